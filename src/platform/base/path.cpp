@@ -1,0 +1,161 @@
+#include "platform/base/path.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <filesystem>
+
+#include "platform/base/failure.h"
+
+namespace vuk {
+
+namespace {
+
+QString with_slashes(QString text) { return text.replace(u'\\', u'/'); }
+
+QString spelling_in(const QString& folder, const QString& name) {
+    if (name == "." || name == ".." || QFileInfo::exists(folder + "/" + name)) return name;
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    }
+    return name;
+}
+
+[[noreturn]] void fail_to_write(const Path& path, const QFileDevice& file) {
+    Fault fault = Fault::WriteFailed;
+    if (!path.parent().is_folder()) {
+        fault = Fault::InvalidPath;
+    } else if (file.error() == QFileDevice::ResourceError) {
+        fault = Fault::DiskFull;
+    } else if (!QFileInfo(path.exists() ? path.native() : path.parent().native()).isWritable()) {
+        fault = Fault::ReadOnly;
+    }
+    throw Failure(fault, "Nie mogę zapisać pliku " + path.native() + ": " + file.errorString());
+}
+
+std::vector<Path> entries(const Path& folder, const QString& mask, QDir::Filters kind) {
+    std::vector<Path> found;
+    if (folder.empty()) return found;
+    const QString pattern = mask == "*.*" ? "*" : mask;
+    for (const QString& name : QDir(folder.native()).entryList({pattern}, kind, QDir::Name | QDir::IgnoreCase)) {
+        found.emplace_back(folder.native() + "/" + name);
+    }
+    return found;
+}
+
+}  // namespace
+
+Path::Path(const QString& native) {
+    if (!native.isEmpty()) native_ = QDir::cleanPath(QFileInfo(native).absoluteFilePath());
+}
+
+Path Path::resolve(const QString& text, [[maybe_unused]] const Path& drives) const {
+    const QString path = with_slashes(text.trimmed());
+#ifdef Q_OS_WIN
+    if (QDir::isAbsolutePath(path)) return Path(path);
+#else
+    if (path.size() >= 2 && path[0].isLetter() && path[1] == u':') return drives / path.left(1).toLower() / path.mid(2);
+    if (path.startsWith("//")) return drives / "net" / path;
+    if (path.startsWith(u'/')) return Path("/") / path;
+#endif
+    return *this / path;
+}
+
+Path Path::operator/(const QString& relative) const {
+    if (empty()) return {};
+    QString result = native_;
+    for (const QString& name : with_slashes(relative).split(u'/', Qt::SkipEmptyParts)) {
+        result = QDir::cleanPath((result == "/" ? QString() : result) + "/" + spelling_in(result, name));
+    }
+    return Path(result);
+}
+
+QString Path::name() const { return QFileInfo(native_).fileName(); }
+QString Path::stem() const { return QFileInfo(native_).completeBaseName(); }
+QString Path::extension() const { return QFileInfo(native_).suffix(); }
+Path Path::parent() const { return empty() ? Path() : Path(QFileInfo(native_).path()); }
+
+bool Path::exists() const { return QFileInfo::exists(native_); }
+bool Path::is_file() const { return QFileInfo(native_).isFile(); }
+bool Path::is_folder() const { return QFileInfo(native_).isDir(); }
+qint64 Path::size() const { return QFileInfo(native_).size(); }
+
+DateTime Path::modified() const {
+    const QDateTime moment = QFileInfo(native_).lastModified();
+    return DateTime(Date(moment.date()), 0, 0, moment.time().msecsSinceStartOfDay() / 1000);
+}
+
+std::vector<Path> Path::files(const QString& mask) const { return entries(*this, mask, QDir::Files); }
+std::vector<Path> Path::folders(const QString& mask) const {
+    return entries(*this, mask, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+QByteArray Path::read() const {
+    if (!is_file()) throw Failure(Fault::FileMissing, "Brak pliku: " + native_);
+    QFile file(native_);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError) {
+        throw Failure(Fault::AccessDenied, "Nie mogę odczytać pliku " + native_ + ": " + file.errorString());
+    }
+    return bytes;
+}
+
+void Path::write(const QByteArray& bytes) const {
+    QSaveFile file(native_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fail_to_write(*this, file);
+    }
+}
+
+bool Path::create(const QByteArray& bytes) const {
+    QFile file(native_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (exists()) return false;
+        fail_to_write(*this, file);
+    }
+    if (file.write(bytes) != bytes.size()) {
+        QFile::remove(native_);
+        fail_to_write(*this, file);
+    }
+    return true;
+}
+
+void Path::append(const QByteArray& bytes) const {
+    QFile file(native_);
+    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) fail_to_write(*this, file);
+}
+
+void Path::copy_to(const Path& target) const { target.write(read()); }
+
+void Path::move_to(const Path& target) const {
+    std::error_code error;
+    std::filesystem::rename(native_.toStdU16String(), target.native_.toStdU16String(), error);
+    if (!error) return;
+    copy_to(target);  // another disk; or this says what is wrong
+    remove();
+}
+
+void Path::remove() const {
+    if (exists() && !QFile::remove(native_)) throw Failure(Fault::AccessDenied, "Nie mogę usunąć pliku " + native_);
+}
+
+const Path& Path::make_folder() const {
+    if (empty() || !QDir().mkpath(native_)) throw Failure(Fault::InvalidPath, "Nie mogę utworzyć folderu " + native_);
+    return *this;
+}
+
+bool is_bare_file_name(const QString& name) {
+    static const QRegularExpression unsafe(R"([\\/:*?"<>|\x00-\x1f]|\.\.)");
+    return !name.trimmed().isEmpty() && name != "." && !name.contains(unsafe);
+}
+
+QString fun_pth(const QString& folder) {
+    QString text = folder.trimmed();
+    if (text.isEmpty()) return text;
+    while (text.endsWith(u'\\') || text.endsWith(u'/')) text.chop(1);
+    return text + "\\";
+}
+
+}  // namespace vuk

@@ -1,0 +1,70 @@
+// Files and folders as the family names them: either separator, any letter case, drive letters.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "platform/base/date.h"
+
+namespace vuk {
+
+/// An absolute place on this machine, or none. Operations that fail throw a Failure that names the file.
+class Path {
+public:
+    Path() = default;
+    /// From a path in this machine's own form, such as a file dialog gives.
+    explicit Path(const QString& native);
+
+    /// What `text`, as typed into a setting, means from this folder. Where the system has no drive letters,
+    /// "c:\tebral" is "c/tebral" under `drives` and "\\server\share" is "net/server/share" there.
+    Path resolve(const QString& text, const Path& drives) const;
+
+    /// A file or folder below this one. Each name that exists in another letter case takes that spelling.
+    Path operator/(const QString& relative) const;
+
+    bool empty() const { return native_.isEmpty(); }
+    const QString& native() const { return native_; }
+    /// "VUK.DBC", "VUK" and "DBC".
+    QString name() const;
+    QString stem() const;
+    QString extension() const;
+    Path parent() const;
+
+    bool exists() const;
+    bool is_file() const;
+    bool is_folder() const;
+    qint64 size() const;
+    DateTime modified() const;
+    /// The folder's files (or sub-folders) that match a mask with "*" and "?" in any letter case, by name.
+    std::vector<Path> files(const QString& mask = "*") const;
+    std::vector<Path> folders(const QString& mask = "*") const;
+
+    QByteArray read() const;
+    /// Replaces the file in one step: a reader sees the old bytes or the new ones, never a part.
+    void write(const QByteArray& bytes) const;
+    /// Writes the file only when there is none yet; false when someone else was first.
+    [[nodiscard]] bool create(const QByteArray& bytes) const;
+    void append(const QByteArray& bytes) const;
+    /// These two replace a file that stands at `target`.
+    void copy_to(const Path& target) const;
+    void move_to(const Path& target) const;
+    /// A missing file is no failure.
+    void remove() const;
+    /// Makes the folder and those above it.
+    const Path& make_folder() const;
+
+    friend bool operator==(const Path&, const Path&) = default;
+    friend bool operator<(const Path& a, const Path& b) { return a.native_ < b.native_; }
+
+private:
+    QString native_;
+};
+
+/// True for a name that stays inside its folder: no separator, drive, wildcard or "..".
+bool is_bare_file_name(const QString& name);
+
+/// The folder's text, trimmed, with exactly one "\" at its end; "" stays "".
+QString fun_pth(const QString& folder);
+
+}  // namespace vuk
