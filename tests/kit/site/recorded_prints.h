@@ -1,0 +1,57 @@
+// The print service of tests: it lays every job out for real and keeps a record in place of paper.
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "platform/report/print_service.h"
+
+namespace vuk::test {
+
+/// One layout of one job.
+struct Print {
+    /// In small letters.
+    QString layout;
+    report::Destination destination = report::Destination::Printer;
+    QString printer;
+    int copies = 1;
+    bool duplex = false;
+    QString title;
+    /// Counts the jobs from 1; the parts of one job share it.
+    int job = 0;
+    int pages = 0;
+    /// All that the pages say, footer included, with single blanks between words, cells and lines.
+    QString text;
+    report::Data data;
+};
+
+/// A layout that names a value which its data lacks fails the running test. The first print of each layout is also
+/// saved as build/gallery/reports/<layout>.pdf.
+class RecordedPrints : public report::PrintService {
+public:
+    explicit RecordedPrints(const Path& own_layouts = {}) : own_layouts_(own_layouts) {}
+
+    /// A preview is recorded too, and counts as closed without printing.
+    bool print(const report::Job& job) override;
+    bool has_layout(const QString& name) const override;
+
+    /// The next job is not recorded: the user cancels it, or the printer fails.
+    void cancel_next() { next_ = Outcome::Cancel; }
+    void fail_next() { next_ = Outcome::Fail; }
+
+    const std::vector<Print>& all() const { return prints_; }
+    /// Throws when nothing was printed.
+    const Print& last() const;
+    QStringList layouts() const;
+    void clear() { prints_.clear(); }
+
+private:
+    enum class Outcome { Print, Cancel, Fail };
+
+    Path own_layouts_;
+    std::vector<Print> prints_;
+    Outcome next_ = Outcome::Print;
+    int jobs_ = 0;
+};
+
+}  // namespace vuk::test
