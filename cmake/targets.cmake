@@ -59,6 +59,18 @@ function(vuk_resources out name folder)
     set(${out} ${stem}.cpp PARENT_SCOPE)
 endfunction()
 
+# vuk_rows(<out> <folder>): generates the row structs from the table definitions and lists their sources. It runs while
+# CMake configures, so the headers are there before any target compiles; a changed definition configures again.
+function(vuk_rows out folder)
+    set(generator ${PROJECT_SOURCE_DIR}/tools/generate_rows.py)
+    set(output ${PROJECT_BINARY_DIR}/generated/schema)
+    file(GLOB_RECURSE definitions CONFIGURE_DEPENDS ${folder}/*.table ${folder}/*.txt)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${generator} ${definitions})
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${generator} ${folder} ${output} COMMAND_ERROR_IS_FATAL ANY)
+    file(GLOB sources ${output}/*.cpp)
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # vuk_tests(<name> <folder> <targets under test>): the program <name>_tests, when the folder holds any test.
 function(vuk_tests name folder)
     vuk_sources(sources ${folder})

@@ -1,0 +1,28 @@
+// Which tables each program of the family keeps in its container.
+#pragma once
+
+#include "platform/db/definition.h"
+
+namespace vuk {
+
+/// A kind of container; one for each folder of src/schema/tables.
+enum class Family { Vuk, Hox, Mag, Jaq, Xol };
+
+enum class TableRole {
+    Live,
+    Import,  ///< filled only by the import of the old version's data
+    Unused,  ///< created and checked, never opened
+};
+
+struct CatalogueEntry {
+    const db::TableDef* table = nullptr;
+    TableRole role = TableRole::Live;
+};
+
+/// The container's tables, in the order in which the maintenance tools walk them.
+const std::vector<CatalogueEntry>& def_bazy(Family family = Family::Vuk);
+
+/// The table of that name, in any letter case; null when the container has none.
+const db::TableDef* def_baza(const QString& name, Family family = Family::Vuk);
+
+}  // namespace vuk
