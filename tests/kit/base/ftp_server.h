@@ -19,9 +19,9 @@ public:
     explicit FtpTestServer(const FtpBehaviour& behaviour = {}) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Debian's own interpreter, which is the one that sees python3-pyftpdlib.
-        process_.start("/usr/bin/python3", {(source_folder() / "tests/kit/base/ftp_server.py").native(),
-                                            folder().native(), behaviour.read_only ? "elr" : "elradfmw",
-                                            behaviour.silent_from});
+        process_.start("/usr/bin/python3",
+                       {(source_folder() / "tests/kit/base/ftp_server.py").native(), folder().native(),
+                        behaviour.read_only ? "elr" : "elradfmw", behaviour.silent_from});
         while (!process_.canReadLine()) {
             if (!process_.waitForReadyRead(60'000)) throw std::runtime_error("the FTP server did not start");
         }

@@ -16,7 +16,8 @@ QString parsed(const Path& file, const QString& expression) {
                  {"-X", "utf8", "-c",
                   "import email, email.policy, sys\n"
                   "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.strict)\n"
-                  "print(" + expression + ", sep='|', end='')",
+                  "print(" +
+                      expression + ", sep='|', end='')",
                   file.native()});
     python.waitForFinished();
     return QString::fromUtf8(python.readAll());
@@ -27,7 +28,10 @@ TEST(Mail, AnotherProgramReadsTheDraft) {
     test::FakeDesktop desktop;
     (folder / "zdjęcie \"1\".jpg").write(QByteArray("\xFF\xD8\0\r\n", 5));
     const QString subject = "ZGŁOSZENIE NAPRAWY NR: [000123] żółć żółć żółć żółć żółć żółć żółć żółć";
-    const MailDraft draft{"a@example.org; \"Żak, Jan\" <jan@example.org>", "c@example.org", subject, "<b>Łódź</b>",
+    const MailDraft draft{"a@example.org; \"Żak, Jan\" <jan@example.org>",
+                          "c@example.org",
+                          subject,
+                          "<b>Łódź</b>",
                           {folder / "zdjęcie \"1\".jpg"}};
 
     ASSERT_TRUE(show_draft(desktop, draft, folder / "list.eml"));
