@@ -33,7 +33,7 @@ public:
     /// "12345.600".
     Data& set_number(const QString& name, Decimal number, int decimals);
 
-    /// A sub-tree, reached as `{{name.field}}` or inside `{{#name}}`.
+    /// A sub-tree, reached as `{{name.field}}` or inside `{{#name}}`, which is skipped for `Data()`.
     Data& set(const QString& name, Data child);
     template <db::RowStruct R>
     Data& set(const QString& name, const R& row) {
@@ -77,6 +77,7 @@ public:
     using List = std::vector<Data>;
     using Item = std::variant<Text, Picture, Bars, Data, List>;
 
+    bool empty() const { return items_.empty(); }
     /// Null when the name is not set.
     const Item* find(const QString& name) const;
     /// The text of "name" or "tree.name"; empty when there is none.

@@ -1,10 +1,15 @@
 #include "platform/report/ean.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 
 namespace vuk::report {
 namespace {
+
+constexpr int light_modules_before = 11;
+constexpr int light_modules_after = 10;
 
 constexpr std::array set_a = {"0001101", "0011001", "0010011", "0111101", "0100011",
                               "0110001", "0101111", "0111011", "0110111", "0001011"};
@@ -22,6 +27,11 @@ QString modules_of(QChar digit, char set) {
     }
     if (set == 'B') std::reverse(modules.begin(), modules.end());
     return modules;
+}
+
+bool is_guard(const QString& pattern, int module) {
+    const int length = pattern.size() < 90 ? 67 : 95;
+    return module < 3 || module >= length - 3 || std::abs(module - length / 2) <= 2;
 }
 
 }  // namespace
@@ -52,9 +62,19 @@ QString ean_pattern(const QString& digits) {
     return pattern + "101";
 }
 
-bool is_ean_guard(const QString& pattern, int module) {
-    const int length = pattern.size() < 90 ? 67 : 95;
-    return module < 3 || module >= length - 3 || std::abs(module - length / 2) <= 2;
+QImage ean_picture(const QString& pattern, const BarSizes& sizes) {
+    const int modules = static_cast<int>(pattern.size());
+    QImage picture(sizes.module * (light_modules_before + modules + light_modules_after),
+                   sizes.guard_height + 2 * sizes.margin, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int i = 0; i < modules; ++i) {
+        if (pattern[i] != u'1') continue;
+        painter.fillRect(sizes.module * (light_modules_before + i), sizes.margin, sizes.module,
+                         is_guard(pattern, i) ? sizes.guard_height : sizes.bar_height, Qt::black);
+    }
+    painter.end();
+    return picture;
 }
 
 }  // namespace vuk::report

@@ -3,11 +3,9 @@
 
 #include <QString>
 
-namespace vuk::report {
+class QImage;
 
-/// Light modules that a scanner needs before the first bar and after the last.
-constexpr int ean_left_margin = 11;
-constexpr int ean_right_margin = 10;
+namespace vuk::report {
 
 /// The modulo-10 check digit of the digits before it.
 QChar ean_check_digit(QStringView body);
@@ -15,7 +13,17 @@ QChar ean_check_digit(QStringView body);
 QString ean_code(const QString& digits);
 /// A "1" for each dark module of `ean_code(digits)` and a "0" for each light one: 67, 95 or none.
 QString ean_pattern(const QString& digits);
-/// Whether the module, counted from 0, belongs to one of the three guards, whose bars are drawn longer.
-bool is_ean_guard(const QString& pattern, int module);
+
+/// The measures of a barcode's picture, in pixels.
+struct BarSizes {
+    int module = 1;
+    int bar_height = 50;
+    int guard_height = 55;
+    /// Above the bars and below the guards.
+    int margin = 0;
+};
+
+/// Black bars on white, between the light margins that a scanner needs.
+QImage ean_picture(const QString& pattern, const BarSizes& sizes);
 
 }  // namespace vuk::report

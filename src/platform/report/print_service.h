@@ -36,6 +36,10 @@ struct Job {
     QString title;
 };
 
+inline QString title_of(const Job& job) {
+    return job.title.isEmpty() && !job.parts.empty() ? job.parts.front().layout : job.title;
+}
+
 class PrintService {
 public:
     virtual ~PrintService() = default;
@@ -46,6 +50,10 @@ public:
 
     /// Whether there is such a layout, built in or the installation's own.
     virtual bool has_layout(const QString& name) const = 0;
+
+protected:
+    /// False for a job of no parts or no copies. A Failure inside a transaction, which would hold up every workstation.
+    static bool has_work(const Job& job);
 };
 
 /// The service on the system's printers. A file in `own_layouts` replaces the built-in file of the same name.

@@ -1,0 +1,105 @@
+#include "platform/report/print_service.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/db/database.h"
+#include "platform/report/pages.h"
+#include "platform/report/preview.h"
+#include "platform/ui/action.h"
+
+namespace vuk::report {
+namespace {
+
+QPrinterInfo find_printer(const QString& name) {
+    return name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+}
+
+void set_up(QPrinter& printer, const Job& job, const std::vector<Sheet>& sheets) {
+    printer.setDocName(title_of(job));
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(sheets.front().pages->landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setCopyCount(job.copies);
+    printer.setCollateCopies(true);
+    if (job.duplex) printer.setDuplex(QPrinter::DuplexLongSide);
+}
+
+/// The pages that the print dialog left chosen, repeated when the printer cannot make copies itself.
+std::vector<Sheet> chosen_sheets(const QPrinter& printer, const std::vector<Sheet>& sheets) {
+    const QPageRanges ranges = printer.pageRanges();
+    std::vector<Sheet> chosen;
+    for (int copy = 0; copy < (printer.supportsMultipleCopies() ? 1 : printer.copyCount()); ++copy) {
+        for (int page = 1; page <= std::ssize(sheets); ++page) {
+            if (ranges.isEmpty() || ranges.contains(page)) chosen.push_back(sheets[page - 1]);
+        }
+    }
+    if (printer.pageOrder() == QPrinter::LastPageFirst) std::ranges::reverse(chosen);
+    return chosen;
+}
+
+bool send(QPrinter& printer, const std::vector<Sheet>& sheets) {
+    const std::vector<Sheet> chosen = chosen_sheets(printer, sheets);
+    if (chosen.empty()) return false;
+    printer.setFullPage(true);
+    const bool painted = paint_sheets(chosen, printer);
+    if (printer.printerState() == QPrinter::Aborted) return false;
+    if (painted && printer.printerState() != QPrinter::Error) return true;
+    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    throw Failure(Fault::WriteFailed, QString("Wydruk nie powiódł się (%1).").arg(target));
+}
+
+bool print_at_once(const Job& job, const std::vector<Sheet>& sheets) {
+    const QPrinterInfo info = find_printer(job.printer);
+    if (info.isNull()) {
+        throw Failure(Fault::WriteFailed, job.printer.isEmpty()
+                                              ? "W systemie nie ma drukarki domyślnej."
+                                              : QString("W systemie nie ma drukarki \"%1\".").arg(job.printer));
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    set_up(printer, job, sheets);
+    return send(printer, sheets);
+}
+
+bool ask_and_print(const Job& job, const std::vector<Sheet>& sheets) {
+    QPrinter printer(find_printer(job.printer), QPrinter::HighResolution);
+    set_up(printer, job, sheets);
+    QPrintDialog dialog(&printer, ui::acting_window());
+    dialog.setWindowTitle("Drukowanie - " + title_of(job));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinMax(1, static_cast<int>(sheets.size()));
+    return dialog.exec() == QDialog::Accepted && send(printer, sheets);
+}
+
+class SystemPrintService : public PrintService {
+public:
+    explicit SystemPrintService(const Path& own_layouts) : layouts_(own_layouts) {}
+
+    bool print(const Job& job) override {
+        if (!has_work(job)) return false;
+        const std::vector<Sheet> sheets = sheets_of(layouts_, job);
+        if (job.destination == Destination::Printer) return print_at_once(job, sheets);
+        if (job.destination == Destination::Ask) return ask_and_print(job, sheets);
+        Preview preview(ui::acting_window(), title_of(job), sheets, [&] { return ask_and_print(job, sheets); });
+        return preview.exec() == QDialog::Accepted;
+    }
+
+    bool has_layout(const QString& name) const override { return layouts_.has(name); }
+
+private:
+    Layouts layouts_;
+};
+
+}  // namespace
+
+bool PrintService::has_work(const Job& job) {
+    if (db::in_transaction()) throw Failure(Fault::Internal, "Próba drukowania w trakcie zapisu danych.");
+    return !job.parts.empty() && job.copies > 0;
+}
+
+std::unique_ptr<PrintService> make_print_service(const Path& own_layouts) {
+    return std::make_unique<SystemPrintService>(own_layouts);
+}
+
+}  // namespace vuk::report
