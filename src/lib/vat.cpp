@@ -24,8 +24,8 @@ constexpr RateFields header_fields[] = {
     {8, &Faktury::wart_r_8, &Faktury::wart_m_8, &Faktury::vat_8},
     {7, &Faktury::wart_r_7, &Faktury::wart_m_7, &Faktury::vat_7},
     {0, &Faktury::wart_r_0, &Faktury::wart_m_0, nullptr},
-    {vat_exempt, &Faktury::wart_r_zw, &Faktury::wart_m_zw, nullptr},
-    {vat_not_subject, &Faktury::wart_r_np, &Faktury::wart_m_np, nullptr},
+    {VatCode::Exempt, &Faktury::wart_r_zw, &Faktury::wart_m_zw, nullptr},
+    {VatCode::NotSubject, &Faktury::wart_r_np, &Faktury::wart_m_np, nullptr},
 };
 
 int percent_of(int code) { return std::max(code, 0); }
@@ -40,7 +40,7 @@ void put_row(VatTotals& totals, const VatRow& row) {
 
 QString vat_text(int code) {
     if (code >= 0) return QString::number(code);
-    return code == vat_exempt ? "zw" : "np";
+    return code == VatCode::Exempt ? "zw" : "np";
 }
 
 QString vat_caption(int code) { return code >= 0 ? vat_text(code) + "%" : vat_text(code); }
@@ -89,7 +89,7 @@ std::vector<VatRow> VatTotals::rows(const std::vector<int>& always) const {
 
 std::vector<VatRow> VatTotals::footer(int standard_rate, int reduced_rate) const {
     VatTotals filled = *this;
-    for (const int code : {standard_rate, reduced_rate, 0, vat_exempt, vat_not_subject})
+    for (const int code : {standard_rate, reduced_rate, 0, VatCode::Exempt, VatCode::NotSubject})
         if (filled.rows_.size() < least_footer_rows) filled.at(code);
     return filled.rows();
 }

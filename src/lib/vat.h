@@ -1,6 +1,6 @@
 // VAT: the tax on one amount, and the totals of an order or a document, which are rounded once per rate.
 //
-// A VAT code is the rate in percent, or one of the two negative codes below.
+// A VAT code is the rate in percent, or one of the two negative codes of `VatCode`.
 #pragma once
 
 #include <QString>
@@ -8,13 +8,11 @@
 #include <map>
 #include <vector>
 
+#include "lib/codes.h"
 #include "platform/base/decimal.h"
 #include "schema/vuk/faktury.h"
 
 namespace vuk {
-
-inline constexpr int vat_exempt = -1;       ///< "zw"
-inline constexpr int vat_not_subject = -2;  ///< "np"
 
 /// "23", "0", "zw" or "np".
 QString vat_text(int code);

@@ -38,7 +38,7 @@ TEST(Vat, IsRoundedOncePerRateOverBothSides) {
         {"half up", {{23, Labour, 0.50_d}}, 0.12_d, 0.62_d},
         {"half away from zero", {{23, Labour, -0.50_d}}, -0.12_d, -0.62_d},
         {"five is not standard", {{5, Parts, 100}, {23, Parts, 100}}, 28, 228},
-        {"untaxed", {{0, Labour, 1}, {vat_exempt, Parts, 2}, {vat_not_subject, Parts, 4}}, 0, 7},
+        {"untaxed", {{0, Labour, 1}, {VatCode::Exempt, Parts, 2}, {VatCode::NotSubject, Parts, 4}}, 0, 7},
         {"mixed signs", {{23, Labour, 33.33_d}, {8, Parts, 10.01_d}, {5, Parts, -20.10_d}}, 7.46_d, 30.70_d},
     };
     for (const auto& c : cases) {
@@ -50,10 +50,10 @@ TEST(Vat, IsRoundedOncePerRateOverBothSides) {
 
 TEST(Vat, ConvertsSingleAmounts) {
     EXPECT_EQ(gross_of(10.01_d, 8), 10.81_d);
-    EXPECT_EQ(gross_of(10, vat_exempt), 10);
+    EXPECT_EQ(gross_of(10, VatCode::Exempt), 10);
     EXPECT_EQ(net_of(100, 23), 81.30_d);
     EXPECT_EQ(net_of(-108, 8), -100);
-    EXPECT_EQ(net_of(100, vat_not_subject), 100);
+    EXPECT_EQ(net_of(100, VatCode::NotSubject), 100);
 }
 
 TEST(Vat, FooterHasAtLeastFiveRowsAndLosesNoRate) {
@@ -81,7 +81,7 @@ TEST(Vat, TypedAmountStandsUntilItsOwnNetChanges) {
 }
 
 TEST(Vat, EachRateHasItsOwnHeaderFields) {
-    for (const int code : {24, 23, 22, 19, 9, 8, 7, 0, vat_exempt, vat_not_subject}) {
+    for (const int code : {24, 23, 22, 19, 9, 8, 7, 0, VatCode::Exempt, VatCode::NotSubject}) {
         const VatTotals sum = totals({{code, Labour, 100}, {code, Parts, 200}});
         Faktury header;
         put_totals(header, sum);

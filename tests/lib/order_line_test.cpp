@@ -1,0 +1,126 @@
+#include "lib/order_line.h"
+
+#include "kit/base/testing.h"
+#include "lib/document_lines.h"
+
+namespace vuk {
+namespace {
+
+TEST(OrderLine, ValuesLabourForTheEditorAndForTheSale) {
+    const struct {
+        const char *unit, *flat;
+        Decimal units, factor, discount;
+        Decimal editor_value, editor_price, quantity, price, value;
+    } cases[] = {
+        {"rbg", "", 2, 1, 10, 300, 150, 2, 135, 270},
+        {"", "", 0, 1, 0, 0, 0, 0, 150, 0},
+        {"rbg", "T", 2.5_d, 300, 10, 300, 0, 1, 270, 270},
+        {"###", "", 80, 1, 0, 80, 1, 1, 80, 80},
+        {"KOR", "", -50, 1, 0, -50, 1, 1, -50, -50},
+        {"mag", "", 10, 0.335_d, 0, 3.35_d, 0.34_d, 10, 0.34_d, 3.40_d},
+        {"rbg", "", 1, 1, 110, 150, 150, 1, -15, -15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit + (" " + c.units.text().toStdString()));
+        OrderLine edited;
+        edited.jedn_miary = c.unit;
+        edited.ryczalt = c.flat;
+        edited.jednostki = c.units;
+        edited.wskaznik = c.factor;
+        edited.rabat_dod = c.discount;
+        OrderLine sold = edited;
+        value_labour_for_editing(edited, 150);
+        value_labour_for_sale(sold, 150);
+        EXPECT_EQ(std::tie(edited.wartosc, edited.cenar), std::tie(c.editor_value, c.editor_price));
+        EXPECT_EQ(std::tie(sold.ilosc, sold.cenar, sold.wartosc), std::tie(c.quantity, c.price, c.value));
+    }
+}
+
+TEST(OrderLine, ValuesTheMechanicsPayByItsOwnUnit) {
+    const std::tuple<const char*, const char*, Decimal, Decimal> cases[] = {
+        {"rbg", "rbg", 3, 60}, {"rbg", "###", 1, 3}, {"KOR", "", 1, 3}, {"mag", "mag", 3, 7}};
+    for (const auto& [unit, pay_unit, quantity, price] : cases) {
+        OrderLine line;
+        line.jedn_miary = unit;
+        line.jedn_m_m = pay_unit;
+        line.jednost_m = 3;
+        line.wskaznik = 7;
+        value_mechanic_pay(line, 60);
+        EXPECT_EQ(std::tie(line.ilosc_m, line.cenar_m), std::tie(quantity, price)) << unit << pay_unit;
+    }
+}
+
+TEST(OrderLine, EachRuleSplitsTheSidesItsOwnWay) {
+    // Every line is worth its own power of two, so a sum tells which lines went into it.
+    const std::tuple<const char*, const char*, int> lines[] = {{"U", "rbg", 0}, {"O", "###", 0}, {"P", "KOR", 0},
+                                                               {"M", "mag", 0}, {"M", "###", 0}, {"", "szt", 7}};
+    const std::pair<SideRule, std::vector<Decimal>> cases[] = {
+        {SideRule::ByUnit, {23, 40, 6, 24}}, {SideRule::ByIndex, {31, 32, 6, 8}}, {SideRule::ByKind, {7, 56, 2, 0}}};
+    for (const auto& [rule, expected] : cases) {
+        VatTotals totals;
+        for (int net = 1; const auto& [kind, unit, index] : lines) {
+            OrderLine line;
+            std::tie(line.typ_oper, line.jedn_miary, line.indeks) = std::tie(kind, unit, index);
+            add_line(totals, line, rule, 23, std::exchange(net, 2 * net));
+        }
+        EXPECT_EQ((std::vector{totals.labour(), totals.parts(), totals.outside_services, totals.materials}), expected);
+    }
+}
+
+TEST(OrderLine, IsDescribedLikeARowAndHoldsAWholeShare) {
+    ZlecDod row;
+    row.udzial_2 = 100;
+    const OrderLine line = order_line(row);
+    const db::FieldDef& share = db::field_of(&OrderLine::udzial_2);
+    EXPECT_EQ(share.name, "udzial_2");
+    EXPECT_EQ(share.fit(share.get(line)), Value(100));
+    EXPECT_EQ(line.first_mechanic_share(), 0);
+}
+
+Obroty sold(int index, Decimal quantity, Decimal price, int vat) {
+    Obroty row;
+    std::tie(row.indeks, row.ilosc, row.cenar, row.vat) = std::tie(index, quantity, price, vat);
+    return row;
+}
+
+VatTotals totals_of(const std::vector<Obroty>& rows, const Faktury& document = {}) {
+    OrderLines lines;
+    for (const Obroty& row : rows) lines.push_back(document_line(row, document));
+    return document_totals(lines, document.status);
+}
+
+TEST(DocumentLines, CancellationIsTheExactNegativeAtEveryRate) {
+    std::vector rows{sold(0, 1.5_d, 33.33_d, 23), sold(7, 3, 10.10_d, 5), sold(8, 1, 0.50_d, 24), sold(9, 1, 99, 23)};
+    rows.back().stat_hd = "HD";
+    EXPECT_EQ(totals_of(rows).gross(), 93.94_d);  // 50.00 + 11.50, 30.30 + 1.52, 0.50 + 0.12
+    EXPECT_FALSE(totals_of(rows).has(0));
+    for (Obroty& row : rows) row.ilosc = -row.ilosc;
+    EXPECT_EQ(totals_of(rows).gross(), -93.94_d);
+}
+
+TEST(DocumentLines, CorrectionTakesEachSideAtItsOwnRate) {
+    Obroty row = sold(7, -2, 100, 23);
+    std::tie(row.n_ilosc, row.n_cenar, row.n_vat) = std::tuple(2, 90, 8);
+    EXPECT_EQ(totals_of({row}).rows(), (std::vector<VatRow>{{23, 0, -200, -46}, {8, 0, 180, 14.40_d}}));
+}
+
+TEST(DocumentLines, FollowTheKindOfTheirDocument) {
+    Obroty row = sold(0, 2, 100, 23);
+    row.cenas = 20;
+    row.cenaz = 3;
+    Faktury document;
+
+    const OrderLine blocked = document_line(row, document, LabourShown::AsOnePiece);
+    EXPECT_EQ(std::tie(blocked.ilosc, blocked.cenar), std::tuple(1, 200));
+
+    document.status = "P";
+    EXPECT_EQ(document_line(row, document).wartosc, 123);
+    EXPECT_EQ(totals_of({row}, document).row(23), (VatRow{23, 120, 3, 28.29_d}));
+
+    document.status = "";
+    document.rodzaj = "G";
+    EXPECT_EQ(totals_of({row}, document).gross(), 200);
+}
+
+}  // namespace
+}  // namespace vuk
