@@ -90,7 +90,9 @@ TEST(Vat, EachRateHasItsOwnHeaderFields) {
         };
         EXPECT_EQ(field("wart_r_"), 100) << code;
         EXPECT_EQ(field("wart_m_"), 200) << code;
-        if (code > 0) EXPECT_EQ(field("vat_"), 3 * code);
+        if (code > 0) {
+            EXPECT_EQ(field("vat_"), 3 * code);
+        }
         EXPECT_EQ(header_totals(header, {}), sum) << code;
     }
 }
