@@ -39,76 +39,76 @@ inline const QString PriceLocked = "R";  ///< in the editor's list only: the pri
 /// factor keeps all the decimals of its source.
 struct OrderLine : db::Row {
     // Where the line comes from.
-    QString typ_rek;  ///< a `LineSource`; empty on the lines of a stored document
-    QString zrodlo;  ///< the source table: "ZLO", "ZLOD" or "REZ"
-    int rekord = 0;  ///< `recno` of the row in that table, or in `obroty`
+    QString typ_rek;    ///< a `LineSource`; empty on the lines of a stored document
+    QString zrodlo;     ///< the source table: "ZLO", "ZLOD" or "REZ"
+    int rekord = 0;     ///< `recno` of the row in that table, or in `obroty`
     int licz_porz = 0;  ///< line number
-    int doradca = 0;  ///< adviser who entered the line
+    int doradca = 0;    ///< adviser who entered the line
 
     // What it is.
-    QString kod;  ///< operation code, kind word or part number
-    QString kod_prod;  ///< maker's part number; at closing also the operation code
-    QString oper_mb;  ///< operation of the maker's labour-time catalogue
-    int indeks = 0;  ///< warehouse item; 0 on every line that is not a part
+    QString kod;             ///< operation code, kind word or part number
+    QString kod_prod;        ///< maker's part number; at closing also the operation code
+    QString oper_mb;         ///< operation of the maker's labour-time catalogue
+    int indeks = 0;          ///< warehouse item; 0 on every line that is not a part
     QString opis_1, opis_2;  ///< description
-    QString info;  ///< on a stored document, the first description again
-    QString typ_oper;  ///< a `LineKind`; empty on parts
-    QString jedn_miary;  ///< a `LineUnit`, or a part's own unit
-    QString kategoria;  ///< operation category, in the vehicle's history
-    QString kontr_kat;  ///< contract category
-    QString ssl;  ///< damage code, or package id
-    int ssl_num = 0;  ///< ordinal of the damage code on warranty prints
+    QString info;            ///< on a stored document, the first description again
+    QString typ_oper;        ///< a `LineKind`; empty on parts
+    QString jedn_miary;      ///< a `LineUnit`, or a part's own unit
+    QString kategoria;       ///< operation category, in the vehicle's history
+    QString kontr_kat;       ///< contract category
+    QString ssl;             ///< damage code, or package id
+    int ssl_num = 0;         ///< ordinal of the damage code on warranty prints
 
     // Labour as it is stored.
     Decimal jednostki;  ///< hours, quantity or amount, as the unit says
-    QString stawka;  ///< labour-rate code
-    Decimal wskaznik;  ///< unit price of a material, or the flat amount; otherwise 1
-    QString ryczalt;  ///< "T" flat rate
-    Decimal rbg;  ///< hours of a flat-rate line
-    Decimal koszt_op;  ///< what an outside service cost us
+    QString stawka;     ///< labour-rate code
+    Decimal wskaznik;   ///< unit price of a material, or the flat amount; otherwise 1
+    QString ryczalt;    ///< "T" flat rate
+    Decimal rbg;        ///< hours of a flat-rate line
+    Decimal koszt_op;   ///< what an outside service cost us
     int czas_real = 0;  ///< minutes on the time clock, in the order's print
 
     // Quantity and value.
-    Decimal ilosc;  ///< quantity
-    Decimal cenas;  ///< list price; on a collective invoice the outside services
-    Decimal rabat;  ///< discount, %
+    Decimal ilosc;      ///< quantity
+    Decimal cenas;      ///< list price; on a collective invoice the outside services
+    Decimal rabat;      ///< discount, %
     Decimal rabat_dod;  ///< the line's own further discount, %
-    Decimal cenar;  ///< net price after both; on a collective invoice the labour
-    Decimal cenaz;  ///< purchase price; on a collective invoice the materials
-    Decimal cenab;  ///< base price, as the reservation has it
-    Decimal wartosc;  ///< net value; in the editor's lists before the discounts
-    int vat = 0;  ///< VAT code
+    Decimal cenar;      ///< net price after both; on a collective invoice the labour
+    Decimal cenaz;      ///< purchase price; on a collective invoice the materials
+    Decimal cenab;      ///< base price, as the reservation has it
+    Decimal wartosc;    ///< net value; in the editor's lists before the discounts
+    int vat = 0;        ///< VAT code
 
     // The part's store and its way out of it.
-    int system = 0;  ///< the warehouse's system digit
-    int magazyn = 0;  ///< store number
-    int firma = 0;  ///< firm number
-    QString lokal;  ///< shelf
+    int system = 0;      ///< the warehouse's system digit
+    int magazyn = 0;     ///< store number
+    int firma = 0;       ///< firm number
+    QString lokal;       ///< shelf
     Decimal rezerwacja;  ///< reserved
-    Decimal gotowe;  ///< issued and not yet sold
+    Decimal gotowe;      ///< issued and not yet sold
     Decimal realizacja;  ///< sold, or issued as cost
-    QString stat_zam;  ///< how to order what is missing: "S", "P" or "E"
-    QString zestaw;  ///< "Z" kit
+    QString stat_zam;    ///< how to order what is missing: "S", "P" or "E"
+    QString zestaw;      ///< "Z" kit
 
     // Marks.
-    QString stat_hd;  ///< a `PackageMark`
-    QString stat_sp;  ///< a `SaleMark`
+    QString stat_hd;   ///< a `PackageMark`
+    QString stat_sp;   ///< a `SaleMark`
     QString stat_lak;  ///< "L" paintwork
-    QString ext_op;  ///< "T" provisional until the client agrees
-    QString akcept;  ///< "T" the client has agreed
-    QString tw;  ///< "T" has the loyalty discount
-    Decimal tw_prc;  ///< loyalty discount, %
+    QString ext_op;    ///< "T" provisional until the client agrees
+    QString akcept;    ///< "T" the client has agreed
+    QString tw;        ///< "T" has the loyalty discount
+    Decimal tw_prc;    ///< loyalty discount, %
     QString kod_zero;  ///< zero-price mark
-    QString blok_r;  ///< in the order's print: "T" the price list allows no discount, else "N"
-    QString status;  ///< at closing: "min", "min-D" or "min-G" when the price was below the minimum
-    QString error;  ///< at closing: "T" the part could not be issued
+    QString blok_r;    ///< in the order's print: "T" the price list allows no discount, else "N"
+    QString status;    ///< at closing: "min", "min-D" or "min-G" when the price was below the minimum
+    QString error;     ///< at closing: "T" the part could not be issued
 
     // The mechanics and their pay.
     int mechanik = 0, mech_2 = 0, mech_3 = 0, mech_4 = 0, mech_5 = 0;  ///< has the share that the others leave
-    int udzial_2 = 0, udzial_3 = 0, udzial_4 = 0, udzial_5 = 0;  ///< shares, %
-    Decimal jednost_m;  ///< hours or amount for the mechanic's pay
-    QString jedn_m_m;  ///< their unit
-    QString stawka_m;  ///< their rate code
+    int udzial_2 = 0, udzial_3 = 0, udzial_4 = 0, udzial_5 = 0;        ///< shares, %
+    Decimal jednost_m;                                                 ///< hours or amount for the mechanic's pay
+    QString jedn_m_m;                                                  ///< their unit
+    QString stawka_m;                                                  ///< their rate code
     Decimal ilosc_m, cenar_m;  ///< the same as a quantity and a price, at closing
 
     // The line after a correction; the fields above then take the old line back, with its quantity negated.
@@ -120,7 +120,7 @@ struct OrderLine : db::Row {
     // On a stored document: labour (r), outside services (o), materials (m) and the rest (a).
     Decimal wart_gw_r, wart_gw_o, wart_gw_m, wart_gw_a;
     Decimal wrt_wgw_r, wrt_wgw_o, wrt_wgw_m, wrt_wgw_a;  ///< the same in the warranty currency
-    Decimal w_cenar, w_cenas, w_cenaz;  ///< the three prices in the warranty currency
+    Decimal w_cenar, w_cenas, w_cenaz;                   ///< the three prices in the warranty currency
 
     // Always blank. An installation's own print layouts may name them.
     QString opis_bis, sww, korekta, s_serwis, godz_rej, godz_upd, uzup, uwagi, bez_vat;
@@ -148,7 +148,8 @@ struct OrderLine : db::Row {
 
 using OrderLines = std::vector<OrderLine>;
 
-/// The stored fields of a line, not yet priced. `operation` is the line's entry in the catalogue, blank when it has none.
+/// The stored fields of a line, not yet priced. `operation` is the line's entry in the catalogue, blank when it has
+/// none.
 OrderLine order_line(const ZlecOp& row, const Operacje& operation);
 /// `kod` is left to the caller, because every screen words it differently: see `kind_word`.
 OrderLine order_line(const ZlecDod& row);
@@ -192,12 +193,14 @@ void value_mechanic_pay(OrderLine& line, Decimal hourly_rate);
 /// The screens disagree on the side of the totals that a material on a labour line belongs to, and on what counts as an
 /// outside service. A part from the store is always on the parts side.
 enum class SideRule {
-    /// Closing: the unit "mag" is parts. Outside services are the kinds "O" and "P"; materials the unit "mag" or kind "M".
+    /// Closing: the unit "mag" is parts. Outside services are the kinds "O" and "P"; materials the unit "mag" or kind
+    /// "M".
     ByUnit,
     /// The editor, and a sale with an amount discount: all else is labour. Outside services are the kinds "O" and "P";
     /// materials the unit "mag".
     ByIndex,
-    /// A stored document and its correction: the kind "M" is parts. Outside services are the kind "O"; materials are not
+    /// A stored document and its correction: the kind "M" is parts. Outside services are the kind "O"; materials are
+    /// not
     /// counted.
     ByKind,
 };

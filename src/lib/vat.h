@@ -40,7 +40,8 @@ struct VatRow {
 };
 
 /// Net amounts by rate and side. A rate's VAT is its whole net times the rate, rounded once; so it can differ by a few
-/// grosze from the sum of the lines' own VAT. Every rate is taxed as itself, whether or not the header has fields for it.
+/// grosze from the sum of the lines' own VAT. Every rate is taxed as itself, whether or not the header has fields for
+/// it.
 class VatTotals {
 public:
     /// Adds a line's net, already rounded to the grosz, and works out the rate's VAT afresh.
@@ -90,9 +91,9 @@ bool header_has_rate(int code);
 /// the last two only.
 void put_totals(Faktury& header, const VatTotals& totals);
 
-/// The header's per-rate fields with their VAT as stored. The rates without fields are taken from `of_lines`, the totals
-/// of the document's lines, unless the fields alone already make up `wartosc`: older documents hold such lines under
-/// the standard rate. `stored_totals` in lib/document_lines.h reads the lines for you.
+/// The header's per-rate fields with their VAT as stored. The rates without fields are taken from `of_lines`, the
+/// totals of the document's lines, unless the fields alone already make up `wartosc`: older documents hold such lines
+/// under the standard rate. `stored_totals` in lib/document_lines.h reads the lines for you.
 VatTotals header_totals(const Faktury& header, const VatTotals& of_lines);
 
 }  // namespace vuk

@@ -58,10 +58,8 @@ TEST(Vat, ConvertsSingleAmounts) {
 
 TEST(Vat, FooterHasAtLeastFiveRowsAndLosesNoRate) {
     const std::pair<std::vector<int>, const char*> cases[] = {
-        {{}, "23 8 0 zw np"},
-        {{5, 23}, "23 8 5 0 zw"},
-        {{-2, 22, 7}, "23 22 8 7 np"},
-        {{-2, -1, 0, 5, 8, 23}, "23 8 5 0 zw np"},
+        {{}, "23 8 0 zw np"},          {{5, 23}, "23 8 5 0 zw"},
+        {{-2, 22, 7}, "23 22 8 7 np"}, {{-2, -1, 0, 5, 8, 23}, "23 8 5 0 zw np"},
         {{10}, "23 10 8 0 zw"},
     };
     for (const auto& [used, expected] : cases) {

@@ -55,9 +55,8 @@ const FieldDef* TableDef::find_field(QStringView field_name) const {
 }
 
 const FieldDef& TableDef::field_at(std::ptrdiff_t offset) const {
-    const auto found = std::ranges::lower_bound(fields, offset, {}, &FieldDef::offset);
-    if (found == fields.end() || found->offset != offset)
-        throw Failure(Fault::Internal, "To nie jest pole tabeli " + name);
+    const auto found = std::ranges::find(fields, offset, &FieldDef::offset);
+    if (found == fields.end()) throw Failure(Fault::Internal, "To nie jest pole tabeli " + name);
     return *found;
 }
 
