@@ -1,0 +1,134 @@
+#include "platform/formats/binary.h"
+#include "platform/formats/dbase.h"
+#include "platform/formats/dbase_layout.h"
+
+namespace vuk::formats {
+
+using namespace dbase;
+
+namespace {
+
+using Type = Column::Type;
+
+constexpr int fpt_block_size = 64;
+constexpr int longest_text = 254;
+constexpr int most_columns = 255;
+/// An extended table names its container here; a free one has zeros.
+constexpr int container_link_size = 263;
+
+class Writer {
+public:
+    Writer(const Table& table, CodePage page, DbaseDialect dialect) : page_(page), dialect_(dialect) {
+        for (const Column& column : table.columns) columns_.push_back(as_stored(column));
+        memos_.zeros(memo_header_size);
+        put_header(std::ssize(table.rows));
+        for (const Record& row : table.rows) {
+            table_.u8(' ');
+            for (size_t at = 0; at < row.size(); ++at) put_value(columns_[at], row[at]);
+        }
+        table_.u8(end_mark);
+    }
+
+    void save(const Path& file) {
+        // The memos go first, so that the new table never points past their end.
+        if (has_memos()) {
+            const qint64 free_block = memos_.data.size() / block_size();
+            const QByteArray header =
+                (uses_dbt() ? Bytes().u32(free_block) : Bytes().big_u32(free_block).big_u32(block_size())).data;
+            const QString extension = uses_dbt() ? ".DBT" : ".FPT";
+            const QString name = file.stem() + (file.extension() == "dbf" ? extension.toLower() : extension);
+            (file.parent() / name).write(memos_.data.replace(0, header.size(), header));
+        }
+        file.write(table_.data);
+    }
+
+private:
+    bool extended() const { return dialect_ == DbaseDialect::Extended; }
+    bool uses_dbt() const { return dialect_ == DbaseDialect::Three; }
+    bool has_memos() const { return std::ranges::count(columns_, Type::Memo, &Column::type) > 0; }
+    int block_size() const { return uses_dbt() ? dbt_block_size : fpt_block_size; }
+
+    /// The column with the type and the width that it has in the file.
+    Column as_stored(const Column& column) const {
+        switch (column.type) {
+            case Type::Text: return Column::text(column.name, std::clamp(column.width, 1, longest_text));
+            case Type::Memo: return {column.name, Type::Memo, extended() ? 4 : 10};
+            case Type::Date: return Column::date(column.name);
+            case Type::DateTime: return {column.name, extended() ? Type::DateTime : Type::Date, 8};
+            default: return column;
+        }
+    }
+
+    Version version() const {
+        if (extended()) return Extended;
+        if (!has_memos()) return Plain;
+        return uses_dbt() ? ThreeWithMemos : Version2xWithMemos;
+    }
+
+    void put_header(qint64 record_count) {
+        const QDate today = QDate::currentDate();
+        const int link_size = extended() ? container_link_size : 0;
+        int record_length = 1;
+        for (const Column& column : columns_) record_length += column.width;
+        const auto* mark = std::ranges::find(code_page_marks, page_, &std::pair<quint8, CodePage>::second);
+
+        table_.u8(version()).u8(today.year() - 1900).u8(today.month()).u8(today.day()).u32(record_count);
+        table_.u16(entry_size * (std::ssize(columns_) + 1) + 1 + link_size).u16(record_length).zeros(16);
+        table_.u8(extended() && has_memos() ? 2 : 0).u8(mark == std::end(code_page_marks) ? 0 : mark->first).zeros(2);
+        int offset = 1;
+        for (const Column& column : columns_) {
+            constexpr std::string_view type_letters = "CMNDTL";  // in the order of Column::Type
+            table_.raw(encode(column.name.toUpper().left(10), CodePage::Ascii).leftJustified(11, '\0'));
+            table_.u8(type_letters[static_cast<int>(column.type)]).u32(uses_dbt() ? 0 : offset);
+            table_.u8(column.width).u8(column.decimals).align(entry_size);
+            offset += column.width;
+        }
+        table_.u8(end_of_fields).zeros(link_size);
+    }
+
+    void put_value(const Column& column, const Value& value) {
+        if (column.type == Type::Memo) {
+            const qint64 block = put_memo(encode(value.text(), page_));
+            if (extended()) {
+                table_.u32(block);
+            } else {
+                table_.raw((block ? QByteArray::number(block) : QByteArray()).rightJustified(column.width));
+            }
+        } else if (column.type == Type::DateTime) {
+            const DateTime moment = value.date_time();
+            table_.u32(moment.empty() ? 0 : moment.date().qdate().toJulianDay()).u32(moment.seconds_of_day() * 1000);
+        } else {
+            table_.raw(encode(column.padded(value), page_).left(column.width));
+        }
+    }
+
+    /// Gives the text's first block, or 0 for no text.
+    qint64 put_memo(QByteArray text) {
+        if (text.isEmpty()) return 0;
+        const qint64 block = memos_.data.size() / block_size();
+        if (uses_dbt()) {
+            memos_.raw(text.replace(end_mark, ' ')).u8(end_mark).u8(end_mark);
+        } else {
+            constexpr int text_block = 1;
+            memos_.big_u32(text_block).big_u32(text.size()).raw(text);
+        }
+        memos_.align(block_size());
+        return block;
+    }
+
+    CodePage page_;
+    DbaseDialect dialect_;
+    Columns columns_;
+    Bytes table_;
+    Bytes memos_;
+};
+
+}  // namespace
+
+void write_dbase(const Path& file, const Table& table, CodePage page, DbaseDialect dialect) {
+    table.check_shape();
+    if (table.columns.size() > most_columns) throw Failure(Fault::Internal, "Za dużo kolumn dla tabeli dBase");
+    Writer(table, page, dialect).save(file);
+}
+
+}  // namespace vuk::formats
