@@ -1,0 +1,127 @@
+// Fields that people type into: one line of text, a number, a date, a time, or a long text.
+#pragma once
+
+#include "platform/ui/control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace vuk::ui {
+
+/// A one-line field. The bound value's type decides what it takes. Each keystroke that gives a whole value is written
+/// to the binding at once; a half-typed date stays in the field, marked, and the form's buttons refuse to go on.
+class Field : public ControlOf<Field> {
+public:
+    Field(Panel& panel, const QString& name, Binding binding);
+
+    /// What the field holds, where no table says it. A number's width includes the point and the decimals.
+    Field& width(int characters, int decimals = 0);
+    template <class R, class T>
+    Field& like(T R::*member) {
+        binding_.like(db::field_of(member));
+        return reshape();
+    }
+    /// How wide it is drawn, when that should differ from what it holds. `stretch` takes the spare width.
+    Field& shown_width(int characters);
+    Field& stretch();
+
+    Field& upper() { return set(upper_, true); }
+    /// A text field for a time of day, HH:MM.
+    Field& time();
+    Field& password();
+    Field& blank_zero() { return set(blank_zero_, true); }
+    Field& placeholder(const QString& text);
+
+    /// A "?" button after the field, also worked by F4. It is usable while the field is enabled and, for a field
+    /// that is `in_edit`, while the panel is editing; `usable` replaces that rule.
+    Field& picker(const QString& name, Action pick, Predicate usable = {});
+    /// Text after the field: a unit, or what the code stands for.
+    Field& unit(const QString& text);
+    Field& description(const QString& name, Text text);
+    Field& in_edit();
+
+    /// Read-only until `Panel::unlock`, and again once it has been left.
+    Field& locked() { return set(lockable_, true); }
+    void set_unlocked(bool unlocked) { unlocked_ = unlocked; }
+
+    /// The binding is written only when the field is left or Enter is pressed, not at each keystroke.
+    Field& set_on_leave() { return set(set_on_leave_, true); }
+    /// After each keystroke that changed the value.
+    Field& on_edit(Action action) { return set(on_edit_, std::move(action)); }
+    /// On leaving: `on_commit` only after a change, `on_leave` always. A Refusal keeps the user in the field.
+    Field& on_commit(Action action) { return set(on_commit_, std::move(action)); }
+    Field& on_leave(Action action) { return set(on_leave_, std::move(action)); }
+    /// Enter runs this instead of going to the next field.
+    Field& on_enter(Action action) { return set(on_enter_, std::move(action)); }
+    /// Up, Down, Page Up and Page Down move in this list while the user types here.
+    Field& steers(QWidget& list) { return set(steered_, &list); }
+
+    /// Writes what is typed and not yet written. Throws a Refusal when it is not a value.
+    void commit();
+    /// Drops what is typed and not yet written.
+    void revert();
+
+    Item item() override;
+
+private:
+    enum class Format { Text, Number, Date, DateTime, Time };
+
+    Field& reshape();
+    void show_value() override;
+    void show_state(bool enabled, bool editable) override;
+    void show_colour(Part part, const QColor& colour) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool key_pressed(QKeyEvent& key);
+    void edited();
+    void leave();
+    void lost_focus();
+    void display(const Value& value);
+    std::optional<Value> typed_value() const;
+    QString complaint() const;
+
+    QLineEdit* edit_;
+    Binding binding_;
+    Format format_ = Format::Text;
+    /// The bound value that the text stands for.
+    std::optional<Value> shown_;
+    int shown_width_ = 0;
+    bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
+    bool lockable_ = false, unlocked_ = false;
+    bool changed_ = false;    ///< since the field was entered
+    bool unwritten_ = false;  ///< the text has not reached the binding
+    bool left_ = false;       ///< leaving has been dealt with before the focus moved
+    Action on_edit_, on_commit_, on_leave_, on_enter_, pick_;
+    QWidget* picker_ = nullptr;
+    QWidget* steered_ = nullptr;
+    std::vector<Item> trailing_;
+};
+
+/// A text of several lines.
+class Memo : public ControlOf<Memo> {
+public:
+    Memo(Panel& panel, const QString& name, Binding binding);
+
+    /// At least so many lines high; it grows with the window unless `fixed`.
+    Memo& lines(int count, bool fixed = false);
+    Memo& max_length(int characters);
+    /// For text laid out with blanks.
+    Memo& monospaced();
+    Memo& on_edit(Action action) { return set(on_edit_, std::move(action)); }
+    /// On leaving after a change.
+    Memo& on_commit(Action action) { return set(on_commit_, std::move(action)); }
+
+private:
+    void show_value() override;
+    void show_state(bool enabled, bool editable) override;
+    void show_colour(Part part, const QColor& colour) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void edited();
+
+    QPlainTextEdit* edit_;
+    Binding binding_;
+    QString shown_;
+    bool changed_ = false;
+    Action on_edit_, on_commit_;
+};
+
+}  // namespace vuk::ui

@@ -1,0 +1,124 @@
+#include "platform/ui/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/db/database.h"
+#include "platform/ui/focus.h"
+
+namespace vuk::ui {
+
+namespace {
+
+std::function<void(const Predicate&)> test_waiter;
+std::vector<Form*> modeless;
+
+}  // namespace
+
+Form::Form(const QString& name, Text title) : Panel(name), title_(std::move(title)) {}
+
+Form::~Form() { std::erase(modeless, this); }
+
+void Form::set_waiter(std::function<void(const Predicate&)> waiter) { test_waiter = std::move(waiter); }
+
+void Form::refresh() {
+    if (closed_) return;
+    setWindowTitle(title_().trimmed());
+    Panel::refresh();
+}
+
+void Form::open(QWidget* over) {
+    if (db::in_transaction()) throw Failure(Fault::Internal, "Okno " + objectName() + " otwierane w trakcie zapisu.");
+    accepted_ = closed_ = false;
+    refresh();
+    if (QLayout* content = QWidget::layout()) content->setContentsMargins(10, 10, 10, 10);
+
+    const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(8, 32, -8, -8);
+    if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(wanted_size_).boundedTo(room.size()));
+    if (!testAttribute(Qt::WA_Moved)) {
+        const QPoint corner = (over ? over->geometry() : room).center() - rect().center();
+        setGeometry(std::max(room.left(), std::min(corner.x(), room.right() - width())),
+                    std::max(room.top(), std::min(corner.y(), room.bottom() - height())), width(), height());
+    }
+    // The forms live on the stack, so the window beneath is not made their parent, which would delete them.
+    if (over && isModal()) {
+        winId();
+        windowHandle()->setTransientParent(over->windowHandle());
+    }
+    if (!focusWidget()) move_focus(this, Move::Enter);
+    show();
+    bring_forward();
+    run_action(this, [this] { opened(); });
+}
+
+bool Form::run() {
+    QWidget* over = acting_window();
+    setWindowFlag(Qt::Dialog);
+    setWindowModality(over ? Qt::WindowModal : Qt::ApplicationModal);
+    open(over);
+    if (closed_) return accepted_;
+    if (test_waiter) {
+        test_waiter([this] { return closed_; });
+    } else {
+        QEventLoop loop;
+        stop_waiting_ = [&loop] { loop.quit(); };
+        loop.exec(QEventLoop::DialogExec);
+        stop_waiting_ = nullptr;
+    }
+    if (!closed_) finish();  // the program is ending
+    return accepted_;
+}
+
+void Form::accept() {
+    accepted_ = true;
+    finish();
+}
+
+void Form::finish() {
+    if (std::exchange(closed_, true)) return;
+    hide();
+    run_action(this, [this] { closed(); });
+    if (stop_waiting_) stop_waiting_();
+}
+
+void Form::bring_forward() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    bool allowed = closed_;
+    if (!closed_) run_action(this, [&] { allowed = may_close(); });
+    event->setAccepted(allowed);
+    if (allowed) finish();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        run_action(this, [this] { escape(); });
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        move_focus(this, Move::Enter);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    move_focus(this, next ? Move::Forward : Move::Back);
+    return true;
+}
+
+Form& show_modeless(std::unique_ptr<Form> form) {
+    modeless.push_back(form.get());
+    form->open(acting_window());
+    return *form.release();
+}
+
+std::vector<Form*> modeless_windows() { return modeless; }
+
+}  // namespace vuk::ui

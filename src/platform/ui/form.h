@@ -1,0 +1,72 @@
+// A window: modal, or modeless and owned by the kit.
+#pragma once
+
+#include "platform/ui/panel.h"
+
+namespace vuk::ui {
+
+class Form : public Panel {
+public:
+    /// `name` is the form's name in the family and its object name.
+    Form(const QString& name, Text title);
+    ~Form() override;
+
+    void set_title(Text title) { title_ = std::move(title); }
+    /// The size to open in, where the content's natural size is too tight. The screen's size limits it.
+    void set_size(int width, int height) { wanted_size_ = {width, height}; }
+
+    /// Shows the form over the window that opened it and waits. True when it ended with `accept`.
+    bool run();
+    /// Closes the form as done. `close` leaves it undone, as Esc and the close box do.
+    void accept();
+    bool is_closed() const { return closed_; }
+    void bring_forward();
+
+    void refresh() override;
+
+    /// How the kit waits for a modal form. Tests put their own way in place of Qt's event loop.
+    static void set_waiter(std::function<void(const Predicate& done)> waiter);
+
+protected:
+    /// The first action of the form, once it is on the screen.
+    virtual void opened() {}
+    /// Asked when the form is being left without `accept`.
+    virtual bool may_close() { return true; }
+    /// The last action of the form, however it ended.
+    virtual void closed() {}
+    /// What Esc does.
+    virtual void escape() { close(); }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend Form& show_modeless(std::unique_ptr<Form> form);
+
+    void open(QWidget* over);
+    void finish();
+
+    Text title_;
+    QSize wanted_size_;
+    bool accepted_ = false;
+    bool closed_ = false;
+    Action stop_waiting_;
+};
+
+/// Shows a form beside the others. The kit deletes it after it has closed.
+Form& show_modeless(std::unique_ptr<Form> form);
+/// The modeless forms in the order of their opening, including those that are closed and not yet deleted.
+std::vector<Form*> modeless_windows();
+
+/// The open modeless form of this class, for a window that exists once.
+template <class F>
+F* find_window(const std::function<bool(const F&)>& wanted = {}) {
+    for (Form* form : modeless_windows()) {
+        auto* found = dynamic_cast<F*>(form);
+        if (found && !form->is_closed() && (!wanted || wanted(*found))) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace vuk::ui

@@ -1,0 +1,92 @@
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+
+#include "platform/ui/field.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/theme.h"
+
+namespace vuk::ui {
+
+namespace {
+
+class LongEdit : public QPlainTextEdit {
+public:
+    int lines = 3;
+
+    QSize sizeHint() const override { return {300, fontMetrics().lineSpacing() * lines + 12}; }
+    QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
+};
+
+}  // namespace
+
+Memo::Memo(Panel& panel, const QString& name, Binding binding)
+    : ControlOf(panel, new LongEdit, name), edit_(static_cast<QPlainTextEdit*>(widget_)), binding_(std::move(binding)) {
+    edit_->setTabChangesFocus(true);
+    connect(edit_, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+}
+
+Memo& Memo::lines(int count, bool fixed) {
+    static_cast<LongEdit*>(edit_)->lines = count;
+    edit_->setSizePolicy(QSizePolicy::Expanding, fixed ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    return *this;
+}
+
+Memo& Memo::max_length(int characters) { return set(binding_.width, characters); }
+
+Memo& Memo::monospaced() {
+    QFont font("Liberation Mono");
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(edit_->font().pixelSize());
+    edit_->setFont(font);
+    edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return *this;
+}
+
+void Memo::show_value() {
+    const QString text = binding_.get().text();
+    if (text == shown_ || (edit_->hasFocus() && text.trimmed() == shown_.trimmed())) return;
+    shown_ = text;
+    const QSignalBlocker quiet(edit_);
+    edit_->setPlainText(text);
+}
+
+void Memo::show_state(bool enabled, bool editable) {
+    editable = editable && binding_.set;
+    edit_->setEnabled(enabled);
+    if (edit_->isReadOnly() == editable) edit_->setReadOnly(!editable);
+    edit_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!background_) show_colour(Part::Background, colours::usual);
+}
+
+void Memo::show_colour(Part part, const QColor& colour) {
+    const QColor usual = part == Part::Text    ? colours::text
+                         : edit_->isReadOnly() ? colours::read_only
+                                               : QColor(Qt::white);
+    set_colour(edit_, part == Part::Text ? QPalette::Text : QPalette::Base, colour.isValid() ? colour : usual);
+}
+
+void Memo::edited() {
+    if (!binding_.set) return;
+    // What does not fit is taken back from where it was typed, so that the rest of the text is safe.
+    const qsizetype excess = binding_.width > 0 ? edit_->toPlainText().size() - binding_.width : 0;
+    if (excess > 0) {
+        const QSignalBlocker quiet(edit_);
+        QTextCursor cursor = edit_->textCursor();
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, static_cast<int>(excess));
+        cursor.removeSelectedText();
+    }
+    shown_ = edit_->toPlainText();
+    changed_ = true;
+    run([this] {
+        binding_.set(shown_);
+        if (on_edit_) on_edit_();
+    });
+}
+
+bool Memo::eventFilter(QObject* watched, QEvent* event) {
+    const bool left = event->type() == QEvent::FocusOut && is_users_move(*static_cast<QFocusEvent*>(event));
+    if (left && std::exchange(changed_, false) && on_commit_) after_leaving(edit_, on_commit_);
+    return Control::eventFilter(watched, event);
+}
+
+}  // namespace vuk::ui

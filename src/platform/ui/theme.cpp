@@ -1,0 +1,56 @@
+#include "platform/ui/theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QWidget>
+
+namespace vuk::ui {
+
+void apply_theme() {
+    QApplication::setStyle("Fusion");
+
+    QPalette palette(QColor(0xf4, 0xf6, 0xf8), colours::window);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, colours::text);
+        palette.setColor(QPalette::Disabled, role, QColor(0x8c, 0x94, 0x9e));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, colours::read_only);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf8, 0xfa));
+    palette.setColor(QPalette::Highlight, colours::accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0xa5, 0xac, 0xb5));
+    QApplication::setPalette(palette);
+
+    // The forms are drawn up for fonts of these measures.
+    QFont font = QApplication::font();
+    for (const QString family : {"Liberation Sans", "Segoe UI"}) {
+        if (QFontDatabase::hasFamily(family)) font.setFamily(family);
+    }
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+
+    // Qt's own dialogs and menus.
+    auto* polish = new QTranslator(qApp);
+    if (polish->load("qtbase_pl", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(polish);
+    }
+}
+
+void set_colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    if (palette.color(QPalette::Active, role) == colour) return;
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    widget->setPalette(palette);
+}
+
+void set_bold(QWidget* widget, bool bold) {
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+}  // namespace vuk::ui
