@@ -1,0 +1,128 @@
+// A day as the time bar and the timeline draw it. These are plain values, so that rules can work them out.
+// All times are minutes since midnight. An `id` is the caller's own, and comes back with a click.
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace vuk {
+
+struct TimeSpan {
+    int start = 0;
+    int minutes = 0;
+    QColor colour;
+    QString tooltip;
+    int id = 0;
+
+    int end() const { return start + minutes; }
+};
+
+/// The stretch of the day that is shown.
+struct TimeAxis {
+    static constexpr int shortest_drawn = 5;
+
+    int from = 6 * 60;
+    int to = 22 * 60;
+
+    int minutes() const { return std::max(1, to - from); }
+    /// 0 at the axis's start, 1 at its end.
+    double share(int minute) const { return static_cast<double>(minute - from) / minutes(); }
+    /// The minute at that share of the axis; never outside it.
+    int minute_at(double share) const { return from + std::clamp(qRound(share * minutes()), 0, minutes()); }
+
+    /// The span as it is drawn: cut to the axis, but never too short to be seen. One outside stays at the nearer end.
+    TimeSpan drawn(int start, int length) const {
+        const int first = std::clamp(start, from, from + minutes());
+        return {first, std::max(shortest_drawn, std::min(start + length, to) - first)};
+    }
+    /// Where a booking that is dragged to `start` lands: on a full five minutes, or flush with an end of the axis.
+    int landing(int start, int length) const {
+        if (start + length > to) return std::max(from, to - length);
+        return std::max(from, start - start % 5);
+    }
+    /// The nearest minute that is a whole number of steps after the axis's start, and before its end.
+    int nearest(int minute, int step) const {
+        return std::min(from + (minute - from + step / 2) / step * step, to - 1);
+    }
+};
+
+/// What a TimeBar shows. A later span covers an earlier one.
+struct DayBar {
+    TimeAxis axis;
+    std::vector<TimeSpan> spans;
+    /// White, along the bottom, unless they have a colour.
+    std::vector<TimeSpan> working;
+    /// Fills the bar's whole height behind everything else, such as a gauge.
+    std::vector<TimeSpan> bands;
+    std::optional<int> now;
+    /// Written in the bar above the spans, the first in bold.
+    QString title, note;
+    /// Shown while there is no span.
+    QString empty_text;
+    QString tooltip;
+};
+
+/// A booking in a column of the timeline.
+struct PlanFrame {
+    int id = 0;
+    int start = 0;
+    int minutes = 0;
+    QColor colour;
+    /// As many as fit are shown.
+    QStringList lines;
+    /// In bold red under the lines.
+    QString marks;
+    /// In bold red at the right edge.
+    QString letter;
+    QString tooltip;
+    bool rounded = false;
+    /// A dark stripe down the left edge.
+    bool confirmed = false;
+    /// A coloured shadow, for a booking that must stand out.
+    QColor shadow;
+    /// A small tag on the top right corner.
+    QString flag;
+    QColor flag_colour;
+};
+
+struct PlanColumn {
+    int id = 0;
+    QString title;
+    QString tooltip;
+    /// The header is shown pressed.
+    bool selected = false;
+    QColor colour;
+    /// Small texts under the header and under the column.
+    QString note, footer;
+    QString footer_tooltip;
+    bool footer_alarm = false;
+    /// White unless they have a colour, and `working_percent` of the column wide.
+    std::vector<TimeSpan> working;
+    int working_percent = 100;
+    /// A later frame covers an earlier one, but is set in so that both can be reached.
+    std::vector<PlanFrame> frames;
+};
+
+/// What a Timeline shows.
+struct DayPlan {
+    /// A red text at the right edge, level with its minute.
+    struct Mark {
+        int minute = 0;
+        QString text;
+    };
+
+    TimeAxis axis;
+    QColor background;
+    /// Across all columns, such as the opening hours.
+    std::vector<TimeSpan> bands;
+    std::vector<PlanColumn> columns;
+    std::vector<Mark> marks;
+    std::optional<int> now;
+    /// Shown while there is no column.
+    QString empty_text;
+};
+
+}  // namespace vuk

@@ -1,0 +1,124 @@
+#include "platform/ui/time_bar.h"
+
+#include <QPainter>
+
+#include "platform/ui/tints.h"
+
+namespace vuk::ui {
+
+TimeBar::TimeBar(const QString& name) : PaintedView(name) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
+
+void TimeBar::set_day(DayBar day) {
+    day_ = std::move(day);
+    updateGeometry();
+    update();
+}
+
+void TimeBar::set_now(std::optional<int> minute) {
+    day_.now = minute;
+    update();
+}
+
+void TimeBar::compact() {
+    labelled_ = false;
+    updateGeometry();
+}
+
+int TimeBar::heading_height() const {
+    return day_.title.isEmpty() && day_.note.isEmpty() ? 0 : QFontMetrics(small_font()).height();
+}
+
+QSize TimeBar::sizeHint() const { return {480, heading_height() + (labelled_ ? fontMetrics().height() + 34 : 24)}; }
+
+QRectF TimeBar::bar() const {
+    const qreal side = labelled_ ? 18.5 : 0.5;
+    return QRectF(rect()).adjusted(side, labelled_ ? fontMetrics().height() + 0.5 : 0.5, -side, -0.5);
+}
+
+QRectF TimeBar::band() const { return bar().adjusted(0, heading_height() + 4, 0, -7); }
+
+qreal TimeBar::x_of(int minute) const { return bar().left() + day_.axis.share(minute) * bar().width(); }
+
+QRectF TimeBar::stretch(const TimeSpan& span, const QRectF& within) const {
+    const TimeSpan drawn = day_.axis.drawn(span.start, span.minutes);
+    return {QPointF(qFloor(x_of(drawn.start)) + 0.5, within.top()),
+            QPointF(qFloor(x_of(drawn.end())) + 0.5, within.bottom())};
+}
+
+QPoint TimeBar::point_of(int minute) const { return {qRound(x_of(minute)), qRound(band().center().y())}; }
+
+TimeBar::Hit TimeBar::hit_at(QPoint point) const {
+    Hit hit{day_.axis.minute_at((point.x() - bar().left()) / bar().width())};
+    for (const TimeSpan& span : day_.spans) {
+        if (stretch(span, band()).contains(point + QPointF(0.5, 0.5))) hit.span = span;
+    }
+    return hit;
+}
+
+QString TimeBar::tooltip_at(QPoint point) const {
+    const Hit hit = hit_at(point);
+    return hit.span ? hit.span->tooltip : day_.tooltip;
+}
+
+void TimeBar::clicked(Click click, QPoint point) {
+    fire(click == Click::Single ? click_ : click == Click::Double ? double_click_ : right_click_, hit_at(point));
+}
+
+void TimeBar::paint(QPainter& painter) const {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(day_.working.empty() ? tint::paper : tint::blend(tint::stripe, tint::rule, 0.5F));
+    painter.drawRoundedRect(bar(), 3, 3);
+    for (const TimeSpan& span : day_.bands) {
+        if (span.minutes > 0) painter.fillRect(stretch(span, bar()), tint::soften(span.colour));
+    }
+    const QRectF lower = bar().adjusted(0, heading_height() > 0 ? heading_height() + 2 : 0, 0, 0);
+    for (const TimeSpan& span : day_.working) {
+        painter.fillRect(stretch(span, lower), span.colour.isValid() ? tint::soften(span.colour) : tint::paper);
+    }
+    painter.setPen(tint::blend(tint::rule, tint::faint_ink, 0.3F));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(bar(), 3, 3);
+    paint_hours(painter);
+
+    for (const TimeSpan& span : day_.spans) {
+        const QColor fill = tint::soften(span.colour.isValid() ? span.colour : tint::rule);
+        painter.setPen(fill.darker(160));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(stretch(span, band()), 2, 2);
+    }
+
+    const QRectF heading(bar().left() + 4, bar().top() + 1, bar().width() - 8, heading_height());
+    painter.setPen(tint::ink);
+    painter.setFont(small_font(true));
+    draw_line_of_text(painter, heading, Qt::AlignLeft, day_.title);
+    const int taken = painter.fontMetrics().horizontalAdvance(day_.title) + 8;
+    painter.setFont(small_font());
+    draw_line_of_text(painter, heading.adjusted(taken, 0, 0, 0), Qt::AlignRight, day_.note);
+    painter.setPen(tint::faint_ink);
+    if (day_.spans.empty()) draw_line_of_text(painter, band(), Qt::AlignHCenter, day_.empty_text);
+
+    if (day_.now) {
+        const qreal x = x_of(std::clamp(*day_.now, day_.axis.from, day_.axis.from + day_.axis.minutes()));
+        painter.fillRect(QRectF(qRound(x) - 1, lower.top(), 2, lower.height()), tint::alarm);
+    }
+}
+
+void TimeBar::paint_hours(QPainter& painter) const {
+    const qreal hour_width = bar().width() * 60 / day_.axis.minutes();
+    const int labelled_every = hour_width >= 40 ? 60 : hour_width >= 20 ? 120 : 240;
+    for (int minute = (day_.axis.from + 29) / 30 * 30; minute <= day_.axis.to; minute += 30) {
+        const bool landmark = minute == 12 * 60 || minute == 16 * 60;
+        const int length = landmark ? 7 : minute % 60 == 0 ? 5 : 2;
+        const int x = qFloor(x_of(minute));
+        if (minute > day_.axis.from && minute < day_.axis.to) {
+            painter.fillRect(QRect(x, qFloor(bar().bottom()) - length, landmark ? 2 : 1, length), tint::faint_ink);
+        }
+        const bool at_end = minute % 60 == 0 && (minute == day_.axis.from || minute == day_.axis.to);
+        if (!labelled_ || (minute % labelled_every != 0 && !at_end)) continue;
+        painter.setFont(small_font(landmark));
+        painter.setPen(tint::faint_ink);
+        painter.drawText(QRectF(x - 25, 0, 50, bar().top()), Qt::AlignCenter, QString("%1:00").arg(minute / 60));
+    }
+}
+
+}  // namespace vuk::ui

@@ -1,0 +1,53 @@
+// A day as a horizontal bar: hour marks, working hours and coloured spans.
+#pragma once
+
+#include "platform/base/day_plan.h"
+#include "platform/ui/painted_view.h"
+
+namespace vuk::ui {
+
+class TimeBar : public PaintedView {
+public:
+    struct Hit {
+        int minute = 0;
+        /// The topmost span under the pointer.
+        std::optional<TimeSpan> span;
+    };
+    using Handler = std::function<void(const Hit&)>;
+
+    explicit TimeBar(const QString& name = {});
+
+    void set_day(DayBar day);
+    const DayBar& day() const { return day_; }
+    /// Moves only the current-time marker.
+    void set_now(std::optional<int> minute);
+    /// Without the hours' labels, for bars that stand one above another.
+    void compact();
+
+    void on_click(Handler handler) { click_ = std::move(handler); }
+    void on_double_click(Handler handler) { double_click_ = std::move(handler); }
+    void on_right_click(Handler handler) { right_click_ = std::move(handler); }
+
+    Hit hit_at(QPoint point) const;
+    /// A point on the spans' band.
+    QPoint point_of(int minute) const;
+    QString tooltip_at(QPoint point) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {160, sizeHint().height()}; }
+
+private:
+    void paint(QPainter& painter) const override;
+    void clicked(Click click, QPoint point) override;
+    void paint_hours(QPainter& painter) const;
+    QRectF bar() const;
+    QRectF band() const;
+    int heading_height() const;
+    qreal x_of(int minute) const;
+    QRectF stretch(const TimeSpan& span, const QRectF& within) const;
+
+    DayBar day_;
+    bool labelled_ = true;
+    Handler click_, double_click_, right_click_;
+};
+
+}  // namespace vuk::ui

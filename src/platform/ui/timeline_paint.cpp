@@ -1,0 +1,194 @@
+// How the timeline looks.
+#include <QPainter>
+
+#include "platform/base/date.h"
+#include "platform/ui/timeline.h"
+#include "platform/ui/tints.h"
+
+namespace vuk::ui {
+namespace {
+
+/// So that a line one pixel wide falls on whole pixels.
+QRectF crisp(const QRectF& box) { return box.adjusted(0.5, 0.5, -0.5, -0.5); }
+
+QColor translucent(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+}  // namespace
+
+void Timeline::paint(QPainter& painter) const {
+    const QRectF all = area();
+    painter.setPen(tint::rule);
+    painter.setBrush(plan_.background.isValid() ? tint::blend(plan_.background, tint::paper, 0.7F) : tint::paper);
+    painter.drawRect(crisp(rect()));
+    for (const TimeSpan& band : plan_.bands) {
+        painter.fillRect(stretch(band.start, band.minutes, QRectF(rect()).adjusted(1, 0, -1, 0)),
+                         tint::soften(band.colour));
+    }
+    for (int column = 0; column < std::ssize(plan_.columns); ++column) paint_column(painter, column);
+    paint_scale(painter);
+
+    for (int column = 0; column < std::ssize(plan_.columns); ++column) {
+        const std::vector<PlanFrame>& frames = plan_.columns[column].frames;
+        for (int index = 0; index < std::ssize(frames); ++index) {
+            paint_frame(painter, frames[index], frame_box(column, index));
+        }
+    }
+
+    painter.setFont(small_font(true));
+    painter.setPen(tint::alarm);
+    for (const DayPlan::Mark& mark : plan_.marks) {
+        painter.drawText(QRectF(0, y_of(mark.minute) - 8, width() - 3, 16), Qt::AlignRight | Qt::AlignVCenter,
+                         mark.text);
+    }
+    if (plan_.now && *plan_.now >= plan_.axis.from && *plan_.now <= plan_.axis.to) {
+        const int y = qRound(y_of(*plan_.now));
+        painter.fillRect(QRectF(all.left(), y - 1, all.width(), 2), tint::alarm);
+        painter.setBrush(tint::alarm);
+        painter.drawEllipse(QPointF(all.left(), y), 3.5, 3.5);
+    }
+    if (plan_.columns.empty()) {
+        painter.setFont(font());
+        painter.setPen(tint::faint_ink);
+        painter.drawText(all, Qt::AlignCenter, plan_.empty_text);
+    }
+    if (lifted_ || pointer_) paint_outline(painter, lifted_ ? lifted_->slot : *pointer_);
+}
+
+void Timeline::paint_column(QPainter& painter, int index) const {
+    const PlanColumn& column = plan_.columns[index];
+    const QRectF whole = column_rect(index);
+    const QColor colour = tint::blend(column.colour.isValid() ? column.colour : tint::rule, tint::paper, 0.3F);
+    painter.fillRect(whole, translucent(colour, 215));
+
+    QRectF lane = whole.adjusted(2, 0, -2, 0);
+    lane.setWidth(qRound(lane.width() * std::clamp(column.working_percent, 0, 100) / 100));
+    painter.setPen(colour.darker(125));
+    for (const TimeSpan& span : column.working) {
+        painter.setBrush(span.colour.isValid() ? tint::soften(span.colour) : tint::paper);
+        painter.drawRect(crisp(stretch(span.start, span.minutes, lane)));
+    }
+
+    const QRectF header = header_rect(index);
+    painter.setPen(column.selected ? tint::accent : colour.darker(125));
+    painter.setBrush(column.selected ? tint::accent : colour);
+    painter.drawRoundedRect(crisp(header), 4, 4);
+    painter.setPen(column.selected ? tint::paper : tint::ink);
+    painter.setFont(fontMetrics().horizontalAdvance(column.title) + 6 > header.width() ? small_font() : font());
+    draw_line_of_text(painter, header.adjusted(2, 0, -2, 0), Qt::AlignHCenter, column.title);
+
+    painter.setFont(small_font());
+    painter.setPen(tint::faint_ink);
+    draw_line_of_text(painter, {whole.left(), header.bottom(), whole.width(), whole.top() - header.bottom()},
+                      Qt::AlignHCenter, column.note);
+    painter.setFont(small_font(true));
+    painter.setPen(column.footer_alarm ? tint::alarm : tint::ink);
+    draw_line_of_text(painter, {whole.left(), whole.bottom(), whole.width(), height() - whole.bottom()},
+                      Qt::AlignHCenter, column.footer);
+}
+
+void Timeline::paint_scale(QPainter& painter) const {
+    const QRectF all = area();
+    const qreal minute_height = all.height() / plan_.axis.minutes();
+    const int label_height = QFontMetrics(small_font()).height();
+    const int labelled_every = minute_height * 15 >= label_height ? 15 : minute_height * 30 >= label_height ? 30 : 60;
+
+    for (int minute = (plan_.axis.from + 4) / 5 * 5; minute <= plan_.axis.to; minute += 5) {
+        const qreal y = qRound(y_of(minute)) + 0.5;
+        const bool hour = minute % 60 == 0;
+        const bool landmark = minute == 12 * 60 || minute == 16 * 60;
+        if (minute % 30 == 0) {
+            painter.setPen(QPen(translucent(tint::ink, landmark ? 110 : 42), 1, hour ? Qt::SolidLine : Qt::DotLine));
+            painter.drawLine(QPointF(all.left() - 4, y), QPointF(all.right(), y));
+        } else if (pointer_ && minute_height >= 0.6) {
+            painter.setPen(translucent(tint::ink, 90));
+            painter.drawLine(QPointF(all.left() - (minute % 10 == 0 ? 4 : 2), y), QPointF(all.left(), y));
+        }
+        if (minute % labelled_every != 0) continue;
+        painter.setFont(small_font(hour));
+        painter.setPen(hour ? tint::ink : tint::faint_ink);
+        painter.drawText(QRectF(0, y - 10, all.left() - 7, 20), Qt::AlignRight | Qt::AlignVCenter, hhmm(minute));
+    }
+}
+
+void Timeline::paint_frame(QPainter& painter, const PlanFrame& frame, const QRectF& box) const {
+    const qreal radius = frame.rounded ? 7 : 0;
+    const QColor fill = tint::soften(frame.colour.isValid() ? frame.colour : tint::rule);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(frame.shadow.isValid() ? frame.shadow : translucent(tint::ink, 36));
+    painter.drawRoundedRect(box.translated(2, 2), radius, radius);
+    painter.setPen(fill.darker(160));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(crisp(box), radius, radius);
+    if (frame.confirmed) {
+        painter.fillRect(QRectF(box.left() + 2, box.top() + 2, 3, std::max(3.0, box.height() / 2)), tint::ink);
+    }
+    paint_frame_text(painter, frame, box, tint::ink_on(fill));
+
+    if (frame.flag.isEmpty()) return;
+    painter.setFont(small_font());
+    const QFontMetrics metrics = painter.fontMetrics();
+    QRectF tag(0, 0, metrics.horizontalAdvance(frame.flag.trimmed()) + 6, metrics.ascent() + 2);
+    tag.moveBottomRight(box.topRight() + QPointF(-2, 3));
+    const QColor tag_fill = frame.flag_colour.isValid() ? tint::soften(frame.flag_colour) : tint::paper;
+    painter.setPen(tag_fill.darker(170));
+    painter.setBrush(tag_fill);
+    painter.drawRoundedRect(crisp(tag), 3, 3);
+    painter.setPen(tint::ink_on(tag_fill));
+    painter.drawText(tag, Qt::AlignCenter, frame.flag.trimmed());
+}
+
+void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const QRectF& box, const QColor& ink) const {
+    painter.save();
+    painter.setClipRect(box.adjusted(1, 0, -1, 0));
+    painter.setFont(small_font(true));
+    const qreal line_height = painter.fontMetrics().ascent() + 2;
+    QRectF line(box.left() + (frame.confirmed ? 7 : 4), box.top() + 1, 0, std::min(line_height, box.height() - 1));
+    line.setRight(box.right() - 2);
+
+    painter.setPen(tint::alarm.darker(125));
+    draw_line_of_text(painter, line, Qt::AlignRight, frame.letter);
+    const qreal letter_width = painter.fontMetrics().horizontalAdvance(frame.letter);
+
+    // The marks keep their line when there is room for two.
+    const int room =
+        std::max(box.height() >= line_height - 3 ? 1 : 0, static_cast<int>((box.height() - 1) / line_height));
+    const bool marked = !frame.marks.isEmpty() && room > 1;
+    const int count = std::min<int>(frame.lines.size(), room - (marked ? 1 : 0));
+    painter.setFont(small_font());
+    painter.setPen(ink);
+    for (int index = 0; index < count; ++index) {
+        draw_line_of_text(painter, line.adjusted(0, 0, index == 0 ? -letter_width : 0, 0), Qt::AlignLeft,
+                          frame.lines[index]);
+        line.translate(0, line_height);
+    }
+    painter.setFont(small_font(true));
+    painter.setPen(tint::alarm.darker(125));
+    if (marked) draw_line_of_text(painter, line, Qt::AlignLeft, frame.marks);
+    painter.restore();
+}
+
+void Timeline::paint_outline(QPainter& painter, const Slot& slot) const {
+    const QRectF box = outline_rect();
+    if (!lifted_) painter.fillRect(QRectF(box.left(), box.top(), area().width(), 1), tint::accent);
+    painter.setPen(QPen(tint::accent, 2));
+    painter.setBrush(translucent(tint::accent, 50));
+    painter.drawRoundedRect(box, 5, 5);
+    if (!lifted_ && !has_pointed_) return;
+
+    const QString text =
+        QString("%1 - %2  (%3 min)").arg(hhmm(slot.start), hhmm(slot.start + slot.minutes)).arg(slot.minutes);
+    painter.setFont(small_font(true));
+    QRectF label(box.right() + 4, box.top(), painter.fontMetrics().horizontalAdvance(text) + 12,
+                 painter.fontMetrics().height() + 4);
+    if (label.right() > width()) label.moveRight(std::max(label.width(), box.left() - 4));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint::accent);
+    painter.drawRoundedRect(label, 4, 4);
+    painter.setPen(tint::paper);
+    painter.drawText(label, Qt::AlignCenter, text);
+}
+
+}  // namespace vuk::ui
