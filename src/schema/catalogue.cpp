@@ -10,4 +10,8 @@ const db::TableDef* def_baza(const QString& name, Family family) {
     return nullptr;
 }
 
+bool belongs_to(Family family, const db::TableDef& table) {
+    return std::ranges::any_of(def_bazy(family), [&](const CatalogueEntry& entry) { return entry.table == &table; });
+}
+
 }  // namespace vuk

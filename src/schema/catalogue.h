@@ -25,4 +25,7 @@ const std::vector<CatalogueEntry>& def_bazy(Family family = Family::Vuk);
 /// The table of that name, in any letter case; null when the container has none.
 const db::TableDef* def_baza(const QString& name, Family family = Family::Vuk);
 
+/// Tells apart tables of the same name, such as our `obroty` and a store's.
+bool belongs_to(Family family, const db::TableDef& table);
+
 }  // namespace vuk

@@ -1,0 +1,191 @@
+// One workstation's run of the program: its data, settings, user, clock and outside world. There are no globals.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "lib/settings/settings.h"
+#include "lib/user.h"
+#include "platform/base/failure.h"
+#include "platform/base/path.h"
+#include "platform/db/database.h"
+
+namespace vuk {
+
+namespace os {
+class Desktop;
+class Printers;
+class Programs;
+class SecretBox;
+}  // namespace os
+namespace report {
+class PrintService;
+}
+namespace jaq {
+struct Prac;
+}
+
+struct Folders {
+    /// Shared by all workstations: VUK.DBC, the settings files and attachments.
+    Path data;
+    /// Where the program was started, and keeps WIN_VUK.MEM.
+    Path program;
+    /// Holds a folder for each drive letter, where the system has no drive letters.
+    Path drives;
+};
+
+/// It must outlive the Context. A command-line tool leaves it empty.
+struct OutsideWorld {
+    os::Printers* printers = nullptr;
+    os::Programs* programs = nullptr;
+    os::Desktop* desktop = nullptr;
+    report::PrintService* prints = nullptr;
+};
+
+/// The mechanics of a labour line, and their shares in percent: `glob_m1` to `glob_m5` and `glob_u1` to `glob_u5`.
+struct RememberedMechanics {
+    Numbered<int, 5> glob_m;
+    Numbered<Decimal, 5> glob_u;
+};
+
+class Context {
+public:
+    /// Touches no file: lib/settings/loading.h loads the settings, and containers open when they are first used.
+    explicit Context(const Folders& folders, OutsideWorld world = {});
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // ---- Data
+
+    mutable db::Database db;
+
+    /// One of our own tables. The registers (Odbiorcy, OdbCent, Kontakty, Kategor, Klucze and Dostawcy) come from the
+    /// containers that KART_CEN.MEM names. For the warehouse's tables see lib/warehouse.h.
+    template <db::RowStruct R>
+    db::Table<R> table() const {
+        return db::Table<R>(table(R::definition()));
+    }
+    /// A table that is laid out like R, read as R: `table_as<Odbiorcy, Dostawcy>()` lists the suppliers.
+    template <db::RowStruct R, std::derived_from<R> Like>
+    db::Table<R> table_as() const {
+        return db::Table<R>(table(Like::definition()));
+    }
+    db::AnyQuery table(const db::TableDef& definition) const;
+
+    /// One transaction over all containers; see Database::write.
+    template <class Work>
+    auto write(Work&& work) {
+        return db.write(std::forward<Work>(work));
+    }
+
+    /// VUK.DBC. A Failure when it is missing.
+    const db::Container& own_container() const;
+    const db::Container& client_register() const;
+    const db::Container& supplier_register() const;
+    /// The family's employee file in JAQ.DBC or XOL.DBC, when there is one. Our own copy is `table<Prac>()`.
+    template <db::RowStruct R = jaq::Prac>
+    std::optional<db::Table<R>> central_employees() const {
+        if (const auto container = employee_register()) return container->template table<R>();
+        return std::nullopt;
+    }
+    std::optional<db::Container> employee_register() const;
+    /// The vehicle-sales program's container, when it is there and can be opened (`test_jaq`).
+    std::optional<db::Container> jaq() const;
+    /// The containers are looked for again at their next use. Until then a change of KART_CEN.MEM moves no register.
+    void forget_containers();
+
+    // ---- Settings
+
+    Settings settings;
+    Flags flags() const { return settings.flags(); }
+
+    /// `change_settings(&Settings::std_, [](StdSettings& s) { s.std_ile = 3; })` edits the group as its file has it
+    /// now, saves what the edit changed and re-reads it. What other workstations saved meanwhile survives. `folder` is
+    /// for the groups whose file is not in the data folder, here and in the next two functions.
+    template <class Group, class Edit>
+    void change_settings(Group Settings::*group, Edit&& edit, const Path& folder = {}) {
+        change_group(
+            Group::file, [&](Settings& stored) { edit(stored.*group); }, folder);
+    }
+    /// Reads the group's file over the values in memory.
+    template <class Group>
+    const Group& reread_settings(Group Settings::*group, const Path& folder = {}) {
+        reread_group(Group::file, folder);
+        return settings.*group;
+    }
+    /// The defaults and the file alone, as an options form shows them: nothing derived, no user's copy.
+    template <class Group>
+    Group stored_settings(Group Settings::*group, const Path& folder = {}) const {
+        return stored_group(Group::file, folder).*group;
+    }
+    // The same for code that knows the group only at run time. Only that group of the Settings passed counts.
+    void change_group(const GroupFile& file, const std::function<void(Settings&)>& edit, const Path& folder = {});
+    void reread_group(const GroupFile& file, const Path& folder = {});
+    Settings stored_group(const GroupFile& file, const Path& folder = {}) const;
+
+    /// Encrypts with the installation's key.
+    os::SecretBox secrets() const;
+    QString reveal(const Secret& secret) const;
+
+    // ---- Who and when
+
+    User user;
+    Clock clock;
+    DateTime now() const { return clock.now(); }
+    Date today() const { return clock.today(); }
+
+    /// The running program's code; forms that the family shares branch on it.
+    QString glob_sys = "VUK";
+    /// The user's language: "PL" or "DE".
+    QString glob_lang = "PL";
+    bool is_german() const { return glob_lang == "DE"; }
+    QString pl_de(const QString& polish, const QString& german) const { return is_german() ? german : polish; }
+
+    /// The VAT rates in force at start-up (basic, reduced, second reduced), and all allowed codes.
+    int glob_vat_a = 23;
+    int glob_vat_b = 8;
+    int glob_vat_c = 5;
+    QString glob_vat_lista = "23,08,05,00,-1,-2";
+
+    // ---- What the user last chose, kept from one form to the next
+
+    int glob_vuk = 1;             ///< the station on the main window and the order board; 9 is all
+    int glob_ser = 1;             ///< the user's default station
+    int akt_ser = 0;              ///< the station whose board was last built, which filters the showroom's requests
+    int glob_mag = 0;             ///< the warehouse slot; 0 is none
+    QString glob_st_k = "0";      ///< the labour-rate code
+    QString glob_cen = "D";       ///< the price kind
+    QString glob_mdl = "999999";  ///< the model type
+    int glob_mech = 0;            ///< the first mechanic of the last labour line
+    RememberedMechanics last_mechanics;
+    int glob_igla = 0;        ///< the print boxes "druk.poz.koszt." and "pomiń pojazd"
+    Date glob_data_sc;        ///< the day that the schedule shows; today at start-up
+    bool first_start = true;  ///< until the main window has first been shown
+
+    // ---- The outside world
+
+    const Path data_folder;
+    const Path program_folder;
+    const Path drives_root;
+    /// What a setting's text means: "c:\tebral", "..\..\win_hox\dane", "pic". A blank text gives the empty path, under
+    /// which nothing exists.
+    Path path(const QString& text) const;
+
+    os::Printers& printers() const;
+    os::Programs& programs() const;
+    os::Desktop& desktop() const;
+    report::PrintService& prints() const;
+
+    /// Shows a notice that needs no answer and stops nothing. Not for use inside a transaction.
+    std::function<void(const Message&)> notify = [](const Message&) {};
+
+private:
+    db::Container register_container(const QString& folder, const QString& type) const;
+
+    OutsideWorld world_;
+    mutable std::optional<db::Container> own_;
+    mutable std::optional<db::Container> clients_;
+    mutable std::optional<db::Container> suppliers_;
+};
+
+}  // namespace vuk

@@ -1,0 +1,71 @@
+#include "lib/settings/default_texts.h"
+
+namespace vuk::default_text {
+
+const char* const consent_to_processing =
+    "Wyrażam zgodę na przetwarzanie i wykorzystywanie moich danych osobowych przez administratora danych, którym jest "
+    "Przykładowy Serwis Sp. z o.o., ul. Przykładowa 1, 00-000 Miastowo, w celach marketingowych oraz badania rynku.";
+
+const char* const consent_to_own_marketing =
+    "Wyrażam zgodę na otrzymywanie informacji handlowych drogą elektroniczną w rozumieniu ustawy z dnia 18 lipca "
+    "2002 r. o świadczeniu usług drogą elektroniczną. Wiem, że mam prawo dostępu do swoich danych, żądania "
+    "zaprzestania ich przetwarzania i ich usunięcia oraz prawo wniesienia sprzeciwu.";
+
+const char* const consent_to_importer_marketing =
+    "Wyrażam zgodę na przetwarzanie moich danych osobowych w celach marketingowych przez importera pojazdów, "
+    "Przykładowy Importer Sp. z o.o., spółki jego grupy oraz jego autoryzowanych dealerów.\n"
+    "Wyrażam zgodę na otrzymywanie od tych podmiotów informacji handlowych drogą elektroniczną.";
+
+const char* const information_clause =
+    "Zgodnie z art. 13 ogólnego rozporządzenia o ochronie danych (RODO), stosowanego od 25 maja 2018 r., informujemy:\n"
+    "1. Administratorem Pani/Pana danych osobowych jest firma wskazana w nagłówku tego dokumentu.\n"
+    "2. Dane są przetwarzane w celu obsługi posprzedażnej, badania zadowolenia klientów i marketingu, na podstawie "
+    "zgody (art. 6 ust. 1 lit. a RODO) oraz prawnie uzasadnionego interesu administratora (art. 6 ust. 1 lit. f RODO).\n"
+    "3. Odbiorcami danych mogą być importer i producent pojazdu oraz podmioty świadczące usługi dla administratora.\n"
+    "4. Dane będą przechowywane do cofnięcia zgody lub wniesienia sprzeciwu, a potem do przedawnienia roszczeń.\n"
+    "5. Ma Pani/Pan prawo dostępu do danych, ich sprostowania, usunięcia, przeniesienia i ograniczenia przetwarzania, "
+    "prawo sprzeciwu oraz prawo cofnięcia zgody w każdej chwili.\n"
+    "6. Ma Pani/Pan prawo wnieść skargę do Prezesa Urzędu Ochrony Danych Osobowych.\n"
+    "7. Podanie danych jest dobrowolne.";
+
+const char* const service_promises =
+    "Sieć Autoryzowanych Serwisów zapewnia:\n"
+    "- przyjęcie pojazdu w umówionym terminie\n"
+    "- oględziny pojazdu w obecności klienta\n"
+    "- kosztorys przed rozpoczęciem naprawy\n"
+    "- uzgodnienie każdej dodatkowej pracy\n"
+    "- oryginalne części zamienne\n"
+    "- kontrolę jakości po naprawie\n"
+    "- objaśnienie faktury przy odbiorze\n"
+    "- gwarancję na wykonaną usługę\n"
+    "\n"
+    "Ostateczny koszt zostanie ustalony na podstawie powyższego kosztorysu i faktycznego zakresu naprawy";
+
+const char* const data_processing_notice =
+    "INFORMACJA DLA OSÓB, KTÓRYCH DANE PRZETWARZANE SĄ W BAZIE DANYCH: \n"
+    "Zgodnie z art. 24 ustawy z dnia 29 sierpnia 1997 r. o ochronie danych osobowych informujemy, że administratorem "
+    "danych jest Przykładowy Serwis Sp. z o.o. Dane są przetwarzane w celach marketingowych i obsługi posprzedażnej "
+    "oraz mogą być przekazywane firmom powiązanym, w tym importerowi: Przykładowy Importer Sp. z o.o. Przysługuje "
+    "Państwu prawo dostępu do danych i ich poprawiania. Podanie danych jest dobrowolne. Na podany adres e-mail możemy "
+    "wysyłać oferty.";
+
+const char* const campaign_letter =
+    "<<MIASTO>>; <<DATA>>\n\n"
+    "<<KL_NAZWISKO>>\n<<KL_IMIE>>\n<<KL_MIASTO>>\n<<KL_ADRES>>\n\n\n\n"
+    "Szanowni Państwo,\n\n\n\n"
+    "uprzejmie informujemy, że w Państwa samochodzie <<MARKA>> <<MODEL>> <<WERSJA>> o numerze rejestracyjnym "
+    "<<NR_REJ>> i numerze nadwozia <<NR_VIN>> należy przeprowadzić akcję serwisową:\n"
+    "<<OPIS_AKCJI>>\n\n"
+    "Prosimy o kontakt z recepcją serwisu (tel. 00 000 00 00) w celu uzgodnienia terminu.\n\n"
+    "Z poważaniem\n\n"
+    "Kierownik Serwisu: Jan Przykładowy\n"
+    "Doradca Serwisowy: <<PR_IMIE>> <<PR_NAZWISKO>>";
+
+const char* const campaign_envelope =
+    "\n\n\n\n"
+    "                                                                         <<KL_NAZWISKO>>\n"
+    "                                                                         <<KL_IMIE>>\n"
+    "                                                                         <<KL_MIASTO>>\n"
+    "                                                                         <<KL_ADRES>>";
+
+}  // namespace vuk::default_text

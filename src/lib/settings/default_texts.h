@@ -1,0 +1,15 @@
+// The long texts that a new installation starts with. The firms, towns and people in them are invented.
+#pragma once
+
+namespace vuk::default_text {
+
+extern const char* const consent_to_processing;
+extern const char* const consent_to_own_marketing;
+extern const char* const consent_to_importer_marketing;
+extern const char* const information_clause;
+extern const char* const service_promises;
+extern const char* const data_processing_notice;
+extern const char* const campaign_letter;
+extern const char* const campaign_envelope;
+
+}  // namespace vuk::default_text

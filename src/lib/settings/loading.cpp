@@ -1,0 +1,234 @@
+#include "lib/settings/loading.h"
+
+#include "lib/login.h"
+#include "lib/settings/members.h"
+#include "platform/base/settings_file.h"
+#include "platform/base/text.h"
+#include "platform/os/secrets.h"
+
+namespace vuk {
+
+namespace {
+
+/// Holds whatever settings an installation wants to force; it is read after this group.
+constexpr char forced_values_file[] = "S_INFO.MEM";
+using LastGroupBeforeForcedValues = FkSettings;
+
+template <class Group>
+bool is(const GroupFile& file) {
+    return qstrcmp(file.name, Group::file.name) == 0;
+}
+
+GroupMembers group_in(Settings& settings, const GroupFile& file) {
+    for (const GroupEntry& group : all_groups()) {
+        if (qstrcmp(group.file.name, file.name) == 0) return group.members(settings);
+    }
+    throw Failure(Fault::Internal, QString("Nieznana grupa ustawień ") + file.name);
+}
+
+Settings defaults(const Context& ctx) {
+    Settings settings;
+    if (ctx.today() <= Date(2012, 12, 31)) settings.fk.fk_naz = "FAKTURA VAT";
+    return settings;
+}
+
+/// The file to which the group is saved.
+Path own_file(const Context& ctx, const GroupFile& file, const Path& folder = {}) {
+    if (!folder.empty()) return folder / file.name;
+    if (is<WinVukSettings>(file)) return ctx.program_folder / file.name;
+    if (is<WubSettings>(file)) return ctx.path(ctx.user.has_folder) / file.name;
+    if (is<CenZewSettings>(file) || is<IndFirSettings>(file)) return ctx.path(ctx.settings.hox.hox_p[1]) / file.name;
+    return ctx.data_folder / file.name;
+}
+
+/// False when there is no file to read. Only our own folder's old files are ours to move.
+bool is_readable(const Context& ctx, const Path& file) {
+    if (file.parent() != ctx.data_folder && file.parent() != ctx.program_folder) {
+        return file.is_file() && !SettingsFile::is_binary(file);
+    }
+    return file.is_file();
+}
+
+void move_aside_old_file(const Context& ctx, const Path& file) {
+    if (const std::optional<Path> aside = SettingsFile::move_aside_if_binary(file)) {
+        ctx.notify({"Plik " + file.native() + " pochodzi ze starszej wersji programu i został zachowany jako " +
+                        aside->name() + ". Sprawdź te ustawienia: przyjęto wartości domyślne.",
+                    "UWAGA"});
+    }
+}
+
+/// The file from which the group is read: its own, or the vehicle-sales program's copy.
+Path source_file(const Context& ctx, const GroupFile& file, const Path& folder = {}) {
+    const Path own = own_file(ctx, file, folder);
+    if (!folder.empty()) return own;
+    if (is<LogoSettings>(file) && !own.is_file()) return ctx.path(usual_jaq_folder) / file.name;
+    if (is<KlascSettings>(file)) {
+        const Path siblings = ctx.path(ctx.settings.kart_cen.cent_jaq) / file.name;
+        if (is_readable(ctx, siblings)) return siblings;
+    }
+    return own;
+}
+
+void assign(const GroupMembers& group, const SettingsFile& contents, const Path& file) {
+    for (const Setting& setting : group.settings) {
+        const std::optional<Value> value = contents.find(setting.key);
+        if (value && !setting.set(*value)) {
+            throw Failure(Fault::BadFile, "Błąd w pliku ustawień " + file.native() + ": niewłaściwa wartość " +
+                                              setting.key + " = " + value->text());
+        }
+    }
+}
+
+/// Additive: members that the file lacks keep their values. False when there is no file.
+bool read_into(const Context& ctx, const GroupMembers& group, const Path& file) {
+    if (!is_readable(ctx, file)) return false;
+    move_aside_old_file(ctx, file);
+    assign(group, SettingsFile::read(file), file);
+    return file.is_file();
+}
+
+Value protected_value(const Context& ctx, const Setting& setting) {
+    if (Secret* const* secret = std::get_if<Secret*>(&setting.member)) {
+        const QString& text = (*secret)->stored;
+        return os::SecretBox::is_encrypted(text) ? text : ctx.secrets().encrypt(text);
+    }
+    if (Password* const* password = std::get_if<Password*>(&setting.member)) {
+        const QString& text = (*password)->stored;
+        return is_blank(text) || os::is_password_digest(text) ? text : stored_password(text);
+    }
+    return setting.get();
+}
+
+/// Sets the keys that differ from the file's, and adds the missing ones so that the file shows all there is to set.
+void store(const Context& ctx, const GroupMembers& group, SettingsFile& contents) {
+    for (const Setting& setting : group.settings) {
+        const Value value = protected_value(ctx, setting);
+        const std::optional<Value> before = contents.find(setting.key);
+        if (!before || before->text() != value.text()) {
+            contents.set(setting.key, value, setting.element == 0 ? setting.note : "");
+        }
+    }
+}
+
+bool is_unset_account(const QString& account) { return is_blank(QString(account).remove(u'0')); }
+
+/// What follows from a group's values, after every read.
+void derive(Settings& settings, const GroupFile& file) {
+    if (is<StdSettings>(file)) {
+        StdSettings& firm = settings.std_;
+        firm.std_param += QString(wzor_param).mid(firm.std_param.size());
+        if (is_unset_account(firm.std_konto2)) firm.std_konto2 = firm.std_konto;
+        firm.std_dew_br = "N";
+    } else if (is<KartCenSettings>(file)) {
+        KartCenSettings& places = settings.kart_cen;
+        if (is_blank(places.cent_ppth) || is_blank(places.cent_ptyp)) {
+            places.cent_ppth = places.cent_jaq;
+            places.cent_ptyp = "JAQ";
+        }
+    } else if (is<InstallationSettings>(file) || is<LogoSettings>(file)) {
+        InstallationSettings& firm = settings.installation;
+        for (QString* line : {&firm.line_adr1, &firm.line_adr2, &firm.line_adr3}) *line = line->trimmed();
+        settings.logo.mb_logo1 = settings.logo.mb_logo3 = firm.line_adr1;
+    }
+}
+
+template <class Group>
+bool read_users_copy(Context& ctx, Group& group) {
+    const bool found = read_into(ctx, members_of(group), ctx.path(ctx.user.has_folder) / Group::file.name);
+    derive(ctx.settings, Group::file);
+    return found;
+}
+
+void read_forced_values(Context& ctx) {
+    const Path file = ctx.data_folder / forced_values_file;
+    if (!file.is_file()) return;
+    for (const GroupEntry& group : all_groups()) {
+        read_into(ctx, group.members(ctx.settings), file);
+        derive(ctx.settings, group.file);
+    }
+}
+
+void set_vat_rates(Context& ctx) {
+    const bool is_german = (ctx.data_folder / "LANG.GER").exists();
+    std::tuple rates{23, 8, 5};
+    if (ctx.today() < Date(2011, 1, 1)) rates = {22, 7, 3};
+    if (is_german) rates = {19, 7, 0};
+    std::tie(ctx.glob_vat_a, ctx.glob_vat_b, ctx.glob_vat_c) = rates;
+    ctx.glob_vat_lista = QString::asprintf("%02d,%02d,%02d,", ctx.glob_vat_a, ctx.glob_vat_b, ctx.glob_vat_c) +
+                         (is_german ? "-1,-2" : "00,-1,-2");
+}
+
+void take_document_header(Settings& settings) {
+    settings.std_.std_d_pth = settings.info_d.info_d_pth;
+    settings.std_.std_d_u1 = settings.info_d.info_d_u1;
+    settings.std_.std_d_u2 = settings.info_d.info_d_u2;
+}
+
+}  // namespace
+
+void load_settings(Context& ctx) {
+    set_vat_rates(ctx);
+    ctx.glob_data_sc = ctx.today();
+    ctx.settings = defaults(ctx);
+    for (const GroupEntry& group : all_groups()) {
+        if (group.file.loading == Loading::OnDemand) continue;
+        const bool found = read_into(ctx, group.members(ctx.settings), source_file(ctx, group.file));
+        if (!found && group.file.loading == Loading::Created) ctx.change_group(group.file, [](Settings&) {});
+        derive(ctx.settings, group.file);
+        if (is<KontaSettings>(group.file)) ctx.settings.glob_konta = found && ctx.flags().station_accounts();
+        if (is<LastGroupBeforeForcedValues>(group.file)) {
+            read_users_copy(ctx, ctx.settings.logo);
+            read_users_copy(ctx, ctx.settings.fisk);
+            read_forced_values(ctx);
+        }
+    }
+    ctx.forget_containers();
+}
+
+void load_user_settings(Context& ctx) {
+    read_users_copy(ctx, ctx.settings.fisk);
+    read_users_copy(ctx, ctx.settings.wub);
+    read_users_copy(ctx, ctx.settings.logo);
+}
+
+void load_document_headers(Context& ctx) {
+    Settings& settings = ctx.settings;
+    settings.info_d = {};
+    if (settings.std_.std_os_def == 1 &&
+        read_into(ctx, members_of(settings.info_d), own_file(ctx, InfoDSettings::file))) {
+        take_document_header(settings);
+    }
+    if (read_users_copy(ctx, settings.info_d)) {
+        QString& std_param = settings.std_.std_param;
+        std_param = with_flags(std_param, 21, pad_right(settings.info_d.info_d_rbg, station_count));
+        std_param = with_flags(std_param, 31, pad_right(settings.info_d.info_d_frd, station_count));
+        take_document_header(settings);
+    }
+    read_users_copy(ctx, settings.wub);
+}
+
+void Context::change_group(const GroupFile& file, const std::function<void(Settings&)>& edit, const Path& folder) {
+    const Path target = own_file(*this, file, folder);
+    move_aside_old_file(*this, target);
+    SettingsFile::update(target, [&](SettingsFile& contents) {
+        Settings stored = stored_group(file, folder);
+        edit(stored);
+        store(*this, group_in(stored, file), contents);
+    });
+    reread_group(file, folder);
+}
+
+void Context::reread_group(const GroupFile& file, const Path& folder) {
+    Settings fresh = settings;
+    read_into(*this, group_in(fresh, file), source_file(*this, file, folder));
+    derive(fresh, file);
+    settings = std::move(fresh);
+}
+
+Settings Context::stored_group(const GroupFile& file, const Path& folder) const {
+    Settings stored = defaults(*this);
+    read_into(*this, group_in(stored, file), source_file(*this, file, folder));
+    return stored;
+}
+
+}  // namespace vuk

@@ -1,0 +1,19 @@
+// When the settings files are read. A file that cannot be parsed is a Failure that names its line, and is left alone.
+#pragma once
+
+#include "lib/context.h"
+
+namespace vuk {
+
+/// At start-up: the VAT rates in force, and every group from its defaults and its file. Missing files of the groups
+/// that are Loading::Created are written.
+void load_settings(Context& ctx);
+
+/// At every login: the user's own FISK.MEM, WUB.MEM and LOGO.MEM win over the shared values.
+void load_user_settings(Context& ctx);
+
+/// At the full program's start, after the login: the document headers of info_d.mem, the user's own station switches,
+/// and WUB.MEM.
+void load_document_headers(Context& ctx);
+
+}  // namespace vuk
