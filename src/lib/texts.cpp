@@ -178,4 +178,29 @@ bool test_dos(const QString& text) { return !is_blank(text) && std::ranges::all_
 
 QString ind_end(const QString& path) { return path.section(u'\\', -1); }
 
+QString check_letters(const QString& text) {
+    static const QRegularExpression other(R"([^0-9A-Za-z =_/\\|\[\]{}()!@#$%&^*\-+,.'`])");
+    constexpr int most_blanks = 100;
+    const QString kept = rtrim(QString(text).remove(other));
+    return kept.leftJustified(std::min(text.size(), kept.size() + most_blanks));
+}
+
+/// Each group of `szyfr_c` is this less the character's position and its Windows-1250 code.
+constexpr int scramble_base = 9731;
+
+QString szyfr_c(const QString& text, int length) {
+    QString digits;
+    int position = 0;
+    for (const char byte : encode(pad_right(text, length)))
+        digits += strzero(scramble_base - ++position - static_cast<uchar>(byte), 4);
+    return digits;
+}
+
+QString deszyfr_c(const QString& digits, int length) {
+    QByteArray bytes;
+    for (int position = 1; position <= length; ++position)
+        bytes += static_cast<char>(scramble_base - position - digits.mid(4 * (position - 1), 4).toInt());
+    return decode(bytes);
+}
+
 }  // namespace vuk

@@ -75,4 +75,10 @@ bool test_dos(const QString& text);
 /// What follows the last "\" of a path.
 QString ind_end(const QString& path);
 
+/// Only the plain letters, digits, blanks and common signs, filled up to the former length with at most 100 blanks.
+QString check_letters(const QString& text);
+/// Hides the first `length` characters from a casual look, as four digits each. It is no protection for a secret.
+QString szyfr_c(const QString& text, int length);
+QString deszyfr_c(const QString& digits, int length);
+
 }  // namespace vuk

@@ -14,6 +14,7 @@ constexpr double tallest_kept_table = 0.25;
 constexpr double tallest_kept_rows = 0.6;
 /// Edges that are this close count as touching, not overlapping.
 constexpr double tolerance = 1;
+constexpr double rule_px = 1;
 
 class Slicer {
 public:
@@ -88,12 +89,11 @@ private:
         if (heading.height() <= page_height_ * tallest_kept_table) headed_.push_back({heading, edges.back()});
     }
 
-    /// The top of each row, just below its rule, and then the table's bottom.
+    /// The top of each row, just below its rule (the first above it), and then the table's bottom.
     std::vector<double> row_edges(QTextTable& table) const {
         const QTextTableFormat format = table.format();
-        const QRectF box = layout_.frameBoundingRect(&table);
-        std::vector<double> edges{box.top() + format.topMargin() * units_per_px_};
-        for (int row = 1; row < table.rows(); ++row) {
+        std::vector<double> edges;
+        for (int row = 0; row < table.rows(); ++row) {
             std::optional<double> top;
             for (int column = 0; column < table.columns(); ++column) {
                 const QTextTableCell cell = table.cellAt(row, column);
@@ -103,9 +103,12 @@ private:
                 const double cell_top = first_block_box(cell).top() - padding * units_per_px_;
                 top = std::min(top.value_or(cell_top), cell_top);
             }
-            edges.push_back(std::max(top.value_or(0), edges.back()));
+            edges.push_back(std::max(top.value_or(0), edges.empty() ? 0 : edges.back()));
         }
-        edges.push_back(box.bottom() - format.bottomMargin() * units_per_px_);
+        edges.front() -= rule_px * units_per_px_;
+        // Qt reports a table's height rightly, but places it at the text of its first cell.
+        const double margins = (format.topMargin() + format.bottomMargin()) * units_per_px_;
+        edges.push_back(std::max(edges.front() + layout_.frameBoundingRect(&table).height() - margins, edges.back()));
         return edges;
     }
 
