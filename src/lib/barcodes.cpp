@@ -28,7 +28,9 @@ Barcode gen_ean8(const QString& digits) { return barcode_of(digits, 8); }
 
 Barcode gen_ean13(const QString& digits) { return barcode_of(digits, 13); }
 
-Barcode order_barcode(int station, int order_number) { return gen_ean8(strzero(station, 1) + strzero(order_number, 6)); }
+Barcode order_barcode(int station, int order_number) {
+    return gen_ean8(strzero(station, 1) + strzero(order_number, 6));
+}
 
 QByteArray draw_ean(const QString& pattern, int module_width, double height_factor) {
     constexpr int jpeg_quality = 80;

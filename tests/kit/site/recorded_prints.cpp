@@ -50,6 +50,11 @@ const Print& RecordedPrints::last() const {
     return prints_.back();
 }
 
+void RecordedPrints::save_last_in_gallery(const QString& name) const {
+    const report::Part part{last().layout, last().data};
+    save_in_gallery(name, std::make_shared<const report::Pages>(report::Layouts(own_layouts_), part));
+}
+
 QStringList RecordedPrints::layouts() const {
     QStringList names;
     for (const Print& print : prints_) names << print.layout;

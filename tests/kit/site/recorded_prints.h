@@ -43,6 +43,8 @@ public:
     /// Throws when nothing was printed.
     const Print& last() const;
     QStringList layouts() const;
+    /// For a variant of a layout that is worth a look of its own.
+    void save_last_in_gallery(const QString& name) const;
     void clear() { prints_.clear(); }
 
 private:

@@ -73,8 +73,8 @@ TEST_F(Filling, AnInstallationsFileReplacesTheBuiltInOne) {
 }
 
 TEST_F(Filling, ABrokenFileIsNamed) {
-    for (const char* layout : {"{{#lines}} open", "{{name", "{{> missing}}", "{{> sample}}", "", "Windows \xb3\xf3\x64\x9f",
-                               "<page margins=\"1 2\">", "<page orientaton=\"landscape\">"})
+    for (const char* layout : {"{{#lines}} open", "{{name", "{{> missing}}", "{{> sample}}", "",
+                               "Windows \xb3\xf3\x64\x9f", "<page margins=\"1 2\">", "<page orientaton=\"landscape\">"})
         EXPECT_THAT(failure(layout), HasText("SAMPLE.HTML")) << layout;
 }
 

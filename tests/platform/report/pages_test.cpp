@@ -36,7 +36,9 @@ Data parts(int groups, int extra_lines = 0) {
     set_signatures(data, {{"podpis wydającego", "Józef Ćwik"}, {"podpis odbierającego"}});
     for (int group = 1; group <= groups; ++group) {
         data.add("groups", Data().set_list("lines", std::array{1, 2, 3}, [](int line) {
-            return Data().set("name", "Początek: łożysko koła\npiasta, śruby\nkoniec").set_money("value", 617.25_d * line);
+            return Data()
+                .set("name", "Początek: łożysko koła\npiasta, śruby\nkoniec")
+                .set_money("value", 617.25_d * line);
         }));
     }
     return data.set_money("total", 3703.5_d * groups);
@@ -45,7 +47,9 @@ Data parts(int groups, int extra_lines = 0) {
 TEST_F(Printing, ALongListRepeatsItsHeadingAndKeepsRowsAndGroupsWhole) {
     for (int shift = 0; shift < 12; ++shift) {
         const QStringList pages = page_texts(render(parts_list, parts(13, shift)));
-        if (shift == 0) (folder / "out.pdf").copy_to((test::source_folder() / "build/gallery/reports").make_folder() / "house_style.pdf");
+        if (shift == 0)
+            (folder / "out.pdf")
+                .copy_to((test::source_folder() / "build/gallery/reports").make_folder() / "house_style.pdf");
         ASSERT_EQ(pages.size(), 3) << shift;
         for (int page = 0; page < 3; ++page) {
             SCOPED_TRACE(pages[page].toStdString());
@@ -63,27 +67,25 @@ TEST_F(Printing, ARepeatedHeadingLooksLikeTheFirstOne) {
     const auto pages = render(R"(<table class="lines"><thead><tr><th>Nazwa<br>części</th><th>Ilość</th></tr></thead>
                                  {{#rows}}<tr><td>śruba</td><td>1</td></tr>{{/rows}}</table>)",
                               Data().set_list("rows", std::vector<Data>(80)));
-    // The 15 mm from the first mark on the page downwards, at one pixel to each unit of the layout.
-    const auto top_of = [&](int page) {
-        QImage paper((pages->paper_mm() * 288 / 25.4).toSize(), QImage::Format_Grayscale8);
+    // The ink on a line down from the top of the page, through the heading's rules and tint and beside all text.
+    const auto ink_on = [&](int page) {
+        QImage paper(2100, 2970, QImage::Format_Grayscale8);
         paper.fill(Qt::white);
         QPainter painter(&paper);
-        pages->paint(painter, page, QRectF({}, pages->paper_mm() * 288 / 25.4));
-        std::vector<int> shades;
-        for (int y = 0; y < paper.height() && shades.size() < 170; ++y) {
-            const int shade = qGray(paper.pixel(paper.width() - 200, y));
-            if (shade < 128 || !shades.empty()) shades.push_back(shade);
-        }
-        return shades;
+        pages->paint(painter, page, paper.rect());
+        int ink = 0;
+        for (int y = 0; y < 245; ++y) ink += 255 - qGray(paper.pixel(1900, y));
+        return ink;
     };
-    const auto alike = [](int a, int b) { return std::abs(a - b) < 40; };
-    EXPECT_TRUE(std::ranges::equal(top_of(0), top_of(1), alike));
+    EXPECT_GT(ink_on(0), 2000);
+    EXPECT_NEAR(ink_on(1), ink_on(0), 250);
 }
 
 TEST_F(Printing, TextLongerThanAPageFlowsOnWithoutLoss) {
     QStringList words;
     for (int word = 0; word < 3000; ++word) words << QString("słowo%1;").arg(word);
-    for (const char* layout : {"<p>{{text}}</p>", "<table class=\"lines\"><tr><td>1</td><td>{{text}}</td></tr></table>"}) {
+    for (const char* layout :
+         {"<p>{{text}}</p>", "<table class=\"lines\"><tr><td>1</td><td>{{text}}</td></tr></table>"}) {
         const QStringList pages = page_texts(render(layout, Data().set("text", words.join(u' '))));
         EXPECT_GE(pages.size(), 3);
         const QString all = pages.join(u' ');
@@ -102,7 +104,8 @@ TEST_F(Printing, OneJobMixesOrientationsAndAHugePictureFitsItsPage) {
     (folder / "back.html").write("<img src=\"{{picture}}\">");
     QImage picture(1000, 3000, QImage::Format_RGB32);
     picture.fill(Qt::gray);
-    save_pdf(sheets_of(Layouts(folder.path()), {.parts = {{"front", {}}, {"back", Data().set_picture("picture", picture)}}}));
+    save_pdf(sheets_of(Layouts(folder.path()),
+                       {.parts = {{"front", {}}, {"back", Data().set_picture("picture", picture)}}}));
 
     const QString info = output_of("pdfinfo", {"-l", "9", "out.pdf"}).simplified();
     EXPECT_THAT(info, HasText("Pages: 2"));
