@@ -175,6 +175,8 @@ public:
     os::Programs& programs() const;
     os::Desktop& desktop() const;
     report::PrintService& prints() const;
+    /// The raw lines that were collected in place of printing; see `fisk_ek`.
+    QByteArray glob_line;
 
     /// Shows a notice that needs no answer and stops nothing. Not for use inside a transaction.
     std::function<void(const Message&)> notify = [](const Message&) {};

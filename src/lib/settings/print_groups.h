@@ -179,9 +179,11 @@ struct FiskSettings {
     int fisk_line = 40;                    ///< characters in a receipt's line
     int fisk_zbi = 0;                      ///< 1: a receipt is one summary line
     int fisk_il_zb = 16;                   ///< a receipt of more lines is one summary line
+    int fisk_ek = 0;                       ///< 1: raw output is only collected in memory, and nothing is printed
     QString fisk_ks24 = "A";               ///< VAT letter of 24 %
     QString fisk_ks23 = "A";               ///< VAT letter of 23 %
     QString fisk_ks22 = "A";               ///< VAT letter of 22 %
+    QString fisk_ks19;                     ///< VAT letter of 19 %
     QString fisk_ks17 = "X";               ///< VAT letter of 17 %
     QString fisk_ks12 = "X";               ///< VAT letter of 12 %
     QString fisk_ks9 = "B";                ///< VAT letter of 9 %

@@ -28,6 +28,8 @@ struct RunResult {
     bool succeeded() const { return end == End::Exited && exit_code == 0; }
 };
 
+inline constexpr std::chrono::milliseconds no_time_limit{-1};
+
 class Programs {
 public:
     virtual ~Programs() = default;
