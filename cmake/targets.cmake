@@ -22,10 +22,6 @@ set(VUK_CORE_HEADERS <algorithm> <array> <chrono> <functional> <map> <memory> <o
 set(VUK_WIDGET_HEADERS ${VUK_CORE_HEADERS} <QtWidgets/QtWidgets>)
 vuk_header_set(core HEADERS ${VUK_CORE_HEADERS} LINK Qt6::Core)
 vuk_header_set(widgets HEADERS ${VUK_WIDGET_HEADERS} LINK Qt6::Widgets)
-# QtTest is only linked: its compile definitions name the build folder, which would spoil the cache.
-vuk_header_set(testing HEADERS ${VUK_WIDGET_HEADERS} <gmock/gmock.h> <gtest/gtest.h>
-    LINK Qt6::Widgets $<LINK_ONLY:Qt6::Test> GTest::gmock)
-target_include_directories(testing_flags INTERFACE ${PROJECT_SOURCE_DIR}/tests)
 
 function(vuk_sources out folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)

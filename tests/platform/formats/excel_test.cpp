@@ -1,0 +1,92 @@
+#include "platform/formats/excel.h"
+
+#include "platform/formats/binary.h"
+#include "platform/formats/compound_file.h"
+#include "platform/formats/excel_records.h"
+#include "platform/formats/samples.h"
+
+namespace vuk::formats {
+namespace {
+
+using namespace biff;
+
+/// An Excel 97 stream made by hand: shared texts, a short number, a formula, and dimensions that lie.
+QByteArray excel_97_stream() {
+    const auto record = [](int type, const Bytes& body) {
+        return Bytes().u16(type).u16(body.data.size()).raw(body.data).data;
+    };
+    const auto cell = [](int row, int column) { return Bytes().u16(row).u16(column).u16(0); };
+    const auto globals = [&](qint64 sheet_start) -> QByteArray {
+        return record(Begin, Bytes().u16(excel_97).u16(5).zeros(12)) + record(Encoding, Bytes().u16(1200)) +
+               record(CellFormat, Bytes().zeros(20)) +
+               record(SheetEntry, Bytes().u32(sheet_start).u16(0).u16(3).raw("VIN")) +
+               record(SharedTexts, Bytes().u32(2).u32(2).u16(3).u8(0).raw("WDB").u16(2).u8(1).u16(u'Ł').u16(u'ą')) +
+               record(End, {});
+    };
+    return globals(globals(0).size()) + record(Begin, Bytes().u16(excel_97).u16(0x10).zeros(12)) +
+           record(Dimensions, Bytes().u32(0).u32(1'000'000).u16(0).u16(256).u16(0)) +
+           record(SharedLabel, cell(0, 0).u32(0)) + record(SharedLabel, cell(0, 1).u32(1)) +
+           record(ShortNumber, cell(2, 0).u32(42 << 2 | 2)) + record(Formula, cell(2, 1).real(2.5).zeros(8)) +
+           record(End, {});
+}
+
+TEST(Excel, AnIndependentReaderAndOursReadTheWorkbook) {
+    const test::TempFolder folder;
+    write_excel(folder / "t.xls", sample_table());
+    EXPECT_EQ(python(R"(import xlrd
+book = xlrd.open_workbook(path, formatting_info=True)
+print(book.biff_version, book.encoding, book.nsheets)
+for row in book.sheet_by_index(0).get_rows():
+    print(*(xlrd.xldate_as_datetime(c.value, 0) if c.ctype == xlrd.XL_CELL_DATE else c.value for c in row), sep='|'))",
+                     folder / "t.xls"),
+              "50 cp1250 1\n"
+              "nazwa|cena|data|czas|uwagi\n"
+              "Zażółć gęślą|-1234.5|2026-03-14 00:00:00|2026-03-14 09:05:07|Łódź\nŚląsk\n"
+              "|0.0|||\n"
+              " \"Auto\", s.c.|0.07|1999-12-31 00:00:00|2000-01-01 23:59:59|x\n");
+    const std::vector<Record> rows = read_excel(folder / "t.xls").at(0).rows;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], sample_table().rows[0]);
+    EXPECT_EQ(rows[2], (Record{"", 0, "", "", ""}));
+    EXPECT_EQ(rows[3], sample_table().rows[2]);
+}
+
+TEST(Excel, ALongTableGoesOnFurtherSheets) {
+    // The wide text makes the file outgrow what its header can list of the allocation table.
+    Table table{{Column::number("lp", 6), Column::memo("opis")}};
+    for (int number = 1; number <= 32767; ++number) table.rows.push_back({number, QString(300, u'x')});
+    const test::TempFolder folder;
+    write_excel(folder / "t.xls", table);
+    EXPECT_EQ(python("import xlrd\nfor s in xlrd.open_workbook(path).sheets():\n"
+                     "    print(s.nrows, s.cell_value(0, 0), s.cell_value(-1, 0), len(s.cell_value(1, 1)))",
+                     folder / "t.xls"),
+              "16384 lp 16383.0 255\n16384 lp 32766.0 255\n2 lp 32767.0 255\n");
+    const std::vector<Sheet> sheets = read_excel(folder / "t.xls");
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_EQ(sheets[2].rows.at(1).at(0), 32767);
+}
+
+TEST(Excel, ReadsExcel97) {
+    const Sheet sheet = read_excel(wrap_stream("Workbook", excel_97_stream())).at(0);
+    EXPECT_EQ(sheet.name, "VIN");
+    EXPECT_EQ(sheet.rows, (std::vector<Record>{{"WDB", "Łą"}, {"", ""}, {42, 2.5_d}}));
+}
+
+TEST(Excel, RefusesTruncatedAndGarbledFiles) {
+    const auto fault = [](const QByteArray& bytes) { return test::fault_of([&] { read_excel(bytes); }); };
+    const QByteArray sound = excel_bytes(sample_table());
+    for (qsizetype size = 0; size <= sound.size() - 512; size += 64) {
+        ASSERT_EQ(fault(sound.left(size)), Fault::BadSpreadsheet) << size;
+    }
+    QByteArray circular = sound;
+    circular[sound.size() - 512 + 4] = 0;  // the second sector leads back to the first
+    EXPECT_EQ(fault(circular), Fault::BadSpreadsheet);
+    EXPECT_EQ(fault(wrap_stream("Workbook", excel_97_stream().chopped(4))), Fault::BadSpreadsheet);
+
+    expect_survives_garbling(sound, Fault::BadSpreadsheet, [](const QByteArray& bytes) { read_excel(bytes); });
+    expect_survives_garbling(excel_97_stream(), Fault::BadSpreadsheet,
+                             [](const QByteArray& stream) { read_excel(wrap_stream("Workbook", stream)); });
+}
+
+}  // namespace
+}  // namespace vuk::formats
