@@ -1,5 +1,6 @@
 // FreeXL decodes the cells, but it trusts a file's sector chains, lengths and dimensions. So it never sees the file
-// itself, only a copy in which those have been checked.
+// itself, only a copy in which those have been checked. It also takes some number formats for dates, so dates are
+// told apart here.
 #include <freexl.h>
 
 #include <QTemporaryDir>
@@ -25,6 +26,18 @@ constexpr quint16 ignored = 0x7FFF;
     input.reject(reason, Fault::BadSpreadsheet);
 }
 
+/// What a cell's format makes of its number.
+enum class Meaning { Number, Day, Moment };
+/// The cells of a sheet that hold dates, by row and column.
+using DatedCells = std::map<std::pair<int, int>, Meaning>;
+
+Meaning meaning_of(QString picture) {
+    static const QRegularExpression literal(R"("[^"]*"|\[[^\]]*\]|[\\_*].|standard)");
+    picture = picture.toLower().remove(literal);
+    if (!picture.contains(u'y') && !picture.contains(u'd')) return Meaning::Number;
+    return picture.contains(u'h') ? Meaning::Moment : Meaning::Day;
+}
+
 /// Checks a workbook stream, blanks out the records that we do not need and makes each sheet state its true size.
 class Screening {
 public:
@@ -41,9 +54,15 @@ public:
             patch(at_, Bytes().u16(screened(little<quint16>(stream_, at_), body)));
             at_ += record_header_size + length;
         }
-        require(!sheet_starts_.empty() && std::ranges::includes(part_starts_, sheet_starts_));
+        require(!sheet_starts_.empty());
+        for (const qint64 start : sheet_starts_) require(start > 0 && parts_.contains(start));
         return stream_.left(at_);
     }
+
+    int sheet_count() const { return static_cast<int>(sheet_starts_.size()); }
+    const DatedCells& dated_cells(int sheet) const { return parts_.at(sheet_starts_.at(sheet)); }
+    /// The day whose serial number is 0.
+    Date epoch() const { return epoch_; }
 
 private:
     void require(bool sound) const {
@@ -57,7 +76,7 @@ private:
         // A chart is a part of its own inside its sheet.
         if (type == Begin && ++depth_ == 1) {
             require(little<quint16>(body, 0) == version_);
-            part_starts_.insert(at_);
+            parts_[at_] = {};
             return type;
         }
         if (type == End && --depth_ == 0) {
@@ -65,25 +84,33 @@ private:
             return type;
         }
         if (depth_ > 1 || type == End) return ignored;
-        return part_starts_.size() == 1 ? screened_global(type, body) : screened_cell(type, body);
+        return parts_.size() == 1 ? screened_global(type, body) : screened_cell(type, body);
     }
 
     quint16 screened_global(quint16 type, const QByteArray& body) {
-        const bool wide = version_ == excel_97;
         switch (type) {
             case Password: reject(input_, "arkusz jest chroniony hasłem");
             case SheetEntry:
                 require_text(body, 7, little<quint8>(body, 6));
-                require(sheet_starts_.insert(little<quint32>(body, 0)).second);
+                require(std::ranges::count(sheet_starts_, little<quint32>(body, 0)) == 0);
+                sheet_starts_.push_back(little<quint32>(body, 0));
                 return type;
-            case NumberFormat:
-                require_text(body, wide ? 4 : 3, wide ? little<quint16>(body, 2) : little<quint8>(body, 2));
+            case NumberFormat: {
+                QByteArray picture = body.mid(version_ == excel_97 ? 5 : 3);
+                formats_[little<quint16>(body, 0)] = meaning_of(QString::fromLatin1(picture.replace('\0', "")));
+                return ignored;
+            }
+            case CellFormat:
+                require(body.size() >= 4);
+                looks_.push_back(formats_[little<quint16>(body, 2)]);
+                patch(at_ + record_header_size + 2, Bytes().u16(0));
                 return type;
+            case DateMode:
+                if (little<quint16>(body, 0) == 1) epoch_ = Date(1904, 1, 1);
+                return ignored;
             case SharedTexts: require(little<quint32>(body, 4) <= stream_.size()); return type;
             case Continue:
-            case Encoding:
-            case DateMode:
-            case CellFormat: return type;
+            case Encoding: return type;
             default: return ignored;
         }
     }
@@ -123,6 +150,12 @@ private:
         rows_ = std::max(rows_, little<quint16>(body, 0) + 1);
         columns_ = std::max(columns_, little<quint16>(body, 2) + count);
         require(dimensions_ && body.size() >= cell_header_size + value_size && columns_ <= most_columns);
+        for (int at = 0; at < count; ++at) {
+            const size_t look = little<quint16>(body, 4 + at * value_size);
+            require(look < looks_.size());
+            const std::pair<int, int> cell{little<quint16>(body, 0), little<quint16>(body, 2) + at};
+            if (looks_[look] != Meaning::Number) parts_.rbegin()->second[cell] = looks_[look];
+        }
     }
 
     void state_size() {
@@ -143,8 +176,13 @@ private:
     int version_ = 0;
     qint64 at_ = 0;
     int depth_ = 0;
-    std::set<qint64> part_starts_;
-    std::set<qint64> sheet_starts_;
+    std::map<qint64, DatedCells> parts_;  ///< by their offsets
+    std::vector<qint64> sheet_starts_;
+    /// By their numbers; these are the built-in formats of dates.
+    std::map<int, Meaning> formats_{
+        {14, Meaning::Day}, {15, Meaning::Day}, {16, Meaning::Day}, {17, Meaning::Day}, {22, Meaning::Moment}};
+    std::vector<Meaning> looks_;
+    Date epoch_{1899, 12, 30};
     qint64 cells_ = 0;
     // Of the sheet being read:
     qint64 dimensions_ = 0;
@@ -153,17 +191,25 @@ private:
 };
 
 Value value_of(const FreeXL_CellValue& cell) {
-    const auto text = [&] { return QString::fromUtf8(cell.value.text_value); };
     switch (cell.type) {
         case FREEXL_CELL_INT: return cell.value.int_value;
         case FREEXL_CELL_DOUBLE:
             return std::isfinite(cell.value.double_value) ? Decimal::from_double(cell.value.double_value) : Value();
         case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_TIME: return text();
-        case FREEXL_CELL_DATE: return Value(text()).date();
-        case FREEXL_CELL_DATETIME: return Value(text()).date_time();
+        case FREEXL_CELL_SST_TEXT: return QString::fromUtf8(cell.value.text_value);
         default: return {};
+    }
+}
+
+void restore_dates(Sheet& sheet, const DatedCells& cells, Date epoch) {
+    constexpr int past_last_day = 2'957'004;  // about the year 9999
+    for (const auto& [cell, meaning] : cells) {
+        const auto [row, column] = cell;
+        if (row >= std::ssize(sheet.rows) || column >= std::ssize(sheet.rows[row])) continue;
+        Value& value = sheet.rows[row][column];
+        if (value.kind() != Value::Kind::Number || value.number() < 1 || value.number() >= past_last_day) continue;
+        const DateTime moment = DateTime(epoch) + (value.number() * 86400).round().to_int64();
+        value = meaning == Meaning::Day ? Value(moment.date()) : Value(moment);
     }
 }
 
@@ -201,17 +247,18 @@ std::vector<Sheet> read_excel(Input input) {
     const QTemporaryDir folder;
     if (!folder.isValid()) throw Failure(Fault::WriteFailed, "Nie mogę utworzyć folderu tymczasowego");
     const Path copy(folder.filePath("screened.xls"));
-    copy.write(wrap_stream("Workbook", Screening(input, *stream).run()));
+    Screening screening(input, *stream);
+    copy.write(wrap_stream("Workbook", screening.run()));
 
     const void* book = nullptr;
     const int opened = freexl_open(QFile::encodeName(copy.native()).constData(), &book);
     const auto closer = qScopeGuard([book] { freexl_close(book); });
-    unsigned int count = 0;
-    if (opened != FREEXL_OK || freexl_get_info(book, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
-        reject(input);
-    }
+    if (opened != FREEXL_OK) reject(input);
     std::vector<Sheet> sheets;
-    for (unsigned int index = 0; index < count; ++index) sheets.push_back(read_sheet(input, book, index));
+    for (int index = 0; index < screening.sheet_count(); ++index) {
+        sheets.push_back(read_sheet(input, book, index));
+        restore_dates(sheets.back(), screening.dated_cells(index), screening.epoch());
+    }
     return sheets;
 }
 

@@ -79,7 +79,9 @@ TEST_F(Dbase, ReadsBinaryTypesAndCountedMemos) {
 
 TEST_F(Dbase, ANumberThatDoesNotFitLeavesTheOldFile) {
     file.write("old");
-    EXPECT_EQ(test::fault_of([&] { write_dbase(file, {{Column::number("cena", 5, 2)}, {{123.45_d}}}); }),
+    EXPECT_EQ(test::fault_of([&] {
+                  write_dbase(file, {{Column::number("cena", 5, 2)}, {{123.45_d}}});
+              }),
               Fault::NumericOverflow);
     EXPECT_EQ(file.read(), "old");
 }

@@ -72,6 +72,17 @@ TEST(Excel, ReadsExcel97) {
     EXPECT_EQ(sheet.rows, (std::vector<Record>{{"WDB", "Łą"}, {"", ""}, {42, 2.5_d}}));
 }
 
+TEST(Excel, FindsAShortStreamInSmallSectors) {
+    // The plain stream's eight sectors become the root's: small sectors 1 and 0 hold the text, sector 7 their table.
+    Bytes sectors{QByteArray(64, 'b') + QByteArray(64, 'a')};
+    QByteArray file = wrap_stream("Book", sectors.align(7 * 512).u32(0xFFFFFFFE).u32(0).data);
+    const int directory = 9 * 512;
+    file.replace(60, 8, Bytes().u32(7).u32(1).data);
+    file.replace(directory + 116, 8, Bytes().u32(0).u32(128).data);
+    file.replace(directory + 128 + 116, 8, Bytes().u32(1).u32(66).data);
+    EXPECT_EQ(unwrap_stream(file, "Book"), QByteArray(QByteArray(64, 'a') + "bb"));
+}
+
 TEST(Excel, RefusesTruncatedAndGarbledFiles) {
     const auto fault = [](const QByteArray& bytes) { return test::fault_of([&] { read_excel(bytes); }); };
     const QByteArray sound = excel_bytes(sample_table());

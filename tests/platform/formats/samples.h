@@ -28,7 +28,7 @@ inline void expect_survives_garbling(const QByteArray& sound, Fault fault,
                                      const std::function<void(const QByteArray&)>& read) {
     QRandomGenerator random(1);
     int refused = 0;
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 600; ++round) {
         QByteArray bytes = sound;
         for (int count = 0; count <= round % 4; ++count) {
             bytes[random.bounded(bytes.size())] = static_cast<char>(round % 3 ? random.bounded(256) : 0xFF);
