@@ -61,6 +61,8 @@ public:
     [[noreturn]] void fail_as_missing() const;
 
 private:
+    AnyQuery changed(const std::function<void(Description&)>& change) const;
+
     std::shared_ptr<const Description> description_;
 };
 
