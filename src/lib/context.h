@@ -133,6 +133,8 @@ public:
     Clock clock;
     DateTime now() const { return clock.now(); }
     Date today() const { return clock.today(); }
+    /// The day of the start-up, on which special prices must be valid.
+    Date glob_dzis = today();
 
     /// The running program's code; forms that the family shares branch on it.
     QString glob_sys = "VUK";

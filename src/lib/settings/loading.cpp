@@ -168,7 +168,7 @@ void take_document_header(Settings& settings) {
 
 void load_settings(Context& ctx) {
     set_vat_rates(ctx);
-    ctx.glob_data_sc = ctx.today();
+    ctx.glob_dzis = ctx.glob_data_sc = ctx.today();
     ctx.settings = defaults(ctx);
     for (const GroupEntry& group : all_groups()) {
         if (group.file.loading == Loading::OnDemand) continue;

@@ -1,0 +1,98 @@
+#include "lib/parts.h"
+
+#include <set>
+
+#include "lib/barcodes.h"
+#include "lib/texts.h"
+#include "platform/base/text.h"
+#include "schema/hox/cennik.h"
+#include "schema/hox/zamien.h"
+#include "schema/hox/zestawy.h"
+
+namespace vuk {
+
+namespace {
+
+using hox::Cennik;
+
+std::optional<Cennik> item_by_index(const Warehouse& warehouse, int index) {
+    return warehouse.table<Cennik>().match(Cennik::by::cennik1, {index}).first();
+}
+
+std::optional<Cennik> item_by_code(const Warehouse& warehouse, const QString& code) {
+    if (is_blank(code)) return {};
+    return warehouse.table<Cennik>().match(Cennik::by::cennik2, {up_pl(code)}).first();
+}
+
+struct SubstituteSearch {
+    const Warehouse& warehouse;
+    int deepest_level;
+    QString unknown_name;
+    std::vector<Substitute> found = {};
+    std::set<QString> listed = {};
+
+    void follow(const QString& code, int level) {
+        if (level > deepest_level) return;
+        for (const auto& pair : warehouse.table<hox::Zamien>().match(hox::Zamien::by::zamien1, {up_pl(code)}).all()) {
+            if (!listed.insert(up_pl(pair.kod_prod_z)).second) continue;
+            found.push_back(describe(pair, level));
+            follow(pair.kod_prod_z, level + 1);
+        }
+    }
+
+    Substitute describe(const hox::Zamien& pair, int level) const {
+        if (const auto item = item_by_code(warehouse, pair.kod_prod_z))
+            return {pair.kod_prod_z, item->indeks, item->nazwa, item->dostawca, item->recno, pair.cenaz, level};
+        return {pair.kod_prod_z, 0, unknown_name, pair.dostawca, 0, pair.cenaz, level};
+    }
+};
+
+std::vector<Substitute> substitutes(SubstituteSearch search, const QString& part_code) {
+    search.follow(part_code, 0);
+    return std::move(search.found);
+}
+
+void add_barcode(const Context& ctx, KitComponent& component) {
+    const Barcode barcode = gen_ean13(component.kod);
+    component.kod = barcode.code;
+    component.bars = barcode.pattern;
+    component.pic_name = (ctx.data_folder / "doks").make_folder() / ("tmp_" + barcode.code + ".jpg");
+    component.pic_name.write(draw_ean(barcode.pattern, 2, 0.5));
+}
+
+}  // namespace
+
+QString pok_zn(const Warehouse& warehouse, int index, const QString& part_code) {
+    auto item = index != 0 ? item_by_index(warehouse, index) : std::nullopt;
+    if (!item) item = item_by_code(warehouse, part_code);
+    return item ? item->nazwa : QString();
+}
+
+std::vector<Substitute> get_in_z(const Warehouse& warehouse, const QString& part_code) {
+    return substitutes({.warehouse = warehouse, .deepest_level = 10, .unknown_name = "---"}, part_code);
+}
+
+std::vector<Substitute> dod_zam(const Warehouse& warehouse, const QString& part_code) {
+    return substitutes({.warehouse = warehouse, .deepest_level = 99, .unknown_name = ""}, part_code);
+}
+
+std::vector<KitComponent> def_k_tch(const Context& ctx, const Warehouse& warehouse, int kit_index, Decimal kits,
+                                    Barcodes barcodes) {
+    std::vector<KitComponent> components;
+    for (const auto& row : warehouse.table<hox::Zestawy>().match(hox::Zestawy::by::zestawy1, {kit_index}).all()) {
+        const Cennik item = item_by_index(warehouse, row.indeks_bis).value_or(Cennik());
+        KitComponent& component = components.emplace_back();
+        component.licz_porz = static_cast<int>(components.size());
+        component.indeks = row.indeks_bis;
+        component.kod_prod = item.kod_prod;
+        component.nazwa = item.nazwa;
+        component.jedn_miary = item.jedn_miary;
+        component.ilosc_jedn = row.ilosc;
+        component.ilosc = row.ilosc * kits;
+        component.kod = "9999" + strzero(row.indeks_bis, 8);
+        if (barcodes == Barcodes::Yes) add_barcode(ctx, component);
+    }
+    return components;
+}
+
+}  // namespace vuk

@@ -1,0 +1,54 @@
+// Look-ups in the warehouse's price list: a part's name, its substitutes, and the components of a kit.
+#pragma once
+
+#include <vector>
+
+#include "lib/context.h"
+#include "lib/warehouse.h"
+
+namespace vuk {
+
+/// The name of the part with this index or, failing that, with this code; "" when the price list has neither.
+QString pok_zn(const Warehouse& warehouse, int index, const QString& part_code);
+
+struct Substitute {
+    QString kod_prod;
+    /// From the price list. A code that it lacks has index and record 0, and the supplier of the substitution.
+    int indeks = 0;
+    QString nazwa;
+    int dostawca = 0;
+    db::RecNo rekord = 0;
+    /// The purchase price noted with the substitution.
+    Decimal cenaz;
+    /// 0 for a direct substitute, 1 for a substitute of one, and so on.
+    int lev = 0;
+};
+
+// Both lists go depth first and hold each code once. The part itself is listed only when a chain leads back to it.
+
+/// The goods picker's tree of substitutes, down to level 10. A code that the price list lacks is named "---".
+std::vector<Substitute> get_in_z(const Warehouse& warehouse, const QString& part_code);
+/// Every substitute within 100 steps. A code that the price list lacks has no name.
+std::vector<Substitute> dod_zam(const Warehouse& warehouse, const QString& part_code);
+
+struct KitComponent {
+    int licz_porz = 0;
+    int indeks = 0;
+    QString kod_prod;
+    QString nazwa;
+    QString jedn_miary;
+    /// In one kit, and in all the kits ordered.
+    Decimal ilosc_jedn;
+    Decimal ilosc;
+    /// "9999" and the index; with a barcode, also the check digit.
+    QString kod;
+    QString bars;
+    Path pic_name;
+};
+
+enum class Barcodes { No, Yes };
+/// The components of `kits` kits. Each barcode's picture is written to the folder "doks".
+std::vector<KitComponent> def_k_tch(const Context& ctx, const Warehouse& warehouse, int kit_index, Decimal kits,
+                                    Barcodes barcodes = Barcodes::Yes);
+
+}  // namespace vuk

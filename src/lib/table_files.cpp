@@ -1,0 +1,20 @@
+#include "lib/table_files.h"
+
+namespace vuk {
+
+bool jest_plik(const Context& ctx, const Path& folder, const QString& table) {
+    if ((folder / (table + ".DBF")).is_file()) return true;
+    ctx.notify({"Brak tabeli: " + table, "Tabela zostanie pominięta...", 4s});
+    return false;
+}
+
+void del_files(const Path& folder, const QString& mask) {
+    if (mask.isEmpty()) return;
+    for (const Path& file : folder.files(mask)) file.remove();
+}
+
+Message bldbf(const QString& file_name) {
+    return {"Wciśnij ENTER a potem uruchom program ponownie...", "BRAK DOSTĘPU DO PLIKU: " + file_name};
+}
+
+}  // namespace vuk

@@ -1,0 +1,28 @@
+// The months of the working-time calendar, and their days by number.
+#pragma once
+
+#include "lib/codes.h"
+#include "lib/context.h"
+#include "schema/vuk/free_day.h"
+
+namespace vuk {
+
+struct CalendarDay {
+    /// A DayKind; "" after the month's last day.
+    QString kind;
+    /// The working hours, HH:MM.
+    QString from;
+    QString to;
+
+    bool operator==(const CalendarDay&) const = default;
+};
+
+/// `day` counts from 1.
+CalendarDay day_of(const FreeDay& month, int day);
+void set_day(FreeDay& month, int day, const CalendarDay& value);
+
+/// The owner's month, stored first when there is none yet: the firm's with the usual hours and the fixed holidays,
+/// anyone else's as a copy of the firm's. `owner_kind` is a CalendarOwner.
+FreeDay dod_kal_m(Context& ctx, int year, int month, const QString& owner_kind = CalendarOwner::Firm, int owner = 0);
+
+}  // namespace vuk
