@@ -1,10 +1,11 @@
 // The entry point of every test program.
-#include <gmock/gmock.h>
-
 #include <QApplication>
 
+#include "kit/base/testing.h"
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The smallest screen that the forms must fit.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + (vuk::test::source_folder() / "tests/kit/ui/screen.json").native().toUtf8());
     // The off-screen platform reports everything that a real window system would have done.
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     static const QtMessageHandler usual =

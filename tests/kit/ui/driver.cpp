@@ -1,0 +1,426 @@
+#include "kit/ui/driver.h"
+
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <QtWidgets>
+
+#include "platform/ui/messages.h"
+#include "platform/ui/theme.h"
+
+namespace vuk::test {
+
+namespace {
+
+/// 1366x768 less a task bar and the window's frame.
+constexpr QSize largest_form{1350, 700};
+
+[[noreturn]] void give_up(const QString& why) { throw std::runtime_error(why.toStdString()); }
+
+Message message_of(const QWidget& box) {
+    return {box.property("text").toString(), box.property("title").toString(),
+            std::chrono::milliseconds(box.property("timeout").toLongLong())};
+}
+
+QString describe(const QWidget& form) {
+    return form.objectName() == "message_box" ? "the question \"" + message_of(form).text + "\"" : form.objectName();
+}
+
+QString without_access_key(QString caption) { return caption.replace(QRegularExpression("&(.)"), "\\1"); }
+
+QTabWidget* frame_of(const QWidget* page) {
+    const auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+bool is_shown_by_form(const QWidget* widget) {
+    for (; !widget->isWindow(); widget = widget->parentWidget()) {
+        const QTabWidget* frame = frame_of(widget);
+        if (frame ? !frame->isTabVisible(frame->indexOf(widget))
+                  : widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool is_read_only(const QWidget& widget) { return widget.property("readOnly").toBool(); }
+
+int column_of(const ui::GridView& grid, const QString& column) {
+    const int index = column.isEmpty() ? 0 : grid.column_index(column);
+    if (index < 0) give_up("no column " + column + " among " + grid.captions().join(", "));
+    return index;
+}
+
+bool lays_out(const QLayout* layout, const QWidget* widget) {
+    for (int at = 0; layout && at < layout->count(); ++at) {
+        if (layout->itemAt(at)->widget() == widget || lays_out(layout->itemAt(at)->layout(), widget)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+/// Keeps the windows in the order in which they came to the front.
+class Driver::Watcher : public QObject {
+public:
+    explicit Watcher(Driver& user) : user_(user) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show && event->type() != QEvent::ZOrderChange) return false;
+        if (auto* form = dynamic_cast<ui::Form*>(object)) {
+            std::erase(user_.windows_, form);
+            user_.windows_.emplace_back(form);
+        }
+        return false;
+    }
+
+private:
+    Driver& user_;
+};
+
+Driver::Driver() : watcher_(std::make_unique<Watcher>(*this)) {
+    [[maybe_unused]] static const bool themed = (ui::apply_theme(), true);
+    ui::Timer::use_manual_time();
+    ui::Form::set_waiter([this](const ui::Predicate& done) { wait_for_form(done); });
+    ui::set_notice_listener([this](const QString& text) { notices_ << text; });
+}
+
+Driver::~Driver() {
+    if (!testing::Test::HasFailure()) {
+        for (const Message& unread : messages_) ADD_FAILURE() << "unread message: " << unread.title << ": " << unread.text;
+    }
+    fibers_.unwind();
+    while (!ui::modeless_windows().empty()) {
+        ui::Form* form = ui::modeless_windows().back();
+        form->hide();
+        delete form;
+    }
+    QApplication::processEvents();
+    ui::Form::set_waiter(nullptr);
+    ui::set_notice_listener(nullptr);
+    ui::set_failure_handler(nullptr);
+}
+
+void Driver::wait_for_form(const ui::Predicate& done) {
+    ui::Form& form = *windows_.back();
+    if (form.objectName() == "message_box" && !form.findChild<QWidget*>("answer_1")) {
+        messages_.push_back(message_of(form));
+        form.accept();
+    } else {
+        fibers_.wait(done);
+    }
+}
+
+void Driver::act(const ui::Action& action) {
+    fibers_.run(action);
+    // What the action queued may queue more in its turn.
+    for (int round = 0; round < 3; ++round) {
+        fibers_.run([this] {
+            QApplication::processEvents();
+            if (front() && QApplication::activeWindow() != front()) QApplication::setActiveWindow(front());
+        });
+    }
+}
+
+void Driver::start(ui::Action action) {
+    act([this, action] { ui::run_action(front(), action); });
+}
+
+void Driver::show(std::unique_ptr<ui::Panel> panel) {
+    auto form = std::make_unique<ui::Form>(panel->objectName(), panel->objectName());
+    form->layout(ui::grow(*panel.release()));
+    form->set_size(largest_form.width(), largest_form.height() - 60);
+    start([held = form.release()] { ui::show_modeless(std::unique_ptr<ui::Form>(held)); });
+}
+
+ui::Form* Driver::front() const {
+    for (const auto& form : windows_ | std::views::reverse) {
+        if (form && form->isVisible()) return form;
+    }
+    return nullptr;
+}
+
+ui::Form& Driver::require_front() const {
+    if (!front()) give_up("no window is open" + (messages_.empty() ? "" : "; last message: " + messages_.back().text));
+    return *front();
+}
+
+QString Driver::window() const { return front() ? front()->objectName() : QString(); }
+QString Driver::title() const { return require_front().windowTitle(); }
+
+bool Driver::is_open(const QString& name) const {
+    return std::ranges::any_of(windows_, [&](const auto& form) {
+        return form && form->isVisible() && form->objectName() == name;
+    });
+}
+
+void Driver::switch_to(const QString& name) {
+    const auto found = std::ranges::find_if(windows_, [&](const auto& form) {
+        return form && form->isVisible() && form->objectName() == name;
+    });
+    if (found == windows_.end()) give_up(name + " is not open");
+    std::rotate(found, found + 1, windows_.end());
+    act([] {});
+}
+
+void Driver::close() {
+    act([form = &require_front()] { form->close(); });
+}
+
+QWidget& Driver::widget(const QString& name) const {
+    const ui::Form& top = require_front();
+    for (const auto& form : windows_ | std::views::reverse) {
+        if (!form || !form->isVisible()) continue;
+        const auto found = form->findChildren<QWidget*>(name);
+        if (!found.isEmpty()) {
+            const auto on_screen = std::ranges::find_if(found, &QWidget::isVisible);
+            return **(on_screen == found.end() ? found.begin() : on_screen);
+        }
+        if (top.isModal()) break;
+    }
+    give_up("no control " + name + " in " + describe(top) +
+            (messages_.empty() ? "" : "; last message: " + messages_.back().text));
+}
+
+QWidget& Driver::reach(const QString& name) {
+    QWidget& target = widget(name);
+    if (!is_shown_by_form(&target)) give_up(name + " is hidden");
+    if (target.window() != front()) switch_to(target.window()->objectName());
+    std::vector<QWidget*> path;
+    for (QWidget* step = &target; !step->isWindow(); step = step->parentWidget()) path.push_back(step);
+    for (QWidget* page : path | std::views::reverse) {
+        QTabWidget* frame = frame_of(page);
+        if (!frame || frame->currentWidget() == page) continue;
+        if (!page->isEnabled()) give_up("the page " + page->objectName() + " is disabled");
+        mouse(*frame->tabBar(), frame->tabBar()->tabRect(frame->indexOf(page)).center(), Qt::LeftButton);
+    }
+    return target;
+}
+
+void Driver::mouse(QWidget& target, QPoint point, Qt::MouseButton button, bool twice) {
+    const QPointer<QWidget> alive(&target);
+    const auto send = [&](QEvent::Type type) {
+        if (!alive || !alive->isVisible()) return;
+        act([=] {
+            QMouseEvent event(type, point, alive->mapToGlobal(point), button,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(alive, &event);
+        });
+    };
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    if (!twice) return;
+    const ui::Form* before = front();
+    send(QEvent::MouseButtonDblClick);
+    if (front() == before) send(QEvent::MouseButtonRelease);
+}
+
+void Driver::mouse_on(const QString& control, Qt::MouseButton button, bool twice) {
+    QWidget* target = &reach(control);
+    if (frame_of(target)) return;
+    if (button == Qt::LeftButton && !target->isEnabled()) give_up(control + " is disabled");
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
+    const bool tick_box = qobject_cast<QCheckBox*>(target);
+    mouse(*target, tick_box ? QPoint(6, target->height() / 2) : target->rect().center(), button, twice);
+}
+
+void Driver::click(const QString& control) { mouse_on(control, Qt::LeftButton, false); }
+void Driver::double_click(const QString& control) { mouse_on(control, Qt::LeftButton, true); }
+void Driver::right_click(const QString& control) { mouse_on(control, Qt::RightButton, false); }
+
+void Driver::click_at(const QString& control, QPoint point, Qt::MouseButton button, bool twice) {
+    mouse(reach(control), point, button, twice);
+}
+
+void Driver::key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    ui::Form& form = require_front();
+    QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
+    act([=] { QTest::simulateEvent(target, true, key, modifiers, text, false); });
+}
+
+void Driver::keys(const QString& text) {
+    for (const QChar letter : text) {
+        key(letter == u'\n' ? Qt::Key_Return : static_cast<Qt::Key>(letter.toUpper().unicode()), letter);
+    }
+}
+
+void Driver::press(const QString& name) {
+    const QKeyCombination pressed = QKeySequence(name)[0];
+    key(pressed.key(), pressed.key() == Qt::Key_Space ? " " : "", pressed.keyboardModifiers());
+    // An access key shows its button pressed for a moment before it clicks it.
+    if (pressed.keyboardModifiers() != Qt::AltModifier) return;
+    QThread::msleep(130);
+    act([] {});
+}
+
+void Driver::focus(const QString& control) {
+    QWidget& target = reach(control);
+    if (!target.isEnabled()) give_up(control + " is disabled");
+    act([&target] { target.setFocus(Qt::TabFocusReason); });
+}
+
+void Driver::type(const QString& control, const QString& text) {
+    focus(control);
+    if (is_read_only(widget(control))) give_up(control + " is read-only");
+    if (focused() != control) give_up("the form sent the focus to " + focused() + " instead of " + control);
+    press("Ctrl+A");
+    text.isEmpty() ? press("Del") : keys(text);
+}
+
+void Driver::fill(const QString& control, const QString& text) {
+    type(control, text);
+    press("Tab");
+}
+
+void Driver::enter(const QString& control, const QString& text) {
+    type(control, text);
+    press("Return");
+}
+
+void Driver::choose(const QString& control, const QString& caption) {
+    QWidget& target = reach(control);
+    if (!target.isEnabled()) give_up(control + " is disabled");
+    if (auto* list = qobject_cast<QComboBox*>(&target); list && list->findText(caption) >= 0) {
+        focus(control);
+        return act([list, index = list->findText(caption)] {
+            list->setCurrentIndex(index);
+            Q_EMIT list->activated(index);
+        });
+    }
+    for (QRadioButton* option : target.findChildren<QRadioButton*>()) {
+        if (without_access_key(option->text()) == caption && option->isEnabled()) {
+            return mouse(*option, QPoint(6, option->height() / 2), Qt::LeftButton);
+        }
+    }
+    give_up(control + " does not offer " + caption);
+}
+
+void Driver::mouse_on_row(const QString& name, int row, const QString& column, Qt::MouseButton button, bool twice) {
+    auto& grid = dynamic_cast<ui::GridView&>(reach(name));
+    if (!grid.isEnabled()) give_up(name + " is disabled");
+    if (row < 0 || row >= grid.row_count()) give_up(name + " has no row " + QString::number(row));
+    const QRect cell = grid.reveal(row, column_of(grid, column));
+    mouse(*grid.viewport(), cell.center(), button, twice);
+}
+
+void Driver::click_row(const QString& grid, int row, const QString& column) {
+    mouse_on_row(grid, row, column, Qt::LeftButton, false);
+}
+
+void Driver::double_click_row(const QString& grid, int row, const QString& column) {
+    mouse_on_row(grid, row, column, Qt::LeftButton, true);
+}
+
+void Driver::right_click_row(const QString& grid, int row, const QString& column) {
+    mouse_on_row(grid, row, column, Qt::RightButton, false);
+}
+
+void Driver::click_header(const QString& name, const QString& column) {
+    auto& grid = dynamic_cast<ui::GridView&>(reach(name));
+    const int index = column_of(grid, column);
+    if (grid.row_count() > 0) grid.reveal(std::max(grid.current_row(), 0), index);
+    mouse(*grid.horizontalHeader()->viewport(), grid.header_rect(index).center(), Qt::LeftButton);
+}
+
+QString Driver::cell(const QString& name, int row, const QString& column) const {
+    const auto& grid = find<ui::GridView>(name);
+    if (row < 0 || row >= grid.row_count()) give_up(name + " has no row " + QString::number(row));
+    return grid.cell_text(row, column_of(grid, column));
+}
+
+QStringList Driver::column(const QString& grid, const QString& column) const {
+    QStringList cells;
+    for (int row = 0; row < rows(grid); ++row) cells << cell(grid, row, column);
+    return cells;
+}
+
+QString Driver::current(const QString& grid, const QString& column) const {
+    const int row = find<ui::GridView>(grid).current_row();
+    return row < 0 ? QString() : cell(grid, row, column);
+}
+
+QString Driver::text(const QString& control) const {
+    const QWidget& target = widget(control);
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&target)) return memo->toPlainText();
+    if (const auto* list = qobject_cast<const QComboBox*>(&target)) return list->currentText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&target)) return without_access_key(button->text());
+    if (const QTabWidget* frame = frame_of(&target)) return without_access_key(frame->tabText(frame->indexOf(&target)));
+    for (const QRadioButton* option : target.findChildren<QRadioButton*>()) {
+        if (option->isChecked()) return without_access_key(option->text());
+    }
+    return target.property("text").toString();
+}
+
+bool Driver::checked(const QString& control) const {
+    const auto* box = qobject_cast<QCheckBox*>(&widget(control));
+    return box ? box->checkState() == Qt::Checked : widget(control).property("checked").toBool();
+}
+
+bool Driver::visible(const QString& control) const { return is_shown_by_form(&widget(control)); }
+
+bool Driver::usable(const QString& control) const {
+    return visible(control) && widget(control).isEnabled() && !is_read_only(widget(control));
+}
+
+QString Driver::focused() const {
+    const QWidget* widget = require_front().focusWidget();
+    while (widget && widget->objectName().isEmpty()) widget = widget->parentWidget();
+    return widget ? widget->objectName() : QString();
+}
+
+Message Driver::message() {
+    if (messages_.empty()) return {};
+    const Message oldest = messages_.front();
+    messages_.pop_front();
+    return oldest;
+}
+
+QStringList Driver::messages() {
+    QStringList texts;
+    while (!messages_.empty()) texts << message().text;
+    return texts;
+}
+
+Message Driver::answer(bool yes) { return answer_with(yes ? "Tak" : "Nie"); }
+
+Message Driver::answer_with(const QString& caption) {
+    const ui::Form& box = require_front();
+    if (box.objectName() != "message_box") give_up("no question waits; the front window is " + box.objectName());
+    const Message question = message_of(box);
+    for (const QPushButton* button : box.findChildren<QPushButton*>()) {
+        if (without_access_key(button->text()) != caption) continue;
+        click(button->objectName());
+        return question;
+    }
+    give_up(describe(box) + " has no answer " + caption);
+}
+
+void Driver::wait(std::chrono::milliseconds time) {
+    while (time > 0ms) {
+        act([&time, this] {
+            ui::Timer::pass(time, [&](std::chrono::milliseconds step) {
+                time -= step;
+                if (on_time_passing) on_time_passing(step);
+            });
+        });
+    }
+}
+
+void Driver::photograph(const QString& variant) {
+    ui::Form& form = require_front();
+    const QString name = form.objectName() + (variant.isEmpty() ? "" : "-" + variant);
+    const QSize needed = form.minimumSizeHint();
+    EXPECT_TRUE(needed.width() <= largest_form.width() && needed.height() <= largest_form.height())
+        << name << " needs " << needed.width() << "x" << needed.height() << " pixels and has 1350x700";
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const auto* panel = dynamic_cast<ui::Panel*>(widget->parentWidget());
+        EXPECT_TRUE(!panel || widget->isWindow() || lays_out(panel->QWidget::layout(), widget))
+            << widget->objectName() << " is not in the layout of " << name;
+    }
+    const Path file = (source_folder() / "build/gallery/forms").make_folder() / (name + ".png");
+    EXPECT_TRUE(form.grab().save(file.native()));
+}
+
+}  // namespace vuk::test

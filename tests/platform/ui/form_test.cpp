@@ -1,0 +1,196 @@
+#include "kit/ui/driver.h"
+#include "platform/db/database.h"
+#include "platform/ui/kit.h"
+#include "schema/vuk/main.h"
+
+namespace vuk::test {
+
+namespace {
+
+/// A form with one of everything.
+class Sampler : public ui::Form {
+public:
+    Sampler() : Form("kit_sampler", "Kartoteka pojazdu") {
+        list.column("Marka", &Main::marka);
+        list.column("Num.rej.", &Main::nr_rej_pl);
+        list.column("Rabat", &Main::rabat_t);
+        layout(Column{
+            Row{Group{"Pojazd", vehicle()}, Group{"Usługa", service()}},
+            pages("pg", {{"page_list", "&Lista", list},
+                         {"page_notes", "Uwagi", memo("notes", card, &Main::info_1), [this] { ++page_shown; }}}),
+            Buttons{button("bt_edit", "&Popraw", [this] { set_mode(ui::Mode::Correct); }).in_browse(), Stretch(),
+                    button("bt_save", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
+        });
+    }
+
+    Item vehicle() {
+        return Fields{
+            {"Num.rej.", field("rej", card, &Main::nr_rej_pl).upper(), "Data", field("date", card, &Main::dat_rej_pl)},
+            {"Num.VIN", field("vin", card, &Main::nr_nadwoz).on_leave([this] { check_vin(); }), "Godzina",
+             field("hour", hour).time()},
+            {"Właściciel", field("owner", card, &Main::wlasciciel)
+                               .picker("bt_owner", [this] { pick_owner(); })
+                               .description("owner_name", [this] { return card.wlasciciel ? "Jan Żółw" : ""; })},
+            {"Marka", field("make", card, &Main::marka).in_edit(), "Numer", field("number", card, &Main::pozycja).locked()},
+            {"Rodzaj", choice("kind", card, &Main::rodzaj).options({{"O", "osobowy"}, {"C", "ciężarowy"}}), "",
+             check("consent", "zgoda", card, &Main::zgoda).three_state()},
+        };
+    }
+
+    Item service() {
+        return Fields{
+            {"Ilość", field("hours", hours, [this](Decimal typed) { hours = std::min(typed, Decimal(8)); }).unit("rbg")},
+            {"Wartość", field("value", [this] { return hours * 150; }).unit("zł").visible_when([this] { return hours > 0; })},
+            {"Typ", radios("type", type).options({{1, "usługa"}, {2, "materiał"}})},
+        };
+    }
+
+    void check_vin() const {
+        if (!card.nr_nadwoz.isEmpty() && card.nr_nadwoz.size() != 17) throw Refusal("Zły VIN");
+    }
+    void pick_owner() {
+        if (const auto code = ui::prompt("Kod klienta", "Wybór")) card.wlasciciel = code->toInt();
+    }
+    void save() {
+        if (card.nr_rej_pl.isEmpty()) throw Refusal("Brak numeru", "Nic z tego...", 4s).at("rej");
+        if (ui::ask("Zapisać?")) accept();
+    }
+
+    Main card;
+    QString hour;
+    Decimal hours;
+    int type = 1;
+    int page_shown = 0;
+    ui::Grid<Main> list{"list"};
+};
+
+struct FormKit : testing::Test {
+    void SetUp() override {
+        user.start([this] { result = form.emplace().run(); });
+    }
+
+    std::optional<Sampler> form;
+    std::optional<bool> result;
+    Driver user;
+};
+
+}  // namespace
+
+TEST_F(FormKit, EnterWalksTheFieldsAndTypingReachesTheRow) {
+    user.keys("wż 123\n20260314\n\n930\n7\n");
+    EXPECT_EQ(form->card.nr_rej_pl, "WŻ 123");
+    EXPECT_EQ(form->card.dat_rej_pl, Date(2026, 3, 14));
+    EXPECT_EQ(user.text("hour"), "09:30");
+    EXPECT_EQ(user.text("owner_name"), "Jan Żółw");
+    EXPECT_EQ(user.focused(), "kind");
+
+    user.choose("kind", "ciężarowy");
+    user.choose("type", "materiał");
+    user.type("hours", "1,5");
+    form->list.set_rows({form->card});
+    user.photograph();
+
+    user.press("Alt+Z");
+    EXPECT_EQ(user.answer(true).text, "Zapisać?");
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(form->card.rodzaj, "C");
+    EXPECT_EQ(form->type, 2);
+}
+
+TEST_F(FormKit, ASetterCascadesWithoutDisturbingTheTyping) {
+    EXPECT_FALSE(user.visible("value"));
+    user.type("hours", "1,");
+    EXPECT_EQ(user.text("hours"), "1.");
+    user.keys("5");
+    EXPECT_EQ(user.text("value"), "225.00");
+    user.type("hours", "9");
+    EXPECT_EQ(user.text("hours"), "8.00");
+}
+
+TEST_F(FormKit, ARefusalKeepsTheFormAndGoesToItsField) {
+    user.click("bt_save");
+    EXPECT_EQ(user.message(), (Message{"Brak numeru", "Nic z tego...", 4s}));
+    EXPECT_EQ(user.focused(), "rej");
+
+    user.fill("vin", "123");
+    EXPECT_EQ(user.message().text, "Zły VIN");
+    EXPECT_EQ(user.focused(), "vin");
+    user.focus("hours");
+    EXPECT_EQ(user.message().text, "Zły VIN");
+    EXPECT_EQ(user.focused(), "vin");
+
+    user.click("bt_cancel");
+    EXPECT_EQ(result, false);
+}
+
+TEST_F(FormKit, AWrongDateIsNeitherStoredNorLost) {
+    user.type("rej", "WX 1");
+    user.type("date", "2026.02.30");
+    user.click("bt_save");
+    EXPECT_THAT(user.message().text, HasText("nie jest poprawną datą"));
+    EXPECT_EQ(user.text("date"), "2026.02.30");
+    EXPECT_EQ(user.focused(), "date");
+    EXPECT_TRUE(form->card.dat_rej_pl.empty());
+}
+
+TEST_F(FormKit, APickerOpensOverTheFormAndEscLeavesEach) {
+    user.focus("owner");
+    user.press("F4");
+    user.enter("answer", "42");
+    EXPECT_EQ(user.text("owner"), "42");
+
+    user.click("bt_owner");
+    user.press("Esc");
+    EXPECT_EQ(user.text("owner"), "42");
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(FormKit, ModesLocksPagesAndThreeStates) {
+    EXPECT_FALSE(user.usable("make"));
+    user.click("bt_edit");
+    EXPECT_TRUE(user.usable("make"));
+    EXPECT_FALSE(user.usable("bt_edit"));
+
+    user.start([this] { form->unlock("number"); });
+    user.keys("15\n");
+    EXPECT_EQ(form->card.pozycja, 15);
+    EXPECT_FALSE(user.usable("number"));
+
+    user.type("notes", QString(55, u'x'));
+    EXPECT_EQ(form->page_shown, 1);
+    EXPECT_EQ(form->card.info_1.size(), 50);
+
+    for (const QString expected : {"T", "N", ""}) {
+        user.click("consent");
+        EXPECT_EQ(form->card.zgoda, expected);
+    }
+}
+
+TEST_F(FormKit, TimersAndQuestionsThatTimeOut) {
+    int ticks = 0;
+    form->every(15s, [&] { ++ticks; });
+    std::optional<bool> answer;
+    user.start([&] { answer = ui::ask("Dalej?", "", ui::Default::Yes, 20s); });
+    user.wait(31s);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(answer, false);
+}
+
+TEST_F(FormKit, AFailureReachesTheHandlerAndNoWindowOpensInATransaction) {
+    std::optional<Fault> fault;
+    ui::set_failure_handler([&](const Failure& failure) { fault = failure.fault; });
+    user.start([] { db::Database().write([](db::Tx&) { ui::say("za wcześnie"); }); });
+    EXPECT_EQ(fault, Fault::Internal);
+}
+
+TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
+    Driver user;
+    user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });
+    const QPointer<Sampler> form = ui::find_window<Sampler>();
+    ASSERT_TRUE(form);
+    user.click("bt_cancel");
+    EXPECT_FALSE(form);
+}
+
+}  // namespace vuk::test
