@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
     // The smallest screen that the forms must fit.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + (vuk::test::source_folder() / "tests/kit/ui/screen.json").native().toUtf8());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + (vuk::test::source_folder() / "tests/kit/ui/screen.json").native().toUtf8());
     // The off-screen platform reports everything that a real window system would have done.
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     static const QtMessageHandler usual =

@@ -88,7 +88,8 @@ Driver::Driver() : watcher_(std::make_unique<Watcher>(*this)) {
 
 Driver::~Driver() {
     if (!testing::Test::HasFailure()) {
-        for (const Message& unread : messages_) ADD_FAILURE() << "unread message: " << unread.title << ": " << unread.text;
+        for (const Message& unread : messages_)
+            ADD_FAILURE() << "unread message: " << unread.title << ": " << unread.text;
     }
     fibers_.unwind();
     while (!ui::modeless_windows().empty()) {
@@ -150,15 +151,13 @@ QString Driver::window() const { return front() ? front()->objectName() : QStrin
 QString Driver::title() const { return require_front().windowTitle(); }
 
 bool Driver::is_open(const QString& name) const {
-    return std::ranges::any_of(windows_, [&](const auto& form) {
-        return form && form->isVisible() && form->objectName() == name;
-    });
+    return std::ranges::any_of(
+        windows_, [&](const auto& form) { return form && form->isVisible() && form->objectName() == name; });
 }
 
 void Driver::switch_to(const QString& name) {
-    const auto found = std::ranges::find_if(windows_, [&](const auto& form) {
-        return form && form->isVisible() && form->objectName() == name;
-    });
+    const auto found = std::ranges::find_if(
+        windows_, [&](const auto& form) { return form && form->isVisible() && form->objectName() == name; });
     if (found == windows_.end()) give_up(name + " is not open");
     std::rotate(found, found + 1, windows_.end());
     act([] {});

@@ -31,7 +31,8 @@ public:
             {"Właściciel", field("owner", card, &Main::wlasciciel)
                                .picker("bt_owner", [this] { pick_owner(); })
                                .description("owner_name", [this] { return card.wlasciciel ? "Jan Żółw" : ""; })},
-            {"Marka", field("make", card, &Main::marka).in_edit(), "Numer", field("number", card, &Main::pozycja).locked()},
+            {"Marka", field("make", card, &Main::marka).in_edit(), "Numer",
+             field("number", card, &Main::pozycja).locked()},
             {"Rodzaj", choice("kind", card, &Main::rodzaj).options({{"O", "osobowy"}, {"C", "ciężarowy"}}), "",
              check("consent", "zgoda", card, &Main::zgoda).three_state()},
         };
@@ -39,8 +40,10 @@ public:
 
     Item service() {
         return Fields{
-            {"Ilość", field("hours", hours, [this](Decimal typed) { hours = std::min(typed, Decimal(8)); }).unit("rbg")},
-            {"Wartość", field("value", [this] { return hours * 150; }).unit("zł").visible_when([this] { return hours > 0; })},
+            {"Ilość",
+             field("hours", hours, [this](Decimal typed) { hours = std::min(typed, Decimal(8)); }).unit("rbg")},
+            {"Wartość",
+             field("value", [this] { return hours * 150; }).unit("zł").visible_when([this] { return hours > 0; })},
             {"Typ", radios("type", type).options({{1, "usługa"}, {2, "materiał"}})},
         };
     }

@@ -1,0 +1,44 @@
+// The forms of the link to the parts store.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/db/definition.h"
+#include "schema/vuk/zlecenia.h"
+
+namespace vuk {
+class Context;
+class MainPage;
+struct Store;
+}  // namespace vuk
+
+namespace vuk::screens {
+
+std::unique_ptr<MainPage> store_page(Context& ctx);
+
+/// The price-kind picker. Without the right "D" it offers only "D" and the kinds of these clients; -1 offers all.
+std::optional<QString> get_cen(Context& ctx, const QString& current_kind, int client = 0, int second_client = 0);
+
+struct ChosenSubstitute {
+    int indeks = 0;
+    QString kod_prod;
+    QString nazwa;
+    Decimal available;
+};
+/// The substitutes of a part, with their stock in `store`.
+std::optional<ChosenSubstitute> zamien_pok(Context& ctx, const Store& store, int index, const QString& part_code);
+
+struct ChosenCategory {
+    int kod = 0;
+    QString nazwa;
+};
+/// The categories of the warehouse's documents of one symbol, such as "RW".
+std::optional<ChosenCategory> znajdz_kat(Context& ctx, const QString& symbol);
+
+/// An order's parts requisitions; modeless. `date` and `hour` say when the visit is planned.
+void zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour = {});
+/// An order's parts card. The two texts go on its print.
+void kart_mat(Context& ctx, const Zlecenia& order, const QString& client_text, const QString& adviser_text);
+
+}  // namespace vuk::screens

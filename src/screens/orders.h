@@ -1,0 +1,63 @@
+// The work orders' forms: the editor with its side dialogs, the board and the prints.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/db/definition.h"
+
+namespace vuk {
+class Context;
+class MainPage;
+}  // namespace vuk
+
+namespace vuk::screens {
+
+std::unique_ptr<MainPage> board_page(Context& ctx);
+
+struct OrderToEdit {
+    int vehicle = 0;
+    /// 0 opens a new order.
+    int order = 0;
+    /// The schedule row that the order is opened from.
+    db::RecNo booking = 0;
+    /// `zam_sa_typ`: the kind of the showroom's request that the order is opened for.
+    QString request_kind = {};
+};
+
+struct SavedOrder {
+    int vehicle = 0;
+    int order = 0;
+    /// `glob_typ_cen`.
+    QString rate_code;
+};
+
+/// The work-order editor. Nothing when it was left without any save.
+std::optional<SavedOrder> new_zlec(Context& ctx, const OrderToEdit& wanted);
+bool order_editor_is_open(const Context& ctx);
+/// Prints an order's set of papers.
+void zlec_drk(Context& ctx, const SavedOrder& order);
+
+/// The table of labour rates; gives the chosen code, which is also left in `ctx.glob_st_k`.
+std::optional<QString> stw_cen(Context& ctx, const QString& current_code);
+
+struct HistoryWanted {
+    int vehicle = 0;
+    int except_order = 0;
+    QString vehicle_text = {};
+    QString registration = {};
+    bool parts_only = false;
+    bool with_values = true;
+};
+/// A vehicle's service history as text.
+void hst_zlc(Context& ctx, const HistoryWanted& wanted);
+
+struct VehicleContact {
+    int vehicle = 0;
+    int client = 0;
+    QString person = {}, phone = {}, e_mail = {}, vin = {};
+};
+/// A vehicle's important dates, and reminder tasks for them.
+void poj_term(Context& ctx, const VehicleContact& vehicle);
+
+}  // namespace vuk::screens
