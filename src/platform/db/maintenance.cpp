@@ -2,6 +2,7 @@
 #include "platform/db/maintenance.h"
 
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include "platform/db/engine/row_writer.h"
@@ -27,6 +28,38 @@ void create_file(const Path& file, const std::function<void(const Path& draft)>&
     }
 }
 
+/// Makes the schema and has `fill` fill it in the same transaction, reaching it through `file`.
+void create_schema(const Path& file, const PostgresAddress& address,
+                   const std::function<void(const Container&)>& fill) {
+    make_postgres_driver(address.conninfo);  // refuses a password before it can reach the disk
+    file.write(postgres_container_text(address));
+    Database database;
+    const Container container = database.open(file);
+    database.write([&](Tx&) {
+        Connection& connection = *container.connection();
+        if (!connection.texts(connection.sql("SELECT 1 FROM pg_namespace WHERE nspname = ").bind(address.schema))
+                 .isEmpty()) {
+            throw Failure(Fault::WriteFailed, "Na serwerze jest już schemat " + address.schema + ".");
+        }
+        connection.run("CREATE SCHEMA " + connection.schema(file));
+        fill(container);
+    });
+}
+
+void copy_table(const Container& source, const Container& target, const QString& name, const Tables& defined) {
+    const TableDef table{name, stored_fields(source, name)};
+    create_table(target, table);
+    copy_rows(source.table(table), target.table(table));
+    if (const auto found = std::ranges::find(defined, name, &TableDef::name); found != defined.end()) {
+        for (const TagDef& tag : (*found)->tags) create_tag(target, table, tag);
+    }
+    target.connection()->run("ANALYZE " + target.connection()->table(target.file(), name));
+}
+
+bool is_sqlite(const Container& container) {
+    return container.connection()->container(container.file()).kind == ContainerKind::Sqlite;
+}
+
 }  // namespace
 
 ContainerKind container_kind(const Path& file) { return inspect_container(file).kind; }
@@ -41,6 +74,88 @@ void create_container(const Path& file, const Tables& tables) {
             for (const TableDef* table : tables) create_table(container, *table);
         });
     });
+}
+
+void create_container(const Path& file, const Tables& tables, const PostgresAddress& address) {
+    create_file(file, [&](const Path& draft) {
+        create_schema(draft, address, [&](const Container& container) {
+            for (const TableDef* table : tables) create_table(container, *table);
+        });
+    });
+}
+
+std::optional<PostgresAddress> postgres_address(const Path& file) {
+    const ContainerFile container = inspect_container(file);
+    return container.kind == ContainerKind::Postgres ? std::optional(container.address) : std::nullopt;
+}
+
+void copy_to_postgres(const Container& source, const Tables& tables, const PostgresAddress& address,
+                      const TableProgress& progress) {
+    const QTemporaryDir scratch;
+    // Holding the source's turn to write keeps its tables in agreement while they are read.
+    source.connection()->transact([&] {
+        create_schema(Path(scratch.filePath(source.file().name())), address, [&](const Container& target) {
+            for (const QString& name : table_names(source)) {
+                if (progress) progress(name);
+                copy_table(source, target, name, tables);
+            }
+        });
+    });
+}
+
+void point_to_postgres(const Path& file, const PostgresAddress& address) {
+    make_postgres_driver(address.conninfo);  // refuses a password
+    file.write(postgres_container_text(address));
+}
+
+void drop_postgres_schema(const PostgresAddress& address) {
+    const auto driver = make_postgres_driver(address.conninfo);
+    driver->run(Sql(driver->dialect(), "DROP SCHEMA IF EXISTS " + quoted(address.schema) + " CASCADE"), {});
+}
+
+QStringList check_integrity(const Container& container) {
+    Connection& connection = *container.connection();
+    try {
+        if (is_sqlite(container)) {
+            const QStringList findings =
+                connection.texts(connection.sql("PRAGMA " + connection.schema(container.file()) + ".integrity_check"));
+            return findings == QStringList{"ok"} ? QStringList() : findings;
+        }
+        // The server checks each page that it reads.
+        for (const QString& table : table_names(container)) {
+            connection.run("SELECT max(length(whole.*::text)) FROM " + connection.table(container.file(), table) +
+                           " AS whole");
+        }
+        return {};
+    } catch (const Failure& failure) {
+        if (failure.fault != Fault::Damaged) throw;
+        return {failure.message()};
+    }
+}
+
+void compact(const Container& container) {
+    Connection& connection = *container.connection();
+    if (is_sqlite(container)) {
+        Database alone;  // VACUUM needs room to attach a file of its own
+        alone.open(container.file()).connection()->run("VACUUM");
+        return;
+    }
+    for (const QString& table : table_names(container)) {
+        connection.run("VACUUM ANALYZE " + connection.table(container.file(), table));
+    }
+}
+
+SqlResult run_sql(const Container& container, const QString& script) {
+    Database database;
+    const Container own = database.open(container.file());
+    try {
+        return database.write([&](Tx&) { return own.connection()->driver().run_script(script); });
+    } catch (const Failure& failure) {
+        const bool mistake = failure.fault == Fault::Internal || failure.fault == Fault::Structure ||
+                             failure.fault == Fault::NumericOverflow;
+        if (!mistake) throw;
+        throw Refusal(failure.message());
+    }
 }
 
 }  // namespace vuk::db

@@ -201,7 +201,7 @@ void AnyQuery::read(const std::function<Row&()>& next) const {
     select(*description_, column_list(fields), [&](Cells cells) {
         Row& row = next();
         row.recno = from_cell(Storage::Int, cells[0]).as<RecNo>();
-        row.deleted = cells[1] != "0";
+        row.deleted = cells[1] == "1";
         row.origin = description_->place;
         for (std::size_t i = 0; i < fields.size(); ++i) fields[i].set(row, from_cell(fields[i].storage, cells[i + 2]));
     });

@@ -104,7 +104,7 @@ void convert_table(const Container& container, const TableDef& table) {
 void pack_table(const Container& container, const QString& table) {
     Connection& connection = *container.connection();
     connection.transact([&] {
-        connection.run(QString("DELETE FROM %1 WHERE deleted <> 0 AND recno < (SELECT max(recno) FROM %1)")
+        connection.run(QString("DELETE FROM %1 WHERE deleted = 1 AND recno < (SELECT max(recno) FROM %1)")
                            .arg(connection.table(container.file(), table)));
     });
 }

@@ -46,13 +46,13 @@ void write_text_search(Sql& sql, const Operand& operand, Kind kind, const QStrin
     const QString column = operand.sql(sql.dialect);
     const QString as_text = operand.field().is_text() ? column : "CAST(" + column + " AS TEXT)";
     const auto [first, beyond] = operand.prefix_range(text);
-    if (kind == Kind::StartsWith) {
+    if (kind == Kind::StartsWith && operand.field().is_text()) {
         (sql << as_text << " >= ").bind(first);
         (sql << " AND " << as_text << " < ").bind(beyond);
     } else {
         const QString blanks(text.size() - first.size(), u' ');
         (sql << sql.dialect.position_function << "(" << as_text << " || ").bind(blanks);
-        (sql << ", ").bind(first + blanks) << ") > 0";
+        (sql << ", ").bind(first + blanks) << (kind == Kind::StartsWith ? ") = 1" : ") > 0");
     }
 }
 

@@ -63,7 +63,7 @@ void copy_rows(const AnyQuery& from, const AnyQuery& to) {
         std::vector<Copy> rows;
         const AnyQuery batch = from.with_deleted().where(Column::recno() > last).limit(batch_rows);
         select(batch.description(), column_list(source.fields), [&](Cells cells) {
-            Copy& row = rows.emplace_back(Copy{from_cell(Storage::Int, cells[0]).as<RecNo>(), cells[1] != "0"});
+            Copy& row = rows.emplace_back(Copy{from_cell(Storage::Int, cells[0]).as<RecNo>(), cells[1] == "1"});
             for (const FieldDef* origin : origins) {
                 const Value value =
                     origin ? from_cell(origin->storage, cells[origin - source.fields.data() + 2]) : Value();

@@ -39,7 +39,7 @@ QString order_expression(const Description& query, const Sql& sql, std::size_t p
 }
 
 void write_first_of_key(Sql& sql, const Description& query, const QString& table) {
-    sql << "recno = (SELECT recno FROM " << table << " WHERE deleted = 0";
+    sql << "recno = (SELECT recno FROM " << table << " WHERE deleted <> 1";
     for (const KeyPart& part : query.tag->definition().key) {
         const Operand operand(query.table(), part);
         sql << " AND " << operand.sql(sql.dialect) << " = " << operand.sql(sql.dialect, "listed.");
@@ -54,8 +54,9 @@ Sql statement(const Description& query, const QString& columns, const Segment& s
     if (!sql.index.isEmpty() && !sql.dialect.indexed_by.isEmpty()) sql << sql.dialect.indexed_by.arg(quoted(sql.index));
 
     write_condition(sql << " WHERE ", query.table(), query.condition);
-    if (query.shown == Description::Shown::Live) sql << " AND deleted = 0";
-    if (query.shown == Description::Shown::Deleted) sql << " AND deleted <> 0";
+    // Without statistics, PostgreSQL would guess that "deleted = 0" leaves few rows, and rather sort than use an index.
+    if (query.shown == Description::Shown::Live) sql << " AND deleted <> 1";
+    if (query.shown == Description::Shown::Deleted) sql << " AND deleted = 1";
     for (const auto& [part, how, value] : segment.tests) {
         (sql << " AND " << order_expression(query, sql, part) << symbol(how)).bind(value);
     }

@@ -1,0 +1,153 @@
+#include "fixture.h"
+
+namespace vuk::db::sample {
+namespace {
+
+using test::fault_of;
+
+ON_BOTH_ENGINES(Maintenance);
+
+TEST_P(Maintenance, AnyDifferenceInAFieldIsNoticed) {
+    EXPECT_TRUE(has_structure(container(), Item::definition()));
+    const std::vector<std::function<void(TableDef&)>> changes{
+        [](TableDef& table) { table.fields[0].name = "other"; },
+        [](TableDef& table) { table.fields[0].width = 5; },
+        [](TableDef& table) { table.fields[4].decimals = 3; },
+        [](TableDef& table) { table.fields[3].width = 7; },
+        [](TableDef& table) { table.fields[5].storage = Storage::DateTime; },
+        [](TableDef& table) { table.fields.pop_back(); },
+        [](TableDef& table) { table.name = "absent"; }};
+    for (const auto& change : changes) {
+        TableDef table = Item::definition();
+        change(table);
+        EXPECT_FALSE(has_structure(container(), table)) << &change - changes.data();
+    }
+}
+
+TEST_P(Maintenance, AConversionKeepsNumbersAndMarksOrChangesNothing) {
+    std::vector rows{item("a", "long name", 123, 1.25_d), item("b")};
+    rows[0].recno = 5;
+    rows[1].deleted = true;
+    insert_rows(items, rows);
+    ASSERT_EQ(items.with_deleted().all().size(), 2u);
+
+    TableDef table = Item::definition();
+    table.fields[1].width = 4;
+    table.fields[3].width = 2;
+    table.fields[4].decimals = 1;
+    table.fields[7].name = "remark";
+    EXPECT_EQ(fault_of([&] { convert_table(container(), table); }), Fault::NumericOverflow);
+    EXPECT_TRUE(has_structure(container(), Item::definition()));
+    EXPECT_EQ(table_names(container()), QStringList{"item"});
+
+    table.fields[3].width = 3;
+    for (int pass = 0; pass < 2; ++pass) convert_table(container(), table);
+    const Table<Item> converted(container().table(table));
+    const Item row = converted.require();
+    EXPECT_EQ(std::tie(row.recno, row.name, row.order, row.price), std::tuple(5, "long", 123, 1.3_d));
+    EXPECT_EQ(recnos(converted.only_deleted()), RecNos{6});
+    EXPECT_TRUE(has_structure(container(), table));
+    EXPECT_EQ(stored_tags(container(), "item").size(), 7);
+}
+
+TEST_P(Maintenance, PackingAndRebuildingTagsLoseNoRowAndNoNumber) {
+    insert_rows(items, {item("a"), item("b"), item("a"), item("a")});
+    database.write([&](Tx& tx) { tx.remove_all(items.where(&Item::code, "a")); });
+    pack_table(container(), "item");
+    compact(container());
+    EXPECT_EQ(recnos(items.with_deleted()), (RecNos{2, 4}));
+
+    EXPECT_EQ(recnos(items.match(by_code, {"b"})), RecNos{2});
+    drop_tags(container(), "item");
+    EXPECT_EQ(stored_tags(container(), "item"), QStringList());
+    EXPECT_EQ(recnos(items.match(by_code, {"b"})), RecNos{2});
+    for (int i = 0; i < 2; ++i) create_tag(container(), Item::definition(), {"extra", {{"day"}}});
+    rebuild_tags(container(), Item::definition());
+    EXPECT_EQ(stored_tags(container(), "item").join(" "), "code first name open price status stretch");
+}
+
+TEST_P(Maintenance, TypedSqlRunsWholeOrNotAtAll) {
+    const Container second = database.open(create("SECOND.DBC"));
+    const SqlResult result = run_sql(second,
+                                     "insert into item (recno, code, price) values (1, 'ż', 10.25), (2, 'b', 9.5);"
+                                     "select code, price, day from item where price > 9.75; ");
+    EXPECT_EQ(result.changed, 2);
+    EXPECT_EQ(result.columns, (QStringList{"code", "price", "day"}));
+    EXPECT_EQ(result.rows, (std::vector{QStringList{"ż", "10.25", ""}}));
+    EXPECT_THAT(test::refusal_of([&] { run_sql(second, "delete from item; select nonsense from item"); }),
+                test::HasText("nonsense"));
+    EXPECT_EQ(second.table<Item>().count(), 2);
+}
+
+class SqliteOnly : public OnEngine {
+protected:
+    void fill() {
+        std::vector<Item> rows(3000, item("a", "żółw", 1, 0.1_d));
+        rows[1].deleted = true;
+        rows[1500].note = "the middle";
+        insert_rows(items, rows);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, SqliteOnly, testing::Values(ContainerKind::Sqlite), [](const auto&) { return "sqlite"; });
+
+TEST_P(SqliteOnly, MovesToPostgres) {
+    ASSERT_FALSE(conninfo().isEmpty()) << needs_server;
+    fill();
+    const PostgresAddress address = new_schema();
+    copy_to_postgres(container(), {&Item::definition()}, address);
+    EXPECT_EQ(fault_of([&] { copy_to_postgres(container(), {}, address); }), Fault::WriteFailed);
+    point_to_postgres(folder / "MOVED.DBC", address);
+
+    const Container moved = Database().open(folder / "MOVED.DBC");
+    EXPECT_TRUE(has_structure(moved, Item::definition()));
+    EXPECT_EQ(stored_tags(moved, "item"), stored_tags(container(), "item"));
+    EXPECT_EQ(recnos(moved.table<Item>()), recnos(items));
+    EXPECT_EQ(moved.table<Item>().sum(&Item::price), 299.9_d);
+}
+
+TEST_P(SqliteOnly, RepairSavesTheRowsOnBothSidesOfABadPage) {
+    constexpr int page = 4096;
+    fill();
+    QByteArray bytes = file().read();
+    bytes.replace(bytes.indexOf("the middle") / page * page, page, QByteArray(page, '\xff'));
+    file().write(bytes);
+    EXPECT_FALSE(check_integrity(container()).isEmpty());
+    EXPECT_THAT([&] { items.all(); },
+                testing::Throws<Failure>(
+                    testing::AllOf(testing::Field(&Failure::fault, Fault::Damaged),
+                                   testing::Property(&Failure::message, test::HasText("'" + file().native() + "'")))));
+
+    EXPECT_EQ(repair_container(file(), folder / "COPY.DBC"), QStringList{"item"});
+    EXPECT_EQ((folder / "COPY.DBC").read(), bytes);
+    EXPECT_EQ(check_integrity(container()), QStringList());
+    EXPECT_GT(items.match(by_name, {"ŻÓŁW"}).count(), 2800);
+    EXPECT_EQ(recnos(items.only_deleted()), RecNos{2});
+    EXPECT_EQ(add(item("b")).recno, 3001);
+}
+
+TEST_P(SqliteOnly, RepairCopesWithAFileCutShortAndLeavesAHopelessOneAlone) {
+    fill();
+    const QByteArray bytes = file().read();
+    file().write(bytes.left(bytes.size() / 2));
+    EXPECT_EQ(repair_container(file(), folder / "COPY.DBC"), QStringList{"item"});
+    EXPECT_GT(container().table<Item>().count(), 1000);
+
+    const QByteArray hopeless = bytes.left(100) + QByteArray(8000, '\xff');
+    file().write(hopeless);
+    EXPECT_TRUE(fault_of([&] { repair_container(file(), folder / "COPY2.DBC"); }));
+    EXPECT_EQ(file().read(), hopeless);
+}
+
+TEST_P(SqliteOnly, TheSqliteShellCanCheckAndChangeAContainer) {
+    insert_rows(items, {item("a", "żółw", 1, 10), item("b", "", 1, 9.5_d), item("c", "", 1, -0.05_d)});
+    QProcess shell;
+    shell.start("sqlite3", {file().native(),
+                            "update item set name = 'ćma', price = 12.3 where price > 9.75; pragma integrity_check"});
+    ASSERT_TRUE(shell.waitForFinished());
+    EXPECT_EQ(shell.readAllStandardOutput() + shell.readAllStandardError(), "ok\n");
+    EXPECT_EQ(items.seek(by_name, {"Ć"}).require().price, 12.3_d);
+    EXPECT_EQ(check_integrity(container()), QStringList());
+}
+
+}  // namespace
+}  // namespace vuk::db::sample
