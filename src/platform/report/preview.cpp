@@ -55,7 +55,12 @@ Preview::Preview(QWidget* parent, const QString& title, std::vector<Sheet> sheet
     column->addWidget(view_);
     resize(QSize(960, 1100).boundedTo(screen()->availableSize() * 0.92));
     view_->setFocus();
-    QTimer::singleShot(0, this, [this] { show_page(0); });
+    show_page_number();
+}
+
+Preview::~Preview() {
+    // The view outlives our members, and scrolls while it is taken apart.
+    view_->verticalScrollBar()->disconnect(this);
 }
 
 QHBoxLayout* Preview::make_tool_bar(const std::function<bool()>& print) {
@@ -107,12 +112,15 @@ void Preview::add_pages() {
     view_->setScene(scene);
 }
 
-void Preview::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    QTimer::singleShot(0, this, &Preview::apply_zoom);  // once the view has its new size
+void Preview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    apply_zoom();
+    show_page(0);
 }
 
 bool Preview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && isVisible()) apply_zoom();
     const auto* wheel = dynamic_cast<QWheelEvent*>(event);
     if (!wheel || !wheel->modifiers().testFlag(Qt::ControlModifier)) return QDialog::eventFilter(watched, event);
     if (wheel->angleDelta().y() != 0) step_zoom(wheel->angleDelta().y() > 0 ? 1 : -1);

@@ -18,9 +18,10 @@ class Preview : public QDialog {
 public:
     /// `print` asks for a printer and says whether it printed.
     Preview(QWidget* parent, const QString& title, std::vector<Sheet> sheets, std::function<bool()> print);
+    ~Preview() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

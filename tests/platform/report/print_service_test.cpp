@@ -1,0 +1,94 @@
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QtTest/QTest>
+
+#include "platform/db/database.h"
+#include "platform/report/printing.h"
+
+namespace vuk::report {
+namespace {
+
+class Service : public Printing {
+protected:
+    Service() { (folder / "sample.html").write("<h1>Pierwsza</h1><page-break>Druga<page-break>Trzecia"); }
+
+    bool print(Destination destination, int copies = 1) {
+        return make_print_service(folder.path())
+            ->print(
+                {.parts = {{"sample", {}}}, .destination = destination, .printer = "no such queue", .copies = copies});
+    }
+
+    /// Acts on the next dialog that opens.
+    static void on_dialog(const std::function<void(QDialog&)>& act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            act(*dialog);
+        });
+    }
+
+    /// Has the next print dialog print into a file.
+    static void print_into(const Path& file, int from_page = 0, int to_page = 0) {
+        on_dialog([=](QDialog& dialog) {
+            QPrinter& printer = *dynamic_cast<QPrintDialog&>(dialog).printer();
+            printer.setOutputFileName(file.native());
+            printer.setFromTo(from_page, to_page);
+            dialog.QDialog::done(QDialog::Accepted);
+        });
+    }
+
+    static void click(QDialog& dialog, const char* button) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+
+    QString printed() { return output_of("pdftotext", {"out.pdf", "-"}).simplified(); }
+};
+
+TEST_F(Service, SaysWhetherItPrinted) {
+    EXPECT_EQ(test::fault_of([&] { print(Destination::Printer); }), Fault::WriteFailed);
+    EXPECT_FALSE(print(Destination::Printer, 0));
+
+    on_dialog([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(print(Destination::Ask));
+
+    print_into(folder / "no such folder/out.pdf");
+    EXPECT_EQ(test::fault_of([&] { print(Destination::Ask); }), Fault::WriteFailed);
+
+    print_into(folder / "out.pdf", 2, 3);
+    EXPECT_TRUE(print(Destination::Ask, 2));
+    EXPECT_EQ(printed(), "Druga Strona 2 z 3 Trzecia Strona 3 z 3 Druga Strona 2 z 3 Trzecia Strona 3 z 3");
+}
+
+TEST_F(Service, NothingPrintsInsideATransaction) {
+    db::Database database;
+    EXPECT_EQ(test::fault_of([&] { database.write([&](db::Tx&) { print(Destination::Printer); }); }), Fault::Internal);
+}
+
+TEST_F(Service, ThePreviewTurnsPagesAndPrints) {
+    on_dialog([](QDialog& preview) {
+        QCoreApplication::processEvents();
+        const QLabel& number = *preview.findChild<QLabel*>("page_number");
+        EXPECT_EQ(number.text(), "Strona 1 z 3");
+        preview.grab().save(
+            ((test::source_folder() / "build/gallery/forms").make_folder() / "print_preview.png").native());
+        QTest::keyClick(preview.focusWidget(), Qt::Key_PageDown);
+        EXPECT_EQ(number.text(), "Strona 2 z 3");
+        preview.findChild<QComboBox*>("zoom")->setCurrentText("Cała strona");
+        EXPECT_EQ(number.text(), "Strona 2 z 3");
+        click(preview, "bt_next");
+        EXPECT_EQ(number.text(), "Strona 3 z 3");
+        click(preview, "bt_close");
+    });
+    EXPECT_FALSE(print(Destination::Preview));
+
+    on_dialog([&](QDialog& preview) {
+        print_into(folder / "out.pdf");
+        click(preview, "bt_print");
+        preview.close();
+    });
+    EXPECT_TRUE(print(Destination::Preview));
+    EXPECT_THAT(printed(), test::HasText("Pierwsza Strona 1 z 3"));
+}
+
+}  // namespace
+}  // namespace vuk::report
