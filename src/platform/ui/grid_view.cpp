@@ -88,17 +88,19 @@ int GridView::page_rows() const {
 bool GridView::in_view(int row) const { return row >= top_row() && row < top_row() + page_rows(); }
 
 /// Runs something that loads other rows or picks another one, and then shows the current row: where it already is
-/// when it is in view, on the line of the one before it when the rows have moved, else in the middle.
+/// when it is in view, on its old line when the rows have moved around it, else in the middle.
 void GridView::change_rows(const std::function<void()>& change) {
     close_editor();
     const int old_top = top_row();
-    const int line = in_view(current_row()) ? current_row() - old_top : page_rows() / 2;
+    const int old_line = in_view(current_row()) ? current_row() - old_top : page_rows() / 2;
+    const GridRow old_current = current_any();
     const GridRow top = empty() || !rows_->lazy() ? nullptr : row_any(old_top);
     change();
 
     const int new_top = rows_->lazy() ? rows_->index_of(top.get()) : old_top;
     const int row = current_row();
     const bool stays = new_top >= 0 && row >= new_top && row < new_top + page_rows();
+    const int line = rows_->index_of(old_current.get()) == row ? old_line : page_rows() / 2;
     show_from(row < 0 || stays ? new_top : row - line);
     show_order();
     measure_columns(true);

@@ -1,6 +1,13 @@
 #include "platform/ui/tints.h"
 
 namespace vuk::ui::tint {
+namespace {
+
+int brightness(const QColor& colour) {
+    return (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+}
+
+}  // namespace
 
 QColor blend(const QColor& from, const QColor& to, float share) {
     const auto mix = [share](int a, int b) { return qRound(a + (b - a) * share); };
@@ -10,13 +17,11 @@ QColor blend(const QColor& from, const QColor& to, float share) {
 QColor soften(const QColor& colour) {
     const float glare = colour.hsvSaturationF();
     const QColor grey = QColor::fromHsvF(0, 0, colour.valueF() * 0.93F);
-    return blend(colour, grey, 0.55F * glare * glare);
+    // Red is the darkest of them and pales least, or it would pass for pink.
+    return blend(colour, grey, (0.2F + 0.4F * brightness(colour) / 255) * glare * glare);
 }
 
-QColor ink_on(const QColor& background) {
-    const int brightness = (299 * background.red() + 587 * background.green() + 114 * background.blue()) / 1000;
-    return brightness < 120 ? paper : ink;
-}
+QColor ink_on(const QColor& background) { return brightness(background) < 120 ? paper : ink; }
 
 QString plain_tip(const QString& text) {
     QString lines = text.trimmed();

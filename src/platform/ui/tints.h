@@ -4,16 +4,18 @@
 #include <QColor>
 #include <QString>
 
+#include "platform/ui/theme.h"
+
 namespace vuk::ui::tint {
 
-inline constexpr QColor accent{0x1f, 0x62, 0xb3};
+inline constexpr QColor accent = colours::accent;
 inline constexpr QColor resting_accent{0x58, 0x77, 0x9e};
 inline constexpr QColor paper{0xff, 0xff, 0xff};
 inline constexpr QColor stripe{0xf7, 0xf9, 0xfb};
-inline constexpr QColor ink{0x1c, 0x23, 0x2b};
+inline constexpr QColor ink = colours::text;
 inline constexpr QColor faint_ink{0x6b, 0x75, 0x81};
-inline constexpr QColor rule{0xd5, 0xda, 0xe0};
-inline constexpr QColor alarm{0xd6, 0x2d, 0x2d};
+inline constexpr QColor rule = colours::border;
+inline constexpr QColor alarm = colours::red;
 
 /// `share` (0 to 1) of the way from one colour to the other.
 QColor blend(const QColor& from, const QColor& to, float share);

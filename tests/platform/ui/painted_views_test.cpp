@@ -1,0 +1,185 @@
+#include <QtTest/qtest.h>
+
+#include <QWheelEvent>
+
+#include "kit/base/testing.h"
+#include "platform/ui/bar_chart.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/time_bar.h"
+#include "platform/ui/timeline.h"
+
+namespace vuk::ui {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int at(int hour, int minute = 0) { return hour * 60 + minute; }
+
+void move_mouse(QWidget& widget, QPoint point, Qt::MouseButtons held = {}) {
+    QMouseEvent event(QEvent::MouseMove, point, widget.mapToGlobal(point), Qt::NoButton, held, {});
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+void turn_wheel(QWidget& widget, QPoint point, int notches) {
+    QWheelEvent event(point, widget.mapToGlobal(point), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+TEST(TimeAxis, CutsSpansAndLandsBookingsInsideTheDay) {
+    const TimeAxis axis;
+    for (const auto& [start, minutes, drawn_start, drawn_minutes] :
+         std::vector<std::array<int, 4>>{{at(9), 3, at(9), 5},
+                                         {at(5, 30), 60, at(6), 30},
+                                         {at(5), 30, at(6), 5},
+                                         {at(20), 180, at(20), 120},
+                                         {at(21, 58), 30, at(21, 58), 5}}) {
+        EXPECT_EQ(axis.drawn(start, minutes).start, drawn_start);
+        EXPECT_EQ(axis.drawn(start, minutes).minutes, drawn_minutes);
+    }
+    EXPECT_EQ(axis.landing(at(8, 7), 60), at(8, 5));
+    EXPECT_EQ(axis.landing(at(5), 60), at(6));
+    EXPECT_EQ(axis.landing(at(21, 50), 47), at(21, 13));
+    EXPECT_EQ(axis.nearest(at(6, 4), 10), at(6));
+    EXPECT_EQ(axis.nearest(at(6, 5), 10), at(6, 10));
+    EXPECT_EQ(axis.nearest(at(21, 56), 10), at(21, 59));
+}
+
+TEST(TimeBar, AClickGivesTheMinuteAndTheTopmostSpan) {
+    TimeBar bar;
+    bar.resize(1200, bar.sizeHint().height());
+    bar.set_day({.spans = {{at(10), 60, Qt::green, "first", 1}, {at(10, 30), 60, Qt::cyan, "second", 2}}});
+    std::vector<std::pair<int, int>> clicks;
+    bar.on_click([&](const TimeBar::Hit& hit) { clicks.emplace_back(hit.minute, hit.span ? hit.span->id : 0); });
+    for (int minute : {at(10, 10), at(10, 45), at(15)})
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.point_of(minute));
+
+    EXPECT_THAT(clicks, ElementsAre(std::pair(at(10, 10), 1), std::pair(at(10, 45), 2), std::pair(at(15), 0)));
+    EXPECT_EQ(bar.tooltip_at(bar.point_of(at(10, 45))), "second");
+}
+
+class TimelineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        timeline.resize(600, 1100);
+        timeline.set_plan({.columns = {{.id = 23, .title = "Kanał", .frames = {{7, at(9), 60}, {8, at(9, 30), 60}}},
+                                       {.id = 24, .title = "Podnośnik"}}});
+        timeline.show();
+    }
+    void allow_moves() {
+        timeline.on_move([this](const Timeline::Slot& slot) {
+            events << QString("%1 to %2 at %3 for %4")
+                          .arg(slot.frame_id)
+                          .arg(slot.column_id)
+                          .arg(hhmm(slot.start))
+                          .arg(slot.minutes);
+        });
+    }
+    void drag(Qt::MouseButton button, QPoint from, QPoint to) {
+        QTest::mousePress(&timeline, button, {}, from);
+        move_mouse(timeline, to, button);
+        QTest::mouseRelease(&timeline, button, {}, to);
+    }
+
+    Timeline timeline;
+    QStringList events;
+};
+
+TEST_F(TimelineTest, ClicksTellTheColumnTheMinuteAndTheBooking) {
+    const auto note = [this](const QString& kind) {
+        return [this, kind](const Timeline::Hit& hit) {
+            events << QString("%1 %2 %3 %4")
+                          .arg(kind)
+                          .arg(hit.column_id)
+                          .arg(hhmm(hit.minute))
+                          .arg(hit.frame ? hit.frame->id : 0);
+        };
+    };
+    timeline.on_click(note("click"));
+    timeline.on_double_click(note("double"));
+    timeline.on_right_click(note("right"));
+    timeline.on_header_click(note("header"));
+
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.point_of(0, at(9, 45)));
+    QTest::mouseClick(&timeline, Qt::RightButton, {}, timeline.point_of(0, at(9, 10)));
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.header_rect(1).center());
+    EXPECT_THAT(events, ElementsAre("click 23 09:45 8", "right 23 09:10 7", "header 24 06:00 0"));
+    QTest::mouseDClick(&timeline, Qt::LeftButton, {}, timeline.point_of(1, at(14)));
+    EXPECT_EQ(events.back(), "double 24 14:00 0");
+    EXPECT_GT(timeline.frame_rect(8).left(), timeline.frame_rect(7).left());
+}
+
+TEST_F(TimelineTest, ABookingIsDraggedOrLiftedAndLengthened) {
+    const QPoint grip = timeline.point_of(0, at(9, 10));
+    drag(Qt::LeftButton, grip, timeline.point_of(1, at(13, 17)));
+    EXPECT_FALSE(timeline.moving());
+    allow_moves();
+    drag(Qt::LeftButton, grip, timeline.point_of(1, at(13, 17)));
+
+    QTest::mouseClick(&timeline, Qt::RightButton, {}, grip);
+    turn_wheel(timeline, grip, -15);
+    drag(Qt::RightButton, grip, timeline.point_of(0, at(21, 50)));
+    EXPECT_THAT(events, ElementsAre("7 to 24 at 13:05 for 60", "7 to 23 at 20:45 for 75"));
+}
+
+TEST_F(TimelineTest, AMoveThatIsGivenUpChangesNothing) {
+    allow_moves();
+    const QPoint grip = timeline.point_of(0, at(9, 10));
+    drag(Qt::RightButton, grip, {5, 500});
+    const std::vector<Action> ways_out{
+        [&] { QTest::keyClick(&timeline, Qt::Key_Escape); },
+        [&] { QTest::mouseClick(&timeline, Qt::RightButton, {}, timeline.point_of(0, at(10, 20))); },
+        [&] { timeline.set_plan(timeline.plan()); }};
+    for (const Action& give_up : ways_out) {
+        QTest::mouseClick(&timeline, Qt::RightButton, {}, grip);
+        EXPECT_TRUE(timeline.moving());
+        give_up();
+        EXPECT_FALSE(timeline.moving());
+    }
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(TimelineTest, ThePointerFollowsTheMouseInStepsAndTheWheelSetsItsLength) {
+    timeline.show_pointer(30);
+    EXPECT_FALSE(timeline.pointed());
+    const QPoint point = timeline.point_of(1, at(11, 17));
+    move_mouse(timeline, point);
+    turn_wheel(timeline, point, -2);
+    EXPECT_EQ(timeline.pointed()->start, at(11, 20));
+    EXPECT_EQ(timeline.pointed()->minutes, 40);
+
+    timeline.set_pointer_step(1);
+    move_mouse(timeline, point);
+    turn_wheel(timeline, timeline.outline_rect().center(), 1);
+    EXPECT_EQ(timeline.pointed()->start, at(11, 17));
+    EXPECT_EQ(timeline.pointed()->minutes, 39);
+}
+
+TEST(BarChart, BarsAreInProportionAndNoneVanishes) {
+    BarChart chart;
+    chart.resize(500, 200);
+    chart.set_chart({.categories = {"I", "II"}, .series = {{"Plan", {20000, 10000}}, {"Realiz.", {-300}}}});
+    EXPECT_DOUBLE_EQ(chart.bar_rect(0, 0).height(), 2 * chart.bar_rect(0, 1).height());
+    EXPECT_EQ(chart.bar_rect(1, 0).height(), 1);
+    EXPECT_EQ(chart.tooltip_at(chart.bar_rect(0, 0).center().toPoint()), "I\nPlan: 20 000\nRealiz.: -300");
+}
+
+TEST(Picture, AClickIsInThePicturesPixelsAndABadFileEmptiesIt) {
+    const test::TempFolder folder;
+    QImage image(100, 50, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.save((folder / "car.bmp").native());
+    (folder / "bad.jpg").write("not a picture");
+
+    Picture picture;
+    picture.resize(402, 402);
+    ASSERT_TRUE(picture.load(folder / "CAR.BMP"));
+    picture.on_click([&](QPoint pixel) { picture.set_marks({pixel}); });
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, {121, 181});
+    EXPECT_THAT(picture.marks(), ElementsAre(QPoint(30, 20)));
+
+    EXPECT_FALSE(picture.load(folder / "bad.jpg"));
+    EXPECT_TRUE(picture.empty());
+}
+
+}  // namespace
+}  // namespace vuk::ui
