@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "lib/context.h"
+#include "lib/firm.h"
 #include "platform/base/text.h"
 
 namespace vuk {
@@ -66,11 +67,6 @@ void set_logos(report::Data& data, const Path& folder) {
         has_logo = has_logo || file.is_file();
     }
     data.set("has_logo", has_logo);
-}
-
-QString firm_header(const Context& context) {
-    const InstallationSettings& firm = context.settings.installation;
-    return "   " + firm.line_adr1.trimmed() + "   " + firm.line_adr2.trimmed() + "  " + firm.line_adr3.trimmed();
 }
 
 }  // namespace vuk

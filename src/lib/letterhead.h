@@ -27,7 +27,4 @@ void set_document_header(report::Data& data, const DocumentHeader& header);
 /// Replaces the logos with logo0.jpg, logo1.jpg and logo2.jpg of the folder, as far as they exist.
 void set_logos(report::Data& data, const Path& folder);
 
-/// The firm's name and address on one line.
-QString firm_header(const Context& context);
-
 }  // namespace vuk

@@ -58,7 +58,7 @@ TEST_F(Letterhead, EveryVariantNamesTheFirmAndTheMomentOfPrinting) {
         EXPECT_THAT(text, HasText("2026.03.14 09:05 · Użytkownik Systemowy"));
         prints.save_last_in_gallery(partial);
     }
-    EXPECT_EQ(firm_header(context), "   Auto Żuraw Sp. z o.o.   ul. Łąkowa 7  90-562 Łódź");
+    EXPECT_EQ(data.text("firm_header"), "   Auto Żuraw Sp. z o.o.   ul. Łąkowa 7  90-562 Łódź");
 }
 
 TEST_F(Letterhead, AStationsFolderGivesAllTheLogosOnceItHasAMainOne) {
