@@ -1,6 +1,9 @@
 // The lazy grid must cost no more on a million rows than twice what it costs on ten thousand.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <ctime>
+
 #include "kit/base/testing.h"
 #include "platform/base/text.h"
 #include "platform/db/maintenance.h"
