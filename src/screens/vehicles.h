@@ -19,7 +19,7 @@ std::unique_ptr<MainPage> vehicles_page(Context& ctx);
 /// The vehicle picker, standing on `vehicle` at first.
 std::optional<Main> get_sam(Context& ctx, int vehicle = 0);
 /// The model-type picker; gives the code.
-std::optional<QString> get_mdl(Context& ctx);
+std::optional<QString> get_mdl(Context& ctx, const QString& start_code = {});
 
 /// A vehicle's service campaigns.
 void pok_aks(Context& ctx, const QString& vin);
