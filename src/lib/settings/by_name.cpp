@@ -1,0 +1,134 @@
+#include "lib/settings/by_name.h"
+
+#include <QRegularExpression>
+
+#include "lib/settings/members.h"
+
+namespace vuk {
+
+namespace {
+
+constexpr char introduction[] = R"(# Settings
+
+This page is generated from the headers in `src/lib/settings`. After a change there, run the tests of `lib` with
+`VUK_UPDATE_DOCS=1`.
+
+Each group is one file in the data folder, unless it says otherwise. The files hold TOML in UTF-8 and may be edited by
+hand: names match in any letter case, a missing key keeps its default, and comments and unknown keys survive a save.
+Write a folder between single quotes (`'c:\import'`). A running program sees the change when it next starts. A file that
+cannot be parsed is reported with its line and left as it is. In the console, `settings get` and `settings set` reach
+every key.
+
+Passwords may be typed into a file in the clear; the next save of that file encrypts them or replaces them by a digest.
+The key is the file `VUK.KEY` in the data folder. `S_INFO.MEM` may hold any key of the groups from INSTAL.MEM to FK.MEM
+below, and overrides it at start-up. A file `LANG.GER` in the data folder selects the German VAT rates.
+)";
+
+/// The groups of which a form edits at least a part.
+const QStringList files_with_screen{
+    "INSTAL.MEM", "STD.MEM",      "STP.MEM",  "HOX.MEM",     "VUK.MEM",    "NUM_PAR.MEM",  "LOJ.MEM",
+    "MON.MEM",    "GOX.MEM",      "WIS.MEM",  "KATS.MEM",    "WSKC.MEM",   "KART_CEN.MEM", "TAB_BAUM.MEM",
+    "AKS.MEM",    "ZDRK.MEM",     "ZBI.MEM",  "FRST.MEM",    "LOGO.MEM",   "STAT_IMP.MEM", "GRF.MEM",
+    "CRM.MEM",    "MAGAZYNY.MEM", "LIST.MEM", "CON_PAR.MEM", "WIN_VUK.MEM"};
+
+QString shown_default(const Setting& setting) {
+    constexpr int longest = 70;
+    const Value value = setting.get();
+    if (value.kind() != Value::Kind::Text) return value.text().isEmpty() ? "empty" : value.text();
+    const QString text = value.text();
+    if (text.size() > longest || text.contains(u'\n')) return "a sample text";
+    return text.isEmpty() ? "empty" : "`" + text + "`";
+}
+
+/// One member: a single key, or all the keys of an array.
+QString table_row(std::span<const Setting> keys) {
+    constexpr int most_listed = 12;
+    QStringList names;
+    QStringList defaults;
+    for (const Setting& setting : keys) {
+        names << "`" + setting.key + "`";
+        defaults << shown_default(setting);
+    }
+    const bool is_numbered = keys.back().key.contains(QRegularExpression("\\d"));
+    if (is_numbered && names.size() > 3) names = {names[0], names[1] + " … " + names.last()};
+    const qsizetype count = defaults.size();
+    while (defaults.size() > 1 && defaults.last() == defaults[defaults.size() - 2]) defaults.removeLast();
+    if (defaults.size() > most_listed) {
+        defaults = defaults.first(most_listed / 2) << "…";
+    } else if (defaults.size() > 1 && defaults.size() < count) {
+        defaults.last().prepend("the rest ");
+    }
+    return "| " + names.join(", ") + " | " + defaults.join(", ") + " | " + keys.front().note + " |\n";
+}
+
+QString section(const GroupMembers& group) {
+    QString text = QString("\n## %1\n\n%2").arg(group.file.name, group.note);
+    if (group.file.loading == Loading::Created) text += " The start-up creates the file.";
+    if (!files_with_screen.contains(group.file.name)) text += " No screen edits it.";
+    text += "\n\n| key | default | meaning |\n|---|---|---|\n";
+    for (auto first = group.settings.begin(); first != group.settings.end();) {
+        const auto end = std::find_if(first + 1, group.settings.end(), [](const Setting& s) { return s.element == 0; });
+        text += table_row({first, end});
+        first = end;
+    }
+    return text;
+}
+
+QString flags_section() {
+    QString text =
+        "\n## The positions of `std_param`\n\nNo screen edits them. A switch is on when its character is `1`. A short "
+        "row is completed from the default.\n\n| position | default | meaning |\n|---|---|---|\n";
+    for (const FlagNote& flag : flag_notes()) {
+        const QString usual = QString(wzor_param).mid(QString(flag.position).section(u'-', 0, 0).toInt() - 1, 1);
+        text += QString("| %1 | %2 | %3 |\n").arg(flag.position, usual.isEmpty() ? "0" : usual, flag.note);
+    }
+    return text;
+}
+
+std::optional<Setting> setting_in(const GroupMembers& group, const QString& key) {
+    const auto found = std::ranges::find(group.settings, key.toLower(), &Setting::key);
+    return found == group.settings.end() ? std::nullopt : std::optional(*found);
+}
+
+}  // namespace
+
+std::vector<NamedSetting> find_settings(const Context& ctx, const QString& mask) {
+    const auto pattern = QRegularExpression::fromWildcard(mask, Qt::CaseInsensitive);
+    std::vector<NamedSetting> found;
+    Settings names;
+    for (const GroupEntry& group : all_groups()) {
+        const auto is_wanted = [&](const Setting& setting) {
+            return pattern.match(setting.key).hasMatch() || pattern.match(QString(group.file.name)).hasMatch();
+        };
+        if (std::ranges::none_of(group.members(names).settings, is_wanted)) continue;
+        Settings stored = ctx.stored_group(group.file);
+        const GroupMembers members = group.members(stored);
+        for (const Setting& setting : members.settings | std::views::filter(is_wanted)) {
+            const bool is_hidden = setting.is_confidential() && !setting.get().empty();
+            found.push_back({group.file.name, setting.key, is_hidden ? "****" : setting.get().text(), setting.note});
+        }
+    }
+    return found;
+}
+
+void set_setting(Context& ctx, const QString& key, const QString& text) {
+    Settings names;
+    for (const GroupEntry& group : all_groups()) {
+        if (!setting_in(group.members(names), key)) continue;
+        return ctx.change_group(group.file, [&](Settings& stored) {
+            if (!setting_in(group.members(stored), key)->set(text)) {
+                throw Refusal("Niewłaściwa wartość ustawienia " + key + ": " + text);
+            }
+        });
+    }
+    throw Refusal("Nie ma takiego ustawienia: " + key);
+}
+
+QString settings_reference() {
+    Settings defaults;
+    QString text = introduction;
+    for (const GroupEntry& group : all_groups()) text += section(group.members(defaults));
+    return text + flags_section();
+}
+
+}  // namespace vuk

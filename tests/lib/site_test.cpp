@@ -1,0 +1,149 @@
+#include "kit/site/site.h"
+
+#include "lib/new_site.h"
+#include "lib/open_tables.h"
+#include "platform/db/maintenance.h"
+#include "schema/hox/odbiorcy.h"
+#include "schema/hox/zof_dek.h"
+#include "schema/jaq/prac.h"
+#include "schema/mag/magazyn.h"
+#include "schema/mag/obroty.h"
+#include "schema/vuk/deks.h"
+#include "schema/vuk/dostawcy.h"
+#include "schema/vuk/kategor.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/obroty.h"
+
+namespace vuk::test {
+namespace {
+
+using NewSite = SiteTest;
+using Registers = SiteTest;
+using OpeningTables = SiteTest;
+using Stores = SiteTest;
+
+TEST_F(NewSite, IsLinkedAndSeeded) {
+    EXPECT_TRUE(open_all(ctx));
+    EXPECT_TRUE(open_jaq(ctx));
+    EXPECT_EQ(ctx.settings.def.def_rw + ctx.settings.def.def_dod + ctx.settings.def.def_del, 3);
+    EXPECT_EQ(ctx.table<Deks>().require().kod, 9999);
+    EXPECT_EQ(ctx.table<Kategor>().count(), 7);
+    EXPECT_EQ(store().table<hox::ZofDek>().count(), 4);
+    EXPECT_THAT(refusal_of([&] { new_site(site.root()); }), HasText("nie jest pusty"));
+}
+
+TEST_F(NewSite, LeavesNothingBehindWhenItFails) {
+    EXPECT_TRUE(fault_of([&] { new_site(site.scratch(), {.postgres = "host=/nowhere dbname=none"}); }));
+    EXPECT_TRUE(site.scratch().folders().empty());
+}
+
+TEST_F(Registers, MoveToTheNamedContainerAtTheNextStart) {
+    add<hox::Odbiorcy>([](auto& client) { client.kod = 5; });
+    add<jaq::Prac>([](auto& employee) { employee.kod = 3; });
+    EXPECT_EQ(ctx.table<Odbiorcy>().count(), 0);
+    ctx.change_settings(&Settings::kart_cen, [&](KartCenSettings& places) {
+        places.cent_typ = "HOX";
+        places.cent_pth = ctx.settings.hox.hox_p[1];
+        places.cent_dtyp = "XOL";
+    });
+    EXPECT_EQ(ctx.table<Odbiorcy>().count(), 0);
+
+    const Context& next = second_workstation().ctx;
+    EXPECT_EQ(next.table<Odbiorcy>().match(Odbiorcy::by::odbior1, {5}).count(), 1);
+    EXPECT_EQ(next.supplier_register().file().name(), "VUK.DBC") << "there is no XOL.DBC";
+    EXPECT_EQ(next.central_employees()->require().kod, 3);
+}
+
+TEST_F(Registers, TheShowroomIsOptional) {
+    (site.root() / "win_jaq/dane/JAQ.DBC").write("not a container");
+    EXPECT_FALSE(ctx.jaq());
+    EXPECT_FALSE(ctx.central_employees());
+    EXPECT_TRUE(open_all(ctx));
+}
+
+TEST_F(OpeningTables, RemovesOneStrayVehicleAndAllClientsWithoutCode) {
+    for (const int number : {0, 0, 4}) {
+        add<Main>([&](auto& card) { card.pozycja = number; });
+        add<Odbiorcy>([&](auto& client) { client.kod = number; });
+        add<Dostawcy>([&](auto& supplier) { supplier.kod = number; });
+    }
+    ASSERT_TRUE(open_all(ctx));
+    EXPECT_EQ(ctx.table<Main>().count(), 2);
+    EXPECT_EQ(ctx.table<Odbiorcy>().count(), 1);
+    EXPECT_EQ(ctx.table<Dostawcy>().count(), 1);
+}
+
+TEST_F(OpeningTables, DoesNotWaitForAWriter) {
+    add<Main>([](auto&) {});
+    Context& other = second_workstation().ctx;
+    ctx.write([&](db::Tx& tx) {
+        tx.insert(ctx.table<Deks>(), {});
+        EXPECT_TRUE(open_all(other));
+    });
+    EXPECT_EQ(ctx.table<Main>().count(), 1);
+}
+
+TEST_F(OpeningTables, MovesUserNumbersOnceAndNotUnderALoggedInUser) {
+    const Kody admin = change(ctx.table<Kody>().require(), [](Kody& user) {
+        user.nr_prac = 7;
+        user.nr_dor = 0;
+    });
+    ASSERT_TRUE(open_all(ctx));
+    EXPECT_EQ(fresh(admin).nr_prac, 7);
+    ctx.user = {};
+    ASSERT_TRUE(open_all(ctx));
+    EXPECT_EQ(std::pair(fresh(admin).nr_prac, fresh(admin).nr_dor), std::pair(0, 7));
+}
+
+TEST_F(OpeningTables, NamesTheMissingTable) {
+    db::drop_table(ctx.own_container(), "grafik");
+    EXPECT_EQ(open_all(ctx).failed_table, "GRAFIK");
+    EXPECT_TRUE(open_czas(ctx));
+    db::drop_table(ctx.own_container(), "operacje");
+    EXPECT_EQ(open_czas(ctx).failed_table, "OPER");
+}
+
+TEST_F(OpeningTables, ALongListStartsNearItsEnd) {
+    ctx.write([&](db::Tx&) {
+        for (int number = 1; number <= 50; ++number) add<Main>([&](auto& card) { card.pozycja = number; });
+    });
+    EXPECT_EQ(starting_vehicle(ctx)->pozycja, 1);
+    add<Main>([](auto& card) { card.pozycja = 51; });
+    EXPECT_EQ(starting_vehicle(ctx)->pozycja, 21);
+}
+
+TEST_F(Stores, EachHasItsOwnStockAndTablesOfOtherFamiliesAreRefused) {
+    const Store second = store(add_store(ctx, 3, "Oleje"));
+    insert(second.table<mag::Magazyn>(), {});
+    EXPECT_EQ(slot_caption(ctx, second.slot), "[03] - Oleje");
+    EXPECT_EQ(store().table<mag::Magazyn>().count(), 0);
+    EXPECT_EQ(second.table<hox::ZofDek>().count(), 4);
+    EXPECT_EQ(fault_of([&] { second.table<Obroty>(); }), Fault::Internal);
+    EXPECT_EQ(fault_of([&] { ctx.table<mag::Obroty>(); }), Fault::Internal);
+}
+
+TEST_F(Stores, ALineFindsItsSlotOrFallsBackToTheFirstFolder) {
+    add_store(ctx, 3, "Oleje");
+    EXPECT_EQ(slot_of(ctx, 0, 3), 2);
+    EXPECT_EQ(slot_of(ctx, 4, 3), 0);
+    EXPECT_EQ(require_store_of(ctx, 4, 3).container.file().name(), "HOX_03.DBC");
+    EXPECT_THAT(refusal_of([&] { require_store_of(ctx, 0, 9); }), HasText("MAG_09/HOX_09"));
+    for (const int slot : {0, 3, 9}) {
+        EXPECT_FALSE(slot_exists(ctx, slot));
+        EXPECT_FALSE(find_store(ctx, slot));
+    }
+}
+
+TEST_F(Stores, AChangedIssueCategoryIsAddedAndOnlyTheScannerLogIsOptional) {
+    ctx.settings.vuk.vuk_kat_g = 2003;
+    const Warehouse warehouse = require_warehouse(ctx);
+    EXPECT_EQ(warehouse.table<hox::ZofDek>().last()->nazwa, "Serwis - zlecenia gwarancyjne (G)");
+    db::drop_table(warehouse.container, "s_grad");
+    EXPECT_FALSE(require_warehouse(ctx).has_scanner_log());
+    db::drop_table(warehouse.container, "zamien");
+    EXPECT_FALSE(find_warehouse(ctx));
+}
+
+}  // namespace
+}  // namespace vuk::test
