@@ -1,0 +1,28 @@
+#include "lib/tablet_server.h"
+
+#include "kit/base/ftp_server.h"
+#include "kit/site/site.h"
+
+namespace vuk {
+namespace {
+
+using TabletServer = test::SiteTest;
+
+TEST_F(TabletServer, DeletesWithTheSavedLoginAndIgnoresAMissingFile) {
+    const test::FtpTestServer server;
+    ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
+        link.con_name = server.account().host + " ";
+        link.con_uid = server.account().user;
+        link.con_pwd = {server.account().password};
+        link.con_fol = "/tablet/ ";
+    });
+    const Path list = (server.folder() / "tablet").make_folder() / "zlecenia.txt";
+    list.write("x");
+
+    del_ftp(ctx, "zlecenia.txt");
+    EXPECT_FALSE(list.exists());
+    EXPECT_NO_THROW(del_ftp(ctx, "zlecenia.txt"));
+}
+
+}  // namespace
+}  // namespace vuk
