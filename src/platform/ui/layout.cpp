@@ -28,6 +28,33 @@ protected:
     }
 };
 
+/// Qt gives pieces with equal shares equal sizes, and so squeezes a full group beside a half-empty one.
+/// Here they share the room in proportion to their natural sizes.
+class FairBox : public QBoxLayout {
+public:
+    using QBoxLayout::QBoxLayout;
+
+    void setGeometry(const QRect& rect) override {
+        if (!std::exchange(shared_out_, true)) share_out();
+        QBoxLayout::setGeometry(rect);
+    }
+
+private:
+    void share_out() {
+        for (int at = 0; at < count(); ++at) {
+            if (stretch(at) > 1 || (stretch(at) == 1 && itemAt(at)->spacerItem())) return;
+        }
+        for (int at = 0; at < count(); ++at) {
+            if (stretch(at) == 0) continue;
+            const QWidget* widget = itemAt(at)->widget();
+            const QSize natural = widget ? widget->sizeHint() : itemAt(at)->sizeHint();
+            setStretch(at, std::max(60, direction() == LeftToRight ? natural.width() : natural.height()));
+        }
+    }
+
+    bool shared_out_ = false;
+};
+
 bool is_space(const Item& item) { return !item.widget && !item.layout; }
 
 void tie_labels(const std::vector<Item>& items) {
@@ -81,13 +108,13 @@ QWidget* Item::to_widget() const {
 }
 
 Row::Row(const std::vector<Item>& items) {
-    fill(*this, new QHBoxLayout, items, &Item::across, &Item::down);
+    fill(*this, new FairBox(QBoxLayout::LeftToRight), items, &Item::across, &Item::down);
     layout->setSpacing(gap_across);
     tie_labels(items);
 }
 
 Column::Column(const std::vector<Item>& items) {
-    fill(*this, new QVBoxLayout, items, &Item::down, &Item::across);
+    fill(*this, new FairBox(QBoxLayout::TopToBottom), items, &Item::down, &Item::across);
     layout->setSpacing(gap_down);
     tie_labels(items);
 }
