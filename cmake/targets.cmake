@@ -34,9 +34,11 @@ function(vuk_use_headers target set)
 endfunction()
 
 # vuk_library(<name> <folder> core|widgets|testing [USES <our targets>] [PRIVATE <outside libraries>])
+# A sub-folder named "programs" is left out: each file in it is the main() of a program.
 function(vuk_library name folder headers)
     cmake_parse_arguments(ARG "" "" "USES;PRIVATE;SOURCES" ${ARGN})
     vuk_sources(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/${folder}/programs/[^/]+$")
     add_library(${name} STATIC ${sources} ${ARG_SOURCES} ${PROJECT_BINARY_DIR}/empty.cpp)
     vuk_use_headers(${name} ${headers})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})

@@ -21,7 +21,16 @@ bool get_user(Context& ctx);
 /// The protected-operation prompt: true when the user typed `phrase`, one of the installation's confirmation phrases.
 bool tak_nie(Context& ctx, const QString& caption, const QString& phrase);
 
-/// Ends the program, once the running action has returned.
+/// The administrator prompt: true when the user typed the general password.
+bool has_og(Context& ctx);
+
+/// Tells the user that an option is switched off.
+void blokada();
+
+/// The attendance register.
+void rej_czas(Context& ctx);
+
+/// Ends the program, once the running action has returned. A test asks `ui::program_has_ended`.
 void quit_program(Context& ctx);
 
 }  // namespace vuk::screens

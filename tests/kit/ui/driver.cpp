@@ -5,6 +5,7 @@
 
 #include <QtWidgets>
 
+#include "platform/ui/ending.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/theme.h"
 
@@ -81,6 +82,7 @@ private:
 
 Driver::Driver() : watcher_(std::make_unique<Watcher>(*this)) {
     [[maybe_unused]] static const bool themed = (ui::apply_theme(), true);
+    ui::begin_program();
     ui::Timer::use_manual_time();
     ui::Form::set_waiter([this](const ui::Predicate& done) { wait_for_form(done); });
     ui::set_notice_listener([this](const QString& text) { notices_ << text; });

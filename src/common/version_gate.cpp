@@ -1,0 +1,33 @@
+// The version gate: data that another version of the program left must pass the structure check first.
+#include "lib/context.h"
+#include "lib/program.h"
+#include "platform/ui/messages.h"
+#include "screens/common.h"
+
+bool vuk::screens::check_ver(Context& ctx) {
+    // "v.2.62" of "v.2.62p": releases that differ only after it share their structure.
+    constexpr int significant = 6;
+    const VersionSettings saved = ctx.stored_settings(&Settings::version);
+    const QString version = saved.ver_nr.trimmed();
+    const QString date = saved.ver_dat.trimmed();
+
+    if (version.left(significant) != ap_ver.left(significant)) {
+        const QStringList lines{
+            "Jest to pierwsze uruchomienie nowej wersji programu. Zakres zmian wymaga weryfikacji dotychczasowych baz "
+            "danych.",
+            "Uruchom program ponownie i zacznij od opcji 'narzędzia', 'weryfikacja struktur'...",
+            "",
+            "Poprzednia wersja: " + version + " z dnia: " + date + ", aktualna: " + ap_ver + " z dnia: " + ap_ver_data,
+            "Folder podstawowy: " + ctx.data_folder.native(),
+        };
+        ui::say(lines.join(u'\n'), "NOWA WERSJA PROGRAMU " + ap_name, 10s);
+        return false;
+    }
+    if (version != ap_ver || date != ap_ver_data) {
+        ctx.change_settings(&Settings::version, [](VersionSettings& record) {
+            record.ver_nr = ap_ver;
+            record.ver_dat = ap_ver_data;
+        });
+    }
+    return true;
+}
