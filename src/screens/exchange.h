@@ -1,10 +1,12 @@
-// The forms of the exchange with other programs.
+// The forms of the exchange with other programs, and the transfers that show their progress.
+// What needs no window is called straight from exchange/rules: `wns_send`, `info_qy`, `pok_uw`, `druk_hist`,
+// `fun_picture`, `fun_obrc`, `fexp_xml`, `fexp_ktr` and `cnv_um`.
 #pragma once
 
 #include <memory>
 #include <optional>
 
-#include "platform/db/definition.h"
+#include "exchange/rules/tablet_files.h"
 
 namespace vuk {
 class Context;
@@ -16,5 +18,14 @@ namespace vuk::screens {
 void zam_sa(Context& ctx);
 /// The settings of the tablet link.
 void vuk_opct(Context& ctx);
+
+// The tablet link of exchange/rules/tablet_link.h. These report their own trouble and never end the caller's action.
+
+/// Rebuilds and delivers the list of open orders; nothing when the link is off.
+void ref_tabl(Context& ctx);
+/// The tablet's record of an order's reception, when the link is on and there is one.
+std::optional<exchange::ReceptionRecord> fetch_reception_record(Context& ctx, int order);
+/// Writes the order's remarks for the tablet, and delivers them when the link is on.
+void send_order_remarks(Context& ctx, int order, const QString& remarks);
 
 }  // namespace vuk::screens

@@ -2,10 +2,6 @@
 
 namespace vuk::orders {
 
-std::optional<Zlecenia> find_order(const Context& ctx, int number) {
-    return ctx.table<Zlecenia>().match(Zlecenia::by::zlec2, {number}).first();
-}
-
 std::optional<Zlecenia> find_order(const Context& ctx, int card, int number) {
     return ctx.table<Zlecenia>().match(Zlecenia::by::zlec1, {card, number}).first();
 }

@@ -3,12 +3,13 @@
 
 #include "lib/context.h"
 #include "lib/order_line.h"
+#include "lib/vehicle_cards.h"
 #include "schema/vuk/zlecenia.h"
 
 namespace vuk::orders {
 
 /// In any status. An order's number is unique across all vehicles and stations.
-std::optional<Zlecenia> find_order(const Context& ctx, int number);
+using vuk::find_order;
 /// Only when it belongs to this vehicle card.
 std::optional<Zlecenia> find_order(const Context& ctx, int card, int number);
 std::optional<Zlecenia> find_open_order(const Context& ctx, int number);

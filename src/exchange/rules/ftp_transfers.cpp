@@ -1,0 +1,74 @@
+#include "exchange/rules/ftp_transfers.h"
+
+#include "platform/base/text.h"
+
+namespace vuk::exchange {
+
+namespace {
+
+using os::FtpResult;
+
+bool connect2ftp(const Context& ctx, os::Ftp& ftp, const QString& complaint) {
+    if (ftp.connect() == FtpResult::Done) return true;
+    ctx.notify({complaint, "Nic z tego...", 4s});
+    return false;
+}
+
+/// For a server that will not overwrite. The new file goes up under another name before the old one is given up, so a
+/// server that takes no uploads at all keeps what it has.
+FtpResult replace_by_force(os::Ftp& ftp, const Path& local, const QString& remote) {
+    const QString spare = remote + ".tmp";
+    if (const FtpResult trial = ftp.put(local, spare, os::FtpTransfer::Text); trial != FtpResult::Done) return trial;
+    ftp.remove(remote);
+    if (ftp.rename(spare, remote) == FtpResult::Done) return FtpResult::Done;
+    ftp.remove(spare);
+    return ftp.put(local, remote, os::FtpTransfer::Text);
+}
+
+}  // namespace
+
+bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remote, const Path& local,
+            const Progress& progress) {
+    os::Ftp ftp(server);
+    if (!connect2ftp(ctx, ftp, "Brak połączenia z serwerem: " + server.host)) return false;
+    progress("Transfer pliku: " + remote + " do: " + local.native() + "...", {});
+    const bool fetched = ftp.get(remote, local, os::FtpTransfer::Text) == FtpResult::Done;
+    if (fetched) {
+        progress("Gotowe...", 1s);
+    } else {
+        progress("Nie można pobrać wskazanego pliku...", 2s);
+    }
+    return fetched;
+}
+
+bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, const QString& remote,
+            const Progress& progress) {
+    os::Ftp ftp(server);
+    if (!connect2ftp(ctx, ftp, "Brak dostępu do serwera: " + server.host)) return false;
+    progress("transfer danych, czekaj....", {});
+    FtpResult result = ftp.put(local, remote, os::FtpTransfer::Text);
+    if (result == FtpResult::Refused) result = replace_by_force(ftp, local, remote);
+    if (result != FtpResult::Done) return false;
+    progress(local.name() + " transfer zakończony.", 2s);
+    return true;
+}
+
+bool FptDelete(const os::FtpServer& server, const QString& remote) {
+    return os::Ftp(server).remove(remote) == FtpResult::Done;
+}
+
+bool FtpCreateDir(const Context& ctx, const os::FtpServer& server, const QString& folder) {
+    os::Ftp ftp(server);
+    if (!connect2ftp(ctx, ftp, "Brak dostępu do serwera FTP...")) return false;
+    ftp.make_folder(folder);
+    return true;
+}
+
+QString test_ftp_connection(const os::FtpServer& server) {
+    if (is_blank(server.host))
+        throw Refusal("Musisz najpierw zdefiniować parametry serwera FTP...", "Nic z tego...", 4s);
+    return os::Ftp(server).connect() == FtpResult::Done ? "Połączenie nawiązano (parametry poprawne)..."
+                                                        : "Nie można nawiązać połączenia z serwerem...";
+}
+
+}  // namespace vuk::exchange

@@ -1,0 +1,30 @@
+// Single files to and from an FTP server, each over a connection of its own. A transfer that fails says so through
+// Context::notify and gives false; none of this may run inside a transaction.
+#pragma once
+
+#include <functional>
+
+#include "lib/context.h"
+#include "platform/os/ftp.h"
+
+namespace vuk::exchange {
+
+/// Takes the passing texts of a transfer. One with a time stays that long after the work is over; the others give way
+/// to the next.
+using Progress = std::function<void(const QString& text, std::chrono::milliseconds stays)>;
+inline const Progress unwatched = [](const QString&, std::chrono::milliseconds) {};
+
+/// Both replace the file that is there. The old one on the server goes first only when the server insists.
+bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remote, const Path& local,
+            const Progress& progress = unwatched);
+bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, const QString& remote,
+            const Progress& progress = unwatched);
+/// Says nothing when it fails.
+bool FptDelete(const os::FtpServer& server, const QString& remote);
+/// False only when the server cannot be reached: a folder that is there already is as good as a new one.
+bool FtpCreateDir(const Context& ctx, const os::FtpServer& server, const QString& folder);
+
+/// Tries to log in, and gives the outcome in words. A blank server name is a Refusal.
+QString test_ftp_connection(const os::FtpServer& server);
+
+}  // namespace vuk::exchange
