@@ -64,9 +64,12 @@ bool FtpCreateDir(const Context& ctx, const os::FtpServer& server, const QString
     return true;
 }
 
-QString test_ftp_connection(const os::FtpServer& server) {
+void require_ftp_server(const os::FtpServer& server) {
     if (is_blank(server.host))
         throw Refusal("Musisz najpierw zdefiniować parametry serwera FTP...", "Nic z tego...", 4s);
+}
+
+QString test_ftp_connection(const os::FtpServer& server) {
     return os::Ftp(server).connect() == FtpResult::Done ? "Połączenie nawiązano (parametry poprawne)..."
                                                         : "Nie można nawiązać połączenia z serwerem...";
 }

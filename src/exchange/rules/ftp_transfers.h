@@ -24,7 +24,9 @@ bool FptDelete(const os::FtpServer& server, const QString& remote);
 /// False only when the server cannot be reached: a folder that is there already is as good as a new one.
 bool FtpCreateDir(const Context& ctx, const os::FtpServer& server, const QString& folder);
 
-/// Tries to log in, and gives the outcome in words. A blank server name is a Refusal.
+/// A Refusal when the server has no name.
+void require_ftp_server(const os::FtpServer& server);
+/// Tries to log in, and gives the outcome in words.
 QString test_ftp_connection(const os::FtpServer& server);
 
 }  // namespace vuk::exchange
