@@ -29,9 +29,10 @@ std::optional<Prac> find_employee(const Context& ctx, int code) {
 }
 
 std::optional<Prac> find_central_employee(const Context& ctx, int code) {
-    const auto file = ctx.employee_register();
-    if (!file || !file->has_table("prac")) return std::nullopt;
-    return file->table_as<Prac, jaq::Prac>().match(jaq::Prac::by::prac1, {code}).first();
+    const auto file = ctx.central_employees();
+    if (!file) return std::nullopt;
+    // That file's rows are longer than ours, so they are read as they are and cut down afterwards.
+    return file->match(jaq::Prac::by::prac1, {code}).first();
 }
 
 bool is_registered_client(int code) { return code != ClientCode::None && !is_one_off_client(code); }

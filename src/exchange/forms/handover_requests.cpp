@@ -68,15 +68,17 @@ private:
 
     Item order_details() {
         const auto payment = [this] { return !has_request() ? "" : is_paid(request_) ? "płatne" : "bezpłatne"; };
-        return Group{Fields{
-            {"Zamówienie", field("pole_zam", request_, &HandoverRequest::zamowienie).blank_zero().read_only(),
-             "z dnia:",
-             Row{field("pole_data", [this] { return request_.time_rej.date(); }),
-                 label("lab_typ", [this] { return priority_text(request_); }).bold(), label("lab_platne", payment)}},
-            {"Pojazd:", field("pole_pojazd", [this] { return vehicle_name(card_); }).stretch()},
-            {"Nr.VIN:", field("pole_vin", card_, &Main::nr_nadwoz).read_only(), "Nr.silnika",
-             field("pole_silnik", card_, &Main::nr_silnika).read_only()},
-        }};
+        return Group{"Zamówienie i pojazd",
+                     Fields{
+                         {"Zamówienie",
+                          field("pole_zam", request_, &HandoverRequest::zamowienie).blank_zero().read_only(), "z dnia:",
+                          Row{field("pole_data", [this] { return request_.time_rej.date(); }),
+                              label("lab_typ", [this] { return priority_text(request_); }).bold(),
+                              label("lab_platne", payment)}},
+                         {"Pojazd:", field("pole_pojazd", [this] { return vehicle_name(card_); }).stretch()},
+                         {"Nr.VIN:", field("pole_vin", card_, &Main::nr_nadwoz).read_only(), "Nr.silnika",
+                          field("pole_silnik", card_, &Main::nr_silnika).read_only()},
+                     }};
     }
 
     Item acceptances() {

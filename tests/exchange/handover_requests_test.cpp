@@ -1,0 +1,77 @@
+#include "exchange/rules/handover_requests.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/vehicle_cards.h"
+#include "screens/exchange.h"
+
+namespace vuk::exchange {
+namespace {
+
+class HandoverRequests : public test::ScreenTest {
+protected:
+    HandoverRequests() {
+        add<Main>([](auto& m) {
+            m.pozycja = 7, m.marka = "Fiat", m.model = "Tipo", m.nr_nadwoz = "ZFA35600006A12345",
+            m.nr_silnika = "843A1000";
+        });
+        add<Zlecenia>([](auto& o) { o.zlecenie = 12, o.pozycja = 7, o.status = "N", o.serwis = 2; });
+    }
+    HandoverRequest file(const QString& status, const QString& stations, int card = 7) {
+        return add<HandoverRequest>([&](auto& r) {
+            r.status = status, r.serwis_trg = stations, r.pozycja = 310, r.poz_vuk = card, r.marka = "FIAT",
+            r.time_rej = ctx.now();
+            r.zamowienie = 2041, r.typ_zam = "P", r.platne = "B",
+            r.zadanie = "Przegląd zerowy, montaż dywaników i tablic.";
+        });
+    }
+};
+
+TEST_F(HandoverRequests, AreListedCommentedAndAccepted) {
+    file("AKT", "", 0);
+    const HandoverRequest request = file("NEW", "12");
+    file("NEW", "3");
+    file("OLD", "");
+    ctx.akt_ser = 2;
+    EXPECT_EQ(count_handover_requests(ctx, 2)->filed, 1);
+    EXPECT_EQ(count_handover_requests(ctx, 9)->filed, 2);
+    user.start([&] { screens::zam_sa(ctx); });
+    EXPECT_EQ(user.column("Grid1", "Stat."), (QStringList{"NEW", "AKT"}));
+
+    user.click("bt_kom");
+    EXPECT_EQ(user.message().text, "Nie zauważyłem, żebyś cokolwiek napisał...");
+    user.type("pole_nowy", "Jutro");
+    user.click("bt_kom");
+    user.photograph();
+    user.click("bt_akc");
+    const QString signature = ctx.user.full_name() + " - 2026.03.16 10:00:00";
+    EXPECT_EQ(fresh(request).koment, "\r----------\rJutro\r - " + signature + "\rAkceptacja (VUK) - " + signature);
+    EXPECT_EQ(fresh(request).marka + fresh(request).model, "FIATTipo");
+    EXPECT_FALSE(user.usable("bt_akc"));
+
+    user.click("bt_zlec");
+    EXPECT_EQ(user.answer(false).title, "Otwarto już zlecenie:     12");
+    user.click_row("Grid1", 1);
+    EXPECT_FALSE(user.usable("bt_zlec"));
+    user.click("bt_zakres");
+    EXPECT_EQ(user.column("Grid1", "Stat."), QStringList{"OLD"});
+    EXPECT_FALSE(user.usable("bt_kom"));
+    EXPECT_TRUE(user.usable("bt_zlec"));
+}
+
+TEST_F(HandoverRequests, FollowTheirOrder) {
+    const HandoverRequest request = file("NEW", ""), other = file("NEW", "", 8);
+    link_request_to_order(ctx, request, 12);
+    link_request_to_order(ctx, other, 12);
+    EXPECT_EQ(fresh(request).status + fresh(request).stat_zlec + fresh(request).user_vuk, "AKTNADM");
+    ctx.write([&](db::Tx& tx) {
+        close_handover_requests(ctx, tx, 12);
+        close_handover_requests(ctx, tx, 12);
+        settle_handover_request(ctx, tx, 12, 7);
+    });
+    EXPECT_EQ(fresh(request).status + fresh(request).stat_zlec, "OLDZ");
+    EXPECT_EQ(fresh(request).koment.count("Zamówienie zamknął: "), 1);
+    EXPECT_EQ(fresh(other).status, "NEW");
+}
+
+}  // namespace
+}  // namespace vuk::exchange
