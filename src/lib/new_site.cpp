@@ -17,8 +17,7 @@ namespace {
 constexpr char usual_hox_folder[] = "..\\..\\win_hox\\dane";
 
 void create(const Path& file, Family family, const std::optional<db::PostgresAddress>& address) {
-    db::Tables tables;
-    for (const CatalogueEntry& entry : def_bazy(family)) tables.push_back(entry.table);
+    const db::Tables tables = tables_of(family);
     if (address) {
         db::create_container(file, tables, *address);
     } else {

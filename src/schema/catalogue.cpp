@@ -4,6 +4,12 @@ namespace vuk {
 
 // def_bazy is generated from the catalogue files.
 
+std::vector<const db::TableDef*> tables_of(Family family) {
+    std::vector<const db::TableDef*> tables;
+    for (const CatalogueEntry& entry : def_bazy(family)) tables.push_back(entry.table);
+    return tables;
+}
+
 const db::TableDef* def_baza(const QString& name, Family family) {
     for (const CatalogueEntry& entry : def_bazy(family))
         if (entry.table->name.compare(name, Qt::CaseInsensitive) == 0) return entry.table;

@@ -21,6 +21,7 @@ struct CatalogueEntry {
 
 /// The container's tables, in the order in which the maintenance tools walk them.
 const std::vector<CatalogueEntry>& def_bazy(Family family = Family::Vuk);
+std::vector<const db::TableDef*> tables_of(Family family);
 
 /// The table of that name, in any letter case; null when the container has none.
 const db::TableDef* def_baza(const QString& name, Family family = Family::Vuk);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "platform/base/failure.h"
+#include "platform/base/old_copy.h"
 
 namespace vuk {
 
@@ -151,8 +152,7 @@ bool SettingsFile::is_binary(const Path& file) {
 
 std::optional<Path> SettingsFile::move_aside_if_binary(const Path& file) {
     if (!is_binary(file)) return std::nullopt;
-    Path aside(file.native() + ".OLD");
-    for (int number = 2; aside.exists(); ++number) aside = Path(file.native() + ".OLD" + QString::number(number));
+    const Path aside = old_copy_of(file);
     file.move_to(aside);
     return aside;
 }

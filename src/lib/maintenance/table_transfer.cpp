@@ -1,0 +1,190 @@
+#include "lib/maintenance/table_transfer.h"
+
+#include "lib/login.h"
+#include "platform/base/text.h"
+#include "platform/db/maintenance.h"
+#include "platform/formats/text_files.h"
+#include "platform/os/secrets.h"
+#include "schema/file_table.h"
+#include "schema/vuk/deks.h"
+#include "schema/vuk/kategor.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/tab_kur.h"
+#include "schema/vuk/typy_mdl.h"
+#include "schema/vuk/zm_blok.h"
+
+namespace vuk::maintenance {
+
+namespace {
+
+constexpr int rows_between_reports = 5000;
+
+enum class FileKind { Dbase, Csv };
+
+FileKind kind_of(const Path& file) {
+    const QString extension = file.extension().toUpper();
+    if (extension == "DBF") return FileKind::Dbase;
+    if (extension == "CSV") return FileKind::Csv;
+    throw Refusal("Plik " + file.native() + " musi mieć rozszerzenie .dbf albo .csv.");
+}
+
+void report(const Progress& progress, const db::TableDef& table, qsizetype done, qsizetype total) {
+    if (done % rows_between_reports != 0) return;
+    progress(QString("%1: %2 z %3").arg(table.name.toUpper()).arg(done).arg(total));
+}
+
+template <class R>
+bool is(const db::TableDef& table) {
+    return &table == &R::definition();
+}
+
+/// Earlier versions kept passwords in the clear.
+void protect_password(const db::TableDef& table, db::Row& row, OldPasswords passwords) {
+    if (is<ZmBlok>(table)) static_cast<ZmBlok&>(row).pasword.clear();
+    if (!is<Kody>(table)) return;
+    QString& password = static_cast<Kody&>(row).pasword;
+    if (passwords == OldPasswords::Blank) password.clear();
+    if (!is_blank(password) && !os::is_password_digest(password)) password = stored_password(password);
+}
+
+std::vector<QStringList> csv_lines(const Path& file) {
+    QByteArray bytes = formats::Input(file).read_all();
+    if (bytes.startsWith("\xef\xbb\xbf")) bytes.remove(0, 3);
+    formats::Delimited style;
+    if (QString::fromUtf8(bytes).toUtf8() == bytes) style.page = CodePage::Utf8;
+    const QByteArray heading = bytes.left(bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n'));
+    for (const char separator : {';', '\t'}) {
+        if (heading.contains(separator)) style.separator = QLatin1Char(separator);
+    }
+    return formats::split_delimited({bytes, file.native()}, style);
+}
+
+std::vector<const db::FieldDef*> fields_named(const db::TableDef& table, const QStringList& heading) {
+    std::vector<const db::FieldDef*> fields;
+    for (const QString& name : heading) {
+        const db::FieldDef* field = table.find_field(name.trimmed().toLower());
+        if (!field) throw Refusal("Tabela " + table.name + " nie ma pola \"" + name + "\".");
+        if (std::ranges::count(fields, field) > 0) throw Refusal("Pole " + name + " występuje w pliku dwa razy.");
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+/// Nothing when storing the text in the field would lose some of it.
+std::optional<Value> value_for(const db::FieldDef& field, const QString& text) {
+    if (is_blank(text)) return Value();
+    switch (field.storage) {
+        case db::Storage::Memo: return text;
+        case db::Storage::Text: return rtrim(text).size() <= field.width ? std::optional(text) : std::nullopt;
+        case db::Storage::Date: return Date::parse(text);
+        case db::Storage::DateTime: return DateTime::parse(text);
+        default: break;
+    }
+    const std::optional<Decimal> number = Decimal::parse(text);
+    return number && number->trunc().text().size() <= field.width ? number : std::nullopt;
+}
+
+int load_csv(const db::AnyQuery& table, const Path& file, const Progress& progress) {
+    const db::TableDef& definition = table.definition();
+    const std::vector<QStringList> lines = csv_lines(file);
+    if (lines.empty()) throw Refusal("Plik " + file.native() + " jest pusty.");
+    const std::vector<const db::FieldDef*> fields = fields_named(definition, lines.front());
+
+    qsizetype done = 0;
+    std::shared_ptr<db::Row> row;
+    const auto refuse = [&](const QString& reason) {
+        throw Refusal(QString("Plik %1, wiersz %2: %3").arg(file.native(), QString::number(done + 1), reason));
+    };
+    return db::insert_rows(table, [&]() -> db::Row* {
+        report(progress, definition, done, std::ssize(lines) - 1);
+        if (++done == std::ssize(lines)) return nullptr;
+        const QStringList& texts = lines[done];
+        if (texts.size() != std::ssize(fields)) refuse("liczba wartości nie zgadza się z nagłówkiem.");
+        row = definition.make_row();
+        for (qsizetype at = 0; at < texts.size(); ++at) {
+            const std::optional<Value> value = value_for(*fields[at], texts[at]);
+            if (!value) refuse("\"" + texts[at] + "\" nie pasuje do pola " + fields[at]->name + ".");
+            fields[at]->set(*row, *value);
+        }
+        protect_password(definition, *row, OldPasswords::Digest);
+        return row.get();
+    });
+}
+
+void require_common_field(const db::TableDef& table, const Path& file) {
+    const formats::DbaseReader reader(file);
+    const auto is_ours = [&](const formats::Column& column) { return table.find_field(column.name) != nullptr; };
+    if (std::ranges::none_of(reader.columns(), is_ours)) {
+        throw Refusal("Plik " + file.native() + " nie ma żadnego z pól tabeli " + table.name + ".");
+    }
+}
+
+formats::DbaseDialect simplest_dialect(const db::TableDef& table) {
+    const auto has = [&](db::Storage storage) {
+        return std::ranges::count(table.fields, storage, &db::FieldDef::storage) > 0;
+    };
+    if (has(db::Storage::DateTime)) return formats::DbaseDialect::Extended;
+    return has(db::Storage::Memo) ? formats::DbaseDialect::Version2x : formats::DbaseDialect::Three;
+}
+
+}  // namespace
+
+int load_dbase(const db::AnyQuery& table, const Path& file, const Loading& how) {
+    const db::TableDef& definition = table.definition();
+    formats::DbaseReader reader(file, how.text);
+    const RowFiller filler(definition, reader.columns());
+    const bool keeps_numbers = table.record_count() == 0;
+    std::shared_ptr<db::Row> row;
+    return db::insert_rows(table, [&]() -> db::Row* {
+        while (const std::optional<formats::DbaseRecord> record = reader.next()) {
+            report(how.progress, definition, record->recno - 1, reader.record_count());
+            if (record->deleted && !keeps_numbers) continue;
+            row = definition.make_row();
+            row->recno = keeps_numbers ? record->recno : 0;
+            row->deleted = record->deleted;
+            filler.fill(*row, record->values);
+            protect_password(definition, *row, how.passwords);
+            return row.get();
+        }
+        return nullptr;
+    });
+}
+
+int import_file(const db::AnyQuery& table, const Path& file, const Progress& progress) {
+    if (kind_of(file) == FileKind::Csv) return load_csv(table, file, progress);
+    require_common_field(table.definition(), file);
+    return load_dbase(table, file, {.progress = progress});
+}
+
+int export_file(const db::AnyQuery& table, const Path& file, const Progress& progress) {
+    const FileKind kind = kind_of(file);
+    const db::TableDef& definition = table.definition();
+    const int total = table.count();
+    formats::Table contents{file_columns(definition)};
+    table.each([&](const db::Row& row) {
+        report(progress, definition, std::ssize(contents.rows), total);
+        contents.rows.push_back(file_record(definition, row));
+    });
+    if (kind == FileKind::Csv) {
+        formats::write_delimited(file, contents, {.page = CodePage::Utf8});
+    } else {
+        formats::write_dbase(file, contents, CodePage::Windows1250, simplest_dialect(definition));
+    }
+    return static_cast<int>(contents.rows.size());
+}
+
+bool holds_entered_rows(const db::AnyQuery& table) {
+    using db::col;
+    constexpr int general_order_category = 9999;
+    constexpr int seeded_client_categories = 7;
+    const db::TableDef& definition = table.definition();
+    if (is<TabKur>(definition)) {
+        return table.where(!col(&TabKur::data).empty() || !col(&TabKur::waluta).in({"PLN", "EUR", "USD"})).exists();
+    }
+    if (is<Deks>(definition)) return table.where(col(&Deks::kod) != general_order_category).exists();
+    if (is<TypyMdl>(definition)) return table.where(col(&TypyMdl::kod) != "999999").exists();
+    if (is<Kategor>(definition)) return table.record_count() > seeded_client_categories;
+    return table.exists();
+}
+
+}  // namespace vuk::maintenance
