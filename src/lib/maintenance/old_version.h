@@ -18,7 +18,7 @@ struct OldVersionImport {
 };
 
 struct ImportProgress {
-    /// Told each table's name as its loading begins.
+    /// Told each table's name as its loading begins, and "" after the last.
     Progress table = silently;
     std::function<void()> conversion_begins = [] {};
     Progress notice = silently;

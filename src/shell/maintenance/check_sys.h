@@ -20,4 +20,7 @@ inline constexpr int ReindexUnasked = 11;  ///< the start switch "I": no adminis
 /// nothing is touched and the program goes on. It shows its refusals and failures itself.
 void check_sys(Context& ctx, int option);
 
+/// After a question, erases the deleted rows of every table. No menu offers it.
+void pack_dat(Context& ctx);
+
 }  // namespace vuk::shell

@@ -1,0 +1,89 @@
+// The installer's commands, which make, fill and move whole sites.
+#include "lib/maintenance/postgres_move.h"
+#include "lib/maintenance/structure_check.h"
+#include "lib/maintenance/table_transfer.h"
+#include "lib/presence.h"
+#include "platform/base/text.h"
+#include "sample/sample_site.h"
+#include "shell/commands/command.h"
+
+namespace vuk::shell {
+
+namespace {
+
+using namespace maintenance;
+
+QString schema_prefix(Call& call) { return call.arguments.option("--schema-prefix").value_or(QString()); }
+
+std::unique_ptr<db::Lock> require_sole_use(Context& ctx) {
+    std::unique_ptr<db::Lock> lock = claim_sole_use(ctx);
+    if (!lock) throw Refusal(data_in_use);
+    return lock;
+}
+
+void require_unused(const db::Container& container, const std::vector<const db::TableDef*>& tables) {
+    QStringList in_use;
+    for (const db::TableDef* table : tables) {
+        if (container.has_table(table->name) && holds_entered_rows(container.table(*table))) in_use << table->name;
+    }
+    if (in_use.isEmpty()) return;
+    throw Refusal("W tych tabelach są już dane: " + in_use.join(", ") + ". Aby je zastąpić, dodaj --replace.");
+}
+
+/// The data folder's own container; without one, the namesake of the old folder's.
+ContainerPlace target_for(const Context& ctx, const Path& old_folder) {
+    if (const std::optional<ContainerPlace> own = container_in(ctx.data_folder)) return *own;
+    const std::optional<ContainerPlace> old = container_in(old_folder);
+    if (!old) return {ctx.data_folder / "VUK.DBC"};
+    return {ctx.data_folder / old->file.name().toUpper(), old->family};
+}
+
+}  // namespace
+
+QString new_site_command(Call& call) {
+    const std::optional<QString> scale = call.arguments.option("--sample", "1");
+    const SiteOptions site{call.arguments.option("--postgres").value_or(QString()), schema_prefix(call)};
+    const Path root = call.path(call.arguments.next());
+    call.arguments.finish();
+
+    call.progress("Tworzę bazy danych...");
+    if (!scale) return "Folder danych: " + new_site(root, site).native();
+    const Path data = sample::new_sample_site(root, {.site = site, .scale = scale->toInt(), .progress = call.progress});
+    return "Folder danych: " + data.native() + "\nLogin: " + sample::admin_login + ", hasło: " + sample::admin_password;
+}
+
+QString import_folder_command(Call& call) {
+    Context& ctx = call.ctx;
+    const bool replace = call.arguments.flag("--replace");
+    const Path old_folder = call.path(call.arguments.next());
+    call.arguments.finish();
+
+    const ContainerPlace place = target_for(ctx, old_folder);
+    const std::vector<const db::TableDef*> tables = tables_in(old_folder, place.family);
+    if (tables.empty()) {
+        throw Refusal("W folderze " + old_folder.native() + " nie ma plików .DBF z tabelami bazy " + place.file.name());
+    }
+    const bool is_ours = place.family == Family::Vuk;
+    if (is_usable_container(place.file)) {
+        const std::unique_ptr<db::Lock> sole_use = is_ours ? require_sole_use(ctx) : nullptr;
+        if (!replace) require_unused(ctx.db.open(place.file), tables);
+        dod_bazy(ctx.db, place, old_folder, call.progress);
+    } else {
+        build_container(ctx, place, old_folder, call.progress);
+        if (is_ours) record_version(ctx);
+    }
+    return "Wczytane tabele: " + str(std::ssize(tables));
+}
+
+QString move_to_postgres_command(Call& call) {
+    const QString prefix = schema_prefix(call);
+    const SiteOptions server{call.arguments.next(), prefix};
+    call.arguments.finish();
+
+    const std::unique_ptr<db::Lock> sole_use = require_sole_use(call.ctx);
+    QStringList lines{"Przeniesione bazy (pliki SQLite zachowano obok, z końcówką .OLD):"};
+    for (const Path& file : move_to_postgres(call.ctx, server, call.progress)) lines << file.native();
+    return lines.join(u'\n');
+}
+
+}  // namespace vuk::shell
