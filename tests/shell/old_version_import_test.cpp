@@ -1,0 +1,165 @@
+#include "kit/site/screen_test.h"
+#include "lib/maintenance/old_version.h"
+#include "platform/ui/ending.h"
+#include "schema/hox/odbiorcy.h"
+#include "schema/vuk/faktury.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/obroty.h"
+#include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/zlecenia.h"
+#include "schema/vuk/zm_blok.h"
+#include "shell/maintenance/check_sys.h"
+#include "shell/old_files.h"
+
+namespace vuk::test {
+namespace {
+
+using namespace maintenance;
+using testing::ElementsAre;
+
+class OldVersion : public ScreenTest {
+protected:
+    OldVersion() {
+        ui::begin_program();
+        write("FAKTURY", "pozycja odbiorca uwagi_1 uwagi_3", {{0, 2, "żółć", "gęś"}, {0, 9999, "", ""}});
+        write("KODY", "kod nazwisko pasword", {{"JAN", "Małek 1", "TAJNE"}});
+    }
+
+    void write(const QString& table, const QString& fields, const std::vector<formats::Record>& records,
+               CodePage page = CodePage::Cp852) const {
+        write_old_table(old / (table + ".DBF"), fields, records, page);
+    }
+    void write_vehicles() const {
+        write("MAIN", "pozycja nr_rej_pl nazwisko kod_poczt miasto nip",
+              {{1, "WA 1", "Żak", "90-001", "Łódź", "111-222-33-44"},
+               {2, "WA 2", "Żak", "", "", "111 2223344"},
+               {3, "WA 3", "Kot", "", "Kęty", ""},
+               {4, "WA 4", "Kot", "", "Kęty", ""}});
+        write("ZLECENIA", "pozycja nr_rej_pl nabywca stan_1 stan_3", {{3, "", 5, " rysa", "błotnik"}, {77, "X", 5, "", ""}});
+    }
+    void open_dialog() {
+        user.start([&] { shell::check_sys(ctx, shell::Tool::OldVersionImport); });
+        user.enter("pole_ident", general_password);
+    }
+
+    const Path old = site.scratch();
+};
+
+TEST_F(OldVersion, ConvertsLettersMemosAndDocuments) {
+    write_vehicles();
+    write("ZM_BLOK", "pasword", {{"TAJNE"}});
+    import_old_version(ctx, {old});
+
+    const Kody account = ctx.table<Kody>().require();
+    EXPECT_EQ(account.nazwisko, "Małek 1");
+    EXPECT_EQ(account.pasword + ctx.table<ZmBlok>().require().pasword, "");
+    const auto orders = ctx.table<Zlecenia>().all();
+    EXPECT_EQ(orders.at(0).stan_opis, "rysa\r\rbłotnik");
+    EXPECT_EQ(orders.at(0).nr_rej_pl + "|" + orders.at(1).nr_rej_pl, "WA 3|");
+    const auto documents = ctx.table<Faktury>().all();
+    EXPECT_EQ(std::tuple(documents.at(0).uwagi, documents.at(0).zal_opis, documents.at(0).win_vuk),
+              std::tuple("żółć\r\rgęś", "gęś", "N"));
+    EXPECT_EQ(std::pair(documents.at(0).pozycja, documents.at(1).pozycja), std::pair(2, 0));
+    EXPECT_FALSE(ctx.table<Odbiorcy>().exists());
+
+    write("KODY", "nazwisko", {{"ąćęłńóśźżĄĆĘŁŃÓŚŻŹ"}}, CodePage::Mazovia);
+    import_old_version(ctx, {old, OldLetters::Mazovia});
+    EXPECT_EQ(ctx.table<Kody>().require().nazwisko, "ąćęłńóśźżĄĆĘŁŃÓŚŻŹ");
+
+    import_old_version(ctx, {old, OldLetters::None, true});
+    EXPECT_EQ(ctx.table<Faktury>().require().uwagi, "");
+    EXPECT_EQ(ctx.table<Main>().require().wlasciciel, 0);
+}
+
+TEST_F(OldVersion, TurnsLineTotalsIntoUnitPrices) {
+    // kind, unit, part, quantity, price, list price -> quantity, price, list price, discount
+    const std::pair<formats::Record, QString> cases[] = {
+        {{"U", "rbg", 0, 2, 100, 0}, "2 50 50 0"},   {{"O", "szt", 0, 3, 90, 120}, "3 30 40 25"},
+        {{"U", "###", 0, 4, 100, 0}, "1 100 100 0"}, {{"U", "rbg", 0, 0, 100, 0}, "deleted"},
+        {{"M", "szt", 0, 1, -30, 0}, "-1 30 30 0"},  {{"T", "szt", 5, 2, 20, 30}, "2 20 30 33.333"},
+        {{"G", "", 0, 1, 10, 40}, "1 10 40 0"},      {{"T", "szt", 0, 1, 10, 0}, "deleted"},
+    };
+    std::vector<formats::Record> records;
+    for (const auto& [record, expected] : cases) records.push_back(record);
+    write("OBROTY", "typ_oper jedn_miary indeks ilosc cenar cenas", records);
+    import_old_version(ctx, {old});
+
+    const auto lines = ctx.table<Obroty>().with_deleted().all();
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        const Obroty& line = lines.at(at);
+        const QStringList values{line.ilosc.text(), line.cenar.text(), line.cenas.text(), line.rabat_dod.text()};
+        EXPECT_EQ(line.deleted ? "deleted" : values.join(u' '), cases[at].second);
+    }
+}
+
+TEST_F(OldVersion, MakesClientsOfTheVehiclesOwners) {
+    write_vehicles();
+    import_old_version(ctx, {old, OldLetters::Latin2, true});
+    EXPECT_EQ(table<hox::Odbiorcy>().require().kod, 1);
+    EXPECT_THAT(notices, ElementsAre(testing::Field(&Message::text, HasText("cent_pth"))));
+
+    (ctx.path(ctx.settings.hox.hox_p[1]) / "HOX.DBC").remove();
+    write("ODBIORCY", "kod", {{9998}});
+    import_old_version(ctx, {old, OldLetters::Latin2, true});
+    std::vector<int> owners;
+    for (const Main& card : ctx.table<Main>().all()) owners.push_back(card.wlasciciel);
+    EXPECT_THAT(owners, ElementsAre(10000, 10000, 10001, 10002));
+    EXPECT_EQ(ctx.table<Odbiorcy>().get(2).value().nazwa_3, "90-001 Łódź");
+    EXPECT_EQ(ctx.table<Odbiorcy>().get(3).value().nazwa_3, "Kęty");
+    EXPECT_THAT(ctx.table<Zlecenia>().all(),
+                ElementsAre(testing::Field(&Zlecenia::nabywca, 10001), testing::Field(&Zlecenia::nabywca, 0)));
+    EXPECT_EQ(ctx.table<Faktury>().require().odbiorca, 10000);
+}
+
+TEST_F(OldVersion, AsksBeforeErasingAnythingThatUsersEntered) {
+    ctx.write([&](db::Tx& tx) { tx.clear(ctx.table<Kody>()); });
+    EXPECT_FALSE(import_would_erase_data(ctx));
+    add<Main>([](auto& card) { card.pozycja = 7; });
+
+    open_dialog();
+    desktop.choices = {old};
+    user.click("bt_browse");
+    user.photograph();
+    user.click("bt_ok");
+    EXPECT_THAT(user.answer(false).title, HasText("są już jakieś zapisy"));
+    user.click("bt_ok");
+    user.answer(true);
+    EXPECT_THAT(user.answer(false).text, HasText("TAB_KUR, MAIN, KOLORY"));
+    EXPECT_TRUE(ctx.table<Main>().exists());
+
+    user.fill("pole_stary", old.native() + "\\ ");
+    user.click("bt_ok");
+    user.answer(true);
+    user.answer(true);
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    EXPECT_FALSE(ctx.table<Main>().exists());
+    EXPECT_EQ(ctx.table<Faktury>().count(), 2);
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(OldVersion, AnUnreadableFileUndoesTheImport) {
+    write("NIS_RAP", "kod", {{1}});
+    cut_short(old / "NIS_RAP.DBF");
+    open_dialog();
+    user.fill("pole_stary", old.native());
+    user.click("bt_ok");
+    user.answer(true);
+    user.answer(true);
+    EXPECT_THAT(user.messages(), ElementsAre(testing::AllOf(HasText("bez zmian"), HasText("Tabela NIS_RAP"))));
+    EXPECT_EQ(ctx.table<Kody>().require().kod, admin_login);
+    EXPECT_FALSE(ctx.table<Faktury>().exists());
+}
+
+TEST_F(OldVersion, AWrongFolderClosesTheDialog) {
+    for (const auto& [folder, complaint] : {std::pair(" ", "Wpisz właściwą"), {"nie_ma", "Nie mogę odnaleźć pliku"}}) {
+        open_dialog();
+        user.fill("pole_stary", folder);
+        user.click("bt_ok");
+        EXPECT_THAT(user.messages(), ElementsAre(HasText(complaint), HasText("Operacja zakończona")));
+        EXPECT_EQ(user.window(), "");
+    }
+}
+
+}  // namespace
+}  // namespace vuk::test
