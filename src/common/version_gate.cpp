@@ -1,5 +1,6 @@
 // The version gate: data that another version of the program left must pass the structure check first.
 #include "lib/context.h"
+#include "lib/maintenance/structure_check.h"
 #include "lib/program.h"
 #include "platform/ui/messages.h"
 #include "screens/common.h"
@@ -23,11 +24,6 @@ bool vuk::screens::check_ver(Context& ctx) {
         ui::say(lines.join(u'\n'), "NOWA WERSJA PROGRAMU " + ap_name, 10s);
         return false;
     }
-    if (version != ap_ver || date != ap_ver_data) {
-        ctx.change_settings(&Settings::version, [](VersionSettings& record) {
-            record.ver_nr = ap_ver;
-            record.ver_dat = ap_ver_data;
-        });
-    }
+    if (version != ap_ver || date != ap_ver_data) maintenance::record_version(ctx);
     return true;
 }

@@ -60,9 +60,12 @@ TEST_F(Interpreter, ABadCsvFileChangesNothing) {
     };
     ASSERT_EQ(import("POZYCJA;nazwisko;rabat_t\r\n7;Żak;2,5\r\n"), "");
     const std::pair<const char*, const char*> cases[] = {
-        {"pozycja\n1\nosiem", "wiersz 3"},     {"pozycja\n1234567", "pozycja"},
-        {"dat_rej_pl\n2020.02.30", "2020.02"}, {"kod_poczt\n00-0000", "kod_poczt"},
-        {"pozycja,nazwa\n1,a", "nazwa"},       {"pozycja,imie\n1", "nagłówkiem"},
+        {"pozycja\n1\nosiem", "wiersz 3"},
+        {"pozycja\n1234567", "pozycja"},
+        {"dat_rej_pl\n2020.02.30", "2020.02"},
+        {"kod_poczt\n00-0000", "kod_poczt"},
+        {"pozycja,nazwa\n1,a", "nazwa"},
+        {"pozycja,imie\n1", "nagłówkiem"},
         {"", "pusty"},
     };
     for (const auto& [text, complaint] : cases) EXPECT_THAT(import(text), HasText(complaint));
@@ -122,16 +125,13 @@ protected:
 MATCHER_P(FailedWith, part, "") { return arg.startsWith("failed: ") && arg.contains(QString(part)); }
 
 TEST_F(VukCmd, MakesSitesAndRefusesNonsense) {
-    EXPECT_THAT(run({"new-site", "firma", "--sample", "1"}), HasText("Login"));
-    EXPECT_GT(value(site.scratch() / "firma/win_vuk/dane", "select count(*) from main").toInt(), 0);
-    EXPECT_GT(value(site.scratch() / "firma/win_hox/dane/MAG_01", "select count(*) from magazyn").toInt(), 0);
+    EXPECT_THAT(run({"new-site", "firma"}), HasText("win_vuk"));
 
     const std::pair<QStringList, const char*> cases[] = {
         {{"new-site", "firma"}, "nie jest pusty"},
         {{"new-site", "inna", "--sampel"}, "Użycie"},
-        {{"new-site", "inna", "--sample", "0"}, "Skala"},
         {{"new-site", "inna", "--postgres", "host=/nie/ma"}, "Błąd"},
-        {{"--data", "inna", "tables"}, "Nie ma folderu"},
+        {{"--data", "obca", "tables"}, "Nie ma folderu"},
         {{"tables"}, "--data"},
         {{"drop"}, "Nie znam"},
     };
@@ -163,7 +163,8 @@ TEST_F(VukCmd, MovesEveryLinkedContainerToPostgresOrNone) {
     const QStringList files{"win_vuk/dane/VUK.DBC", "win_hox/dane/HOX.DBC", "win_hox/dane/MAG_01/HOX_01.DBC",
                             "win_jaq/dane/JAQ.DBC"};
     const auto count_of = [&](db::ContainerKind kind) {
-        return std::ranges::count(files, kind, [&](const QString& name) { return db::container_kind(site.root() / name); });
+        return std::ranges::count(files, kind,
+                                  [&](const QString& name) { return db::container_kind(site.root() / name); });
     };
     {
         const auto running_copy = announce_presence(ctx);

@@ -36,7 +36,8 @@ protected:
                {2, "WA 2", "Żak", "", "", "111 2223344"},
                {3, "WA 3", "Kot", "", "Kęty", ""},
                {4, "WA 4", "Kot", "", "Kęty", ""}});
-        write("ZLECENIA", "pozycja nr_rej_pl nabywca stan_1 stan_3", {{3, "", 5, " rysa", "błotnik"}, {77, "X", 5, "", ""}});
+        write("ZLECENIA", "pozycja nr_rej_pl nabywca stan_1 stan_3",
+              {{3, "", 5, " rysa", "błotnik"}, {77, "X", 5, "", ""}});
     }
     void open_dialog() {
         user.start([&] { shell::check_sys(ctx, shell::Tool::OldVersionImport); });

@@ -11,12 +11,12 @@ namespace vuk::maintenance {
 namespace {
 
 const QStringList imported_tables{
-    "TAB_KUR",  "KODY",     "MAIN",     "KOLORY",   "OPERACJE", "ZLECENIA", "ZLEC_OP",  "TYPY_MDL", "JEDNOST",
-    "ZLEC_DOD", "OPER_IN",  "OPL",      "PRAC",     "REZERW",   "STAN_KAS", "WPLATY",   "KASA",     "FAKTURY",
-    "OBROTY",   "ODBIORCY", "SSCHL",    "BAUMUST",  "R_ZEIT",   "STD_TEXT", "DEKS",     "DEKS_B",   "REZ_SKAS",
-    "LISTA_ZL", "DOSTAWCY", "STANOWIS", "DAY_INF",  "NIS_AKC",  "DEKS_ROB", "ZWR_HOX",  "AKS_LIST", "AKS_PART",
-    "AKS_ADRS", "F_WERS_1", "F_WERS_2", "F_CZASY",  "LISTA_RW", "S_PAKET",  "S_TEILE",  "S_ARBEI",  "S_IMPORT",
-    "ZM_BLOK",  "VIS",      "VIS_ASC",  "VIS_LPL",  "VIS_MDL",  "NIS_PAR",  "NIS_RAP"};
+    "TAB_KUR",  "KODY",     "MAIN",     "KOLORY",  "OPERACJE", "ZLECENIA", "ZLEC_OP", "TYPY_MDL", "JEDNOST",
+    "ZLEC_DOD", "OPER_IN",  "OPL",      "PRAC",    "REZERW",   "STAN_KAS", "WPLATY",  "KASA",     "FAKTURY",
+    "OBROTY",   "ODBIORCY", "SSCHL",    "BAUMUST", "R_ZEIT",   "STD_TEXT", "DEKS",    "DEKS_B",   "REZ_SKAS",
+    "LISTA_ZL", "DOSTAWCY", "STANOWIS", "DAY_INF", "NIS_AKC",  "DEKS_ROB", "ZWR_HOX", "AKS_LIST", "AKS_PART",
+    "AKS_ADRS", "F_WERS_1", "F_WERS_2", "F_CZASY", "LISTA_RW", "S_PAKET",  "S_TEILE", "S_ARBEI",  "S_IMPORT",
+    "ZM_BLOK",  "VIS",      "VIS_ASC",  "VIS_LPL", "VIS_MDL",  "NIS_PAR",  "NIS_RAP"};
 
 /// Always in VUK.DBC, wherever the registers are kept.
 db::AnyQuery own_table(const Context& ctx, const QString& name) { return ctx.own_container().table(*def_baza(name)); }

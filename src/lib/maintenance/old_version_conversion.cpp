@@ -27,7 +27,8 @@ constexpr int lines_between_reports = 100;
 /// "info_1" to "info_6".
 QStringList numbered(const QString& prefix, int last, int digits = 1) {
     QStringList names;
-    for (int number = 1; number <= last; ++number) names << prefix + QString::number(number).rightJustified(digits, u'0');
+    for (int number = 1; number <= last; ++number)
+        names << prefix + QString::number(number).rightJustified(digits, u'0');
     return names;
 }
 

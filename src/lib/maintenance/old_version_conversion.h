@@ -13,9 +13,9 @@ struct Conversion {
     bool clients_from_vehicles = false;
 };
 
-/// Recodes the Polish letters, joins the old line fields into memos, copies the vehicles' numbers into the orders, turns
-/// line totals into unit prices and, when asked, makes clients of the vehicles' owners. It is for one run only: a second
-/// would convert the letters again. Returns what the user must be told once the transaction is over.
+/// Recodes the Polish letters, joins the old line fields into memos, copies the vehicles' numbers into the orders,
+/// turns line totals into unit prices and, when asked, makes clients of the vehicles' owners. It is for one run only: a
+/// second would convert the letters again. Returns what the user must be told once the transaction is over.
 std::vector<Message> cnv_bazy_pl(const Context& ctx, db::Tx& tx, const Conversion& conversion,
                                  const Progress& progress = silently);
 

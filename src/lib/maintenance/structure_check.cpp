@@ -28,9 +28,9 @@ struct OwnConnection {
 void repair(const Context& ctx) {
     const Path backup = old_copy_of(container_file(ctx));
     const QStringList incomplete = db::repair_container(container_file(ctx), backup);
-    const QString losses = incomplete.isEmpty() ? "Odczytano wszystkie zapisy."
-                                                : "Części zapisów może brakować w tabelach: " +
-                                                      incomplete.join(", ").toUpper() + ".";
+    const QString losses = incomplete.isEmpty()
+                               ? "Odczytano wszystkie zapisy."
+                               : "Części zapisów może brakować w tabelach: " + incomplete.join(", ").toUpper() + ".";
     ctx.notify({"Baza VUK była uszkodzona i została odbudowana. " + losses + "\nUszkodzony plik zachowano jako " +
                     backup.name() + ".",
                 "UWAGA"});

@@ -35,9 +35,8 @@ QString attendance_command(Call& call) {
 }
 
 const Command commands[] = {
-    {"new-site", "FOLDER [--sample [SKALA]] [--postgres POŁĄCZENIE [--schema-prefix TEKST]]",
-     "zakłada dane serwisu, magazynu i salonu; z --sample wypełnia je przykładami", new_site_command,
-     Where::CommandLine},
+    {"new-site", "FOLDER [--postgres POŁĄCZENIE [--schema-prefix TEKST]]", "zakłada dane serwisu, magazynu i salonu",
+     new_site_command, Where::CommandLine},
     {"sql", "INSTRUKCJE", "wykonuje SQL w jednej transakcji; skasowane wiersze mają deleted = 1", sql_command},
     {"tables", "[TABELA]", "wypisuje tabele albo pola jednej z nich", tables_command},
     {"import", "TABELA PLIK [--replace]", "dopisuje wiersze z pliku .dbf lub .csv; z --replace zastępuje nimi tabelę",
@@ -60,9 +59,10 @@ const Command* find_command(const QString& name) {
 bool asks_for_help(const QString& word) { return QStringList{"help", "?", "-h", "--help"}.contains(word.toLower()); }
 
 QString help(Where place) {
-    QStringList lines{place == Where::Console ? "Polecenia (każdy inny wiersz jest wykonywany jako SQL):"
-                                              : "Użycie: vuk-cmd [--data FOLDER] POLECENIE\n"
-                                                "FOLDER zawiera bazę (plik .DBC); bez --data jest nim folder bieżący.\n"};
+    QStringList lines{place == Where::Console
+                          ? "Polecenia (każdy inny wiersz jest wykonywany jako SQL):"
+                          : "Użycie: vuk-cmd [--data FOLDER] POLECENIE\n"
+                            "FOLDER zawiera bazę (plik .DBC); bez --data jest nim folder bieżący.\n"};
     for (const Command& command : commands) {
         if (command.works_in(place)) lines << "  " + command.usage() << "      " + command.purpose;
     }
