@@ -1,0 +1,101 @@
+// A site with one open order, and short ways to give it parts and labour.
+#pragma once
+
+#include "kit/site/site.h"
+#include "schema/hox/cennik.h"
+#include "schema/mag/magazyn.h"
+#include "schema/vuk/rezerw.h"
+#include "schema/vuk/zlec_dod.h"
+#include "schema/vuk/zlecenia.h"
+
+namespace vuk::test {
+
+/// An item of the price list with its stock.
+struct Goods {
+    int index = 0;
+    Decimal book, available, value;
+    Decimal retail;
+    int vat = 23;
+    QString status;
+    Decimal own_margin;
+};
+
+class OrderTest : public SiteTest {
+public:
+    /// Paid order 4567 of vehicle card 123 at station 1.
+    Zlecenia order = add_order(4567);
+
+    Zlecenia add_order(int number) {
+        return add<Zlecenia>([&](Zlecenia& row) {
+            row.pozycja = 123;
+            row.zlecenie = number;
+            row.serwis = 1;
+            row.status = "N";
+            row.typ_zlec = "P";
+            row.typ_cen = "0";
+        });
+    }
+
+    /// Item 7 is named "Część 7" and has the part number "A7".
+    hox::Cennik add_goods(const Goods& goods, int slot = 1) {
+        mag::Magazyn stock;
+        stock.indeks = goods.index;
+        stock.stan = goods.book;
+        stock.stan_dp = goods.available;
+        stock.stan_wz = goods.value;
+        stock.cenas = goods.retail;
+        insert(store(slot).table<mag::Magazyn>(), stock);
+        hox::Cennik item;
+        item.indeks = goods.index;
+        item.nazwa = "Część " + QString::number(goods.index);
+        item.kod_prod = "A" + QString::number(goods.index);
+        item.vat = goods.vat;
+        item.status_1 = goods.status;
+        item.marza_2 = goods.own_margin;
+        return insert(store(slot).table<hox::Cennik>(), item);
+    }
+    mag::Magazyn stock_of(int index, int slot = 1) const {
+        return store(slot).table<mag::Magazyn>().where(&mag::Magazyn::indeks, index).require();
+    }
+
+    /// A parts line of the order from slot 1's store. The stock stays as it is.
+    Rezerw add_part(int index, Decimal quantity, const std::function<void(Rezerw&)>& edit = {}) {
+        return add<Rezerw>([&](Rezerw& row) {
+            row.pozycja = order.pozycja;
+            row.zlecenie = order.zlecenie;
+            row.system = ctx.settings.hox.hox_s[1];
+            row.magazyn = ctx.settings.hox.hox_m[1];
+            row.indeks = index;
+            row.ilosc = quantity;
+            if (edit) edit(row);
+        });
+    }
+    /// An additional labour line of the order.
+    ZlecDod add_labour(const QString& unit, Decimal units, const std::function<void(ZlecDod&)>& edit = {}) {
+        return add<ZlecDod>([&](ZlecDod& row) {
+            row.pozycja = order.pozycja;
+            row.zlecenie = order.zlecenie;
+            row.typ_oper = "U";
+            row.jedn_miary = unit;
+            row.jednostki = units;
+            row.wskaznik = 1;
+            if (edit) edit(row);
+        });
+    }
+
+    /// Puts a copy of slot 1's warehouse and store into slot 2, under the system digit 2. Call it before adding goods.
+    void add_second_warehouse() {
+        const Store first = store();
+        const Path folder = site.root() / "second_hox";
+        store_file(folder, first.number).parent().make_folder();
+        first.warehouse.container.file().copy_to(folder / "HOX.DBC");
+        first.container.file().copy_to(store_file(folder, first.number));
+        ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
+            link.hox_p[2] = folder.native();
+            link.hox_s[2] = 2;
+            link.hox_m[2] = first.number;
+        });
+    }
+};
+
+}  // namespace vuk::test
