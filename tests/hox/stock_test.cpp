@@ -59,8 +59,8 @@ TEST_F(Reservations, CorrectionMovesLineAndStockTogether) {
     const struct {
         Decimal available, held, issued, quantity, wanted, new_quantity, reserved;
     } cases[] = {
-        {0, 5, 0, 3, 3, 3, 3},  {1, 2, 0, 5, 5, 5, 3},  {9, 2, 3, 1, 2, 3, 0},
-        {9, 0, 3, 5, 4, 5, 2},  {-2, 4, 0, 5, 1, 5, 1}, {1, 2, 0, 5, -3, 5, 0},
+        {0, 5, 0, 3, 3, 3, 3}, {1, 2, 0, 5, 5, 5, 3},  {9, 2, 3, 1, 2, 3, 0},
+        {9, 0, 3, 5, 4, 5, 2}, {-2, 4, 0, 5, 1, 5, 1}, {1, 2, 0, 5, -3, 5, 0},
     };
     for (int index = 0; const auto& c : cases) {
         add_goods({++index, 20, c.available});
@@ -120,7 +120,8 @@ TEST_F(Reservations, SubstituteBringsItsOwnNameAndPrices) {
 TEST_F(Reservations, StaleLinesGiveTheirStockBack) {
     add_goods({1, 5, 1});
     const auto stale = [&](int system) {
-        return add_part(1, 2, [&](Rezerw& row) { std::tie(row.pozycja, row.system, row.rezerwacja) = std::tuple(9, system, 2); });
+        return add_part(
+            1, 2, [&](Rezerw& row) { std::tie(row.pozycja, row.system, row.rezerwacja) = std::tuple(9, system, 2); });
     };
     const Rezerw own = add_part(1, 2), reachable = stale(store().system), unreachable = stale(7);
     remove_stale_parts_lines(ctx, order);

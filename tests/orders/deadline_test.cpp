@@ -13,16 +13,11 @@ TEST(Deadline, MinutesAndBands) {
         int delay, minutes, band;
         bool watched;
     } cases[] = {
-        {today, "10:00", 0, 0, 1, true},
-        {today, "10:45", 0, 45, 2, true},
-        {today, "10:46", 0, 46, 3, true},
-        {today, "10:46", DelayStatus::OnTime, 46, 2, true},
-        {today, "10:30", 60, 30, 3, true},
-        {today, "", DelayStatus::SeriousShift, -600, 4, true},
-        {today + 1, "08:00", 0, 1320, 4, false},
-        {today + 1000, "", 0, 999999, 4, false},
-        {today - 1000, "", 0, -999999, 1, true},
-        {Date(), "12:00", 2000000, -999999, 1, false},
+        {today, "10:00", 0, 0, 1, true},         {today, "10:45", 0, 45, 2, true},
+        {today, "10:46", 0, 46, 3, true},        {today, "10:46", DelayStatus::OnTime, 46, 2, true},
+        {today, "10:30", 60, 30, 3, true},       {today, "", DelayStatus::SeriousShift, -600, 4, true},
+        {today + 1, "08:00", 0, 1320, 4, false}, {today + 1000, "", 0, 999999, 4, false},
+        {today - 1000, "", 0, -999999, 1, true}, {Date(), "12:00", 2000000, -999999, 1, false},
     };
     for (const auto& c : cases) {
         Zlecenia order;

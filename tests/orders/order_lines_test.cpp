@@ -63,8 +63,10 @@ TEST_F(EditorLines, HeaderDiscountReachesLabourOnly) {
     ctx.settings.loj.loj_tekst[2] = " olej ";
     terms.loyalty = true;
     add_operation("WYMIANA OLEJU", 1);
-    const ZlecDod plain = add_labour("rbg", 1, [](ZlecDod& row) { std::tie(row.rabat, row.rabat_dod) = std::tuple(50, 5); });
-    add_labour("###", 200, [](ZlecDod& row) { std::tie(row.typ_oper, row.rabat, row.ext_op) = std::tuple("O", 3, "T"); });
+    const ZlecDod plain =
+        add_labour("rbg", 1, [](ZlecDod& row) { std::tie(row.rabat, row.rabat_dod) = std::tuple(50, 5); });
+    add_labour("###", 200,
+               [](ZlecDod& row) { std::tie(row.typ_oper, row.rabat, row.ext_op) = std::tuple("O", 3, "T"); });
     add_labour("KOR", -50, [](ZlecDod& row) { row.rabat_dod = 5; });
     add_labour("###", 300, [](ZlecDod& row) { row.stat_hd = "ZB"; });
     add_labour("rbg", 7, [](ZlecDod& row) { row.stat_hd = "HD"; });
@@ -157,9 +159,15 @@ TEST_F(ClosingLines, MinimumPriceDependsOnTheItemAndTheUser) {
         Decimal own_margin, list_price, price;
         const char* status;
     } cases[] = {
-        {"S", "", 0, 100, 99.75_d, "min"},    {"SD", "", 0, 100, 96.90_d, "min-D"}, {"DG", "", 0, 100, 95.95_d, "min-G"},
-        {"SD", "", 0, 110, 99, "min-D"},      {"S", "", 0, 120, 108, ""},           {"S", "B", 0, 100, 90, ""},
-        {"G", "P", 10, 100, 104.50_d, "min-G"}, {"S", "V", 0, 100, 100, ""},        {"S", "V", 0, 96, 99.75_d, "min"},
+        {"S", "", 0, 100, 99.75_d, "min"},
+        {"SD", "", 0, 100, 96.90_d, "min-D"},
+        {"DG", "", 0, 100, 95.95_d, "min-G"},
+        {"SD", "", 0, 110, 99, "min-D"},
+        {"S", "", 0, 120, 108, ""},
+        {"S", "B", 0, 100, 90, ""},
+        {"G", "P", 10, 100, 104.50_d, "min-G"},
+        {"S", "V", 0, 100, 100, ""},
+        {"S", "V", 0, 96, 99.75_d, "min"},
     };
     ctx.settings.def.def_mrg = 1;
     for (int index = 0; const auto& c : cases) {
@@ -194,7 +202,8 @@ TEST_F(ClosingLines, TermsDecideVatAndPriceBasis) {
     add<hox::CenyDew>([](auto& row) { std::tie(row.indeks, row.cenat, row.waluta) = std::tuple(1, 6, "EUR"); });
     const ClosingTerms warranty{.kind = "G", .purchase_markup = 10};
     EXPECT_EQ(closing_lines(ctx, order, warranty).back().cenar, 22);
-    add<hox::TabKur>([&](auto& row) { std::tie(row.waluta, row.data, row.kurs_sr) = std::tuple("EUR", ctx.today(), 4.2_d); });
+    add<hox::TabKur>(
+        [&](auto& row) { std::tie(row.waluta, row.data, row.kurs_sr) = std::tuple("EUR", ctx.today(), 4.2_d); });
     EXPECT_EQ(closing_lines(ctx, order, warranty).back().cenar, 25.20_d);
 }
 
@@ -235,7 +244,9 @@ TEST_F(ShownLines, PrintNumbersLabourAndAddsItsClockedMinutes) {
     add_goods({1});
     add_part(1, 2, [](Rezerw& row) { std::tie(row.ssl, row.cenar) = std::tuple("X", 8); });
     for (const auto& [start, stop] : {std::pair{"08:00:00", "08:30:20"}, {"09:00:00", "09:10:20"}, {"09:30:00", ""}})
-        add<ListaZl>([&](auto& row) { std::tie(row.zlecenie, row.czynnosc, row.start, row.stop) = std::tuple(4567, 2, start, stop); });
+        add<ListaZl>([&](auto& row) {
+            std::tie(row.zlecenie, row.czynnosc, row.start, row.stop) = std::tuple(4567, 2, start, stop);
+        });
 
     PrintedLines printed = printed_lines(ctx, order);
     EXPECT_EQ(std::tuple(printed.labour_count, std::ssize(printed.lines)), std::tuple(2, 17));
