@@ -1,0 +1,134 @@
+#include <QImage>
+
+#include "kit/site/site.h"
+#include "lib/categories.h"
+#include "lib/colours.h"
+#include "lib/crm_texts.h"
+#include "lib/firm.h"
+#include "lib/labour.h"
+#include "lib/parts.h"
+#include "lib/work_calendar.h"
+#include "schema/hox/cennik.h"
+#include "schema/hox/zamien.h"
+#include "schema/hox/zestawy.h"
+#include "schema/vuk/jednost.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/zlecenia.h"
+
+namespace vuk {
+namespace {
+
+class Lookups : public test::SiteTest {
+protected:
+    void add_substitute(const QString& code, const QString& substitute) {
+        add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tie(code, substitute); });
+    }
+    void add_item(int index, const QString& code, const QString& name) {
+        add<hox::Cennik>([&](auto& row) { std::tie(row.indeks, row.kod_prod, row.nazwa) = std::tie(index, code, name); });
+    }
+};
+
+TEST_F(Lookups, SubstitutesAreListedDepthFirstAndOnce) {
+    for (const auto& [code, substitute] : {std::pair{"A", "B"}, {"A", "C"}, {"b", "d"}, {"D", "A"}, {"C", "D"}})
+        add_substitute(code, substitute);
+    add_item(4, "D", "Filtr");
+    QStringList listed;
+    for (const Substitute& row : get_in_z(store().warehouse, "a"))
+        listed << QString("%1 %2 %3").arg(row.kod_prod, row.nazwa).arg(row.lev);
+    EXPECT_THAT(listed, testing::ElementsAre("B --- 0", "d Filtr 1", "A --- 2", "C --- 3"));
+    EXPECT_EQ(pok_zn(store().warehouse, 99, "D"), "Filtr");
+}
+
+TEST_F(Lookups, AChainOfSubstitutesIsFollowedOnlySoFar) {
+    ctx.write([&](db::Tx&) {
+        for (int link = 0; link < 105; ++link) add_substitute(QString::number(link), QString::number(link + 1));
+    });
+    EXPECT_EQ(get_in_z(store().warehouse, "0").back().lev, 10);
+    EXPECT_EQ(dod_zam(store().warehouse, "0").size(), 100u);
+}
+
+TEST_F(Lookups, AKitsComponentsGetBarcodes) {
+    add_item(12, "U1", "Uszczelka");
+    add<hox::Zestawy>([](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(5, 12, 2); });
+    const auto components = def_k_tch(ctx, store().warehouse, 5, 3);
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(std::tie(components[0].nazwa, components[0].ilosc, components[0].kod),
+              std::tuple("Uszczelka", 6, "9999000000121"));
+    EXPECT_FALSE(QImage((ctx.data_folder / "doks/tmp_9999000000121.jpg").native()).isNull());
+}
+
+TEST_F(Lookups, LabourValuationsAndLoyalty) {
+    const auto valuation = add<Jednost>([](auto& row) {
+        std::tie(row.operacja, row.model_typ, row.jednostki) = std::tuple("OP", "203", 1.5_d);
+    });
+    ctx.settings.wskc.wskc_[3] = 150;
+    EXPECT_EQ(get_cu(ctx, "OP", "203", "X"), "1.500 rbg  wg stawki: 0  x 100.00 zł / rbg = 150.00 zł");
+    change(valuation, [](auto& row) { row.stawka = "3"; });
+    EXPECT_EQ(get_cu(ctx, "OP", "203", "1"), "1.500 rbg  wg stawki: 3(fix)  x 150.00 zł / rbg = 225.00 zł");
+    EXPECT_EQ(get_cu(ctx, "OP", "20", "1"), "brak wyceny");
+
+    ctx.settings.loj.loj_t[10] = 7;
+    EXPECT_EQ(count_rbl(ctx, LoyaltyOn::Goods, 14), 7);
+    EXPECT_EQ(count_rbl(ctx, LoyaltyOn::Labour, 14) + count_rbl(ctx, LoyaltyOn::Goods, 0), 0);
+}
+
+TEST_F(Lookups, OnlySixDigitNumbersFrom999000AreWorkTimeCodes) {
+    for (const int number : {9991, 999002})
+        add<Zlecenia>([&](auto& order) { std::tie(order.zlecenie, order.pozycja, order.data) = std::tuple(number, 1, ctx.today()); });
+    EXPECT_EQ(fun_zlio(ctx, 999002), "przerwa na papierosa");
+    EXPECT_EQ(fun_zlio(ctx, 9991), "2026.03.16 ???");
+    add<Main>([](auto& card) { std::tie(card.pozycja, card.nr_rej_pl, card.marka) = std::tuple(1, "EL 1", "Syrena"); });
+    EXPECT_EQ(fun_zlio(ctx, 9991), "2026.03.16 [EL 1] Syrena  ");
+    EXPECT_EQ(fun_zlio(ctx, 5), "???");
+}
+
+TEST_F(Lookups, AnEmployeesMonthStartsAsACopyOfTheFirms) {
+    const FreeDay firm = dod_kal_m(ctx, 2023, 5);
+    EXPECT_EQ(day_of(firm, 3), (CalendarDay{"S", "00:00", "00:00"}));
+    EXPECT_EQ(day_of(firm, 6), (CalendarDay{"W", "10:00", "14:00"}));
+    EXPECT_EQ(day_of(firm, 8), (CalendarDay{"R", "08:00", "16:00"}));
+    change(firm, [](auto& row) { row.d_08 = "W"; });
+    const FreeDay own = dod_kal_m(ctx, 2023, 5, CalendarOwner::Employee, 7);
+    EXPECT_EQ(own.d_08, "W");
+    EXPECT_EQ(dod_kal_m(ctx, 2023, 5, CalendarOwner::Employee, 7).recno, own.recno);
+
+    EXPECT_EQ(dod_kal_m(ctx, 2023, 6, CalendarOwner::Employee, 7).d_31, "");
+    EXPECT_EQ(ctx.table<FreeDay>().where(&FreeDay::rok, 2023).count(), 4);
+}
+
+TEST_F(Lookups, CrmTextsAndColours) {
+    EXPECT_EQ(fun_crmk(2), " [ 2]  kontakt");
+    EXPECT_EQ(fun_crmk(13), "niezdefiniowana");
+    EXPECT_EQ(def_kat(13), "brak definicji -     13");
+    ctx.settings.klasc.kls_[9] = "X1 - flota";
+    EXPECT_EQ(cnv_kls(ctx, "X1"), "X1 - flota");
+    EXPECT_EQ(cnv_kls(ctx, ""), "");
+
+    const auto due = [&](int days, const char* time) {
+        return fun_kol_stat(CrmStatus::ToDo, ctx.today() + days, time, "CRM", ctx.now()).name();
+    };
+    EXPECT_THAT((QStringList{due(-1, "23:00"), due(0, "09:59"), due(0, "10:00"), due(1, "08:00")}),
+                testing::ElementsAre("#ff0000", "#c08000", "#ffff00", "#00ff00"));
+
+    (ctx.data_folder / "COLORS.MEM").write("back_1 = 13\n");
+    EXPECT_EQ(INIT_KOLOR(ctx).wyn[1], "0,0,0,0,0,255");
+    EXPECT_EQ(INIT_FONT(ctx).men_akt_2, "\"Arial\",18");
+}
+
+TEST_F(Lookups, TheInstallationSetsTheEarliestDateAndTheLanguageOfAmounts) {
+    EXPECT_TRUE(is_dat_ok(ctx, {2001, 1, 1}));
+    EXPECT_EQ(test::refusal_of([&] { require_dat_ok(ctx, {2000, 12, 31}); }), "Minimalna data operacji to: 2001.01.01");
+    EXPECT_EQ(slownie(ctx, 2), "złotych dwa ");
+    (ctx.data_folder / "LANG.GER").write("");
+    EXPECT_EQ(slownie(ctx, 2, "EUR"), "zwei *  * 00 /100 EUR");
+}
+
+TEST(Categories, TheMostSpecificPatternWins) {
+    const QStringList patterns{"KABC.DE??.??????", "K???.????.??????"};
+    const PatternLookup listed = [&](const QString& key) { return patterns.contains(key); };
+    EXPECT_EQ(test_kat(listed, "ABC.DEFG.HIJKLM", "K"), "ABC.DE??.??????");
+    EXPECT_EQ(test_kat(listed, "ABC-DEFG.HIJKLM", "K"), " ");
+}
+
+}  // namespace
+}  // namespace vuk
