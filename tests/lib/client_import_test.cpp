@@ -27,8 +27,9 @@ protected:
 
 TEST_F(ClientImport, TheFirstRecordOfAKovFileBecomesAClient) {
     drop("A.KO$", "an earlier file");
-    drop("A.KOV", "125\t" + QString(50, u'Ż') + "uk\tPL\t90-001\tŁódź\t\"Długa 1\"\t\tPL 123-45\t77\t\t9\t1400\t\t\t555\t\t1\t2"
-                  "\t\ta@b.example\r\n126\tDrugi\r\n");
+    drop("A.KOV", "125\t" + QString(50, u'Ż') +
+                      "uk\tPL\t90-001\tŁódź\t\"Długa 1\"\t\tPL 123-45\t77\t\t9\t1400\t\t\t555\t\t1\t2"
+                      "\t\ta@b.example\r\n126\tDrugi\r\n");
     QStringList notices_shown;
     EXPECT_THAT(imp_kov(ctx, [&](const QString& text) { notices_shown << text; }), IsEmpty());
 
@@ -49,8 +50,9 @@ TEST_F(ClientImport, AnXmlFileOverwritesOnlyTheNameAndTaxFields) {
         row.nazwa_2 = "stara";
         row.tel_2 = "555";
     });
-    const QString body = " <AKRONIM>912345</AKRONIM>\n<NAZWA1>x</NAZWA1>\n<NAZWA1>&quot;Alfa&quot; &amp;</NAZWA1>\n"
-                         "<KODP>00-950\n<MIASTO>Łomża</MIASTO>\n";
+    const QString body =
+        " <AKRONIM>912345</AKRONIM>\n<NAZWA1>x</NAZWA1>\n<NAZWA1>&quot;Alfa&quot; &amp;</NAZWA1>\n"
+        "<KODP>00-950\n<MIASTO>Łomża</MIASTO>\n";
     drop("12345.XML", "<TYP>16</TYP>\n" + body);
     drop("22222.XML", "<TYP>17</TYP>\n<AKRONIM>022222</AKRONIM>\n");
     drop("1234.XML", "<TYP>16</TYP>\n<AKRONIM>001234</AKRONIM>\n");

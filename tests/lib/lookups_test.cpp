@@ -24,7 +24,8 @@ protected:
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tie(code, substitute); });
     }
     void add_item(int index, const QString& code, const QString& name) {
-        add<hox::Cennik>([&](auto& row) { std::tie(row.indeks, row.kod_prod, row.nazwa) = std::tie(index, code, name); });
+        add<hox::Cennik>(
+            [&](auto& row) { std::tie(row.indeks, row.kod_prod, row.nazwa) = std::tie(index, code, name); });
     }
 };
 
@@ -58,9 +59,8 @@ TEST_F(Lookups, AKitsComponentsGetBarcodes) {
 }
 
 TEST_F(Lookups, LabourValuationsAndLoyalty) {
-    const auto valuation = add<Jednost>([](auto& row) {
-        std::tie(row.operacja, row.model_typ, row.jednostki) = std::tuple("OP", "203", 1.5_d);
-    });
+    const auto valuation = add<Jednost>(
+        [](auto& row) { std::tie(row.operacja, row.model_typ, row.jednostki) = std::tuple("OP", "203", 1.5_d); });
     ctx.settings.wskc.wskc_[3] = 150;
     EXPECT_EQ(get_cu(ctx, "OP", "203", "X"), "1.500 rbg  wg stawki: 0  x 100.00 zł / rbg = 150.00 zł");
     change(valuation, [](auto& row) { row.stawka = "3"; });
@@ -74,7 +74,9 @@ TEST_F(Lookups, LabourValuationsAndLoyalty) {
 
 TEST_F(Lookups, OnlySixDigitNumbersFrom999000AreWorkTimeCodes) {
     for (const int number : {9991, 999002})
-        add<Zlecenia>([&](auto& order) { std::tie(order.zlecenie, order.pozycja, order.data) = std::tuple(number, 1, ctx.today()); });
+        add<Zlecenia>([&](auto& order) {
+            std::tie(order.zlecenie, order.pozycja, order.data) = std::tuple(number, 1, ctx.today());
+        });
     EXPECT_EQ(fun_zlio(ctx, 999002), "przerwa na papierosa");
     EXPECT_EQ(fun_zlio(ctx, 9991), "2026.03.16 ???");
     add<Main>([](auto& card) { std::tie(card.pozycja, card.nr_rej_pl, card.marka) = std::tuple(1, "EL 1", "Syrena"); });

@@ -28,13 +28,13 @@ protected:
 
 TEST_F(Numbering, EverySeriesHasItsOwnCounter) {
     const std::tuple<const char*, DocumentClass, const char*, const char*> cases[] = {
-        {"P", Invoice, "vp", "S-P"},    {"P", Receipt, "rp", "S-P"},      {"P", Confirmation, "wp", "S-P"},
-        {"KP", Invoice, "kvp", "K-P"},  {"KP", Receipt, "krp", "K-P"},    {"KP", Confirmation, "kwp", "K-P"},
-        {"S", Invoice, "vs", "S-S"},    {"S", Receipt, "rs", "S-S"},      {"S", Confirmation, "ws", "S-S"},
-        {"KS", Invoice, "kvs", "K-S"},  {"KS", Receipt, "krs", "K-S"},    {"KS", Confirmation, "kws", "K-S"},
-        {"G ", Receipt, "pg", "S-G"},   {"KG", Invoice, "kpg", "K-G"},    {"C", Invoice, "pc", "S-C"},
-        {"KC", Invoice, "kpc", "K-C"},  {"B", Invoice, "pb", "S-B"},      {"KB", Invoice, "kpb", "K-B"},
-        {"ZP", Invoice, "zb_p", "Z-P"}, {"KZP", Invoice, "kzb_p", "ZKP"}, {"ZG", Invoice, "zb_g", "Z-G"},
+        {"P", Invoice, "vp", "S-P"},      {"P", Receipt, "rp", "S-P"},      {"P", Confirmation, "wp", "S-P"},
+        {"KP", Invoice, "kvp", "K-P"},    {"KP", Receipt, "krp", "K-P"},    {"KP", Confirmation, "kwp", "K-P"},
+        {"S", Invoice, "vs", "S-S"},      {"S", Receipt, "rs", "S-S"},      {"S", Confirmation, "ws", "S-S"},
+        {"KS", Invoice, "kvs", "K-S"},    {"KS", Receipt, "krs", "K-S"},    {"KS", Confirmation, "kws", "K-S"},
+        {"G ", Receipt, "pg", "S-G"},     {"KG", Invoice, "kpg", "K-G"},    {"C", Invoice, "pc", "S-C"},
+        {"KC", Invoice, "kpc", "K-C"},    {"B", Invoice, "pb", "S-B"},      {"KB", Invoice, "kpb", "K-B"},
+        {"ZP", Invoice, "zb_p", "Z-P"},   {"KZP", Invoice, "kzb_p", "ZKP"}, {"ZG", Invoice, "zb_g", "Z-G"},
         {"KZG", Invoice, "kzb_g", "ZKG"},
     };
     for (const auto& [series, document, field, suffix] : cases) {

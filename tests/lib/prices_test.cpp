@@ -24,7 +24,8 @@ protected:
     Decimal price(const QString& kind, int buyer = 0) { return test_cena(ctx, store(), item, kind, buyer); }
 
     void add_rate(const QString& currency, Date date, Decimal rate) {
-        add<hox::TabKur>([&](auto& row) { std::tie(row.waluta, row.data, row.kurs_sr) = std::tie(currency, date, rate); });
+        add<hox::TabKur>(
+            [&](auto& row) { std::tie(row.waluta, row.data, row.kurs_sr) = std::tie(currency, date, rate); });
     }
 
     hox::Cennik item;
