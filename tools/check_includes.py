@@ -3,7 +3,7 @@
 
 usage: check_includes.py [SOURCE_FOLDER]
 
-    base <- formats, db, os <- ui <- report <- schema <- lib <- rules <- screens <- common <- forms <- mainwin <- shell
+    base <- formats, db, os <- ui <- report <- schema <- lib <- rules <- sample, screens <- common <- forms <- mainwin <- shell
 
 A folder includes itself and what stands to its left. The modules' rules may include each other, but in no cycle;
 a module's forms include no other module's forms. Only ui, os, report and what stands right of the rules know widgets.
@@ -17,9 +17,9 @@ from pathlib import Path
 
 # From the bottom up. "*" stands for a module.
 LAYERS = [["platform/base"], ["platform/formats", "platform/db", "platform/os"], ["platform/ui"], ["platform/report"],
-          ["schema"], ["lib"], ["*/rules"], ["screens"], ["common"], ["*/forms"], ["mainwin"], ["shell"]]
+          ["schema"], ["lib"], ["*/rules"], ["sample", "screens"], ["common"], ["*/forms"], ["mainwin"], ["shell"]]
 RANKS = {kind: rank for rank, kinds in enumerate(LAYERS) for kind in kinds}
-WITHOUT_WIDGETS = {"platform/base", "platform/formats", "platform/db", "schema", "lib", "*/rules"}
+WITHOUT_WIDGETS = {"platform/base", "platform/formats", "platform/db", "schema", "lib", "*/rules", "sample"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 WIDGET_HEADERS = {path.name for path in Path("/usr/include").glob("*/qt6/QtWidgets/*")}
 

@@ -42,15 +42,21 @@ void link_and_seed(const Path& data_folder) {
     require_store(ctx, 1);
 }
 
-void undo(const std::vector<Path>& containers, const std::vector<Path>& folders) {
-    for (const Path& file : containers) {
+void drop_schemas_under(const Path& folder) {
+    for (const Path& file : folder.files("*.DBC")) {
         try {
             if (const auto address = db::postgres_address(file)) db::drop_postgres_schema(*address);
         } catch (const Failure&) {
             // The server is gone, and the failure that brought us here says so.
         }
     }
+    for (const Path& below : folder.folders()) drop_schemas_under(below);
+}
+
+/// The folders were empty before, so all that they hold is ours.
+void undo(const std::vector<Path>& folders) {
     for (const Path& folder : folders) {
+        drop_schemas_under(folder);
         QDir(folder.native()).removeRecursively();
         QDir().rmdir(folder.parent().native());
     }
@@ -60,7 +66,7 @@ void undo(const std::vector<Path>& containers, const std::vector<Path>& folders)
 
 Path site_data_folder(const Path& root) { return root / "win_vuk/dane"; }
 
-Path new_site(const Path& root, const SiteOptions& options) {
+Path new_site(const Path& root, const SiteOptions& options, const std::function<void(const Path&)>& fill) {
     const Path ours = site_data_folder(root);
     const Path warehouse = root / "win_hox/dane";
     const Path showroom = root / "win_jaq/dane";
@@ -72,12 +78,10 @@ Path new_site(const Path& root, const SiteOptions& options) {
         }
     }
 
-    std::vector<Path> made;
     const auto make = [&](const Path& file, Family family) {
         std::optional<db::PostgresAddress> address;
         if (!options.postgres.isEmpty()) address = {options.postgres, options.schema_prefix + file.stem().toLower()};
         create(file, family, address);
-        made.push_back(file);
     };
     try {
         make(ours / "VUK.DBC", Family::Vuk);
@@ -85,8 +89,9 @@ Path new_site(const Path& root, const SiteOptions& options) {
         make(store_file(warehouse, 1), Family::Mag);
         make(showroom / "JAQ.DBC", Family::Jaq);
         link_and_seed(ours);
+        if (fill) fill(ours);
     } catch (...) {
-        undo(made, folders);
+        undo(folders);
         throw;
     }
     return ours;

@@ -17,8 +17,8 @@ Path site_data_folder(const Path& root);
 
 /// Makes win_vuk/dane, win_hox/dane with store 1 in slot 1, and win_jaq/dane under `root`, and returns the first.
 /// It has no users and no installation data yet. A Refusal when one of those folders holds anything; after a failure
-/// nothing is left behind.
-Path new_site(const Path& root, const SiteOptions& options = {});
+/// nothing is left behind, also when it is `fill` that fails, which is given the finished site's data folder.
+Path new_site(const Path& root, const SiteOptions& options = {}, const std::function<void(const Path&)>& fill = {});
 
 /// Adds an empty store to the warehouse of slot 1, on the same engine, and links it in the first free slot, which it
 /// returns.

@@ -35,7 +35,20 @@ TEST_F(NewSite, IsLinkedAndSeeded) {
 
 TEST_F(NewSite, LeavesNothingBehindWhenItFails) {
     EXPECT_TRUE(fault_of([&] { new_site(site.scratch(), {.postgres = "host=/nowhere dbname=none"}); }));
+    EXPECT_EQ(refusal_of([&] { new_site(site.scratch(), {}, [](const Path&) { throw Refusal("stop"); }); }), "stop");
     EXPECT_TRUE(site.scratch().folders().empty());
+}
+
+TEST(NewSiteOnPostgres, TakesAFurtherStoreOnTheSameServer) {
+    const QString conninfo = qEnvironmentVariable("VUK_TEST_POSTGRES");
+    ASSERT_FALSE(conninfo.isEmpty()) << "This test needs a PostgreSQL server: run it through tools/with-postgres.";
+    const Site site(Site::OnPostgres{conninfo});
+    Workstation desk(site);
+    const Store second = desk.store(add_store(desk.ctx, 2, "Oleje"));
+    desk.insert(second.table<mag::Magazyn>(), {});
+    EXPECT_EQ(db::container_kind(second.container.file()), db::ContainerKind::Postgres);
+    EXPECT_EQ(desk.table<mag::Magazyn>().count(), 0);
+    EXPECT_TRUE(open_all(desk.ctx));
 }
 
 TEST_F(Registers, MoveToTheNamedContainerAtTheNextStart) {

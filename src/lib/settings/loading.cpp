@@ -182,6 +182,7 @@ void load_settings(Context& ctx) {
             read_forced_values(ctx);
         }
     }
+    read_into(ctx, members_of(ctx.settings.cen_zew), own_file(ctx, CenZewSettings::file));
     ctx.forget_containers();
 }
 

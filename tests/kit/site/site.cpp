@@ -73,8 +73,8 @@ Workstation::Workstation(const Site& site, const Path& machine)
 }
 
 void Workstation::set_flag(int position, const QString& characters) {
-    ctx.change_settings(&Settings::std_,
-                        [&](StdSettings& firm) { firm.std_param = with_flags(firm.std_param, position, characters); });
+    const QString row = with_flags(ctx.settings.std_.std_param, position, characters);
+    ctx.change_settings(&Settings::std_, [&](StdSettings& firm) { firm.std_param = row; });
 }
 
 db::AnyQuery Workstation::table_of(const db::TableDef& definition) const {

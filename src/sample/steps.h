@@ -1,0 +1,41 @@
+// The steps that fill the sample site. To add a topic, write its file, declare its function here and add it to the list
+// in sample_site.cpp. A step opens its own transactions.
+#pragma once
+
+#include "lib/context.h"
+#include "sample/dice.h"
+
+namespace vuk::sample {
+
+struct Sample {
+    /// The administrator is logged in from the staff step on. A step may move the clock; it is put back afterwards.
+    Context& ctx;
+    int scale = 1;
+    /// Each step has its own, so that a change to one step leaves the others' data alone.
+    Dice dice;
+};
+
+// What later steps and tests may count on. Codes and card numbers run from 1 without gaps.
+inline constexpr int stations = 2;
+inline constexpr int stores = 2;  ///< store n is in slot n
+inline constexpr int clients_per_scale = 60;
+inline constexpr int vehicles_per_scale = 80;
+inline constexpr int parts_per_scale = 120;
+/// Employee codes. An adviser's number is his employee code.
+inline constexpr std::array advisers{1, 2, 3, 4};
+inline constexpr std::array mechanics{11, 12, 13, 14, 15, 16, 17, 18};
+inline constexpr int storeman = 21;
+/// Client codes.
+inline constexpr int warranty_payer = 1;
+inline constexpr int own_firm = 2;
+inline constexpr int insurer = 3;
+
+void add_firm(Sample& sample);
+void add_staff(Sample& sample);
+void add_clients(Sample& sample);
+void add_labour(Sample& sample);
+void add_vehicles(Sample& sample);
+void add_parts(Sample& sample);
+void add_money(Sample& sample);
+
+}  // namespace vuk::sample

@@ -1,0 +1,159 @@
+#include "kit/site/site.h"
+#include "lib/login.h"
+#include "lib/settings/by_name.h"
+#include "lib/settings/loading.h"
+#include "schema/vuk/kody.h"
+
+namespace vuk::test {
+namespace {
+
+class SettingsTest : public SiteTest {
+protected:
+    void put(const QString& file, const QByteArray& text) {
+        ctx.path(file).parent().make_folder();
+        ctx.path(file).write(text);
+    }
+    QString text_of(const QString& file) const { return ctx.path(file).read(); }
+
+    Settings& settings = ctx.settings;
+};
+
+TEST_F(SettingsTest, FlatKeysReachTheirArraysAndTheRestKeepsItsDefaults) {
+    put("GRF.MEM", "grf_c2b = 'w hali'\ngrf_dor = 6\ngrf_dor2 = 'Ola'\ngrf_um_1e = 'X'");
+    put("WSKC.MEM", "wskc_n = 99.95\nwskc_nn = 'Nocna'");
+    put("KOLORY.mem", "skol_05r = 0");
+    put("KATS.MEM", "kats_1 = ''\nkats_2 = ''\nkats_3 = '30'");
+    put("S_INFO.MEM", "std_ile = 5");
+    load_settings(ctx);
+    EXPECT_EQ(settings.grf.grf_c[2][2], "w hali");
+    EXPECT_EQ(settings.grf.grf_c[3][2], "Zlecenie w trakcie obsługi");
+    EXPECT_EQ(settings.grf.grf_dor[1], 6);
+    EXPECT_EQ(settings.grf.grf_dor_names[2], "Ola");
+    EXPECT_EQ(settings.grf.grf_um_1[5], "X");
+    EXPECT_EQ(settings.grf.grf_naz[88], "Stan.nr 88");
+    EXPECT_EQ(settings.wskc.rate("N"), 99.95_d);
+    EXPECT_EQ(settings.wskc.name("n"), "Nocna");
+    EXPECT_EQ(settings.kolory.kol(5), rgb(0, 115, 23));
+    EXPECT_EQ(settings.kats.tb_kats().size(), 1u);
+    EXPECT_EQ(settings.std_.std_ile, 5);
+    EXPECT_FALSE(ctx.path("UB.MEM").exists());
+    EXPECT_EQ(fault_of([&] { settings.hox.hox_p[0].clear(); }), Fault::Internal);
+}
+
+TEST_F(SettingsTest, ASaveKeepsAnotherWorkstationsChanges) {
+    second_workstation().ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_stel = "555"; });
+    settings.std_.std_d_u1 = "only in memory";
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_ile = 3; });
+    EXPECT_EQ(settings.std_.std_stel, "555");
+    EXPECT_EQ(settings.std_.std_ile, 3);
+    EXPECT_THAT(text_of("STD.MEM"), testing::Not(HasText("only in memory")));
+}
+
+TEST_F(SettingsTest, AShortFlagRowAndAnUnsetAccountAreMadeGoodAfterEveryRead) {
+    const QString zeros = "00 0000 0000 0000 0000 0000 0000";
+    put("STD.MEM", "std_param = '0100'\nstd_konto = '11 2222'\nstd_konto2 = '" + zeros.toUtf8() + "'");
+    ctx.reread_settings(&Settings::std_);
+    EXPECT_EQ(settings.std_.std_param.size(), 67);
+    EXPECT_TRUE(ctx.flags().pop_up_vehicle_notes());
+    EXPECT_EQ(ctx.flags().follow_up_days_warranty(), 3);
+    EXPECT_EQ(settings.std_.std_konto2, "11 2222");
+
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_konto = "33 4444"; });
+    EXPECT_EQ(settings.std_.std_konto2, "33 4444");
+    EXPECT_EQ(ctx.stored_settings(&Settings::std_).std_konto2, zeros);
+    set_flag(68);
+    EXPECT_TRUE(ctx.flags().split_payment());
+    EXPECT_EQ(ctx.flags().follow_up_days_warranty(), 3);
+}
+
+TEST_F(SettingsTest, TheUsersAndTheShowroomsCopiesTakePart) {
+    put("..\\..\\win_jaq\\dane\\logo.mem", "mb_logo1 = 'Inna'\nmb_logo2 = 'z salonu'\nmb_logo4 = 'z salonu'");
+    put("..\\..\\win_jaq\\dane\\KLASC.MEM", "kls_1 = 'VIP'");
+    put("c:\\ewa\\LOGO.MEM", "mb_logo4 = 'Ewy'");
+    put("c:\\ewa\\info_d.mem", "info_d_rbg = '1'\ninfo_d_u1 = 'Oddział'");
+    set_flag(31, "11");
+    load_settings(ctx);
+    Kody account;
+    account.folder = "c:\\ewa";
+    log_in(ctx, account);
+    load_document_headers(ctx);
+
+    EXPECT_EQ(settings.logo.mb_logo1, settings.installation.line_adr1);
+    EXPECT_EQ(settings.logo.mb_logo2, "z salonu");
+    EXPECT_EQ(settings.logo.mb_logo4, "Ewy");
+    EXPECT_EQ(settings.klasc.kls_[1], "VIP");
+    EXPECT_EQ(settings.std_.std_d_u1, "Oddział");
+    EXPECT_EQ(settings.std_.std_param.mid(20, 18), "1       00        ");
+}
+
+TEST_F(SettingsTest, VatRatesAndTheInvoiceTitleFollowTheDate) {
+    ctx.clock.set(DateTime(Date(2010, 12, 31)));
+    load_settings(ctx);
+    EXPECT_EQ(ctx.glob_vat_lista, "22,07,03,00,-1,-2");
+    EXPECT_EQ(settings.fk.fk_naz, "FAKTURA VAT");
+    put("LANG.GER", "");
+    load_settings(ctx);
+    EXPECT_EQ(ctx.glob_vat_lista, "19,07,00,-1,-2");
+}
+
+TEST_F(SettingsTest, OurOldBinaryFileIsMovedAsideAndASiblingsIsLeft) {
+    const QByteArray binary("STD_ILE\0\0\0\0N", 12);
+    put("STD.MEM", binary);
+    put("..\\..\\win_jaq\\dane\\KLASC.MEM", binary);
+    load_settings(ctx);
+    EXPECT_EQ(ctx.path("STD.MEM.OLD").read(), binary);
+    EXPECT_EQ(ctx.path("..\\..\\win_jaq\\dane\\KLASC.MEM").read(), binary);
+    EXPECT_THAT(text_of("STD.MEM"), HasText("std_ile = 2"));
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+TEST_F(SettingsTest, PasswordsTypedInTheClearWorkAndAreProtectedAtTheNextSave) {
+    put("CON_PAR.MEM", "con_pwd = 'tajne'");
+    put("INSTAL.MEM", "line_haslo = 'żuki'");
+    load_settings(ctx);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ctx.reveal(settings.con_par.con_pwd), "tajne");
+        EXPECT_TRUE(is_general_password(ctx, " ŻUKI"));
+        EXPECT_FALSE(is_general_password(ctx, ""));
+        set_setting(ctx, "con_on", "1");
+        set_setting(ctx, "aut1", "Autor");
+    }
+    EXPECT_THAT(text_of("CON_PAR.MEM"), testing::Not(HasText("tajne")));
+    EXPECT_THAT(text_of("INSTAL.MEM"), testing::Not(HasText("żuki")));
+    EXPECT_EQ(find_settings(ctx, "con_pwd").at(0).value, "****");
+}
+
+TEST_F(SettingsTest, AValueOfTheWrongKindIsNeverTakenForZero) {
+    set_setting(ctx, "DEF_MRS", "7,5");
+    EXPECT_THAT(refusal_of([&] { set_setting(ctx, "def_mrs", "dużo"); }), HasText("Niewłaściwa"));
+    EXPECT_THAT(refusal_of([&] { set_setting(ctx, "def_mrx", "1"); }), HasText("Nie ma"));
+    EXPECT_EQ(settings.def.def_mrs, 7.5_d);
+    put("DEF.MEM", "def_rw = 'tak'");
+    EXPECT_EQ(fault_of([&] { ctx.reread_settings(&Settings::def); }), Fault::BadFile);
+    EXPECT_EQ(settings.def.def_rw, 1);
+}
+
+TEST_F(SettingsTest, OnlyALoggedInUserWhoIsNotBlockedHasRights) {
+    EXPECT_TRUE(ctx.user.has(Right::Dispatcher));
+    set_rights("BLOKADA");
+    EXPECT_FALSE(ctx.user.has_any({Right::Administrator, Right::Dispatcher, Right::CashDesk}));
+    set_rights("S,KL");
+    EXPECT_TRUE(ctx.user.has(Right::CashDesk));
+    log_out(ctx);
+    EXPECT_FALSE(ctx.user.has(Right::Sales));
+    EXPECT_EQ(ctx.user.full_name(), "");
+}
+
+TEST_F(SettingsTest, TheDealerToolsPasswordIsReadInBothForms) {
+    EXPECT_EQ(decrypt_wis(ctx, "bdf"), "abc");
+    EXPECT_EQ(decrypt_wis(ctx, crypt_wis(ctx, " Hasło1 ")), "Hasło1");
+}
+
+TEST(SettingsReference, IsUpToDate) {
+    const Path page = source_folder() / "docs/settings.md";
+    if (qEnvironmentVariableIsSet("VUK_UPDATE_DOCS")) page.write(settings_reference().toUtf8());
+    EXPECT_TRUE(page.read() == settings_reference().toUtf8()) << "Run this test with VUK_UPDATE_DOCS=1.";
+}
+
+}  // namespace
+}  // namespace vuk::test

@@ -1,0 +1,42 @@
+#include "kit/sample/sample_site.h"
+#include "lib/login.h"
+#include "lib/open_tables.h"
+#include "lib/settings/loading.h"
+#include "sample/sample_site.h"
+#include "schema/hox/cennik.h"
+#include "schema/mag/magazyn.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/typy_mdl.h"
+
+namespace vuk::test {
+namespace {
+
+QStringList plates(const Context& ctx) {
+    QStringList all;
+    ctx.table<Main>().each([&](const Main& card) { all << card.nr_rej_pl; });
+    return all;
+}
+
+TEST_F(SampleSiteTest, OpensWithTheDocumentedPasswordsAndHangsTogether) {
+    EXPECT_TRUE(open_all(ctx));
+    EXPECT_TRUE(decr_pas("admin", ctx.table<Kody>().where(&Kody::kod, "ADM").require().pasword));
+    EXPECT_TRUE(is_general_password(ctx, "1234"));
+    for (const Main& card : ctx.table<Main>().all()) {
+        EXPECT_EQ(card.nr_nadwoz.size(), 17);
+        EXPECT_TRUE(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, card.wlasciciel).exists());
+        EXPECT_TRUE(ctx.table<TypyMdl>().where(&TypyMdl::kod, card.model_typ).exists());
+    }
+    EXPECT_EQ(table<mag::Magazyn>().count() + store(2).table<mag::Magazyn>().count(), table<hox::Cennik>().count());
+}
+
+TEST_F(SampleSiteTest, IsTheSameEveryTime) {
+    Context again({.data = sample::new_sample_site(site.scratch(), {.clock = ctx.clock})});
+    load_settings(again);
+    EXPECT_EQ(plates(again).size(), sample::vehicles_per_scale);
+    EXPECT_EQ(plates(again), plates(ctx));
+}
+
+}  // namespace
+}  // namespace vuk::test
