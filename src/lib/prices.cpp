@@ -191,4 +191,9 @@ ExchangeRate ask_krs(const Warehouse& warehouse, const QString& currency, Date d
     return row ? ExchangeRate{row->kurs_sr, row->tabela, row->data} : ExchangeRate{0, "nie znaleziono", {}};
 }
 
+Decimal test_det(const Context& ctx, const Store& store, int index) {
+    const auto item = store.table<hox::Cennik>().match(hox::Cennik::by::cennik1, {index}).first();
+    return item ? test_cena(ctx, store, *item, PriceKind::Retail) : Decimal();
+}
+
 }  // namespace vuk

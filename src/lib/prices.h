@@ -16,6 +16,9 @@ namespace vuk {
 /// A currency without a known rate gives 0.
 Decimal test_cena(const Context& ctx, const Store& store, const hox::Cennik& item, const QString& kind,
                   int client = ClientCode::None);
+/// The retail price of the item with this index, for no client in particular; 0 when there is no such item.
+Decimal test_det(const Context& ctx, const Store& store, int index);
+
 /// What one unit cost on average; the purchase price when there is no stock.
 Decimal average_cost(const mag::Magazyn& stock);
 
