@@ -34,6 +34,7 @@ Opening check(const std::function<db::Container()>& open, const QStringList& tab
         }
         return {};
     } catch (const Failure& failure) {
+        if (failure.fault == Fault::Damaged) throw;  // the error handler offers the repair
         return {shown(tables.first()), failure.message()};
     }
 }

@@ -1,0 +1,69 @@
+#include "shell/console.h"
+
+#include <QPlainTextEdit>
+
+#include "screens/common.h"
+#include "screens/screen.h"
+#include "shell/commands/interpreter.h"
+
+namespace vuk::shell {
+
+namespace {
+
+class Console : public Screen {
+public:
+    explicit Console(Context& ctx) : Screen(ctx, "com_line", "Wiersz poleceń") {
+        const auto execute = [this] { this->execute(); };
+        history_box_ = memo("line_old", history_).monospaced().lines(20).read_only().widget();
+        layout(Column{
+            ui::grow(*history_box_),
+            Row{"&Polecenie",
+                choice("pole_line", line_)
+                    .editable()
+                    .shown_width(90)
+                    .options_from([this] { return tb_line_; })
+                    .on_key(Qt::Key_Return, execute)
+                    .on_key(Qt::Key_Enter, execute),
+                button("bt_run", "&Wykonaj", execute).primary()},
+            Buttons{"Wpisz help, aby zobaczyć listę poleceń.", Stretch{}, cancel_button("Koniec", "bt_end")},
+        });
+    }
+
+private:
+    void opened() override { focus("pole_line"); }
+
+    /// A line that fails stays in the field, to be mended.
+    void execute() {
+        if (is_blank(line_)) return;
+        write("> " + line_);
+        std::optional<ui::WaitNotice> wait;
+        const ConsoleHooks hooks{
+            .open_attendance = [this] { screens::rej_czas(ctx); },
+            .progress = [&](const QString& text) { wait ? wait->set_text(text) : void(wait.emplace(text)); },
+        };
+        const QString answer = run_command(ctx, line_, hooks);
+        if (!answer.isEmpty()) write(answer);
+        tb_line_.emplace_back(std::exchange(line_, {}));
+        focus("pole_line");
+    }
+
+    void write(const QString& text) {
+        history_ += "\n" + text;
+        refresh();
+        static_cast<QPlainTextEdit*>(history_box_)->moveCursor(QTextCursor::End);
+    }
+
+    QString line_, history_;
+    std::vector<ui::Option> tb_line_;
+    QWidget* history_box_;
+};
+
+}  // namespace
+
+void comm_line(Context& ctx) {
+    if (!screens::tak_nie(ctx, "Obsługa wiersza polecenia", ctx.settings.installation.phrase_console)) return;
+    Console(ctx).run();
+    ctx.forget_containers();  // a command may have moved them
+}
+
+}  // namespace vuk::shell

@@ -1,0 +1,144 @@
+#include "shell/error_handler.h"
+
+#include <QFileInfo>
+
+#include "lib/presence.h"
+#include "lib/program.h"
+#include "platform/base/text.h"
+#include "platform/db/maintenance.h"
+#include "platform/ui/messages.h"
+#include "screens/common.h"
+
+namespace vuk::shell {
+
+namespace {
+
+constexpr char trouble_title[] = "Są problemy...";
+
+/// What the user reads out to the help desk.
+QString details(const Context& ctx, const Failure& failure) {
+    const QString rule(25, u'-');
+    return QStringList{
+        "",
+        rule,
+        ctx.now().text(),
+        ap_name + " " + ap_ver + " " + ap_ver_data,
+        rule,
+        "Numer błędu: " + str(failure.number()),
+        "Opis błędu: " + failure.message(),
+        "Linia kodu: " + QFileInfo(failure.where.file_name()).fileName(),
+        "Numer linii błędu: " + QString::number(failure.where.line()),
+        "Procedura programu: " + QString(failure.where.function_name()).left(120),
+    }
+        .join(u'\r');
+}
+
+/// A container's failure names its file between single quotes.
+QString named_container(const Failure& failure) {
+    static const QRegularExpression quoted("'(.+?\\.DBC)'", QRegularExpression::CaseInsensitiveOption);
+    return quoted.match(failure.message()).captured(1);
+}
+
+void repair(Context& ctx, const Path& file) {
+    if (!file.is_file()) throw Refusal("Brak wskazanej tabeli... Skontaktuj się z autorem programu...", "Nic z tego...", 4s);
+    // The file is replaced, so whatever another copy went on writing to the old one would be lost.
+    const std::unique_ptr<db::Lock> sole_use = claim_sole_use(ctx);
+    if (!sole_use) throw Refusal("Inne stanowisko ma otwarte dane. Zamknij tam program i spróbuj ponownie...");
+
+    const Path backup =
+        file.parent() / (file.stem() + "_" + strzero(ctx.now().seconds_of_day() % 10000, 4) + "." + file.extension());
+    QStringList incomplete;
+    {
+        const ui::WaitNotice wait("C Z E K A J . . . trwa synchronizacja danych");
+        incomplete = db::repair_container(file, backup);
+    }
+    Message done{"Plik: " + file.native() + " został naprawiony, kopia dostępna jest w pliku: " + backup.native(),
+                 "Gotowe...", 10s};
+    if (!incomplete.isEmpty()) {
+        done.text += "\r\rW tych tabelach mogło zabraknąć części zapisów: " + incomplete.join(", ");
+        done.timeout = {};
+    }
+    ui::say(done);
+}
+
+void napraw(Context& ctx, const Failure& damage) {
+    const QString question =
+        "Prawdopodobnie poważne uszkodzenie jednej z tabel bazy danych - czy mam spróbować dokonać naprawy? Bez tego i "
+        "tak nie da się pracować...\r\r" +
+        damage.message() +
+        "\r\rJeśli nie masz w tej chwili wyłączności na dostęp do tej tabeli to odpowiedz 'NIE' i spróbuj ponownie, po "
+        "uzyskaniu go...";
+    if (!ui::ask(question,
+                 "Wymagany wyłączny dostęp do bazy danych i zapas miejsca na dysku w celu zrobienia kopii zapasowej "
+                 "uszkodzonej tabeli...")) {
+        return;
+    }
+    Message why_not;
+    try {
+        return repair(ctx, Path(named_container(damage)));
+    } catch (const Refusal& refusal) {
+        why_not = refusal.message;
+    } catch (const Failure& failure) {
+        why_not = {"Naprawa nie powiodła się, plik pozostał bez zmian.\r" + failure.message(), trouble_title};
+    }
+    ui::say(why_not);
+}
+
+/// Timers go on while the last message is shown, and may well run into the same failure.
+void end_after(Context& ctx, const ui::Action& last_words) {
+    static bool ending = false;
+    if (std::exchange(ending, true)) return;
+    const auto end = qScopeGuard([&] {
+        ending = false;
+        screens::quit_program(ctx);
+    });
+    last_words();
+}
+
+}  // namespace
+
+void P_ErrHandle(Context& ctx, const Failure& failure) {
+    const QString message = failure.message();
+    switch (failure.fault) {
+        case Fault::Busy:
+            return ui::say("Niestety nie udało się, spróbuj ponownie za kilka sekund...", "Przykro mi...", 4s);
+        case Fault::RowChanged:
+        case Fault::NumericOverflow: return ui::say(message, "Nic nie zostało zapisane...");
+        case Fault::BadSpreadsheet:
+            return ui::say("Plik XLS ma błędny format - nie można go wczytać...", "Nic z tego...", 4s);
+        case Fault::OutsideProgram:
+            return ui::say("Nie mogę utworzyć pliku, prawdopodobnie już istnieje i nie jest dostępny...\r" + message,
+                           trouble_title, 4s);
+        case Fault::ReadOnly:
+            return ui::say("Error number: " + message +
+                           "\rJeden z plików jest 'tylko do odczytu'\rUpewnij się, czy masz pełny dostęp do plików." +
+                           details(ctx, failure));
+        case Fault::AccessDenied:
+            if (const QString file = named_container(failure); !file.isEmpty()) {
+                return ui::notice("Nie mogę otworzyć tabeli: [" + file + "]");
+            }
+            return ui::say(message, trouble_title);
+        // It closes itself, so that a screen that nobody attends comes back with the connection.
+        case Fault::ConnectionLost: return ui::say(message, trouble_title, 10s);
+        case Fault::FileMissing:
+        case Fault::FileInUse:
+        case Fault::BadFile:
+        case Fault::DiskFull:
+        case Fault::InvalidPath:
+        case Fault::WriteFailed:
+        case Fault::Structure: return ui::say(message, trouble_title);
+        case Fault::Damaged:
+            return end_after(ctx, [&] {
+                napraw(ctx, failure);
+                ui::say("Teraz program zostanie zamknięty - uruchom go ponownie...", "Zamykanie po awarii...", 4s);
+            });
+        case Fault::DivisionByZero:
+        case Fault::Internal: break;
+    }
+    end_after(ctx, [&] {
+        ui::say("Error number: " + str(failure.number()) + "\r" + message + details(ctx, failure),
+                "Uruchom program ponownie...", 9s);
+    });
+}
+
+}  // namespace vuk::shell

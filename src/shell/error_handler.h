@@ -1,0 +1,12 @@
+// The one place where failures end: what the user is told, and whether the program can go on.
+#pragma once
+
+#include "lib/context.h"
+
+namespace vuk::shell {
+
+/// The failed action has been undone by now. Trouble from outside (a file, the disk, a printer, the connection) is told
+/// and work goes on; a damaged container is offered for repair; a mistake in the program ends it.
+void P_ErrHandle(Context& ctx, const Failure& failure);
+
+}  // namespace vuk::shell

@@ -1,0 +1,59 @@
+#include "shell/start_up.h"
+
+#include "common/tools.h"
+#include "lib/settings/loading.h"
+#include "platform/base/text.h"
+#include "platform/ui/action.h"
+#include "platform/ui/messages.h"
+#include "screens/common.h"
+#include "shell/error_handler.h"
+#include "shell/launchers.h"
+#include "shell/maintenance/check_sys.h"
+#include "shell/start_menu.h"
+
+namespace vuk::shell {
+
+Path settle_data_folder(os::Desktop& desktop, const Path& start_folder, const Path& drives) {
+    if (common::saved_data_folder(start_folder).isEmpty()) common::get_sys_dir(desktop, start_folder);
+    const QString sys_dir = common::saved_data_folder(start_folder);
+    if (sys_dir.isEmpty()) throw Refusal("Wcisnij ENTER...", "Niezdefiniowany folder podstawowy systemu WIN_VUK");
+    try {
+        return start_folder.resolve(sys_dir, drives).make_folder();
+    } catch (const Failure& failure) {
+        // Only a running program lets the user change the folder, so he is asked here.
+        ui::say(failure.message(), "Nie mogę użyć foldera danych...");
+    }
+    common::get_sys_dir(desktop, start_folder);
+    if (common::saved_data_folder(start_folder) == sys_dir) return start_folder.resolve(sys_dir, drives).make_folder();
+    return settle_data_folder(desktop, start_folder, drives);
+}
+
+void start_up(Context& ctx, const QString& auts) {
+    ui::set_failure_handler([&ctx](const Failure& failure) { P_ErrHandle(ctx, failure); });
+    ctx.notify = [](const Message& message) { ui::say(message); };
+    const QString start_switch = auts.toUpper();
+    const bool is_unattended = QStringList{"C", "T", "T1", "I"}.contains(start_switch);
+
+    const bool has_container = (ctx.data_folder / "VUK.DBC").is_file();
+    {
+        const ui::WaitNotice wait("Testowanie systemu - C Z E K A J ...");
+        for (const char* folder : {"c:\\temp", "doks", "dokument", "zam_jaq", "pic"}) ctx.path(folder).make_folder();
+    }
+    load_settings(ctx);
+    if (!is_unattended && is_blank(ctx.settings.installation.line_haslo.stored)) common::ask_installation_data(ctx);
+    if (!has_container) ui::say("Skorzystaj z opcji 'weryfikacja struktur", "UWAGA");
+    open_start_menu(ctx, has_container && (!is_unattended || start_switch == "T1"));
+}
+
+void run_start_switch(Context& ctx, const QString& auts) {
+    const QString start_switch = auts.toUpper();
+    if (start_switch == "C") vuk_c(ctx, "C");
+    if (start_switch == "T") vuk_t(ctx, "T");
+    if (start_switch == "T1") vuk_t(ctx, "TM");
+    if (start_switch == "I") {
+        const auto end = qScopeGuard([&] { screens::quit_program(ctx); });
+        check_sys(ctx, Tool::ReindexUnasked);
+    }
+}
+
+}  // namespace vuk::shell
