@@ -1,0 +1,133 @@
+#include "lib/login.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/program.h"
+#include "lib/sign_in.h"
+#include "screens/common.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct Login : ScreenTest {
+    Kody add_user(const QString& password, const QString& rights = "S") {
+        return add<Kody>([&](Kody& account) {
+            account.kod = "JK";
+            account.imie = "Jan";
+            account.nazwisko = "Kowalski";
+            account.pasword = password;
+            account.acc_mod = rights;
+        });
+    }
+    void open() {
+        user.start([this] { admitted = screens::get_user(ctx); });
+    }
+    void try_login(const QString& login, const QString& password) {
+        user.enter("pole_ident", login);
+        user.enter("pole_haslo", password);
+    }
+
+    bool admitted = false;
+};
+
+using Prompts = ScreenTest;
+
+}  // namespace
+
+TEST_F(Login, AFirstPasswordIsTypedTwiceAndKeptAsADigest) {
+    const Kody account = add_user("");
+    open();
+    EXPECT_FALSE(user.visible("pole_haslo2"));
+    try_login("jk", "wiosna");
+    EXPECT_EQ(user.text("lab_nazwisko"), "Jan Kowalski");
+    user.photograph();
+    user.enter("pole_haslo2", "zima");
+    EXPECT_EQ(user.text("pole_haslo2"), "");
+    user.enter("pole_haslo2", "wiosna");
+
+    EXPECT_TRUE(admitted && ctx.user.has(Right::Sales));
+    EXPECT_EQ(fresh(account).log_in, test_moment);
+    EXPECT_FALSE(fresh(account).pasword.contains("wiosna", Qt::CaseInsensitive));
+    EXPECT_TRUE(decr_pas(" WIOSNA ", fresh(account).pasword));
+}
+
+TEST_F(Login, APlainPasswordOfAnOldInstallationIsReplaced) {
+    const Kody account = add_user("stare");
+    EXPECT_EQ(sign_in(ctx, {"jk", "STARE"}), SignIn::Done);
+    EXPECT_NE(fresh(account).pasword, "stare");
+    EXPECT_EQ(sign_in(ctx, {"jk", "stare"}), SignIn::Done);
+}
+
+TEST_F(Login, MistakesKeepTheDialogButAWrongPasswordLeavesNobodyLoggedIn) {
+    open();
+    user.click("bt_ok");
+    EXPECT_EQ(user.message().title, "Nic z tego");
+    try_login("XX", "cokolwiek");
+    EXPECT_EQ(user.text("lab_nazwisko"), "nieznany użytkownik...");
+    EXPECT_EQ(user.text("pole_ident") + user.text("pole_haslo"), "");
+    user.press("Backspace");
+    EXPECT_EQ(user.focused(), "pole_haslo");
+
+    try_login(admin_login, "zgaduję");
+    EXPECT_EQ(user.message().title, "Błędne hasło...");
+    EXPECT_EQ(user.window(), "");
+    EXPECT_FALSE(admitted || ctx.user.has(Right::Administrator));
+}
+
+TEST_F(Login, ABlockedUserIsRefusedAtTheLoginAndAtTheConfirmation) {
+    add_user("haslo", blocked_status);
+    open();
+    user.enter("pole_ident", "JK");
+    EXPECT_EQ(user.message().text, "Twój identyfikator został zablokowany przez administratora...");
+    EXPECT_EQ(user.window(), "");
+    EXPECT_EQ(sign_in(ctx, {"JK", "haslo"}), SignIn::Blocked);
+    EXPECT_FALSE(ctx.user.logged_in);
+}
+
+TEST_F(Login, TheLoginOfTheDayIsOfferedUntilAPasswordIsWrong) {
+    const Path old_cache = ctx.path(log_folder).make_folder() / "20200101.has";
+    old_cache.write("");
+    sign_in(ctx, {admin_login, admin_password});
+    EXPECT_FALSE(old_cache.exists());
+    open();
+    EXPECT_EQ(user.text("pole_ident"), admin_login);
+    user.enter("pole_haslo", "złe");
+    user.messages();
+    EXPECT_EQ(login_of_the_day(ctx), "");
+}
+
+TEST_F(Prompts, ThePhraseMustBeginWhatIsTyped) {
+    bool confirmed = false;
+    user.start([&] { confirmed = screens::tak_nie(ctx, "Kasowanie dokumentu", "żółty płot"); });
+    user.enter("pole_haslo", " żółty płot");
+    EXPECT_EQ(user.window(), "tak_nie");
+    user.photograph();
+    user.enter("pole_haslo", "ŻÓŁTY PŁOT i coś");
+    EXPECT_TRUE(confirmed);
+}
+
+TEST_F(Prompts, TheAdministratorIsConfirmedOnlyByThePasswordAndNotByCancelling) {
+    const std::tuple<QString, QString, bool> cases[] = {
+        {general_password, "bt_ok", true}, {"9999", "bt_ok", false}, {general_password, "bt_cancel", false}};
+    for (const auto& [typed, button, expected] : cases) {
+        std::optional<bool> confirmed;
+        user.start([&] { confirmed = screens::has_og(ctx); });
+        user.type("pole_ident", typed);
+        user.photograph();
+        user.click(button);
+        EXPECT_EQ(confirmed, expected) << typed << button;
+    }
+}
+
+TEST_F(Prompts, TheVersionGateStopsOnlyAnotherStructure) {
+    for (const auto& [saved, passes] : {std::pair{"v.2.62a", true}, {"v.2.61p", false}, {"", false}}) {
+        ctx.change_settings(&Settings::version, [&](VersionSettings& record) { record.ver_nr = saved; });
+        bool passed = !passes;
+        user.start([&] { passed = screens::check_ver(ctx); });
+        EXPECT_EQ(passed, passes) << saved;
+        EXPECT_EQ(user.messages().isEmpty(), passes);
+        EXPECT_EQ(ctx.stored_settings(&Settings::version).ver_nr, passes ? ap_ver : saved);
+    }
+}
+
+}  // namespace vuk::test

@@ -1,0 +1,155 @@
+#include "common/tools.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/attendance.h"
+#include "lib/biorhythm.h"
+#include "lib/printer_list.h"
+#include "lib/sign_in.h"
+#include "platform/ui/ending.h"
+#include "screens/common.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct Tools : ScreenTest {
+    void open_users(const QString& password = general_password) {
+        user.start([this] { common::sys_kody(ctx); });
+        EXPECT_EQ(user.rows("Grid1"), 0);
+        user.enter("pole_haslo", password);
+    }
+    void enter_user(const QString& login) {
+        user.click("bt_add");
+        user.type("pole_ident", login);
+        user.type("pole_imie", "anna");
+        user.type("pole_nazwisko", "wiśniewska");
+        user.type("pole_stat", "s,r");
+        user.type("pole_folder", "c:\\moje pliki");
+        user.type("pole_lang", "en");
+        user.click("bt_save");
+    }
+};
+
+}  // namespace
+
+TEST_F(Tools, AWrongGeneralPasswordShowsNoUser) {
+    open_users("0000");
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(Tools, AddsCorrectsAndPrintsUsers) {
+    open_users();
+    enter_user("aw");
+    const Kody added = find_account(ctx, "AW").value();
+    EXPECT_EQ((QStringList{added.imie, added.acc_mod, added.folder, added.lang}), (QStringList{"Anna", "S,R", "c:\\", "PL"}));
+    EXPECT_EQ(user.text("lab_info"), "nie ma hasła");
+
+    user.click("bt_edit");
+    user.type("pole_rt", "15");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(added).rabat_t, 15);
+    user.photograph();
+    user.click("bt_print");
+
+    enter_user("aw");
+    EXPECT_EQ(user.message().title, "Podałeś istniejący identyfikator...");
+    EXPECT_EQ(ctx.table<Kody>().count(), 2);
+}
+
+TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
+    open_users();
+    user.click_row("Grid1", 0);
+    user.click("bt_haslo");
+    EXPECT_FALSE(user.usable("bt_haslo"));
+    EXPECT_EQ(sign_in(ctx, {admin_login, admin_password}), SignIn::RepeatPassword);
+    user.click("bt_blokada");
+    EXPECT_TRUE(user.current("Grid1", "Nazwisko").endsWith("blokada"));
+    EXPECT_EQ(sign_in(ctx, {admin_login, admin_password}), SignIn::Blocked);
+}
+
+TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
+    user.start([this] { common::ustaw_druk(ctx); });
+    EXPECT_FALSE(user.usable("bvuk_1"));
+    printers.choices = {"Biuro", "Hala"};
+    for (const QString slot : {"vuk_1", "vuk_4"}) {
+        user.click("c" + slot);
+        user.click("b" + slot);
+    }
+    user.click("cvuk_4");
+    user.photograph();
+    user.click("bt_save");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue), "");
+}
+
+TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {
+    const std::tuple<int, const char*, const char*> steps[] = {
+        {0, Passage::Out, "Żeby WYJŚĆ"}, {0, Passage::In, ""},  {59, Passage::Out, "Pomiędzy z"},
+        {1, Passage::In, "Żeby WEJŚĆ"},  {0, Passage::Out, ""}, {60, Passage::Out, "Żeby WYJŚĆ"},
+        {0, Passage::In, ""},            {86400, Passage::In, ""},
+    };
+    for (const auto& [seconds, direction, reason] : steps) {
+        ctx.clock.advance(seconds);
+        EXPECT_EQ(rej_ob(ctx, direction).left(10), reason) << ctx.now().text();
+    }
+    EXPECT_EQ(ref_ob(ctx).size(), 1u);
+}
+
+TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
+    user.start([this] { screens::rej_czas(ctx); });
+    user.click("bt_in");
+    user.press("Esc");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    for (const QString button : {"bt_in", "bt_out"}) {
+        user.click(button);
+        user.enter("pole_ident", admin_login);
+        user.enter("pole_haslo", admin_password);
+    }
+    EXPECT_EQ(user.column("Grid1", "Wejście"), QStringList{"10:00:00"});
+    EXPECT_TRUE(user.text("pole_info").startsWith("Pomiędzy"));
+    user.photograph();
+    user.right_click("bt_end");
+    EXPECT_EQ(user.cell("Grid1", 0, "Kierunek"), "I");
+    user.press("Esc");
+
+    user.wait(6s);
+    EXPECT_EQ(user.text("pole_info"), "");
+    user.wait(95s);
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(Tools, Biorhythms) {
+    const Date birth(1990, 5, 1);
+    EXPECT_EQ(uklad(birth, birth + 7, Cycle::Psychical), -150);
+    EXPECT_EQ(affinity_percent(birth, birth + 14, Cycle::Psychical), 0);
+    EXPECT_FALSE(can_chart_biorhythm(birth, birth - 1, ctx.today()));
+
+    user.start([this] { common::game1(ctx); });
+    user.fill("pole_data", birth.text());
+    user.photograph();
+    user.press("Esc");
+
+    user.start([this] { common::game2(ctx); });
+    EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny -  13 %");
+    user.photograph();
+    user.fill("pole_data2", (ctx.today() - 10 - 46).text());
+    user.fill("pole_data1", (ctx.today() + 3).text());  // not born yet: nothing changes
+    EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny - 100 %");
+}
+
+TEST_F(Tools, TheAboutBoxClosesItselfButNotUnderTheFolderChoice) {
+    user.start([this] { common::sys_info(ctx); });
+    user.photograph();
+    user.wait(10s);
+    EXPECT_EQ(user.window(), "");
+
+    user.start([this] { common::sys_info(ctx); });
+    user.click("bt_zmien");
+    user.wait(20s);
+    EXPECT_TRUE(user.is_open("info_prg"));
+    user.enter("pole_folder", "d:\\dane");
+    EXPECT_EQ(common::saved_data_folder(ctx.program_folder), "d:\\dane");
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
+}  // namespace vuk::test

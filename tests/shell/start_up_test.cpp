@@ -1,0 +1,144 @@
+#include "shell/start_up.h"
+
+#include <QAction>
+
+#include "kit/site/screen_test.h"
+#include "lib/login.h"
+#include "lib/presence.h"
+#include "platform/ui/ending.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct StartUp : ScreenTest {
+    void start(const QString& auts = {}) {
+        ctx.user = {};
+        user.start([=, this] { shell::start_up(ctx, auts); });
+    }
+    void choose(const QString& prompt) {
+        for (QAction* entry : user.find<QWidget>("lab_status").window()->findChildren<QAction*>()) {
+            if (entry->text().remove(u'&') == prompt) return user.start([entry] { entry->trigger(); });
+        }
+        FAIL() << "no menu entry " << prompt;
+    }
+
+    Path stop_file = ctx.data_folder / "STOP.VUK";
+};
+
+}  // namespace
+
+TEST_F(StartUp, TheFirstStartAsksForTheFolderAndTheFirm) {
+    const Path start_folder = site.scratch();
+    Path data;
+    const auto settle = [&] { data = shell::settle_data_folder(desktop, start_folder, ctx.drives_root); };
+    user.start(settle);
+    user.photograph();
+    user.press("Esc");
+    EXPECT_EQ(user.message().title, "Niezdefiniowany folder podstawowy systemu WIN_VUK");
+    EXPECT_TRUE(start_folder.files().empty());
+
+    user.start(settle);
+    user.click("bt_ok");
+    ASSERT_EQ(data, start_folder / "dane");
+    user.start(settle);
+    EXPECT_EQ(user.window(), "");
+
+    Context fresh_site({data, start_folder, ctx.drives_root});
+    user.start([&] { shell::start_up(fresh_site, ""); });
+    user.type("line_adr1", "Auto-Serwis Nowak");
+    user.type("pole_haslo", "ab12");
+    user.click("bt_ok");
+    EXPECT_EQ(user.message().text, "Podane hasła różnią się.");
+    user.type("pole_haslo2", "ab12");
+    user.photograph();
+    user.click("bt_ok");
+
+    EXPECT_EQ(user.message().text, "Skorzystaj z opcji 'weryfikacja struktur");
+    EXPECT_TRUE(is_general_password(fresh_site, "AB12"));
+    EXPECT_FALSE((data / "INSTAL.MEM").read().contains("AB12"));
+    EXPECT_TRUE((data / "zam_jaq").is_folder());
+    EXPECT_TRUE(user.text("lab_krok").startsWith("Zbuduj bazę danych"));
+    user.click("bt_vuk");
+    EXPECT_EQ(user.message().title, "NOWA WERSJA PROGRAMU Tebral-VUK");
+    EXPECT_FALSE(ui::program_has_ended());
+    delete ui::modeless_windows().back();  // before its Context
+}
+
+TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
+    start();
+    EXPECT_FALSE(claim_sole_use(second_workstation().ctx));
+    user.photograph();
+    user.switch_to("starter");
+    user.photograph();
+    user.wait(7s);
+    EXPECT_FALSE(user.is_open("starter"));
+
+    choose("1 - START - VUK");
+    EXPECT_EQ(user.window(), "get_user");
+    user.press("Esc");
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(StartUp, DoesNotStartWhileAnotherWorkstationHasTheDataToItself) {
+    const auto sole_use = claim_sole_use(second_workstation().ctx);
+    start();
+    EXPECT_EQ(user.message().title, "Przykro mi...");
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(StartUp, OnlyTheFullEndOfWorkSavesTheGeometry) {
+    start("c");
+    EXPECT_FALSE(user.is_open("starter"));
+    choose("Zakończenie pracy");
+    EXPECT_TRUE(ui::program_has_ended());
+    EXPECT_FALSE((ctx.data_folder / "SCR.MEM").exists());
+    choose("Zakończenie pracy programu");
+    EXPECT_EQ(ctx.stored_settings(&Settings::scr).scr_w, ui::modeless_windows().back()->width());
+}
+
+TEST_F(StartUp, ATechnicalBreakCountsDownInTheFileAndEndsTheProgram) {
+    stop_file.write("");
+    start("c");
+    user.wait(30s);
+    EXPECT_EQ(stop_file.read(), "20");
+    user.wait(60s);
+    stop_file.remove();  // called off
+    user.wait(10s);
+
+    stop_file.write("3  aktualizacja");
+    user.wait(30s + 60s);
+    EXPECT_EQ(stop_file.read(), " 2 aktualizacja");
+    EXPECT_TRUE(user.notices().last().contains("(pozostało minut: 2)"));
+    EXPECT_FALSE(ui::program_has_ended());
+    user.wait(120s);
+    EXPECT_EQ(stop_file.read(), "-1 aktualizacja");
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(StartUp, ABreakThatHasBegunStopsRunningAndStartingCopies) {
+    stop_file.write("99");
+    start("c");
+    user.wait(90s);
+    stop_file.write("-1");
+    user.wait(30s);
+    EXPECT_EQ(user.message().title, "TRWA KRÓTKA PRZERWA TECHNICZNA (kod.3)");
+    EXPECT_TRUE(ui::program_has_ended());
+    start();
+    EXPECT_EQ(user.message().title, "TRWA KRÓTKA PRZERWA TECHNICZNA (kod.1)");
+}
+
+TEST_F(StartUp, TheConsoleRunsLinesBehindItsPhrase) {
+    start();
+    choose("Wiersz  polecenia");
+    user.enter("pole_haslo", "bim bam");
+    user.enter("pole_line", "select kod, imie from kody");
+    EXPECT_TRUE(user.text("line_old").contains(admin_login));
+    user.photograph();
+    user.choose("pole_line", "select kod, imie from kody");
+    user.enter("pole_line", "select nonsens");
+    EXPECT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.text("pole_line"), "select nonsens");
+}
+
+}  // namespace vuk::test
