@@ -6,6 +6,7 @@
 #include "lib/program.h"
 #include "platform/base/text.h"
 #include "platform/db/maintenance.h"
+#include "platform/ui/action.h"
 #include "platform/ui/messages.h"
 #include "screens/common.h"
 

@@ -23,7 +23,7 @@ void look_for_siblings(const Context& ctx) {
     ui::WaitNotice wait("Inicjowanie systemu JAQ, czekaj...");
     open_jaq(ctx);
     wait.set_text("Inicjowanie systemu HOX, czekaj...");
-    find_store(ctx, 1);
+    find_warehouse(ctx);
 }
 
 }  // namespace

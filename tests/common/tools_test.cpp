@@ -50,6 +50,7 @@ TEST_F(Tools, AddsCorrectsAndPrintsUsers) {
     EXPECT_EQ(fresh(added).rabat_t, 15);
     user.photograph();
     user.click("bt_print");
+    EXPECT_TRUE(prints.last().text.contains("AW Wiśniewska Anna S,R"));
 
     enter_user("aw");
     EXPECT_EQ(user.message().title, "Podałeś istniejący identyfikator...");
