@@ -38,7 +38,9 @@ public:
                 button("bt_in", "&WEJŚCIE", [this] { pass(Passage::In); }).font(18, true),
                 button("bt_out", "W&YJŚCIE", [this] { pass(Passage::Out); }).font(18, true),
                 Stretch{},
-                cancel_button("Zamknij rejestr", "bt_end").on_right_click([this] { in_dialog([this] { admin_opc(this->ctx); }); }),
+                cancel_button("Zamknij rejestr", "bt_end").on_right_click([this] {
+                    in_dialog([this] { admin_opc(this->ctx); });
+                }),
             },
         });
         set_size(720, 560);

@@ -79,7 +79,9 @@ void get_sys_dir(os::Desktop& desktop, const Path& start_folder) {
     if (folder.isEmpty()) folder = QDir::toNativeSeparators((start_folder / "dane").native());
 
     ui::Form form("get_sys_dir", "Parametry początkowe");
-    const auto browse = [&] { folder = desktop.choose_folder("Folder roboczy", Path(folder)).value_or(Path()).native(); };
+    const auto browse = [&] {
+        folder = desktop.choose_folder("Folder roboczy", Path(folder)).value_or(Path()).native();
+    };
     const auto save = [&] {
         SettingsFile::update(start_folder / WinVukSettings::file.name,
                              [&](SettingsFile& file) { file.set(data_folder_key, folder.trimmed()); });
@@ -121,7 +123,8 @@ void ask_installation_data(Context& ctx) {
                              {"&Ulica i numer", form.field("line_adr2", firm.line_adr2).stretch()},
                              {"&Kod i miejscowość", form.field("line_adr3", firm.line_adr3).stretch()}}},
         ui::Group{"Hasło ogólne (identyfikator administratora)",
-                  form.label("lab_haslo", "Do 4 znaków. Chroni weryfikację struktur i listę użytkowników, więc zapamiętaj je."),
+                  form.label("lab_haslo",
+                             "Do 4 znaków. Chroni weryfikację struktur i listę użytkowników, więc zapamiętaj je."),
                   ui::Row{"&Hasło", secret("pole_haslo", password), "&Powtórz hasło", secret("pole_haslo2", repeated)}},
         ui::Buttons{form.button("bt_ok", "&Gotowe", save).primary(), form.cancel_button()},
     });

@@ -50,7 +50,8 @@ private:
         painter.setPen(Qt::NoPen);
         for (int point = 1; point <= max_point; ++point) {
             const int x = step * point;
-            painter.fillRect(point == chosen_point ? QRect(x - 1, axis - 30, 3, 60) : QRect(x, axis - 5, 1, 10), Qt::black);
+            painter.fillRect(point == chosen_point ? QRect(x - 1, axis - 30, 3, 60) : QRect(x, axis - 5, 1, 10),
+                             Qt::black);
             for (const CycleLook& look : cycles) {
                 painter.setBrush(look.colour);
                 painter.drawEllipse(QPoint(x, axis + uklad(birth_, day_ + (point - chosen_point), look.cycle)), 4, 4);
@@ -70,8 +71,8 @@ void game1(Context& ctx) {
     const auto redraw = [&] {
         if (can_chart_biorhythm(birth, day, ctx.today())) chart.draw_bio(birth, day);
     };
-    std::vector<ui::Item> top{"Dla osoby urodzonej:", form.field("pole_data", birth).on_edit(redraw), "Na dzień:",
-                              form.field("pole_dzien", day).on_edit(redraw), ui::Stretch{}};
+    std::vector<ui::Item> top{"Dla osoby urodzonej:", form.field("pole_data", birth).on_edit(redraw),
+                              "Na dzień:", form.field("pole_dzien", day).on_edit(redraw), ui::Stretch{}};
     for (const CycleLook& look : cycles) {
         top.insert(top.end(), {form.label("", "●").colour(look.colour).font(18), form.label("", look.caption)});
     }

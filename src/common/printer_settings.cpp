@@ -1,4 +1,5 @@
-// "Ustawienia drukarek": for each kind of document of the family's programs, a fixed printer or a choice before printing.
+// "Ustawienia drukarek": for each kind of document of the family's programs, a fixed printer or a choice before
+// printing.
 #include "common/tools.h"
 #include "lib/printer_list.h"
 #include "platform/os/printers.h"
@@ -26,15 +27,19 @@ private:
     };
 
     Item program(const QString& code, const QString& heading = {}) {
-        std::vector<Fields::Line> lines{
-            {label("", heading.isEmpty() ? code : heading).bold().width(22), Item(), label("", "Drukuj bezpośrednio na:")}};
+        std::vector<Fields::Line> lines{{label("", heading.isEmpty() ? code : heading).bold().width(22), Item(),
+                                         label("", "Drukuj bezpośrednio na:")}};
         for (SlotRow& row : rows_) {
             if (row.choice.slot.system != code) continue;
             const QString name = code.toLower() + "_" + QString::number(row.choice.slot.numer);
-            const auto pick = [this, &row] { row.choice.printer = ctx.printers().choose(row.choice.printer).value_or(""); };
-            lines.push_back({row.choice.caption, check("c" + name, "wybór przed wydrukiem", row.asks),
-                             field("t" + name, row.choice.printer).shown_width(22).read_only().picker(
-                                 "b" + name, pick, [&row] { return !row.asks; })});
+            const auto pick = [this, &row] {
+                row.choice.printer = ctx.printers().choose(row.choice.printer).value_or("");
+            };
+            lines.push_back(
+                {row.choice.caption, check("c" + name, "wybór przed wydrukiem", row.asks),
+                 field("t" + name, row.choice.printer).shown_width(22).read_only().picker("b" + name, pick, [&row] {
+                     return !row.asks;
+                 })});
         }
         return Group{Fields(lines)};
     }

@@ -38,9 +38,13 @@ private:
     void set_up_list() {
         list_.column("Login", &Kody::kod);
         list_.column("Imię", &Kody::imie);
-        list_.column("Nazwisko", [](const Kody& user) {
-            return user.nazwisko.trimmed() + (user.acc_mod.trimmed() == blocked_status ? "  -  blokada" : "");
-        }).stretch();
+        list_
+            .column("Nazwisko",
+                    [](const Kody& user) {
+                        return user.nazwisko.trimmed() +
+                               (user.acc_mod.trimmed() == blocked_status ? "  -  blokada" : "");
+                    })
+            .stretch();
         list_.column("Uprawnienia", &Kody::acc_mod).width(14);
         list_.column("Folder bazowy", &Kody::folder).width(12);
         list_.column("Wer.", &Kody::lang);
@@ -88,7 +92,8 @@ private:
                  "Numer kasy (jeśli korzysta)", detail("pole_kasa", &Kody::kasa)},
                 {"Nr.w kart.pracowników", detail("pole_prac", &Kody::nr_prac), "Nr doradcy (dotyczy VUK)",
                  detail("pole_dor", &Kody::nr_dor)},
-                {"Dostępne serwisy (dot.VUK)", detail("pole_serwis", &Kody::serwis), "Etat (%)", foreign("pole_etat", 3)},
+                {"Dostępne serwisy (dot.VUK)", detail("pole_serwis", &Kody::serwis), "Etat (%)",
+                 foreign("pole_etat", 3)},
                 {"Wyróżnik do faktur", foreign("pole_dop", 6), "Lokalizacja (jeśli występuje)", foreign("pole_lok", 6)},
                 {"Maksymalny rabat", Row{"towary", detail("pole_rt", &Kody::rabat_t).unit("%"), "usługi",
                                          detail("pole_ru", &Kody::rabat_u).unit("%")}},

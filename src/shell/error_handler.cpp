@@ -41,7 +41,8 @@ QString named_container(const Failure& failure) {
 }
 
 void repair(Context& ctx, const Path& file) {
-    if (!file.is_file()) throw Refusal("Brak wskazanej tabeli... Skontaktuj się z autorem programu...", "Nic z tego...", 4s);
+    if (!file.is_file())
+        throw Refusal("Brak wskazanej tabeli... Skontaktuj się z autorem programu...", "Nic z tego...", 4s);
     // The file is replaced, so whatever another copy went on writing to the old one would be lost.
     const std::unique_ptr<db::Lock> sole_use = claim_sole_use(ctx);
     if (!sole_use) throw Refusal("Inne stanowisko ma otwarte dane. Zamknij tam program i spróbuj ponownie...");

@@ -48,7 +48,8 @@ struct MenuBuilder {
         item->setSeparator(entry.prompt.isEmpty());
         if (!entry.action) return item;
         const ui::Action chosen = [run = run, action = entry.action] { run(action); };
-        QObject::connect(item, &QAction::triggered, &window, [&window = window, chosen] { ui::run_action(&window, chosen); });
+        QObject::connect(item, &QAction::triggered, &window,
+                         [&window = window, chosen] { ui::run_action(&window, chosen); });
         if (taken_keys.insert(entry.key).second) window.shortcut(Qt::ALT | static_cast<Qt::Key>(entry.key), chosen);
         return item;
     }

@@ -33,7 +33,8 @@ struct WorkingMode {
 
 constexpr WorkingMode modes[] = {
     {"1 - START - &VUK", 'S', "system obsługi stacji serwisowej", "bt_vuk", "Serwis", main_vuk},
-    {"2 - START - VUK_&CZAS", 'C', "rejestrator czasu pracy", "bt_czas", "Czas pracy", [](Context& ctx) { vuk_c(ctx); }},
+    {"2 - START - VUK_&CZAS", 'C', "rejestrator czasu pracy", "bt_czas", "Czas pracy",
+     [](Context& ctx) { vuk_c(ctx); }},
     {"3 - START - &GRAFIK i CRM", 'G', "grafik i relacje z klientami", "bt_grafik", "Grafik i CRM",
      [](Context& ctx) { screens::main_grafik(ctx); }},
     {"4 - START - GRAFIK &KLIENTÓW", 'K', "grafik przyjęć", "bt_tablica", "Grafik klientów",
@@ -61,13 +62,16 @@ public:
             heading(),
             ui::grow(Row{start_button(modes[0]).primary(), start_button(modes[1]), start_button(modes[2]),
                          start_button(modes[3])}),
-            label("lab_krok", [this] { return next_step_; }).colour(ui::colours::amber).bold().wrapped().visible_when([this] {
-                return !next_step_.isEmpty();
-            }),
+            label("lab_krok", [this] { return next_step_; })
+                .colour(ui::colours::amber)
+                .bold()
+                .wrapped()
+                .visible_when([this] { return !next_step_.isEmpty(); }),
             Row{label("lab_status", [this] { return status_line(); }).elided().colour(ui::colours::label),
                 label("lab_zegar", [this] { return this->ctx.now().time_text(); }).colour(ui::colours::label)},
         });
-        add_menu_bar(*this, {system_menu(), tools_menu(), quit_menu()}, [this](const ui::Action& action) { start(action); });
+        add_menu_bar(*this, {system_menu(), tools_menu(), quit_menu()},
+                     [this](const ui::Action& action) { start(action); });
         every(1s, [] {});  // the clock, like every control, is read again after each action
         restore_geometry();
     }
@@ -75,7 +79,8 @@ public:
 private:
     QString caption() const {
         const InstallationSettings& firm = ctx.settings.installation;
-        if (ctx.user.logged_in) return "SYSTEM OBSŁUGI STACJI SERWISOWEJ (" + name_and_version() + ") " + firm.firm_line();
+        if (ctx.user.logged_in)
+            return "SYSTEM OBSŁUGI STACJI SERWISOWEJ (" + name_and_version() + ") " + firm.firm_line();
         return "(" + name_and_version() + ")  " + firm.line_adr1 + "     " + firm.line_adr2 + " " + firm.line_adr3;
     }
 
@@ -92,7 +97,8 @@ private:
 
     /// A large button, with the mode's purpose under its name.
     ui::Button& start_button(const WorkingMode& mode) {
-        ui::Button& tile = button(mode.button, QString(mode.caption) + "\n\n", [this, &mode] { start(on_site(mode.start)); });
+        ui::Button& tile =
+            button(mode.button, QString(mode.caption) + "\n\n", [this, &mode] { start(on_site(mode.start)); });
         tile.font(19, true).widget()->setMinimumSize(196, 120);
         tile.widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         auto* purpose = new QLabel(mode.purpose);
@@ -140,11 +146,19 @@ private:
         };
         const std::vector<MenuEntry> sm_tools{
             {"&Informacje o programie", 'I', "", on_site(common::sys_info)},
-            {"&Weryfikacja struktury programu", 'W', "Sprawdzenie wewnętrznej struktury przechowywanych informacji", {}, hier},
+            {"&Weryfikacja struktury programu",
+             'W',
+             "Sprawdzenie wewnętrznej struktury przechowywanych informacji",
+             {},
+             hier},
             {"&Kody dostępu", 'K', "Wprowadzanie indywidualnych haseł dostępu do programu", on_site(common::sys_kody)},
             {"&Ustaw drukarki", 'D', "Określenie listy wykorzystywanych drukarek", on_site(common::ustaw_druk)},
         };
-        return {"&Narzędzia pomocnicze", 'N', "Opcje pomocnicze możliwe do wykonania bez uruchomienia systemu", {}, sm_tools};
+        return {"&Narzędzia pomocnicze",
+                'N',
+                "Opcje pomocnicze możliwe do wykonania bez uruchomienia systemu",
+                {},
+                sm_tools};
     }
 
     MenuEntry quit_menu() {

@@ -41,7 +41,8 @@ TEST_F(Tools, AddsCorrectsAndPrintsUsers) {
     open_users();
     enter_user("aw");
     const Kody added = find_account(ctx, "AW").value();
-    EXPECT_EQ((QStringList{added.imie, added.acc_mod, added.folder, added.lang}), (QStringList{"Anna", "S,R", "c:\\", "PL"}));
+    EXPECT_EQ((QStringList{added.imie, added.acc_mod, added.folder, added.lang}),
+              (QStringList{"Anna", "S,R", "c:\\", "PL"}));
     EXPECT_EQ(user.text("lab_info"), "nie ma hasła");
 
     user.click("bt_edit");
@@ -85,9 +86,14 @@ TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
 
 TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {
     const std::tuple<int, const char*, const char*> steps[] = {
-        {0, Passage::Out, "Żeby WYJŚĆ"}, {0, Passage::In, ""},  {59, Passage::Out, "Pomiędzy z"},
-        {1, Passage::In, "Żeby WEJŚĆ"},  {0, Passage::Out, ""}, {60, Passage::Out, "Żeby WYJŚĆ"},
-        {0, Passage::In, ""},            {86400, Passage::In, ""},
+        {0, Passage::Out, "Żeby WYJŚĆ"},
+        {0, Passage::In, ""},
+        {59, Passage::Out, "Pomiędzy z"},
+        {1, Passage::In, "Żeby WEJŚĆ"},
+        {0, Passage::Out, ""},
+        {60, Passage::Out, "Żeby WYJŚĆ"},
+        {0, Passage::In, ""},
+        {86400, Passage::In, ""},
     };
     for (const auto& [seconds, direction, reason] : steps) {
         ctx.clock.advance(seconds);

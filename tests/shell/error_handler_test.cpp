@@ -26,8 +26,9 @@ struct ErrorHandler : ScreenTest {
 }  // namespace
 
 TEST_F(ErrorHandler, TroubleFromOutsideIsToldAndWorkGoesOn) {
-    for (const Fault fault : {Fault::Busy, Fault::RowChanged, Fault::NumericOverflow, Fault::FileMissing, Fault::DiskFull,
-                              Fault::ReadOnly, Fault::AccessDenied, Fault::ConnectionLost, Fault::BadSpreadsheet}) {
+    for (const Fault fault :
+         {Fault::Busy, Fault::RowChanged, Fault::NumericOverflow, Fault::FileMissing, Fault::DiskFull, Fault::ReadOnly,
+          Fault::AccessDenied, Fault::ConnectionLost, Fault::BadSpreadsheet}) {
         fail(fault);
         EXPECT_EQ(user.messages().size(), 1) << static_cast<int>(fault);
     }

@@ -71,7 +71,7 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
     user.photograph();
     user.switch_to("starter");
     user.photograph();
-    user.wait(7s);
+    user.wait(8s);
     EXPECT_FALSE(user.is_open("starter"));
 
     choose("1 - START - VUK");

@@ -1,7 +1,7 @@
-// The program: win_vuk [C | T | T1 | I]. The folder that it is started in keeps WIN_VUK.MEM, which names the data folder.
+// The program: win_vuk [C | T | T1 | I]. The folder that it is started in keeps WIN_VUK.MEM, which names the data
+// folder.
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 #include "lib/program.h"
 #include "platform/os/desktop.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/theme.h"
 #include "shell/artwork.h"
+#include "shell/drives.h"
 #include "shell/start_up.h"
 
 using namespace vuk;
@@ -45,10 +46,7 @@ int main(int argc, char** argv) {
     ui::begin_program([] { QApplication::exit(); });
 
     const auto desktop = os::system_desktop();
-    Folders folders{
-        .program = Path(QDir::currentPath()),
-        .drives = Path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) / "win_vuk/drives",
-    };
+    Folders folders{.program = Path(QDir::currentPath()), .drives = shell::users_drives()};
     const auto settle = [&] { folders.data = shell::settle_data_folder(*desktop, folders.program, folders.drives); };
     if (!ui::run_action(nullptr, settle)) return EXIT_FAILURE;
     return work(folders, *desktop, QApplication::arguments().value(1));

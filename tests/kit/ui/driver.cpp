@@ -54,6 +54,7 @@ int column_of(const ui::GridView& grid, const QString& column) {
 }
 
 bool lays_out(const QLayout* layout, const QWidget* widget) {
+    if (layout && layout->menuBar() == widget) return true;
     for (int at = 0; layout && at < layout->count(); ++at) {
         if (layout->itemAt(at)->widget() == widget || lays_out(layout->itemAt(at)->layout(), widget)) return true;
     }
