@@ -120,8 +120,8 @@ void ask_installation_data(Context& ctx) {
     form.layout(ui::Column{
         ui::Group{"Firma (te dane trafią na dokumenty)",
                   ui::Fields{{"&Nazwa", form.field("line_adr1", firm.line_adr1).stretch()},
-                             {"&Ulica i numer", form.field("line_adr2", firm.line_adr2).stretch()},
-                             {"&Kod i miejscowość", form.field("line_adr3", firm.line_adr3).stretch()}}},
+                             {"&Kod i miejscowość", form.field("line_adr2", firm.line_adr2).stretch()},
+                             {"&Ulica i numer", form.field("line_adr3", firm.line_adr3).stretch()}}},
         ui::Group{"Hasło ogólne (identyfikator administratora)",
                   form.label("lab_haslo",
                              "Do 4 znaków. Chroni weryfikację struktur i listę użytkowników, więc zapamiętaj je."),

@@ -18,6 +18,7 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Alt) return;  // Qt would close the menu before the letter comes
         if (event->modifiers() != Qt::AltModifier || !keys.contains(event->key())) return QMenu::keyPressEvent(event);
         setActiveAction(keys[event->key()]);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
