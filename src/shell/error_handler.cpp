@@ -143,4 +143,11 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
     });
 }
 
+void err_fix(const Failure& failure) {
+    QString text = failure.message() + " See your system administrator.";
+    if (failure.fault == Fault::Busy) text = "File cannot be locked.Try again later...";
+    if (failure.fault == Fault::RowChanged) text = "Record cannot be locked.Try again later.";
+    ui::say(text, "Error!");
+}
+
 }  // namespace vuk::shell

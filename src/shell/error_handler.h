@@ -9,4 +9,7 @@ namespace vuk::shell {
 /// and work goes on; a damaged container is offered for repair; a mistake in the program ends it.
 void P_ErrHandle(Context& ctx, const Failure& failure);
 
+/// The family's English message for a failed lock.
+void err_fix(const Failure& failure);
+
 }  // namespace vuk::shell

@@ -65,6 +65,11 @@ bool Form::run() {
         test_waiter([this] { return closed_; });
     } else {
         QEventLoop loop;
+        // A click on a blocked window does nothing there, but may still take the keyboard away from the dialog.
+        const auto take_keyboard_back = [this](const QWindow* focused) {
+            if (focused && !closed_ && focused->isAncestorOf(windowHandle())) bring_forward();
+        };
+        connect(qApp, &QGuiApplication::focusWindowChanged, &loop, take_keyboard_back);
         stop_waiting_ = [&loop] { loop.quit(); };
         loop.exec(QEventLoop::DialogExec);
         stop_waiting_ = nullptr;
