@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "documents/rules/sale.h"
 #include "platform/db/definition.h"
 #include "schema/vuk/faktury.h"
 
@@ -19,11 +20,12 @@ std::unique_ptr<MainPage> archive_page(Context& ctx);
 /// Shows a registered document.
 void fakt_pok(Context& ctx, const Faktury& document, bool may_correct);
 
-/// What a second payer pays: type 0 to 4, and the own contribution.
-struct SecondPayerShare {
-    int plt_typ = 0;
-    Decimal plt_kwt;
-};
+/// Registers the sale of an order and closes the order. Nothing when the user gave up or the registration refused;
+/// nothing is written then.
+std::optional<documents::SaleResult> zaliczki(Context& ctx, const documents::SaleRequest& request);
+
+/// Asks what a second payer pays.
+using documents::SecondPayerShare;
 std::optional<SecondPayerShare> plat2_ask(Context& ctx);
 
 /// A client's advances.

@@ -60,6 +60,9 @@ namespace {
 [[gnu::weak]] void bm_def(Context&) { unavailable("bm_def"); }
 [[gnu::weak]] std::unique_ptr<MainPage> archive_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] void fakt_pok(Context&, const Faktury&, bool) { unavailable("fakt_pok"); }
+[[gnu::weak]] std::optional<documents::SaleResult> zaliczki(Context&, const documents::SaleRequest&) {
+    unavailable("zaliczki");
+}
 [[gnu::weak]] std::optional<SecondPayerShare> plat2_ask(Context&) { unavailable("plat2_ask"); }
 [[gnu::weak]] void zal_odb(Context&, int) { unavailable("zal_odb"); }
 [[gnu::weak]] std::optional<ChosenContract> get_knot(Context&, const QString&, int, const QString&) {
