@@ -62,7 +62,7 @@ DocumentPrint reprint(const Faktury& document, OrderLines lines);
 /// pro-forma while the header has no `num_ewid`.
 DocumentPrint collective_print(const Faktury& header, const std::vector<Obroty>& rows, CollectiveForm form, int copies);
 
-/// Prints every copy with the pages that belong to it: the picture on the back, the specification, the warranty claim
+/// Prints every copy with the pages that belong to it: the picture on the back, `fakt_spec`, the warranty claim
 /// and the vehicle's release confirmation. A print dialog that is cancelled skips only its own job. It writes nothing.
 void print_document(Context& ctx, const DocumentPrint& print);
 
