@@ -125,18 +125,21 @@ protected:
 MATCHER_P(FailedWith, part, "") { return arg.startsWith("failed: ") && arg.contains(QString(part)); }
 
 TEST_F(VukCmd, MakesSitesAndRefusesNonsense) {
-    EXPECT_THAT(run({"new-site", "firma"}), HasText("win_vuk"));
+    EXPECT_THAT(run({"new-site", "firma", "--sample", "1"}), HasText("Login"));
+    EXPECT_GT(value(site.scratch() / "firma/win_vuk/dane", "select count(*) from main").toInt(), 0);
+    EXPECT_GT(value(site.scratch() / "firma/win_hox/dane/MAG_01", "select count(*) from magazyn").toInt(), 0);
 
     const std::pair<QStringList, const char*> cases[] = {
         {{"new-site", "firma"}, "nie jest pusty"},
         {{"new-site", "inna", "--sampel"}, "Użycie"},
+        {{"new-site", "inna", "--sample", "0"}, "Skala"},
         {{"new-site", "inna", "--postgres", "host=/nie/ma"}, "Błąd"},
         {{"--data", "obca", "tables"}, "Nie ma folderu"},
         {{"tables"}, "--data"},
         {{"drop"}, "Nie znam"},
     };
     for (const auto& [arguments, complaint] : cases) EXPECT_THAT(run(arguments), FailedWith(complaint));
-    EXPECT_FALSE((site.scratch() / "inna/win_vuk").exists());
+    EXPECT_FALSE((site.scratch() / "inna").exists());
 }
 
 TEST_F(VukCmd, ImportsAFolderIntoASiteOrWhereItStands) {

@@ -35,7 +35,7 @@ QString attendance_command(Call& call) {
 }
 
 const Command commands[] = {
-    {"new-site", "FOLDER [--postgres POŁĄCZENIE [--schema-prefix TEKST]]", "zakłada dane serwisu, magazynu i salonu",
+    {"new-site", "FOLDER [--sample [SKALA]] [--postgres POŁĄCZENIE [--schema-prefix TEKST]]", "zakłada dane serwisu, magazynu i salonu; z --sample wypełnia je przykładami",
      new_site_command, Where::CommandLine},
     {"sql", "INSTRUKCJE", "wykonuje SQL w jednej transakcji; skasowane wiersze mają deleted = 1", sql_command},
     {"tables", "[TABELA]", "wypisuje tabele albo pola jednej z nich", tables_command},

@@ -4,6 +4,7 @@
 #include "lib/maintenance/table_transfer.h"
 #include "lib/presence.h"
 #include "platform/base/text.h"
+#include "sample/sample_site.h"
 #include "shell/commands/command.h"
 
 namespace vuk::shell {
@@ -40,12 +41,15 @@ ContainerPlace target_for(const Context& ctx, const Path& old_folder) {
 }  // namespace
 
 QString new_site_command(Call& call) {
+    const std::optional<QString> scale = call.arguments.option("--sample", "1");
     const SiteOptions site{call.arguments.option("--postgres").value_or(QString()), schema_prefix(call)};
     const Path root = call.path(call.arguments.next());
     call.arguments.finish();
 
     call.progress("Tworzę bazy danych...");
-    return "Folder danych: " + new_site(root, site).native();
+    if (!scale) return "Folder danych: " + new_site(root, site).native();
+    const Path data = sample::new_sample_site(root, {.site = site, .scale = scale->toInt(), .progress = call.progress});
+    return "Folder danych: " + data.native() + "\nLogin: " + sample::admin_login + ", hasło: " + sample::admin_password;
 }
 
 QString import_folder_command(Call& call) {
