@@ -2,8 +2,8 @@
 
 #include <QDir>
 
+#include "lib/maintenance/structure_check.h"
 #include "lib/open_tables.h"
-#include "lib/program.h"
 #include "lib/settings/loading.h"
 #include "lib/warehouse.h"
 #include "platform/base/text.h"
@@ -34,10 +34,7 @@ void link_and_seed(const Path& data_folder) {
         link.hox_p[1] = usual_hox_folder;
     });
     ctx.change_settings(&Settings::def, [](DefSettings& may) { may.def_rw = may.def_dod = may.def_del = 1; });
-    ctx.change_settings(&Settings::version, [](VersionSettings& version) {
-        version.ver_nr = ap_ver;
-        version.ver_dat = ap_ver_data;
-    });
+    maintenance::record_version(ctx);
     open_all(ctx).require();
     require_store(ctx, 1);
 }
@@ -83,6 +80,7 @@ Path new_site(const Path& root, const SiteOptions& options, const std::function<
         if (!options.postgres.isEmpty()) address = {options.postgres, options.schema_prefix + file.stem().toLower()};
         create(file, family, address);
     };
+    const bool root_is_new = !root.exists();
     try {
         make(ours / "VUK.DBC", Family::Vuk);
         make(warehouse / "HOX.DBC", Family::Hox);
@@ -92,6 +90,7 @@ Path new_site(const Path& root, const SiteOptions& options, const std::function<
         if (fill) fill(ours);
     } catch (...) {
         undo(folders);
+        if (root_is_new) QDir().rmdir(root.native());
         throw;
     }
     return ours;
