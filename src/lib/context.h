@@ -68,6 +68,7 @@ public:
     /// A table that is laid out like R, read as R: `table_as<Odbiorcy, Dostawcy>()` lists the suppliers.
     template <db::RowStruct R, std::derived_from<R> Like>
     db::Table<R> table_as() const {
+        static_assert(sizeof(Like) == sizeof(R), "the table has fields that R lacks");
         return db::Table<R>(table(Like::definition()));
     }
     db::AnyQuery table(const db::TableDef& definition) const;

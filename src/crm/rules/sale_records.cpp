@@ -65,7 +65,7 @@ QString with_bars(QStringList lines) {
 std::optional<Crm> add_follow_up_task(const Context& ctx, db::Tx& tx, const RegisteredSale& sale) {
     const auto of_order = ctx.table<Crm>().match(Crm::by::crm11, {sale.order.zlecenie});
     if (of_order.where(&Crm::kategoria, CrmCategory::FollowUp).exists()) return std::nullopt;
-    Crm task = record_of(ctx, sale, sale.buyer, ctx.flags().follow_up_to_closer());
+    Crm task = record_of(ctx, sale, sale.buyer, ctx.flags().follow_up_to_opener());
     task.termin = sale.order.f_upd;
     task.termin_g = "09:00";
     task.ktr_opis = sale.buyer_name;
@@ -80,7 +80,7 @@ std::optional<Crm> add_follow_up_task(const Context& ctx, db::Tx& tx, const Regi
 
 Crm add_sale_note(const Context& ctx, db::Tx& tx, const RegisteredSale& sale) {
     const Zlecenia& o = sale.order;
-    Crm note = record_of(ctx, sale, sale.noted_client, ctx.flags().sale_note_to_closer());
+    Crm note = record_of(ctx, sale, sale.noted_client, ctx.flags().sale_note_to_opener());
     note.status = CrmStatus::Done;
     note.termin = ctx.today();
     note.termin_g = ctx.now().hhmm();

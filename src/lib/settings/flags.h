@@ -84,10 +84,10 @@ public:
     bool inspection_date_required() const { return on(51); }
     /// 52: closing needs the date of the vehicle's OC insurance
     bool insurance_date_required() const { return on(52); }
-    /// 53: a sale's follow-up task goes to the employee who began the closing
-    bool follow_up_to_closer() const { return on(53); }
-    /// 55: a sale's CRM note goes to the employee who began the closing
-    bool sale_note_to_closer() const { return on(55); }
+    /// 53: a sale's follow-up task goes to the employee who opened the order
+    bool follow_up_to_opener() const { return on(53); }
+    /// 55: a sale's CRM note goes to the employee who opened the order
+    bool sale_note_to_opener() const { return on(55); }
     /// 56: the acceptance protocol leaves out the vehicle's make
     bool protocol_without_make() const { return on(56); }
     /// 57: a service sale needs a contract number

@@ -25,6 +25,7 @@ public:
     /// A table that is laid out like R, read as R: `table_as<Odbiorcy, Dostawcy>()` lists the suppliers.
     template <RowStruct R, std::derived_from<R> Like>
     Table<R> table_as() const {
+        static_assert(sizeof(Like) == sizeof(R), "the table has fields that R lacks");
         return Table<R>(table(Like::definition()));
     }
     AnyQuery table(const TableDef& definition) const;
