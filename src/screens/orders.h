@@ -37,6 +37,9 @@ std::optional<SavedOrder> new_zlec(Context& ctx, const OrderToEdit& wanted);
 bool order_editor_is_open(const Context& ctx);
 /// Prints an order's set of papers.
 void zlec_drk(Context& ctx, const SavedOrder& order);
+/// The closing form, in which an open order becomes a sales document. The caller holds the order's edit mark meanwhile,
+/// and passes its `kod_ceny` as the rate code.
+void zlec_zam(Context& ctx, const SavedOrder& order);
 
 /// The table of labour rates; gives the chosen code, which is also left in `ctx.glob_st_k`.
 std::optional<QString> stw_cen(Context& ctx, const QString& current_code);

@@ -96,6 +96,7 @@ namespace {
 [[gnu::weak]] std::optional<SavedOrder> new_zlec(Context&, const OrderToEdit&) { unavailable("new_zlec"); }
 [[gnu::weak]] bool order_editor_is_open(const Context&) { return false; }
 [[gnu::weak]] void zlec_drk(Context&, const SavedOrder&) { unavailable("zlec_drk"); }
+[[gnu::weak]] void zlec_zam(Context&, const SavedOrder&) { unavailable("zlec_zam"); }
 [[gnu::weak]] std::optional<QString> stw_cen(Context&, const QString&) { unavailable("stw_cen"); }
 [[gnu::weak]] void hst_zlc(Context&, const HistoryWanted&) { unavailable("hst_zlc"); }
 [[gnu::weak]] void poj_term(Context&, const VehicleContact&) { unavailable("poj_term"); }
