@@ -15,9 +15,10 @@ QString firm_header(const Context& ctx) {
     return "   " + firm.line_adr1.trimmed() + "   " + firm.line_adr2.trimmed() + "  " + firm.line_adr3.trimmed();
 }
 
+bool has_german_documents(const Context& ctx) { return (ctx.data_folder / "LANG.GER").exists(); }
+
 QString slownie(const Context& ctx, Decimal amount, const QString& currency) {
-    const bool german = (ctx.data_folder / "LANG.GER").exists();
-    return slownie(amount, currency, german ? Spelling::GermanDigits : Spelling::Polish);
+    return slownie(amount, currency, has_german_documents(ctx) ? Spelling::GermanDigits : Spelling::Polish);
 }
 
 Date sdate(const Context& ctx) { return ctx.glob_dzis; }

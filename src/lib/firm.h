@@ -8,7 +8,9 @@ namespace vuk {
 /// The firm's name and address on one line, for the head of a print.
 QString firm_header(const Context& ctx);
 
-/// The amount in Polish words, or in German digits where the installation has the file LANG.GER.
+/// Whether the data folder has the file LANG.GER, which makes the documents German.
+bool has_german_documents(const Context& ctx);
+/// The amount in Polish words, or in German digits where the documents are German.
 QString slownie(const Context& ctx, Decimal amount, const QString& currency = "ZL ");
 
 /// The program's date: the day on which it was started.

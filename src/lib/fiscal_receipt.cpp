@@ -43,6 +43,7 @@ std::vector<FiscalLine> sums_by_rate(const FiscalReceipt& receipt) {
         sum.text = pad_right((line.vat == 0 ? "0-" : "") + receipt.text, text_width);
         sum.price += line.quantity * line.price;
         sum.vat = line.vat;
+        if (line.gross) sum.gross = sum.gross.value_or(0) + *line.gross;
     }
     std::vector<FiscalLine> lines;
     for (const auto& [code, sum] : sums) lines.push_back(sum);
@@ -51,6 +52,7 @@ std::vector<FiscalLine> sums_by_rate(const FiscalReceipt& receipt) {
 
 // The queue rounds the net before it adds the tax; the driver rounds once.
 Decimal gross_value(const FiscalLine& line, FiscalPrices prices, Road road) {
+    if (line.gross) return *line.gross;
     const Decimal amount = line.quantity * line.price;
     if (prices == FiscalPrices::Gross) return (road == Road::Queue ? line.price : amount).round(2);
     if (road == Road::Queue) return gross_of(amount.round(2), line.vat);

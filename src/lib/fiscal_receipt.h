@@ -19,6 +19,8 @@ struct FiscalLine {
     Decimal price;
     /// The rate in percent, or a VatCode.
     int vat = 0;
+    /// What the line is rung up for, where a document has fixed that. Otherwise it is worked out from the price.
+    std::optional<Decimal> gross = {};
 };
 
 enum class FiscalPrices : char {

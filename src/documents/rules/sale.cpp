@@ -4,13 +4,12 @@ namespace vuk::documents {
 
 Decimal sold_quantity(const OrderLine& line) { return line.is_part() ? line.gotowe : line.ilosc; }
 
+bool is_billed(const OrderLine& line) { return !sold_quantity(line).is_zero() && !line.is_hidden() && !line.is_cost(); }
+
 VatTotals sale_totals(const OrderLines& lines, SideRule sides) {
     VatTotals totals;
-    for (const OrderLine& line : lines) {
-        const Decimal quantity = sold_quantity(line);
-        if (quantity.is_zero() || line.is_hidden() || line.is_cost()) continue;
-        add_line(totals, line, sides, line.vat, line_value(quantity, line.cenar));
-    }
+    for (const OrderLine& line : lines)
+        if (is_billed(line)) add_line(totals, line, sides, line.vat, line_value(sold_quantity(line), line.cenar));
     return totals;
 }
 

@@ -9,6 +9,15 @@
 
 namespace vuk::documents {
 
+/// `faktury.format` of an invoice under the split-payment mechanism.
+inline const QString split_payment_mark = "S";
+
+/// `zlecenia.uste_dec`
+namespace FaultsLeftBy {
+inline const QString Client = "K";
+inline const QString Service = "S";
+}  // namespace FaultsLeftBy
+
 /// The telephone call to the client a few days after the visit.
 struct FollowUp {
     bool wanted = false;  ///< `z_fup`
@@ -72,7 +81,9 @@ struct SaleResult {
 
 /// What the document bills of a line: all of the labour, and of a part what the store has issued for sale.
 Decimal sold_quantity(const OrderLine& line);
-/// The totals of the quantities sold. Hidden members of a package and costs count for nothing.
+/// False for a line with nothing sold, a hidden member of a package and a cost.
+bool is_billed(const OrderLine& line);
+/// The totals of the billed lines.
 VatTotals sale_totals(const OrderLines& lines, SideRule sides = SideRule::ByUnit);
 
 /// The header as far as the request decides it, dated today, without a number and without amounts.

@@ -1,0 +1,173 @@
+#include "documents/rules/document_print.h"
+
+#include "documents/rules/print_data.h"
+#include "documents/rules/printed_lines.h"
+#include "documents/rules/release_print.h"
+#include "lib/document_lines.h"
+#include "lib/letterhead.h"
+#include "lib/printer_list.h"
+#include "lib/vehicle_cards.h"
+
+namespace vuk::documents {
+
+namespace {
+
+DocumentPrint closing_print(const Faktury& document, const OrderLines& lines, const QString& recommendations) {
+    return {.origin = PrintOrigin::Closing,
+            .document = document,
+            .lines = lines,
+            .recommendations = recommendations,
+            .labour_as_pieces = document.use_rbg == YesNo::No};
+}
+
+QStringList collective_layouts(const Context& ctx, const DocumentPrint& print) {
+    const QString stem = is_in_currency(print) ? "fakt_wrz" : "fakt_drz";
+    if (print.collective_form == CollectiveForm::OneLineWithAttachment) return {stem + "3a", stem + "3b"};
+    return {is_yes(ctx.settings.logo.mb_logo_fak) ? stem + "l" : stem};
+}
+
+QString document_layout(const Context& ctx, const DocumentPrint& print) {
+    const LogoSettings& logo = ctx.settings.logo;
+    const Faktury& document = print.document;
+    const bool correcting = is_correcting(document);
+    if (is_confirmation(document)) return correcting ? "wew_kdr" : "wew_drk";
+    if (prints_in_german(ctx, document)) return correcting ? "fakt_grk" : "fakt_gr";
+    if (!is_yes(logo.mb_logo_fak)) return correcting ? "fakt_kdr" : "fakt_drk";
+
+    const bool euro_or_dollar = is_in_currency(print) && (document.waluta == "EUR" || document.waluta == "USD");
+    if (euro_or_dollar && !(print.origin == PrintOrigin::Closing && shows_summary(print)))
+        return correcting ? "fakt_kdrd" : "fakt_drkd";
+    if (is_yes(logo.mb_logo_db)) return correcting ? "fakt_kld" : "fakt_ld";
+    if (correcting) return "fakt_kdrl";
+    return is_yes(logo.mb_logo_db2) ? "fakt_ld2" : "fakt_drkl";
+}
+
+class PrintRun {
+public:
+    PrintRun(Context& ctx, const DocumentPrint& print)
+        : ctx_(ctx), print_(print), document_(print.document), at_closing_(print.origin == PrintOrigin::Closing) {}
+
+    void print_copy(int copy, bool last) {
+        const report::Data data = document_data(ctx_, print_, printed_lines(print_), copy);
+        const PrinterSlot& slot = PrintSlot::of_copy(copy);
+        if (is_collective(document_.status)) {
+            report::Job job;
+            for (const QString& layout : collective_layouts(ctx_, print_)) job.parts.push_back({layout, data});
+            return send(slot, job);
+        }
+
+        send(slot, document_job(data, copy));
+        if (lines_follow_summary())
+            send(slot, {.parts = {{"fakt_spec", document_data(ctx_, itemised(), itemised_lines(print_), copy)}}});
+        if (is_correcting(document_)) return;
+        if (!at_closing_) print_claim(copy);
+        if (last) print_release();
+        if (at_closing_) print_claim(copy);
+    }
+
+private:
+    void send(const PrinterSlot& slot, report::Job job) {
+        if (at_closing_) {
+            print_through(ctx_, slot, std::move(job));
+        } else {
+            job.destination = report::Destination::Ask;
+            ctx_.prints().print(job);
+        }
+    }
+
+    report::Job document_job(const report::Data& data, int copy) const {
+        const QString layout = document_layout(ctx_, print_);
+        report::Job job{.parts = {{layout, data}}, .title = data.text("ff_fak_opis")};
+        const Path picture = ctx_.path(ctx_.settings.logo.mb_logo_graf);
+        const bool has_back = (layout == "fakt_ld" || layout == "fakt_ld2") && !(at_closing_ && shows_summary(print_));
+        if (copy == 1 && has_back && picture.is_file()) {
+            job.parts.push_back(additional_information(picture));
+            job.duplex = true;
+        }
+        return job;
+    }
+
+    bool lines_follow_summary() const {
+        if (!ctx_.flags().collective_with_specification() || is_confirmation(document_)) return false;
+        return at_closing_ ? shows_summary(print_) : is_yes(document_.zbiorcza);
+    }
+
+    DocumentPrint itemised() const {
+        DocumentPrint print = print_;
+        print.details = true;
+        return print;
+    }
+
+    void print_claim(int copy) const {
+        if (!print_.warranty_claim || !ctx_.flags().test_qy()) return;
+        const bool due = at_closing_ ? copy == 1 && document_.rodzaj == DocumentKind::Warranty && document_.zlecenie != 0
+                                     : is_confirmation(document_);
+        if (due) print_.warranty_claim(copy);
+    }
+
+    void print_release() {
+        const StdSettings& settings = ctx_.settings.std_;
+        if (settings.std_pwyd != 1 || document_.zlecenie == 0) return;
+        const auto order = find_order(ctx_, document_.zlecenie);
+        if (!order) return;
+        report::Data letterhead = document_letterhead(ctx_, print_);
+        const bool station_header = at_closing_ && settings.std_os_def == 1;
+        set_logos(letterhead, ctx_.path(station_header ? document_header(ctx_, order->serwis).std_d_pth : settings.std_d_pth));
+        send(PrintSlot::Other,
+             {.parts = {release_confirmation(ctx_, letterhead, *order, document_.nabywca, document_.odbiera)}});
+    }
+
+    Context& ctx_;
+    const DocumentPrint& print_;
+    const Faktury& document_;
+    const bool at_closing_;
+};
+
+}  // namespace
+
+DocumentPrint proforma_print(const Context& ctx, const SaleRequest& request) {
+    DocumentPrint print = closing_print(sale_header(ctx, request), request.lines, request.recommendations);
+    print.registered = false;
+    for (OrderLine& line : print.lines) {
+        if (!line.is_part() || line.is_cost() || line.realizacja.is_zero()) continue;
+        if (line.ilosc > line.realizacja) {
+            line.ilosc -= line.realizacja;
+        } else {
+            line.stat_sp = SaleMark::Cost;
+        }
+    }
+    return print;
+}
+
+DocumentPrint sale_print(const SaleResult& sale) {
+    DocumentPrint print = closing_print(sale.document, sale.lines, sale.order.info);
+    for (OrderLine& line : print.lines)
+        if (!line.is_cost()) line.ilosc = sold_quantity(line);
+    return print;
+}
+
+DocumentPrint reprint(const Faktury& document, OrderLines lines) {
+    return {.document = document,
+            .lines = std::move(lines),
+            .original = false,
+            .labour_as_pieces = document.use_rbg == YesNo::No};
+}
+
+DocumentPrint collective_print(const Faktury& header, const std::vector<Obroty>& rows, CollectiveForm form, int copies) {
+    DocumentPrint print{.origin = PrintOrigin::CollectiveList,
+                        .document = header,
+                        .registered = header.num_ewid != 0,
+                        .copies = std::max(copies, 1),
+                        .collective_form = form};
+    for (const Obroty& row : rows) print.lines.push_back(document_line(row, header));
+    return print;
+}
+
+void print_document(Context& ctx, const DocumentPrint& print) {
+    if (print.origin == PrintOrigin::Closing && ctx.settings.std_.std_os_def == 1) ctx.reread_settings(&Settings::info_d);
+    PrintRun run(ctx, print);
+    const int copies = print.copies.value_or(ctx.settings.std_.std_ile);
+    for (int copy = 1; copy <= copies; ++copy) run.print_copy(copy, copy == copies);
+}
+
+}  // namespace vuk::documents

@@ -1,0 +1,333 @@
+#include "documents/rules/print_data.h"
+
+#include "documents/rules/document_writer.h"
+#include "documents/rules/print_captions.h"
+#include "documents/rules/printed_lines.h"
+#include "lib/barcodes.h"
+#include "lib/document_lines.h"
+#include "lib/firm.h"
+#include "lib/letterhead.h"
+#include "lib/parties.h"
+#include "lib/texts.h"
+#include "lib/vehicle_cards.h"
+#include "platform/base/text.h"
+#include "platform/report/blocks.h"
+
+namespace vuk::documents {
+
+namespace {
+
+using report::Data;
+
+/// From this day on an invoice is no longer called "FAKTURA VAT".
+const Date plain_invoice_since(2013, 1, 1);
+const QString split_payment_note = " - mechanizm podzielonej płatności";
+
+QString order_caption(const Zlecenia& order) {
+    return str(order.zlecenie) + " (" + str(order.serwis) + " - " + order.typ_zlec + ")";
+}
+
+/// Fills the data of one copy, a block of the page at a time.
+class Sheet {
+public:
+    Sheet(const Context& ctx, const DocumentPrint& print, const OrderLines& lines, int copy)
+        : ctx_(ctx),
+          print_(print),
+          document_(print.document),
+          lines_(lines),
+          copy_(copy),
+          german_(prints_in_german(ctx, document_)),
+          collective_(is_collective(document_.status)),
+          captions_(print_captions(german_)),
+          order_(find_order(ctx, document_.zlecenie).value_or(Zlecenia())),
+          buyer_(find_client(ctx, document_.nabywca).value_or(Odbiorcy())),
+          totals_(document_totals(lines, document_.status)),
+          data_(document_letterhead(ctx, print)) {}
+
+    Data fill() {
+        data_.set("t", captions_).set("fakt", document_).set("nr_kopi", copy_);
+        set_heading();
+        set_parties();
+        set_lines();
+        set_totals();
+        set_payment();
+        set_texts();
+        return data_;
+    }
+
+private:
+    QString caption(const QString& name) const { return captions_.text(name); }
+    QString pl_de(const QString& polish, const QString& german) const { return german_ ? german : polish; }
+
+    // ---- Heading
+
+    QString kind_name() const {
+        if (!print_.registered) return "PROFORMA";
+        const bool correcting = is_correcting(document_);
+        if (document_.rodzaj == DocumentKind::Invoice) {
+            if (german_) return correcting ? "RECHNUNGSKORREKTUR" : "RECHNUNG";
+            const QString fk_naz = document_.data < plain_invoice_since ? "FAKTURA VAT" : "FAKTURA";
+            return correcting ? fk_naz + " KORYGUJĄCA" : fk_naz;
+        }
+        const QString name = document_.rodzaj == DocumentKind::Receipt ? pl_de(ctx_.flags().glob_par(), "Kassenzettel")
+                                                                       : pl_de("Potwierdz.Wewnętrzn.", "Innerbestätigung");
+        return correcting ? name + pl_de(" - KOREKTA", " - KORREKTUR") : name;
+    }
+
+    QString collective_title() const {
+        if (print_.collective_form == CollectiveForm::Specification)
+            return "SPECYFIKACJA - wtórnik do f-ry: " + (is_blank(document_.num_dcap) ? "___________" : document_.num_dcap);
+        if (!print_.registered) return "PROFORMA:" + document_number(document_, 5);
+        return "FAKTURA VAT:" + document_number(document_, 5) + (totals_.gross() < 0 ? " - KOREKTA" : "");
+    }
+
+    QString copy_mark() const {
+        if (!print_.registered) return {};
+        if (!print_.original) return caption("duplicate") + " " + caption("of_day") + " " + ctx_.today().text();
+        if (copy_ > 1) return caption("copy");
+        return ctx_.flags().no_org() ? QString() : caption("original");
+    }
+
+    QString corrected_document() const {
+        const auto source =
+            ctx_.table<Faktury>().match(Faktury::by::faktury4, {document_.old_ne, document_.old_dt}).first();
+        const QString number = source ? document_number(*source) : document_.old_fak.trimmed();
+        return number + pl_de(" z dnia: ", " vom ") + document_.old_dt.text();
+    }
+
+    void set_heading() {
+        const QString name = kind_name() + ": ";
+        const QString number = print_.registered ? document_number(document_) : order_caption(order_);
+        const QString title = collective_ ? collective_title() : name + number;
+        const bool cancels = document_.status == DocumentStatus::Cancellation;
+        report::set_title(data_, {
+                                     .title = title,
+                                     .subtitle = join_filled({copy_mark(), cancels ? "STORNO" : ""}, "  ·  "),
+                                     .barcode = collective_ ? "" : order_barcode(document_.serwis, document_.zlecenie).code,
+                                 });
+        data_.set("dokum_opis", name).set("dokum_numer", number).set("ff_fak_opis", title);
+        data_.set("ff_rejestr", print_.registered).set("org", print_.original).set("ff_id", document_.num_ewid);
+        data_.set("glob_vdr", print_.registered && document_.rodzaj != DocumentKind::InternalPaid);
+        data_.set("ff_data", document_.data).set("ff_datas", document_.datas).set("ff_termin", document_.termin);
+        data_.set("ff_dok_src", is_correcting(document_) ? corrected_document() : QString());
+        data_.set("ff_pds", document_.info).set("ff_spec", document_.num_dcap);
+    }
+
+    // ---- Parties
+
+    void set_parties() {
+        const StdSettings& firm = ctx_.settings.std_;
+        const bool abroad = is_yes(document_.unia) || totals_.has(VatCode::NotSubject);
+        data_.set("seller_nip", abroad && !is_confirmation(document_) ? firm.std_nip2 : firm.std_nip);
+        data_.set("wub_cent_bdo", ctx_.settings.wub.wub_cent_bdo);
+
+        const int payer = document_.platnik != document_.nabywca ? document_.platnik : ClientCode::None;
+        const int second_payer = document_.platnik_2 != document_.platnik ? document_.platnik_2 : ClientCode::None;
+        set_party(ctx_, data_, "ktr", document_.nabywca);
+        set_party(ctx_, data_, "plt", payer);
+        set_party(ctx_, data_, "plt2", second_payer);
+        data_.set("has_payers", payer != ClientCode::None || second_payer != ClientCode::None);
+
+        set_order_and_vehicle(ctx_, data_, order_, document_.pozycja);
+        data_.set("ff_pomin", print_.without_vehicle).set("odbi", document_.odbiera);
+        // A duplicate is signed by whoever makes it.
+        report::set_signatures(data_, {{caption("issuer_signs"), ctx_.user.full_name()},
+                                       {caption("receiver_signs"), document_.odbiera}});
+    }
+
+    // ---- Lines
+
+    QString unit_of(const OrderLine& line) const {
+        if (line.is_part() && !is_blank(line.jedn_miary)) return line.jedn_miary;
+        const bool in_hours = line.jedn_miary == LineUnit::Hours && !line.is_flat_rate() && !print_.labour_as_pieces;
+        return caption(in_hours ? "hours" : "piece");
+    }
+
+    OrderLine as_shown(OrderLine line) const {
+        if (!print_.labour_as_pieces || line.is_part() || line.jedn_miary != LineUnit::Hours) return line;
+        const auto sign = [](Decimal quantity) { return Decimal(quantity < 0 ? -1 : quantity > 0 ? 1 : 0); };
+        line.cenas = line_value(line.ilosc.abs(), line.cenas);
+        line.ilosc = sign(line.ilosc);
+        line.cenar = line.wartosc * line.ilosc;
+        line.n_ilosc = sign(line.n_ilosc);
+        line.n_cenar = line.n_wartosc * line.n_ilosc;
+        return line;
+    }
+
+    /// The percentage between the list price and the price paid; 0 where none is to be shown. An amount discount or a
+    /// minimum price makes it differ from the line's own.
+    Decimal shown_discount(const OrderLine& line) const {
+        const bool withheld = is_yes(line.is_part() ? buyer_.no_r_hox : buyer_.no_r_vuk);
+        if (withheld || line.cenas <= 0 || line.cenar < 0 || line.cenar >= line.cenas.round(2)) return 0;
+        if (discounted(line.cenas, line.discount()) == line.cenar) return line.discount();
+        return (100 - line.cenar * 100 / line.cenas).round(2);
+    }
+
+    QString price_text(Decimal price) const {
+        return money(price, price == price.round(2) ? ctx_.settings.std_.glob_dklc() : 3);
+    }
+
+    Data line_data(const OrderLine& stored) const {
+        const OrderLine line = as_shown(stored);
+        const Decimal discount = shown_discount(stored);
+        const bool second_text = ctx_.flags().sec_line() || shows_summary(print_);
+        const Decimal before = is_correcting(document_) ? -1 : 1;
+        Data data(line);
+        data.set("code", line.is_part() && !is_blank(line.kod_prod) ? line.kod_prod : line.kod);
+        data.set("name", join_filled({line.opis_1, second_text ? line.opis_2 : QString()}));
+        data.set("unit", unit_of(line)).set("quantity", (line.ilosc * before).text());
+        data.set("list_price", price_text(discount.is_zero() ? line.cenar : line.cenas));
+        data.set("discount", discount.is_zero() ? QString() : discount.text() + "%");
+        data.set("price", price_text(line.cenar)).set_money("value", line.wartosc * before);
+        data.set("rate", vat_caption(line.vat));
+        data.set("n_quantity", line.n_ilosc.text()).set("n_price", price_text(line.n_cenar));
+        data.set_money("n_value", line.n_wartosc).set("n_rate", vat_caption(line.n_vat));
+        data.set_money("difference", line.wartosc + line.n_wartosc);
+        return data.set_money("labour", line.cenar).set_money("outside", line.cenas).set_money("materials", line.cenaz);
+    }
+
+    void set_lines() {
+        data_.set_list("lines", lines_, [this](const OrderLine& line) { return line_data(line); });
+        const auto has_discount = [this](const OrderLine& line) { return !shown_discount(line).is_zero(); };
+        data_.set("has_discounts", std::ranges::any_of(lines_, has_discount));
+        if (!collective_) return;
+
+        Decimal labour, outside, materials;
+        for (const OrderLine& line : lines_) {
+            labour += line.cenar;
+            outside += line.cenas;
+            materials += line.cenaz;
+        }
+        data_.set_money("sum_labour", labour).set_money("sum_outside", outside).set_money("sum_materials", materials);
+        data_.set("st_v", lines_.empty() ? QString() : vat_caption(lines_.back().vat));
+        data_.set("invoice_text", join_filled({document_.opis_1, document_.opis_2, document_.opis_3, document_.opis_4}, "\n"));
+    }
+
+    // ---- Totals and payment
+
+    void set_totals() {
+        data_.set_list("vat_stopka", totals_.rows(), [](const VatRow& row) {
+            Data data;
+            data.set("rate", vat_caption(row.code)).set_money("net", row.net());
+            return data.set_money("vat", row.vat).set_money("gross", row.gross());
+        });
+        data_.set_money("vat_sum_netto", totals_.net()).set_money("vat_sum_vat", totals_.vat());
+        data_.set_money("vat_sum_brutto", totals_.gross());
+        data_.set_money("ff_netto_u", totals_.labour()).set_money("ff_netto_m", totals_.parts());
+        data_.set("has_both_sides", !collective_ && !totals_.labour().is_zero() && !totals_.parts().is_zero());
+        data_.set_money("glob_rab_kw", document_.rabat_k);
+
+        const bool foreign = is_in_currency(print_);
+        data_.set("ff_wal", foreign && !collective_ ? document_.waluta : QString()).set_money("ff_wart_t", document_.wart_t);
+        data_.set_number("ff_kurs", document_.kurs, document_.kurs == document_.kurs.round(4) ? 4 : 6);
+        data_.set("ff_tabela", document_.tabelav).set("ff_tab_data", document_.tab_datav);
+        data_.set("glob_vat_info", foreign && collective_ && print_.registered ? vat_in_zloty() : QString());
+    }
+
+    QString vat_in_zloty() const {
+        return "VAT: " + document_.waluta + " " + document_.vat_t.text(2) + " = złotych: " + document_.vat.text(2) +
+               " (wg kursu: " + document_.kurs.text(6) + ", tabela: " + document_.tabelav + " z dn." +
+               document_.tab_datav.text() + ")";
+    }
+
+    bool is_paid() const {
+        const bool on_the_spot = document_.platnosc == PaymentForm::Cash || document_.platnosc == PaymentForm::Card;
+        return print_.registered && on_the_spot &&
+               document_.wartosc - document_.zal_kwt == document_.zaplacono + document_.doplata;
+    }
+
+    QString payment_text() const {
+        const QString& form = document_.platnosc;
+        QString text = form == PaymentForm::Card       ? pl_de("Karta płatnicza", "Kartenzahlung")
+                       : form == PaymentForm::Transfer ? pl_de("Przelew", "Überweisung")
+                       : form == PaymentForm::Offset   ? pl_de("Kompensata", "Verrechnung")
+                                                       : pl_de("Gotówka", "Barzahlung");
+        if (print_.origin == PrintOrigin::DocumentView && !german_) text = text.toLower();
+        if (form == PaymentForm::Transfer && document_.format == split_payment_mark) text += split_payment_note;
+        return is_paid() ? text + pl_de(" - zapłacono", " - bezahlt") : text;
+    }
+
+    QString bank_account() const {
+        const Settings& settings = ctx_.settings;
+        if (!is_blank(document_.konto_bn)) return document_.konto_bn;
+        if (collective_ && is_in_currency(print_)) return settings.std_.std_konto2;
+        const bool own = settings.glob_konta && settings.konta.knt_ser_.has(document_.serwis);
+        return own ? settings.konta.knt_ser_[document_.serwis] : settings.std_.std_konto;
+    }
+
+    void set_payment() {
+        const QString home = has_german_documents(ctx_) ? "EUR" : "PLN";
+        const QString currency = collective_ && is_in_currency(print_) ? document_.waluta : home;
+        const Decimal due = totals_.gross() - document_.zal_kwt;
+        data_.set("currency", currency).set("is_refund", due < 0).set_money("amount_due", due.abs());
+        data_.set("in_words", slownie(ctx_, due.abs(), currency).trimmed());
+        data_.set_money("ff_zal_kwt", document_.zal_kwt).set_money("ff_zal_vat", document_.zal_vat);
+        data_.set("ff_zal_op", document_.zal_opis.simplified());
+        data_.set("ff_forma", payment_text()).set("to_zapl", is_paid()).set("glob_bank", bank_account());
+        data_.set_money("plt2_kw", SecondPayerShare{document_.typ_plat, document_.platn_2}.amount(totals_.vat()));
+        data_.set("ff_unia", is_yes(document_.unia));
+    }
+
+    void set_texts() {
+        data_.set("ff_uwagi", join_filled({document_.uwagi, ctx_.settings.std_.std_uwagi}, "\n"));
+        data_.set("ff_zalecenia", is_correcting(document_) ? QString() : print_.recommendations.value_or(order_.info).trimmed());
+        data_.set("ff_uw1", document_.uwagi_1).set("ff_uw2", document_.uwagi_2).set("ff_uw3", document_.uwagi_3);
+    }
+
+    const Context& ctx_;
+    const DocumentPrint& print_;
+    const Faktury& document_;
+    const OrderLines& lines_;
+    const int copy_;
+    const bool german_;
+    const bool collective_;
+    const Data captions_;
+    const Zlecenia order_;
+    const Odbiorcy buyer_;
+    const VatTotals totals_;
+    Data data_;
+};
+
+}  // namespace
+
+bool prints_in_german(const Context& ctx, const Faktury& document) {
+    return has_german_documents(ctx) && !is_confirmation(document) && !is_collective(document.status);
+}
+
+Data document_letterhead(const Context& ctx, const DocumentPrint& print) {
+    const Faktury& document = print.document;
+    Data data = letterhead_data(ctx, document.serwis);
+    const int logo_number = document.logo_nr.toInt();
+    if (logo_number != 0 || print.origin == PrintOrigin::CollectiveList) {
+        const DocumentHeader header = document_header(ctx, logo_number);
+        set_document_header(data, header);
+        set_logos(data, ctx.path(header.std_d_pth));
+    } else if (print.origin == PrintOrigin::Closing && ctx.settings.std_.std_os_def == 1) {
+        set_document_header(data, document_header(ctx, document.serwis));
+    }
+    return data;
+}
+
+Data document_data(const Context& ctx, const DocumentPrint& print, const OrderLines& lines, int copy) {
+    return Sheet(ctx, print, lines, copy).fill();
+}
+
+void set_party(const Context& ctx, Data& data, const QString& ending, int client) {
+    const auto found = client == ClientCode::None ? std::nullopt : find_client(ctx, client);
+    const Odbiorcy party = found.value_or(Odbiorcy());
+    const QString address = join_filled({party.nazwa_3, party.nazwa_4});
+    data.set("dane_" + ending, join_filled({party.nazwa_1, party.nazwa_2, address}, "\n"));
+    data.set("name_" + ending, client_name(party));
+    data.set("address_" + ending, join_filled({party.nazwa_4, party.nazwa_3}, "\n"));
+    data.set("kod_" + ending, found ? "[" + str(client) + "]" : QString()).set("nip_" + ending, party.nip);
+}
+
+void set_order_and_vehicle(const Context& ctx, Data& data, const Zlecenia& order, int vehicle_card) {
+    const auto card = find_vehicle(ctx, vehicle_card);
+    data.set("car", card.value_or(Main())).set("zlc", order);
+    data.set("dane_poj", card ? "[" + strzero(vehicle_card, 6) + "]  " + vehicle_description(*card) : QString());
+    data.set("zlc_nr", order.zlecenie != 0 ? order_caption(order) : QString());
+    data.set("mileage", order.licznik != 0 ? money(order.licznik, 0) + " km" : QString());
+}
+
+}  // namespace vuk::documents
