@@ -13,8 +13,10 @@ using namespace documents;
 class DocumentPrintTest : public SaleTest {
 public:
     DocumentPrintTest() {
-        ctx.settings.std_.std_ile = 1;
-        ctx.settings.std_.std_pwyd = 0;
+        ctx.change_settings(&Settings::std_, [](StdSettings& settings) {
+            settings.std_ile = 1;
+            settings.std_pwyd = 0;
+        });
     }
 
     QStringList run(const DocumentPrint& print) {

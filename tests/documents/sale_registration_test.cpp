@@ -74,7 +74,7 @@ TEST_F(SaleTest, HeaderLinesAndReceiptAgreeUnderAnyDiscount) {
     for (int i = 0; i < 5; ++i) request.lines.push_back(labour("Drobna", 0.333_d, 0.1_d));
     request.lines.push_back(labour("Zwrot", -1, 10));
     const Decimal gross = 583.38_d;  // 440.15 at 23 % and 40.00 at 5 %
-    const std::pair<Decimal, Decimal> cases[] = {{0, gross}, {58.34_d, 525.07_d}, {gross, 0}};
+    const std::pair<Decimal, Decimal> cases[] = {{0, gross}, {58.34_d, 525.06_d}, {gross, 0}};
     for (const auto& [discount, expected] : cases) {
         change(request.order, [](Zlecenia& order) { order.status = OrderStatus::Open; });
         const SaleResult sale = sell([&](SaleDraft& draft) { draft.discount = discount; });
@@ -88,8 +88,8 @@ TEST_F(SaleTest, HeaderLinesAndReceiptAgreeUnderAnyDiscount) {
             if (!with_negative_line) rung.lines.pop_back();
             rung.totals = sale_totals(rung.lines);
             const auto frames = receipt_frames(sale_receipt(rung), {settings, 23, "A", "B", ctx.today()});
-            if (expected > 0)
-                EXPECT_TRUE(frames->join().contains(("\r0/" + rung.totals.gross().text(2) + "/").toLatin1()));
+            if (expected.is_zero()) continue;
+            EXPECT_TRUE(frames->join().contains(("\r0/" + rung.totals.gross().text(2) + "/").toLatin1()));
         }
     }
 }

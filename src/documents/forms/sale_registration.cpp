@@ -110,7 +110,8 @@ private:
         return Group{
             ctx.pl_de("Rozliczenie", "Abrechnung"),
             Fields{
-                {ctx.pl_de("Wartość brutto faktury", "Bruttowert"), field("pole_brutto", draft_.gross).unit(draft_.currency)},
+                {ctx.pl_de("Wartość brutto faktury", "Bruttowert"),
+                 field("pole_brutto", draft_.gross).unit(draft_.currency)},
                 {ctx.pl_de("Zaliczki:", "Anzahlung"),
                  field("pole_zaliczki", advance_total).unit(draft_.currency).colour([advance_total] {
                      return advance_total().is_zero() ? ui::colours::usual : ui::colours::red;
@@ -201,7 +202,8 @@ private:
             Row{check("ch_t", pl_de("ustalono inny termin", "Andere Termin"), decision.other_date),
                 field("pole_newd", decision.date).enabled_when(postponed),
                 field("pole_newg", decision.time).time().enabled_when(postponed)},
-            Row{check("ch_wk", pl_de("decyzja klienta", "Kundenentcheidung"), decision.by_client).enabled_when(postponed),
+            Row{check("ch_wk", pl_de("decyzja klienta", "Kundenentcheidung"), decision.by_client)
+                    .enabled_when(postponed),
                 check("ch_ws", pl_de("z winy serwisu", "Service Fehler"), decision.by_service).enabled_when(postponed)},
         };
     }

@@ -17,10 +17,10 @@ public:
                                                          {ShareType::Own, "udział własny"}})
                                                .vertical()
                                                .on_change([this] { type_chosen(); })},
-            Fields{{"Kwota działu własnego",
-                    field("plt_kwt", share.plt_kwt).width(9, 2).unit("PLN").editable_when([this] {
-                        return share.has_own_contribution();
-                    })}},
+            Fields{
+                {"Kwota działu własnego", field("plt_kwt", share.plt_kwt).width(9, 2).unit("PLN").editable_when([this] {
+                     return share.has_own_contribution();
+                 })}},
             Buttons{button("bt_save", "&Zapisz", [this] { accept(); }).primary(), cancel_button()},
         });
     }

@@ -52,11 +52,13 @@ Advances::Advances(const Context& ctx, const SaleRequest& request, const QString
     if (!warehouse) return;
 
     for (const int party : parties_of(request)) {
-        const auto payments = warehouse->table<hox::Wplaty>().match(hox::Wplaty::by::wplaty2, {PartyKind::Client, party});
+        const auto payments =
+            warehouse->table<hox::Wplaty>().match(hox::Wplaty::by::wplaty2, {PartyKind::Client, party});
         for (const hox::Wplaty& payment : payments.all()) {
             Advance advance{.payment = payment};
             if (!advance.is_ready() && payment.status != AdvanceStatus::Announced) continue;
-            advance.converted = convert(*warehouse, advance.amount(), payment.waluta, document_currency, ctx.today() - 1);
+            advance.converted =
+                convert(*warehouse, advance.amount(), payment.waluta, document_currency, ctx.today() - 1);
             if (advance.is_ready() && advance.converted) advance.choice = AdvanceChoice::Undecided;
             rows_.push_back(advance);
             if (std::ssize(rows_) == most_listed) return;
@@ -74,7 +76,9 @@ void Advances::choose(int row, bool settle) {
     advance.choice = settle ? AdvanceChoice::Settle : AdvanceChoice::Keep;
 }
 
-bool Advances::all_decided() const { return std::ranges::count(rows_, AdvanceChoice::Undecided, &Advance::choice) == 0; }
+bool Advances::all_decided() const {
+    return std::ranges::count(rows_, AdvanceChoice::Undecided, &Advance::choice) == 0;
+}
 
 AdvanceSums Advances::sums() const {
     AdvanceSums sums;

@@ -100,8 +100,9 @@ private:
 
     void print_claim(int copy) const {
         if (!print_.warranty_claim || !ctx_.flags().test_qy()) return;
-        const bool due = at_closing_ ? copy == 1 && document_.rodzaj == DocumentKind::Warranty && document_.zlecenie != 0
-                                     : is_confirmation(document_);
+        const bool due = at_closing_
+                             ? copy == 1 && document_.rodzaj == DocumentKind::Warranty && document_.zlecenie != 0
+                             : is_confirmation(document_);
         if (due) print_.warranty_claim(copy);
     }
 
@@ -112,7 +113,8 @@ private:
         if (!order) return;
         report::Data letterhead = document_letterhead(ctx_, print_);
         const bool station_header = at_closing_ && settings.std_os_def == 1;
-        set_logos(letterhead, ctx_.path(station_header ? document_header(ctx_, order->serwis).std_d_pth : settings.std_d_pth));
+        set_logos(letterhead,
+                  ctx_.path(station_header ? document_header(ctx_, order->serwis).std_d_pth : settings.std_d_pth));
         send(PrintSlot::Other,
              {.parts = {release_confirmation(ctx_, letterhead, *order, document_.nabywca, document_.odbiera)}});
     }
@@ -153,7 +155,8 @@ DocumentPrint reprint(const Faktury& document, OrderLines lines) {
             .labour_as_pieces = document.use_rbg == YesNo::No};
 }
 
-DocumentPrint collective_print(const Faktury& header, const std::vector<Obroty>& rows, CollectiveForm form, int copies) {
+DocumentPrint collective_print(const Faktury& header, const std::vector<Obroty>& rows, CollectiveForm form,
+                               int copies) {
     DocumentPrint print{.origin = PrintOrigin::CollectiveList,
                         .document = header,
                         .registered = header.num_ewid != 0,
@@ -164,7 +167,8 @@ DocumentPrint collective_print(const Faktury& header, const std::vector<Obroty>&
 }
 
 void print_document(Context& ctx, const DocumentPrint& print) {
-    if (print.origin == PrintOrigin::Closing && ctx.settings.std_.std_os_def == 1) ctx.reread_settings(&Settings::info_d);
+    if (print.origin == PrintOrigin::Closing && ctx.settings.std_.std_os_def == 1)
+        ctx.reread_settings(&Settings::info_d);
     PrintRun run(ctx, print);
     const int copies = print.copies.value_or(ctx.settings.std_.std_ile);
     for (int copy = 1; copy <= copies; ++copy) run.print_copy(copy, copy == copies);

@@ -69,14 +69,16 @@ private:
             const QString fk_naz = document_.data < plain_invoice_since ? "FAKTURA VAT" : "FAKTURA";
             return correcting ? fk_naz + " KORYGUJĄCA" : fk_naz;
         }
-        const QString name = document_.rodzaj == DocumentKind::Receipt ? pl_de(ctx_.flags().glob_par(), "Kassenzettel")
-                                                                       : pl_de("Potwierdz.Wewnętrzn.", "Innerbestätigung");
+        const QString name = document_.rodzaj == DocumentKind::Receipt
+                                 ? pl_de(ctx_.flags().glob_par(), "Kassenzettel")
+                                 : pl_de("Potwierdz.Wewnętrzn.", "Innerbestätigung");
         return correcting ? name + pl_de(" - KOREKTA", " - KORREKTUR") : name;
     }
 
     QString collective_title() const {
         if (print_.collective_form == CollectiveForm::Specification)
-            return "SPECYFIKACJA - wtórnik do f-ry: " + (is_blank(document_.num_dcap) ? "___________" : document_.num_dcap);
+            return "SPECYFIKACJA - wtórnik do f-ry: " +
+                   (is_blank(document_.num_dcap) ? "___________" : document_.num_dcap);
         if (!print_.registered) return "PROFORMA:" + document_number(document_, 5);
         return "FAKTURA VAT:" + document_number(document_, 5) + (totals_.gross() < 0 ? " - KOREKTA" : "");
     }
@@ -100,11 +102,12 @@ private:
         const QString number = print_.registered ? document_number(document_) : order_caption(order_);
         const QString title = collective_ ? collective_title() : name + number;
         const bool cancels = document_.status == DocumentStatus::Cancellation;
-        report::set_title(data_, {
-                                     .title = title,
-                                     .subtitle = join_filled({copy_mark(), cancels ? "STORNO" : ""}, "  ·  "),
-                                     .barcode = collective_ ? "" : order_barcode(document_.serwis, document_.zlecenie).code,
-                                 });
+        report::set_title(data_,
+                          {
+                              .title = title,
+                              .subtitle = join_filled({copy_mark(), cancels ? "STORNO" : ""}, "  ·  "),
+                              .barcode = collective_ ? "" : order_barcode(document_.serwis, document_.zlecenie).code,
+                          });
         data_.set("dokum_opis", name).set("dokum_numer", number).set("ff_fak_opis", title);
         data_.set("ff_rejestr", print_.registered).set("org", print_.original).set("ff_id", document_.num_ewid);
         data_.set("glob_vdr", print_.registered && document_.rodzaj != DocumentKind::InternalPaid);
@@ -131,8 +134,8 @@ private:
         set_order_and_vehicle(ctx_, data_, order_, document_.pozycja);
         data_.set("ff_pomin", print_.without_vehicle).set("odbi", document_.odbiera);
         // A duplicate is signed by whoever makes it.
-        report::set_signatures(data_, {{caption("issuer_signs"), ctx_.user.full_name()},
-                                       {caption("receiver_signs"), document_.odbiera}});
+        report::set_signatures(
+            data_, {{caption("issuer_signs"), ctx_.user.full_name()}, {caption("receiver_signs"), document_.odbiera}});
     }
 
     // ---- Lines
@@ -200,7 +203,8 @@ private:
         }
         data_.set_money("sum_labour", labour).set_money("sum_outside", outside).set_money("sum_materials", materials);
         data_.set("st_v", lines_.empty() ? QString() : vat_caption(lines_.back().vat));
-        data_.set("invoice_text", join_filled({document_.opis_1, document_.opis_2, document_.opis_3, document_.opis_4}, "\n"));
+        data_.set("invoice_text",
+                  join_filled({document_.opis_1, document_.opis_2, document_.opis_3, document_.opis_4}, "\n"));
     }
 
     // ---- Totals and payment
@@ -218,7 +222,8 @@ private:
         data_.set_money("glob_rab_kw", document_.rabat_k);
 
         const bool foreign = is_in_currency(print_);
-        data_.set("ff_wal", foreign && !collective_ ? document_.waluta : QString()).set_money("ff_wart_t", document_.wart_t);
+        data_.set("ff_wal", foreign && !collective_ ? document_.waluta : QString())
+            .set_money("ff_wart_t", document_.wart_t);
         data_.set_number("ff_kurs", document_.kurs, document_.kurs == document_.kurs.round(4) ? 4 : 6);
         data_.set("ff_tabela", document_.tabelav).set("ff_tab_data", document_.tab_datav);
         data_.set("glob_vat_info", foreign && collective_ && print_.registered ? vat_in_zloty() : QString());
@@ -270,7 +275,8 @@ private:
 
     void set_texts() {
         data_.set("ff_uwagi", join_filled({document_.uwagi, ctx_.settings.std_.std_uwagi}, "\n"));
-        data_.set("ff_zalecenia", is_correcting(document_) ? QString() : print_.recommendations.value_or(order_.info).trimmed());
+        data_.set("ff_zalecenia",
+                  is_correcting(document_) ? QString() : print_.recommendations.value_or(order_.info).trimmed());
         data_.set("ff_uw1", document_.uwagi_1).set("ff_uw2", document_.uwagi_2).set("ff_uw3", document_.uwagi_3);
     }
 

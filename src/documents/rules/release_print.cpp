@@ -21,8 +21,8 @@ report::Part release_confirmation(const Context& ctx, report::Data data, const Z
     report::set_title(data, {.title = settings.zdrk_n[order_print::po],
                              .subtitle = "Potwierdzenie wydania pojazdu",
                              .barcode = order_barcode(order.serwis, order.zlecenie).code});
-    report::set_signatures(data, {{"Podpis wydającego pojazd", ctx.user.full_name()},
-                                  {"Podpis odbierającego pojazd", receiving_person}});
+    report::set_signatures(
+        data, {{"Podpis wydającego pojazd", ctx.user.full_name()}, {"Podpis odbierającego pojazd", receiving_person}});
     set_party(ctx, data, "ktr", buyer);
     set_order_and_vehicle(ctx, data, order, order.pozycja);
 

@@ -100,7 +100,8 @@ void put_consequences(const Context& ctx, Faktury& header, const SaleRequest& re
         header.wart_t = (header.wartosc / header.kurs).round(2);
     }
     const PunktySettings& points = ctx.settings.punkty;
-    if (is_yes(points.pkt_vuk_on) && points.pkt_vuk1 > 0) header.punkty_in = (header.wartosc / points.pkt_vuk1).to_int();
+    if (is_yes(points.pkt_vuk_on) && points.pkt_vuk1 > 0)
+        header.punkty_in = (header.wartosc / points.pkt_vuk1).to_int();
     if (ctx.flags().split_payment() && !is_blank(buyer.nip) && header.wartosc > split_payment_threshold &&
         header.vat > 0 && header.platnosc == PaymentForm::Transfer) {
         header.format = split_payment_mark;
