@@ -161,6 +161,8 @@ public:
     QString glob_mdl = "999999";  ///< the model type
     int glob_mech = 0;            ///< the first mechanic of the last labour line
     RememberedMechanics last_mechanics;
+    /// The four name lines that the client picker offers as its "Bufor": its last choice, or a scanned vehicle's owner.
+    Numbered<QString, 4> glob_nazwa_;
     int glob_igla = 0;        ///< the print boxes "druk.poz.koszt." and "pomiń pojazd"
     Date glob_data_sc;        ///< the day that the schedule shows; today at start-up
     bool first_start = true;  ///< until the main window has first been shown

@@ -123,6 +123,9 @@ namespace {
 [[gnu::weak]] void xol_help(Context&, const QString&) { unavailable("xol_help"); }
 [[gnu::weak]] std::unique_ptr<MainPage> vehicles_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] std::optional<Main> get_sam(Context&, int) { unavailable("get_sam"); }
+[[gnu::weak]] void pok_pic(Context&, const Path&, db::RecNo, int) { unavailable("pok_pic"); }
+[[gnu::weak]] void close_photo_viewer(Context&) {}
+[[gnu::weak]] void dep_mag(Context&, const Main&) { unavailable("dep_mag"); }
 [[gnu::weak]] void pok_aks(Context&, const QString&) { unavailable("pok_aks"); }
 [[gnu::weak]] void get_aks(Context&, int, Date) { unavailable("get_aks"); }
 [[gnu::weak]] void pok_pic_zl(Context&, int) { unavailable("pok_pic_zl"); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/base/path.h"
 #include "platform/db/definition.h"
 #include "schema/vuk/main.h"
 
@@ -28,6 +29,12 @@ void get_aks(Context& ctx, int campaign, Date campaign_date);
 
 /// The photos of an order.
 void pok_pic_zl(Context& ctx, int order);
+/// The photo viewer; modeless, and an open one is handed the picture. `order` and `slot` (1 to 8) say whose photo it
+/// is.
+void pok_pic(Context& ctx, const Path& file, db::RecNo order = 0, int slot = 0);
+void close_photo_viewer(Context& ctx);
+/// A vehicle's tyre deposits.
+void dep_mag(Context& ctx, const Main& card);
 /// A vehicle's declined work, which can be moved into `order` when that is not 0.
 void spady(Context& ctx, int vehicle, int order);
 

@@ -26,6 +26,8 @@ struct InstallationSettings {
     QString phrase_document = "Parkan trzymaly";  ///< typed to confirm a change of locked document data or a deletion
     QString phrase_vehicle = "Tylko ta wiosna";   ///< typed to confirm the deletion of a vehicle card
     QString phrase_console = "bim bam";           ///< typed to open the console
+    QString scanner_folder = "c:\\tebral\\bar_code";  ///< where the registration-document scanner leaves its file
+    QString completion_file = "c:\\spec\\pop.dbf";    ///< the dBase file from which the vehicle register is completed
     /// the dealer-tool responder is offered when the firm's name contains one of these
     Numbered<QString, 2> responder_firm{{"OSTREL", "AUTO-TEST"}, ""};
 
