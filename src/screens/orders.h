@@ -63,4 +63,12 @@ struct VehicleContact {
 /// A vehicle's important dates, and reminder tasks for them.
 void poj_term(Context& ctx, const VehicleContact& vehicle);
 
+/// The loyalty programme's discounts and its list of parts.
+void opc_loj(Context& ctx);
+/// Ticks the marketing actions of a saved order; `order` is its row in `zlecenia`, whose `akc_mark` is read and
+/// written.
+void pok_akm(Context& ctx, db::RecNo order);
+/// Corrects the store number of a parts line, a row of `rezerw`. It moves no stock.
+void kor_mag(Context& ctx, db::RecNo line);
+
 }  // namespace vuk::screens

@@ -100,6 +100,9 @@ namespace {
 [[gnu::weak]] std::optional<QString> stw_cen(Context&, const QString&) { unavailable("stw_cen"); }
 [[gnu::weak]] void hst_zlc(Context&, const HistoryWanted&) { unavailable("hst_zlc"); }
 [[gnu::weak]] void poj_term(Context&, const VehicleContact&) { unavailable("poj_term"); }
+[[gnu::weak]] void opc_loj(Context&) { unavailable("opc_loj"); }
+[[gnu::weak]] void pok_akm(Context&, db::RecNo) { unavailable("pok_akm"); }
+[[gnu::weak]] void kor_mag(Context&, db::RecNo) { unavailable("kor_mag"); }
 [[gnu::weak]] std::unique_ptr<MainPage> clients_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] std::optional<ChosenParty> get_kli(Context&, const QString&) { unavailable("get_kli"); }
 [[gnu::weak]] std::optional<ChosenParty> get_prac(Context&) { unavailable("get_prac"); }
