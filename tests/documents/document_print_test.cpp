@@ -67,8 +67,9 @@ TEST_F(DocumentPrintTest, AnInvoiceSaysWhatTheLawAsks) {
     sale.document.format = split_payment_mark;
     EXPECT_EQ(run(sale_print(sale)), (QStringList{"fakt_drk", "fakt_drk", "pot_wyd"}));
     expect_says({"FAKTURA: 1/26/S-P", "ORYGINAŁ", "725-180-11-26", "2 szt 100.00 10% 90.00 180.00 23%",
-                 "23% 450.00 103.50 553.50", "5% 40.00 2.00 42.00", "Do zapłaty 472.50 PLN", "czterysta", "31/26/ZAL",
-                 "Przelew - mechanizm podzielonej płatności", "140.12 EUR", "drugi płatnik 52.75", request.account});
+                 "23% 450.00 103.50 553.50", "5% 40.00 2.00 42.00", "Do zapłaty 472.50 PLN",
+                 "pięćsetdziewięćdziesiątpięć", "31/26/ZAL", "Przelew - mechanizm podzielonej płatności", "140.12 EUR",
+                 "drugi płatnik 52.75", request.account});
     expect_says({"KOPIA"}, 1);
     expect_says({"Luz na końcówce", "nie wyrażam zgody"}, 2);
     EXPECT_EQ(prints.all()[0].destination, report::Destination::Ask);

@@ -32,7 +32,7 @@ public:
         const auto buyer = find_client(ctx, request.buyer);
         buyer_name_ = buyer ? client_name(*buyer) : "???";
         layout(Column{
-            Row{ui::grow(Column{advances(), Row{amounts(), buyer_group()}, summary()}, 3),
+            Row{ui::grow(Column{advances(), ui::grow(Row{amounts(), buyer_group()}, 0), summary()}, 3),
                 ui::grow(Column{remarks(), faults(), recommendations()}, 2)},
             Buttons{button("bt_crm", "&CRM", [this] { screens::crm_flt(this->ctx, draft_.request.buyer); })
                         .enabled_when([this] { return draft_.request.buyer != ClientCode::None; }),
@@ -42,7 +42,7 @@ public:
                         .enabled_when([this] { return draft_.amount_due() >= 0; }),
                     cancel_button(pl_de("Rezygnacja", "Verzicht"), "Command1")},
         });
-        set_size(1240, 600);
+        set_size(1160, 540);
     }
 
     void refresh() override {

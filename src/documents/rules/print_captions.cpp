@@ -47,7 +47,7 @@ constexpr Caption captions[] = {
     {"advance_invoices", "Faktury zaliczkowe", "Anzahlungsrechnungen"},
     {"due", "Do zapłaty", "Zu zahlen"},
     {"refund", "Do zwrotu", "Zu erstatten"},
-    {"in_words", "Słownie", "In Worten"},
+    {"in_words", "Brutto słownie", "Brutto in Worten"},
     {"payment", "Forma płatności", "Zahlungsart"},
     {"due_date", "Termin płatności", "Fällig am"},
     {"account", "Konto bankowe", "Bankverbindung"},

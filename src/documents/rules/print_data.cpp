@@ -110,7 +110,8 @@ private:
                           });
         data_.set("dokum_opis", name).set("dokum_numer", number).set("ff_fak_opis", title);
         data_.set("ff_rejestr", print_.registered).set("org", print_.original).set("ff_id", document_.num_ewid);
-        data_.set("glob_vdr", print_.registered && document_.rodzaj != DocumentKind::InternalPaid);
+        const bool lists_only = collective_ && print_.collective_form == CollectiveForm::Specification;
+        data_.set("glob_vdr", print_.registered && document_.rodzaj != DocumentKind::InternalPaid && !lists_only);
         data_.set("ff_data", document_.data).set("ff_datas", document_.datas).set("ff_termin", document_.termin);
         data_.set("ff_dok_src", is_correcting(document_) ? corrected_document() : QString());
         data_.set("ff_pds", document_.info).set("ff_spec", document_.num_dcap);
@@ -265,7 +266,7 @@ private:
         const QString currency = collective_ && is_in_currency(print_) ? document_.waluta : home;
         const Decimal due = totals_.gross() - document_.zal_kwt;
         data_.set("currency", currency).set("is_refund", due < 0).set_money("amount_due", due.abs());
-        data_.set("in_words", slownie(ctx_, due.abs(), currency).trimmed());
+        data_.set("in_words", slownie(ctx_, totals_.gross(), currency).trimmed());
         data_.set_money("ff_zal_kwt", document_.zal_kwt).set_money("ff_zal_vat", document_.zal_vat);
         data_.set("ff_zal_op", document_.zal_opis.simplified());
         data_.set("ff_forma", payment_text()).set("to_zapl", is_paid()).set("glob_bank", bank_account());
