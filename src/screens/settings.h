@@ -20,8 +20,12 @@ void hox_opc(Context& ctx);
 void par_cent(Context& ctx);
 /// The letterhead.
 void def_pap(Context& ctx);
+/// The folder of the dealer tools' interface program.
+void wis_pth(Context& ctx);
 
-/// The help on a topic; modeless, in place of the help that is open.
-void xol_help(Context& ctx, const QString& topic);
+/// What becomes of a help window that is open: it is replaced, comes forward as it is, or gets another beside it.
+enum class OpenHelp { Replace, Keep, Ignore };
+/// The help on a topic; modeless.
+void xol_help(Context& ctx, const QString& topic, OpenHelp open_help = OpenHelp::Replace);
 
 }  // namespace vuk::screens

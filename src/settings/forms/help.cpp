@@ -1,0 +1,42 @@
+// "Informacje pomocnicze": the help window.
+#include "settings/rules/help.h"
+
+#include "screens/screen.h"
+#include "screens/settings.h"
+
+namespace vuk::settings {
+
+namespace {
+
+class HelpForm : public Screen {
+public:
+    HelpForm(Context& ctx, const QString& code, bool shared)
+        : Screen(ctx, "xol_help", "Informacje pomocnicze"), shared(shared), topic_(help_topic(code)) {
+        layout(Column{
+            label("lab_opis", topic_.title).font(17, true).colour(ui::colours::accent),
+            memo("pole_info", topic_.text).background([] { return QColor(Qt::white); }),
+            Buttons{cancel_button("Koniec", "bt_end")},
+        });
+        set_size(760, 600);
+    }
+
+    /// The one window that most "?" buttons use.
+    const bool shared;
+
+private:
+    void opened() override { focus("pole_info"); }
+
+    const HelpTopic topic_;
+};
+
+}  // namespace
+
+}  // namespace vuk::settings
+
+void vuk::screens::xol_help(Context& ctx, const QString& topic, OpenHelp open_help) {
+    using settings::HelpForm;
+    auto* open = ui::find_window<HelpForm>([&](const HelpForm& form) { return &form.ctx == &ctx && form.shared; });
+    if (open && open_help == OpenHelp::Keep) return open->bring_forward();
+    if (open && open_help == OpenHelp::Replace) open->close();
+    ui::show_modeless(std::make_unique<HelpForm>(ctx, topic, open_help != OpenHelp::Ignore));
+}

@@ -1,0 +1,183 @@
+#include <QImage>
+
+#include "kit/site/screen_test.h"
+#include "lib/numbering.h"
+#include "platform/ui/picture.h"
+#include "schema/vuk/deks.h"
+#include "screens/settings.h"
+#include "settings/rules/help.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct Options : ScreenTest {
+    void open(void (*opener)(Context&)) {
+        user.start([=, this] { opener(ctx); });
+    }
+    DocumentNumber take_number(Context& workstation, int station, const QString& series = "P") {
+        return workstation.write([&](db::Tx& tx) { return get_fnum(workstation, tx, station, series); });
+    }
+    void save_numbers() {
+        user.click("bt_save");
+        EXPECT_EQ(user.message().text, "Nowa numeracja została zapamiętana...");
+    }
+    Deks category(int code) { return ctx.table<Deks>().where(&Deks::kod, code).require(); }
+};
+
+}  // namespace
+
+TEST_F(Options, ASecondStationGetsItsOwnNumbering) {
+    open(screens::vuk_opc);
+    user.photograph();
+    user.type("vp_suffix1", "xxx");  // typed on a page that is not saved
+    user.type("vuk_n2", "Blacharnia");
+    user.click("page_2");
+    EXPECT_FALSE(user.usable("vp2"));
+    EXPECT_FALSE(user.usable("bt_save"));
+    user.click("ch_lok2");
+    user.type("vp_suffix2", "b-p");
+    user.type("vp2", "40");
+    save_numbers();
+
+    Context& other = second_workstation().ctx;
+    EXPECT_EQ(other.settings.vuk.vuk_n[2], "Blacharnia");
+    EXPECT_EQ(other.settings.vuk.vuk_m[2], "1,2");
+    EXPECT_EQ(take_number(other, 2), (DocumentNumber{41, 26, "B-P"}));
+    EXPECT_EQ(take_number(other, 3), (DocumentNumber{1, 26, "S-P"}));
+}
+
+TEST_F(Options, NumbersIssuedMeanwhileAreNeverIssuedAgain) {
+    open(screens::vuk_opc);
+    Context& other = second_workstation().ctx;
+    take_number(other, 1);
+    other.change_settings(&Settings::vuk, [](VukSettings& vuk) { vuk.vuk_n[3] = "Opony"; });
+    user.type("pg1", "7");
+    save_numbers();
+    EXPECT_EQ(take_number(other, 1).number, 2);
+    EXPECT_EQ(ctx.settings.vuk.vuk_n[3], "Opony");
+
+    user.type("vp1", "0");
+    user.type("vuk_n1", "Główny");
+    user.click("bt_save");
+    EXPECT_THAT(user.message().text, HasText("Niczego nie zapisano"));
+    EXPECT_EQ(take_number(other, 1).number, 3);
+    EXPECT_EQ(take_number(other, 1, "G").number, 8);
+    EXPECT_NE(ctx.settings.vuk.vuk_n[1], "Główny");
+}
+
+TEST_F(Options, CategoriesKeepTheirStoredTypesUntilTheUserTicks) {
+    open(screens::vuk_opc);
+    user.click("bt_kat_edit");
+    user.type("kat_opis", "Ogólna");
+    user.click("bt_kat_save");
+    EXPECT_EQ(category(9999).typy_zl, "PSGCB");
+
+    user.click("bt_kat_add");
+    user.type("kat_kod", "9999");
+    user.type("kat_opis", "Akcje producenta");
+    for (const QString box : {"ch_p", "ch_b", "ch_jaq", "ch_c", "ch_g", "ch_aks", "ch_koszt"}) user.click(box);
+    EXPECT_FALSE(user.usable("ch_jaq"));
+    user.photograph("kategorie");
+    user.click("bt_kat_save");
+    EXPECT_THAT(user.message().text, HasText("istniejący już kod"));
+    user.type("kat_kod", "7");
+    user.click("bt_kat_save");
+    const Deks added = category(7);
+    EXPECT_EQ((QStringList{added.typy_zl, added.sys_kst, added.gwr_aks, added.to_koszt}),
+              (QStringList{"GC", "", "T", ""}));
+
+    user.click("bt_kat_del");
+    EXPECT_EQ(user.answer(true).title, "USUWANIE KATEGORII (   7)");
+    EXPECT_EQ(user.current("grid_kat", "Uwagi"), "kat.archiwalna, akcje serwisowe");
+}
+
+TEST_F(Options, EachFirmButtonSavesItsOwnFieldsAndTheEuroAccountStillFallsBack) {
+    open(screens::vuk_opc);
+    user.type("std_slican", " centrala ");
+    user.fill("std_konto", "12345678901234567890123456");
+    user.photograph("firma");
+    user.click("bt_nip");
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    EXPECT_EQ(ctx.settings.std_.std_konto2, "12 3456 7890 1234 5678 9012 3456");
+    EXPECT_THAT(user.text("std_konto2"), HasText("00 0000"));
+    EXPECT_EQ(ctx.settings.std_.std_slican, "");
+    user.click("bt_foldery");
+    EXPECT_EQ(ctx.settings.std_.std_slican, "centrala");
+
+    user.click("bt_wis");
+    user.type("pole_pth", "c:\\ewa");
+    user.photograph();
+    user.click("bt_save");
+    EXPECT_EQ(ctx.settings.wis.wis_pth, "c:\\ewa");
+}
+
+TEST_F(Options, AWarehouseSlotTakesEffectAtOnce) {
+    ctx.glob_mag = 1;
+    open(screens::hox_opc);
+    user.type("hox_n2", "Akcesoria");
+    user.type("hox_p2", user.text("hox_p1"));
+    user.type("hox_zfrm", "e");
+    user.photograph();
+    user.click("bt_save");
+    EXPECT_EQ(require_store(ctx, 2).name, "Akcesoria");
+    EXPECT_EQ(ctx.settings.hox.hox_zplk, "CENY_QY");
+    EXPECT_EQ(ctx.glob_mag, 0);
+}
+
+TEST_F(Options, SuppliersAreProposedWithTheClientsAndALocalRegisterHasNoFolder) {
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) {
+        places.cent_typ = "HOX";
+        places.cent_pth = "..\\..\\win_hox\\dane";
+        places.cent_dtyp = "";
+    });
+    open(screens::par_cent);
+    user.choose("cent_typ", "VUK - lokalna");
+    EXPECT_FALSE(user.usable("cent_pth"));
+    user.photograph();
+    user.click("bt_save");
+    const KartCenSettings& saved = ctx.settings.kart_cen;
+    EXPECT_EQ((QStringList{saved.cent_typ, saved.cent_pth, saved.cent_dtyp, saved.cent_dpth}),
+              (QStringList{"VUK", "", "HOX", "..\\..\\win_hox\\dane"}));
+}
+
+TEST_F(Options, TheLetterheadShowsAStationsLogoForAMomentAndHasOneFormatD) {
+    QImage logo(120, 40, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(((ctx.data_folder / "loga").make_folder() / "logo1.jpg").native()));
+    open(screens::def_pap);
+    EXPECT_FALSE(user.usable("bt_p2"));
+    user.type("mb_logo_p2", "loga");
+    user.click("bt_p2");
+    EXPECT_FALSE(user.find<ui::Picture>("logo1").empty());
+    user.photograph();
+    user.wait(3s);
+    EXPECT_TRUE(user.find<ui::Picture>("logo1").empty());
+
+    user.click("mb_logo_db2");
+    user.click("mb_logo_db");
+    EXPECT_FALSE(user.visible("mb_logo2"));
+    user.type("mb_logo_graf", "owu.jpg");
+    user.click("bt_save");
+    const LogoSettings& saved = second_workstation().ctx.settings.logo;
+    EXPECT_EQ((QStringList{saved.mb_logo_db, saved.mb_logo_db2, saved.mb_logo_graf, saved.mb_logo_p[2]}),
+              (QStringList{"T", "N", "owu.jpg", "loga"}));
+}
+
+TEST_F(Options, HelpReplacesKeepsOrJoinsTheOpenWindow) {
+    for (const QString& code : settings::help_codes()) EXPECT_GT(settings::help_topic(code).text.size(), 100) << code;
+    const auto help = [&](const QString& topic, screens::OpenHelp open_help) {
+        user.start([&] { screens::xol_help(ctx, topic, open_help); });
+        return user.text("lab_opis");
+    };
+    EXPECT_EQ(help("grafik", screens::OpenHelp::Replace), "");
+    EXPECT_EQ(help("VUK1", screens::OpenHelp::Replace), "Obsługa bieżących zleceń");
+    user.photograph();
+    EXPECT_EQ(help("MONIT", screens::OpenHelp::Keep), "Obsługa bieżących zleceń");
+    EXPECT_EQ(help("JAQ1", screens::OpenHelp::Ignore), "Definiowanie umowy i oświadczenia");
+    user.press("Esc");
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "");
+}
+
+}  // namespace vuk::test
