@@ -50,19 +50,19 @@ ui::Item CategoriesPane::details() {
              Row{field("kat_rw", row, &Deks::kod_rw).in_edit(),
                  check("ch_koszt", "tylko koszt", row.to_koszt).values("T", "").in_edit()}},
         },
-        "Dotyczy zleceń typu:",
-        Fields{
-            {type_box(u'P', "P - płatnych"), type_box(u'S', "S - szybki serwis")},
-            {type_box(u'G', "G - gwarancynych typu G"), type_box(u'C', "C - gwarancyjnych typu C")},
-            {Item(), check(
-                         "ch_aks", "rozliczenie akcji serwisowych", [&row] { return row.gwr_aks == "T"; },
-                         [this](bool ticked) { draft_.set_settles_campaigns(ticked); })
-                         .in_edit()
-                         .enabled_when([this] { return draft_.may_settle_campaigns(); })},
-            {type_box(u'B', "B - bezpłatnych / wewnętrznych"),
-             cost_box("ch_jaq", "obciąża koszty sprzedaży pojazdów", "JAQ")},
-            {Item(), cost_box("ch_vuk", "obciąża koszty serwisu", "VUK")},
-        },
+        Group{"Dotyczy zleceń typu:",
+              Fields{
+                  {type_box(u'P', "P - płatnych"), type_box(u'S', "S - szybki serwis")},
+                  {type_box(u'G', "G - gwarancynych typu G"), type_box(u'C', "C - gwarancyjnych typu C")},
+                  {Item(), check(
+                               "ch_aks", "rozliczenie akcji serwisowych", [&row] { return row.gwr_aks == "T"; },
+                               [this](bool ticked) { draft_.set_settles_campaigns(ticked); })
+                               .in_edit()
+                               .enabled_when([this] { return draft_.may_settle_campaigns(); })},
+                  {type_box(u'B', "B - bezpłatnych / wewnętrznych"),
+                   cost_box("ch_jaq", "obciąża koszty sprzedaży pojazdów", "JAQ")},
+                  {Item(), cost_box("ch_vuk", "obciąża koszty serwisu", "VUK")},
+              }},
     };
 }
 
