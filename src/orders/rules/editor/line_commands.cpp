@@ -29,7 +29,8 @@ Spady declined_entry(const Context& ctx, const Zlecenia& order, const OrderLine&
 
 Spady declined_labour(const Context& ctx, const Zlecenia& order, const OrderLine& line) {
     Spady entry = declined_entry(ctx, order, line);
-    entry.kod = line.kod;
+    // An additional line shows only a word for its kind, which a later order would take for a catalogue code.
+    if (line.typ_rek == LineSource::Operation) entry.kod = line.kod;
     entry.opis_1 = line.opis_1;
     entry.opis_2 = line.opis_2;
     entry.jednostki = line.jednostki;
