@@ -22,7 +22,9 @@ public:
             Group{"Kody uszkodzeń zlecenia nr: " + str(terms.order.zlecenie), codes_},
             Group{"Pozycje zlecenia", lines_},
             Group{details()},
-            Buttons{button("bt_ustaw", [this] { return action_caption(); }, [this] { set_or_dissolve(); }).primary(),
+            Buttons{button(
+                        "bt_ustaw", [this] { return action_caption(); }, [this] { set_or_dissolve(); })
+                        .primary(),
                     cancel_button()},
         });
         set_size(940, 640);

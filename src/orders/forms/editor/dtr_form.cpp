@@ -31,12 +31,13 @@ public:
             Row{papers(), parts()},
             Group{Fields{{"Opis:", field("dtr_opis", order_, &Zlecenia::dtr_opis).stretch()},
                          {"Powód zamów. / Uwagi", field("dtr_cel", order_, &Zlecenia::dtr_cel).stretch()}}},
-            Buttons{"Pracownik stacji", label("lab_prac", ctx.user.full_name()).bold(), Stretch(),
-                    button("bt_save", "&Zapisz", [this] { save(); }).primary(),
-                    button("bt_druk", "&Drukuj", [this] { print_dtr(this->ctx, draft_.stored()); }).enabled_when([this] {
-                        return stored_;
-                    }),
-                    cancel_button("Powrót do zlecenia")},
+            Buttons{
+                "Pracownik stacji", label("lab_prac", ctx.user.full_name()).bold(), Stretch(),
+                button("bt_save", "&Zapisz", [this] { save(); }).primary(),
+                button("bt_druk", "&Drukuj", [this] { print_dtr(this->ctx, draft_.stored()); }).enabled_when([this] {
+                    return stored_;
+                }),
+                cancel_button("Powrót do zlecenia")},
         });
     }
 

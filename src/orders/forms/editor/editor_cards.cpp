@@ -35,9 +35,10 @@ ui::Item OrderEditor::order_card() {
             ctx.pl_de("Serwis nr:", "Servicenum."), label("lab_ser", [this] { return header_.serwis; }).bold()},
         Row{label("lab_typ_opis", [this] { return order_type_description(header_.typ_zlec); }), Stretch(),
             label("lab_um", [this] { return draft_.has_service_contract() ? "um.ser." : ""; }).colour(colours::green),
-            label("lab_loj", [this] {
-                return draft_.in_loyalty_programme() ? "pr.loj.-" + str(draft_.loyalty_year()) : QString();
-            }).colour(colours::green)},
+            label(
+                "lab_loj",
+                [this] { return draft_.in_loyalty_programme() ? "pr.loj.-" + str(draft_.loyalty_year()) : QString(); })
+                .colour(colours::green)},
         Row{ctx.pl_de("Przebieg", "Km.zahl"), field("pole_licz", header_.licznik).width(8).unit("km"),
             field("pole_mth", header_.moto_godz).width(8).shown_width(6).unit("mth")},
         Row{ctx.pl_de("Num.zamówienia", "Bestellungnummer"),
@@ -50,8 +51,7 @@ ui::Item OrderEditor::order_card() {
                 .small()
                 .enabled_when([=] { return photos > 0; })
                 .background([=] { return photos > 0 ? green_button : colours::usual; }),
-            Stretch(), "marketing.",
-            button("bt_akm", "?", [this] { open_marketing(); }).small().background([this] {
+            Stretch(), "marketing.", button("bt_akm", "?", [this] { open_marketing(); }).small().background([this] {
                 return is_blank(header_.akc_mark) ? colours::usual : green_button;
             })},
     };
@@ -151,10 +151,14 @@ ui::Item OrderEditor::prices_card() {
                  label("lab_rt", [this] { return "max." + draft_.goods_discount_limit().text(1); }),
                  loyalty("rbl_t", draft_.loyalty_goods_discount())}},
             {"Stawka",
-             Row{button("bt_s", [this] { return header_.typ_cen; }, [this] { pick_rate(); }).small(),
+             Row{button(
+                     "bt_s", [this] { return header_.typ_cen; }, [this] { pick_rate(); })
+                     .small(),
                  label("lab_stw", [this] { return ctx.settings.wskc.rate(header_.typ_cen).text(2) + " zł / rbg"; })}},
             {ctx.pl_de("Typ ceny", "Preise"),
-             Row{button("bt_c", [this] { return header_.kod_ceny; }, [this] { pick_price_kind(); }).small()}},
+             Row{button(
+                     "bt_c", [this] { return header_.kod_ceny; }, [this] { pick_price_kind(); })
+                     .small()}},
         },
     };
 }

@@ -53,9 +53,10 @@ void OrderEditor::set_up_labour_grid() {
     grid.column("Lp.", &OrderLine::licz_porz);
     grid.column("Kod oper.", [](Line line) { return join_filled({line.kod, line.is_flat_rate() ? "ryczałt" : ""}); });
     grid.column("Opis", &OrderLine::description).stretch();
-    grid.column("Ilość", [](Line line) {
-            return line.jedn_miary == LineUnit::FixedAmount ? Value("") : Value(line.jednostki);
-        }).decimals(2).right();
+    grid.column("Ilość",
+                [](Line line) { return line.jedn_miary == LineUnit::FixedAmount ? Value("") : Value(line.jednostki); })
+        .decimals(2)
+        .right();
     grid.column("Stawka", [](Line line) { return line.typ_oper == LineKind::Labour ? line.stawka : ""; }).centred();
     grid.column("Wartosc", [](Line line) { return unless_hidden(line, line.wartosc); }).decimals(2).right();
     grid.column("Rabat", &OrderLine::discount).decimals(1);
@@ -84,15 +85,14 @@ void OrderEditor::set_up_parts_grid() {
     grid.column(" Po RW", &OrderLine::gotowe).decimals(2).blank_zero();
     grid.column("Koszt", &OrderLine::realizacja).decimals(2).blank_zero();
     grid.column("Cena det.", &OrderLine::cenas).decimals(2);
-    grid.column("Rabat", [](Line line) {
-            return line.stat_sp == SaleMark::PriceLocked ? Decimal() : line.discount();
-        }).decimals(1);
-    grid.column("Wart.real.", [](Line line) {
-            return unless_hidden(line, line_value(line.ilosc, line.cenar));
-        }).decimals(2).right();
-    grid.column("Wart.det.", [](Line line) {
-            return line.is_cost() ? Value("KOSZT") : Value(line.wartosc);
-        }).decimals(2).right();
+    grid.column("Rabat", [](Line line) { return line.stat_sp == SaleMark::PriceLocked ? Decimal() : line.discount(); })
+        .decimals(1);
+    grid.column("Wart.real.", [](Line line) { return unless_hidden(line, line_value(line.ilosc, line.cenar)); })
+        .decimals(2)
+        .right();
+    grid.column("Wart.det.", [](Line line) { return line.is_cost() ? Value("KOSZT") : Value(line.wartosc); })
+        .decimals(2)
+        .right();
     grid.column("Marża zł", margin_amount);
     grid.column("Marża %", margin_percent).decimals(1);
     grid.column("VAT", &OrderLine::vat);

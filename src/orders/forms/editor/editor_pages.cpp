@@ -121,10 +121,9 @@ ui::Item OrderEditor::dates_group() {
                 .editable_when(contract_allowed)},
         Row{check("ch_sz", ctx.pl_de("szkoda", "Shade"), header_.szkoda,
                   [this](const QString& claim) { draft_.set_damage_claim(is_yes(claim)); }),
-            choice("cb_sz", header_.ubezp)
-                .options(text_options(offered_insurers(ctx)))
-                .editable()
-                .enabled_when([this] { return is_yes(header_.szkoda); }),
+            choice("cb_sz", header_.ubezp).options(text_options(offered_insurers(ctx))).editable().enabled_when([this] {
+                return is_yes(header_.szkoda);
+            }),
             check("ch_dtr", "form.DRT", header_.dtr)
                 .enabled_when([this] { return draft_.may_have_dtr(); })
                 .on_change([this] {
@@ -132,9 +131,12 @@ ui::Item OrderEditor::dates_group() {
                 })},
         Row{check("ch_ap", ctx.pl_de("aktywne przyjęcie", "Aktiveabnahme"), header_.aktyw_prz).three_state(),
             ctx.pl_de("Mistrz", "Meister"),
-            field("pole_mistrz", header_, &Zlecenia::mistrz).picker("Command5", [this] {
-                header_.mistrz = screens::get_kli(ctx, PartyKind::Employee).value_or(screens::ChosenParty()).kod;
-            })},
+            field("pole_mistrz", header_, &Zlecenia::mistrz)
+                .picker("Command5",
+                        [this] {
+                            header_.mistrz =
+                                screens::get_kli(ctx, PartyKind::Employee).value_or(screens::ChosenParty()).kod;
+                        })},
     };
 }
 

@@ -57,7 +57,8 @@ OrderDraft::OrderDraft(Context& ctx, const DraftOrigin& origin) : ctx_(ctx), ope
         header.pozycja = origin.vehicle;
     }
     if (origin.booking != 0) booking_ = ctx.table<Schedul>().get(origin.booking);
-    if (booking_) ctx.write([&](db::Tx& tx) { tx.change(*booking_, [&](Schedul& row) { row.zlec_time = ctx.now(); }); });
+    if (booking_)
+        ctx.write([&](db::Tx& tx) { tx.change(*booking_, [&](Schedul& row) { row.zlec_time = ctx.now(); }); });
 
     card_ = find_vehicle(ctx, header.pozycja).value_or(Main());
     ctx.glob_mdl = card_.model_typ;

@@ -1,0 +1,66 @@
+// A site with a vehicle, its owner and an open order of theirs, for the tests of the order editor.
+#pragma once
+
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/orders.h"
+
+namespace vuk::test {
+
+class EditorSite : public OrderTest {
+public:
+    EditorSite() {
+        order = change(order, [](Zlecenia& row) {
+            row.nabywca = 501;
+            row.data = Date(2026, 3, 13);
+            row.sub_zlec = "N";
+            row.kod_sp = 9999;
+        });
+        ctx.change_settings(&Settings::def, [](DefSettings& def) { def.def_dod = def.def_del = 1; });
+    }
+
+    Odbiorcy add_client(int code, const std::function<void(Odbiorcy&)>& edit = {}) {
+        return add<Odbiorcy>([&](Odbiorcy& row) {
+            row.kod = code;
+            row.nazwa_1 = "Zakład Usług Leśnych";
+            row.nazwa_2 = "Jan Wiśniewski";
+            row.nazwa_3 = "05-500 Piaseczno";
+            row.nazwa_4 = "ul. Dworcowa 12";
+            row.nip = "123-456-32-18";
+            if (edit) edit(row);
+        });
+    }
+
+    /// The buyer, with 10 % on labour and 5 % on goods.
+    Odbiorcy client = add_client(501, [](Odbiorcy& row) {
+        row.rabat_2 = 10;
+        row.rabat = 5;
+    });
+    Main card = add<Main>([](Main& row) {
+        row.pozycja = 123;
+        row.marka = "Furgon";
+        row.model = "316 CDI";
+        row.wersja = "długi";
+        row.model_typ = "906633";
+        row.nr_nadwoz = "WXX9066331S123456";
+        row.nr_silnika = "65195531234567";
+        row.nr_rej_pl = "WA 12345";
+        row.telefon = "601-200-300";
+        row.uzytkownik = 9999;
+        row.wlasciciel = 501;
+    });
+};
+
+class EditorScreen : public WithUser<EditorSite> {
+public:
+    /// 0 opens a new order.
+    void open(int number = 4567) {
+        user.start([=, this] { saved = screens::new_zlec(ctx, {.vehicle = 123, .order = number}); });
+    }
+
+    std::optional<screens::SavedOrder> saved;
+};
+
+}  // namespace vuk::test

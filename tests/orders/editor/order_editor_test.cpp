@@ -1,0 +1,279 @@
+#include "editor_site.h"
+#include "schema/vuk/aks_part.h"
+#include "schema/vuk/lista_zl.h"
+#include "schema/vuk/spady.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct OrderEditor : EditorScreen {
+    /// Two hours at 100 zł, and two reserved filters at 50 zł that cost us 30 zł; `mark` may change both lines.
+    template <class Mark>
+    void add_lines(Mark mark) {
+        add_goods({.index = 7, .book = 10, .available = 8, .value = 300, .retail = 50});
+        labour = add_labour("rbg", 2, [&](ZlecDod& row) {
+            row.licz_porz = 1;
+            row.opis_1 = "Wymiana oleju i filtrów";
+            row.stawka = "0";
+            mark(row);
+        });
+        part = add_part(7, 2, [&](Rezerw& row) {
+            row.licz_porz = 2;
+            row.rezerwacja = 2;
+            row.cenaz = 30;
+            mark(row);
+        });
+    }
+    void add_lines() {
+        add_lines([](auto&) {});
+    }
+
+    ZlecDod labour;
+    Rezerw part;
+};
+
+}  // namespace
+
+TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
+    for (const QString settled : {"", "RW 12"}) {
+        add<AksPart>([&](AksPart& entry) {
+            entry.nr_nadwoz = card.nr_nadwoz;
+            entry.rozliczono = settled;
+        });
+    }
+    open(0);
+    EXPECT_TRUE(screens::order_editor_is_open(ctx));
+    EXPECT_EQ(user.title(), "Nowe zlecenie");
+    EXPECT_EQ(user.text("bt_aks"), "2 / 1");
+    EXPECT_FALSE(user.visible("bu_dod"));
+    user.fill("pole_licz", "182400");
+    user.fill("pole_bad", "2027.01.20");
+    user.type("pole_uwagi", "Przegląd, stuki w przednim zawieszeniu");
+    user.choose("opc_pal", "50 %");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().title, "Hm...");
+    EXPECT_EQ(fresh(card).nast_przeg, Date(2027, 1, 20));
+    user.choose("opc_dr", "TAK");
+    user.photograph("new");
+
+    user.click("bt_save");
+    EXPECT_EQ(user.title(), "Edycja zlecenia");
+    EXPECT_TRUE(user.usable("bu_dod"));
+    EXPECT_FALSE(user.visible("opc_pal"));
+    const Zlecenia created = table<Zlecenia>().where(&Zlecenia::zlecenie, 4568).require();
+    EXPECT_EQ(std::tuple(created.edycja, created.licznik, created.paliwo, created.platnik),
+              std::tuple("ADM", 182400, 50, 501));
+    EXPECT_TRUE((ctx.data_folder / "doks" / "u_004568.zlc").read().contains("UWAGI"));
+
+    user.click("Command1");
+    EXPECT_FALSE(screens::order_editor_is_open(ctx));
+    EXPECT_EQ(saved->order, 4568);
+    EXPECT_EQ(fresh(created).edycja, "");
+}
+
+TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
+    add_lines();
+    open();
+    Context& other = second_workstation().ctx;
+    user.start([&] { screens::new_zlec(other, {.vehicle = 123, .order = 4567}); });
+    EXPECT_EQ(user.message().text, "Nie mogę edytować tego zlecenia... (numer: 4567)");
+    EXPECT_EQ(fresh(order).edycja, "ADM");
+
+    user.fill("pole_licz", "5");
+    user.click("bu_del");
+    user.answer(true);
+    user.answer(false);
+    user.press("Esc");
+    user.answer(false);
+    user.click("Command2");
+    EXPECT_EQ(user.answer(true).title, "Niektóre zmiany nie zostaną zapisane!");
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(std::tuple(fresh(order).edycja, fresh(order).licznik), std::tuple("", 0));
+    EXPECT_TRUE(fresh(labour).deleted);
+    EXPECT_FALSE(table<Spady>().exists());
+}
+
+TEST_F(OrderEditor, TheHeaderRepricesTheLines) {
+    add_lines();
+    add<ListaZl>([](ListaZl& interval) {
+        interval.zlecenie = 4567;
+        interval.mechanik = 44;
+        interval.dnia = test_moment.date();
+        interval.start = "08:30:00";
+    });
+    open();
+    EXPECT_EQ(user.text("lab_cb"), "369.00 zł");
+    EXPECT_EQ(user.text("lab_czas"), "1.5 rbg");
+    user.fill("p_ru", "10");
+    user.fill("p_rt", "5");
+    EXPECT_EQ(user.text("lab_cu") + " " + user.text("lab_cc"), "180.00 zł 95.00 zł");
+    user.photograph();
+    user.click("str_diagnoza");
+    user.photograph("notes");
+
+    user.choose("opc_typ", "GWARANCYJNE - G");
+    user.photograph("reception");
+    EXPECT_EQ(user.text("lab_cn") + " " + user.text("lab_cb"), "300.00 zł 300.00 zł");
+    EXPECT_ANY_THROW(user.choose("opc_typ", "KOSZTORYS"));
+}
+
+TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
+    add_lines([](auto& row) { row.ext_op = "T"; });
+    open();
+    EXPECT_FALSE(user.usable("bt_sp"));
+    user.click("bu_del");
+    user.answer(true);
+    EXPECT_EQ(user.text("pole_uste").trimmed(), "Wymiana oleju i filtrów");
+    user.click("bc_del");
+    user.answer(true);
+
+    EXPECT_EQ(stock_of(7).stan_dp, 10);
+    EXPECT_EQ(user.text("lab_cn"), "0.00 zł");
+    EXPECT_TRUE(user.usable("bt_sp"));
+    const std::vector<Spady> kept = table<Spady>().all();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(std::tuple(kept[0].kod, kept[0].jednostki, kept[1].indeks, kept[1].ilosc), std::tuple("", 2, 7, 2));
+}
+
+TEST_F(OrderEditor, PrintsWhatIsLeftToIssueAndKeepsAnIssuedPart) {
+    add_lines();
+    open();
+    user.click("Command6");
+    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_TRUE(prints.last().text.contains("zlecenie nr: 4567-1-P, z dnia: 2026.03.13"));
+    EXPECT_TRUE(prints.last().text.contains("Część 7"));
+
+    change(part, [](Rezerw& row) { row.gotowe = 2; });
+    user.click("bc_del");
+    EXPECT_EQ(user.message().text, "Tego nie można usunąć - powstały już dokumenty magazynowe");
+    user.fill("p_rt", "1");
+    user.click("Command6");
+    EXPECT_EQ(user.message().text, "Nie ma nic do wydrukowania...");
+}
+
+TEST_F(OrderEditor, ClosesAndReleasesTheOrderWhenThereIsNoWarehouse) {
+    ctx.settings.hox.hox_p[1] = "nowhere";
+    open();
+    EXPECT_EQ(user.message().title, "Niezdefiniowane położenie systemu WIN_HOX...");
+    EXPECT_EQ(user.window(), "");
+    EXPECT_EQ(fresh(order).edycja, "");
+}
+
+TEST_F(OrderEditor, TakesTheTabletsRecordOnlyWhenItIsNewerThanTheOrder) {
+    ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
+        link.con_lok = 1;
+        link.con_pth = site.scratch().native();
+    });
+    (site.scratch() / "z_004567.zlc").write("TIME_REJ  |2026.03.16 09:00:00\r\nLICZNIK   |120500\r\n");
+    open();
+    EXPECT_EQ(user.text("pole_licz"), "120500");
+    user.fill("pole_licz", "120600");
+    user.click("bt_save");
+    EXPECT_TRUE((site.scratch() / "u_004567.zlc").is_file());
+    open();
+    EXPECT_EQ(user.text("pole_licz"), "120600");
+}
+
+TEST_F(OrderEditor, ACollectiveOperationHidesItsLinesUntilItIsDeleted) {
+    add_lines([](auto& row) { row.ssl = "21-07"; });
+    add_labour("###", 40, [](ZlecDod& row) { row.opis_1 = "Mycie"; });
+    open();
+    user.click("bt_zb");
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.text("pole_cena"), "300.00");
+    user.click("bt_ustaw");
+    EXPECT_EQ(user.message().text, "Musisz określić treść operacji zbiorczej...");
+    user.fill("pole_opis_1", "Pakiet olejowy");
+    user.fill("pole_cena", "59,99");
+    user.click("bt_ustaw");
+    EXPECT_TRUE(user.message().text.startsWith("Cena operacji zbiorczej nie może"));
+    user.fill("pole_cena", "60");
+    user.photograph();
+    user.click("bt_ustaw");
+    EXPECT_EQ(user.message().text, "Status został zmieniony");
+    EXPECT_EQ(user.text("lab_cn"), "100.00 zł");
+    EXPECT_EQ(user.cell("Grid2", 0, "Wart.real."), "---");
+
+    user.click_row("Grid1", static_cast<int>(user.column("Grid1", "Opis").indexOf("Pakiet olejowy")));
+    user.click("bu_del");
+    user.answer(true);
+    user.answer(false);
+    EXPECT_EQ(user.text("lab_cn"), "340.00 zł");
+}
+
+TEST_F(OrderEditor, ALineRecodedOutOfACollectiveOperationIsBilledAgain) {
+    add_lines([](auto& row) {
+        row.ssl = "A";
+        row.stat_hd = "HD";
+    });
+    add_labour("###", 250, [](ZlecDod& row) {
+        row.licz_porz = 3;
+        row.ssl = "A";
+        row.stat_hd = "ZB";
+    });
+    open();
+    user.click("bt_zb");
+    user.click_row("Grid2", 2);
+    user.fill("pole_ssl", "b");
+    user.click("bt_kod");
+    EXPECT_EQ(fresh(part).ssl + fresh(part).stat_hd + fresh(labour).stat_hd, "BHD");
+
+    user.fill("pole_ssl", "C");
+    user.click("bt_ustaw");
+    EXPECT_EQ(user.message().title, "Nic z tego...");
+    user.fill("pole_ssl", "A");
+    user.click("bt_ustaw");
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    EXPECT_EQ(user.text("lab_cn"), "300.00 zł");
+}
+
+TEST_F(OrderEditor, AcceptedLinesBecomeOrdinaryAfterThePrint) {
+    add_lines([](auto& row) { row.ext_op = "T"; });
+    open();
+    EXPECT_EQ(user.text("bt_akcept"), "Do akcept.: 300.00 zł");
+    user.click("bt_akcept");
+    user.wait(20s);
+    EXPECT_EQ(user.window(), "new_zlec");
+
+    user.click("bt_akcept");
+    user.click("bt_nie");
+    user.click("bt_tak");
+    EXPECT_EQ(user.text("lab_brutto"), "Brutto: 369.00 zł, w tym akceptacja: 123.00 zł");
+    user.photograph();
+    user.wait(20s);
+    EXPECT_EQ(user.answer(false).title, "Zaznaczyłeś jakieś pozycje...");
+    user.click("bt_druk");
+    user.answer(true);
+    EXPECT_EQ(prints.layouts(), QStringList{"ztmp_drk"});
+    EXPECT_EQ(std::tuple(fresh(labour).ext_op, fresh(part).ext_op, fresh(part).doradca), std::tuple("T", "", 1));
+    EXPECT_EQ(user.text("bt_akcept"), "Do akcept.: 200.00 zł");
+}
+
+TEST_F(OrderEditor, TheDtrFormCompletesTheVinAndIsStoredAtOnce) {
+    const QString vin = card.nr_nadwoz;
+    change(card, [](Main& row) { row.nr_nadwoz.chop(1); });
+    open();
+    user.click("ch_dtr");
+    user.fill("pole_dealer", "pl77");
+    user.fill("dtr_n1", "Kluczyk z pilotem");
+    user.fill("dtr_k1", "A9067600506");
+    user.fill("dtr_i1", "1");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Uzupełnij numer VIN do pełnej długości...");
+    EXPECT_EQ(ctx.stored_settings(&Settings::zdrk).zdrk_dealer, "PL77");
+    EXPECT_FALSE(user.usable("bt_druk"));
+    user.fill("pole_vin", vin);
+    user.click("bt_save");
+    user.photograph();
+    user.click("bt_druk");
+    EXPECT_TRUE(prints.last().text.contains("Kluczyk z pilotem A9067600506 1"));
+    EXPECT_EQ(std::tuple(fresh(order).dtr, fresh(order).nr_nadwoz, fresh(card).nr_nadwoz), std::tuple("T", vin, vin));
+
+    user.click("bt_cancel");
+    user.click("ch_dtr");
+    user.click("bt_save");
+    EXPECT_EQ(std::tuple(fresh(order).dtr, fresh(order).dtr_i1), std::tuple("N", 1));
+}
+
+}  // namespace vuk::test
