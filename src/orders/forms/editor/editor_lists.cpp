@@ -34,6 +34,13 @@ Decimal margin_percent(const OrderLine& part) {
     return part.is_cost() || part.cenar <= 0 ? no_margin : (part.cenar - part.cenaz) / part.cenar * 100;
 }
 
+/// Opening a store takes a moment over the network.
+template <class Open>
+auto while_opening_store(const Rezerw& line, Open open) {
+    const ui::WaitNotice wait("Inicjowanie magazynu numer: " + str(line.magazyn) + ", czekaj...");
+    return open();
+}
+
 /// A provisional line is kept without a question: the client has just declined it.
 KeepForLater asks_to_keep(const OrderLine& line, const QString& question, const QString& title) {
     return line.is_provisional() || ui::ask(question, title, ui::Default::No) ? KeepForLater::Yes : KeepForLater::No;
@@ -228,7 +235,7 @@ void OrderEditor::correct_part() {
     if (!line) return;
     const auto row = reservation_of(ctx, *line);
     if (!row) return rebuild_parts();
-    if (!warehouse_opens([&] { check_store_for_correction(ctx, *row); })) return;
+    if (!warehouse_opens([&] { while_opening_store(*row, [&] { check_store_for_correction(ctx, *row); }); })) return;
     edit_part(row->recno);
     trace_ = time_trace(ctx, header_.zlecenie);
 }
@@ -241,7 +248,7 @@ void OrderEditor::delete_part() {
     hox::check_removable(*row);
     if (!ui::ask("Na pewno chcesz usunąć tę rezerwację?! (indeks: " + str(row->indeks, 8) + ")", "Hm...")) return;
 
-    const std::optional<Store> store = store_for_deletion(ctx, *row);
+    const std::optional<Store> store = while_opening_store(*row, [&] { return store_for_deletion(ctx, *row); });
     const QString question = row->rezerwacja.is_zero()
                                  ? "Czy mam przenieść wskazaną część do rejestru przyszłych napraw?"
                                  : "Czy mam przenieść wskazaną część wraz z rezerwacją do rejestru przyszłych napraw?";

@@ -1,4 +1,6 @@
 // The order editor's pages of header fields: the reception, and the workshop's notes with the client's rating.
+#include <algorithm>
+
 #include "lib/parties.h"
 #include "orders/forms/editor/order_editor.h"
 #include "orders/forms/editor/side_dialogs.h"
@@ -61,7 +63,7 @@ Options text_options(const QStringList& texts) { return Options(texts.begin(), t
 ui::Item OrderEditor::reception_page() {
     return Column{
         Row{kind_group(), dates_group(), contact_group()},
-        Row{questions_group(),
+        Row{ui::grow(questions_group(), 0), ui::grow(deposit_group(), 0),
             Group{ctx.pl_de("Uwagi klienta", "Kundenhinweise"), memo("pole_uwagi", header_.uwagi).lines(3),
                   ctx.pl_de("Stan pojazdu", "Fahrzeugzustand"), memo("pole_stan_poj", header_.stan_opis).lines(2)}},
     };
@@ -98,6 +100,7 @@ ui::Item OrderEditor::dates_group() {
     const Main& card = draft_.card();
     const auto contract_allowed = [this] { return draft_.may_have_service_contract(); };
     return Group{
+        ctx.pl_de("Terminy i obsługa", "Termine"),
         Fields{
             {ctx.pl_de("Data przyjęcia", "Abnahmedat."), field("pole_dp", header_.data_przyj), "godz.",
              field("pole_gp", header_.godz_przyj).time(),
@@ -161,6 +164,8 @@ ui::Item OrderEditor::contact_group() {
         "Zaakceptowane formy kontaktu",
         Row{consent("ch_T", "telefon", header_.zgoda_t), consent("ch_S", "SMS", header_.zgoda_s),
             consent("ch_E", "email", header_.zgoda_e), consent("ch_P", "przeyłka  pocztowa", header_.zgoda_p)},
+        Fields{{ctx.pl_de("Klient czeka", "Kunde wartet"), question("opc_czek", header_.kl_czeka)},
+               {ctx.pl_de("Transport klienta", "Kundentransport"), question("opc_trn", header_.transp_kl)}},
     };
 }
 
@@ -184,7 +189,7 @@ ui::Item OrderEditor::questions_group() {
         {ctx.pl_de("Ilość paliwa", "Kraftostoff"),
          radios("opc_pal", header_.paliwo)
              .options({{0, ctx.pl_de("brak", "null")}, {25, "25 %"}, {50, "50 %"}, {75, "75 %"}, {100, "100 %"}})},
-        {"Planowana forma płatności",
+        {ctx.pl_de("Planowana forma płatności", "Bezahlung"),
          radios("opc_frm", header_.plan_form)
              .options({{PaymentForm::Cash, ctx.pl_de("gotówka", "Bargeld")},
                        {PaymentForm::Card, ctx.pl_de("karta płatnicza", "Zahlungskarte")},
@@ -207,17 +212,22 @@ ui::Item OrderEditor::questions_group() {
         {ctx.pl_de("Maks.kwota podwyższenia dodatk.usterek", "Kosten Erhohung bis"),
          field("pole_dkoszt", header_.koszt_dmax).width(9, 2).unit(currency)},
     };
-    const Item left_with_vehicle = Fields{
-        {ctx.pl_de("Klient czeka", "Kunde wartet"), question("opc_czek", header_.kl_czeka)},
-        {ctx.pl_de("Transport klienta", "Kundentransport"), question("opc_trn", header_.transp_kl)},
-        {label("", ctx.pl_de("Wraz z pojazdem pozostawiono", "Fahrzeugdokumente")).bold()},
-        {ctx.pl_de("Dowód rejestracyjny", "Zulassungsbesheinigung"),
-         question("opc_dr", header_.depo_dr).visible_when(is_new)},
-        {ctx.pl_de("Książkę przeglądów", "Checkheft"), question("opc_kg", header_.depo_kg).visible_when(is_new)},
-        {ctx.pl_de("Polisę OC", "Kascoversicherung"), question("opc_oc", header_.depo_oc)},
-        {"pozostawiono również", memo("pole_depozyt", header_.depozyt).lines(2, true).visible_when(is_new)},
+    return Group{box(asked_once).visible_when(is_new), wishes};
+}
+
+ui::Item OrderEditor::deposit_group() {
+    const ui::Predicate is_new = while_new();
+    return Group{
+        ctx.pl_de("Wraz z pojazdem pozostawiono", "Fahrzeugdokumente"),
+        Fields{
+            {ctx.pl_de("Dowód rejestracyjny", "Zulassungsbesheinigung"),
+             question("opc_dr", header_.depo_dr).visible_when(is_new)},
+            {ctx.pl_de("Książkę przeglądów", "Checkheft"), question("opc_kg", header_.depo_kg).visible_when(is_new)},
+            {ctx.pl_de("Polisę OC", "Kascoversicherung"), question("opc_oc", header_.depo_oc)},
+        },
+        "pozostawiono również",
+        memo("pole_depozyt", header_.depozyt).lines(3).visible_when(is_new),
     };
-    return Group{Row{Column{box(asked_once).visible_when(is_new), wishes}, left_with_vehicle}};
 }
 
 ui::Item OrderEditor::notes_page() {

@@ -43,6 +43,7 @@ private:
     Item dates_group();
     Item contact_group();
     Item questions_group();
+    Item deposit_group();
     Item notes_page();
     Item rating_group();
     ui::Radios& question(const QString& name, QString& answer);
