@@ -6,6 +6,7 @@
 
 #include "platform/db/definition.h"
 #include "platform/db/query.h"
+#include "registers/rules/client_tasks.h"
 #include "schema/vuk/crm.h"
 
 namespace vuk {
@@ -18,8 +19,8 @@ namespace vuk::screens {
 void zadania(Context& ctx, int employee);
 /// The employee's agenda of a day; modeless. An open one comes forward, unless it is to be replaced.
 void crm_old(Context& ctx, Date day, int employee, bool replace_open = false);
-/// A client's tasks, under `caption`. False, and no form, when he has none.
-bool crm_one(Context& ctx, int client, const QString& caption);
+/// A client's tasks, under `caption`. False, and no form, when `registers::client_tasks` finds none.
+bool crm_one(Context& ctx, int client, const QString& caption, registers::TaskFilter filter = {});
 
 /// Shows one record.
 void crm_pok(Context& ctx, db::RecNo record);

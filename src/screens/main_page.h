@@ -23,6 +23,9 @@ public:
     ui::Action recount_showroom_requests = [] {};
     /// As the button "Wyloguj użytkownika".
     ui::Action log_out = [] {};
+    /// Makes a card the one that the vehicles page stands on when it is next shown.
+    std::function<void(int vehicle)> point_at_vehicle = [](int) {};
+    ui::Action turn_to_vehicles = [] {};
 };
 
 }  // namespace vuk

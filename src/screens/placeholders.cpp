@@ -81,7 +81,7 @@ namespace {
 [[gnu::weak]] void kart_mat(Context&, const Zlecenia&, const QString&, const QString&) { unavailable("kart_mat"); }
 [[gnu::weak]] void zadania(Context&, int) { unavailable("zadania"); }
 [[gnu::weak]] void crm_old(Context&, Date, int, bool) { unavailable("crm_old"); }
-[[gnu::weak]] bool crm_one(Context&, int, const QString&) { unavailable("crm_one"); }
+[[gnu::weak]] bool crm_one(Context&, int, const QString&, registers::TaskFilter) { unavailable("crm_one"); }
 [[gnu::weak]] void crm_pok(Context&, db::RecNo) { unavailable("crm_pok"); }
 [[gnu::weak]] void crm_exp(Context&, const db::Query<Crm>&) { unavailable("crm_exp"); }
 [[gnu::weak]] void crm_esc(Context&, int) { unavailable("crm_esc"); }

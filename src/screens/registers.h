@@ -26,7 +26,17 @@ struct ChosenParty {
     /// Of a client of the vehicle-sales program: his code in the central register.
     int kart_cent = 0;
     db::RecNo recno = 0;
+    /// "AKT" for an active employee, "OLD" for a former one.
+    QString typ_prac;
+    /// Of a client or supplier: REGON or PESEL, the payer, the days to pay, the payment form and the labour discount.
+    QString regon;
+    int platnik = 0;
+    int termin = 0;
+    QString forma;
+    Decimal rabat_2;
 };
+
+// These three give code 0 when the user chooses while the list stands on nobody. A choice also fills the name buffer.
 
 /// The picker of clients ("O"), suppliers ("D") or our own employees ("P").
 std::optional<ChosenParty> get_kli(Context& ctx, const QString& kind = "O");
@@ -44,6 +54,8 @@ struct ChosenContact {
 /// The contact persons of a client ("O") or supplier ("D").
 std::optional<ChosenContact> get_ktnt(Context& ctx, const QString& kind, int code, const QString& owner_name);
 
+/// The categories of firms ("F"), persons ("C") or vehicles ("P"); gives the code.
+std::optional<int> get_ktrg(Context& ctx, const QString& kind);
 /// The accounting categories that allow an order type; gives the code.
 std::optional<int> chn_kat(Context& ctx, const QString& order_type);
 /// A client's receivables.

@@ -100,6 +100,7 @@ struct RodoSettings {
     QString rodo_a2_vuk;                                            ///< as `rodo_a2`, for this program's prints
     QString rodo_b2_vuk;                                            ///< as `rodo_b2`, for this program's prints
     QString rodo_c2_vuk;                                            ///< as `rodo_c2`, for this program's prints
+    QString rodo_info_vuk;                                          ///< as `rodo_info`, for variant "F"
 };
 
 /// Collective invoices.
