@@ -45,7 +45,8 @@ private:
     void set_up_list() {
         list_.column("Kod", &Kontakty::kod);
         list_.column("Imię i nazwisko", [](const Kontakty& row) { return join_filled({row.imie, row.nazwisko}); });
-        list_.column("Status", [](const Kontakty& row) { return QString(is_yes(row.prezes) ? "prezes" : "pracownik"); });
+        list_.column("Status",
+                     [](const Kontakty& row) { return QString(is_yes(row.prezes) ? "prezes" : "pracownik"); });
         list_.column("Telefon", &Kontakty::telefon);
         list_.column("Tel.kom.", &Kontakty::komorka);
         list_.column("E-mail", &Kontakty::e_mail);
@@ -116,9 +117,8 @@ private:
             Group{
                 "Dane dodatkowe",
                 Fields{
-                    {"Data urodz.",
-                     Row{detail("pole_data_ur", &Kontakty::data_ur), "Data im.",
-                         detail("pole_data_im", &Kontakty::data_im)}},
+                    {"Data urodz.", Row{detail("pole_data_ur", &Kontakty::data_ur), "Data im.",
+                                        detail("pole_data_im", &Kontakty::data_im)}},
                     {"Prawo jazdy:", Row{"Kat.", detail("pole_pj_kat", &Kontakty::pj_kat).upper(), "Numer",
                                          detail("pole_pj_num", &Kontakty::pj_num).upper()}},
                     {Item(), Row{"Data wyd.", detail("pole_pj_dat", &Kontakty::pj_dat)}},
@@ -126,8 +126,9 @@ private:
                                             detail("pole_dw_dat", &Kontakty::dw_dat)}},
                     {"Hobby", detail("pole_hobby", &Kontakty::hobbys).shown_width(30).stretch()},
                     {Item(), label("lab_hobby", "(lista zainteresowań oddzielona przecinkami)").font(11)},
-                    {Item(), vip_boxes(
-                                 *this, person_.vip, [this] { return editing(); }, [this] { return vip_text(person_); })},
+                    {Item(),
+                     vip_boxes(
+                         *this, person_.vip, [this] { return editing(); }, [this] { return vip_text(person_); })},
                 },
             },
             Group{"Dostęp do systemu zamówień", login_fields()},

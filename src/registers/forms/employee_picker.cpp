@@ -12,7 +12,8 @@ class EmployeePicker : public Screen {
 public:
     explicit EmployeePicker(Context& ctx)
         : Screen(ctx, "get_prac", "Pracownicy - kartoteka centralna"),
-          list_(central_employees(ctx), [this] { show_current(); }, [this] { accept(); }) {
+          list_(
+              central_employees(ctx), [this] { show_current(); }, [this] { accept(); }) {
         set_up_list();
         layout(Column{
             Row{"&Szukaj", list_.search_field(*this, 15, list_.listed().keys()).placeholder("kod lub skrót")},

@@ -43,10 +43,9 @@ ui::Item PartyDetails::name_fields() {
                             .colour(list_.mark(SearchKey::TaxNumber))
                             .on_edit([this] { look_up_tax_number(); })
                             .on_commit([this] { check_tax_number(); }),
-                        button("bt_fetch", "&pobierz", [this] { take_over(); })
-                            .small()
-                            .cancels()
-                            .visible_when([this] { return central_.has_value(); })}},
+                        button("bt_fetch", "&pobierz", [this] { take_over(); }).small().cancels().visible_when([this] {
+                            return central_.has_value();
+                        })}},
             {"Nazwisko / Nazwa-1",
              line(field("pole_n1", party.nazwa_1, [this](const QString& text) { entry_.set_line_1(text); }))},
             {"Imię / Nazwa-2",

@@ -61,7 +61,8 @@ public:
     PartyPicker(Context& ctx, const QString& kind, const Register<R>& listed)
         : Screen(ctx, "get_kli", title_for(kind)),
           kind_(kind),
-          list_(listed, [this] { show_current(); }, [this] { choose(); }),
+          list_(
+              listed, [this] { show_current(); }, [this] { choose(); }),
           details_(ctx, kind,
                    {.mark = [this](SearchKey key) { return list_.mark(key); },
                     .go_to = [this](int code) { list_.go_to(list_.listed().find(code)); },

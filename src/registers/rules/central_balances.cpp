@@ -14,8 +14,10 @@ std::optional<OdbCent> find_central_entry(const Context& ctx, const QString& typ
 QString central_entry_summary(const OdbCent& entry) {
     QString text = "NIP: " + entry.nip + "\r" + join_filled({entry.nazwa_1, entry.nazwa_2}) + "\r" +
                    join_filled({entry.nazwa_3, entry.nazwa_4}) + "\r";
-    const std::pair<int, Decimal> branches[] = {{entry.kod_0, entry.zalega_0}, {entry.kod_1, entry.zalega_1},
-                                                {entry.kod_2, entry.zalega_2}, {entry.kod_3, entry.zalega_3},
+    const std::pair<int, Decimal> branches[] = {{entry.kod_0, entry.zalega_0},
+                                                {entry.kod_1, entry.zalega_1},
+                                                {entry.kod_2, entry.zalega_2},
+                                                {entry.kod_3, entry.zalega_3},
                                                 {entry.kod_4, entry.zalega_4}};
     for (int branch = 0; branch < std::ssize(branches); ++branch) {
         const auto& [code, overdue] = branches[branch];

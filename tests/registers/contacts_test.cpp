@@ -1,0 +1,176 @@
+#include "registers/rules/contacts.h"
+
+#include "registers/rules/consent_form.h"
+#include "registers/rules/search_keys.h"
+#include "registers_test.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct Contacts : RegistersTest {
+    Contacts() {
+        add_client(7, "Transbud", [](Odbiorcy& row) {
+            row.nip = "779-000-11-22";
+            row.zgoda_3 = "T";
+        });
+    }
+    Kontakty add_person(const QString& surname, const std::function<void(Kontakty&)>& more = {}) {
+        return add<Kontakty>([&](Kontakty& person) {
+            person.rodzaj = "O";
+            person.kod = 7;
+            person.imie = "Jan";
+            person.nazwisko = surname;
+            person.komorka = "601 200 300";
+            person.e_mail = "Jan@transbud.example";
+            if (more) more(person);
+        });
+    }
+    void open() {
+        user.start([this] { chosen = screens::get_ktnt(ctx, "O", 7, "TRANSBUD"); });
+    }
+    void print() {
+        user.click("bt_rodo");
+        user.answer(true);
+    }
+
+    std::optional<screens::ChosenContact> chosen;
+};
+
+}  // namespace
+
+TEST_F(Contacts, EntersAPersonAfterItsChecks) {
+    open();
+    EXPECT_FALSE(user.usable("bt_edit") || user.usable("bt_del") || user.usable("bt_rodo") || user.usable("bt_save"));
+    user.click("bt_new");
+    user.type("pole_imie", "ANNE");
+    user.type("pole_nazwisko", "Lis");
+    user.type("pole_telefon", "852 10 20");
+    user.click("bt_save");
+    EXPECT_TRUE(user.message().text.endsWith("a ma tylko: 7..."));
+    EXPECT_EQ(user.focused(), "pole_telefon");
+
+    user.type("pole_telefon", "+48 61 852 10 20");
+    user.click("bt_save");
+    user.answer(false);
+    EXPECT_EQ(user.focused(), "pole_komorka");
+    user.type("pole_email", "lis.example");
+    user.click("bt_save");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Adres e-mail powinien zawierać znak '@'...");
+
+    user.type("pole_email", "Lis@transbud.example");
+    user.click("ch_b");
+    user.click("bt_save");
+    user.answer(true);
+    EXPECT_EQ(client(7).zgoda + "," + client(7).zgoda_2 + "," + client(7).zgoda_3, "N,T,");
+    EXPECT_EQ(registers::key_holders(ctx, "lis@transbud.example").require().kod_cent, 7);
+    EXPECT_TRUE(registers::key_holders(ctx, "020125816").exists());
+
+    user.click("bt_ok");
+    EXPECT_EQ(chosen.value().phone, "+48 61 852 10 20");
+    EXPECT_EQ(chosen->person.plec + chosen->person.prezes + chosen->person.zgoda_t, "KNN");
+    EXPECT_EQ(chosen->person.time_rej, test_moment);
+}
+
+TEST_F(Contacts, CorrectsAndDeletes) {
+    const Kontakty person = add_person("Nowak", [](Kontakty& row) {
+        row.tytul = "inż.";
+        row.user_log = "JANN";
+        row.user_pas = "SEKRET";
+        row.zgoda_a = "T";
+    });
+    add_person("Kowalski", [](Kontakty& row) { row.time_rej = test_moment - 86400; });
+    open();
+    EXPECT_EQ(user.text("pole_login") + user.text("pole_haslo"), "**********");
+    for (int time = 0; time < 2; ++time) {
+        user.click_row("Grid1", 0);
+        user.click("bt_edit");
+        user.type("pole_hobby", "żeglarstwo, rajdy");
+        user.photograph();
+        user.click("bt_save");
+    }
+    const Kontakty saved = fresh(person);
+    EXPECT_EQ((QStringList{saved.hobbys, saved.tytul, saved.user_pas, saved.user_rej, saved.user_upd}),
+              (QStringList{"żeglarstwo, rajdy", "inż.", "SEKRET", "S_AU", "ADM"}));
+    EXPECT_EQ(ctx.table<Klucze>().count(), 2);
+
+    user.click("bt_del");
+    EXPECT_EQ(user.answer(true).title, "Jan  Kowalski");
+    EXPECT_EQ(user.column("Grid1", "Imię i nazwisko"), QStringList{"Jan Nowak"});
+
+    user.click("bt_edit");
+    user.type("pole_nazwisko", "Niezapisany");
+    user.click("bt_ok");
+    EXPECT_EQ(chosen.value().person.nazwisko, "Nowak");
+}
+
+TEST_F(Contacts, StampsThePersonOnlyWhenHisFormWasPrinted) {
+    const Kontakty person = add_person("Nowak", [](Kontakty& row) {
+        row.zgoda_a = row.zgoda_s = "T";
+        row.zgoda_b = "N";
+    });
+    open();
+    prints.cancel_next();
+    print();
+    EXPECT_TRUE(fresh(person).time_rdr.empty());
+
+    print();
+    const report::Data& data = prints.last().data;
+    EXPECT_EQ(prints.last().layout, "dr_rodo");
+    EXPECT_TRUE(prints.last().text.contains("Transbud 61-001 Poznań ul. Lipowa 8 NIP: 779-000-11-22"));
+    QStringList crossed;
+    for (const QString mark : {"at", "an", "bt", "bn", "ct", "cn", "t", "s", "e", "p"}) {
+        if (data.text("rod_" + mark) == "X") crossed << mark;
+    }
+    EXPECT_EQ(crossed, (QStringList{"at", "bn", "s"}));
+
+    user.wait(60s);
+    print();
+    EXPECT_EQ(fresh(person).time_rod, test_moment);
+    EXPECT_EQ(fresh(person).time_rdr, test_moment + 60);
+    user.press("Esc");
+    EXPECT_FALSE(chosen);
+}
+
+TEST_F(Contacts, PrintsTheTextsOfTheChosenVariant) {
+    add_person("Nowak", [](Kontakty& row) { row.zgoda_a = "T"; });
+    open();
+    second_workstation().ctx.change_settings(&Settings::rodo, [](RodoSettings& texts) {
+        texts.rodo_az = "Wzorcowa zgoda A.";
+        texts.rodo_a1_vuk = "Serwisowa zgoda A.";
+        texts.rodo_a2_vuk = "Dotyczy także przypomnień o przeglądach.";
+    });
+    user.choose("opt_rodo", "F");
+    print();
+    EXPECT_EQ(prints.last().layout, "dr_rodo2");
+    EXPECT_TRUE(prints.last().text.contains("Serwisowa zgoda A. Dotyczy także"));
+    EXPECT_EQ(prints.last().data.text("rodo_b1"), ctx.settings.rodo.rodo_b);
+    user.choose("opt_rodo", "Z");
+    print();
+    EXPECT_TRUE(prints.last().text.contains("Wzorcowa zgoda A."));
+}
+
+TEST_F(Contacts, BuildsTheKeysOfAllPersonsOnce) {
+    ctx.write([&](db::Tx&) {
+        for (int owner = 0; owner <= 450; ++owner) add_person("Nowak", [&](Kontakty& row) { row.kod = owner; });
+    });
+    registers::build_search_keys(ctx);
+    registers::build_search_keys(ctx);
+    EXPECT_EQ(registers::key_holders(ctx, trans_9("601200300")).count(), 450);
+    EXPECT_EQ(ctx.table<Klucze>().count(), 900);
+}
+
+TEST_F(Contacts, OnlyTheRegisterProgramChangesTheLogin) {
+    const Kontakty person = add_person("Nowak");
+    ctx.glob_sys = "XOL";
+    open();
+    user.click("bt_edit");
+    user.type("pole_login", "jann");
+    user.type("pole_haslo", "sekret");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(person).user_pas, "SEKRET");
+    EXPECT_EQ(user.current("Grid1", "Login") + user.current("Grid1", "Hasło"), "JANN******");
+}
+
+}  // namespace vuk::test
