@@ -1,0 +1,166 @@
+#include "kit/site/screen_test.h"
+#include "orders/closing/closing_site.h"
+#include "schema/jaq/zam_wyd.h"
+#include "schema/vuk/faktury.h"
+#include "schema/vuk/lista_rw.h"
+#include "screens/orders.h"
+
+namespace vuk::orders {
+namespace {
+
+using testing::ElementsAre;
+
+class ClosingScreen : public test::WithUser<test::ClosingSite> {
+public:
+    void open() {
+        user.start([&] { screens::zlec_zam(ctx, {123, 4567, "0"}); });
+    }
+    void register_sale() {
+        user.click("bt_rej");
+        ASSERT_EQ(user.window(), "zaliczki");
+        user.click("ch_tak");
+        user.click("bt_rej");
+        user.answer(true);
+        ASSERT_EQ(user.window(), "zlec_zam");
+    }
+};
+
+TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
+    add_second_warehouse();
+    add_work(2);
+    add_stocked_part(7);
+    add_stocked_part(8, 1, 2, 5);
+    change(order, [](Zlecenia& row) { row.tel_po = "T", row.osoba = "Nowak Anna", row.tel_osoba = "600 100 200"; });
+    const auto request = add<jaq::ZamWyd>([](auto& row) { row.zlecenie = 4567, row.status = "AKT"; });
+    open();
+    EXPECT_EQ(user.title(), "Zlecenie nr.[4567]  z dnia: 2026.03.13  P");
+    EXPECT_EQ(user.text("v_5"), "10.00");
+    EXPECT_EQ(user.text("lab_br"), "825.00 zł");
+    EXPECT_FALSE(user.usable("bt_rej"));
+    user.choose("opc_ocena", "4-");
+    user.choose("cb_koment", "03 - powtórna naprawa");
+    user.choose("opc_frm", "Przelew");
+    user.click("t4");
+    user.click("ch_wal");
+    user.photograph();
+    user.click("ch_wal");
+
+    user.click("bt_dr");
+    EXPECT_THAT(prints.layouts(), ElementsAre("fakt_drk", "fakt_drk", "pot_wyd"));
+    for (const char* text : {"PROFORMA", "Część 8", "825.00"}) EXPECT_TRUE(prints.all()[0].text.contains(text)) << text;
+    prints.clear();
+
+    user.click("bt_rw");
+    EXPECT_TRUE(user.message().text.startsWith("Sprawdź stany magazynowe"));
+    EXPECT_EQ(stock_of(7).stan, 3);
+    EXPECT_EQ(stock_of(8, 2).stan, 1);
+    change(stock_of(8, 2), [](mag::Magazyn& row) { row.stan = row.stan_dp = 2, row.stan_wz = 120; });
+    user.click("bt_rw");
+    EXPECT_EQ(user.message().title, "Gotowe,  RW - kat.1001");
+    EXPECT_EQ(fresh(order).suma_rw, 240);
+
+    user.click("bt_rej");
+    user.press("Esc");
+    EXPECT_EQ(fresh(request).status, "AKT");
+    EXPECT_FALSE(user.usable("pole_datas"));
+
+    register_sale();
+    const Faktury invoice = ctx.table<Faktury>().require();
+    EXPECT_EQ(invoice.wartosc, 825);
+    EXPECT_EQ(invoice.platnosc, "P");
+    EXPECT_EQ(invoice.termin, ctx.today() + 14);
+    EXPECT_EQ(fresh(order).status, "Z");
+    EXPECT_EQ(fresh(request).status, "OLD");
+    EXPECT_EQ(ctx.table<ListaRw>().where(&ListaRw::time_zam, invoice.time_rej).count(), 2);
+    user.click_row("Grid1", 1, "Indeks");
+    for (const char* control : {"bt_rej", "bt_rw", "ch_2", "opc_frm", "t1", "bt_plt", "bt_plt2", "bt_kst"})
+        EXPECT_FALSE(user.usable(control)) << control;
+    user.photograph("registered");
+
+    user.click("bt_dr");
+    for (const char* text : {"FAKTURA", "Część 8", "825.00"}) EXPECT_TRUE(prints.all()[0].text.contains(text)) << text;
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
+    const ZlecDod work = add_work(2);
+    const Rezerw part = add_stocked_part(7);
+    open();
+    EXPECT_FALSE(user.usable("p_m2"));
+    user.double_click("p_m2");
+    user.fill("p_m2", "12");
+    user.double_click("p_u2");
+    user.fill("p_u2", "100");
+    EXPECT_TRUE(user.message().text.startsWith("Udział mechanika"));
+    user.type("p_u2", "40");
+    user.click_row("Grid1", 1, "Indeks");
+    EXPECT_EQ(fresh(work).udzial_2, 40);
+    EXPECT_EQ(user.text("p_o2"), "120.00");
+    user.double_click("p_m1");
+    EXPECT_FALSE(user.usable("p_m1"));
+
+    user.double_click_row("Grid1", 0, "Lp.");
+    user.keys("9\n");
+    user.click("bt_save");
+    EXPECT_THAT(user.column("Grid1", "Lp."), ElementsAre("7", "9"));
+    EXPECT_EQ(fresh(work).licz_porz, 9);
+    user.click_row("Grid1", 1, "Indeks");
+    user.photograph("mechanics");
+    user.click("pg_czas");
+    user.photograph("time");
+    EXPECT_EQ(fresh(part).cenar, 100);
+}
+
+TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
+    add_client(700, "Importer S.A.");
+    set_flag(8);
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_gwr[2] = 700; });
+    change(order, [](Zlecenia& row) { row.typ_zlec = "G"; });
+    add_work(1);
+    open();
+    EXPECT_FALSE(user.visible("bt_1"));
+    EXPECT_FALSE(user.visible("opc_frm"));
+    user.click("bt_2");
+    user.photograph("warranty-invoice");
+    register_sale();
+    const Faktury invoice = ctx.table<Faktury>().require();
+    EXPECT_THAT((std::vector{invoice.nabywca, invoice.platnik, invoice.platnik_2}), testing::Each(700));
+    EXPECT_FALSE(user.usable("bt_2"));
+}
+
+TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
+    set_flag(17);
+    change(order, [](Zlecenia& row) { row.typ_zlec = "G", row.uwagi = "Stuki z przodu przy hamowaniu"; });
+    for (int number = 0; const QString code : {"42011B", "33020A", "42011B"})
+        change(add_work(1.5_d, ++number), [&](ZlecDod& row) { row.ssl = code; });
+    add_stocked_part(7);
+    open();
+    EXPECT_FALSE(user.visible("n_u22"));
+    user.photograph("warranty");
+    user.click("bt_dr");
+    EXPECT_EQ(user.answer(false).text, "Wysłać wniosek mailem?");
+    ASSERT_THAT(prints.layouts(), ElementsAre("wew_drk", "zwg_dr", "wew_drk", "pot_wyd"));
+    for (const char* text : {"1. Kod uszkodzenia: 42011B", "Razem uszkodzenie 1 450.00", "2. Kod uszkodzenia: 33020A",
+                             "3. Bez kodu", "Wartość wniosku 795.00"})
+        EXPECT_TRUE(prints.all()[1].text.contains(text)) << text;
+}
+
+TEST_F(ClosingScreen, APartThatIsNotListedEndsTheClosing) {
+    add_work(1);
+    add_part(9, 2, [](Rezerw& row) { row.magazyn = 0, row.cenar = 5; });
+    open();
+    user.click("bt_rej");
+    EXPECT_EQ(user.message().title, "Różnica: ilość: 2.000  wartość: 10.000");
+    EXPECT_EQ(user.window(), "");
+    EXPECT_EQ(fresh(order).status, "N");
+}
+
+TEST_F(ClosingScreen, DoesNotOpenWithoutTheWarehouse) {
+    ctx.glob_mag = 5;
+    open();
+    EXPECT_TRUE(user.message().title.endsWith("kod-1"));
+    EXPECT_EQ(user.window(), "");
+}
+
+}  // namespace
+}  // namespace vuk::orders
