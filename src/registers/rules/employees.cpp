@@ -19,15 +19,7 @@ Register<jaq::Prac> central_employees(const Context& ctx) {
 }
 
 Odbiorcy as_party(const Prac& employee) {
-    Odbiorcy party;
-    party.recno = employee.recno;
-    party.kod = employee.kod;
-    party.nazwa = employee.nazwa;
-    party.nazwa_1 = employee.nazwisko;
-    party.nazwa_2 = employee.imie;
-    party.nazwa_3 = postcode_with_town(employee.kod_poczt, employee.miasto);
-    party.nazwa_4 = employee.adres;
-    party.nip = employee.nip;
+    Odbiorcy party = as_name_lines(employee);
     party.info = employee.info;
     party.typ_prac = employee.typ_prac;
     return party;

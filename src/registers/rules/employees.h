@@ -24,7 +24,7 @@ Register<Prac> own_employees(const Context& ctx);
 /// A Refusal when there is no such file.
 Register<jaq::Prac> central_employees(const Context& ctx);
 
-/// The employee's code, short name, four name lines, tax number, note and state in a client's fields.
+/// `as_name_lines`, with his note and his state.
 Odbiorcy as_party(const Prac& employee);
 
 /// The refusal of an entry that lacks its name or its short name.

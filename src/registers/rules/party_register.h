@@ -29,6 +29,21 @@ QString plain_short_name(const QString& typed);
 /// `cnv_nip` without its padding.
 QString tax_key(const QString& tax_number);
 
+/// An employee or a showroom's client, whose name and address have fields of their own, in a client's fields.
+template <class Person>
+Odbiorcy as_name_lines(const Person& person) {
+    Odbiorcy party;
+    party.recno = person.recno;
+    party.kod = person.kod;
+    party.nazwa = person.nazwa;
+    party.nazwa_1 = person.nazwisko;
+    party.nazwa_2 = person.imie;
+    party.nazwa_3 = postcode_with_town(person.kod_poczt, person.miasto);
+    party.nazwa_4 = person.adres;
+    party.nip = person.nip;
+    return party;
+}
+
 /// A register as a picker lists and searches it.
 template <class R>
 struct Register {

@@ -1,0 +1,76 @@
+#include "registers/rules/showroom_clients.h"
+
+#include "lib/codes.h"
+#include "lib/numbers.h"
+#include "lib/stamps.h"
+#include "lib/texts.h"
+#include "platform/base/text.h"
+
+namespace vuk::registers {
+
+namespace {
+
+using by = ShowroomClient::by;
+
+}  // namespace
+
+Register<ShowroomClient> showroom_clients(const Context& ctx) {
+    const auto showroom = ctx.jaq();
+    if (!showroom) throw Refusal("Brak dostępu do kartoteki odbiorców salonu...");
+    using C = ShowroomClient;
+    return {.rows = showroom->table<C>(),
+            .by_code = by::odbior1,
+            .by_short_name = by::odbior2,
+            .texts = {&C::nazwa, &C::imie, &C::nazwisko, &C::kod_poczt, &C::miasto, &C::adres, &C::inf_dod}};
+}
+
+std::vector<SearchStep> showroom_client_keys() {
+    return {{SearchKey::Code, by::odbior1},
+            {SearchKey::SecondCode, by::odbior4},
+            {SearchKey::ShortName, by::odbior2},
+            {SearchKey::TaxNumber, by::odbior3}};
+}
+
+std::optional<ShowroomClient> showroom_tax_number_holder(const Context& ctx, const QString& tax_number) {
+    const QString key = tax_key(tax_number);
+    if (key.isEmpty()) return std::nullopt;
+    return showroom_clients(ctx).rows.match(by::odbior3, {key}).first();
+}
+
+QString shaped_postcode(const QString& typed) {
+    const QString digits = only_dig(typed).trimmed();
+    return digits.size() > 2 ? digits.left(2) + "-" + digits.mid(2, 3) : digits;
+}
+
+ShowroomClient add_showroom_client(Context& ctx, ShowroomClient typed) {
+    if (is_blank(typed.nazwa) || is_blank(typed.nazwisko)) {
+        throw Refusal("Za mało danych, wprowadź chociaż nazwę lub zrezygnuj", "Nic z tego");
+    }
+    typed.nazwa = typed.nazwa.toUpper();
+    typed.nip_0 = tax_key(typed.nip);
+    typed.system = CrmSource::VehicleSales;
+    typed.prac_jaqo = typed.prac_jaqd = typed.prac_jaqc = typed.prac_jaqu = ctx.user.has_prac;
+    stamp_new(ctx, typed);
+    const auto file = showroom_clients(ctx).rows;
+    return ctx.write([&](db::Tx& tx) {
+        typed.kod = next_number(tx, file, &ShowroomClient::kod);
+        return tx.insert(file, typed);
+    });
+}
+
+void require_central_register(const Context& ctx) {
+    if (ctx.client_register().file() != ctx.own_container().file()) return;
+    throw Refusal("Brak dostępu do kartoteki centralnej...", "Niezdefiniowane położenie kartoteki");
+}
+
+void link_showroom_client(Context& ctx, const ShowroomClient& client, int central_code) {
+    ctx.write([&](db::Tx& tx) {
+        tx.change(client, [&](ShowroomClient& row) {
+            if (row.kart_cent != 0) return;
+            row.kart_cent = central_code;
+            stamp(ShowroomClient::definition(), row, "cnt", ctx.user, ctx.now());
+        });
+    });
+}
+
+}  // namespace vuk::registers

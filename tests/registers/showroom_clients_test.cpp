@@ -1,0 +1,94 @@
+#include "registers/rules/showroom_clients.h"
+
+#include "registers_test.h"
+
+namespace vuk::test {
+
+namespace {
+
+using registers::ShowroomClient;
+
+struct ShowroomClients : RegistersTest {
+    ShowroomClient add_buyer(int code, const QString& surname, int central_code = 0) {
+        return add<ShowroomClient>([&](ShowroomClient& row) {
+            row.kod = code;
+            row.kart_cent = central_code;
+            row.nazwa = surname.toUpper();
+            row.nazwisko = surname;
+            row.imie = "Adam";
+            row.kod_poczt = "61-001";
+            row.miasto = "Poznań";
+        });
+    }
+    void open() {
+        user.start([this] { chosen = screens::get_odb(ctx); });
+    }
+
+    std::optional<screens::ChosenParty> chosen;
+};
+
+}  // namespace
+
+TEST_F(ShowroomClients, FindsByEitherCodeByNameOrByANote) {
+    change(add_buyer(1, "Wójcik"), [](auto& row) { row.inf_dod = "Szuka kombi na wiosnę"; });
+    add_buyer(2, "Nowak", 500);
+    open();
+    user.type("pole_seek", "wój");
+    EXPECT_EQ(user.text("pole_kod"), "1");
+    user.type("pole_seek", "kombi");
+    EXPECT_EQ(user.text("pole_nazwisko"), "");
+    user.click("bt_search");
+    EXPECT_EQ(user.text("pole_kod"), "1");
+    user.photograph();
+    user.type("pole_seek", "500");
+    user.click("bt_ok");
+    EXPECT_EQ(chosen.value().kart_cent, 500);
+    EXPECT_EQ(chosen->nazwa_3, "61-001 Poznań");
+}
+
+TEST_F(ShowroomClients, EntersAClientOnce) {
+    add_central_entry();
+    open();
+    user.click("bt_new");
+    user.type("pole_nazwisko", "Lis");
+    user.type("pole_kod_poczt", "61001");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().title, "Nic z tego");
+    user.type("pole_nip", "779");
+    user.click("bt_fetch");
+    user.photograph("new");
+    user.click("bt_save");
+
+    const ShowroomClient saved = table<ShowroomClient>().require();
+    EXPECT_EQ((QStringList{saved.nazwa, saved.miasto, saved.nip_0, saved.nazwisko2, saved.kod_poczt2, saved.system}),
+              (QStringList{"TRANSBUD", "Swarzędz", "7790001122", "Lis", "61-001", "JAQ"}));
+    EXPECT_TRUE(saved.inf_dod.contains("oddz.3 kod: 208"));
+    EXPECT_EQ(saved.prac_jaqu, ctx.user.has_prac);
+
+    user.click("bt_new");
+    user.type("pole_nip", "779");
+    user.click("bt_fetch");
+    EXPECT_EQ(user.message().title, "Przycisk odmawia współpracy");
+    EXPECT_EQ(user.text("pole_kod"), "1");
+}
+
+TEST_F(ShowroomClients, LinksAClientToTheCentralRegisterOnlyOnce) {
+    const ShowroomClient buyer = add_buyer(1, "Nowak");
+    open();
+    user.click("bt_cent");
+    EXPECT_EQ(user.message().title, "Niezdefiniowane położenie kartoteki");
+
+    ctx.settings.kart_cen.cent_pth = ctx.settings.hox.hox_p[1];
+    ctx.settings.kart_cen.cent_typ = "HOX";
+    ctx.forget_containers();
+    for (const int code : {70, 71}) {
+        add_client(code, "Nowak");
+        user.click("bt_cent");
+        user.enter("pole_seek", QString::number(code));
+        EXPECT_EQ(user.text("pole_cent"), QString::number(code));
+        EXPECT_EQ(fresh(buyer).kart_cent, 70);
+    }
+    EXPECT_EQ(fresh(buyer).user_cnt, "ADM");
+}
+
+}  // namespace vuk::test
