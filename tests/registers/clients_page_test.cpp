@@ -71,7 +71,7 @@ TEST_F(ClientsPage, OpensTheFieldsThatTheUserMayChange) {
     add_client(7, "Transbud");
     open();
     const std::tuple<QString, QString, QString> cases[] = {
-        {"S", "1", "n2 nip n3 "},      {"S", "3", "n1 n2 nip n3 "}, {"S", "4", "n3 "},
+        {"S", "1", "n2 nip n3 "},     {"S", "3", "n1 n2 nip n3 "}, {"S", "4", "n3 "},
         {"SA", "2", "n1 n2 nip n3 "}, {"SD", "2", "rabat "},
     };
     for (const auto& [rights, flag, expected] : cases) {

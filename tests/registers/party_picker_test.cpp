@@ -123,7 +123,14 @@ TEST_F(PartyPicker, ChecksTheTaxNumberAndTheName) {
     EXPECT_EQ(user.text("pole_nip"), "");
     EXPECT_EQ(user.focused(), "pole_nazwa");
 
-    user.type("pole_nazwa", "Bez nazwy");
+    user.type("pole_nazwa", "Drugi Nowak");
+    user.type("pole_n1", "Nowak");
+    user.type("pole_nip", "7251002030");
+    user.click("bt_save");  // straight from the field
+    EXPECT_EQ(user.message().title, "Taki NIP ma już kontrahent: 7");
+    EXPECT_EQ(ctx.table<Odbiorcy>().count(), 1);
+
+    user.type("pole_n1", "");
     user.click("bt_save");
     EXPECT_EQ(user.message().text, "Nie założyłem, za mało danych");
     EXPECT_EQ(ctx.table<Odbiorcy>().count(), 1);

@@ -18,10 +18,11 @@ public:
     const Odbiorcy& client() const { return loaded_; }
 
 private:
+    Item caption(const QString& name, const QString& polish, const QString& german);
     Item name_fields();
     Item contact_fields();
     Item terms_fields();
-    Item residence_box(const QString& name, ui::Text caption, const QString& residence);
+    Item residence_box(const QString& name, ui::Text text, const QString& residence);
     ui::Predicate opened_by(bool CardAccess::*group) const;
     QString mark() const;
 

@@ -32,7 +32,8 @@ public:
         set_up_vehicles();
         layout(Column{
             top_row(),
-            Row{grow(clients_, 5), grow(Group{label("lab_poj", pl_de("Pojazdy klienta", "Fahrzeuge der Kunde")), vehicles_}, 3)},
+            Row{grow(clients_, 2),
+                grow(Group{label("lab_poj", pl_de("Pojazdy klienta", "Fahrzeuge der Kunde")), vehicles_})},
             card_,
             actions(),
         });
@@ -52,7 +53,8 @@ public:
 
 private:
     void set_up_clients() {
-        clients_.column("", [](const Odbiorcy& row) { return priority_letters(row, u'-'); }).header_tooltip("Priorytety");
+        clients_.column("", [](const Odbiorcy& row) { return priority_letters(row, u'-'); })
+            .header_tooltip("Priorytety");
         clients_.column("Kod", &Odbiorcy::kod).sorts_by(Odbiorcy::by::odbior1);
         clients_.column("Nazwa skrócona", &Odbiorcy::nazwa).sorts_by(Odbiorcy::by::odbior2);
         clients_.column("Nazwisko i imię  / Nazwa", client_name);

@@ -32,7 +32,7 @@ public:
             Buttons{edit_buttons(), Stretch(), button("bt_ok", "&OK", [this] { choose(); }).primary().cancels(),
                     cancel_button()},
         });
-        set_size(1240, 600);
+        set_size(1320, 600);
         show_current();
     }
 
@@ -101,7 +101,7 @@ private:
                 {"Nazwisko", detail("pole_nazwisko", &Kontakty::nazwisko)},
                 {"Adres", Row{detail("pole_kod_poczt", &Kontakty::kod_poczt).tooltip("Kod pocztowy"),
                               detail("pole_miasto", &Kontakty::miasto).shown_width(20).stretch().tooltip("Miasto")}},
-                {Item(), detail("pole_adres", &Kontakty::adres).shown_width(30).stretch().tooltip("Ulica")},
+                {"Ulica", detail("pole_adres", &Kontakty::adres).shown_width(30).stretch()},
                 {"Tel.stacj.", detail("pole_telefon", &Kontakty::telefon).width(20)},
                 {"Tel.komórk.", detail("pole_komorka", &Kontakty::komorka).width(20)},
                 {"E-mail", detail("pole_email", &Kontakty::e_mail).shown_width(30).stretch()},

@@ -10,9 +10,9 @@ namespace vuk::registers {
 namespace signal_colour {
 constexpr QColor green{0, 255, 0};
 constexpr QColor yellow{255, 255, 0};
-constexpr QColor red{255, 0, 0};
+constexpr QColor red{255, 160, 150};
 constexpr QColor cyan{0, 255, 255};
-constexpr QColor grey{192, 192, 192};
+constexpr QColor grey{218, 218, 218};
 }  // namespace signal_colour
 
 /// The boxes "VIP" and "@" over one `vip` field, so that ticking one clears the other, and the label of the mark.

@@ -9,7 +9,8 @@ namespace {
 
 QString title_for(const Context& ctx, int code) {
     const auto client = find_client(ctx, code);
-    return "Rozrachunki - [" + str(code) + "]  -  " + (client ? client_name_and_address(*client) : "nieznany kontrahent");
+    return "Rozrachunki - [" + str(code) + "]  -  " +
+           (client ? client_name_and_address(*client) : "nieznany kontrahent");
 }
 
 QColor state_colour(const Receivable& document) {
@@ -49,7 +50,8 @@ private:
         documents_.column("Kwota", &Receivable::kwota);
         documents_.column("Pozostaje", &Receivable::pozostaje).blank_zero();
         documents_.column("Termin", &Receivable::termin);
-        documents_.column("Dni", [](const Receivable& row) { return row.pozostaje.is_zero() ? QString() : str(row.dni); })
+        documents_
+            .column("Dni", [](const Receivable& row) { return row.pozostaje.is_zero() ? QString() : str(row.dni); })
             .right();
         documents_.column("Uwagi", &Receivable::uwagi).stretch();
         documents_.colour(state_colour);
@@ -65,7 +67,8 @@ private:
             column.width(11);
             if (year == turnover_years - 1) column.colour([](const MonthTurnover&) { return signal_colour::yellow; });
         }
-        turnover_.bold_when([this](const MonthTurnover& row) { return row.miesiac == account_.turnover().back().miesiac; });
+        turnover_.bold_when(
+            [this](const MonthTurnover& row) { return row.miesiac == account_.turnover().back().miesiac; });
         turnover_.min_rows(static_cast<int>(account_.turnover().size()));
     }
 

@@ -16,7 +16,8 @@ class ShowroomClientPicker : public Screen {
 public:
     explicit ShowroomClientPicker(Context& ctx)
         : Screen(ctx, "get_odb", "Kartoteka odbiorców - wyszukiwanie"),
-          list_(showroom_clients(ctx), [this] { show_current(); }, [this] { accept(); }) {
+          list_(
+              showroom_clients(ctx), [this] { show_current(); }, [this] { accept(); }) {
         list_.add_key_columns("Nazwa");
         list_.column("Nazwisko", &ShowroomClient::nazwisko);
         list_.column("Imię", &ShowroomClient::imie);
@@ -52,11 +53,14 @@ private:
 
     Item client_fields() {
         using C = ShowroomClient;
-        const auto shape_postcode = [this] { shown_.kod_poczt2 = shown_.kod_poczt = shaped_postcode(shown_.kod_poczt); };
+        const auto shape_postcode = [this] {
+            shown_.kod_poczt2 = shown_.kod_poczt = shaped_postcode(shown_.kod_poczt);
+        };
         return Group{
             "Odbiorca",
             Fields{
-                {"Nazwa/Skrót", Row{detail("pole_nazwa", &C::nazwa), "Kod:", field("pole_kod", shown_, &C::kod).read_only()}},
+                {"Nazwa/Skrót",
+                 Row{detail("pole_nazwa", &C::nazwa), "Kod:", field("pole_kod", shown_, &C::kod).read_only()}},
                 {"NIP:", Row{detail("pole_nip", &C::nip).on_edit([this] { look_up_tax_number(); }),
                              button("bt_fetch", "&pobierz", [this] { take_over(); }).small().visible_when([this] {
                                  return central_.has_value();
@@ -91,8 +95,9 @@ private:
         return Group{
             "Informacje dodatkowe:",
             memo("pole_info", shown_, &ShowroomClient::inf_dod).lines(7, true).in_edit(),
-            Row{"Kod klienta w karotece centralnej:",
-                field("pole_cent", shown_, &ShowroomClient::kart_cent).read_only().picker("bt_cent", [this] { link(); })},
+            Row{"Kod klienta w karotece centralnej:", field("pole_cent", shown_, &ShowroomClient::kart_cent)
+                                                          .read_only()
+                                                          .picker("bt_cent", [this] { link(); })},
         };
     }
 

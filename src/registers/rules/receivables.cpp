@@ -31,16 +31,17 @@ void Receivables::add(const QString& issuer, const Document& document, int store
     const Date due = std::max(document.termin, document.data);
     const Decimal amount = (document.wartosc - document.zal_kwt).round(2);
     const Decimal left = amount - document.zaplacono - document.doplata;
-    documents_.push_back({.system = issuer,
-                          .data = document.data,
-                          .dokument = strzero(document.faktura, 6) + "/" + strzero(document.rok, 2) + "/" + document.opis,
-                          .termin = due,
-                          .dni = today_ - due,
-                          .kwota = amount,
-                          .pozostaje = left,
-                          .magazyn = store,
-                          .num_ewid = document.num_ewid,
-                          .time_rej = document.time_rej});
+    documents_.push_back(
+        {.system = issuer,
+         .data = document.data,
+         .dokument = strzero(document.faktura, 6) + "/" + strzero(document.rok, 2) + "/" + document.opis,
+         .termin = due,
+         .dni = today_ - due,
+         .kwota = amount,
+         .pozostaje = left,
+         .magazyn = store,
+         .num_ewid = document.num_ewid,
+         .time_rej = document.time_rej});
     owed_ += left;
     if (due < today_) overdue_ += left;
 
@@ -59,9 +60,9 @@ void Receivables::read_workshop() {
 
 bool Receivables::read_warehouse(const Warehouse& warehouse) {
     if (!warehouse.container.has_table(hox::Faktury::definition().name)) return false;
-    warehouse.table<hox::Faktury>().match(hox::Faktury::by::faktury5, {client_}).each([&](const hox::Faktury& document) {
-        add(Issuer::Warehouse, document, document.magazyn);
-    });
+    warehouse.table<hox::Faktury>()
+        .match(hox::Faktury::by::faktury5, {client_})
+        .each([&](const hox::Faktury& document) { add(Issuer::Warehouse, document, document.magazyn); });
     return true;
 }
 

@@ -107,7 +107,7 @@ Driver::~Driver() {
 }
 
 void Driver::wait_for_form(const ui::Predicate& done) {
-    ui::Form& form = *windows_.back();
+    ui::Form& form = require_front();
     if (form.objectName() == "message_box" && !form.findChild<QWidget*>("answer_1")) {
         messages_.push_back(message_of(form));
         form.accept();
