@@ -2,6 +2,7 @@
 #include "orders/closing/closing_site.h"
 #include "schema/jaq/zam_wyd.h"
 #include "schema/vuk/faktury.h"
+#include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_rw.h"
 #include "screens/orders.h"
 
@@ -109,6 +110,36 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     user.click("pg_czas");
     user.photograph("time");
     EXPECT_EQ(fresh(part).cenar, 100);
+}
+
+TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
+    add_client(400, "Asekuracja S.A.");
+    add<Kontakty>(
+        [](Kontakty& row) { row.rodzaj = "O", row.kod = 501, row.nazwisko = "Lis", row.komorka = "601200300"; });
+    add_work(1);
+    open();
+    for (const char* answer : {"bt_ok", "bt_cancel"}) {
+        user.click("Command4");
+        user.click(answer);
+        EXPECT_EQ(user.text("pole_osoba"), "Lis");
+        EXPECT_EQ(fresh(order).tel_osoba, "601200300");
+    }
+
+    EXPECT_FALSE(user.usable("bt_typ"));
+    user.click("bt_plt2");
+    user.click_row("Grid1", 0);
+    user.click("bt_ok");
+    user.click("bt_typ");
+    user.choose("plt_typ", "udział własny");
+    user.fill("plt_kwt", "50");
+    user.click("bt_save");
+    user.click("bt_typ");
+    user.press("Esc");
+    register_sale();
+    const Faktury invoice = ctx.table<Faktury>().require();
+    EXPECT_EQ(invoice.platnik_2, 400);
+    EXPECT_EQ(invoice.platn_2, 50);
+    EXPECT_FALSE(user.usable("bt_typ"));
 }
 
 TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {

@@ -110,10 +110,12 @@ ui::Label& amount(Screen& form, const QString& name, const std::function<Decimal
 Fields::Line rate_line(Screen& form, const Draft& draft, int code, const QString& suffix, const ui::Predicate& shown) {
     const auto row = [&draft, code] { return draft.totals.row(code); };
     const auto net = [&](const QString& name, Decimal VatRow::*side) -> Item {
-        const bool unusual = code != form.ctx.glob_vat_a;
-        const auto stands_out = [=] { return unusual && !(row().*side).is_zero(); };
-        return amount(form, name + suffix, [=] { return row().*side; })
-            .colour([=] { return stands_out() ? ui::colours::red : ui::colours::usual; })
+        if (code == form.ctx.glob_vat_a) return amount(form, name + suffix, [=] { return row().*side; });
+        // An amount at any other rate must catch the eye.
+        return form.label(name + suffix, [=] { return (row().*side).is_zero() ? QString() : money(row().*side); })
+            .right()
+            .bold()
+            .colour(ui::colours::red)
             .visible_when(shown);
     };
     return {
