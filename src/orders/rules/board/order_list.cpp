@@ -1,0 +1,141 @@
+#include "orders/rules/board/order_list.h"
+
+#include "lib/codes.h"
+#include "orders/rules/deadline.h"
+#include "platform/base/text.h"
+
+namespace vuk::orders::board {
+
+namespace {
+
+using db::col;
+
+constexpr int highest_order_number = 999999;
+constexpr int offered_classes = 40;
+
+bool belongs_to(Subset subset, const Zlecenia& order, int due_within) {
+    switch (subset) {
+        case Subset::All: return true;
+        case Subset::NotStarted:
+            return order.stat_obs != HandlingState::InService && order.stat_obs != HandlingState::Finished;
+        case Subset::InService: return order.stat_obs == HandlingState::InService;
+        case Subset::Finished: return order.stat_obs == HandlingState::Finished;
+        case Subset::Paid: return is_paid_or_quick(order.typ_zlec);
+        case Subset::Warranty: return is_warranty(order.typ_zlec);
+        case Subset::Internal: return order.typ_zlec == OrderType::Internal;
+        case Subset::Due: return order.czas_tmp <= due_within;
+    }
+    return false;
+}
+
+db::Condition condition_of(Subset subset, int due_within) {
+    const db::Column state = &Zlecenia::stat_obs, type = &Zlecenia::typ_zlec;
+    switch (subset) {
+        case Subset::All: break;
+        case Subset::NotStarted: return state.empty();
+        case Subset::InService: return state == HandlingState::InService;
+        case Subset::Finished: return state == HandlingState::Finished;
+        case Subset::Paid: return type.in({OrderType::Paid, OrderType::Quick});
+        case Subset::Warranty: return type.in({OrderType::WarrantyG, OrderType::WarrantyC});
+        case Subset::Internal: return type == OrderType::Internal;
+        case Subset::Due: return col(&Zlecenia::czas_tmp) <= due_within;
+    }
+    return {};
+}
+
+}  // namespace
+
+void ExtraFilter::set_kind(QChar kind, bool wanted) {
+    QString kinds;
+    for (const QChar each : QString(all_kinds)) {
+        if (each == kind ? wanted : rodzaj.contains(each)) kinds += each;
+    }
+    rodzaj = kinds;
+}
+
+db::Condition ExtraFilter::condition() const {
+    db::Condition all;
+    if (rodzaj != all_kinds) {
+        std::vector<Value> kinds;
+        for (const QChar kind : rodzaj) kinds.emplace_back(QString(kind));
+        all = col(&Zlecenia::rodz_poj).in(kinds);
+    }
+    if (klasa != any_class) all = all && col(&Zlecenia::klas_poj) == klasa;
+    if (dor_1 != any_adviser) all = all && col(&Zlecenia::mechanik) == dor_1;
+    if (dor_2 != any_adviser) all = all && col(&Zlecenia::doradca_2) == dor_2;
+    return all;
+}
+
+QString ExtraFilter::caption() const {
+    return "filtr dod." + rodzaj + " " + klasa + " " + str(dor_1, 4) + "/" + str(dor_2, 4);
+}
+
+QStringList vehicle_classes(const Context& ctx) {
+    QStringList classes;
+    for (int at = 1; at <= offered_classes; ++at) {
+        if (const QString& text = ctx.settings.klasc.kls_[at]; !is_blank(text)) classes << text;
+    }
+    return classes;
+}
+
+bool is_station_offered(const Context& ctx, int station) {
+    return ctx.user.may_use_station(station) && !is_blank(ctx.settings.vuk.vuk_n[station]);
+}
+
+int starting_station(const Context& ctx) {
+    const int preferred = is_blank(ctx.user.has_serwis) ? ctx.glob_vuk : ctx.user.default_station();
+    if (is_station_offered(ctx, preferred)) return preferred;
+    for (int station = 1; station <= last_station; ++station) {
+        if (is_station_offered(ctx, station)) return station;
+    }
+    return 0;
+}
+
+db::Query<Zlecenia> station_orders(const Context& ctx, int station, ViewMode mode) {
+    using by = Zlecenia::by;
+    const auto orders = ctx.table<Zlecenia>();
+    if (station == all_stations) return mode == ViewMode::AllOrders ? orders.order_by(by::zlec2) : open_orders(ctx);
+    const std::array tags{by::zser1, by::zser2, by::zser3, by::zser4, by::zser5, by::zser6, by::zser7, by::zser8};
+    return orders.order_by(tags.at(station - 1));
+}
+
+db::Condition subset_filter(const Context& ctx, Subset subset) {
+    const db::Condition chosen = condition_of(subset, ctx.settings.mon.mon_st[2]);
+    return ctx.flags().hide_internal_orders() ? chosen && col(&Zlecenia::typ_zlec) != OrderType::Internal : chosen;
+}
+
+std::optional<Zlecenia> search_orders(const db::Query<Zlecenia>& listed, const QString& typed) {
+    const QString text = typed.trimmed().toUpper();
+    if (const Decimal number = Decimal::leading(text); number > 0 && number <= highest_order_number) {
+        if (auto order = listed.where(&Zlecenia::zlecenie, number.to_int()).first()) return order;
+    }
+    if (text.size() <= 3) return std::nullopt;
+    const db::Column vin = &Zlecenia::nr_nadwoz, registration = &Zlecenia::nr_rej_pl;
+    db::Condition found = vin.contains(text) || registration.contains(text);
+    // The end of the VIN and the start of the registration, with a stroke between.
+    if (const QStringList both = text.split(u'/'); both.size() == 2)
+        found = found || (vin.contains(both[0]) && registration.starts_with(both[1]));
+    return listed.where(found).first();
+}
+
+Counters recount(Context& ctx, int station) {
+    std::vector<Zlecenia> orders = open_orders(ctx).all();
+    refresh_minutes_left(ctx, orders);
+    Counters counters;
+    for (const Zlecenia& order : orders) {
+        for (const Subset subset : subsets) {
+            if (!belongs_to(subset, order, ctx.settings.mon.mon_st[2])) continue;
+            ++counters[subset].everywhere;
+            if (station == all_stations || order.serwis == station) ++counters[subset].here;
+        }
+    }
+    return counters;
+}
+
+int urgency(const Context& ctx, const Zlecenia& order) {
+    const auto& limits = ctx.settings.mon.mon_st;
+    const auto limit = std::ranges::find_if(limits, [&](int minutes) { return order.czas_tmp <= minutes; });
+    return static_cast<int>(limit - limits.begin()) + 1;
+}
+
+}  // namespace vuk::orders::board
