@@ -16,6 +16,7 @@ struct Step {
 constexpr Step steps[] = {
     {"firma", add_firm},       {"pracownicy", add_staff}, {"klienci", add_clients},        {"operacje", add_labour},
     {"pojazdy", add_vehicles}, {"części", add_parts},     {"kursy i zaliczki", add_money},
+    {"otwarte zlecenia", add_open_orders},
 };
 
 void fill(const Path& data_folder, const Options& options) {

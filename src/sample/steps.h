@@ -37,5 +37,6 @@ void add_labour(Sample& sample);
 void add_vehicles(Sample& sample);
 void add_parts(Sample& sample);
 void add_money(Sample& sample);
+void add_open_orders(Sample& sample);
 
 }  // namespace vuk::sample

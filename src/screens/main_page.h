@@ -9,6 +9,9 @@ class MainPage : public Pane {
 public:
     using Pane::Pane;
 
+    /// What the page's tab says, where that depends on what the page shows; "" leaves the window's own caption.
+    virtual QString caption() const { return {}; }
+
     /// The page has come to the front. After a form that it opened returns, a page refreshes itself.
     virtual void activated() {}
     /// Another page has come to the front.

@@ -1,0 +1,68 @@
+// "Zlecenia bieżące": the main window's list of open orders, with its counters and the actions on an order.
+#pragma once
+
+#include "orders/forms/board/detail_pane.h"
+#include "screens/main_page.h"
+
+namespace vuk::orders::board {
+
+class BoardPage : public MainPage {
+public:
+    explicit BoardPage(Context& ctx);
+
+    void activated() override;
+    void user_changed() override;
+    QString caption() const override;
+
+private:
+    // board_page.cpp: the list
+    Item station_bar();
+    Item counter_table();
+    Item search_bar();
+    void set_up_list();
+    void choose_station(int station);
+    void show_view(int station, ViewMode mode);
+    void show_subset(Subset subset);
+    void apply_filter(const ExtraFilter& filter);
+    void drop_filters();
+    void toggle_counting();
+    void load();
+    void count();
+    void stand_on_remembered();
+    void search();
+    void show_current();
+    void follow_change();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // board_actions.cpp
+    Item action_bar();
+    const Zlecenia& order() const { return details_.order(); }
+    /// Runs an action on the current order, and then lists the orders afresh, also when it was refused.
+    ui::Action on_order(void (BoardPage::*action)(const Zlecenia&));
+    void edit(const Zlecenia& order);
+    void add_additional(const Zlecenia& source);
+    void close_order(const Zlecenia& order);
+    void remove(const Zlecenia& order);
+    void clear_mark(const Zlecenia& order);
+    void print();
+    void reassign();
+    void salvage();
+
+    ui::Grid<Zlecenia> list_{"Grid1"};
+    FilterPane filter_;
+    DetailPane details_;
+
+    /// 0 while the user has none.
+    int station_ = 0;
+    /// The one that the user last asked for in vain.
+    int blocked_station_ = 0;
+    ViewMode mode_ = ViewMode::Orders;
+    Subset subset_ = Subset::All;
+    bool counting_;
+    Counters counters_;
+    /// The order that every load returns to.
+    int remembered_ = 0;
+    QString sought_, filter_caption_, stores_;
+};
+
+}  // namespace vuk::orders::board

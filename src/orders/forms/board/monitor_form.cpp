@@ -1,0 +1,253 @@
+// The monitor: the open orders of all stations by their stay, their handling time or their deadline.
+#include <QGridLayout>
+
+#include "lib/dates.h"
+#include "orders/forms/board/board_colours.h"
+#include "orders/forms/board/board_forms.h"
+#include "orders/rules/board/monitor.h"
+#include "platform/base/text.h"
+#include "platform/os/desktop.h"
+#include "screens/screen.h"
+#include "screens/settings.h"
+
+namespace vuk::orders::board {
+
+namespace {
+
+using List = ui::Grid<Zlecenia>;
+
+constexpr int shortest_period = 1;
+constexpr int longest_period = 10;
+
+void add_day(List& list, const QString& caption, Date Zlecenia::*day) {
+    list.column(caption, [day](const Zlecenia& order) { return sdat(order.*day); });
+}
+
+void add_moment(List& list, const QString& caption, Date Zlecenia::*day, QString Zlecenia::*hour) {
+    add_day(list, caption, day);
+    list.column("Godz.", hour);
+}
+
+void set_columns(List& list, bool deadlines) {
+    list.clear_columns();
+    list.column("Zlecenie", &Zlecenia::zlecenie).bold();
+    add_day(list, "Data", &Zlecenia::data);
+    list.column("Typ/Czas", [deadlines](const Zlecenia& order) {
+        return order.typ_zlec + " " + (deadlines ? str(order.czas_tmp) : order.czas.text(1));
+    });
+    add_moment(list, "Przyjęto", &Zlecenia::data_przyj, &Zlecenia::godz_przyj);
+    if (deadlines) {
+        add_moment(list, "Termin", &Zlecenia::termin, &Zlecenia::termin_g);
+    } else {
+        add_moment(list, "Start", &Zlecenia::data_start, &Zlecenia::godz_start);
+        add_moment(list, "Stop", &Zlecenia::data_stop, &Zlecenia::godz_stop);
+    }
+    list.column("Doradca", &Zlecenia::mechanik);
+}
+
+class MonitorForm : public Screen {
+public:
+    explicit MonitorForm(Context& ctx) : Screen(ctx, "monit", [this] { return title(); }) {
+        layout(Column{table(), tool_bar()});
+        setAutoFillBackground(true);
+        set_size(1350, 700);
+        setWindowState(Qt::WindowMaximized);
+        enter(MonitorMode::Stay);
+    }
+
+private:
+    bool deadlines() const { return mode_ == MonitorMode::Deadlines; }
+
+    QString title() const {
+        if (deadlines()) return "TERMINY WYDANIA POJAZDU (w dniu dzisiejszym: " + ctx.today().text() + ")";
+        if (mode_ == MonitorMode::Service)
+            return "Struktura czasu obsługi (od momentu rozpoczęcia obsługi do ewentualnego zakończenia)";
+        return "Struktura czasu pobytu (od momentu otwarcia zlecenia do " + ctx.today().text() + " " +
+               ctx.now().hhmm() + ")";
+    }
+
+    Item table() {
+        auto* grid = new QGridLayout;
+        grid->setSpacing(4);
+        for (int band = 1; band <= band_count; ++band) {
+            grid->addWidget(band_heading(band).to_widget(), band, 0);
+            grid->setRowStretch(band, 1);
+        }
+        for (int station = 1; station <= last_station; ++station) {
+            const auto name = [this, station] { return ctx.settings.vuk.vuk_n[station]; };
+            grid->addWidget(label("ls" + str(station), name).bold().elided().widget(), 0, station);
+            for (int band = 1; band <= band_count; ++band) grid->addWidget(cell(band, station), band, station);
+        }
+        grid_ = grid;
+        Item whole;
+        whole.layout = grid;
+        return ui::grow(whole);
+    }
+
+    Item band_heading(int band) {
+        if (band == band_count) {
+            const auto beyond = [this] { return ">" + str(limits_.values.back()) + (deadlines() ? " min" : " h"); };
+            return Column{Stretch(), label("lsp", beyond).bold(), Stretch()};
+        }
+        const int index = band - 1;
+        const auto set = [this, index](int value) {
+            limits_.set(index, value);
+            refresh_.once(2s);
+        };
+        const auto step = [=, this](int by) { return [=, this] { set(limits_.values[index] + by); }; };
+        return Column{
+            Stretch(),
+            Row{"<", field("sp" + str(band), limits_.values[index], set)
+                         .width(3)
+                         .set_on_leave()
+                         .on_key(Qt::Key_Up, step(2))
+                         .on_key(Qt::Key_Down, step(-2))},
+            label("lt" + str(band), [this] { return QString(deadlines() ? "min." : "godz."); }).centred(),
+            Row{button("bt_less" + str(band), "−", step(-2)).small(),
+                button("bt_more" + str(band), "+", step(2)).small()},
+            label("sh" + str(band), "").background([band] { return band_colour(band); }).visible_when([this] {
+                return deadlines();
+            }),
+            Stretch(),
+        };
+    }
+
+    QWidget* cell(int band, int station) {
+        const QString name = str(band) + "_" + str(station);
+        const MonitorCell& content = table_[band][station];
+        List& list = *(lists_[band][station] = std::make_unique<List>("g" + name));
+        list.empty_text("");
+        list.min_rows(1);
+        list.colour([this](const Zlecenia& order) {
+            return deadlines() ? band_colour(colour_band(ctx, order)) : handling_colour(order);
+        });
+        list.on_activate([=, this] { drill_down(band, station); });
+        const auto flashing = [this, &content] { return flash_ && content.alarm; };
+        const Column column{
+            box(list).visible_when([flashing] { return !flashing(); }),
+            ui::grow(label("alarm" + name, "!").font(56, true).centred().colour(ui::colours::red).visible_when(flashing)),
+            Row{label("p" + name, [&content] { return content.paid_caption(); }).bold(), Stretch(),
+                label("c" + name, [&content] { return content.warranty_caption(); }).bold()},
+        };
+        column.layout->setSpacing(1);
+        QWidget* widget = column.to_widget();
+        // The table shares out the room, whatever a cell holds.
+        widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        return widget;
+    }
+
+    Item tool_bar() {
+        const auto foreman = [this](int place) -> Item {
+            const auto code = [this, place] { return ctx.settings.mst.mst_[place]; };
+            return button("bt_" + str(place), code, [=, this] { choose_foreman(place); }).background([=, this] {
+                return colour_if(foreman_ == place, chosen_green);
+            });
+        };
+        return Buttons{
+            button("bt_zkr", "&zakres", [this] { next_mode(); }).primary(),
+            "Mistrz",
+            foreman(1),
+            foreman(2),
+            foreman(3),
+            button("bt_c", "wszyscy", [this] { choose_foreman(0); }),
+            Stretch(),
+            "Odświeżanie co",
+            button("Command1", "<", [this] { change_period(-1); }).small().tooltip("Zapisuje także granice przedziałów"),
+            label("lab_int", [this] { return str(period_) + " min"; }).width(6).centred(),
+            button("Command2", ">", [this] { change_period(1); }).small().tooltip("Zapisuje także granice przedziałów"),
+            button("Command3", "?", [this] { screens::xol_help(ctx, "MONIT"); }).small(),
+            cancel_button("Koniec", "bt_end"),
+        };
+    }
+
+    void next_mode() {
+        enter(deadlines() ? MonitorMode::Stay
+                          : (mode_ == MonitorMode::Stay ? MonitorMode::Service : MonitorMode::Deadlines));
+    }
+
+    void enter(MonitorMode mode) {
+        mode_ = mode;
+        period_ = std::clamp(ctx.reread_settings(&Settings::mon).mon_int, shortest_period, longest_period);
+        limits_ = band_limits(ctx, mode);
+        flash_ = false;
+        blink_.stop();
+        if (deadlines()) blink_.once(3s);
+        const QColor usual_paper = deadlines() ? QColor(Qt::white) : ui::colours::window;
+        ui::set_colour(this, QPalette::Window, mode == MonitorMode::Service ? QColor(245, 222, 179) : usual_paper);
+        for (auto& band : lists_) {
+            for (auto& list : band) set_columns(*list, deadlines());
+        }
+        fill();
+    }
+
+    void fill() {
+        // First, so that one failed refresh is not the last.
+        refresh_.once(std::chrono::minutes(period_));
+        table_ = monitor_table(ctx, mode_, limits_, ctx.settings.mst.mst_.value(foreman_));
+        for (int station = 1; station <= last_station; ++station) {
+            bool busy = false;
+            for (int band = 1; band <= band_count; ++band) {
+                lists_[band][station]->set_rows(table_[band][station].orders);
+                lists_[band][station]->select_none();
+                busy = busy || !table_[band][station].orders.empty();
+            }
+            // Few firms have eight stations, and the idle ones give up their room.
+            grid_->setColumnStretch(station, busy ? 5 : 1);
+        }
+    }
+
+    void blink() {
+        flash_ = !flash_;
+        blink_.once(flash_ ? 500ms : 5s);
+        for (const auto& band : table_) {
+            for (const MonitorCell& content : band) {
+                if (flash_ && content.alarm) ctx.desktop().beep();
+            }
+        }
+    }
+
+    void choose_foreman(int place) {
+        foreman_ = place;
+        fill();
+    }
+
+    void change_period(int by) {
+        period_ = std::clamp(period_ + by, shortest_period, longest_period);
+        save_monitor_settings(ctx, mode_, limits_, period_);
+    }
+
+    void drill_down(int band, int station) {
+        refresh_.stop();
+        ui::run_action(this, [&] { monit1(ctx, band, station); });
+        fill();
+    }
+
+    MonitorMode mode_ = MonitorMode::Stay;
+    BandLimits limits_;
+    int period_ = shortest_period;
+    /// The pressed button, 1 to 3, or 0.
+    int foreman_ = 0;
+    /// The alarmed lists have given way to their "!" for a moment.
+    bool flash_ = false;
+    MonitorTable table_;
+    Numbered<PerStation<std::unique_ptr<List>>, band_count> lists_;
+    QGridLayout* grid_ = nullptr;
+    ui::Timer& refresh_ = timer([this] { fill(); });
+    ui::Timer& blink_ = timer([this] { blink(); });
+    /// Any action renews the title, which holds the time.
+    ui::Timer& clock_ = every(1s, [] {});
+};
+
+}  // namespace
+
+void monit(Context& ctx) {
+    if (auto* open = find_screen<MonitorForm>(ctx)) return open->bring_forward();
+    std::unique_ptr<MonitorForm> form;
+    {
+        const ui::WaitNotice wait("Inicjowanie monitora stanu, czekaj...");
+        form = std::make_unique<MonitorForm>(ctx);
+    }
+    ui::show_modeless(std::move(form));
+}
+
+}  // namespace vuk::orders::board
