@@ -74,6 +74,12 @@ void set_times(Zlecenia& order, const Visit& visit, DateTime now) {
     order.czas_tmp = orders::whole_minutes_left(order, now);
 }
 
+/// Among those of the firm's step.
+int category_of(const QString& type) {
+    if (is_warranty(type)) return 200;
+    return type == OrderType::Internal ? 300 : 100;
+}
+
 Zlecenia header_of(Sample& sample, const Visit& visit, const Job& job, const Main& card) {
     Zlecenia order;
     order.pozycja = card.pozycja;
@@ -86,6 +92,7 @@ Zlecenia header_of(Sample& sample, const Visit& visit, const Job& job, const Mai
     order.serwis = visit.station;
     order.typ_zlec = visit.type;
     order.rodzaj = order.sub_zlec = OrderCategory::Repair;
+    order.kod_sp = category_of(order.typ_zlec);
     order.typ_cen = "0";
     order.kod_ceny = PriceKind::Retail;
     order.wlasciciel = card.wlasciciel;

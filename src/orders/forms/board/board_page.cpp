@@ -41,10 +41,11 @@ QString remarks_with_loyalty(const Zlecenia& order) {
 
 BoardPage::BoardPage(Context& ctx)
     : MainPage(ctx, "board"),
-      filter_(ctx, [this](const ExtraFilter& filter) { apply_filter(filter); }),
-      details_(ctx, filter_, [this] { follow_change(); }),
+      details_(ctx, [this](const ExtraFilter& filter) { apply_filter(filter); }, [this] { follow_change(); }),
       counting_(!ctx.flags().board_recount_off()) {
     set_up_list();
+    // Room for all six tabs.
+    details_.setMinimumWidth(500);
     const QString hint =
         "przeliczanie możesz wyłączyć klikając dwuktronie w napis \"ilość otwartych zleceń\" u góry ekranu";
     layout(Column{
@@ -142,6 +143,7 @@ ui::Item BoardPage::counter_table() {
                                  .enabled_when([this, only = subset] { return counters_[only].here != 0; })
                                  .background([this, only = subset] { return colour_if(subset_ == only, alarm_red); }));
         }
+        own.push_back(Stretch());
         here.push_back(Row(own));
     }
     return Group{Fields(std::vector{captions, everywhere, here})};
@@ -163,6 +165,7 @@ ui::Item BoardPage::search_bar() {
             .visible_when([this] { return !stores_.isEmpty(); })
             .colour(ui::colours::amber)
             .elided(),
+        Stretch(),
     };
 }
 
@@ -221,7 +224,7 @@ void BoardPage::apply_filter(const ExtraFilter& filter) {
 }
 
 void BoardPage::drop_filters() {
-    filter_.reset_vehicles();
+    details_.filter().reset_vehicles();
     show_subset(Subset::All);
 }
 

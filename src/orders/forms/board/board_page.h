@@ -49,7 +49,6 @@ private:
     void salvage();
 
     ui::Grid<Zlecenia> list_{"Grid1"};
-    FilterPane filter_;
     DetailPane details_;
 
     /// 0 while the user has none.

@@ -12,13 +12,14 @@ namespace vuk::orders::board {
 class DetailPane : public Pane {
 public:
     /// `changed` runs after the pane has written to its order.
-    DetailPane(Context& ctx, FilterPane& filter, ui::Action changed);
+    DetailPane(Context& ctx, std::function<void(const ExtraFilter&)> apply_filter, ui::Action changed);
 
     /// Reads the order afresh. What was typed and not saved is dropped, but open groups stay open.
     void show_details(const Zlecenia& order);
     /// Blank when none is shown.
     const Zlecenia& order() const { return details_.order; }
     void lock_groups();
+    FilterPane& filter() { return filter_; }
 
 private:
     // detail_pages.cpp
@@ -43,6 +44,7 @@ private:
     void request_parts();
     void open_material_card();
 
+    FilterPane filter_;
     OrderDetails details_;
     TypedDetails typed_;
     QString typed_stop_;

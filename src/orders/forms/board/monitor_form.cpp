@@ -56,6 +56,8 @@ public:
     }
 
 private:
+    void opened() override { focus("bt_zkr"); }
+
     bool deadlines() const { return mode_ == MonitorMode::Deadlines; }
 
     QString title() const {
@@ -64,6 +66,14 @@ private:
             return "Struktura czasu obsługi (od momentu rozpoczęcia obsługi do ewentualnego zakończenia)";
         return "Struktura czasu pobytu (od momentu otwarcia zlecenia do " + ctx.today().text() + " " +
                ctx.now().hhmm() + ")";
+    }
+
+    bool has_orders(int station) const {
+        return std::ranges::any_of(table_, [station](const auto& band) { return !band[station].orders.empty(); });
+    }
+
+    ui::Predicate in_use(int station) const {
+        return [this, station] { return !is_blank(ctx.settings.vuk.vuk_n[station]) || has_orders(station); };
     }
 
     Item table() {
@@ -75,7 +85,8 @@ private:
         }
         for (int station = 1; station <= last_station; ++station) {
             const auto name = [this, station] { return ctx.settings.vuk.vuk_n[station]; };
-            grid->addWidget(label("ls" + str(station), name).bold().elided().widget(), 0, station);
+            ui::Label& heading = label("ls" + str(station), name).bold().elided().visible_when(in_use(station));
+            grid->addWidget(heading.widget(), 0, station);
             for (int band = 1; band <= band_count; ++band) grid->addWidget(cell(band, station), band, station);
         }
         grid_ = grid;
@@ -126,11 +137,11 @@ private:
         const Column column{
             box(list).visible_when([flashing] { return !flashing(); }),
             ui::grow(label("alarm" + name, "!").font(56, true).centred().colour(ui::colours::red).visible_when(flashing)),
-            Row{label("p" + name, [&content] { return content.paid_caption(); }).bold(), Stretch(),
+            Row{label("p" + name, [&content] { return content.paid_caption(); }).bold().width(6),
                 label("c" + name, [&content] { return content.warranty_caption(); }).bold()},
         };
         column.layout->setSpacing(1);
-        QWidget* widget = column.to_widget();
+        QWidget* widget = box(column).visible_when(in_use(station)).widget();
         // The table shares out the room, whatever a cell holds.
         widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         return widget;
@@ -185,14 +196,13 @@ private:
         refresh_.once(std::chrono::minutes(period_));
         table_ = monitor_table(ctx, mode_, limits_, ctx.settings.mst.mst_.value(foreman_));
         for (int station = 1; station <= last_station; ++station) {
-            bool busy = false;
             for (int band = 1; band <= band_count; ++band) {
                 lists_[band][station]->set_rows(table_[band][station].orders);
                 lists_[band][station]->select_none();
-                busy = busy || !table_[band][station].orders.empty();
+                lists_[band][station]->scrollToTop();
             }
             // Few firms have eight stations, and the idle ones give up their room.
-            grid_->setColumnStretch(station, busy ? 5 : 1);
+            grid_->setColumnStretch(station, has_orders(station) ? 5 : (in_use(station)() ? 1 : 0));
         }
     }
 

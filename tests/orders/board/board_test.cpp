@@ -1,0 +1,289 @@
+// The order board, worked through its page.
+#include "kit/sample/sample_site.h"
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "orders/rules/board/order_actions.h"
+#include "orders/rules/board/order_details.h"
+#include "schema/vuk/crm.h"
+#include "schema/vuk/lista_zl.h"
+#include "schema/vuk/schedul.h"
+#include "screens/orders.h"
+
+namespace vuk::test {
+
+namespace {
+
+using namespace orders::board;
+using testing::ElementsAre;
+
+class BoardTest : public WithUser<OrderTest> {
+public:
+    MainPage& open() { return show_page(screens::board_page(ctx)); }
+    QStringList listed() const { return user.column("Grid1", "Zlecenie"); }
+    void edit_order(const std::function<void(Zlecenia&)>& edit) { order = change(order, edit); }
+    Zlecenia add_at(int number, int station, const QString& type, const QString& state) {
+        return change(add_order(number), [&](Zlecenia& row) {
+            row.serwis = station;
+            row.typ_zlec = type;
+            row.stat_obs = state;
+            row.termin = ctx.today() + 1;
+        });
+    }
+};
+
+using SampleBoardTest = WithUser<SampleSiteTest>;
+
+TEST_F(SampleBoardTest, ShowsTheWorkshopsDay) {
+    show_page(screens::board_page(ctx));
+    EXPECT_EQ(user.rows("Grid1"), 14);
+    user.click_row("Grid1", 3);
+    EXPECT_EQ(user.text("lab_termin"), "dziś 09:30!");
+    EXPECT_EQ(user.text("lab_czesci"), "części ok");
+    user.photograph();
+    for (const QString page : {"uwagi", "info", "uslugi", "czas", "filtr"}) {
+        user.click("pg_" + page);
+        user.photograph(page);
+    }
+}
+
+TEST_F(BoardTest, CountsAndFiltersByStationStateAndDeadline) {
+    add_at(4568, 1, "G", "O");
+    add_at(4569, 2, "B", "Z");
+    change(add_at(4570, 1, "P", "Z"), [](Zlecenia& row) { row.status = "Z"; });
+    const MainPage& page = open();
+    EXPECT_THAT(listed(), ElementsAre("4567", "4568"));
+    EXPECT_EQ(user.text("all_s") + "/" + user.text("akt_s"), "3/2");
+    EXPECT_FALSE(user.usable("bt_sb"));
+
+    user.click("bt_t");
+    EXPECT_THAT(user.column("Grid1", "Pozost"), ElementsAre("-999999"));
+    user.click("bt_sg");
+    user.click("bt_2");
+    EXPECT_THAT(listed(), ElementsAre());
+    EXPECT_FALSE(user.usable("bt_kor"));
+    user.click("bt_ref");
+    EXPECT_THAT(listed(), ElementsAre("4569"));
+
+    (ctx.data_folder / "BLOK.1").write("");
+    user.click("bt_1");
+    EXPECT_THAT(listed(), ElementsAre("4569"));
+
+    user.right_click("bt_tryb");
+    EXPECT_THAT(listed(), ElementsAre("4567", "4568", "4569", "4570"));
+    EXPECT_EQ(page.caption(), "Wszystkie zlecenia");
+    EXPECT_EQ(user.text("all_s"), "");
+    set_flag(40);
+    user.click("bt_9");
+    EXPECT_THAT(listed(), ElementsAre("4567", "4568"));
+    EXPECT_EQ(page.caption(), "zlecenia bieżące");
+}
+
+TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
+    add_at(4568, 3, "P", "");
+    ctx.user.has_serwis = "3";
+    MainPage& page = open();
+    EXPECT_THAT(listed(), ElementsAre("4568"));
+    EXPECT_FALSE(user.usable("bt_1"));
+
+    ctx.settings.vuk.vuk_n[3].clear();
+    user.start([&] { page.activated(); });
+    EXPECT_EQ(user.message().title, "Jest problem...");
+    EXPECT_THAT(listed(), ElementsAre());
+}
+
+TEST_F(BoardTest, SearchesAndFiltersByVehicle) {
+    change(add_order(4568), [](Zlecenia& row) {
+        row.nr_rej_pl = "WN1234A";
+        row.rodz_poj = "D";
+    });
+    open();
+    for (const auto& [typed, found] : {std::pair("1234", "4568"), {"123", ""}, {"4567", "4567"}, {"wn12", "4568"}}) {
+        user.type("pole_seek", typed);
+        EXPECT_EQ(user.current("Grid1", "Zlecenie"), found) << typed;
+    }
+    user.click("ch_o");
+    user.click("bt_flt");
+    EXPECT_THAT(listed(), ElementsAre("4568"));
+    EXPECT_EQ(user.text("lab_flt"), "filtr dod.DCI ??? 9999/9999");
+    for (const char* kind : {"ch_d", "ch_c", "ch_i"}) user.click(kind);
+    user.click("bt_flt");
+    EXPECT_THAT(listed(), ElementsAre());
+}
+
+TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
+    const ListaZl running = add<ListaZl>([](ListaZl& row) {
+        row.zlecenie = 4567;
+        row.start = "10:00:00";
+    });
+    open();
+    user.click("bt_s1a");
+    user.click("bt_czas");
+    EXPECT_THAT(listed(), ElementsAre());
+    EXPECT_EQ(user.text("pole_przyj"), "2026.03.16 10:00");
+    EXPECT_EQ(user.text("lab_termin"), "dziś 10:00");
+    EXPECT_FALSE(user.usable("bt_zam"));
+
+    ctx.clock.advance(135 * 60);
+    user.click("ch_rekl");
+    user.click("bt_czas");
+    EXPECT_EQ(user.message().title, "Ilość zatrzymanych czynności:   1");
+    EXPECT_EQ(fresh(running).stop, "12:15:00");
+    EXPECT_EQ(fresh(order).kontr_jako, "X");
+    EXPECT_EQ(user.text("pole_czas"), "2.3");
+    EXPECT_THAT(user.text("pole_zegar"), HasText("Stop: 12:15:00 = 135.0 min"));
+    EXPECT_TRUE(user.usable("bt_zam"));
+
+    set_flag(17);
+    for (const auto& [typed, stored] : {std::pair("2026.03.16 13:00", "12:15"), {"2026.03.16 11:30", "11:30"}}) {
+        user.right_click("pole_stop");
+        user.fill("pole_stop", typed);
+        EXPECT_EQ(fresh(order).godz_stop, stored);
+    }
+
+    user.click("bt_czas");
+    user.answer(true);
+    EXPECT_EQ(fresh(order).stat_obs, "O");
+    EXPECT_EQ(user.text("pole_stop"), "");
+}
+
+TEST_F(BoardTest, AStartDoesNotStopWhatAnotherWorkstationStarted) {
+    open();
+    edit_order([](Zlecenia& row) { row.stat_obs = "O"; });
+    user.click("bt_czas");
+    EXPECT_THAT(user.message().text, HasText("w międzyczasie"));
+    EXPECT_EQ(fresh(order).stat_obs, "O");
+    EXPECT_EQ(user.text("bt_czas"), "stop obs.");
+}
+
+TEST_F(BoardTest, DeletesOnlyAFreeOrderWithoutHangingParts) {
+    const Rezerw part = add_part(7, 2, [](Rezerw& line) { line.realizacja = 1; });
+    open();
+    user.click("bt_del");
+    user.answer(true);
+    EXPECT_THAT(user.message().text, HasText("'wiszące'"));
+
+    change(part, [](Rezerw& line) { line.realizacja = 2; });
+    user.click("bt_del");
+    edit_order([](Zlecenia& row) { row.edycja = "EWA"; });
+    user.answer(true);
+    EXPECT_THAT(user.message().text, HasText("edytuje"));
+    EXPECT_EQ(user.current("Grid1", "Uwagi"), "płatne edycja:EWA");
+
+    user.click("bt_ed");
+    user.answer(true);
+    user.click("bt_del");
+    user.answer(true);
+    EXPECT_EQ(fresh(order).status + fresh(order).user_del, "SADM");
+    EXPECT_THAT(listed(), ElementsAre());
+}
+
+TEST_F(BoardTest, ClosingAWarrantyOrderNeedsTheRight) {
+    edit_order([](Zlecenia& row) {
+        row.typ_zlec = "G";
+        row.stat_obs = "Z";
+    });
+    set_rights("S");
+    open();
+    user.click("bt_zam");
+    EXPECT_THAT(user.message().text, HasText("'G'-gwarancje"));
+    EXPECT_EQ(fresh(order).edycja, "");
+}
+
+TEST_F(BoardTest, AnAdditionalOrderPointsToTheMainOneAndStartsAfresh) {
+    edit_order([&](Zlecenia& row) {
+        row.stat_obs = "Z";
+        row.data_start = row.data_stop = ctx.today();
+        row.suma_rw = 50;
+        row.uwagi = "Stuki";
+    });
+    const Zlecenia added = add_additional_order(ctx, add_additional_order(ctx, order));
+    EXPECT_EQ(number_cell(added), "(4569)");
+    EXPECT_EQ(added.zlec_main, 4567);
+    EXPECT_EQ(added.uwagi, "Stuki");
+    EXPECT_TRUE(added.stat_obs.isEmpty() && added.data_stop.empty() && added.suma_rw.is_zero());
+    EXPECT_EQ(fresh(order).stat_obs, "Z");
+}
+
+TEST_F(BoardTest, MakesTheSalvageCopyAgainAndAgain) {
+    add_order(4568);
+    open();
+    user.right_click("Command9");
+    user.right_click("Command9");
+    EXPECT_THAT(user.messages(), ElementsAre("gotowe", "gotowe"));
+    db::TableDef copy = Zlecenia::definition();
+    copy.name = "new_zlec";
+    EXPECT_EQ(ctx.own_container().table(copy).count(), 2);
+    EXPECT_THAT(listed(), ElementsAre("4567", "4568"));
+}
+
+TEST_F(BoardTest, SummarisesTheLinesAndCountsTheYearsOfLoyalty) {
+    add<Main>([&](Main& card) {
+        card.pozycja = 123;
+        card.dat_rej_pl = ctx.today() - 400;
+    });
+    edit_order([](Zlecenia& row) { row.tw = "T"; });
+    add_labour("###", 250);
+    add_part(7, 3, [](Rezerw& line) {
+        line.gotowe = line.rezerwacja = 1;
+        line.cenar = 10;
+        line.doradca = 12;
+    });
+    const OrderDetails details = show_order(ctx, order);
+    EXPECT_THAT(details.labour, HasText("1.000 x 250.00zł = 250.00zł"));
+    EXPECT_THAT(details.parts, HasText("3.000 x 10.00zł = 30.00zł   -  wystawiono RW\nDoradca nr: 12"));
+    EXPECT_FALSE(details.parts_in_order);
+    EXPECT_EQ(details.loyalty, "pr.loj. - 2");
+    EXPECT_EQ(fresh(order).tw_ile, 2);
+}
+
+TEST_F(BoardTest, SavesOnlyTheFieldsThatWereOpen) {
+    set_rights("A");
+    open();
+    user.click("bt_uwagi");
+    EXPECT_FALSE(user.usable("pole_uwagi"));
+    user.type("pole_diag", "Luz na drążku");
+    edit_order([](Zlecenia& row) { row.uwagi = "z innego stanowiska"; });
+    user.click("bt_uwagi");
+    EXPECT_EQ(fresh(order).diagnoza, "Luz na drążku");
+    EXPECT_EQ(fresh(order).uwagi, "z innego stanowiska");
+
+    user.click("bt_info");
+    user.choose("op_paliwo", "75 %");
+    user.choose("op_oc", "NIE");
+    user.click("bt_info");
+    order = fresh(order);
+    EXPECT_EQ(order.paliwo, 75);
+    EXPECT_EQ(order.depo_oc + order.depo_dr + order.old_parts + order.plan_dok + order.plan_form, "NTNVG");
+}
+
+TEST_F(BoardTest, TheFirstPagesContactGoesToTheWholeVisit) {
+    const auto of_visit = [](auto& row) { row.wizyta = "2026031636000"; };
+    edit_order(of_visit);
+    const Schedul booking = add<Schedul>(of_visit);
+    const Crm task = add<Crm>(of_visit);
+    open();
+    user.click("bt_osoba");
+    user.type("pole_osoba", "Anna Lis");
+    user.click("bt_osoba");
+    user.click("bt_osoba2");
+    user.type("pole_osoba2", "Jan Lis");
+    user.click("bt_osoba2");
+    EXPECT_THAT((QStringList{fresh(order).osoba, fresh(booking).osoba, fresh(task).osoba}),
+                ElementsAre("Jan Lis", "Anna Lis", "Anna Lis"));
+}
+
+TEST_F(BoardTest, ARefusedSaveSaysSoAndShowsWhatIsStored) {
+    set_rights("S");
+    open();
+    user.click("bt_licznik");
+    user.type("pole_licznik", "12000");
+    edit_order([](Zlecenia& row) { row.status = "Z"; });
+    user.click("bt_licznik");
+    EXPECT_EQ(user.message().title, "Nic nie zapisano");
+    EXPECT_EQ(user.text("pole_licznik"), "0");
+    EXPECT_EQ(fresh(order).licznik, 0);
+}
+
+}  // namespace
+
+}  // namespace vuk::test

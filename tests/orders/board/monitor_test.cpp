@@ -1,0 +1,99 @@
+// The monitor, on the sample site's open orders.
+#include "orders/rules/board/monitor.h"
+
+#include "kit/sample/sample_site.h"
+#include "kit/site/screen_test.h"
+#include "screens/orders.h"
+
+namespace vuk::test {
+
+namespace {
+
+using namespace orders::board;
+using testing::ElementsAre;
+
+class MonitorTest : public WithUser<SampleSiteTest> {
+public:
+    MonitorTest() {
+        show_page(screens::board_page(ctx));
+        user.click("bt_mon");
+    }
+
+    /// Each order's type and time.
+    QStringList cell(const QString& name) const { return user.column(name, "Typ/Czas"); }
+    void show_deadlines() {
+        user.click("bt_zkr");
+        user.click("bt_zkr");
+    }
+};
+
+TEST(BandLimitsTest, KeepApart) {
+    const struct {
+        int index, typed;
+        std::array<int, 3> expected;
+    } cases[] = {{0, 1, {2, 24, 72}},  {1, 10, {8, 16, 72}},   {2, 40, {8, 24, 48}},
+                 {0, 30, {30, 60, 72}}, {0, 50, {50, 100, 200}}, {0, 600, {600, 999, 999}}};
+    for (const auto& [index, typed, expected] : cases) {
+        BandLimits limits{{8, 24, 72}};
+        limits.set(index, typed);
+        EXPECT_EQ(limits.values, expected) << typed;
+    }
+}
+
+TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
+    EXPECT_THAT(cell("g2_1"), ElementsAre("C 24.0", "P 20.0", "P 10.0"));
+    EXPECT_THAT(cell("g3_1"), ElementsAre("G 50.0", "B 49.0", "P 26.0"));
+    EXPECT_EQ(user.text("p3_1") + user.text("c3_1") + user.text("c4_1"), "P - 1G - 1");
+    user.photograph();
+
+    user.fill("sp3", "48");
+    user.wait(2s);
+    EXPECT_THAT(cell("g4_1"), ElementsAre("P 98.0", "G 50.0", "B 49.0"));
+    EXPECT_EQ(ctx.stored_settings(&Settings::mon).mon_sp[3], 72);
+    user.click("Command2");
+    EXPECT_EQ(ctx.stored_settings(&Settings::mon).mon_sp[3], 48);
+    EXPECT_EQ(ctx.stored_settings(&Settings::mon).mon_int, 6);
+
+    ctx.settings.mst.mst_[1] = 12;
+    user.click("bt_1");
+    EXPECT_THAT(cell("g4_1"), ElementsAre());
+}
+
+TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
+    show_deadlines();
+    EXPECT_THAT(cell("g1_1"), ElementsAre("P -15"));
+    EXPECT_THAT(cell("g3_1"), ElementsAre("P -30", "G 80"));
+    user.photograph("terminy");
+    user.wait(3s);
+    EXPECT_EQ(desktop.beeps, 2);
+    EXPECT_FALSE(user.visible("g1_1"));
+    user.wait(500ms);
+
+    user.double_click_row("g1_1", 0);
+    user.photograph();
+    user.double_click_row("Grid1", 0);
+    user.photograph();
+    user.click("bt_120");
+    user.click("bt_opoz");
+    EXPECT_EQ(user.cell("Grid1", 0, "Opóźn."), "120");
+    user.wait(61s);
+    EXPECT_EQ(user.window(), "monit");
+    EXPECT_THAT(cell("g1_1"), ElementsAre());
+    EXPECT_THAT(cell("g4_1"), testing::Contains("P -16"));
+}
+
+TEST_F(MonitorTest, DoesNotShowAStatusThatWasNotStored) {
+    show_deadlines();
+    user.double_click_row("g1_1", 0);
+    const int number = user.cell("Grid1", 0, "Zlecenie").toInt();
+    user.double_click_row("Grid1", 0);
+    change(find_order(ctx, number).value(), [](Zlecenia& row) { row.status = "Z"; });
+    user.click("bt_powazne");
+    EXPECT_EQ(user.message().title, "Nic nie zapisano");
+    user.press("Esc");
+    EXPECT_EQ(user.cell("Grid1", 0, "Opóźn."), "");
+}
+
+}  // namespace
+
+}  // namespace vuk::test
