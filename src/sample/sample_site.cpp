@@ -14,8 +14,13 @@ struct Step {
 
 /// A step may use what the steps above it have made.
 constexpr Step steps[] = {
-    {"firma", add_firm},       {"pracownicy", add_staff}, {"klienci", add_clients},        {"operacje", add_labour},
-    {"pojazdy", add_vehicles}, {"części", add_parts},     {"kursy i zaliczki", add_money},
+    {"firma", add_firm},
+    {"pracownicy", add_staff},
+    {"klienci", add_clients},
+    {"operacje", add_labour},
+    {"pojazdy", add_vehicles},
+    {"części", add_parts},
+    {"kursy i zaliczki", add_money},
     {"otwarte zlecenia", add_open_orders},
 };
 

@@ -189,6 +189,18 @@ TEST_F(BoardTest, ClosingAWarrantyOrderNeedsTheRight) {
     EXPECT_EQ(fresh(order).edycja, "");
 }
 
+TEST_F(SampleBoardTest, HoldsTheEditMarkWhileTheClosingIsOpen) {
+    set_flag(9);
+    int logouts = 0;
+    show_page(screens::board_page(ctx)).log_out = [&] { ++logouts; };
+    user.click("bt_zam");
+    EXPECT_EQ(user.window(), "zlec_zam");
+    EXPECT_EQ(find_order(ctx, 1)->edycja, "ADM");
+    user.close();
+    EXPECT_EQ(find_order(ctx, 1)->edycja, "");
+    EXPECT_EQ(logouts, 1);
+}
+
 TEST_F(BoardTest, AnAdditionalOrderPointsToTheMainOneAndStartsAfresh) {
     edit_order([&](Zlecenia& row) {
         row.stat_obs = "Z";

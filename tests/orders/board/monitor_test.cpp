@@ -31,7 +31,7 @@ TEST(BandLimitsTest, KeepApart) {
     const struct {
         int index, typed;
         std::array<int, 3> expected;
-    } cases[] = {{0, 1, {2, 24, 72}},  {1, 10, {8, 16, 72}},   {2, 40, {8, 24, 48}},
+    } cases[] = {{0, 1, {2, 24, 72}},   {1, 10, {8, 16, 72}},    {2, 40, {8, 24, 48}},
                  {0, 30, {30, 60, 72}}, {0, 50, {50, 100, 200}}, {0, 600, {600, 999, 999}}};
     for (const auto& [index, typed, expected] : cases) {
         BandLimits limits{{8, 24, 72}};

@@ -41,7 +41,8 @@ QString remarks_with_loyalty(const Zlecenia& order) {
 
 BoardPage::BoardPage(Context& ctx)
     : MainPage(ctx, "board"),
-      details_(ctx, [this](const ExtraFilter& filter) { apply_filter(filter); }, [this] { follow_change(); }),
+      details_(
+          ctx, [this](const ExtraFilter& filter) { apply_filter(filter); }, [this] { follow_change(); }),
       counting_(!ctx.flags().board_recount_off()) {
     set_up_list();
     // Room for all six tabs.

@@ -47,7 +47,9 @@ private:
             "z dnia",
             label("lab_data", order.data.text()),
             "termin",
-            label("lab_termin", facts_.deadline.text).bold().colour(colour_if(facts_.deadline.urgent, ui::colours::red)),
+            label("lab_termin", facts_.deadline.text)
+                .bold()
+                .colour(colour_if(facts_.deadline.urgent, ui::colours::red)),
             Stretch(),
             "Planowane opóźnienie zakończenia zlecenia",
             label("lab_opoz", order.opoznienie.text(0))

@@ -89,13 +89,15 @@ ui::Item DetailPane::vehicle_group() {
 ui::Item DetailPane::people_group() {
     const ui::Predicate open = unlocked(EditGroup::VisitContact);
     return Group{Fields{
-        {Column{"Nabywca", Row{label("lab_nab", [this] { return order().nabywca; }),
-                               label("lab_vip", [this] { return details_.buyer_mark; }).bold().colour(ui::colours::red)}},
+        {Column{"Nabywca",
+                Row{label("lab_nab", [this] { return order().nabywca; }),
+                    label("lab_vip", [this] { return details_.buyer_mark; }).bold().colour(ui::colours::red)}},
          label("lab_nabywca", [this] { return details_.buyer; }).wrapped()},
         {"Doradca", Row{label("lab_dor", [this] { return order().mechanik; }),
                         label("lab_doradca", [this] { return details_.adviser; }), "kategoria",
                         label("lab_kat", [this] { return details_.category; }).elided()}},
-        {"Osoba do kontaktów", field("pole_osoba", typed_.order, &Z::osoba).shown_width(20).stretch().editable_when(open)},
+        {"Osoba do kontaktów",
+         field("pole_osoba", typed_.order, &Z::osoba).shown_width(20).stretch().editable_when(open)},
         {"Telefon kontaktowy",
          Row{field("pole_tel", typed_.order, &Z::tel_osoba).shown_width(18).editable_when(open).on_leave([this] {
                  focus("bt_osoba");
@@ -167,8 +169,9 @@ ui::Item DetailPane::reception_page() {
         Fields{
             {"Ilość paliwa",
              one_of("op_paliwo", &Z::paliwo, {{0, "brak"}, {25, "25 %"}, {50, "50 %"}, {75, "75 %"}, {100, "100 %"}})},
-            {"Plan.dokument", one_of("op_dok", &Z::plan_dok,
-                                     {{DocumentKind::Invoice, "faktura VAT"}, {DocumentKind::Receipt, "paragon imienny"}})},
+            {"Plan.dokument",
+             one_of("op_dok", &Z::plan_dok,
+                    {{DocumentKind::Invoice, "faktura VAT"}, {DocumentKind::Receipt, "paragon imienny"}})},
             {"Plan.płatność", one_of("op_plat", &Z::plan_form,
                                      {{PaymentForm::Cash, "gotówka"},
                                       {PaymentForm::Card, "karta płatnicza"},

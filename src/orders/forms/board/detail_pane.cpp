@@ -10,15 +10,15 @@ namespace vuk::orders::board {
 
 DetailPane::DetailPane(Context& ctx, std::function<void(const ExtraFilter&)> apply_filter, ui::Action changed)
     : Pane(ctx, "szczegoly"), filter_(ctx, std::move(apply_filter)), changed_(std::move(changed)) {
-    layout(Column{pages("pg_det", {
-                                      {"pg_ogolne", pl_de("Ogólne", "Algem."), general_page()},
-                                      {"pg_uwagi", pl_de("Uwagi", "Hinweis."), remarks_page()},
-                                      {"pg_info", pl_de("Info.uzup.", "Zusatl."), reception_page()},
-                                      {"pg_uslugi", pl_de("Usługi i części", "Teile/Dienste"), lines_page()},
-                                      {"pg_czas", pl_de("Czas/opóźn.", "Zeit"), time_page()},
-                                      {"pg_filtr", pl_de("FILTR", "Filter"), Column{filter_},
-                                       [this] { filter_.show_choices(); }},
-                                  })});
+    layout(Column{
+        pages("pg_det", {
+                            {"pg_ogolne", pl_de("Ogólne", "Algem."), general_page()},
+                            {"pg_uwagi", pl_de("Uwagi", "Hinweis."), remarks_page()},
+                            {"pg_info", pl_de("Info.uzup.", "Zusatl."), reception_page()},
+                            {"pg_uslugi", pl_de("Usługi i części", "Teile/Dienste"), lines_page()},
+                            {"pg_czas", pl_de("Czas/opóźn.", "Zeit"), time_page()},
+                            {"pg_filtr", pl_de("FILTR", "Filter"), Column{filter_}, [this] { filter_.show_choices(); }},
+                        })});
 }
 
 void DetailPane::show_details(const Zlecenia& listed) {

@@ -136,7 +136,8 @@ private:
         const auto flashing = [this, &content] { return flash_ && content.alarm; };
         const Column column{
             box(list).visible_when([flashing] { return !flashing(); }),
-            ui::grow(label("alarm" + name, "!").font(56, true).centred().colour(ui::colours::red).visible_when(flashing)),
+            ui::grow(
+                label("alarm" + name, "!").font(56, true).centred().colour(ui::colours::red).visible_when(flashing)),
             Row{label("p" + name, [&content] { return content.paid_caption(); }).bold().width(6),
                 label("c" + name, [&content] { return content.warranty_caption(); }).bold()},
         };
@@ -163,7 +164,9 @@ private:
             button("bt_c", "wszyscy", [this] { choose_foreman(0); }),
             Stretch(),
             "Odświeżanie co",
-            button("Command1", "<", [this] { change_period(-1); }).small().tooltip("Zapisuje także granice przedziałów"),
+            button("Command1", "<", [this] { change_period(-1); })
+                .small()
+                .tooltip("Zapisuje także granice przedziałów"),
             label("lab_int", [this] { return str(period_) + " min"; }).width(6).centred(),
             button("Command2", ">", [this] { change_period(1); }).small().tooltip("Zapisuje także granice przedziałów"),
             button("Command3", "?", [this] { screens::xol_help(ctx, "MONIT"); }).small(),

@@ -9,7 +9,7 @@ void add_order_columns(const Context& ctx, ui::Grid<Zlecenia>& list, QString (*r
     list.column("Pojazd", [&ctx](const Zlecenia& order) { return vehicle_cell(ctx, order); });
     list.column("Nr.rej.", [&ctx](const Zlecenia& order) { return fun_poj(ctx, order.pozycja, "R"); });
     list.column("Klient", [&ctx](const Zlecenia& order) { return buyer_cell(ctx, order); }).width(18);
-    list.column("Uwagi", remarks).stretch();
+    list.column("Uwagi", remarks);
     list.column("Termin", &Zlecenia::termin);
     list.column("Godz.", &Zlecenia::termin_g);
     list.column("Pozost", &Zlecenia::czas_tmp).header_tooltip("Minuty do terminu");

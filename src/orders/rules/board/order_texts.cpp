@@ -57,8 +57,6 @@ DateTime moment_of(Date day, const QString& hour) {
     return day.empty() ? DateTime() : DateTime(day) + 60 * minutes_of_day(hour).value_or(0);
 }
 
-QString moment_text(Date day, const QString& hour) {
-    return join_filled({day.text(), moment_of(day, hour).hhmm()});
-}
+QString moment_text(Date day, const QString& hour) { return join_filled({day.text(), moment_of(day, hour).hhmm()}); }
 
 }  // namespace vuk::orders::board
