@@ -5,6 +5,7 @@
 #include "lib/maintenance/structure_check.h"
 #include "lib/open_tables.h"
 #include "lib/settings/loading.h"
+#include "lib/vehicle_outlines.h"
 #include "lib/warehouse.h"
 #include "platform/base/text.h"
 #include "platform/db/maintenance.h"
@@ -35,6 +36,7 @@ void link_and_seed(const Path& data_folder) {
     });
     ctx.change_settings(&Settings::def, [](DefSettings& may) { may.def_rw = may.def_dod = may.def_del = 1; });
     maintenance::record_version(ctx);
+    supply_vehicle_outlines(ctx);
     open_all(ctx).require();
     require_store(ctx, 1);
 }

@@ -5,6 +5,7 @@
 
 #include "exchange/rules/tablet_link.h"
 #include "lib/codes.h"
+#include "lib/vehicle_outlines.h"
 #include "platform/base/text.h"
 
 namespace vuk::exchange {
@@ -42,7 +43,7 @@ Path store_under_free_name(const Context& ctx, const QByteArray& jpeg) {
 }  // namespace
 
 Path outline_picture(const Context& ctx, const QString& vehicle_kind) {
-    const Path folder = ctx.data_folder / "pic";
+    const Path folder = outline_folder(ctx);
     if (vehicle_kind == VehicleKind::Truck) return folder / "pic_cit.jpg";
     return folder /
            (vehicle_kind == VehicleKind::Van || vehicle_kind == VehicleKind::Other ? "pic_dot.jpg" : "pic_ost.jpg");

@@ -1,0 +1,115 @@
+#include <QBuffer>
+#include <QImage>
+
+#include "exchange/rules/handover_requests.h"
+#include "kit/sample/sample_site.h"
+#include "kit/site/screen_test.h"
+#include "lib/vehicle_outlines.h"
+#include "mainwin/picture_bundle.h"
+#include "mainwin/status.h"
+#include "platform/ui/ending.h"
+#include "schema/vuk/log_par.h"
+#include "screens/mainwin.h"
+
+namespace vuk::test {
+namespace {
+
+using testing::ElementsAre;
+
+template <class Fixture>
+struct InMainWindow : Fixture {
+    void open() {
+        this->ctx.user.has_prac = 0;  // no task list comes first
+        ui::begin_program();
+        this->user.start([&] { screens::main_window(this->ctx); });
+    }
+    QStringList log() {
+        QStringList entries;
+        for (const LogPar& entry : this->ctx.template table<LogPar>().all()) entries << entry.rodzaj + " " + entry.user;
+        return entries;
+    }
+};
+using MainWindowTest = InMainWindow<ScreenTest>;
+using SampleMainWindowTest = InMainWindow<WithUser<SampleSiteTest>>;
+
+TEST_F(SampleMainWindowTest, ShowsEveryPageAndLogsTheDaysWork) {
+    open();
+    user.photograph();
+    for (const char* page : {"Page2", "Page3", "Page4", "Page5", "Page6", "pg_pracownicy", "Page1"}) user.click(page);
+    user.press("Esc");
+    user.wait(60s);
+    EXPECT_EQ(user.text("lab_czas").toLower(), "2026.03.16 - poniedziałek - 10:01");
+
+    user.click("bt_end");
+    EXPECT_TRUE(ui::program_has_ended());
+    EXPECT_THAT(log(), ElementsAre("IVK ADM", "OVK ADM"));
+}
+
+TEST_F(MainWindowTest, ACancelledLoginClosesIt) {
+    open();
+    user.click("bt_log");
+    user.press("Esc");
+    EXPECT_FALSE(screens::main_window_is_open(ctx));
+    EXPECT_THAT(log(), ElementsAre("IVK ADM", "OVK ADM"));
+}
+
+TEST_F(MainWindowTest, CountsTheShowroomsRequestsAtMostOnceAMinute) {
+    open();
+    for (const char* status : {"NEW", "NEW", "NEW", "AKT", "AKT", "OLD"})
+        add<exchange::HandoverRequest>([&](auto& request) { request.status = status; });
+    user.wait(30s);
+    user.press("Shift+F9");
+    EXPECT_EQ(user.text("bt_zs"), "zamówienia-salon");
+    user.wait(31s);
+    user.press("Shift+F9");
+    EXPECT_EQ(user.text("bt_zs"), "zam.salon - 5 / 3");
+
+    ctx.settings.kart_cen.cent_jaq = "nigdzie";
+    user.right_click("lab_czas");
+    EXPECT_EQ(user.message().text, "Brak dostępu do systemu JAQ...");
+    EXPECT_FALSE(user.usable("bt_zs"));
+}
+
+TEST_F(MainWindowTest, TellsOfTheInstallation) {
+    ctx.settings.fisk.fisk_opc = "HD";
+    ctx.settings.wub.wub_cent_adr = "Oddział Północ";
+    (ctx.data_folder / "BLOK.3").write("");
+    open();
+    EXPECT_EQ(user.title(), "(Tebral-VUK)   > Oddział Północ <");
+    EXPECT_EQ(user.text("lab_fisk"), "Drukarka fiskalna: POSNET HD 192.168.0.100 (6666)");
+    EXPECT_EQ(user.find<QWidget>("lab_czas").window()->palette().color(QPalette::Window), QColor(200, 200, 200));
+    user.click("bt_mgrf");
+    EXPECT_EQ(user.message().title, "Opcja niedostępna...");
+}
+
+TEST_F(MainWindowTest, DrawsAMissingOutlineUnlessAServerIsSet) {
+    ASSERT_TRUE(has_vehicle_outlines(ctx));
+    const Path van = outline_folder(ctx) / "pic_dot.jpg";
+    van.remove();
+    ctx.settings.installation.picture_server = "127.0.0.1:1";
+    open();
+    EXPECT_EQ(user.answer(false).text, "Czy mam je pobrać ze strony 127.0.0.1?");
+    EXPECT_FALSE(van.exists());
+
+    ctx.settings.installation.picture_server.clear();
+    mainwin::check_outlines(ctx);
+    EXPECT_FALSE(QImage::fromData(van.read()).isNull());
+}
+
+TEST_F(MainWindowTest, TakesOnlyPicturesWithBareNamesFromABundle) {
+    const QByteArray picture = (outline_folder(ctx) / "pic_ost.jpg").read().toBase64();
+    const auto entry = [](const QByteArray& name, const QByteArray& content) -> QByteArray {
+        return "<p><n>" + name + "</n><t><![CDATA[" + content + "]]></t></p>";
+    };
+    const QByteArray bundle = "<r>" + entry("PIC_new.jpg", picture) + entry("pic\\..\\..\\x.jpg", picture) +
+                              entry("pic_run.exe", picture) + entry("pic_text.jpg", "dGV4dA==") +
+                              entry("logo.jpg", picture) + "</r>";
+    EXPECT_FALSE(mainwin::unpack_picture_bundle(ctx, bundle.chopped(3)));
+    EXPECT_TRUE(mainwin::unpack_picture_bundle(ctx, bundle));
+    EXPECT_TRUE((outline_folder(ctx) / "PIC_new.jpg").exists());
+    EXPECT_EQ(outline_folder(ctx).files().size(), 4u);
+    EXPECT_FALSE((ctx.data_folder / "x.jpg").exists());
+}
+
+}  // namespace
+}  // namespace vuk::test
