@@ -6,6 +6,7 @@
 #include "lib/numbers.h"
 #include "lib/stamps.h"
 #include "lib/vehicle_cards.h"
+#include "orders/rules/board/order_texts.h"
 #include "orders/rules/deadline.h"
 #include "sample/steps.h"
 #include "schema/vuk/jednost.h"
@@ -15,6 +16,8 @@
 namespace vuk::sample {
 
 namespace {
+
+using orders::board::set_moment;
 
 constexpr int minute = 60;
 constexpr int hour = 60 * minute;
@@ -55,11 +58,6 @@ constexpr Visit visits[] = {
     {2, "P", "O", 3, 300},       {1, "G", "O", 2, 80},    {1, "P", "O", 2, 240},  {2, "K", "", 2, 2880},
     {1, "S", "", 1, 45},         {1, "P", "", 1, 360},    {2, "B", "", 1, 1500},  {1, "P", "", 0, 420},
 };
-
-void set_moment(Date& day, QString& time, DateTime moment) {
-    day = moment.date();
-    time = moment.hhmm();
-}
 
 void set_times(Zlecenia& order, const Visit& visit, DateTime now) {
     const DateTime arrival = now - visit.hours_here * hour;

@@ -201,6 +201,16 @@ TEST_F(SampleBoardTest, HoldsTheEditMarkWhileTheClosingIsOpen) {
     EXPECT_EQ(logouts, 1);
 }
 
+TEST_F(SampleBoardTest, OpensAnAdditionalOrderInTheEditorAndReturnsToIt) {
+    show_page(screens::board_page(ctx));
+    user.right_click("bt_kor");
+    EXPECT_EQ(user.answer(true).title, "Aktywne zlecenie nr: 1");
+    EXPECT_EQ(user.window(), "new_zlec");
+    user.close();
+    EXPECT_EQ(user.current("Grid1", "Zlecenie"), "(21)");
+    EXPECT_EQ(user.text("lab_main"), "zlecenie dodatk.do: 1");
+}
+
 TEST_F(BoardTest, AnAdditionalOrderPointsToTheMainOneAndStartsAfresh) {
     edit_order([&](Zlecenia& row) {
         row.stat_obs = "Z";

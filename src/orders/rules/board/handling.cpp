@@ -10,11 +10,6 @@ namespace vuk::orders::board {
 
 namespace {
 
-void set_moment(Date& day, QString& hour, DateTime moment) {
-    day = moment.date();
-    hour = moment.hhmm();
-}
-
 void receive(Zlecenia& order, DateTime now) {
     if (order.data_przyj.empty()) set_moment(order.data_przyj, order.godz_przyj, now);
 }

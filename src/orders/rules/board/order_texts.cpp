@@ -57,6 +57,11 @@ DateTime moment_of(Date day, const QString& hour) {
     return day.empty() ? DateTime() : DateTime(day) + 60 * minutes_of_day(hour).value_or(0);
 }
 
+void set_moment(Date& day, QString& hour, DateTime moment) {
+    day = moment.date();
+    hour = moment.hhmm();
+}
+
 QString moment_text(Date day, const QString& hour) { return join_filled({day.text(), moment_of(day, hour).hhmm()}); }
 
 }  // namespace vuk::orders::board

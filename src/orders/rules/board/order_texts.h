@@ -28,6 +28,7 @@ DeadlineCaption deadline_caption(const Context& ctx, const Zlecenia& order);
 
 /// An order keeps each of its moments as a day and an HH:MM. An empty hour is the start of the day.
 DateTime moment_of(Date day, const QString& hour);
+void set_moment(Date& day, QString& hour, DateTime moment);
 /// "2026.03.14 09:05"; nothing without a day.
 QString moment_text(Date day, const QString& hour);
 
