@@ -207,6 +207,7 @@ TEST_F(SampleBoardTest, OpensAnAdditionalOrderInTheEditorAndReturnsToIt) {
     EXPECT_EQ(user.answer(true).title, "Aktywne zlecenie nr: 1");
     EXPECT_EQ(user.window(), "new_zlec");
     user.close();
+    user.answer(true);
     EXPECT_EQ(user.current("Grid1", "Zlecenie"), "(21)");
     EXPECT_EQ(user.text("lab_main"), "zlecenie dodatk.do: 1");
 }

@@ -29,6 +29,7 @@ void DetailPane::show_details(const Zlecenia& listed) {
 
 void DetailPane::lock_groups() {
     unlocked_.clear();
+    set_mode(ui::Mode::Browse);
     lock_fields();
 }
 
@@ -36,7 +37,7 @@ ui::Button& DetailPane::edit_button(const QString& name, EditGroup group, const 
     const ui::Predicate open = unlocked(group);
     const auto press = [=, this] {
         if (open()) return save(group);
-        unlocked_.insert(group);
+        set_unlocked(group, true);
         focus(first_field);
     };
     return button(
@@ -44,6 +45,16 @@ ui::Button& DetailPane::edit_button(const QString& name, EditGroup group, const 
         .small()
         .background([open] { return colour_if(open(), chosen_green); })
         .enabled_when([=, this] { return open() || may_open(group, ctx.user, order()); });
+}
+
+/// The mode tells the main window not to reload the page over what is being typed.
+void DetailPane::set_unlocked(EditGroup group, bool open) {
+    if (open) {
+        unlocked_.insert(group);
+    } else {
+        unlocked_.erase(group);
+    }
+    set_mode(unlocked_.empty() ? ui::Mode::Browse : ui::Mode::Correct);
 }
 
 ui::Predicate DetailPane::unlocked(EditGroup group) const {
@@ -55,11 +66,11 @@ void DetailPane::save(EditGroup group) {
     try {
         save_group(ctx, group, typed_);
     } catch (const Refusal&) {
-        unlocked_.erase(group);
+        set_unlocked(group, false);
         show_details(order());
         throw;
     }
-    unlocked_.erase(group);
+    set_unlocked(group, false);
     const TypedDetails still_typed = typed_;
     show_details(order());
     if (!unlocked_.empty()) typed_ = still_typed;

@@ -36,6 +36,7 @@ private:
     // detail_pane.cpp
     ui::Button& edit_button(const QString& name, EditGroup group, const QString& first_field);
     ui::Predicate unlocked(EditGroup group) const;
+    void set_unlocked(EditGroup group, bool open);
     void save(EditGroup group);
     /// Afterwards shows the order as it is stored, also when `write` is refused.
     void change_order(const ui::Action& write);
