@@ -10,8 +10,12 @@ ui::Item PageFrame::frame(const QString& name, std::vector<Sheet> sheets) {
         const size_t index = slots_.size();
         auto* holder = new QWidget;
         (new QVBoxLayout(holder))->setContentsMargins({});
+        const auto caption = [this, index, usual = sheet.caption] {
+            const QString own = slots_[index].page ? slots_[index].page->caption() : QString();
+            return own.isEmpty() ? usual() : own;
+        };
         tabs.push_back({.name = sheet.name,
-                        .caption = sheet.caption,
+                        .caption = caption,
                         .content = ui::grow(*holder),
                         .on_show = [this, index] { turn_to(index); },
                         .enabled = [this, index] { return index == current_ || !holds_user(); }});
