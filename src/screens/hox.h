@@ -26,8 +26,8 @@ struct ChosenSubstitute {
     QString nazwa;
     Decimal available;
 };
-/// The substitutes of a part, with their stock in `store`.
-std::optional<ChosenSubstitute> zamien_pok(Context& ctx, const Store& store, int index, const QString& part_code);
+/// The substitutes of a part, with their stock in `store` and their prices for `buyer`.
+std::optional<ChosenSubstitute> zamien_pok(Context& ctx, const Store& store, int index, const QString& part_code, int buyer = 0);
 
 struct ChosenCategory {
     int kod = 0;

@@ -73,7 +73,7 @@ namespace {
 [[gnu::weak]] void vuk_opct(Context&) { unavailable("vuk_opct"); }
 [[gnu::weak]] std::unique_ptr<MainPage> store_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] std::optional<QString> get_cen(Context&, const QString&, int, int) { unavailable("get_cen"); }
-[[gnu::weak]] std::optional<ChosenSubstitute> zamien_pok(Context&, const Store&, int, const QString&) {
+[[gnu::weak]] std::optional<ChosenSubstitute> zamien_pok(Context&, const Store&, int, const QString&, int) {
     unavailable("zamien_pok");
 }
 [[gnu::weak]] std::optional<ChosenCategory> znajdz_kat(Context&, const QString&) { unavailable("znajdz_kat"); }

@@ -1,0 +1,46 @@
+// "Określ typ ceny": picks the price kind of an order's goods.
+#include "hox/rules/price_kinds.h"
+#include "lib/codes.h"
+#include "screens/hox.h"
+#include "screens/screen.h"
+
+namespace vuk::hox {
+
+namespace {
+
+class PriceKindForm : public Screen {
+public:
+    PriceKindForm(Context& ctx, QStringList allowed)
+        : Screen(ctx, "get_cen", "Określ typ ceny"), allowed_(std::move(allowed)) {
+        layout(Column{
+            Group{"Cena", Fields{{kind(PriceKind::Retail), label("", "detaliczna")},
+                                 {kind(PriceKind::Wholesale), label("", "hurtowa")}}},
+            Group{"Grupa rabatowa", Fields{{kind("1"), kind("2"), kind("3")},
+                                           {kind("4"), kind("5"), kind("6")},
+                                           {kind("7"), kind("8"), kind("9")}}},
+        });
+    }
+
+private:
+    Item kind(const QString& code) {
+        const auto choose = [this, code] {
+            ctx.glob_cen = code;
+            accept();
+        };
+        return button("bt_" + code.toLower(), "&" + code, choose).enabled_when([this, code] {
+            return allowed_.contains(code);
+        });
+    }
+
+    QStringList allowed_;
+};
+
+}  // namespace
+
+}  // namespace vuk::hox
+
+std::optional<QString> vuk::screens::get_cen(Context& ctx, const QString&, int client, int second_client) {
+    hox::PriceKindForm form(ctx, hox::allowed_price_kinds(ctx, client, second_client));
+    if (!form.run()) return std::nullopt;
+    return ctx.glob_cen;
+}

@@ -1,0 +1,71 @@
+// "Tabela stawek": picks a labour rate, and is the only editor of the rates.
+#include "screens/orders.h"
+#include "screens/screen.h"
+
+namespace vuk::orders {
+
+namespace {
+
+constexpr int rates_per_column = 12;
+
+class RateTableForm : public Screen {
+public:
+    explicit RateTableForm(Context& ctx)
+        : Screen(ctx, "stw_cen", "Tabela stawek"), rates_(ctx.reread_settings(&Settings::wskc)) {
+        layout(Column{
+            Row{Group{rates_from(0)}, Group{rates_from(rates_per_column)}},
+            Group{"Domyślna stawka dla:", defaults()},
+            Buttons{button("bt_edit", "&Edytuj", [this] { set_mode(ui::Mode::Correct); }).in_browse().enabled_when([this] {
+                        return this->ctx.user.has_any({Right::Administrator, Right::Dispatcher});
+                    }),
+                    button("bt_save", "&Zapisz", [this] { save(); }).in_edit(), Stretch{}, cancel_button()},
+        });
+    }
+
+private:
+    Item rates_from(int first) {
+        std::vector<Fields::Line> lines{{label("", "Kod"), label("", "Stawka"), label("", "Opis stawki")}};
+        for (int index = first; index < first + rates_per_column; ++index) {
+            const QString code(QLatin1Char{lista_stawek[index]});
+            const QString suffix = code.toLower();
+            lines.push_back({button("bt_" + suffix, code, [this, code] { choose(code); }).small().in_browse(),
+                             field("wskc_" + suffix, rates_.wskc_[index]).width(7, 2).in_edit().unit("zł / rbg"),
+                             field("wskc_n" + suffix, rates_.wskc_names[index]).shown_width(28).in_edit()});
+        }
+        return Fields(lines);
+    }
+
+    Item defaults() {
+        const auto code = [this](const QString& name, QString& value) -> ui::Field& {
+            value = value.trimmed();
+            return field(name, value).width(1).upper().in_edit();
+        };
+        return Fields{
+            {"P - zleceń płatnych", code("wskc_zp", rates_.wskc_zp).read_only(), "G - zlecenia gwarancyjne typu G",
+             code("wskc_zg", rates_.wskc_zg), "B - zlecenia wewnętrzne / bezpłatne", code("wskc_zb", rates_.wskc_zb)},
+            {"S - zlecenia szybkiego serwisu", code("wskc_zs", rates_.wskc_zs), "C - zlecenia gwarancyjne typu C",
+             code("wskc_zc", rates_.wskc_zc), "K - kosztorysy", code("wskc_zk", rates_.wskc_zk)},
+        };
+    }
+
+    void choose(const QString& code) {
+        ctx.glob_st_k = code;
+        accept();
+    }
+
+    void save() {
+        ctx.change_settings(&Settings::wskc, [this](WskcSettings& stored) { stored = rates_; });
+        set_mode(ui::Mode::Browse);
+    }
+
+    WskcSettings rates_;
+};
+
+}  // namespace
+
+}  // namespace vuk::orders
+
+std::optional<QString> vuk::screens::stw_cen(Context& ctx, const QString&) {
+    if (!orders::RateTableForm(ctx).run()) return std::nullopt;
+    return ctx.glob_st_k;
+}
