@@ -27,7 +27,8 @@ struct ChosenSubstitute {
     Decimal available;
 };
 /// The substitutes of a part, with their stock in `store` and their prices for `buyer`.
-std::optional<ChosenSubstitute> zamien_pok(Context& ctx, const Store& store, int index, const QString& part_code, int buyer = 0);
+std::optional<ChosenSubstitute> zamien_pok(Context& ctx, const Store& store, int index, const QString& part_code,
+                                           int buyer = 0);
 
 struct ChosenCategory {
     int kod = 0;

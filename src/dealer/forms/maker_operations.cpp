@@ -12,7 +12,8 @@ using screens::MakerOperation;
 
 class MakerOperationsForm : public Screen {
 public:
-    MakerOperationsForm(Context& ctx, const QString& group, const QString& model, std::vector<MakerOperation> operations)
+    MakerOperationsForm(Context& ctx, const QString& group, const QString& model,
+                        std::vector<MakerOperation> operations)
         : Screen(ctx, "dod_usl_mb", "Katalog MB - grupa konstrukcyjna: " + group + "   Baumuster: " + model),
           operations_(std::move(operations)) {
         list_.column("Kod", &MakerOperation::kod);
@@ -30,8 +31,7 @@ public:
             Buttons{button(
                         "bt_filter", [this] { return timed_only_ ? "wszystkie operacje" : "operacje niezerowe"; },
                         [this] { switch_filter(); }),
-                    Stretch{},
-                    button("bt_ok", "&OK", [this] { accept(); }).primary().enabled_when([this] {
+                    Stretch{}, button("bt_ok", "&OK", [this] { accept(); }).primary().enabled_when([this] {
                         return list_.has_current();
                     }),
                     cancel_button()},

@@ -18,7 +18,8 @@ struct ExternalPrices::Index {
         const auto column = formats::find_column(reader.columns(), "kod_prod");
         if (!column) return;
         while (const auto record = reader.next()) {
-            if (!record->deleted) entries.push_back({record->values[*column].text().trimmed().toUpper(), record->recno});
+            if (!record->deleted)
+                entries.push_back({record->values[*column].text().trimmed().toUpper(), record->recno});
         }
         std::ranges::stable_sort(entries, {}, &Entry::code);
     }

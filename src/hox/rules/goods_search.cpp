@@ -50,8 +50,8 @@ bool has_substitutes(const Warehouse& warehouse, const QString& part_code) {
 std::vector<StockedSubstitute> with_stock(const Store& store, const std::vector<Substitute>& substitutes) {
     std::vector<StockedSubstitute> stocked;
     for (const Substitute& substitute : substitutes) {
-        const auto stock = (substitute.indeks != 0 ? find_stock(store, substitute.indeks) : std::nullopt)
-                               .value_or(mag::Magazyn());
+        const auto stock =
+            (substitute.indeks != 0 ? find_stock(store, substitute.indeks) : std::nullopt).value_or(mag::Magazyn());
         stocked.push_back({substitute, stock.stan, stock.stan_dp});
         if (!stock.stan.is_zero() || !stock.cenaz.is_zero()) stocked.back().cenaz = average_cost(stock).round(2);
     }

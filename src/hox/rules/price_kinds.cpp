@@ -6,7 +6,8 @@
 namespace vuk::hox {
 
 const QStringList& sale_price_kinds() {
-    static const QStringList kinds{PriceKind::Retail, PriceKind::Wholesale, "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static const QStringList kinds{
+        PriceKind::Retail, PriceKind::Wholesale, "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     return kinds;
 }
 

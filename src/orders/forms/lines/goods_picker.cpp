@@ -74,8 +74,11 @@ private:
         goods_.column("Cena netto", price(PriceKind::Retail));
         goods_.column("VAT", [](const Cennik& item) { return hox::item_vat_text(item.vat); }).right();
         goods_.column("Cena brutto", price(PriceKind::Gross));
-        goods_.column("Stan", [this](const Cennik& item) { return test_stan(*store_, item).trimmed(); }).name("stan").right();
-        goods_.column("Znacz.", [](const Cennik& item) { return QString((item.znacznik == 1 ? "#" : "") + item.zestaw); });
+        goods_.column("Stan", [this](const Cennik& item) { return test_stan(*store_, item).trimmed(); })
+            .name("stan")
+            .right();
+        goods_.column("Znacz.",
+                      [](const Cennik& item) { return QString((item.znacznik == 1 ? "#" : "") + item.zestaw); });
         goods_.on_current([this] { show_current(); });
         goods_.on_click([this] { show_current(); });
         goods_.on_activate([this] { choose_current(); });

@@ -34,7 +34,9 @@ public:
     }
 
 private:
-    void opened() override { focus(draft_.is_new() ? "pole_kod" : draft_.is_free_text() ? "pole_opis_1" : first_value()); }
+    void opened() override {
+        focus(draft_.is_new() ? "pole_kod" : draft_.is_free_text() ? "pole_opis_1" : first_value());
+    }
 
     /// A number whose changes go through the draft's setter.
     ui::Field& number(const QString& name, const Decimal& value, void (LabourDraft::*setter)(Decimal)) {
@@ -62,10 +64,14 @@ private:
                      return maker_times_ && !free_text_typed_;
                  }),
                  Stretch{}, "Typ modelowy",
-                 field("pole_bm", designation_).width(6).read_only().picker(
-                     "bt_bm", [this] { screens::bm_def(ctx); }, [this] { return maker_times_; })}},
+                 field("pole_bm", designation_)
+                     .width(6)
+                     .read_only()
+                     .picker(
+                         "bt_bm", [this] { screens::bm_def(ctx); }, [this] { return maker_times_; })}},
             {"Rodzaj", Row{label("lab_typ", [this] { return draft_.kind; }).bold().width(2), kinds()}},
-            {"Opis operacji", field("pole_opis_1", draft_.opis_1).like(&ZlecDod::opis_1).stretch().editable_when(free_text)},
+            {"Opis operacji",
+             field("pole_opis_1", draft_.opis_1).like(&ZlecDod::opis_1).stretch().editable_when(free_text)},
             {Item{}, field("pole_opis_2", draft_.opis_2).like(&ZlecDod::opis_2).stretch().editable_when([this] {
                  return draft_.is_free_text() || draft_.is_from_maker();
              })},
@@ -84,7 +90,8 @@ private:
             .visible_when([this] { return draft_.is_free_text() || (draft_.is_new() && is_blank(draft_.code)); });
     }
 
-    ui::Field& rate(const QString& name, const LabourValuation& side, void (LabourDraft::*setter)(const QString&), bool usable) {
+    ui::Field& rate(const QString& name, const LabourValuation& side, void (LabourDraft::*setter)(const QString&),
+                    bool usable) {
         const auto pick = [this, &side, setter] {
             if (const auto code = screens::stw_cen(ctx, side.rate_code)) (draft_.*setter)(*code);
         };
@@ -117,9 +124,8 @@ private:
             {label("lab_cenb", [this] { return gross_caption(); }),
              amount("pole_kwotab_m", pay.gross, &LabourDraft::set_mechanics_gross).enabled_when(own),
              amount("pole_kwotab", client.gross, &LabourDraft::set_client_gross)},
-            {"Stawka VAT", label("lab_vat", str(ctx.glob_vat_a, 2) + "%"), check("ch_rc", "ryczałt", draft_.flat_rate).visible_when([this] {
-                 return draft_.is_labour();
-             })},
+            {"Stawka VAT", label("lab_vat", str(ctx.glob_vat_a, 2) + "%"),
+             check("ch_rc", "ryczałt", draft_.flat_rate).visible_when([this] { return draft_.is_labour(); })},
             {"Koszt własny", field("pole_koszt", draft_.own_cost).width(10, 2).unit("zł").editable_when([this] {
                  return !draft_.has_quantity();
              })},
@@ -164,10 +170,12 @@ private:
         for (int place = 1; place <= draft_.crew.glob_m.last; ++place) {
             const QString digit = str(place);
             const int& employee = draft_.crew.glob_m[place];
-            ui::Field& code = field("pm" + digit, employee, [this, place](int typed) { draft_.set_mechanic(place, typed); });
+            ui::Field& code =
+                field("pm" + digit, employee, [this, place](int typed) { draft_.set_mechanic(place, typed); });
             code.width(4).blank_zero().picker(
                 "bt" + digit, [this, place] { pick_mechanic(place); }, [this] { return !draft_.is_material(); });
-            ui::Field& name = field("po" + digit, [this, place] { return draft_.mechanic_name(place); }).shown_width(26).stretch();
+            ui::Field& name =
+                field("po" + digit, [this, place] { return draft_.mechanic_name(place); }).shown_width(26).stretch();
             lines.push_back({digit + ".", code, name, "Udział", share(place).width(6, 1).unit("%")});
         }
         return Fields(lines);
@@ -191,7 +199,8 @@ private:
                     field("pole_kod_u", draft_.damage_code).like(&ZlecOp::ssl).upper()}},
             check("ch_lak", "status lakiernia", draft_.paintwork),
             check("ch_ext",
-                  pl_de("operacja tymczasowa - czeka na akceptację klienta", "Behelfsmäßigposition - wartet auf Akzeptierung"),
+                  pl_de("operacja tymczasowa - czeka na akceptację klienta",
+                        "Behelfsmäßigposition - wartet auf Akzeptierung"),
                   draft_.provisional)
                 .colour([this] { return draft_.provisional ? ui::colours::red : ui::colours::usual; }),
         };
@@ -249,7 +258,8 @@ private:
         if (mechanic == 0) throw Refusal("Zdefiniuj mechanika...", "Nic z tego...", 4s).at("pm1");
         const OrderKey order = draft_.request().order;
         const Store store = open_package_store();
-        const PackageOffer offer = take_package_offer(ctx, store, find_vehicle(ctx, order.pozycja).value_or(Main()).nr_nadwoz);
+        const PackageOffer offer =
+            take_package_offer(ctx, store, find_vehicle(ctx, order.pozycja).value_or(Main()).nr_nadwoz);
         if (!offer.available) throw Refusal(offer.text, "NIEZNANE TOWARY - PAKIET NIEDOSTĘPNY", 6s);
         if (!ui::ask(offer.text, "Pobrać do zlecenia?")) return;
         add_offered_package(ctx, store, order, offer, mechanic);

@@ -21,11 +21,14 @@ public:
                 field("pole_seek", sought_).shown_width(30).steers(list_).on_edit([this] { seek(); }).on_enter([this] {
                     confirm();
                 }),
-                button("bt_seek", "szukaj", [this] { search_on(); }).enabled_when([this] { return !is_blank(sought_); })},
+                button("bt_seek", "szukaj", [this] { search_on(); }).enabled_when([this] {
+                    return !is_blank(sought_);
+                })},
             list_,
             box(Group{entry_fields()}, "entry").visible_when([this] { return editing(); }),
             Buttons{label("lab_info", [this] { return hint(); }), Stretch{},
-                    button("bt_ok", [this] { return editing() ? "&zapisz" : "&OK"; }, [this] { confirm(); })
+                    button(
+                        "bt_ok", [this] { return editing() ? "&zapisz" : "&OK"; }, [this] { confirm(); })
                         .primary()
                         .enabled_when([this] { return may_confirm_; }),
                     cancel_button()},
@@ -42,9 +45,10 @@ private:
         list_.column("Kod", &Operacje::kod);
         list_.column("Stat.", &Operacje::status).centred();
         list_.column("Opis", [](const Operacje& row) { return join_filled({row.opis_1, row.opis_2}); }).stretch();
-        list_.column("Wycena dla: [" + pad_right(model_type_, 6) + "]", [this](const Operacje& row) {
-            return get_cu(ctx, row.kod, model_type_, ctx.glob_st_k);
-        }).width(54);
+        list_
+            .column("Wycena dla: [" + pad_right(model_type_, 6) + "]",
+                    [this](const Operacje& row) { return get_cu(ctx, row.kod, model_type_, ctx.glob_st_k); })
+            .width(54);
         list_.on_current([this] { show_current(); });
         list_.on_activate([this](const Operacje& row) { choose(row.kod); });
         list_.set_query(ctx.table<Operacje>().order_by(Operacje::by::oper1));
@@ -61,14 +65,15 @@ private:
                                 .options({{LineKind::Labour, "usługa"},
                                           {LineKind::Material, "materiał"},
                                           {LineKind::Correction, "płatność-upust"}}),
-                            label("lab_typ", [this] { return entry_.status; }).bold().width(4), "Maks.rabat:",
-                            field("pole_rabat", entry_.max_rab).width(5, 1).unit("%")}},
+                            label("lab_typ", [this] { return entry_.status; }).bold().width(4),
+                            "Maks.rabat:", field("pole_rabat", entry_.max_rab).width(5, 1).unit("%")}},
             {"Il.rbg", Row{field("pole_rbg", entry_.jednostki).width(7, 3), "Stw.",
                            field("pole_stw", entry_.stawka).width(1).upper(), "Kwota",
                            field("pole_kwota", entry_.kwota).width(9, 2).unit("zł"), "Stawka mech.",
-                           field("pole_stw_m", entry_.stawka_m).width(1).read_only().picker("bt_stw_m", [this] {
-                               pick_rate();
-                           })}},
+                           field("pole_stw_m", entry_.stawka_m)
+                               .width(1)
+                               .read_only()
+                               .picker("bt_stw_m", [this] { pick_rate(); })}},
         };
     }
 

@@ -14,9 +14,8 @@ public:
     PartsLineForm(Context& ctx, const PartsLineRequest& request) : Screen(ctx, "dod_tow", ""), draft_(ctx, request) {
         set_title(draft_.title());
         layout(Column{
-            Row{box(slot_buttons(*this, draft_.offers(), [this](int slot) { switch_store(slot); })).enabled_when([this] {
-                    return draft_.is_new();
-                }),
+            Row{box(slot_buttons(*this, draft_.offers(), [this](int slot) { switch_store(slot); }))
+                    .enabled_when([this] { return draft_.is_new(); }),
                 Stretch{}, label("lab_mag", [this] { return draft_.store_caption(); }).bold()},
             Group{Row{part(), notes()}},
             Row{Group{label("", pl_de("Ilość dysponowana", "Menge - Disposition")), quantities()},
@@ -76,7 +75,8 @@ private:
                  .editable_when([this] { return draft_.takes_quantity(); })
                  .description("lab_jm", [this] { return draft_.item.jedn_miary; })},
             {ctx.pl_de("Rezerwacja  w magazynie", "Menge - Reservierung"),
-             field("pole_rez", draft_.reservation, [this](Decimal typed) { draft_.set_reservation(typed); }).width(11, 2)},
+             field("pole_rez", draft_.reservation, [this](Decimal typed) { draft_.set_reservation(typed); })
+                 .width(11, 2)},
             {ctx.pl_de("Wydano na RW", "Ausgabe"), field("pole_gotowe", draft_.stored().gotowe).width(11, 2)},
             {ctx.pl_de("Sprzedano z magazynu", "Ausgabe"), field("pole_real", draft_.stored().realizacja).width(11, 2)},
             {ctx.pl_de("Do zamówienia", "Zu bestellen"), field("pole_zam", draft_.to_order).width(11, 2).read_only()},
@@ -93,7 +93,8 @@ private:
 
     Item prices() {
         const PartPricing& shown = draft_.prices;
-        const auto price = [this](const QString& name, const Decimal& value, void (PartPricing::*setter)(Decimal)) -> ui::Field& {
+        const auto price = [this](const QString& name, const Decimal& value,
+                                  void (PartPricing::*setter)(Decimal)) -> ui::Field& {
             return field(name, value, [this, setter](Decimal typed) { (draft_.prices.*setter)(typed); }).width(11, 2);
         };
         const auto enforce_cap = [this] { draft_.prices.enforce_cap(); };
@@ -102,7 +103,8 @@ private:
         return Fields{
             {ctx.pl_de("Cena detaliczna netto", "Nettopreis"),
              price("pole_cs", shown.list, &PartPricing::set_list).set_on_leave().unit("zł")},
-            {ctx.pl_de("Cena detaliczna brutto", "Bruttopreis"), field("pole_csb", shown.list_gross).width(11, 2).unit("zł")},
+            {ctx.pl_de("Cena detaliczna brutto", "Bruttopreis"),
+             field("pole_csb", shown.list_gross).width(11, 2).unit("zł")},
             {ctx.pl_de("Rabat podstawowy", "Rabatt"), field("pole_r1", shown.basic_discount).width(11, 1).unit("%")},
             {ctx.pl_de("&Rabat dodatkowy", "Zusätzlichrabatt"),
              price("pole_r2", shown.extra_discount, &PartPricing::set_extra_discount)
@@ -113,11 +115,14 @@ private:
             {ctx.pl_de("Cena sprzedaży brutto", "Verkaufpreis brutto"),
              Row{gross.unit("zł"), ctx.pl_de("Stawka VAT", "MwSt"),
                  label("lab_vat", [&shown] { return hox::item_vat_text(shown.vat); })}},
-            {ctx.pl_de("Cena zakupu", "Einkaufpreis"), field("pole_cz", shown.cost).width(11, 2).unit("zł").visible_when([this] {
+            {ctx.pl_de("Cena zakupu", "Einkaufpreis"),
+             field("pole_cz", shown.cost).width(11, 2).unit("zł").visible_when([this] {
                  return ctx.user.has(Right::Dispatcher);
              })},
             {ctx.pl_de("Cena mminimalna", "Sachtpreis"),
-             field("pole_cm", shown.minimum).width(11, 2).unit("zł").visible_when([&shown] { return !shown.is_bus_dealer(); })},
+             field("pole_cm", shown.minimum).width(11, 2).unit("zł").visible_when([&shown] {
+                 return !shown.is_bus_dealer();
+             })},
         };
     }
 
@@ -128,7 +133,8 @@ private:
             ctx.pl_de("Kod uszkodzenia", "Shadenschlussel"),
             field("pole_kod_u", draft_.damage_code).like(&Rezerw::ssl).upper(),
             check("ch_ext",
-                  pl_de("pozycja tymczasowa - czeka na akceptację klienta", "Behelfsmäßigposition - wartet auf Akzeptierung"),
+                  pl_de("pozycja tymczasowa - czeka na akceptację klienta",
+                        "Behelfsmäßigposition - wartet auf Akzeptierung"),
                   draft_.provisional, [this](bool waits) { draft_.set_provisional(waits); })
                 .colour([this] { return draft_.provisional ? ui::colours::red : ui::colours::usual; }),
         };

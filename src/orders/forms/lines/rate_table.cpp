@@ -15,10 +15,11 @@ public:
         layout(Column{
             Row{Group{rates_from(0)}, Group{rates_from(rates_per_column)}},
             Group{"Domyślna stawka dla:", defaults()},
-            Buttons{button("bt_edit", "&Edytuj", [this] { set_mode(ui::Mode::Correct); }).in_browse().enabled_when([this] {
-                        return this->ctx.user.has_any({Right::Administrator, Right::Dispatcher});
-                    }),
-                    button("bt_save", "&Zapisz", [this] { save(); }).in_edit(), Stretch{}, cancel_button()},
+            Buttons{
+                button("bt_edit", "&Edytuj", [this] { set_mode(ui::Mode::Correct); }).in_browse().enabled_when([this] {
+                    return this->ctx.user.has_any({Right::Administrator, Right::Dispatcher});
+                }),
+                button("bt_save", "&Zapisz", [this] { save(); }).in_edit(), Stretch{}, cancel_button()},
         });
     }
 

@@ -263,7 +263,8 @@ Decimal LabourDraft::first_share() const {
 
 void LabourDraft::check() const {
     if (is_labour() && crew.glob_m[1] == 0)
-        throw Refusal(ctx_.pl_de("Musisz zdefiniować mechanika nr 1", "Mechaniker 1 zu erfassen"), "Nic z tego").at("pm1");
+        throw Refusal(ctx_.pl_de("Musisz zdefiniować mechanika nr 1", "Mechaniker 1 zu erfassen"), "Nic z tego")
+            .at("pm1");
     if (kind == LineKind::Correction && client_side.amount > 0)
         throw Refusal("Korekta płatności może być tylko ujemna...", "Nic z tego").at("pole_kwota");
     if (!is_new() && is_additional() != (request_.line->typ_rek == LineSource::Additional)) {

@@ -57,7 +57,8 @@ MakerTimes::MakerTimes(const Context& ctx, const QString& designation) : ctx_(ct
     designation_ = model->baumuster;
     text_book_ = Decimal::leading(model->fahr_art.trimmed()) <= 9 ? "00" : "10";
     time_book_ = model->buch_1;
-    time_column_ = RZeit::definition().find_field(QString("r_zeit_" + strzero(Decimal::leading(model->spalte_1.trimmed()), 2)));
+    time_column_ =
+        RZeit::definition().find_field(QString("r_zeit_" + strzero(Decimal::leading(model->spalte_1.trimmed()), 2)));
 }
 
 std::optional<TimedOperation> MakerTimes::find(const QString& number) const {

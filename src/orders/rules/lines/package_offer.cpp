@@ -68,7 +68,8 @@ OfferFile consume_offer(const Context& ctx, const QString& maker, const QString&
 Pakiety variant_for(const Context& ctx, const OfferFile& offer) {
     Pakiety chosen;
     bool named = false;
-    for (const Pakiety& variant : ctx.table<Pakiety>().match(Pakiety::by::pakiet2, {offer.package, offer.maker}).all()) {
+    for (const Pakiety& variant :
+         ctx.table<Pakiety>().match(Pakiety::by::pakiet2, {offer.package, offer.maker}).all()) {
         if (offer.model < variant.baum_od || offer.model > variant.baum_do) continue;
         chosen = variant;
         named = named || substr(variant.operacja, 7, 6) == offer.model;
@@ -118,7 +119,8 @@ std::optional<hox::Cennik> find_or_adopt(Context& ctx, const Store& store, const
 
 /// Adds the part to the offer, and gives its line of the listing.
 QString offer_part(Context& ctx, const Store& store, const Pakiety& row, PackageOffer& offer) {
-    const QString start = "Towar: " + pad_right(row.flaga, 1) + " " + row.kod_bis.trimmed() + " ilość: " + row.ilosc.text(3) + " - ";
+    const QString start =
+        "Towar: " + pad_right(row.flaga, 1) + " " + row.kod_bis.trimmed() + " ilość: " + row.ilosc.text(3) + " - ";
     const auto item = find_or_adopt(ctx, store, row.kod_bis);
     if (!item) {
         offer.available = false;
@@ -154,7 +156,8 @@ Store package_store(const Context& ctx) {
         return store;
     } catch (const Refusal&) {
         throw Refusal("Uruchom ponownie edycję zlecenia...",
-                      "Chwilowy brak dostępu do systemu WIN_HOX... (HOX_" + strzero(number, 2) + ".DBC) magazyn: " + str(number, 2),
+                      "Chwilowy brak dostępu do systemu WIN_HOX... (HOX_" + strzero(number, 2) +
+                          ".DBC) magazyn: " + str(number, 2),
                       4s);
     }
 }
@@ -179,7 +182,8 @@ PackageOffer take_package_offer(Context& ctx, const Store& store, const QString&
             listing << (row.typ_rek == PackageRow::Part ? offer_part(ctx, store, row, offer) : "Error: " + row.kod_bis);
         }
     }
-    offer.text = "Pakiet nr: " + offer.number + ", w cenie netto: " + offer.net_price.text(2) + " zł\n\n" + listing.join(u'\n');
+    offer.text =
+        "Pakiet nr: " + offer.number + ", w cenie netto: " + offer.net_price.text(2) + " zł\n\n" + listing.join(u'\n');
     return offer;
 }
 

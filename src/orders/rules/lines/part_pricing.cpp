@@ -99,7 +99,8 @@ void PartPricing::enforce_cap() {
     if (extra_discount <= cap_) return;
     set_sale(list);
     extra_discount = -basic_discount;
-    throw Refusal("Udzielany rabat nie może przekraczać wartości przypisanej do Twojego loginu...", "Nic z tego...", 4s);
+    throw Refusal("Udzielany rabat nie może przekraczać wartości przypisanej do Twojego loginu...", "Nic z tego...",
+                  4s);
 }
 
 void PartPricing::put_into(Rezerw& line) const {

@@ -42,7 +42,8 @@ PartsDraft::PartsDraft(Context& ctx, PartsLineRequest request)
 
 QString PartsDraft::title() const {
     const QString stores = station_stores(ctx_, request_.station);
-    return "Wprowadzanie materiałów - " + (is_estimate() ? QString("KOSZTORYS") : "zlecenie typu: " + request_.order_type) +
+    return "Wprowadzanie materiałów - " +
+           (is_estimate() ? QString("KOSZTORYS") : "zlecenie typu: " + request_.order_type) +
            ",  Serwis nr: " + str(request_.station) + (stores.isEmpty() ? QString() : ",  Lista magazynów: " + stores) +
            "   (" + request_.discount.text(1) + ")";
 }
@@ -53,7 +54,8 @@ QString PartsDraft::store_caption() const {
 }
 
 QString PartsDraft::notes() const {
-    return join_filled({branches.text, item.info_1, item.info_2, item.info_3, item.info_4, item.info_5, item.info_6}, "\n");
+    return join_filled({branches.text, item.info_1, item.info_2, item.info_3, item.info_4, item.info_5, item.info_6},
+                       "\n");
 }
 
 void PartsDraft::open() {

@@ -34,8 +34,8 @@ int starting_slot(const Context& ctx, int station, const SlotOffers& offers) {
 Store open_slot(const Context& ctx, int slot) {
     if (const auto store = find_store(ctx, slot)) return *store;
     const int number = ctx.settings.hox.hox_m.value(slot);
-    const QString what =
-        find_warehouse(ctx, slot) ? "HOX_" + strzero(number, 2) + ".DBC magazyn: " + str(number, 2) : QString("HOX.DBC");
+    const QString what = find_warehouse(ctx, slot) ? "HOX_" + strzero(number, 2) + ".DBC magazyn: " + str(number, 2)
+                                                   : QString("HOX.DBC");
     throw Refusal("Uruchom program ponownie...", "Błąd otwarcia danych... " + what);
 }
 

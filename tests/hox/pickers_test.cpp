@@ -1,0 +1,44 @@
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "schema/hox/zamien.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/hox.h"
+
+namespace vuk::test {
+
+using StorePickers = WithUser<OrderTest>;
+
+TEST_F(StorePickers, AnAdviserMayChooseOnlyRetailOrTheClientsPriceKind) {
+    add<Odbiorcy>([](Odbiorcy& client) { std::tie(client.kod, client.kod_ceny) = std::tuple(5, "3"); });
+    set_rights("S");
+    std::optional<QString> kind;
+    user.start([&] { kind = screens::get_cen(ctx, "D", 0, 5); });
+    EXPECT_TRUE(user.usable("bt_d"));
+    EXPECT_FALSE(user.usable("bt_h") || user.usable("bt_2"));
+    user.photograph();
+    user.click("bt_3");
+    EXPECT_EQ(kind, "3");
+
+    user.start([&] { kind = screens::get_cen(ctx, "3", -1); });
+    EXPECT_TRUE(user.usable("bt_h"));
+    user.press("Esc");
+    EXPECT_EQ(kind, std::nullopt);
+}
+
+TEST_F(StorePickers, SubstitutesStandByStockOrByCode) {
+    add_goods({.index = 1, .retail = 90});
+    add_goods({.index = 2, .book = 5, .available = 3, .retail = 100});
+    for (const auto& pair : {std::pair("A1", "A2"), {"A2", "A1"}, {"A2", "X9"}})
+        add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
+    std::optional<screens::ChosenSubstitute> chosen;
+    user.start([&] { chosen = screens::zamien_pok(ctx, store(), 0, "a1"); });
+    EXPECT_EQ(user.text("pole_opis"), "[1]  A1   Część 1");
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"A2", "A1", "X9"}));
+    EXPECT_EQ(user.cell("Grid1", 0, "Cena z VAT"), "123.00");
+    user.photograph();
+    user.click("bt_order");
+    user.double_click_row("Grid1", 1);
+    EXPECT_EQ(std::tie(chosen->indeks, chosen->available), std::tuple(2, 3));
+}
+
+}  // namespace vuk::test

@@ -1,0 +1,203 @@
+#include "hox/rules/stock.h"
+#include "orders/lines/lines_site.h"
+#include "orders/rules/lines/parts_draft.h"
+#include "schema/hox/oddzialy.h"
+#include "schema/hox/s_grad.h"
+#include "schema/hox/zamien.h"
+
+namespace vuk::test {
+
+namespace {
+
+using orders::PartsDraft;
+
+struct PartsLine : LinesTest {
+    void open() {
+        user.start([this] { orders::dod_tow(ctx, request); });
+    }
+    void open_with(const QString& code) {
+        open();
+        user.click("bt_seek");
+        user.enter("pole_seek", code);
+    }
+    PartsDraft draft_of(int index) {
+        PartsDraft draft(ctx, request);
+        draft.open();
+        draft.set_item(index);
+        return draft;
+    }
+
+    orders::PartsLineRequest request{.order = order, .line_number = 4};
+};
+
+}  // namespace
+
+TEST_F(PartsLine, ReservesWhatIsStillFreeWhenItIsSavedAndLogsTheDemand) {
+    add_goods({.index = 7, .book = 10, .available = 3, .value = 400, .retail = 100});
+    add<hox::Oddzialy>([](auto& row) { std::tie(row.kod_prod, row.odz_2_ks) = std::tuple("A7", 4); });
+    add_external_prices({"A7"});
+    request.discount = 10;
+    open_with("a7");
+    EXPECT_EQ(user.focused(), "pole_ilosc");
+    user.fill("pole_ilosc", "5");
+    EXPECT_EQ(user.text("pole_rez") + " " + user.text("pole_zam") + " " + user.text("pole_crb"), "3.00 2.00 110.70");
+    user.photograph();
+    for (const char* wrong : {"-1", "4"}) {
+        user.type("pole_rez", wrong);
+        EXPECT_FALSE(user.usable("bt_save")) << wrong;
+    }
+    user.type("pole_rez", "3");
+    change(stock_of(7), [](auto& stock) { stock.stan_dp = 1; });
+    user.click("bt_save");
+
+    const Rezerw line = ctx.table<Rezerw>().require();
+    EXPECT_EQ(std::tie(line.ilosc, line.rezerwacja, line.cenas, line.cenar, line.licz_porz, line.stat_zam),
+              std::tuple(5, 1, 100, 90, 4, "S"));
+    EXPECT_EQ(stock_of(7).stan_dp, 0);
+    const auto log = table<hox::SGrad>().all();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(std::tie(log[0].status, log[0].ilosc, log[1].status, log[1].stan), std::tuple("OK", -999, "NO", 3));
+}
+
+TEST_F(PartsLine, ACorrectionGivesStockBackAndKeepsTheNamesOfAPartThatLeftThePriceList) {
+    const hox::Cennik item = add_goods({.index = 7, .book = 10, .available = 5});
+    ctx.write([&](db::Tx& tx) { tx.remove(item); });
+    const Rezerw line = add_part(7, 5, [](Rezerw& row) {
+        std::tie(row.nazwa, row.rezerwacja, row.zamowiono, row.cenas, row.cenar) = std::tuple("Filtr", 5, 2, 50, 45);
+    });
+    request.line = line.recno;
+    open();
+    EXPECT_FALSE(user.usable("bt_seek") || user.usable("bt_mag1"));
+    user.fill("pole_cs", "40");
+    user.fill("pole_ilosc", "1");
+    user.click("bt_save");
+    EXPECT_TRUE(user.message().text.startsWith("Magazyn zdążył sporządzić zamówienie na: 2.0"));
+    user.fill("pole_ilosc", "3");
+    user.click("bt_save");
+    const Rezerw saved = fresh(line);
+    EXPECT_EQ(std::tie(saved.nazwa, saved.rezerwacja, saved.cenas), std::tuple("Filtr", 3, 50));
+    EXPECT_EQ(stock_of(7).stan_dp, 7);
+}
+
+TEST_F(PartsLine, NeverChargesAnotherStore) {
+    add_second_warehouse();
+    add_goods({.index = 7, .book = 10, .available = 10});
+    add_goods({.index = 7, .book = 2, .available = 2}, 2);
+    open_with("A7");
+    user.fill("pole_ilosc", "2");
+    user.click("bt_seek");
+    user.click("bt_mag2");
+    user.click("bt_cancel");
+    user.click("bt_save");
+    EXPECT_EQ(std::tuple(ctx.table<Rezerw>().require().system, stock_of(7).stan_dp, stock_of(7, 2).stan_dp),
+              std::tuple(2, 10, 0));
+
+    request.line = add_part(7, 1, [](Rezerw& row) { row.system = 5; }).recno;
+    open();
+    EXPECT_EQ(user.message().text, "Sprawdź parametry magazynów...");
+    EXPECT_FALSE(user.usable("bt_save"));
+}
+
+TEST_F(PartsLine, AStoreThatTheStationMayNotUseIsNeverCurrent) {
+    const Store first = store();
+    store_file(first.warehouse.folder, 2).parent().make_folder();
+    first.container.file().copy_to(store_file(first.warehouse.folder, 2));
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) {
+        std::tie(link.hox_p[2], link.hox_m[2]) = std::tuple(link.hox_p[1], 2);
+    });
+    set_flag(3);
+    ctx.settings.vuk.vuk_m[1] = "02";
+    ctx.glob_mag = 1;
+    EXPECT_EQ(draft_of(0).store()->number, 2);
+}
+
+TEST_F(PartsLine, KitsEstimatesAndMissingStockGetNoReservation) {
+    change(add_goods({.index = 1, .book = 5, .available = 5}), [](auto& item) { item.zestaw = "Z"; });
+    add_goods({.index = 2, .book = 4, .available = -2});
+    add<hox::Cennik>([](auto& item) { item.indeks = 3; });
+    add_goods({.index = 4, .book = 5, .available = 5});
+    EXPECT_EQ(draft_of(1).item.indeks, 0);
+    EXPECT_FALSE(draft_of(3).can_save());
+
+    PartsDraft overdrawn = draft_of(2);
+    overdrawn.set_quantity(3);
+    EXPECT_EQ(std::tuple(overdrawn.reservation, overdrawn.to_order, overdrawn.can_save()), std::tuple(0, 3, true));
+    request.order_type = "K";
+    PartsDraft estimate = draft_of(4);
+    estimate.set_quantity(3);
+    EXPECT_EQ(std::tuple(estimate.reservation, estimate.to_order), std::tuple(0, 0));
+}
+
+TEST_F(PartsLine, TheMinimumPriceDependsOnRightsAndOnTheItem) {
+    ctx.change_settings(&Settings::def, [](DefSettings& margins) {
+        std::tie(margins.def_mrs, margins.def_mrd, margins.def_mrg) = std::tuple(5, 2, 1);
+    });
+    int index = 0;
+    for (const auto& [rights, status, margin, minimum] :
+         {std::tuple("S", "", 0, 105), {"S", "B", 0, 0}, {"S", "B", 20, 120}, {"D", "B", 0, 102}, {"DG", "", 0, 101}}) {
+        add_goods({.index = ++index, .book = 4, .available = 4, .value = 400, .status = status, .own_margin = margin});
+        set_rights(rights);
+        EXPECT_EQ(draft_of(index).prices.minimum, minimum) << index;
+    }
+}
+
+TEST_F(PartsLine, TypedPricesKeepToTheCapAndTheItemsOwnVat) {
+    add_goods({.index = 7, .book = 1, .available = 1, .value = 90, .retail = 100, .vat = 8});
+    std::tie(request.discount, request.buyers_discount, ctx.user.has_rabat_t) = std::tuple(5, 5, 15);
+    open_with("A7");
+    user.fill("pole_ilosc", "1");
+    user.type("pole_crb", "97,20");
+    EXPECT_EQ(user.text("pole_cr") + user.text("lab_vat"), "90.00 8 %");
+    user.type("pole_cr", "80");
+    user.click("bt_save");
+    EXPECT_TRUE(user.message().text.startsWith("Udzielany rabat nie może przekraczać"));
+    EXPECT_EQ(user.text("pole_cr"), "100.00");
+
+    user.fill("pole_r2", "12");
+    user.click("bt_save");
+    EXPECT_EQ(user.answer(false).title, "To się nie uda...");
+    EXPECT_FALSE(ctx.table<Rezerw>().exists());
+    user.click("bt_save");
+    user.answer(true);
+    EXPECT_EQ(ctx.table<Rezerw>().require().cenar, 85);
+}
+
+TEST_F(PartsLine, ACheaperPriceKindShowsAsDiscountAndAMissingListPriceIsDerived) {
+    add_goods({.index = 7, .retail = 100});
+    change(stock_of(7), [](auto& stock) { stock.cenar = 80; });
+    add_goods({.index = 8});
+    std::tie(request.price_kind, request.discount) = std::tuple("H", 10);
+    EXPECT_EQ(draft_of(7).prices.extra_discount, 18);
+
+    PartsDraft unpriced = draft_of(8);
+    unpriced.prices.set_extra_discount(0);
+    unpriced.prices.set_sale(50);
+    unpriced.save();
+    EXPECT_EQ(ctx.table<Rezerw>().require().cenas, 55.56_d);
+}
+
+TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
+    for (int index = 7; index <= 9; ++index)
+        add_goods({.index = index, .book = index, .available = 2, .value = 300, .retail = 84.5_d});
+    for (const auto& pair : {std::pair("A7", "A8"), {"A8", "A9"}, {"A8", "X1"}})
+        add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
+    open();
+    user.click("bt_seek");
+    for (const auto& [typed, index] : {std::pair("9", "9"), {"część 8", "8"}, {"zzz", ""}, {"a", "7"}}) {
+        user.type("pole_seek", typed);
+        EXPECT_EQ(user.current("Grid1", "Indeks"), index) << typed;
+    }
+    EXPECT_EQ(user.column("Grid2", "Nazwa"), (QStringList{"Część 8", "Część 9", "---"}));
+    user.photograph();
+    user.double_click_row("Grid2", 2);
+    user.double_click_row("Grid2", 1);
+    EXPECT_EQ(user.text("pole_kod"), "A9");
+
+    user.click("bt_seek");
+    EXPECT_EQ(user.current("Grid1", "Indeks"), "9");
+    user.focus("Grid1");
+    user.press("Esc");
+    EXPECT_EQ(user.text("pole_kod"), "");
+}
+
+}  // namespace vuk::test
