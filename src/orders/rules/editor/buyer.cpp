@@ -5,6 +5,7 @@
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/texts.h"
+#include "registers/rules/contacts.h"
 #include "schema/vuk/crm.h"
 
 namespace vuk::orders {
@@ -12,10 +13,6 @@ namespace vuk::orders {
 namespace {
 
 constexpr int compared_digits = 9;
-
-db::Query<Kontakty> contacts_of(const Context& ctx, int client) {
-    return ctx.table<Kontakty>().match(Kontakty::by::kont1, {PartyKind::Client, client});
-}
 
 Kontakty new_contact(int client, const QString& mobile) {
     Kontakty person;
@@ -42,7 +39,7 @@ OrderBuyer read_buyer(const Context& ctx, int code) {
 }
 
 Kontakty first_contact(Context& ctx, int client, const QString& name, const Main& card) {
-    const auto contacts = contacts_of(ctx, client);
+    const auto contacts = registers::contacts_of(ctx, PartyKind::Client, client);
     if (const auto person = contacts.first()) return *person;
     return ctx.write([&](db::Tx& tx) {
         if (const auto added_meanwhile = contacts.first()) return *added_meanwhile;
@@ -64,7 +61,7 @@ void store_order_contact(const Context& ctx, db::Tx& tx, const Zlecenia& order) 
         });
     }
 
-    const std::vector<Kontakty> people = contacts_of(ctx, order.nabywca).all();
+    const std::vector<Kontakty> people = registers::contacts_of(ctx, PartyKind::Client, order.nabywca).all();
     const auto known = std::ranges::find(people, phone_key(order.tel_osoba),
                                          [](const Kontakty& person) { return phone_key(person.komorka); });
     const Kontakty person =

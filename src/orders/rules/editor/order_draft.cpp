@@ -5,6 +5,7 @@
 
 #include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
+#include "registers/rules/contacts.h"
 #include "vehicles/rules/model_types.h"
 
 namespace vuk::orders {
@@ -51,7 +52,7 @@ void OrderDraft::choose_buyer(int code) {
 
 void OrderDraft::show_contact(const Kontakty& person) {
     header.osoba = join_filled({person.nazwisko, person.imie});
-    header.tel_osoba = is_blank(person.komorka) ? person.telefon : person.komorka;
+    header.tel_osoba = registers::contact_phone(person);
     header.em_osoba = person.e_mail;
 }
 
