@@ -1,0 +1,185 @@
+// "Dane podstawowe": what the vehicle is, and whose.
+#include "lib/codes.h"
+#include "lib/crm_texts.h"
+#include "lib/parties.h"
+#include "lib/warehouse.h"
+#include "platform/ui/tints.h"
+#include "screens/registers.h"
+#include "screens/vehicles.h"
+#include "vehicles/forms/card/card_controls.h"
+#include "vehicles/forms/card/card_page.h"
+#include "vehicles/rules/card_register.h"
+#include "vehicles/rules/model_types.h"
+
+namespace vuk::vehicles {
+
+namespace {
+
+class BasicPage : public CardPage {
+public:
+    explicit BasicPage(const CardHost& host) : CardPage(host, "dane_podstawowe") {
+        ui::Field& vin = controls_.entry("pole_vin", &Main::nr_nadwoz).on_edit([this] { check_vin(); });
+        layout(Column{
+            Row{ui::grow(Group{controls_.identity(vin, model_type())}, 0),
+                ui::grow(Group{controls_.technical_data(), Row{controls_.caption("Klasa:", "Klasse"), vehicle_class()}},
+                         0),
+                ui::grow(Group{parties(), holder()})},
+            Row{"Rodzaj", controls_.kind(true),
+                label("lab_jaq", [this] { return facts_.sales_state; }).elided().right().colour(ui::colours::accent),
+                related_lists()},
+        });
+    }
+
+    void card_shown() override {
+        lit_ = true;
+        facts_.unsettled_campaigns > 0 ? pulse_.every(400ms) : pulse_.stop();
+    }
+
+private:
+    void showEvent(QShowEvent* event) override {
+        ui::guarded([this] { has_warehouse_ = find_warehouse(ctx).has_value(); });
+        CardPage::showEvent(event);
+    }
+
+    Item model_type() {
+        return controls_.entry("pole_mdl", &Main::model_typ)
+            .upper()
+            .tooltip("Typ modelowy")
+            .on_leave([this] { check_model_type(); })
+            .picker("bt_mdl", [this] {
+                card_.model_typ = screens::get_mdl(ctx, card_.model_typ).value_or(card_.model_typ);
+                focus("pole_mdl");
+            });
+    }
+
+    Item vehicle_class() {
+        std::vector<ui::Option> classes{""};
+        for (const QString& text : vehicle_classes(ctx)) classes.emplace_back(text);
+        const auto text = [this] { return is_blank(card_.klasa) ? QString() : cnv_kls(ctx, card_.klasa); };
+        return Row{choice("pole_klasa", text, [this](const QString& chosen) { card_.klasa = chosen.left(3); })
+                       .options(classes)
+                       .shown_width(26)
+                       .in_edit(),
+                   label("lab_klasa", [this] { return card_.klasa; })};
+    }
+
+    Item parties() {
+        const auto contacts = [this](const char* name, const int& code, const QString& description) -> Item {
+            return button(name, "kontakty", [&, this] { show_contacts(code, description); })
+                .small()
+                .in_browse()
+                .enabled_when([&code] { return code != ClientCode::None && code != ClientCode::OneOff; });
+        };
+        const auto description = [this](const char* name, const QString& text) -> Item {
+            ui::Label& lines = label(name, [&text] { return text; }).elided().tooltip([&text] { return text; });
+            lines.widget()->setFixedHeight(3 * fontMetrics().lineSpacing() + 2);
+            return lines;
+        };
+        const auto pick = [this](void (CardDraft::*choose)(int)) {
+            return [this, choose] {
+                if (const auto client = screens::get_kli(ctx); client && client->kod != 0)
+                    (draft_.*choose)(client->kod);
+            };
+        };
+        return Row{
+            Column{Row{controls_.caption("Właściciel", "Eigentümer"),
+                       controls_.entry("pole_wlc", &Main::wlasciciel).picker("bt_wlc", pick(&CardDraft::choose_owner)),
+                       contacts("bt_knt1", card_.wlasciciel, draft_.owner_description)},
+                   description("pole_wlc_opis", draft_.owner_description)},
+            Column{Row{controls_.caption("Użytkownik", "Nutzer"),
+                       controls_.entry("pole_uzt", &Main::uzytkownik).picker("bt_uzt", pick(&CardDraft::choose_user)),
+                       contacts("bt_knt2", card_.uzytkownik, draft_.user_description)},
+                   description("pole_uzt_opis", draft_.user_description)},
+        };
+    }
+
+    Item holder() {
+        const auto line = [this](const char* name, const QString& text) -> Item {
+            return field(name, text).shown_width(14).stretch();
+        };
+        return Fields{
+            {controls_.caption("Nazwisko", "Name"), line("pole_naz", card_.nazwisko),
+             controls_.caption("Imię", "Vorname"), line("pole_im", card_.imie)},
+            {controls_.caption("Miasto", "Stadt"), line("pole_miasto", card_.miasto),
+             controls_.caption("Adres", "Adresse"), line("pole_adres", card_.adres)},
+            // A client's telephone may be longer than the card's own.
+            {"Tel.", field("pole_tel", card_.telefon).in_edit().shown_width(14).stretch(), "e-mail",
+             controls_.entry("pole_email", &Main::e_mail).shown_width(14).stretch()},
+            {Item(), label("lab_vip", [this] { return draft_.owner_mark; }).bold().colour(ui::colours::red), Item(),
+             label("lab_loj", [this] { return facts_.loyalty; }).bold().colour(ui::colours::green)},
+        };
+    }
+
+    Item related_lists() {
+        const auto campaigns = [this] {
+            return facts_.campaigns == 0 ? "brak" : str(facts_.campaigns) + " / " + str(facts_.unsettled_campaigns);
+        };
+        return Row{
+            controls_.caption("Akcje serwis.", "Serviceleistungen"),
+            button("bt_aks", campaigns, [this] { show_campaigns(); })
+                .enabled_when([this] { return facts_.campaigns > 0; })
+                .background([this] {
+                    if (facts_.unsettled_campaigns == 0) return ui::colours::usual;
+                    return lit_ ? QColor(0xff, 0x6b, 0x6b) : ui::tint::soften(Qt::red);
+                }),
+            button("bt_op", pl_de("opony", "Reifen"), [this] { show_deposits(); })
+                .in_browse()
+                .enabled_when([this] { return has_warehouse_; })
+                .visible_when([this] { return !holds_machines(ctx); }),
+            button("bt_sp", pl_de("usterki", "Mengel"), [this] { show_declined_work(); }).enabled_when([this] {
+                return facts_.has_declined_work;
+            }),
+        };
+    }
+
+    void check_vin() {
+        if (mode() != ui::Mode::New) return;
+        const auto vehicle = draft_.check_new_vin();
+        if (!vehicle) return;
+        const Message question = take_over_question(*vehicle);
+        if (ui::ask(question.text, question.title)) draft_.take_over(*vehicle);
+    }
+
+    void check_model_type() {
+        if (is_blank(card_.model_typ) || draft_.apply_model_type()) return;
+        if (!ui::ask("Nieznany typ modelowy, dopisać do listy typów?", "NOWY TYP MODELOWY - [" + card_.model_typ + "]"))
+            return;
+        TypyMdl type;
+        type.kod = card_.model_typ.trimmed();
+        save_model_type(ctx, type);
+    }
+
+    void show_contacts(int client, const QString& description) {
+        screens::get_ktnt(ctx, PartyKind::Client, client, description);
+        reread_();
+    }
+
+    void show_campaigns() {
+        screens::pok_aks(ctx, card_.nr_nadwoz);
+        reread_();
+    }
+
+    void show_deposits() {
+        if (!find_warehouse(ctx)) throw Refusal("Brak dostępu do systemu WIN_HOX...", "Nic z tego...", 4s);
+        screens::dep_mag(ctx, draft_.stored());
+        reread_();
+    }
+
+    void show_declined_work() {
+        screens::spady(ctx, draft_.number(), 0);
+        reread_();
+    }
+
+    Main& card_ = draft_.card;
+    const CardFacts& facts_ = draft_.facts;
+    CardControls controls_{*this, ctx, card_, holds_machines(ctx)};
+    bool has_warehouse_ = false;
+    bool lit_ = true;
+    ui::Timer& pulse_ = timer([this] { lit_ = !lit_; });
+};
+
+}  // namespace
+
+std::unique_ptr<CardPage> basic_page(const CardHost& host) { return std::make_unique<BasicPage>(host); }
+
+}  // namespace vuk::vehicles

@@ -1,0 +1,278 @@
+// "Historia": the vehicle's work orders with their details, and the corrections hidden behind right clicks.
+#include "exchange/rules/history_print.h"
+#include "lib/codes.h"
+#include "platform/os/desktop.h"
+#include "platform/ui/picture.h"
+#include "screens/common.h"
+#include "screens/vehicles.h"
+#include "vehicles/forms/card/card_page.h"
+#include "vehicles/rules/service_history.h"
+
+namespace vuk::vehicles {
+
+namespace {
+
+constexpr int photo_count = 8;
+
+class HistoryPage : public CardPage {
+public:
+    explicit HistoryPage(const CardHost& host) : CardPage(host, "historia") {
+        set_up_order_lists();
+        set_up_lines();
+        layout(Row{
+            ui::grow(Column{orders_, box(Column{"w oddziałach", branch_orders_}).visible_when([this] {
+                                return !branch_orders_.empty();
+                            })},
+                     2),
+            ui::grow(Column{header(), details()}, 3),
+        });
+    }
+
+    void card_shown() override {
+        orders_.set_rows(orders_of_vehicle(ctx, draft_.number()));
+        if (std::exchange(vehicle_, draft_.number()) != draft_.number()) orders_.select_first();
+        branch_orders_.set_rows(branch_orders(ctx, draft_.stored().nr_nadwoz));
+        show_own_order();
+    }
+
+private:
+    void set_up_order_lists() {
+        orders_.column("Zlecenie", &Zlecenia::zlecenie);
+        orders_.column("z dnia", &Zlecenia::data);
+        orders_.column("Licznik", &Zlecenia::licznik);
+        orders_.column("Rodzaj", [](const Zlecenia& order) -> QString {
+            const bool marked = !is_blank(order.not_hist) || !is_blank(order.not_cent);
+            return order.typ_zlec + (marked ? " + " : " - ") + order_type_word(order.typ_zlec);
+        });
+        orders_.column("Uwagi", [](const Zlecenia& order) {
+            return join_filled({is_yes(order.tw) ? "progr.loj." : "",
+                                order.status == OrderStatus::Closed ? "" : order_status_word(order.status)});
+        });
+        orders_.column("Skasowano", &Zlecenia::time_del);
+        orders_.column("Kto", &Zlecenia::user_del);
+        orders_.colour([](const Zlecenia& order) {
+            if (order.status == OrderStatus::Open) return QColor(Qt::green);
+            return order.status == OrderStatus::Deleted ? QColor(Qt::lightGray) : QColor();
+        });
+        orders_.empty_text("Ten pojazd nie ma zleceń");
+        orders_.min_rows(2);
+        orders_.on_current([this] { show_own_order(); });
+        orders_.on_click([this] { show_own_order(); });
+
+        branch_orders_.column("Odz.", &HistZl::oddzial);
+        branch_orders_.column("Zlecenie", &HistZl::zlecenie);
+        branch_orders_.column("z dnia", &HistZl::time_rej);
+        branch_orders_.column("Licznik", &HistZl::licznik);
+        branch_orders_.column("Rodzaj", [](const HistZl& order) {
+            return join_filled({order.typ_zlec, order_type_word(order.typ_zlec)}, " - ");
+        });
+        branch_orders_.min_rows(2);
+        branch_orders_.on_current([this](const HistZl& order) { show_branch_order(order); });
+        branch_orders_.on_click([this](const HistZl& order) { show_branch_order(order); });
+    }
+
+    void set_up_lines() {
+        lines_.column("Oznaczenie", &WorkDone::code);
+        lines_.column("Indeks", [](const WorkDone& line) { return line.part ? str(line.part->indeks) : "usługa"; })
+            .right();
+        lines_.column("Opis", &WorkDone::description).width(34);
+        lines_.column("Ilość", &WorkDone::quantity);
+        lines_.column("Cena", &WorkDone::price).blank_zero();
+        lines_.column("Uwagi", &WorkDone::remark);
+        for (int at = 0; at < 5; ++at) {
+            lines_.column("Mech-" + str(at + 1), [at](const WorkDone& line) { return line.mechanics[at]; })
+                .blank_zero();
+            lines_.column("Udz.-" + str(at + 1) + " %", [at](const WorkDone& line) { return line.shares[at]; })
+                .blank_zero();
+        }
+        lines_.min_rows(3);
+        lines_.on_right_click([this](const WorkDone& line) { remove_part(line); });
+        branch_lines_.column("Opis", &HistZp::opis).stretch();
+        branch_lines_.min_rows(3);
+    }
+
+    /// A field of the order that a right click opens, and that is stored when it is left.
+    template <class T>
+    ui::Field& correctable(const QString& name, T Zlecenia::*member, ui::Predicate allowed) {
+        return field(name, shown_, member)
+            .locked()
+            .on_right_click([this, name, allowed] {
+                if (own_order_is_shown() && allowed()) unlock(name);
+            })
+            .on_commit([this, member] { store(member, shown_.*member); });
+    }
+
+    Item header() {
+        const auto print = [this](exchange::HistoryLines lines) {
+            return [this, lines] { exchange::druk_hist(ctx, require_vehicle(), lines); };
+        };
+        const auto may_change_odometer = [this] {
+            return ctx.user.has(Right::Administrator) &&
+                   ui::ask("Czy na pewno chcesz zmienić stan licznika?!", "ROBISZ COŚ GŁUPIEGO!!!", ui::Default::No);
+        };
+        return Row{
+            label("Label1", "Zlecenie").colour(ui::colours::label).on_double_click([this] { change_status(); }),
+            field("pole_zlec", std::as_const(shown_.zlecenie)).bold(),
+            "Data",
+            correctable("pole_data", &Zlecenia::data, [this] { return may_change_locked_data(); }),
+            "Stan licznika",
+            correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer),
+            "Status",
+            field("pole_status", std::as_const(status_)).shown_width(11),
+            Stretch{},
+            button("bt_druk", "historia", print(exchange::HistoryLines::WithParts))
+                .tooltip("prawy klawisz - tylko usługi, bez listy części")
+                .on_right_click(print(exchange::HistoryLines::LabourOnly)),
+        };
+    }
+
+    Item details() {
+        const auto text = [this](const char* name, const QString& value) -> Item { return memo(name, value).lines(2); };
+        const Row lines{box(lines_).visible_when([this] { return !from_branch_; }),
+                        box(branch_lines_).visible_when([this] { return from_branch_; })};
+        return pages("pg_hist", {{"ph_klient", "Klient", text("pole_uwagi", shown_.uwagi)},
+                                 {"ph_stan", "Stan poj.", text("pole_stan", shown_.stan_opis)},
+                                 {"ph_serwis", "Serwis", Column{text("pole_diagnoza", shown_.diagnoza), advisers()}},
+                                 {"ph_zalecenia", "Zalec./Odm.",
+                                  Row{Column{"Zalecenia", text("pole_zalecenia", shown_.info)},
+                                      Column{"Odmowa naprawy", text("pole_uste", shown_.uste)}}},
+                                 {"ph_wykonano", "Wykonano", lines},
+                                 {"ph_zdjecia", "Zdjęcia", photos(), [this] { show_photos(); }},
+                                 {"ph_czas", "Czas rzeczywist.", text("pole_czas", times_)}});
+    }
+
+    Item advisers() {
+        const auto allowed = [this] {
+            return may_change_locked_data() &&
+                   ui::ask("Czy rzeczywiście chcesz zmienić kod doradcy?", "Hm... to nie jest zalecane",
+                           ui::Default::No) &&
+                   confirmed("Zmiana kodu doradcy");
+        };
+        const auto mark = [this](const char* name, const char* caption, QString Zlecenia::*member,
+                                 Right right) -> Item {
+            return check(name, caption, shown_, member, [this, member](const QString& value) { store(member, value); })
+                .values(YesNo::Yes, "")
+                .enabled_when([this] { return own_order_is_shown(); })
+                .visible_when([this, right] { return ctx.user.has(right); });
+        };
+        return Fields{
+            {"Doradca otwierający zlecenie", correctable("p_dor1", &Zlecenia::mechanik, allowed).width(4),
+             label("lab_dor1", [this] { return opened_by_; }).elided(),
+             mark("ch_hist", "pomijać w wydruku historii", &Zlecenia::not_hist, Right::Dispatcher)},
+            {"Doradca zamykający zlecenie", correctable("p_dor2", &Zlecenia::doradca_2, allowed).width(4),
+             label("lab_dor2", [this] { return closed_by_; }).elided(),
+             mark("ch_cent", "@", &Zlecenia::not_cent, Right::Corrections)},
+        };
+    }
+
+    Item photos() {
+        std::vector<Fields::Line> rows(2);
+        for (int slot = 1; ui::Picture & photo : photos_) {
+            photo.setObjectName("pic_" + str(slot));
+            photo.empty_text(str(slot));
+            photo.preferred_size(110, 64);
+            photo.on_click([this, slot](const QPoint&) { open_photo(slot); });
+            rows[(slot++ - 1) / 4].push_back(photo);
+        }
+        return Column{Row(rows[0]), Row(rows[1])};
+    }
+
+    Zlecenia own_order() const { return orders_.current().value_or(Zlecenia()); }
+    bool own_order_is_shown() const { return !from_branch_ && orders_.has_current(); }
+
+    void show_own_order() {
+        lock_fields();
+        from_branch_ = false;
+        branch_orders_.select_none();
+        shown_ = own_order();
+        status_ = order_status_word(shown_.status);
+        opened_by_ = adviser_caption(ctx, shown_.mechanik);
+        closed_by_ = adviser_caption(ctx, shown_.doradca_2);
+        times_ = time_records_text(ctx, shown_.zlecenie);
+        lines_.set_rows(shown_.recno != 0 ? work_done(ctx, shown_) : std::vector<WorkDone>());
+        if (page_is_shown("ph_zdjecia")) show_photos();
+    }
+
+    /// The advisers, photos and time records stay those of our own order.
+    void show_branch_order(const HistZl& order) {
+        lock_fields();
+        from_branch_ = true;
+        shown_.zlecenie = order.zlecenie;
+        shown_.data = order.time_rej;
+        shown_.licznik = order.licznik;
+        shown_.uwagi = order.uwagi;
+        shown_.stan_opis = order.stan;
+        shown_.uste = order.usterki;
+        shown_.diagnoza = shown_.info = QString();
+        status_ = "oddz.[" + order.oddzial + "]";
+        branch_lines_.set_rows(branch_order_lines(ctx, order));
+    }
+
+    /// The photo viewer may have changed a slot since the list was read.
+    Path photo_file(int slot) const {
+        return ctx.path(ctx.table<Zlecenia>().get(own_order().recno).value_or(Zlecenia()).*photo_slot(slot));
+    }
+
+    void show_photos() {
+        for (int slot = 1; slot <= photo_count; ++slot) photos_[slot - 1].load(photo_file(slot));
+    }
+
+    void open_photo(int slot) {
+        if (!orders_.has_current()) return;
+        if (const Path file = photo_file(slot); file.is_file())
+            return screens::pok_pic(ctx, file, own_order().recno, slot);
+        screens::close_photo_viewer(ctx);
+        const auto chosen = ctx.desktop().choose_file(
+            {.title = "Wyszukiwanie pliku ze zdjęciem", .filter = "JPG (*.jpg *.jpeg *.JPG)"});
+        if (chosen) attach_photo(ctx, own_order(), slot, *chosen);
+        show_photos();
+    }
+
+    bool may_change_locked_data() const {
+        return ctx.user.has(Right::Administrator) && ctx.user.has(Right::Dispatcher) &&
+               ctx.user.has(Right::Corrections);
+    }
+    bool confirmed(const QString& caption) {
+        return screens::tak_nie(ctx, caption, ctx.settings.installation.phrase_document);
+    }
+
+    template <class T>
+    void store(T Zlecenia::*member, T value) {
+        if (from_branch_ || shown_.recno == 0) return;
+        correct_order(ctx, shown_, member, value);
+        reread_();
+    }
+
+    void change_status() {
+        if (!own_order_is_shown() || !ctx.user.has(Right::Administrator)) return;
+        if (ui::ask(status_question(shown_.status), "Jeśli nie masz pewności odpowiedz 'nie'", ui::Default::No))
+            store(&Zlecenia::status, next_status(shown_.status));
+    }
+
+    void remove_part(const WorkDone& line) {
+        if (!line.part || !ctx.user.has(Right::Corrections) || !ctx.user.has(Right::Administrator)) return;
+        if (!ui::ask("Czy na pewno chcesz usunąć tę pozycję ze zlecenia?!", "ROBISZ COŚ BARDZO GŁUPIEGO!!!",
+                     ui::Default::No))
+            return;
+        if (!confirmed("Kasowanie pozycji ze zlecenia")) return;
+        strike_out_part(ctx, *line.part);
+        ui::say("Pozycja skasowana, kliknij w zlecenie żeby odświeżyć listę......", "STAŁO SIĘ...", 3s);
+    }
+
+    ui::Grid<Zlecenia> orders_{"grid_zlecenia"};
+    ui::Grid<HistZl> branch_orders_{"grid_oddzialy"};
+    ui::Grid<WorkDone> lines_{"grid_wykonano"};
+    ui::Grid<HistZp> branch_lines_{"grid_wykonano_oddzial"};
+    std::array<ui::Picture, photo_count> photos_;
+    int vehicle_ = 0;
+    /// What the fields show: our order, or another branch's laid over it.
+    Zlecenia shown_;
+    bool from_branch_ = false;
+    QString status_, opened_by_, closed_by_, times_;
+};
+
+}  // namespace
+
+std::unique_ptr<CardPage> history_page(const CardHost& host) { return std::make_unique<HistoryPage>(host); }
+
+}  // namespace vuk::vehicles

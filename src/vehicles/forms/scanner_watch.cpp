@@ -1,0 +1,32 @@
+#include "vehicles/forms/scanner_watch.h"
+
+#include <QApplication>
+
+namespace vuk::vehicles {
+
+ScannerWatch::ScannerWatch(ui::Panel& panel, Context& ctx, Handlers handlers)
+    : panel_(panel), ctx_(ctx), handlers_(std::move(handlers)), polling_(panel.timer([this] { poll(); })) {}
+
+void ScannerWatch::start() { has_scanner(ctx_) ? polling_.every(1s) : stop(); }
+
+ui::Item ScannerWatch::indicator() {
+    return panel_.label("sh_bc", "●")
+        .tooltip("Skaner dowodów rejestracyjnych")
+        .visible_when([this] { return polling_.running(); })
+        .colour([this] { return ctx_.now().second() % 2 == 0 ? ui::colours::green : ui::colours::border; });
+}
+
+void ScannerWatch::poll() {
+    if (QApplication::activeWindow() != panel_.window()) return;
+    // Stopped meanwhile, so that a file that cannot be read or deleted is reported once and not every second.
+    stop();
+    const auto scan = take_scan(ctx_);
+    start();
+    if (!scan) return;
+    if (const auto card = find_scanned_vehicle(ctx_, *scan)) return handlers_.show_card(*card);
+    const QString vehicle = scan->make + " " + scan->model + " " + scan->vin;
+    if (ui::ask("Nie znaleziono pojazdu: \n" + vehicle + "\nczy mam założyć kartotekę?", scan->vin + " - nowy pojazd!"))
+        fill_from_scan(ctx_, *scan, handlers_.begin_card());
+}
+
+}  // namespace vuk::vehicles

@@ -1,0 +1,57 @@
+// A vehicle's past work orders, ours and other branches', and the administrator's corrections of ours.
+#pragma once
+
+#include "lib/context.h"
+#include "schema/vuk/hist_zl.h"
+#include "schema/vuk/hist_zp.h"
+#include "schema/vuk/rezerw.h"
+#include "schema/vuk/zlecenia.h"
+
+namespace vuk::vehicles {
+
+/// In any status, by number. Vehicle 0 has none.
+std::vector<Zlecenia> orders_of_vehicle(const Context& ctx, int vehicle);
+/// Each order of each branch once; only a whole VIN finds any.
+std::vector<HistZl> branch_orders(const Context& ctx, const QString& vin);
+std::vector<HistZp> branch_order_lines(const Context& ctx, const HistZl& order);
+
+/// "płatne", "wewnętrzne", "gwarancyjne" or nothing.
+QString order_type_word(const QString& type);
+/// "aktywne", "archiwalne", "skasowane" or nothing.
+QString order_status_word(const QString& status);
+QString adviser_caption(const Context& ctx, int code);
+/// The mechanics' time-clock records of an order, as text.
+QString time_records_text(const Context& ctx, int order_number);
+
+struct WorkDone {
+    QString code;
+    QString description;
+    Decimal quantity;
+    Decimal price;
+    QString remark;
+    std::array<int, 5> mechanics{};
+    /// In percent; the first mechanic has what the others leave.
+    std::array<int, 5> shares{100};
+    /// The stored line, when this is a part.
+    std::optional<Rezerw> part;
+};
+/// The catalogue's operations, the additional lines, then the parts.
+std::vector<WorkDone> work_done(const Context& ctx, const Zlecenia& order);
+
+/// The path of an order's photo, for slots 1 to 8.
+QString Zlecenia::*photo_slot(int slot);
+/// A Refusal when the path is longer than the slot can hold.
+void attach_photo(Context& ctx, const Zlecenia& order, int slot, const Path& file);
+
+/// Closed becomes open, open becomes deleted, and anything else becomes closed.
+QString next_status(const QString& status);
+QString status_question(const QString& status);
+/// None of the corrections is stamped.
+template <class T>
+void correct_order(Context& ctx, const Zlecenia& order, T Zlecenia::*field, const T& value) {
+    ctx.write([&](db::Tx& tx) { tx.change(order, [&](Zlecenia& row) { row.*field = value; }); });
+}
+/// Only the line goes; the store's stock is left as it is.
+void strike_out_part(Context& ctx, const Rezerw& line);
+
+}  // namespace vuk::vehicles

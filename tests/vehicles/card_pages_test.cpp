@@ -1,0 +1,240 @@
+#include "platform/formats/dbase.h"
+#include "platform/formats/excel.h"
+#include "schema/vuk/lista_zl.h"
+#include "schema/vuk/zlec_dod.h"
+#include "vehicle_fixture.h"
+#include "vehicles/rules/campaign_entries.h"
+#include "vehicles/rules/drivers.h"
+#include "vehicles/rules/equipment.h"
+#include "vehicles/rules/service_history.h"
+
+namespace vuk::test {
+namespace {
+
+using namespace vehicles;
+
+struct HistoryTest : VehiclesTest {
+    HistoryTest() {
+        add_order(1, 101, "N");
+        add<ZlecDod>([](ZlecDod& line) {
+            line.pozycja = 1;
+            line.zlecenie = 100;
+            line.opis_1 = "Wymiana oleju i filtra";
+            line.jednostki = 0.5_d;
+            line.udzial_2 = 20;
+            line.udzial_3 = 30;
+        });
+        add<ListaZl>([](ListaZl& record) {
+            record.zlecenie = 100;
+            record.start = "09:30:00";
+        });
+        for (int report = 1; report <= 2; ++report) {
+            add<HistZl>([&](HistZl& reported) {
+                reported.hstz_id = report;
+                reported.vin = astra_vin;
+                reported.zlecenie = 100;
+                reported.oddzial = "B";
+            });
+        }
+        add<HistZp>([](HistZp& line) {
+            line.hstz_id = 1;
+            line.opis = "Geometria kół";
+        });
+        open_page();
+        user.click("ph");
+    }
+
+    Zlecenia order = add_order(1, 100);
+    Rezerw part = add<Rezerw>([](Rezerw& line) {
+        line.pozycja = 1;
+        line.zlecenie = 100;
+        line.indeks = 5;
+        line.nazwa = "Filtr oleju";
+        line.ilosc = 1;
+        line.cenar = 42.5_d;
+    });
+};
+
+TEST_F(HistoryTest, ShowsOurOrdersAndTheBranches) {
+    EXPECT_EQ(user.column("grid_zlecenia", "Uwagi"), QStringList({"", "aktywne"}));
+    EXPECT_TRUE(user.text("pole_czas").contains("w toku\nCzas = 30.0 min"));
+    user.click("ph_wykonano");
+    EXPECT_EQ(user.column("grid_wykonano", "Udz.-1 %"), QStringList({"50", "100"}));
+    user.photograph("historia");
+
+    EXPECT_EQ(user.rows("grid_oddzialy"), 1);
+    user.click_row("grid_oddzialy", 0);
+    EXPECT_EQ(user.text("pole_status"), "oddz.[B]");
+    EXPECT_EQ(user.cell("grid_wykonano_oddzial", 0, "Opis"), "Geometria kół");
+    user.right_click("pole_data");
+    EXPECT_FALSE(user.usable("pole_data"));
+}
+
+TEST_F(HistoryTest, CorrectsAnOrderWithinTheUsersRights) {
+    user.right_click("pole_data");
+    user.fill("pole_data", "2026.01.05");
+    user.right_click("pole_licznik");
+    user.answer(true);
+    user.fill("pole_licznik", "85000");
+    user.right_click("p_dor2");
+    confirm_with("Parkan trzymaly");
+    user.fill("p_dor2", "4");
+    user.click("ch_hist");
+    user.photograph("historia-serwis");
+    user.double_click("Label1");
+    EXPECT_EQ(user.answer(true).text, "Zmienić 'Z' na 'N'?");
+    const Zlecenia now = fresh(order);
+    EXPECT_EQ(QStringList({now.data.text(), str(now.licznik), str(now.doradca_2), now.not_hist, now.status}),
+              QStringList({"2026.01.05", "85000", "4", "T", "N"}));
+
+    user.right_click_row("grid_wykonano", 0);
+    user.right_click_row("grid_wykonano", 1);
+    confirm_with("Parkan trzymaly");
+    EXPECT_EQ(user.message().title, "STAŁO SIĘ...");
+    EXPECT_TRUE(fresh(part).deleted);
+
+    set_rights("A");
+    user.right_click("pole_data");
+    EXPECT_FALSE(user.usable("pole_data"));
+}
+
+TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
+    change(order, [](Zlecenia& row) { row.pic_1 = "x:\\foto\\1.jpg"; });
+    const Path photo = ctx.data_folder / "pic/pic_ost.jpg";
+    desktop.choices = {std::nullopt, photo};
+    user.click("pic_1");
+    user.click("pic_2");
+    user.photograph("historia-zdjecia");
+    EXPECT_EQ(fresh(order).pic_1, "x:\\foto\\1.jpg");
+    EXPECT_EQ(fresh(order).pic_2, photo.native());
+}
+
+TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
+    change(transit, [](Main& card) { card.part_of = 1; });
+    open_page();
+    user.click("pdz");
+    EXPECT_EQ(user.column("grid_podzespoly", "Opis"), QStringList{"FORD"});
+    user.click("bt_opony");
+    user.fill("dzz", "2026.11.01");
+    user.click("bt_opony");
+    EXPECT_EQ(fresh(astra).data_op2b, Date(2026, 11, 1));
+    user.photograph("podzespoly");
+
+    user.click("bt_wyp_new");
+    user.fill("pole_num", "GPS-0042");
+    user.fill("pole_nazwa", "Lokalizator");
+    user.click("bt_wyp_save");
+    user.click("bt_wyp_kor");
+    user.click("bt_teraz");
+    user.click("bt_wyp_save");
+    user.photograph("wyposazenie");
+    EXPECT_EQ(equipment_of(ctx, 1).at(0).data_out, test_moment);
+    user.click("bt_excel");
+    EXPECT_EQ(user.message().text, "Wygenerowano plik: c:\\wyposazenie_1");
+    const auto rows = formats::read_excel(ctx.path("c:\\wyposazenie_1.xls")).front().rows;
+    EXPECT_EQ(rows.at(0).at(10).text().toLower(), "num_ewid");
+    EXPECT_EQ(rows.at(1).at(11).text(), astra_vin);
+
+    user.click("bt_new");
+    user.click("pwyp");
+    EXPECT_FALSE(user.usable("bt_wyp_new"));
+    user.click("pdz");
+    EXPECT_FALSE(user.usable("bt_opony"));
+}
+
+TEST_F(VehiclesTest, TheDriverOfTheLatestDateIsTheCards) {
+    change(astra, [](Main& card) { card.wlasny = "T"; });
+    for (int code = 31; const char* name : {"KRUK", "BĄK", "MECHANIK"}) {
+        add<Prac>([&](Prac& employee) {
+            employee.kod = code++;
+            employee.nazwa = employee.nazwisko = name;
+            employee.rodzaj = code > 33 ? "M" : "K";
+        });
+    }
+    open_page();
+    user.click("pd2");
+    user.click("bt_k");
+    EXPECT_EQ(user.rows("Grid2"), 2);
+    user.type("pole_seek", "x");
+    EXPECT_FALSE(user.usable("bt_save"));
+    user.type("pole_seek", "kr");
+    user.click("bt_save");
+    user.click("bt_k");
+    user.photograph();
+    user.fill("pole_data", "2025.01.01");
+    user.click("bt_save");
+    EXPECT_EQ(driver_history(ctx, 1).count(), 2);
+    EXPECT_EQ(user.text("lab_kier").trimmed(), "KRUK");
+}
+
+TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
+    const Date day(2026, 2, 2);
+    add<AksList>([&](AksList& campaign) {
+        campaign.num_ewid = 4;
+        campaign.data = day;
+        campaign.oznaczenie = "R-2026-04";
+        campaign.opis_1 = "Kontrola przewodu paliwowego";
+    });
+    (ctx.path("c:\\import").make_folder() / "lista.txt")
+        .write(QByteArray("<lista>\r\n01;") + astra_vin + "\r\n\r\n02;" + astra_vin + "\r\n03;" + unknown_vin);
+    user.start([&] { screens::get_aks(ctx, 4, day); });
+    user.fill("sp_od", "4");
+    user.photograph();
+    user.click("bt_get");
+    EXPECT_EQ(user.message().text, "Pobranych numerów VIN: 2");
+    user.start([&] { screens::get_aks(ctx, 4, day); });
+    user.click("bt_get");
+    EXPECT_EQ(user.message().text, "Nic nie było do wczytania :(");
+    user.click("bt_cancel");
+
+    open_page();
+    EXPECT_EQ(user.text("bt_aks"), "1 / 1");
+    for (const char* text : {"zlecenie 100", "zlecenie 101"}) {
+        user.click("bt_aks");
+        user.click("bt_edit");
+        user.fill("pole_roz_1", text);
+        user.photograph();
+        user.click("bt_save");
+        ctx.clock.advance(60);
+    }
+    EXPECT_EQ(user.text("bt_aks"), "1 / 0");
+    EXPECT_EQ(campaign_entries(ctx, astra_vin).at(0).time_rozl, test_moment);
+}
+
+TEST_F(VehiclesTest, RepairsTheRegister) {
+    const Main twin = add_card(2, "FIAT", "ZFA");
+    const Main without_orders = add_card(3, "KIA", "KNA", "", "", 12);
+    const Main incomplete = add_card(4, "", "VF1");
+    change(add_order(4, 100), [](Zlecenia& order) { order.nr_rej_pl = "PO 1"; });
+    change(add_order(4, 101), [](Zlecenia& order) { order.nabywca = 12; });
+    change(add_order(300, 102), [](Zlecenia& order) { order.nr_nadwoz = "TMB"; });
+    open_page();
+
+    user.right_click("lab_id");
+    user.answer(true);
+    EXPECT_EQ(user.message().title, "Korekt: 1");
+    EXPECT_TRUE(fresh(twin).deleted);
+
+    user.right_click("bt_zap");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_EQ(fresh(without_orders).wlasciciel, 12);
+    const Main rebuilt = fresh(incomplete);
+    EXPECT_EQ(QStringList({rebuilt.nr_nadwoz, rebuilt.nr_rej_pl, str(rebuilt.uzytkownik)}),
+              QStringList({"VF1", "PO 1", "12"}));
+    EXPECT_EQ(find_vehicle(ctx, 300).value().nr_nadwoz, "TMB");
+
+    user.right_click("bt_own");
+    EXPECT_EQ(user.message().text, "Brak pliku uzupełnienia...");
+    using formats::Column;
+    formats::write_dbase(ctx.path("c:\\spec").make_folder() / "pop.dbf",
+                         {{Column::number("pozycja", 6), Column::text("marka", 20)},
+                          {{0, "ZERO"}, {3, "OTHER"}, {4, "RENAULT"}, {9, "SEAT"}}});
+    user.right_click("bt_own");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_EQ(user.column("Grid1", "Marka"), QStringList({"OPEL", "FORD", "KIA", "RENAULT", "SEAT", ""}));
+}
+
+}  // namespace
+}  // namespace vuk::test

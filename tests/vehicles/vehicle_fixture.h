@@ -1,0 +1,60 @@
+// A site with a few cards, for the tests of the vehicle register's screens.
+#pragma once
+
+#include "kit/site/screen_test.h"
+#include "lib/parties.h"
+#include "lib/vehicle_cards.h"
+#include "screens/vehicles.h"
+
+namespace vuk::test {
+
+class VehiclesTest : public ScreenTest {
+public:
+    static constexpr char astra_vin[] = "W0L0AHL4885123456";
+    static constexpr char unknown_vin[] = "WDB9066331S777888";
+
+    VehiclesTest() {
+        astra = add_card(1, "OPEL", astra_vin, "WA 12345", "NOWAK", 12);
+        transit = add_card(2, "FORD", "WF0XXXTTGXAB00777", "KR 900XY", "ZIELIŃSKI", 0);
+        client = add_client(12, "NOWAK", "600100200");
+    }
+
+    Main add_card(int number, const QString& make, const QString& vin, const QString& plate = {},
+                  const QString& surname = {}, int owner = 0) {
+        return add<Main>([&](Main& card) {
+            card.pozycja = number;
+            card.marka = make;
+            card.nr_nadwoz = vin;
+            card.nr_rej_pl = plate;
+            card.nazwisko = surname;
+            card.wlasciciel = owner;
+        });
+    }
+    Odbiorcy add_client(int code, const QString& name, const QString& telephone) {
+        return add<Odbiorcy>([&](Odbiorcy& row) {
+            row.kod = code;
+            row.nazwa = row.nazwa_1 = name;
+            row.tel_2 = telephone;
+        });
+    }
+    Zlecenia add_order(int vehicle, int number, const QString& status = "Z") {
+        return add<Zlecenia>([&](Zlecenia& order) {
+            order.pozycja = vehicle;
+            order.zlecenie = number;
+            order.status = status;
+            order.typ_zlec = "P";
+            order.data = Date(2026, 1, 12);
+            order.licznik = 84'200;
+        });
+    }
+    MainPage& open_page() { return show_page(screens::vehicles_page(ctx)); }
+    void confirm_with(const QString& phrase) {
+        user.answer(true);
+        user.enter("pole_haslo", phrase);
+    }
+
+    Main astra, transit;
+    Odbiorcy client;
+};
+
+}  // namespace vuk::test

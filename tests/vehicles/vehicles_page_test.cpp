@@ -1,0 +1,306 @@
+#include "kit/sample/sample_site.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/vuk/kierowcy.h"
+#include "schema/vuk/kontakty.h"
+#include "vehicle_fixture.h"
+#include "vehicles/rules/acceptance_protocol.h"
+#include "vehicles/rules/card_draft.h"
+#include "vehicles/rules/scanner.h"
+
+namespace vuk::test {
+namespace {
+
+using namespace vehicles;
+
+using SampleVehiclesTest = WithUser<SampleSiteTest>;
+
+TEST_F(SampleVehiclesTest, ShowsTheCardAndItsDialogs) {
+    show_page(screens::vehicles_page(ctx));
+    user.click_row("Grid1", 5);
+    user.photograph();
+    user.click("bt_kor");
+    user.click("pd2");
+    user.photograph("terminy");
+    user.click("Command1");
+    user.photograph();
+    user.fill("kod_4", "c3");
+    user.click("bt_save");
+    EXPECT_EQ(ctx.stored_settings(&Settings::kats).tb_kats().back().code, "C3");
+    user.choose("pole_kat", "C3  ");
+    user.click("bt_save");
+    EXPECT_EQ(find_vehicle(ctx, 6)->rodz_poj, "C3");
+
+    user.start([&] { screens::get_sam(ctx, 6); });
+    user.photograph();
+}
+
+TEST_F(SampleVehiclesTest, PrintsTheProtocolOfTheVehiclesKind) {
+    Main card = *find_vehicle(ctx, 6);
+    const auto print = [&](const QString& kind, const QString& make) {
+        card.rodzaj = kind;
+        card.marka = make;
+        print_acceptance_protocol(ctx, card, client_block(*find_client(ctx, 10)));
+        EXPECT_TRUE(prints.last().text.contains(card.nr_nadwoz));
+        EXPECT_EQ(prints.last().pages, 1);
+        return prints.last().layout;
+    };
+    for (const auto& [kind, make, layout] : std::vector<std::array<QString, 3>>{{"O", "Opel", "pro_os"},
+                                                                                {"O", "Mazda", "pro_maz"},
+                                                                                {"C", "Mazda", "pro_ci"},
+                                                                                {"I", "Opel", "pro_do"},
+                                                                                {"M", "Harley", "pro_mh"},
+                                                                                {"M", "Honda", "pro_mt"}})
+        EXPECT_EQ(print(kind, make), layout);
+    ctx.settings.zdrk.zdrk_f[order_print::kp] = "1";
+    EXPECT_EQ(print("C", "MAN"), "pro_os1");
+    (ctx.data_folder / "LANG.GER").write("");
+    EXPECT_EQ(print("O", "Opel"), "pro_osde");
+}
+
+TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {
+    add_card(12, "FIAT", "ZFA12");
+    open_page();
+    const std::pair<const char*, const char*> cases[] = {
+        {"kr 9", "2"}, {"w0l0", "1"},   {"zieli", "2"},  {"fo", "2"}, {"12", "1"},
+        {"2", "2"},    {"b00777", "2"}, {"123456", "1"}, {"qq", "0"}, {"99999999999", "0"}};
+    for (const auto& [typed, card] : cases) {
+        user.type("pole_seek", typed);
+        EXPECT_EQ(user.text("lab_id"), card) << typed;
+        EXPECT_EQ(user.focused(), "pole_seek");
+    }
+    user.click("bt_zlec");
+    EXPECT_EQ(user.message().text, "Wskaż najpierw jakiś pojazd...");
+    user.click("bt_kor");
+    user.fill("pole_vin", "X");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Powtórz edycję...");
+}
+
+TEST_F(VehiclesTest, SwitchesToTheFirmsOwnVehicles) {
+    change(transit, [](Main& card) { card.wlasny = "T"; });
+    open_page();
+    user.click("bt_own");
+    EXPECT_EQ(user.column("Grid1", "Marka"), QStringList{"FORD"});
+    EXPECT_EQ(user.text("lab_vip"), "własny");
+    user.click("bt_own");
+    EXPECT_EQ(user.rows("Grid1"), 2);
+}
+
+TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {
+    change(transit, [](Main& card) { card.paliwo = card.rodz_poj = card.ubezp_oc = "ON"; });
+    const Main removed = add_card(3, "FIAT", "ZFA");
+    ctx.write([&](db::Tx& tx) { tx.remove(removed); });
+    add_card(0, "", "9066331S777000");
+    open_page();
+    user.click("bt_new");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Uzupełnij pole z numerem nadwozia...");
+    for (const char* taken : {astra_vin, "WDB9066331S777000"}) {
+        user.type("pole_vin", taken);
+        EXPECT_TRUE(user.message().text.startsWith("Podałeś numer nadwozia"));
+        EXPECT_EQ(user.text("pole_vin"), "");
+    }
+    user.fill("pole_vin", unknown_vin);
+    user.fill("pole_wlc", "12");
+    user.fill("pole_mdl", "906");
+    EXPECT_EQ(user.answer(true).title, "NOWY TYP MODELOWY - [906]");
+    user.fill("pole_ct", "Z");
+    user.click("bt_save");
+
+    EXPECT_EQ(user.text("lab_id"), "5");
+    const Main card = *find_vehicle(ctx, 5);
+    EXPECT_EQ(QStringList({card.marka, card.paliwo, card.rodz_poj, card.ubezp_oc, card.kod_cen_t, card.nazwisko,
+                           card.zgoda, card.tw, card.user_rej, card.system}),
+              QStringList({"FORD", "ON", "", "", "", "NOWAK", "T", "N", "ADM", "VUK"}));
+    EXPECT_EQ(fresh(client).tel_2, "600100200");
+
+    user.click("bt_new");
+    user.press("Esc");
+    EXPECT_EQ(user.text("lab_id"), "5");
+    EXPECT_FALSE(user.usable("pole_vin"));
+}
+
+TEST_F(VehiclesTest, ACorrectionNeedsTheRightAndKeepsWhatWasNotTouched) {
+    change(astra, [](Main& card) { card.tw = card.um_ser = "T"; });
+    MainPage& page = open_page();
+    user.click("bt_kor");
+    user.fill("pole_nrj", "lost");
+    set_rights("K");
+    user.start([&] { page.user_changed(); });
+    user.click("bt_kor");
+    EXPECT_TRUE(user.message().text.contains("'S'-sprzedawca"));
+
+    set_rights("S");
+    user.click("bt_kor");
+    EXPECT_FALSE(user.usable("pole_ct"));
+    change(astra, [](Main& card) { card.radio = "4711"; });
+    user.fill("pole_tel", "22 555 01 02");
+    user.click("bt_save");
+    const Main card = fresh(astra);
+    EXPECT_EQ(QStringList({card.nr_rej_pl, card.radio, card.tw, card.um_ser, card.user_upd}),
+              QStringList({"WA 12345", "4711", "T", "U", "ADM"}));
+    EXPECT_EQ(fresh(client).tel_2, "22 555 01 02");
+}
+
+TEST_F(VehiclesTest, WritesBackOnlyWhatBelongsToTheClient) {
+    const Odbiorcy other = add_client(13, "LIS", "700");
+    change(client, [](Odbiorcy& row) { row.e_mail = "nowak@example.org"; });
+    add<Kontakty>([](Kontakty& chief) {
+        chief.rodzaj = "O";
+        chief.kod = 12;
+        chief.prezes = "T";
+        chief.komorka = "501";
+        chief.telefon = "22";
+    });
+    CardDraft draft(ctx);
+    draft.show(astra);
+    draft.show(draft.save());
+    EXPECT_EQ(fresh(client).tel_2, "501, 22");
+    EXPECT_EQ(fresh(client).e_mail, "nowak@example.org");
+
+    draft.card.wlasciciel = 13;
+    EXPECT_EQ(draft.save().nazwisko, "LIS");
+    EXPECT_EQ(fresh(other).tel_2, "700");
+}
+
+TEST_F(VehiclesTest, TakesOverAShowroomVehicleWithItsBuyer) {
+    const auto buyers = ctx.jaq()->table<jaq::Odbiorcy>();
+    jaq::Odbiorcy buyer;
+    buyer.kod = 7;
+    buyer.nazwisko = "KOT";
+    buyer = insert(buyers, buyer);
+    add<ShowroomVehicle>([](ShowroomVehicle& sold) {
+        sold.pozycja = 41;
+        sold.nr_podw = unknown_vin;
+        sold.marka = "MAZDA";
+        sold.rodzaj = "M";
+        sold.status = "S";
+        sold.odbiorca = 7;
+    });
+    open_page();
+    user.click("bt_new");
+    user.type("pole_vin", unknown_vin);
+    EXPECT_EQ(user.answer(true).title, "To jest 'nasz' pojazd !");
+    user.click("bt_save");
+
+    const Main card = *find_vehicle(ctx, 3);
+    EXPECT_EQ(QStringList({card.marka, card.rodzaj, card.kod_bis}), QStringList({"MAZDA", "I", "000041"}));
+    EXPECT_EQ(card.wlasciciel, fresh(buyer).kart_cent);
+    EXPECT_EQ(find_client(ctx, card.wlasciciel).value().nazwa_1, "KOT");
+    EXPECT_TRUE(user.text("lab_jaq").contains("sprzedany w dniu"));
+}
+
+TEST_F(VehiclesTest, ABlockedClientGetsNoOrder) {
+    change(client, [](Odbiorcy& row) { row.test_2 = "1"; });
+    change(add_client(13, "LIS", ""), [](Odbiorcy& row) { row.test_2 = "2"; });
+    change(astra, [](Main& card) { card.uzytkownik = 13; });
+    open_page();
+    user.click("bt_zlec");
+    EXPECT_EQ(user.message().title, "UWAGA !!!...");
+    EXPECT_TRUE(user.message().text.startsWith("Kontrahent został zablokowany"));
+
+    ctx.settings.std_.std_cfc = 1;
+    user.click("bt_zlec");
+    EXPECT_TRUE(user.message().text.contains("kategorię CFC"));
+}
+
+TEST_F(VehiclesTest, RemovesACardAfterThePhraseAndAnEmptyOneByKey) {
+    const Main empty = add_card(3, "", "");
+    open_page();
+    user.click_row("Grid1", 1);
+    user.press("Del");
+    user.click_row("Grid1", 2);
+    user.press("Del");
+    user.answer(true);
+    EXPECT_TRUE(fresh(empty).deleted);
+
+    user.right_click_row("Grid1", 1);
+    confirm_with("Tylko ta wiosna");
+    EXPECT_TRUE(fresh(transit).deleted);
+    EXPECT_EQ(user.text("lab_id"), "1");
+}
+
+TEST_F(VehiclesTest, ANewFleetNumberTakesTheCardsRowsAlong) {
+    set_flag(17);
+    add_order(1, 100);
+    const Kierowcy driver = add<Kierowcy>([](Kierowcy& row) { row.pozycja = 2; });
+    open_page();
+    user.right_click_row("Grid1", 0);
+    EXPECT_TRUE(user.message().text.startsWith("Nie można zmieniać numerów taborowych"));
+    for (const char* number : {"1", "77"}) {
+        user.right_click_row("Grid1", 1);
+        user.answer(true);
+        user.fill("pole_num_tab", number);
+    }
+    EXPECT_EQ(user.message().title, "Nic z tego, zostaje 2...");
+    EXPECT_EQ(user.text("lab_id"), "77");
+    EXPECT_EQ(fresh(driver).pozycja, 77);
+}
+
+TEST_F(VehiclesTest, FlashesTheNote) {
+    set_flag(2);
+    change(transit, [](Main& card) { card.info = "Klient prosi o telefon przed każdą dodatkową naprawą."; });
+    open_page();
+    user.click_row("Grid1", 1);
+    user.wait(1s);
+    EXPECT_EQ(user.title(), "[2]  -  FORD - KR 900XY");
+    user.photograph();
+    user.wait(3s);
+    EXPECT_FALSE(user.is_open("pok_info"));
+}
+
+TEST_F(VehiclesTest, TakesScannedDocuments) {
+    const Path file = ctx.path("c:\\tebral\\bar_code").make_folder() / "bc_last.txt";
+    const auto scan = [&](const QByteArray& vin) {
+        file.write("#DOWOD_REJESTR: 20260316100000\r\n#NR_NADWOZ    : " + vin +
+                   "\r\n#MARKA_POJAZDU: SKODA\r\n#DAT_PIERW_REJ: 05.11.2019\n#POJEMNOSC_SILN:1968,00\r"
+                   "#NAZWA_OWNER  : KOT JAN\r\n#ADRES_OWNER  : 00-001 WARSZAWA\r\nPOLNA 1");
+        user.wait(1s);
+        EXPECT_FALSE(file.exists());
+    };
+    open_page();
+    scan("WF0XXXTTGXAB00777");
+    EXPECT_EQ(user.text("lab_id"), "2");
+    scan("");
+    EXPECT_EQ(user.text("lab_id"), "2");
+
+    scan("SHORT1");
+    EXPECT_EQ(user.answer(true).title, "SHORT1 - nowy pojazd!");
+    user.click("bt_save");
+    const Main card = *find_vehicle(ctx, 3);
+    EXPECT_EQ(QStringList({card.marka, card.paliwo, card.dat_rej_pl.text(), str(card.pojemnosc), ctx.glob_nazwa_[4]}),
+              QStringList({"SKODA", "Olej napęd", "2019.11.05", "1968", "POLNA 1"}));
+
+    file.write("something else");
+    user.wait(1s);
+    EXPECT_TRUE(file.exists());
+}
+
+TEST_F(VehiclesTest, ThePickerFindsEntersAndCorrects) {
+    std::optional<Main> chosen;
+    user.start([&] { chosen = screens::get_sam(ctx, 2); });
+    EXPECT_EQ(user.text("pole_marka"), "FORD");
+    user.click("bt_new");
+    EXPECT_FALSE(user.usable("pole_naz"));
+    user.type("pole_vin", astra_vin);
+    EXPECT_TRUE(user.message().text.contains("pozycji:[1]"));
+    user.click("bt_save");
+    EXPECT_EQ(find_vehicle(ctx, 3).value().paliwo, "benzyna");
+
+    user.type("pole_seek", "wa 1");
+    for (int save = 0; save < 2; ++save) {
+        user.click("bt_kor");
+        user.fill("pole_tel", "600700800");
+        user.click("bt_save");
+    }
+    EXPECT_EQ(ctx.table<Kontakty>().count(), 1);
+    user.click("bt_ok");
+    EXPECT_EQ(chosen.value().telefon, "600700800");
+
+    user.start([&] { chosen = screens::get_sam(ctx); });
+    user.enter("pole_seek", "qq");
+    EXPECT_FALSE(chosen);
+}
+
+}  // namespace
+}  // namespace vuk::test
