@@ -19,8 +19,9 @@ public:
         list_.column("Kod", &MakerOperation::kod);
         list_.column("Opis", &MakerOperation::opis).stretch();
         list_.column("Czas", &MakerOperation::czas).decimals(1).blank_zero();
-        list_.colour(
-            [](const MakerOperation& row) { return row.czas.is_zero() ? QColor(192, 192, 192) : QColor(0, 255, 0); });
+        list_.colour([](const MakerOperation& row) {
+            return row.czas.is_zero() ? QColor(230, 230, 230) : QColor(200, 240, 205);
+        });
         list_.on_current([this] { show_current(); });
         list_.on_activate([this](const MakerOperation&) { accept(); });
         layout(Column{

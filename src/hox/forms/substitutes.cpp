@@ -41,14 +41,14 @@ private:
 
     void set_up_list() {
         list_.column("Indeks", &Entry::indeks);
-        list_.column("Oznaczenie", &Entry::kod_prod);
+        list_.column("Oznaczenie", &Entry::kod_prod).width(18);
         list_.column("Nazwa", &Entry::nazwa).stretch();
         list_.column("Dostawca", &Entry::dostawca).blank_zero();
-        list_.column("Mag.", &Entry::stan);
+        list_.column("Mag.", &Entry::stan).width(9);
         list_.column("Stan dysp.", &Entry::stan_dp);
         list_.column("Cena netto", [this](const Entry& row) { return price(row, PriceKind::Retail); });
         list_.column("Cena z VAT", [this](const Entry& row) { return price(row, PriceKind::Gross); });
-        list_.colour([](const Entry& row) { return row.stan_dp > 0 ? QColor(0, 255, 0) : QColor(); });
+        list_.colour([](const Entry& row) { return row.stan_dp > 0 ? QColor(200, 240, 205) : QColor(); });
         list_.on_activate([this](const Entry&) { accept(); });
         list_.empty_text("Ta część nie ma zamienników");
     }

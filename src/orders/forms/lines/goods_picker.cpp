@@ -68,7 +68,7 @@ private:
         };
         goods_.column("Indeks", &Cennik::indeks);
         goods_.column("Nazwa", &Cennik::nazwa).stretch();
-        goods_.column("Oznaczenie", &Cennik::kod_prod);
+        goods_.column("Oznaczenie", &Cennik::kod_prod).width(18);
         goods_.column("J.miary", &Cennik::jedn_miary);
         goods_.column("Oznacz.dost.", &Cennik::kod_dostaw);
         goods_.column("Cena netto", price(PriceKind::Retail));
@@ -86,7 +86,7 @@ private:
     }
 
     void set_up_substitutes() {
-        substitutes_.column("Zamiennik", &StockedSubstitute::kod_prod);
+        substitutes_.column("Zamiennik", &StockedSubstitute::kod_prod).width(18);
         substitutes_.column("Nazwa", &StockedSubstitute::nazwa).stretch();
         substitutes_.column("Stan", &StockedSubstitute::stan).name("stan");
         substitutes_.column("Stan dysp.", &StockedSubstitute::stan_dp);

@@ -53,7 +53,7 @@ private:
     Item operation() {
         const auto free_text = [this] { return draft_.is_free_text(); };
         return Fields{
-            {ctx.pl_de("Kod &operacji (lub ?)", "Kennwort (oder ?)"),
+            {ctx.pl_de("Kod operacji (lub ?)", "Kennwort (oder ?)"),
              Row{field("pole_kod", draft_.code, [this](const QString& typed) { type_code(typed); })
                      .like(&ZlecOp::kod)
                      .upper()

@@ -5,18 +5,19 @@
 namespace vuk::orders {
 
 ui::Item slot_buttons(Screen& form, const SlotOffers& offers, const std::function<void(int)>& choose) {
-    std::vector<ui::Item> buttons;
+    constexpr int slots_per_line = 4;
+    std::vector<ui::Fields::Line> lines(slot_count / slots_per_line);
     for (int slot = 1; slot <= slot_count; ++slot) {
         const SlotOffer offer = offers[slot];
-        buttons.push_back(form.button("bt_mag" + str(slot), offer.caption, [choose, slot] { choose(slot); })
-                              .small()
-                              .visible_when([offer] { return !offer.caption.isEmpty(); })
-                              .enabled_when([offer] { return offer.usable; })
-                              .background([&ctx = form.ctx, slot] {
-                                  return ctx.glob_mag == slot ? at_hand_ground : ui::colours::usual;
-                              }));
+        lines[(slot - 1) / slots_per_line].push_back(
+            form.button("bt_mag" + str(slot), offer.caption, [choose, slot] { choose(slot); })
+                .small()
+                .visible_when([offer] { return !offer.caption.isEmpty(); })
+                .enabled_when([offer] { return offer.usable; })
+                .background(
+                    [&ctx = form.ctx, slot] { return ctx.glob_mag == slot ? at_hand_ground : ui::colours::usual; }));
     }
-    return ui::Row(buttons);
+    return ui::Fields(lines);
 }
 
 void while_opening(const Context& ctx, int slot, const ui::Action& open) {

@@ -16,7 +16,7 @@ public:
             Row{Group{rates_from(0)}, Group{rates_from(rates_per_column)}},
             Group{"Domyślna stawka dla:", defaults()},
             Buttons{
-                button("bt_edit", "&Edytuj", [this] { set_mode(ui::Mode::Correct); }).in_browse().enabled_when([this] {
+                button("bt_edit", "Edy&tuj", [this] { set_mode(ui::Mode::Correct); }).in_browse().enabled_when([this] {
                     return this->ctx.user.has_any({Right::Administrator, Right::Dispatcher});
                 }),
                 button("bt_save", "&Zapisz", [this] { save(); }).in_edit(), Stretch{}, cancel_button()},
@@ -29,7 +29,7 @@ private:
         for (int index = first; index < first + rates_per_column; ++index) {
             const QString code(QLatin1Char{lista_stawek[index]});
             const QString suffix = code.toLower();
-            lines.push_back({button("bt_" + suffix, code, [this, code] { choose(code); }).small().in_browse(),
+            lines.push_back({button("bt_" + suffix, "&" + code, [this, code] { choose(code); }).small().in_browse(),
                              field("wskc_" + suffix, rates_.wskc_[index]).width(7, 2).in_edit().unit("zł / rbg"),
                              field("wskc_n" + suffix, rates_.wskc_names[index]).shown_width(28).in_edit()});
         }
