@@ -74,7 +74,7 @@ public:
         layout(Column{
             Row{Group{"Akcja serwisowa", campaign(campaign_of(ctx, key_).value_or(AksList()))},
                 Group{"Plik z numerami VIN", source()}},
-            Row{files_, preview_},
+            Row{ui::grow(files_, 2), ui::grow(preview_, 3)},
             Buttons{button("bt_get", "&Pobierz", [this] { import(); }).primary().enabled_when([this] {
                         return !file_name_.isEmpty();
                     }),

@@ -84,7 +84,8 @@ private:
         return Fields{
             {"Nazwisko", line("pole_naz", &Main::nazwisko), "Imię", line("pole_im", &Main::imie)},
             {"Kod / Miasto", line("pole_miasto", &Main::miasto), "Adres", line("pole_adres", &Main::adres)},
-            {"Telefon", line("pole_tel", &Main::telefon), "e-mail", line("pole_email", &Main::e_mail)},
+            {"Telefon", line("pole_tel", &Main::telefon)},
+            {"e-mail", line("pole_email", &Main::e_mail)},
         };
     }
 

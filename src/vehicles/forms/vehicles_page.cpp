@@ -81,7 +81,8 @@ private:
                 .placeholder("nr rejestracyjny, VIN, nazwisko, marka, numer")
                 .steers(list_)
                 .in_browse()
-                .on_edit([this] { search(); }),
+                .on_edit([this] { search(); })
+                .on_enter([this] { focus("Grid1"); }),
             button("bt_own", own_caption, [this] { on_list(&VehicleList::toggle_own); })
                 .enabled_when(not_new)
                 .on_right_click([this] { on_list(&VehicleList::complete_from_file); }),

@@ -103,9 +103,9 @@ private:
             {controls_.caption("Miasto", "Stadt"), line("pole_miasto", card_.miasto),
              controls_.caption("Adres", "Adresse"), line("pole_adres", card_.adres)},
             // A client's telephone may be longer than the card's own.
-            {"Tel.", field("pole_tel", card_.telefon).in_edit().shown_width(14).stretch(), "e-mail",
-             controls_.entry("pole_email", &Main::e_mail).shown_width(14).stretch()},
-            {Item(), label("lab_vip", [this] { return draft_.owner_mark; }).bold().colour(ui::colours::red), Item(),
+            {"Tel.", field("pole_tel", card_.telefon).in_edit().shown_width(14).stretch(), Item(),
+             label("lab_vip", [this] { return draft_.owner_mark; }).bold().colour(ui::colours::red)},
+            {"e-mail", controls_.entry("pole_email", &Main::e_mail).shown_width(14).stretch(), Item(),
              label("lab_loj", [this] { return facts_.loyalty; }).bold().colour(ui::colours::green)},
         };
     }
