@@ -85,7 +85,7 @@ Crm add_sale_note(const Context& ctx, db::Tx& tx, const RegisteredSale& sale) {
     note.termin = ctx.today();
     note.termin_g = ctx.now().hhmm();
     note.kategoria = CrmCategory::Sale;
-    note.kat_opis = "FV - serwis";
+    note.kat_opis = sale.document.old_ne != 0 ? "FV - serwis - korekta" : "FV - serwis";
     note.priorytet = "1";
     note.dotyczy = "1";  // the product
     note.jak_out = "5";  // in person

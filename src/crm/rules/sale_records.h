@@ -41,6 +41,7 @@ struct RegisteredSale {
 
 /// Nothing when the order has had its follow-up task already.
 std::optional<Crm> add_follow_up_task(const Context& ctx, db::Tx& tx, const RegisteredSale& sale);
+/// Also for a correction or a storno.
 Crm add_sale_note(const Context& ctx, db::Tx& tx, const RegisteredSale& sale);
 
 }  // namespace vuk::crm

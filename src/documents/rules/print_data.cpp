@@ -3,6 +3,7 @@
 #include "documents/rules/document_writer.h"
 #include "documents/rules/print_captions.h"
 #include "documents/rules/printed_lines.h"
+#include "documents/rules/stored_document.h"
 #include "lib/barcodes.h"
 #include "lib/document_lines.h"
 #include "lib/firm.h"
@@ -253,12 +254,9 @@ private:
         return is_paid() ? text + pl_de(" - zapłacono", " - bezahlt") : text;
     }
 
-    QString bank_account() const {
-        const Settings& settings = ctx_.settings;
-        if (!is_blank(document_.konto_bn)) return document_.konto_bn;
-        if (collective_ && is_in_currency(print_)) return settings.std_.std_konto2;
-        const bool own = settings.glob_konta && settings.konta.knt_ser_.has(document_.serwis);
-        return own ? settings.konta.knt_ser_[document_.serwis] : settings.std_.std_konto;
+    QString printed_account() const {
+        const bool foreign = collective_ && is_in_currency(print_) && is_blank(document_.konto_bn);
+        return foreign ? ctx_.settings.std_.std_konto2 : bank_account(ctx_, document_);
     }
 
     void set_payment() {
@@ -269,7 +267,7 @@ private:
         data_.set("in_words", slownie(ctx_, totals_.gross(), currency).trimmed());
         data_.set_money("ff_zal_kwt", document_.zal_kwt).set_money("ff_zal_vat", document_.zal_vat);
         data_.set("ff_zal_op", document_.zal_opis.simplified());
-        data_.set("ff_forma", payment_text()).set("to_zapl", is_paid()).set("glob_bank", bank_account());
+        data_.set("ff_forma", payment_text()).set("to_zapl", is_paid()).set("glob_bank", printed_account());
         data_.set_money("plt2_kw", SecondPayerShare{document_.typ_plat, document_.platn_2}.amount(totals_.vat()));
         data_.set("ff_unia", is_yes(document_.unia));
     }

@@ -6,10 +6,6 @@ namespace vuk::documents {
 
 namespace {
 
-bool is_unchanged(const OrderLine& line) {
-    return -line.ilosc == line.n_ilosc && line.cenar == line.n_cenar && line.vat == line.n_vat;
-}
-
 OrderLines summary_lines(const Faktury& document, const OrderLines& lines) {
     std::map<int, OrderLine, std::greater<>> by_rate;
     for (const OrderLine& line : lines) {
@@ -50,6 +46,10 @@ bool is_correcting(const Faktury& document) {
     return document.status == DocumentStatus::Correction || document.status == DocumentStatus::Cancellation;
 }
 
+bool changes_amounts(const OrderLine& line) {
+    return -line.ilosc != line.n_ilosc || line.cenar != line.n_cenar || line.vat != line.n_vat;
+}
+
 bool is_confirmation(const Faktury& document) {
     const QString& kind = document.rodzaj;
     return kind != DocumentKind::Invoice && kind != DocumentKind::Receipt && kind != DocumentKind::InternalPaid;
@@ -80,7 +80,7 @@ OrderLines printed_lines(const DocumentPrint& print) {
     if (is_collective(print.document.status)) return collective_lines(print);
     OrderLines lines = itemised_lines(print);
     if (shows_summary(print)) return summary_lines(print.document, lines);
-    if (is_correcting(print.document) && print.corrected_only) std::erase_if(lines, is_unchanged);
+    if (is_correcting(print.document) && print.corrected_only) std::erase_if(lines, std::not_fn(changes_amounts));
     return lines;
 }
 

@@ -7,6 +7,8 @@ namespace vuk::documents {
 
 /// A correction or a storno.
 bool is_correcting(const Faktury& document);
+/// Whether the quantity, the price or the VAT rate differs between the two sides of a correction's line.
+bool changes_amounts(const OrderLine& line);
 /// Warranty and free confirmations carry no VAT and have layouts of their own.
 bool is_confirmation(const Faktury& document);
 /// Whether the amounts, or for an ordinary document the gross as well, are stated in a foreign currency.

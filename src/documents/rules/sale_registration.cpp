@@ -3,6 +3,7 @@
 #include "crm/rules/sale_records.h"
 #include "documents/rules/document_writer.h"
 #include "documents/rules/sale_receipt.h"
+#include "documents/rules/stored_document.h"
 #include "exchange/rules/handover_requests.h"
 #include "lib/parties.h"
 #include "platform/base/text.h"
@@ -12,8 +13,6 @@ namespace vuk::documents {
 
 namespace {
 
-/// The index of a parts line that stands for no item of the warehouse.
-constexpr int no_item = 99999999;
 const Decimal split_payment_threshold = 15000;
 
 bool has_discount(const SaleDraft& draft) { return !draft.discount.is_zero() && !draft.gross.is_zero(); }

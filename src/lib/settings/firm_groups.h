@@ -53,6 +53,7 @@ struct StdSettings {
     QString std_dopl = "N";              ///< "T": each station has its own number suffixes
     QString std_fwsp = "N";              ///< "T": receipts and internal confirmations are numbered with invoices
     QString std_uwagi;                   ///< fixed remarks on invoices
+    QString std_edpoz;                   ///< a user whose rights hold this word may change or delete a sold part
     Numbered<int, 5> std_gwr;            ///< client codes of the warranty payers
     QString std_typ_cen = "Z";           ///< "D": close warranty and internal orders at retail prices, not at cost
     Decimal std_proc_n;                  ///< mark-up proposed when closing warranty and internal orders, %

@@ -1,0 +1,71 @@
+#include "documents/forms/view/line_columns.h"
+
+#include "documents/rules/printed_lines.h"
+#include "platform/base/text.h"
+
+namespace vuk::documents {
+
+namespace {
+
+using LineGrid = ui::Grid<OrderLine>;
+
+QString index_text(const OrderLine& line) { return line.is_part() ? strzero(line.indeks, 8) : QString(); }
+
+void regular_columns(LineGrid& grid) {
+    grid.column("Lp.", &OrderLine::licz_porz).blank_zero();
+    grid.column("Indeks", index_text);
+    grid.column("Kod / Oznacz.", &OrderLine::kod);
+    grid.column("Opis - 1", &OrderLine::opis_1).stretch();
+    grid.column("Opis - 2", &OrderLine::opis_2);
+    grid.column("Ilość", &OrderLine::ilosc).decimals(3);
+    grid.column("Cena det.", &OrderLine::cenas).decimals(2);
+    grid.column("Rabat", &OrderLine::discount).decimals(1).blank_zero();
+    grid.column("Cena real.", &OrderLine::cenar).decimals(2);
+    grid.column("Wart.netto", [](const OrderLine& line) { return line.is_hidden() ? "---" : money(line.wartosc); })
+        .right();
+    grid.column("Kateg.", &OrderLine::kontr_kat);
+    grid.column("Uwagi", [](const OrderLine& line) { return QString(line.is_loyalty() ? "pr.loj." : ""); });
+    grid.column("Magazyn", [](const OrderLine& line) {
+        return line.is_part() ? str(line.system) + " / " + strzero(line.magazyn, 2) : QString();
+    });
+    grid.column("Rek.", &OrderLine::rekord);
+    grid.colour([](const OrderLine& line) {
+        return line.is_hidden() ? QColor(192, 192, 192) : line.is_loyalty() ? QColor(Qt::yellow) : QColor();
+    });
+}
+
+void collective_columns(LineGrid& grid) {
+    grid.column("Kod / Oznacz.", &OrderLine::kod);
+    grid.column("Opis - 1", &OrderLine::opis_1).stretch();
+    grid.column("Usługi", &OrderLine::cenar).decimals(2);
+    grid.column("Usługi obce", &OrderLine::cenas).decimals(2);
+    grid.column("Materiały", &OrderLine::cenaz).decimals(2);
+    grid.column("Wart.netto", &OrderLine::wartosc).decimals(2);
+    grid.column("Rek.", &OrderLine::rekord);
+}
+
+void correction_columns(LineGrid& grid) {
+    grid.column("Indeks", index_text);
+    grid.column("Kod / Oznacz.", &OrderLine::kod);
+    grid.column("Opis", &OrderLine::description).stretch();
+    grid.column("Cena det.", &OrderLine::cenas).decimals(2);
+    grid.column("Korekta", &OrderLine::ilosc).decimals(3);
+    grid.column("Cena real.", &OrderLine::cenar).decimals(2);
+    grid.column("Opis po korekcie", [](const OrderLine& line) { return join_filled({line.n_opis_1, line.n_opis_2}); })
+        .stretch();
+    grid.column("Nowa ilość", &OrderLine::n_ilosc).decimals(3);
+    grid.column("Nowa cena r.", &OrderLine::n_cenar).decimals(2);
+    grid.column("Wart.netto", &OrderLine::wartosc).decimals(2);
+    grid.colour([](const OrderLine& line) { return changes_amounts(line) ? QColor(255, 100, 50) : QColor(); });
+}
+
+}  // namespace
+
+void set_line_columns(LineGrid& grid, const QString& status) {
+    grid.clear_columns();
+    if (is_collective(status)) return collective_columns(grid);
+    if (status == DocumentStatus::Correction || status == DocumentStatus::Cancellation) return correction_columns(grid);
+    regular_columns(grid);
+}
+
+}  // namespace vuk::documents

@@ -1,0 +1,213 @@
+#include "documents/rules/view/correction.h"
+#include "documents/rules/view/view_texts.h"
+#include "documents/sale_fixture.h"
+#include "kit/site/screen_test.h"
+#include "platform/formats/excel.h"
+#include "schema/hox/cennik.h"
+#include "schema/hox/kontrakt.h"
+#include "schema/vuk/crm.h"
+#include "schema/vuk/lista_zl.h"
+#include "schema/vuk/zwr_hox.h"
+#include "screens/documents.h"
+
+namespace vuk::test {
+namespace {
+
+using namespace documents;
+
+class DocumentViewTest : public WithUser<SaleTest> {
+public:
+    void open(const Faktury& document, bool may_correct = true) {
+        user.start([=, this] { screens::fakt_pok(ctx, document, may_correct); });
+    }
+    Faktury newest() const { return *ctx.table<Faktury>().last(); }
+    Faktury storno(const Faktury& document, bool reopen = false) {
+        return register_correction(ctx, begin_storno(ctx, document), {.reason = "pomyłka", .reopen_order = reopen});
+    }
+};
+
+void expect_opposite(const Faktury& document, const Faktury& storno) {
+    for (const auto amount : {&Faktury::wartosc, &Faktury::vat, &Faktury::vat_23, &Faktury::vat_8, &Faktury::wart_r_23,
+                              &Faktury::wart_m_23, &Faktury::wart_r_8, &Faktury::wart_r_obc, &Faktury::wart_m_pom,
+                              &Faktury::wartosc_z, &Faktury::wart_t, &Faktury::koszt_op})
+        EXPECT_EQ(storno.*amount, -(document.*amount)) << db::field_of(amount).name;
+}
+
+TEST_F(DocumentViewTest, AStornoIsTheExactNegativeOfItsDocument) {
+    OrderLine towing = labour("Holowanie", 1, 99.99_d, 8), grease = labour("Smar", 0.333_d, 17.77_d);
+    towing.typ_oper = LineKind::OutsideService;
+    towing.koszt_op = 70;
+    // The closing counts this one as parts, a stored line as labour.
+    grease.jedn_miary = LineUnit::Material;
+    request.lines.insert(request.lines.end(), {towing, grease});
+    request.currency = "EUR";
+    request.rate.rate = 4.3117_d;
+    const Faktury invoice = sell([](SaleDraft& draft) { draft.summary = true; }).document;
+
+    const Faktury cancelled = storno(invoice);
+    expect_opposite(invoice, cancelled);
+    EXPECT_EQ(document_totals(lines_of(cancelled), "S").gross(), -invoice.wartosc);
+    EXPECT_EQ(cancelled.opis_1, invoice.opis_1);
+    EXPECT_EQ(cancelled.opis, "K-P");
+    EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 3);
+    EXPECT_EQ(ctx.table<Crm>().last()->kat_opis, "FV - serwis - korekta");
+
+    const Faktury reinstated = storno(cancelled);
+    expect_opposite(cancelled, reinstated);
+    EXPECT_EQ(reinstated.old_ne, invoice.num_ewid);
+    EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 0);
+}
+
+TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
+    open(sell().document, false);
+    EXPECT_FALSE(user.usable("bt_kor"));
+    user.click("bt_storno");
+    EXPECT_EQ(user.text("pole_brutto"), "-595.50 zł");
+    user.click("bt_rej");
+    EXPECT_EQ(user.message().text, "Musisz określić przyczynę korekty...");
+    user.fill("pole_pds", "Zły nabywca");
+    user.click("bt_rej");
+    user.answer_with("Anuluj");
+    EXPECT_EQ(ctx.table<Faktury>().count(), 1);
+    user.click("bt_rej");
+    user.answer_with("Tak");
+
+    EXPECT_EQ(newest().status, "S");
+    EXPECT_EQ(fresh(request.order).status, OrderStatus::Open);
+    EXPECT_EQ(ctx.table<Rezerw>().sum(&Rezerw::gotowe), 3);
+    EXPECT_FALSE(ctx.table<ZwrHox>().exists());
+    EXPECT_FALSE(user.usable("bt_storno"));
+    user.click("bt_druk");
+    EXPECT_TRUE(prints.last().text.contains("STORNO"));
+    EXPECT_FALSE(prints.last().text.contains("DUPLIKAT"));
+}
+
+TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
+    open(sell().document);
+    user.click("bt_kor");
+    user.fill("pole_u", "10");
+    EXPECT_EQ(user.text("pole_c"), "10.00");
+    user.photograph();
+    user.fill("pole_c", "0");
+    user.click("bt_ok");
+    EXPECT_EQ(user.column("Grid1", "Nowa cena r."), (QStringList{"162.00", "90.00", "40.00"}));
+
+    user.click_row("Grid1", 2);
+    user.fill("pole_n_cena", "50");
+    user.fill("pole_n_vat", "22");
+    user.click("bt_popraw");
+    EXPECT_TRUE(user.message().text.startsWith("Przy korekcie cenowej na plus"));
+    user.fill("pole_n_vat", "5");
+    user.click("bt_popraw");
+    user.fill("pole_pds", "Rabat po reklamacji");
+    user.photograph("correction");
+    user.click("bt_rej");
+
+    // -27.00 at 23 % and 10.00 at 5 %.
+    EXPECT_EQ(newest().wartosc, -22.71_d);
+    EXPECT_EQ(newest().vat, -5.71_d);
+    EXPECT_EQ(lines_of(newest()).size(), 2);
+    EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
+    user.click("bt_druk");
+    EXPECT_TRUE(prints.last().text.contains("22.71"));
+    expect_opposite(newest(), storno(newest()));
+}
+
+TEST_F(DocumentViewTest, RefusesWhatMayNotBeCorrected) {
+    open(sell().document);
+    set_rights("S");
+    user.click("bt_kor");
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'D'-dyspozytor...");
+    set_rights("DS");
+    user.click("bt_kor");
+    user.click("bt_cancel");
+    user.fill("pole_n_opis1", "Inny opis");
+    user.click("bt_popraw");
+    user.fill("pole_pds", "Opis");
+    user.click("bt_rej");
+    EXPECT_EQ(user.message().text, "Jakoś nie widzę, byś cokolwiek skorygował...");
+    EXPECT_EQ(ctx.table<Faktury>().count(), 1);
+}
+
+TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
+    add<ListaZl>([&](ListaZl& row) {
+        row.zlecenie = 123;
+        row.mechanik = 1;
+        row.dnia = ctx.today();
+        row.start = "08:30:00";
+    });
+    ctx.user.has_folder = site.scratch().text();
+    open(sell().document);
+    EXPECT_EQ(user.text("pole_brutto"), "595.50 zł");
+    EXPECT_EQ(user.text("lab_czas"), "1.5 rbg");
+    user.photograph();
+    user.click("bt_druk");
+    EXPECT_TRUE(prints.all().front().text.contains("DUPLIKAT"));
+    user.click("bt_czas");
+    EXPECT_TRUE(prints.last().text.contains("90.0"));
+    user.photograph("time");
+
+    user.click("bt_xls");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_EQ(formats::read_excel(site.scratch() / "V_1.xls").front().rows.size(), 4);
+}
+
+TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
+    request.lines[0].koszt_op = 10.01_d;
+    const Faktury invoice = sell().document;
+    ctx.settings.std_.std_edpoz = "A";
+    open(invoice);
+    user.double_click("pole_m2");
+    user.fill("pole_m2", "7");
+    user.double_click("pole_u2");
+    user.fill("pole_u2", "40");
+    EXPECT_EQ(mechanic_totals(lines_of(invoice)), (std::vector<MechanicTotal>{{9999, 162}, {7, 108}}));
+
+    user.right_click_row("Grid1", 1);
+    user.photograph("repair");
+    user.fill("pole_e_opis2", "oś przednia");
+    EXPECT_EQ(lines_of(invoice)[1].opis_2, "oś przednia");
+    EXPECT_EQ(lines_of(invoice)[1].wartosc, 180);
+
+    user.right_click("pole_zalecenia");
+    user.fill("pole_zalecenia", "Wymienić tarcze");
+    user.click("ch_ch");
+    user.photograph("notes");
+    EXPECT_EQ(fresh(request.order).info, "Wymienić tarcze");
+    EXPECT_EQ(fresh(invoice).time_chk, ctx.now());
+
+    user.click_row("Grid1", 0);
+    user.press("Ctrl+O");
+    user.answer(true);
+    EXPECT_EQ(user.window(), "");
+    EXPECT_EQ(document_totals(lines_of(invoice), "").gross(), invoice.wartosc);
+    EXPECT_EQ(ctx.table<Obroty>().sum(&Obroty::koszt_op), 10.01_d);
+}
+
+TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
+    const auto item = add<hox::Cennik>([](auto& row) { row.indeks = 500; });
+    set_flag(60);
+    const Faktury invoice = sell().document;
+    open(invoice);
+    user.click_row("Grid1", 1);
+    user.click("Command3");
+    user.click("bt_new");
+    add<hox::Kontrakt>([](auto& row) {
+        row.kontr_kat = "FLOTA";
+        row.kontr_nr = 1;
+    });
+    user.fill("pole_kat", "flota");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Kod kategorii powinien być unikatowy, podaj lepszy...");
+    user.fill("pole_kat", "mpk");
+    user.click("bt_save");
+    EXPECT_EQ(user.column("Grid1", "ID"), (QStringList{"1", "2"}));
+    user.photograph();
+    user.click("bt_ok");
+    EXPECT_EQ(lines_of(invoice)[1].kontr_kat, "MPK");
+    EXPECT_EQ(fresh(item).kat_1, "MPK");
+}
+
+}  // namespace
+}  // namespace vuk::test
