@@ -11,6 +11,7 @@ namespace AdvanceStatus {
 inline const QString Announced = "BLK";  ///< no advance invoice yet
 inline const QString Ready = "NEW";
 inline const QString Settled = "OLD";
+inline const QString Returned = "ZWR";
 }  // namespace AdvanceStatus
 
 enum class AdvanceChoice { Undecided = -1, Keep = 0, Settle = 1 };

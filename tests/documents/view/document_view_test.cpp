@@ -110,11 +110,13 @@ TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
     user.click("bt_druk");
     EXPECT_TRUE(prints.last().text.contains("22.71"));
-    expect_opposite(newest(), storno(newest()));
+    const Faktury correction = newest();
+    expect_opposite(correction, storno(correction));
 }
 
 TEST_F(DocumentViewTest, RefusesWhatMayNotBeCorrected) {
     open(sell().document);
+    set_flag(67, "0");
     set_rights("S");
     user.click("bt_kor");
     EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'D'-dyspozytor...");
@@ -136,7 +138,7 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
         row.dnia = ctx.today();
         row.start = "08:30:00";
     });
-    ctx.user.has_folder = site.scratch().text();
+    ctx.user.has_folder = site.scratch().native();
     open(sell().document);
     EXPECT_EQ(user.text("pole_brutto"), "595.50 zł");
     EXPECT_EQ(user.text("lab_czas"), "1.5 rbg");

@@ -1,0 +1,107 @@
+#include "documents/archive/archive_fixture.h"
+#include "schema/vuk/lista_zl.h"
+
+namespace vuk::test {
+namespace {
+
+TEST_F(ArchiveTest, ListsSearchesAndSorts) {
+    issue("V", insurer);
+    issue("G");
+    issue("D");
+    issue("R");
+    set_flag(40);
+    open();
+    EXPECT_EQ(user.column("Grid1", "Rodzaj"), (QStringList{"V", "G", "R"}));
+    // The book at 5 % has no field in the header.
+    EXPECT_EQ(user.text("pole_czesci"), "220.00");
+    EXPECT_EQ(user.text("pole_vat"), "105.50");
+    user.photograph();
+
+    user.type("pole_zlc", "125");
+    EXPECT_EQ(user.current("Grid1", "Uwagi"), "nierozliczone");
+    user.type("pole_ktr", "40");
+    EXPECT_EQ(user.text("pole_zlc"), "124");
+    user.type("pole_ktr", "41");
+    EXPECT_EQ(user.current("Grid1", "Rodzaj"), "V");
+    EXPECT_EQ(user.column("Grid1", "Rodzaj"), (QStringList{"G", "R", "V"}));
+    user.click_header("Grid1", "Data");
+    EXPECT_EQ(user.cell("Grid1", 0, "Rodzaj"), "V");
+
+    add<ListaZl>([](ListaZl& row) {
+        row.zlecenie = 124;
+        row.start = "08:00:00";
+        row.stop = "08:45:00";
+    });
+    user.click("bt_time");
+    user.answer(true);
+    EXPECT_TRUE(prints.last().text.contains("Zlecenie: [P-124]"));
+    user.double_click_row("Grid1", 0);
+    EXPECT_EQ(user.window(), "fakt_pok");
+}
+
+TEST_F(ArchiveTest, ARepairBelongsToTheDocumentOnWhichItWasOpened) {
+    const Faktury first = issue("V"), second = issue("V");
+    open();
+    user.right_click("pole_data");
+    confirm_with_phrase();
+    user.type("pole_data", "2026.03.20");
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(fresh(first).data, first.data);
+    EXPECT_EQ(fresh(second).data, Date(2026, 3, 20));
+    EXPECT_EQ(lines_of(fresh(second)).size(), 3);
+    EXPECT_FALSE(user.usable("pole_data"));
+
+    user.right_click("pole_serwis");
+    confirm_with_phrase();
+    user.fill("pole_serwis", "9");
+    EXPECT_EQ(user.message().text, "Niedozwolony numer serwisu...");
+    user.click_row("Grid1", 1);
+    user.right_click("pole_serwis");
+    confirm_with_phrase();
+    user.fill("pole_serwis", "2");
+    EXPECT_EQ(fresh(request.order).serwis, 2);
+    EXPECT_EQ(fresh(first).serwis, 1);
+
+    set_rights("DS");
+    user.right_click("pole_numer");
+    EXPECT_FALSE(user.usable("pole_numer"));
+    user.right_click("pole_forma");
+    user.answer(true);
+    EXPECT_EQ(fresh(second).platnosc, PaymentForm::Card);
+}
+
+TEST_F(ArchiveTest, DeletesAndRestoresADocumentWithItsLines) {
+    issue("V");
+    const Faktury mistake = issue("V");
+    MainPage& page = open();
+    user.right_click_row("Grid1", 1);
+    confirm_with_phrase();
+    EXPECT_EQ(user.message().title, "STAŁO SIĘ...");
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    EXPECT_EQ(ctx.table<Obroty>().count(), 3);
+
+    user.start([&] { page.toggle_deleted_documents(); });
+    user.click_row("Grid1", 1);
+    user.click("bt_rek");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Przywrócone...");
+    EXPECT_EQ(lines_of(mistake).size(), 3);
+}
+
+TEST_F(ArchiveTest, TheVatStructureKeepsEveryRateInTheGross) {
+    request.lines.push_back(labour("Myjnia", 1, 100, 19));
+    const Faktury invoice = issue("V");
+    open();
+    user.click("bt_vat");
+    EXPECT_FALSE(user.visible("pole_suma"));
+    EXPECT_FALSE(user.usable("pole_r23"));
+    user.right_click("bt_cancel");
+    user.fill("pole_r8", "33.33");
+    user.photograph();
+    user.click("bt_save");
+    EXPECT_EQ(fresh(invoice).vat_8, 2.67_d);
+    EXPECT_EQ(fresh(invoice).wartosc, invoice.wartosc + 36);
+}
+
+}  // namespace
+}  // namespace vuk::test

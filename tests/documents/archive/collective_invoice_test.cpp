@@ -1,0 +1,104 @@
+#include "documents/rules/archive/collective_invoice.h"
+
+#include "documents/archive/archive_fixture.h"
+#include "documents/rules/view/lines_export.h"
+#include "lib/numbering.h"
+#include "platform/formats/excel.h"
+#include "schema/hox/tab_kur.h"
+
+namespace vuk::test {
+namespace {
+
+using namespace documents;
+
+TEST_F(ArchiveTest, GathersWarrantyRepairsIntoOneInvoice) {
+    const Faktury first = change(issue("G"), [](Faktury& row) { row.info = "własna przyczyna"; });
+    issue("V");
+    const Faktury second = issue("G");
+    ctx.change_settings(&Settings::zbi, [](ZbiSettings& settings) { settings.zbi_odb_g = insurer; });
+    open();
+    user.click("pg_rozliczenie");
+    user.click("bt_kor");
+    user.fill("pole_wns", "W-17");
+    user.fill("pr_a", "10");
+    user.photograph("settlement");
+    user.click("bt_kor");
+    user.click("bt_zb");
+    EXPECT_THROW(CollectiveList(second_workstation().ctx, first), Refusal);
+    user.switch_to("archiwum");
+    ASSERT_EQ(user.rows("Grid1"), 2);
+    for (const int row : {0, 1}) {
+        user.click_row("Grid1", row);
+        user.click("bt_zb");
+    }
+    EXPECT_EQ(user.text("bt_zb"), "usuń z listy");
+
+    user.switch_to("zbior_fak");
+    EXPECT_EQ(user.text("pole_netto"), "990.00");
+    user.photograph();
+    user.click("pg_nabywca");
+    user.photograph("buyer");
+    user.click("bt_druk");
+    EXPECT_TRUE(prints.last().text.contains("PROFORMA"));
+    user.click("bt_rej");
+    user.answer(true);
+    user.photograph("registered");
+    user.click("bt_druk");
+    EXPECT_TRUE(prints.last().text.contains("1 217.70"));
+
+    const Faktury invoice = *ctx.table<Faktury>().last();
+    EXPECT_EQ(invoice.wartosc, 1217.70_d);
+    EXPECT_EQ(invoice.opis, "Z-G");
+    EXPECT_EQ(document_totals(lines_of(invoice), invoice.status).gross(), invoice.wartosc);
+    EXPECT_EQ(fresh(second).rozl_ne, invoice.num_ewid);
+    EXPECT_EQ(settlement_of(fresh(first)), Settlement::ByInvoice);
+    EXPECT_EQ(fresh(first).info, "własna przyczyna");
+    user.click("bt_cancel");
+    EXPECT_EQ(user.rows("Grid1"), 4);
+    EXPECT_FALSE(CollectiveList(second_workstation().ctx, first).rows().exists());
+
+    ctx.user.has_folder = site.scratch().native();
+    export_lines(ctx, invoice, lines_of(invoice));
+    EXPECT_EQ(formats::read_excel(site.scratch() / "V_1.xls").front().rows.size(), 7);
+}
+
+TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyNeedsItsRate) {
+    const Faktury repair = issue("W");
+    CollectiveInvoice invoice(ctx, repair);
+    invoice.toggle(repair);
+    invoice.use_currency(true);
+    EXPECT_THROW(invoice.register_invoice(), Refusal);
+
+    for (const int age : {1, 0}) {
+        add<hox::TabKur>([&](auto& row) {
+            row.waluta = "EUR";
+            row.data = ctx.today() - age;
+            row.kurs_sr = 5 - age;
+        });
+    }
+    invoice.look_up_exchange_rate();
+    EXPECT_EQ(invoice.net(), 122.5_d);
+    invoice.set_currency_first(true);
+    invoice.header.kurs = 4.2_d;
+    invoice.set_reverse_charge(true);
+    invoice.register_invoice();
+    EXPECT_EQ(invoice.registered()->wart_t, 122.5_d);
+    EXPECT_EQ(invoice.registered()->wartosc, 514.5_d);
+    EXPECT_EQ(invoice.registered()->wart_m_np, 231);
+}
+
+TEST_F(ArchiveTest, ADocumentSettledMeanwhileIsNotInvoicedAgain) {
+    const Faktury repair = issue("G");
+    ctx.glob_vat_a = 19;
+    CollectiveInvoice invoice(ctx, repair);
+    invoice.toggle(repair);
+    invoice.take_rate_of(ctx.today());
+    EXPECT_EQ(invoice.vat_code(), 19);
+    toggle_settled_by_hand(ctx, fresh(repair));
+    EXPECT_THROW(invoice.register_invoice(), Refusal);
+    EXPECT_EQ(ctx.table<Faktury>().count(), 1);
+    EXPECT_EQ(peek_fnum(ctx, 1, Series::CollectiveWarranty).number, 1);
+}
+
+}  // namespace
+}  // namespace vuk::test

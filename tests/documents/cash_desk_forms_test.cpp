@@ -1,0 +1,72 @@
+#include "documents/sale_fixture.h"
+#include "kit/site/screen_test.h"
+#include "schema/hox/tab_kur.h"
+#include "screens/documents.h"
+
+namespace vuk::test {
+namespace {
+
+using CashDeskFormsTest = WithUser<SaleTest>;
+
+TEST_F(CashDeskFormsTest, AnnouncesAnAdvanceAndWithdrawsOnlyAnUnconfirmedOne) {
+    add_advance(buyer, 500);
+    user.start([&] { screens::zal_odb(ctx, buyer); });
+    EXPECT_EQ(user.text("pole_status"), "do rozliczenia (f-ra zal: 31/26/ZAL   26.03.02)");
+    user.click("btz_new");
+    user.click("btz_zap");
+    EXPECT_EQ(user.message().title, "Dane niekomletne");
+    user.fill("pole_kwota", "100");
+    user.fill("pole_wal", "eur");
+    user.click("btz_zap");
+    EXPECT_EQ(user.message().text, "Brak kursu waluty EUR...");
+    add<hox::TabKur>([&](auto& row) {
+        row.waluta = "EUR";
+        row.data = ctx.today();
+        row.kurs_sr = 4.3_d;
+    });
+    user.click("btz_zap");
+    EXPECT_EQ(user.current("Grid1", "Kwota zł"), "430.00");
+    user.photograph();
+
+    const auto announced = *table<hox::Wplaty>().last();
+    change(announced, [](auto& row) { row.status = "NEW"; });
+    user.click("btz_del");
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    change(announced, [](auto& row) { row.status = "BLK"; });
+    user.click("bt_cancel");
+    user.start([&] { screens::zal_odb(ctx, buyer); });
+    user.click_row("Grid1", 1);
+    user.click("btz_del");
+    EXPECT_EQ(user.rows("Grid1"), 1);
+}
+
+TEST_F(CashDeskFormsTest, AFreeReceiptCountsWhatItSendsAndStaysOpenWhenItFails) {
+    ctx.settings.fisk.fisk_opc = "T";
+    ctx.settings.fisk.fisk_d_name = "Fiskalna";
+    user.start([&] { screens::fisk_dod(ctx); });
+    for (const QString line : {"1", "2"}) {
+        user.fill("pole_op" + line, "Myjnia " + line);
+        user.fill("pole_kw" + line, "10");
+        user.fill("pole_il" + line, "2,5");
+    }
+    user.fill("pole_vat1", "17");
+    EXPECT_EQ(user.text("lab_razem"), "30.75");
+    user.fill("pole_linia", "abc");
+    user.click("bt_go");
+    EXPECT_EQ(user.text("pole_wynik"), "abc9F");
+    user.photograph();
+
+    for (const bool accepted : {false, true}) {
+        printers.queues_accept = accepted;
+        user.click("bt_fisk");
+        user.answer(true);
+        EXPECT_EQ(user.messages().isEmpty(), accepted);
+        EXPECT_EQ(user.is_open("fisk_dod"), !accepted);
+    }
+    ASSERT_EQ(printers.raw_jobs.size(), 1);
+    EXPECT_TRUE(printers.raw_jobs[0].bytes.contains("30.75"));
+    EXPECT_FALSE(printers.raw_jobs[0].bytes.contains("Myjnia 1"));
+}
+
+}  // namespace
+}  // namespace vuk::test
