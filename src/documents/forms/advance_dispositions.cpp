@@ -38,9 +38,9 @@ private:
             {"Kwota zaliczki:", Row{field("pole_kwota", typed_.amount).width(9, 2).in_edit(),
                                     field("pole_wal", typed_.currency).width(3).upper().in_edit()}},
             {"Opis:", field("pole_opis", typed_.description).width(50).in_edit()},
-            {"Status", label("pole_status", [this] {
-                           return editing() ? "niepotwierdzona" : advance_state_in_detail(current_);
-                       }).bold()},
+            {"Status",
+             label("pole_status", [this] { return editing() ? "niepotwierdzona" : advance_state_in_detail(current_); })
+                 .bold()},
         };
     }
 

@@ -82,8 +82,8 @@ private:
             Fields{
                 {"Raport dobowy drukarki fiskalnej", Row{command("bt_dob", queue_, [this] { daily_report(); })}},
                 {"Raport okresowy drukarki fiskalnej",
-                 Row{command("bt_okr", queue_, [this] { periodic_report(); }), "od dnia:", field("pole_od", from_), "do:",
-                     field("pole_do", to_)}},
+                 Row{command("bt_okr", queue_, [this] { periodic_report(); }), "od dnia:", field("pole_od", from_),
+                     "do:", field("pole_do", to_)}},
                 {"Testowy wysuw papieru o 3 linie",
                  Row{command("bt_wysuw", driver_, [this] { report(fisk_hd_feed_paper(ctx)); })}},
             },

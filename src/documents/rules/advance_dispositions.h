@@ -1,4 +1,5 @@
-// A client's advances in the warehouse program's payment register. The service announces one; the cash desk confirms it.
+// A client's advances in the warehouse program's payment register. The service announces one; the cash desk confirms
+// it.
 #pragma once
 
 #include "lib/context.h"

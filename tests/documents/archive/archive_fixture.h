@@ -18,7 +18,11 @@ public:
         request.kind = kind;
         request.buyer = request.payer = client;
         ctx.clock.advance(24 * 3600);
-        return sell().document;
+        return sell([&](documents::SaleDraft& draft) {
+                   if (kind != DocumentKind::Warranty) return;
+                   for (OrderLine& line : draft.request.lines) line.vat = VatCode::NotSubject;
+               })
+            .document;
     }
 
     MainPage& open() { return show_page(screens::archive_page(ctx)); }

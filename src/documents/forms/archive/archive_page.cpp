@@ -32,9 +32,7 @@ QColor kind_colour(const Faktury& document) {
 class ArchivePage : public MainPage {
 public:
     explicit ArchivePage(Context& ctx)
-        : MainPage(ctx, "archiwum"),
-          detail_(ctx, [this] { reload(); }),
-          sought_date_(ctx.today()) {
+        : MainPage(ctx, "archiwum"), detail_(ctx, [this] { reload(); }), sought_date_(ctx.today()) {
         set_up_list();
         layout(Column{Row{searches(), Stretch{}, actions()}, list_, ui::grow(detail_, 0)});
     }
@@ -66,9 +64,14 @@ private:
         list_.column("Rodzaj", &Faktury::rodzaj).centred();
         list_.column("Serwis", &Faktury::serwis).centred();
         list_.column("Dokument", short_number);
-        list_.column("Kontrahent", [this](const Faktury& row) {
-                 return "[" + str(row.nabywca) + "] " + fun_klio(ctx, PartyKind::Client, row.nabywca, row.pozycja);
-             }).stretch().sorts_by(Faktury::by::faktury2);
+        list_
+            .column("Kontrahent",
+                    [this](const Faktury& row) {
+                        return "[" + str(row.nabywca) + "] " +
+                               fun_klio(ctx, PartyKind::Client, row.nabywca, row.pozycja);
+                    })
+            .stretch()
+            .sorts_by(Faktury::by::faktury2);
         list_.column("Zlecenie", &Faktury::zlecenie).blank_zero().sorts_by(Faktury::by::faktury5);
         list_.column("Wartość", &Faktury::wartosc);
         list_.column("Pojazd", &Faktury::pozycja).blank_zero();
@@ -115,14 +118,18 @@ private:
         const auto by_date = [this] { go_near(Faktury::by::faktury1, sought_date_); };
         const auto by_number = [this] { go_near(Faktury::by::faktury6, sought_number_); };
         return Row{
-            "&Idź do:", field("pole_seek", sought_date_).steers(list_).on_enter(by_date),
+            "&Idź do:",
+            field("pole_seek", sought_date_).steers(list_).on_enter(by_date),
             button("bt_seek", ">", by_date).small(),
-            "F-ra", field("pole_fak", sought_number_).blank_zero().steers(list_).on_enter(by_number),
+            "F-ra",
+            field("pole_fak", sought_number_).blank_zero().steers(list_).on_enter(by_number),
             button("bt_fak", ">", by_number).small(),
-            "Zlecenie", field("pole_zlc", sought_order_).blank_zero().steers(list_).on_edit([this] {
+            "Zlecenie",
+            field("pole_zlc", sought_order_).blank_zero().steers(list_).on_edit([this] {
                 go_near(Faktury::by::faktury5, sought_order_);
             }),
-            "Kontr.", field("pole_ktr", sought_client_)
+            "Kontr.",
+            field("pole_ktr", sought_client_)
                 .blank_zero()
                 .steers(list_)
                 .on_edit([this] { go_to_client(); })
@@ -156,9 +163,9 @@ private:
             button("bt_rek", "przywróć dokument", [this] { restore(); }).visible_when([this] {
                 return document_.deleted;
             }),
-            button("bt_zb", [this] { return collective_caption(); }, [this] { gather(); }).enabled_when([this] {
-                return is_settled_later(document_) && !collective_caption().isEmpty();
-            }),
+            button(
+                "bt_zb", [this] { return collective_caption(); }, [this] { gather(); })
+                .enabled_when([this] { return is_settled_later(document_) && !collective_caption().isEmpty(); }),
             button("bt_vat", "&VAT", [this] { show_vat(); }).small().visible_when([this] {
                 return !is_confirmation(document_);
             }),
@@ -206,7 +213,8 @@ private:
         delete_document(ctx, document);
         list_.move_by(-1);
         reload();
-        ui::say("Skasowana, teraz pamiętaj o ewentualnej 'dziurze' w numeracji, pozbądź się jej...", "STAŁO SIĘ...", 3s);
+        ui::say("Skasowana, teraz pamiętaj o ewentualnej 'dziurze' w numeracji, pozbądź się jej...", "STAŁO SIĘ...",
+                3s);
     }
 
     void show_deleted() {

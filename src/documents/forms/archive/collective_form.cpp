@@ -25,9 +25,10 @@ CollectiveInvoiceForm::CollectiveInvoiceForm(Context& ctx, const Faktury& confir
                                                  {"pg_uwagi", "Uwagi i wydruk", notes()}})),
                      totals()},
                  0),
-        Row{"Przyczyna korekty", field("pole_pds", invoice_.header, &Faktury::info)
-                                     .editable_when(unregistered())
-                                     .visible_when([this] { return invoice_.is_correcting(); })},
+        Row{"Przyczyna korekty",
+            field("pole_pds", invoice_.header, &Faktury::info).editable_when(unregistered()).visible_when([this] {
+                return invoice_.is_correcting();
+            })},
         buttons(),
     });
     set_size(1240, 620);
@@ -82,8 +83,9 @@ ui::Item CollectiveInvoiceForm::row_details() {
     const auto foreign = [this] { return invoice_.in_currency(); };
     const auto claimed = [this] { return is_warranty_confirmation(row_); };
     const auto has_row = [this] { return row_.recno != 0; };
-    std::vector<Fields::Line> amounts{{Item(), label("lab_wg", "wg zlecenia"), label("lab_do", "do rozliczenia"),
-                                       label("lab_wal", [this] { return invoice_.header.waluta; }).visible_when(foreign)}};
+    std::vector<Fields::Line> amounts{
+        {Item(), label("lab_wg", "wg zlecenia"), label("lab_do", "do rozliczenia"),
+         label("lab_wal", [this] { return invoice_.header.waluta; }).visible_when(foreign)}};
     for (size_t i = 0; i < settled_amounts.size(); ++i) {
         const auto [caption, ending] = settled_amount_names[i];
         const bool ordered = settled_amounts[i] != &SettledAmounts::other;
@@ -104,10 +106,13 @@ ui::Item CollectiveInvoiceForm::row_details() {
             field("pole_wns_data", row_.wns_data).in_edit().editable_when(claimed), "Opis",
             field("pole_opis", row_, &Faktury::info).in_edit().editable_when(claimed)},
         Row{Fields(amounts), Stretch{}},
-        Row{button("bt_kor", [this] { return editing() ? "zapisz" : "koryguj"; }, [this] { correct(); })
+        Row{button(
+                "bt_kor", [this] { return editing() ? "zapisz" : "koryguj"; }, [this] { correct(); })
                 .enabled_when(has_row)
                 .enabled_when(unregistered()),
-            button("bt_del", "&Usuń z listy", [this] { take_off(); }).enabled_when(has_row).enabled_when(unregistered()),
+            button("bt_del", "&Usuń z listy", [this] { take_off(); })
+                .enabled_when(has_row)
+                .enabled_when(unregistered()),
             "Razem", label("lab_suma", [=] { return sum(zloty_fields) + "zł"; }).bold(),
             label("lab_suma_w", [=, this] { return sum(currency_fields) + invoice_.header.waluta; })
                 .bold()
@@ -134,9 +139,11 @@ ui::Item CollectiveInvoiceForm::totals() {
     lines.push_back({"netto", total("pole_netto", &CollectiveInvoice::net)});
     lines.push_back({label("lab_vat", rate), total("pole_vat", &CollectiveInvoice::vat)});
     lines.push_back({"brutto", total("pole_brutto", &CollectiveInvoice::gross).bold()});
-    lines.push_back({"w złotych", field("pole_brutto_zl", [this] { return invoice_.gross_in_zloty(); })
-                                      .unit("zł")
-                                      .visible_when([this] { return invoice_.in_currency(); })});
+    lines.push_back(
+        {"w złotych",
+         field("pole_brutto_zl", [this] { return invoice_.gross_in_zloty(); }).unit("zł").visible_when([this] {
+             return invoice_.in_currency();
+         })});
     return ui::grow(Group{"Faktura zbiorcza '" + invoice_.list().kind() + "'", Fields(lines)}, 0);
 }
 
@@ -161,7 +168,8 @@ ui::Item CollectiveInvoiceForm::buyer_and_dates() {
             .on_change([this] { show_rows(); }),
     };
     const Column page{
-        Row{"&Nabywca", field("pole_odb", header, &Faktury::nabywca).read_only().picker("bt_odb", [this] { pick_buyer(); }),
+        Row{"&Nabywca",
+            field("pole_odb", header, &Faktury::nabywca).read_only().picker("bt_odb", [this] { pick_buyer(); }),
             check(
                 "ch_unia", "unia", [this] { return is_yes(invoice_.header.unia); },
                 [this](bool on) { invoice_.set_reverse_charge(on); })
@@ -176,8 +184,8 @@ ui::Item CollectiveInvoiceForm::buyer_and_dates() {
                 invoice_.look_up_exchange_rate();
             })),
             "Dat.sprz.",
-            field("pole_datas", header.datas).on_leave([this] { invoice_.take_rate_of(invoice_.header.datas); }), "Term.",
-            field("pole_termin", header.termin)},
+            field("pole_datas", header.datas).on_leave([this] { invoice_.take_rate_of(invoice_.header.datas); }),
+            "Term.", field("pole_termin", header.termin)},
         Row{check("ch_wal", "użyj waluty", uses_currency_).on_change(then_show([this] {
                 invoice_.use_currency(uses_currency_);
             })),

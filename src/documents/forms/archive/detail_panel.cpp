@@ -140,15 +140,16 @@ ui::Item ArchiveDetailPanel::identity() {
                  repairable("pole_opis", &Faktury::opis, "Czy na pewno chcesz zmienić ten dopisek?!",
                             "Zmiana opisu dokumentu"),
                  label("lab_opis_dod", [this] { return stored_.opis_dod; }).width(3)}},
-            {"Data", Row{"f.", repairable("pole_data", &Faktury::data, change_date, "Zmiana daty dokumentu")
-                                   .on_commit([this] {
-                                       move_to_date(ctx, stored_, typed_.data);
-                                       changed_();
-                                   }),
-                         "s.", repairable("pole_datas", &Faktury::datas, change_date, "Zmiana daty sprzedaży")}},
+            {"Data",
+             Row{"f.", repairable("pole_data", &Faktury::data, change_date, "Zmiana daty dokumentu").on_commit([this] {
+                     move_to_date(ctx, stored_, typed_.data);
+                     changed_();
+                 }),
+                 "s.", repairable("pole_datas", &Faktury::datas, change_date, "Zmiana daty sprzedaży")}},
             {"Zlecenie",
              Row{field("pole_zlecenie", stored_, &Faktury::zlecenie).read_only().blank_zero(), "Kontrakt",
-                 repairable("pole_kontr", &Faktury::kontr_kat, "Czy na pewno chcesz zmienić numer kontraktu?!").upper()}},
+                 repairable("pole_kontr", &Faktury::kontr_kat, "Czy na pewno chcesz zmienić numer kontraktu?!")
+                     .upper()}},
             {"Kategoria",
              Row{button(
                      "bt_kat", [=, this] { return may_categorise() ? detail_.category_type : QString(); },
@@ -185,14 +186,15 @@ ui::Item ArchiveDetailPanel::amounts() {
         {"VAT", field("pole_vat", detail_.vat).read_only().unit("zł").visible_when([this] {
              return !is_confirmation(stored_);
          })},
-        {"kst.obc", repairable("pole_koszt", &Faktury::koszt_op,
-                               "Czy na pewno chcesz zmienić koszt własny usług obcych?!",
-                               "Zmiana kosztu własnego usług obcych")
-                        .unit("zł")
-                        .visible_when(has_own_cost)},
-        {"Forma płatn.", field("pole_forma", [this] { return payment_name(stored_.platnosc); })
-                             .width(11)
-                             .on_right_click([this] { change_payment_form(); })},
+        {"kst.obc",
+         repairable("pole_koszt", &Faktury::koszt_op, "Czy na pewno chcesz zmienić koszt własny usług obcych?!",
+                    "Zmiana kosztu własnego usług obcych")
+             .unit("zł")
+             .visible_when(has_own_cost)},
+        {"Forma płatn.",
+         field("pole_forma", [this] { return payment_name(stored_.platnosc); }).width(11).on_right_click([this] {
+             change_payment_form();
+         })},
         {"Termin", repairable("pole_termin", &Faktury::termin, change_date)},
     }};
 }
@@ -203,11 +205,11 @@ ui::Item ArchiveDetailPanel::parties() {
     return Column{
         Row{ui::grow(Column{Row{"Kontrahent:",
                                 repairable("pole_nabywca", &Faktury::nabywca, change_client, "Zmiana kontrahenta")},
-                            memo("pole_nazwa", [this] { return detail_.buyer; }).lines(3)},
+                            memo("pole_nazwa", [this] { return detail_.buyer; }).lines(4)},
                      3),
             ui::grow(Column{Row{"Pojazd", repairable("pole_pozycja", &Faktury::pozycja,
                                                      "Czy na pewno chcesz zmienić pojazd?!", "Zmiana pojazdu")},
-                            memo("pole_pojazd", [this] { return detail_.vehicle; }).lines(3)},
+                            memo("pole_pojazd", [this] { return detail_.vehicle; }).lines(4)},
                      2)},
         Row{"Płatnik",
             repairable("pole_platnik", &Faktury::platnik, change_client, "Zmiana kontrahenta").visible_when(has_payer),
@@ -224,10 +226,11 @@ ui::Item ArchiveDetailPanel::remarks() {
     return Column{
         Row{Column{"Uwagi", memo("pole_uwagi", [this] { return stored_.uwagi; }).lines(3)},
             Column{"Zalec.", memo("pole_zalec", [this] { return detail_.recommendations; }).lines(3)}},
-        Row{"Przyczyna korekty", repairable("pole_info", &Faktury::info,
-                                            "Czy na pewno chcesz zmienić opis przyczyny korekty", "Zmiana opisu dokumentu")
-                                     .shown_width(20)
-                                     .stretch()},
+        Row{"Przyczyna korekty",
+            repairable("pole_info", &Faktury::info, "Czy na pewno chcesz zmienić opis przyczyny korekty",
+                       "Zmiana opisu dokumentu")
+                .shown_width(20)
+                .stretch()},
     };
 }
 

@@ -6,7 +6,8 @@ namespace vuk::documents {
 
 SettlementPanel::SettlementPanel(Context& ctx, ui::Action changed)
     : Pane(ctx, "rozliczenie"), changed_(std::move(changed)) {
-    layout(Row{box(amounts()).visible_when([this] { return is_settled_later(document_); }), claim(), Stretch{}});
+    layout(Row{box(amounts()).visible_when([this] { return is_settled_later(document_); }), Stretch{}, claim(),
+               Stretch{}});
 }
 
 void SettlementPanel::show_document(const Faktury& document) {
@@ -27,9 +28,10 @@ ui::Item SettlementPanel::amounts() {
         const auto amount = settled_amounts[i];
         const auto [caption, ending] = settled_amount_names[i];
         const bool ordered = amount != &SettledAmounts::other;
-        lines.push_back({caption,
-                         ordered ? Item(field(QString("p_") + ending, by_order_.*amount).shown_width(9).read_only()) : Item(),
-                         field(QString("pr_") + ending, to_settle_.*amount).shown_width(9).in_edit()});
+        lines.push_back(
+            {caption,
+             ordered ? Item(field(QString("p_") + ending, by_order_.*amount).shown_width(9).read_only()) : Item(),
+             field(QString("pr_") + ending, to_settle_.*amount).shown_width(9).in_edit()});
     }
     return Fields(lines);
 }

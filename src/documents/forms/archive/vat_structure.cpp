@@ -43,17 +43,19 @@ private:
             lines.push_back(rate_line(row.code));
         lines.push_back({"w tym zalicz.", field("pole_zal", document_.zal_kwt).read_only(), "RAZEM",
                          field("pole_razem", document_.wartosc).read_only().bold()});
-        lines.push_back({Item(), Item(), "netto + vat",
-                         field("pole_suma", [this] { return totals_.gross(); })
-                             .colour(ui::colours::red)
-                             .visible_when([this] { return totals_.gross() != document_.wartosc; })});
+        lines.push_back(
+            {Item(), Item(), "netto + vat",
+             field("pole_suma", [this] { return totals_.gross(); }).colour(ui::colours::red).visible_when([this] {
+                 return totals_.gross() != document_.wartosc;
+             })});
         return Fields(lines);
     }
 
     /// A rate that the header has no fields for is summed from the lines, so it cannot be typed over.
     Fields::Line rate_line(int code) {
         const auto amount = [=, this](const QString& prefix, Decimal VatRow::*shown, auto set) -> ui::Field& {
-            return field(prefix + vat_text(code), [=, this] { return totals_.row(code).*shown; }, set)
+            return field(
+                       prefix + vat_text(code), [=, this] { return totals_.row(code).*shown; }, set)
                 .in_edit()
                 .editable_when([code] { return header_has_rate(code); });
         };

@@ -47,7 +47,8 @@ private:
         list_.column("Data rej.", &Kontrakt::kontr_dt);
         list_.column("Kontrahent", &Kontrakt::kontrahent).blank_zero().sorts_by(Kontrakt::by::kontrakt3);
         list_.column("Opis", &Kontrakt::ktr_opis).stretch();
-        list_.colour([client](const Kontrakt& row) { return row.kontrahent == client ? QColor(Qt::yellow) : QColor(); });
+        list_.colour(
+            [client](const Kontrakt& row) { return row.kontrahent == client ? QColor(Qt::yellow) : QColor(); });
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.on_activate([this] { accept(); });

@@ -27,7 +27,8 @@ public:
           shown_(ctx, document, may_correct),
           texts_(ctx, shown_.document(), shown_.order()),
           time_(ctx, shown_.document()),
-          line_panel_(ctx, shown_, [this] { show_lines(); }, [this] { pick_line_category(); }),
+          line_panel_(
+              ctx, shown_, [this] { show_lines(); }, [this] { pick_line_category(); }),
           notes_(ctx, shown_),
           without_vehicle_(ctx.glob_igla != 0) {
         set_up_grids();
@@ -67,15 +68,17 @@ private:
         mechanics_.column("zł", &MechanicTotal::amount);
     }
 
-    ui::Label& value(const QString& name, ui::Text text) { return label(name, std::move(text)).colour(ui::colours::text); }
+    ui::Label& value(const QString& name, ui::Text text) {
+        return label(name, std::move(text)).colour(ui::colours::text);
+    }
 
     Item document_group() {
         return Group{Fields{
             {"Rodzaj dokumentu", value("lab_rodzaj", [this] { return texts_.kind; }).bold()},
-            {"Numer dokumentu", value("lab_numer", [this] { return document_number(heading()); }).bold(), "Dok.ID:",
-             value("pole_ne", [this] { return heading().num_ewid; })},
-            {"Data dokumentu:", value("lab_data", [this] { return heading().data; }), "Data sprzedaży:",
-             value("lab_datas", [this] { return heading().datas; })},
+            {"Numer dokumentu", value("lab_numer", [this] { return document_number(heading()); }).bold(),
+             "Dok.ID:", value("pole_ne", [this] { return heading().num_ewid; })},
+            {"Data dokumentu:", value("lab_data", [this] { return heading().data; }),
+             "Data sprzedaży:", value("lab_datas", [this] { return heading().datas; })},
             {"Forma płatności", value("lab_forma", [this] { return texts_.payment + " (" + heading().platnosc + ")"; }),
              "Termin płatności", value("lab_termin", [this] { return heading().termin; })},
             {"Konto", value("lab_konto", [this] { return texts_.account; }).elided()},
@@ -100,7 +103,8 @@ private:
     Item order_group() {
         const Zlecenia& order = shown_.order();
         return Group{
-            Row{"Pojazd", value("lab_pojazd", join_filled({texts_.registration, texts_.vehicle}, "  ")).bold().elided()},
+            Row{"Pojazd",
+                value("lab_pojazd", join_filled({texts_.registration, texts_.vehicle}, "  ")).bold().elided()},
             Row{"Licznik", value("lab_licznik", order.recno != 0 ? money(order.licznik, 0) : QString()), "Zlecenie",
                 value("lab_typ", order.typ_zlec), "Serwis",
                 value("lab_serwis", str(heading().serwis)).visible_when([this] { return heading().serwis != 0; }),
@@ -157,7 +161,8 @@ private:
         return ui::grow(
             Group{
                 box(rates_).visible_when([this] { return !is_confirmation(heading()); }),
-                Row{"usługi", amount("n_u", &VatTotals::labour), "części i materiały", amount("n_c", &VatTotals::parts)},
+                Row{"usługi", amount("n_u", &VatTotals::labour), "części i materiały",
+                    amount("n_c", &VatTotals::parts)},
                 Row{"Razem:", amount("pole_brutto", &VatTotals::gross).font(18, true),
                     value("lab_wal", [this] { return money(shown_.currency_gross()) + " " + heading().waluta; })
                         .bold()
@@ -213,7 +218,8 @@ private:
             }),
             Stretch{},
             button("bt_xls", "xls", [this] { export_to_spreadsheet(); }).small(),
-            button("bt_druk", [this] { return print_caption(); }, [this] { print(false); })
+            button(
+                "bt_druk", [this] { return print_caption(); }, [this] { print(false); })
                 .primary()
                 .enabled_when([this] { return !shown_.is_preparing(); })
                 .tooltip("Prawy klawisz drukuje oryginał")
@@ -232,8 +238,8 @@ private:
         lines_.set_rows(shown_.lines());
         mechanics_.set_rows(mechanic_totals(shown_.lines()));
         // The rates in use stand first, so that they need no scrolling.
-        auto rates = shown_.totals().rows(
-            {23, ctx.glob_vat_a == 19 ? 19 : 22, 8, 7, 0, VatCode::Exempt, VatCode::NotSubject});
+        auto rates =
+            shown_.totals().rows({23, ctx.glob_vat_a == 19 ? 19 : 22, 8, 7, 0, VatCode::Exempt, VatCode::NotSubject});
         std::ranges::stable_partition(rates, [this](const VatRow& row) { return shown_.totals().has(row.code); });
         rates_.set_rows(rates);
         rates_.select_none();

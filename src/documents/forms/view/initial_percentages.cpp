@@ -34,7 +34,9 @@ private:
         Decimal reduction() const { return percent.abs() * sign; }
     };
 
-    ui::Field& percent(const QString& name, Change& change) { return field(name, change.percent).width(8, 2).unit("%"); }
+    ui::Field& percent(const QString& name, Change& change) {
+        return field(name, change.percent).width(8, 2).unit("%");
+    }
     ui::Radios& direction(const QString& name, Change& change) {
         return radios(name, change.sign).options({{1, "w dół"}, {-1, "w górę"}});
     }

@@ -51,7 +51,10 @@ void correction_columns(LineGrid& grid) {
     grid.column("Cena det.", &OrderLine::cenas).decimals(2);
     grid.column("Korekta", &OrderLine::ilosc).decimals(3);
     grid.column("Cena real.", &OrderLine::cenar).decimals(2);
-    grid.column("Opis po korekcie", [](const OrderLine& line) { return join_filled({line.n_opis_1, line.n_opis_2}); })
+    grid.column("Opis po korekcie",
+                [](const OrderLine& line) {
+                    return join_filled({line.n_opis_1, line.n_opis_2});
+                })
         .stretch();
     grid.column("Nowa ilość", &OrderLine::n_ilosc).decimals(3);
     grid.column("Nowa cena r.", &OrderLine::n_cenar).decimals(2);

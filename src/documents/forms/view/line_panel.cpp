@@ -45,12 +45,10 @@ ui::Field& DocumentLinePanel::overridable(const QString& name, Decimal OrderLine
 ui::Item DocumentLinePanel::amounts() {
     return Row{"Ilość", overridable("pole_ilosc", &OrderLine::ilosc, &Obroty::ilosc).width(10, 3), "Cena",
                overridable("pole_cena", &OrderLine::cenar, &Obroty::cenar),
-               button("bt_zapisz", "zapisz",
-                      [this] {
-                          shown_.override_line(line_, overridden_, line_.*typed_override_);
-                          window()->close();
-                      })
-                   .visible_when([this] { return overridden_ != nullptr; })};
+               button("bt_zapisz", "zapisz", [this] {
+                   shown_.override_line(line_, overridden_, line_.*typed_override_);
+                   window()->close();
+               }).visible_when([this] { return overridden_ != nullptr; })};
 }
 
 ui::Item DocumentLinePanel::correction() {
@@ -59,11 +57,11 @@ ui::Item DocumentLinePanel::correction() {
     return Fields{
         {"Ma być:", Row{field("pole_n_opis1", line_.n_opis_1).width(60).shown_width(16).stretch().editable_when(open),
                         field("pole_n_opis2", line_.n_opis_2).width(60).shown_width(8).stretch().editable_when(open)}},
-        {"Ilość", Row{field("pole_n_ilosc", line_.n_ilosc).width(10, 3).editable_when(open), "Cena",
-                      field("pole_n_cena", line_.n_cenar).width(11, 2).editable_when(open), "VAT",
-                      field("pole_n_vat", line_.n_vat).width(2).editable_when(may_store),
-                      button("bt_popraw", "p&opraw", [this] { store(&ShownDocument::correct_line); })
-                          .enabled_when(may_store)}},
+        {"Ilość",
+         Row{field("pole_n_ilosc", line_.n_ilosc).width(10, 3).editable_when(open), "Cena",
+             field("pole_n_cena", line_.n_cenar).width(11, 2).editable_when(open), "VAT",
+             field("pole_n_vat", line_.n_vat).width(2).editable_when(may_store),
+             button("bt_popraw", "p&opraw", [this] { store(&ShownDocument::correct_line); }).enabled_when(may_store)}},
     };
 }
 
@@ -82,8 +80,8 @@ ui::Item DocumentLinePanel::repair() {
                          .tooltip("Wyjście z tego pola zapisuje zmiany")
                          .on_leave([this] {
                              if (!repairing_) return;
-shown_.store_repair(repair_);
-changed_();
+                             shown_.store_repair(repair_);
+                             changed_();
                          })}},
     };
 }

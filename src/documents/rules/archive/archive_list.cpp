@@ -23,7 +23,8 @@ QString vehicle_text(const Context& ctx, const Faktury& document) {
     const auto card = document.pozycja != 0 ? find_vehicle(ctx, document.pozycja) : std::nullopt;
     if (!card) return document.num_zam;
     const QString reference = card->nr_komis != 0 ? strzero(card->nr_komis, 10) : card->num_opg;
-    return join_filled({vehicle_name(*card), card->wersja, card->nr_rej_pl + "   " + reference, document.num_zam}, "\n");
+    return join_filled({vehicle_name(*card), card->wersja, card->nr_rej_pl + "   " + reference, document.num_zam},
+                       "\n");
 }
 
 }  // namespace

@@ -34,10 +34,27 @@ formats::Columns export_columns() {
 /// `Line` is a working line or a stored one.
 template <class Line>
 formats::Record record_of(int number, const Line& line, const QString& description, const Origin& origin) {
-    return {number, line.kod.left(14), line.indeks, description, line.opis_2, line.jedn_miary, line.vat,
-            line.ilosc, line.cenaz.round(2), line.cenar.round(2), line.cenas.round(2),
-            line.n_ilosc, line.n_cenaz.round(2), line.n_cenar.round(2), line.n_cenas.round(2),
-            origin.vin, origin.registration.left(20), origin.number, origin.date, origin.rate, origin.mileage};
+    return {number,
+            line.kod.left(14),
+            line.indeks,
+            description,
+            line.opis_2,
+            line.jedn_miary,
+            line.vat,
+            line.ilosc,
+            line.cenaz.round(2),
+            line.cenar.round(2),
+            line.cenas.round(2),
+            line.n_ilosc,
+            line.n_cenaz.round(2),
+            line.n_cenar.round(2),
+            line.n_cenas.round(2),
+            origin.vin,
+            origin.registration.left(20),
+            origin.number,
+            origin.date,
+            origin.rate,
+            origin.mileage};
 }
 
 void add_own_lines(const Context& ctx, formats::Table& table, const Faktury& document, const OrderLines& lines) {
