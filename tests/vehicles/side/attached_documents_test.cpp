@@ -1,0 +1,103 @@
+#include "kit/site/screen_test.h"
+#include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/schedul.h"
+#include "schema/vuk/zlecenia.h"
+#include "screens/vehicles.h"
+#include "vehicles/rules/side/document_archive.h"
+
+namespace vuk::test {
+
+namespace {
+
+using vehicles::AttachBy;
+
+struct AttachedDocuments : ScreenTest {
+    Path file(const QString& name) {
+        const Path made = site.scratch() / name;
+        made.write("treść");
+        return made;
+    }
+    void begin_entry(const Path& source, const QString& description) {
+        user.click("bt_new");
+        desktop.choices.push_back(source);
+        user.click("bt_seek");
+        user.type("pole_opis", description);
+    }
+};
+
+}  // namespace
+
+TEST_F(AttachedDocuments, AnOrdersCopyIsListedForItsVehicleBuyerAndVisit) {
+    add<Main>([](auto& card) { card.pozycja = 7, card.marka = "Astra", card.nr_nadwoz = "WXX9066331S123456"; });
+    add<Odbiorcy>([](auto& client) { client.kod = 12, client.nazwa_1 = "Kowalski Jan"; });
+    add<Zlecenia>([](auto& order) { order.zlecenie = 40, order.pozycja = 7, order.nabywca = 12; });
+    add<Schedul>([](auto& row) { row.zlecenie = 40, row.wizyta = "2026031636000"; });
+    user.start([&] { screens::poj_doks(ctx, "Z", 40); });
+
+    const Path source = file("polisa.PDF");
+    begin_entry(source, "Polisa AC");
+    user.photograph();
+    user.click("bt_save");
+    source.remove();
+    user.click("bt_open");
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened[0], ctx.data_folder / "doks/000001.PDF");
+    EXPECT_EQ(vehicles::table_archive(ctx, "P", 7)->entries().size(), 1u);
+    EXPECT_EQ(vehicles::table_archive(ctx, "O", 12)->entries().size(), 1u);
+    EXPECT_EQ(vehicles::table_archive(ctx, "W", "2026031636000")->entries().size(), 1u);
+
+    begin_entry(source, "Plik, którego już nie ma");
+    user.click("bt_save");
+    EXPECT_TRUE(user.message().text.startsWith("Nie mogę skopiować"));
+    EXPECT_TRUE(user.usable("bt_save"));
+    EXPECT_EQ(ctx.table<Dokums>().count(), 1);
+
+    user.click_row("Grid1", 0);
+    set_rights("S");
+    ctx.user.has_user = "INNY";
+    user.click("bt_del");
+    EXPECT_TRUE(user.message().text.startsWith("Usunąć wpis może jedynie"));
+    set_rights("A");
+    user.click("bt_del");
+    user.answer(true);
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_EQ(ctx.table<Dokums>().require().user_del, "INNY");
+    EXPECT_TRUE(desktop.opened[0].is_file());
+}
+
+TEST_F(AttachedDocuments, RefusesWhatCouldNotBeFoundAgainOrWouldRun) {
+    const auto archive = vehicles::table_archive(ctx, "P", 7);
+    EXPECT_THROW(archive->attach(file("a.txt"), " ", AttachBy::Copy), Refusal);
+    EXPECT_THROW(archive->attach(file(QString(150, u'a')), "długa nazwa", AttachBy::Link), Refusal);
+    archive->attach(file("start.bat"), "skrypt", AttachBy::Link);
+
+    user.start([&] { screens::poj_doks(ctx, "P", 7); });
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    user.click("bt_open");
+    EXPECT_EQ(user.messages().size(), 1);
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
+TEST_F(AttachedDocuments, AContractorsListKeepsWhatAnotherWorkstationAdded) {
+    const Path list = ctx.data_folder / "dokument/O_000012.LST";
+    user.start([&] { screens::doks_kln(ctx, "", "O", 12, "Kowalski Jan"); });
+    EXPECT_EQ(user.title(), "Dokumenty klienta (12 - Kowalski Jan)");
+    EXPECT_TRUE(user.visible("lab_brak"));
+
+    vehicles::contractor_archive(second_workstation().ctx, "", "O", 12)->attach(file("list.txt"), "List", AttachBy::Link);
+    begin_entry(file("umowa.docx"), "Umowa najmu łodzi");
+    user.click("bt_save");
+    EXPECT_EQ(user.column("Grid1", "Opis dokumentu"), (QStringList{"List", "Umowa najmu łodzi"}));
+    EXPECT_TRUE((list.parent() / "O_000012_002.ocx").is_file());
+    user.photograph();
+
+    user.click("bt_del");
+    user.answer(true);
+    EXPECT_EQ(list.size(), 321 + 2);
+    EXPECT_EQ(list.read().left(30), "     220260316100000ADM      1");
+
+    (ctx.data_folder / "o_000012_005.pdf").write("x");
+    EXPECT_EQ(vehicles::contractor_archive(ctx, "", "O", 12)->entries().back().opis, "nieznany dokument");
+}
+
+}  // namespace vuk::test

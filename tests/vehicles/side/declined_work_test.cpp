@@ -1,0 +1,63 @@
+#include "vehicles/rules/side/declined_work.h"
+
+#include "kit/site/screen_test.h"
+#include "schema/vuk/rezerw.h"
+#include "schema/vuk/zlec_dod.h"
+#include "schema/vuk/zlec_op.h"
+#include "screens/vehicles.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct DeclinedWork : ScreenTest {
+    DeclinedWork() {
+        add<Main>([](auto& card) { card.pozycja = 7, card.marka = "Astra", card.nr_rej_pl = "WX 12345"; });
+        decline([](Spady& line) { line.kod = "HAM01", line.opis_1 = "Wymiana klocków", line.jednostki = 1.5_d; });
+        decline([](Spady& line) { line.kod = "X", line.oper_mb = "42-1000", line.jedn_miary = "###"; });
+        part = decline([](Spady& line) {
+            line.indeks = 501, line.nazwa = "Klocki hamulcowe", line.ilosc = 2, line.rezerwacja = 2, line.magazyn = 1;
+        });
+    }
+    Spady decline(const std::function<void(Spady&)>& fill) {
+        return add<Spady>([&](Spady& line) {
+            line.pozycja = 7, line.zlecenie = 31, line.status = "AKT", line.cenar = 240;
+            line.data = ctx.today(), line.time_rej = ctx.now();
+            fill(line);
+        });
+    }
+
+    Spady part;
+};
+
+}  // namespace
+
+TEST_F(DeclinedWork, MovesEachKindOfLineToItsTableOnce) {
+    user.start([&] { screens::spady(ctx, 7, 40); });
+    user.photograph();
+    for (int line = 0; line < 3; ++line) {
+        user.click("bt_move");
+        user.answer(true);
+    }
+    EXPECT_FALSE(user.usable("bt_print"));
+    EXPECT_EQ(ctx.table<ZlecOp>().require().jednostki, 1.5_d);
+    EXPECT_EQ(ctx.table<ZlecDod>().require().jedn_miary, "###");
+    const Rezerw moved = ctx.table<Rezerw>().require();
+    EXPECT_EQ(moved.zlecenie, 40);
+    EXPECT_EQ(moved.ilosc, 2);
+    EXPECT_EQ(moved.system, store().system);
+    EXPECT_EQ(moved.rezerwacja, 0) << "the store has none to reserve";
+    EXPECT_FALSE(vehicles::move_declined_line(ctx, part, 41));
+}
+
+TEST_F(DeclinedWork, WithoutAnOrderOnlyPrintsAndDeletes) {
+    user.start([&] { screens::spady(ctx, 7, 0); });
+    EXPECT_FALSE(user.usable("bt_move"));
+    user.click("bt_print");
+    EXPECT_TRUE(prints.last().text.contains("Klocki hamulcowe 2.00"));
+    user.click("bt_del");
+    user.answer(true);
+    EXPECT_EQ(ctx.table<Spady>().count(), 2);
+}
+
+}  // namespace vuk::test
