@@ -14,12 +14,10 @@ namespace vuk::vehicles {
 
 namespace {
 
-constexpr int store_slots = 8;
-
 /// The register keeps only the store's number, which several slots may have; the user's own slot goes first.
 std::optional<Store> store_numbered(const Context& ctx, int number) {
     if (auto own = find_store(ctx, hox::current_slot(ctx)); own && own->number == number) return own;
-    for (int slot = 1; slot <= store_slots; ++slot) {
+    for (int slot = 1; slot <= slot_count; ++slot) {
         if (auto store = find_store(ctx, slot); store && store->number == number) return store;
     }
     return std::nullopt;
