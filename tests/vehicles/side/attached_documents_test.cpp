@@ -84,7 +84,8 @@ TEST_F(AttachedDocuments, AContractorsListKeepsWhatAnotherWorkstationAdded) {
     EXPECT_EQ(user.title(), "Dokumenty klienta (12 - Kowalski Jan)");
     EXPECT_TRUE(user.visible("lab_brak"));
 
-    vehicles::contractor_archive(second_workstation().ctx, "", "O", 12)->attach(file("list.txt"), "List", AttachBy::Link);
+    vehicles::contractor_archive(second_workstation().ctx, "", "O", 12)
+        ->attach(file("list.txt"), "List", AttachBy::Link);
     begin_entry(file("umowa.docx"), "Umowa najmu łodzi");
     user.click("bt_save");
     EXPECT_EQ(user.column("Grid1", "Opis dokumentu"), (QStringList{"List", "Umowa najmu łodzi"}));

@@ -39,8 +39,9 @@ public:
             grow(list_),
             grow(Row{grow(Group{"Dokument", details(look.has_owners), new_entry_options(look.copy_caption)}),
                      grow(Group{"Podgląd", picture_,
-                                button("bt_open", "&Otwórz ten plik", [this] { open_file(); })
-                                    .enabled_when([this] { return !editing() && available_; })},
+                                button("bt_open", "&Otwórz ten plik", [this] { open_file(); }).enabled_when([this] {
+                                    return !editing() && available_;
+                                })},
                           0)},
                  0),
             Buttons{button("bt_new", "&Nowy", [this] { begin_entry(); }).in_browse(),
@@ -77,17 +78,17 @@ private:
     Item details(bool has_owners) {
         std::vector<Fields::Line> lines{
             {"Opis &pliku", field("pole_opis", entry_, &Dokums::opis).shown_width(40).stretch().in_edit()},
-            {"Ścieżka do pliku",
-             Row{field("pole_plik", [this] { return file_.native(); }).shown_width(40).stretch(),
-                 button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
+            {"Ścieżka do pliku", Row{field("pole_plik", [this] { return file_.native(); }).shown_width(40).stretch(),
+                                     button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
             {"Rejestrował:",
              Row{shown_number("pole_prac_rej", entry_.prac_rej), field("pole_time_rej", std::as_const(entry_.time_rej)),
                  "Skasował", shown_number("pole_prac_del", entry_.prac_del),
                  field("pole_time_del", std::as_const(entry_.time_del))}},
         };
         if (has_owners) {
-            lines.push_back({"Dotyczy: pojazd: ", shown_number("pole_poj", entry_.pozycja)
-                                                      .description("lab_poj", [this] { return vehicle_; })});
+            lines.push_back(
+                {"Dotyczy: pojazd: ",
+                 shown_number("pole_poj", entry_.pozycja).description("lab_poj", [this] { return vehicle_; })});
             lines.push_back(
                 {"klient", shown_number("pole_kln", entry_.klient).description("lab_kln", [this] { return client_; })});
             lines.push_back({"zlecenie", Row{shown_number("pole_zlec", owner_.zlecenie), "wizyta",

@@ -26,13 +26,14 @@ public:
         layout(Column{
             list_,
             Group{"Operacja / Towar", details()},
-            Buttons{button("bt_print", "&Drukuj listę", [this] { print_declined_lines(this->ctx, card_, list_.rows()); })
-                        .enabled_when(has_line),
-                    button("bt_del", "&Usuń z rejestru", [this] { remove(); }).enabled_when(has_line), Stretch(),
-                    button("bt_move", "&Przenieś do zlecenia", [this] { move_to_order(); })
-                        .enabled_when([this, has_line] { return has_line() && order_ != 0; })
-                        .primary(),
-                    cancel_button()},
+            Buttons{
+                button("bt_print", "&Drukuj listę", [this] { print_declined_lines(this->ctx, card_, list_.rows()); })
+                    .enabled_when(has_line),
+                button("bt_del", "&Usuń z rejestru", [this] { remove(); }).enabled_when(has_line), Stretch(),
+                button("bt_move", "&Przenieś do zlecenia", [this] { move_to_order(); })
+                    .enabled_when([this, has_line] { return has_line() && order_ != 0; })
+                    .primary(),
+                cancel_button()},
         });
         set_size(1320, 540);
         list_.set_query(waiting_declined_lines(ctx, vehicle));

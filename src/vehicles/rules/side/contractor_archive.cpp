@@ -24,8 +24,18 @@ formats::Columns list_columns() {
 }
 
 formats::Record list_line(const Attachment& entry) {
-    return {entry.num_ewid, entry.time_rej, entry.user_rej, entry.prac_rej, entry.time_del, entry.user_del,
-            entry.prac_del, entry.pic_plk,  entry.opis,     entry.status,   entry.rodzaj,   entry.test,
+    return {entry.num_ewid,
+            entry.time_rej,
+            entry.user_rej,
+            entry.prac_rej,
+            entry.time_del,
+            entry.user_del,
+            entry.prac_del,
+            entry.pic_plk,
+            entry.opis,
+            entry.status,
+            entry.rodzaj,
+            entry.test,
             0};
 }
 

@@ -114,7 +114,8 @@ void DocumentArchive::attach(const Path& file, const QString& description, Attac
     if (how == AttachBy::Link) {
         const int longest = db::field_of(&Dokums::pic_plk).width;
         if (file.native().size() > longest)
-            throw Refusal("Ścieżka do pliku jest za długa (najwyżej " + str(longest) + " znaków) - zapisz jego kopię...");
+            throw Refusal("Ścieżka do pliku jest za długa (najwyżej " + str(longest) +
+                          " znaków) - zapisz jego kopię...");
         entry.pic_plk = file.native();
         return store(entry, {});
     }

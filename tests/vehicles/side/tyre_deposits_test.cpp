@@ -1,0 +1,83 @@
+#include "vehicles/rules/side/tyre_deposits.h"
+
+#include "kit/site/screen_test.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/vehicles.h"
+
+namespace vuk::test {
+
+namespace {
+
+using vehicles::Deposit;
+
+struct TyreDeposits : ScreenTest {
+    TyreDeposits() {
+        add<Odbiorcy>([](auto& client) { client.kod = 12, client.nazwa_1 = "Kowalski Jan", client.nazwa_3 = "Radom"; });
+        card.pozycja = 7, card.nr_nadwoz = "WXX9066331S123456", card.nr_rej_pl = "WX 12345", card.wlasciciel = 12;
+    }
+    Deposit stored(int number, int client, const QString& vin) {
+        return add<Deposit>(
+            [&](auto& row) { row.num_ewid = number, row.kontrah = client, row.kod_prod = vin, row.status = "A"; });
+    }
+    void open() {
+        user.start([&] { screens::dep_mag(ctx, card); });
+    }
+
+    Main card;
+};
+
+}  // namespace
+
+TEST_F(TyreDeposits, GoFromIntakeToReturn) {
+    stored(9, 99, "");
+    stored(4, 99, "");
+    open();
+    user.click("bt_new");
+    user.type("pole_nazwa", "Koła zimowe");
+    user.type("pole_ilosc", "2,5");
+    user.type("pole_mag", "op1");
+    user.type("pole_opona_1", "205/55 R16 91T");
+    user.click("bt_felga_1");
+    user.type("pole_bieznik_1", "6");
+    user.click("bt_save");
+    const Deposit saved = *table<Deposit>().last();
+    EXPECT_EQ(saved.num_ewid, 5);
+    EXPECT_EQ(saved.opis_1.mid(50), "S  6");
+    EXPECT_EQ(saved.opis_2.mid(50), "-  0");
+    EXPECT_FALSE(user.usable("bt_zwrot"));
+
+    user.click("bt_pot");
+    user.answer(true);
+    user.right_click("pole_lokal");
+    user.fill("pole_lokal", "Regał 4");
+    EXPECT_EQ(fresh(saved).lokal, "Regał 4");
+    EXPECT_FALSE(user.usable("pole_lokal"));
+    user.click("bt_print");
+    EXPECT_EQ(prints.layouts(), (QStringList{"dr_dpz", "dr_dpk", "dr_dpk"}));
+
+    user.click("bt_zwrot");
+    user.answer(true);
+    EXPECT_EQ(fresh(saved).status, "Z");
+    EXPECT_EQ(fresh(saved).user_zwr, admin_login);
+    user.photograph();
+}
+
+TEST_F(TyreDeposits, ListOnlyTheVehiclesAndItsOwnersAndNoticeAChangeMadeElsewhere) {
+    const Deposit former_owners = stored(1, 99, card.nr_nadwoz);
+    stored(2, 12, "INNY");
+    stored(3, 0, "");
+    EXPECT_TRUE(vehicles::deposits_of(ctx, Main()).empty());
+    open();
+    for (const int shown : {1, 1, 2}) {
+        user.right_click_row("Grid1", 0);
+        EXPECT_EQ(user.rows("Grid1"), shown);
+    }
+
+    change(former_owners, [](Deposit& row) { row.status = "S"; });
+    user.click("bt_zwrot");
+    user.answer(true);
+    EXPECT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.text("lab_status"), "skasowane");
+}
+
+}  // namespace vuk::test
