@@ -18,11 +18,12 @@ public:
         request.kind = kind;
         request.buyer = request.payer = client;
         ctx.clock.advance(24 * 3600);
-        return sell([&](documents::SaleDraft& draft) {
-                   if (kind != DocumentKind::Warranty) return;
-                   for (OrderLine& line : draft.request.lines) line.vat = VatCode::NotSubject;
-               })
-            .document;
+        const OrderLines taxed = request.lines;
+        if (kind == DocumentKind::Warranty)
+            for (OrderLine& line : request.lines) line.vat = VatCode::NotSubject;
+        const Faktury document = sell().document;
+        request.lines = taxed;
+        return document;
     }
 
     MainPage& open() { return show_page(screens::archive_page(ctx)); }
