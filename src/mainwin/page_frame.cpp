@@ -33,6 +33,8 @@ MainPage& PageFrame::page_of(Slot& slot) {
     slot.page = slot.sheet.make(ctx).release();
     slot.page->recount_showroom_requests = [this] { recount_showroom_requests(); };
     slot.page->log_out = [this] { log_out(); };
+    slot.page->point_at_vehicle = [this](int vehicle) { point_at_vehicle(vehicle); };
+    slot.page->turn_to_vehicles = [this] { turn_to_vehicles(); };
     slot.holder->layout()->addWidget(slot.page);
     slot.page->show();
     return *slot.page;

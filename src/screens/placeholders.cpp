@@ -125,6 +125,7 @@ namespace {
 [[gnu::weak]] void def_pap(Context&) { unavailable("def_pap"); }
 [[gnu::weak]] void xol_help(Context&, const QString&, OpenHelp) { unavailable("xol_help"); }
 [[gnu::weak]] std::unique_ptr<MainPage> vehicles_page(Context& ctx) { return empty_page(ctx); }
+[[gnu::weak]] void point_at_vehicle(MainPage&, int) {}
 [[gnu::weak]] std::optional<Main> get_sam(Context&, int) { unavailable("get_sam"); }
 [[gnu::weak]] void pok_pic(Context&, const Path&, db::RecNo, int) { unavailable("pok_pic"); }
 [[gnu::weak]] void close_photo_viewer(Context&) {}

@@ -16,6 +16,8 @@ class MainPage;
 namespace vuk::screens {
 
 std::unique_ptr<MainPage> vehicles_page(Context& ctx);
+/// Makes that page stand on a card when it is next shown.
+void point_at_vehicle(MainPage& vehicles_page, int vehicle);
 
 /// The vehicle picker, standing on `vehicle` at first.
 std::optional<Main> get_sam(Context& ctx, int vehicle = 0);

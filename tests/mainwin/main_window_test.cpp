@@ -1,5 +1,5 @@
-#include <QBuffer>
 #include <QImage>
+#include <QTabWidget>
 
 #include "exchange/rules/handover_requests.h"
 #include "kit/sample/sample_site.h"
@@ -43,6 +43,23 @@ TEST_F(SampleMainWindowTest, ShowsEveryPageAndLogsTheDaysWork) {
     user.click("bt_end");
     EXPECT_TRUE(ui::program_has_ended());
     EXPECT_THAT(log(), ElementsAre("IVK ADM", "OVK ADM"));
+}
+
+TEST_F(SampleMainWindowTest, AnotherPageLeadsToAVehicleWhoseCorrectionHoldsTheUser) {
+    open();
+    user.click("Page6");
+    auto& dictionaries = user.find<MainPage>("slowniki");
+    user.start([&] {
+        dictionaries.point_at_vehicle(17);
+        dictionaries.turn_to_vehicles();
+    });
+    EXPECT_EQ(user.text("lab_id"), "17");
+
+    const auto& tabs = user.find<QTabWidget>("pg_vuk");
+    user.click("bt_kor");
+    EXPECT_FALSE(tabs.isTabEnabled(1));
+    user.click("bt_save");
+    EXPECT_TRUE(tabs.isTabEnabled(1));
 }
 
 TEST_F(MainWindowTest, ACancelledLoginClosesIt) {

@@ -163,6 +163,22 @@ TEST_F(VehiclesTest, WritesBackOnlyWhatBelongsToTheClient) {
     EXPECT_EQ(fresh(other).tel_2, "700");
 }
 
+TEST_F(VehiclesTest, ACancelledPickerChangesNothing) {
+    change(astra, [](Main& card) {
+        card.uzytkownik = 13;
+        card.osoba = "Jan Kot";
+    });
+    open_page();
+    user.click("bt_kor");
+    for (const char* picker : {"bt_wlc", "bt_knt"}) {
+        user.click(picker);
+        user.close();
+    }
+    user.click("bt_save");
+    EXPECT_EQ(fresh(astra).uzytkownik, 13);
+    EXPECT_EQ(fresh(astra).osoba, "Jan Kot");
+}
+
 TEST_F(VehiclesTest, TakesOverAShowroomVehicleWithItsBuyer) {
     const auto buyers = ctx.jaq()->table<jaq::Odbiorcy>();
     jaq::Odbiorcy buyer;

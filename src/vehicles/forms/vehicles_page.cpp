@@ -47,6 +47,11 @@ public:
         note_.stop();
     }
 
+    void stand_on(int vehicle) {
+        const auto card = find_vehicle(ctx, vehicle);
+        if (card && !list_.select(*card)) list_.go_to({Main::by::main7, card});
+    }
+
     void user_changed() override {
         list_.set_up_columns();
         changing_folder_ = false;
@@ -325,4 +330,8 @@ private:
 
 std::unique_ptr<vuk::MainPage> vuk::screens::vehicles_page(Context& ctx) {
     return std::make_unique<vehicles::VehiclesPage>(ctx);
+}
+
+void vuk::screens::point_at_vehicle(MainPage& vehicles_page, int vehicle) {
+    dynamic_cast<vehicles::VehiclesPage&>(vehicles_page).stand_on(vehicle);
 }
