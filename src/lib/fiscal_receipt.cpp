@@ -36,12 +36,17 @@ bool is_summed_by_rate(const FiscalReceipt& receipt, const FiskSettings& setting
            std::ranges::any_of(receipt.lines, [](const FiscalLine& line) { return line.price < 0; });
 }
 
-std::vector<FiscalLine> sums_by_rate(const FiscalReceipt& receipt) {
+/// Through the queue, a gross price is already the whole line's.
+Decimal amount_of(const FiscalLine& line, FiscalPrices prices, Road road) {
+    return prices == FiscalPrices::Gross && road == Road::Queue ? line.price : line.quantity * line.price;
+}
+
+std::vector<FiscalLine> sums_by_rate(const FiscalReceipt& receipt, Road road) {
     std::map<QString, FiscalLine> sums;  // in the order of the codes as text: " 8", "-1", "23"
     for (const FiscalLine& line : receipt.lines) {
         FiscalLine& sum = sums[str(line.vat, 2)];
         sum.text = pad_right((line.vat == 0 ? "0-" : "") + receipt.text, text_width);
-        sum.price += line.quantity * line.price;
+        sum.price += amount_of(line, receipt.prices, road);
         sum.vat = line.vat;
         if (line.gross) sum.gross = sum.gross.value_or(0) + *line.gross;
     }
@@ -53,8 +58,8 @@ std::vector<FiscalLine> sums_by_rate(const FiscalReceipt& receipt) {
 // The queue rounds the net before it adds the tax; the driver rounds once.
 Decimal gross_value(const FiscalLine& line, FiscalPrices prices, Road road) {
     if (line.gross) return *line.gross;
-    const Decimal amount = line.quantity * line.price;
-    if (prices == FiscalPrices::Gross) return (road == Road::Queue ? line.price : amount).round(2);
+    const Decimal amount = amount_of(line, prices, road);
+    if (prices == FiscalPrices::Gross) return amount.round(2);
     if (road == Road::Queue) return gross_of(amount.round(2), line.vat);
     return (amount * (100 + std::max(line.vat, 0)) / 100).round(2);
 }
@@ -64,7 +69,7 @@ std::vector<Sale> sales_of(const FiscalReceipt& receipt, const FiscalTill& till,
     const bool summed = is_summed_by_rate(receipt, till.settings, road);
     std::vector<Sale> sales;
     Decimal total;
-    for (const FiscalLine& line : summed ? sums_by_rate(receipt) : receipt.lines) {
+    for (const FiscalLine& line : summed ? sums_by_rate(receipt, road) : receipt.lines) {
         sales.push_back({line, gross_value(line, receipt.prices, road)});
         total += sales.back().gross;
     }

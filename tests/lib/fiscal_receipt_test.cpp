@@ -76,6 +76,12 @@ TEST_F(FiscalReceipts, ManyLinesOrADiscountAreSummedByRate) {
     EXPECT_THAT(payload(receipt), test::HasText("A/123.00/")) << "a frame's number has two digits";
 }
 
+TEST_F(FiscalReceipts, SummingDoesNotMultiplyAWholeLinesValueByItsQuantity) {
+    const FiscalReceipt receipt{.lines = {{"a", 3, 30, 23}, {"rabat", 1, -5, 23}}, .prices = FiscalPrices::Gross};
+    EXPECT_THAT(payload(receipt), test::HasText("A/25.00/25.00/"));
+    EXPECT_THAT(sales(receipt), test::HasText("@BRT8500@"));
+}
+
 TEST_F(FiscalReceipts, AnAdvanceComesOffTheGrossAtItsOwnRate) {
     const QByteArray marked = "FV 1" + QByteArray(28, ' ') + "-zalicz.";
     FiscalReceipt receipt{.text = "FV 1", .lines = {{"a", 2, 50, 23}}, .advance = 110};
