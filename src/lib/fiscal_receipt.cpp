@@ -60,8 +60,7 @@ Decimal gross_value(const FiscalLine& line, FiscalPrices prices, Road road) {
     if (line.gross) return *line.gross;
     const Decimal amount = amount_of(line, prices, road);
     if (prices == FiscalPrices::Gross) return amount.round(2);
-    if (road == Road::Queue) return gross_of(amount.round(2), line.vat);
-    return (amount * (100 + std::max(line.vat, 0)) / 100).round(2);
+    return gross_of(road == Road::Queue ? amount.round(2) : amount, line.vat);
 }
 
 /// Empty when there is nothing to fiscalise.

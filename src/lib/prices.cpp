@@ -1,5 +1,6 @@
 #include "lib/prices.h"
 
+#include "lib/vat.h"
 #include "platform/base/text.h"
 #include "schema/hox/ceny_spe.h"
 #include "schema/hox/oddzialy.h"
@@ -46,9 +47,7 @@ struct Pricing {
 
     bool wholesale() const { return kind == PriceKind::Wholesale; }
 
-    Decimal net_or_gross(Decimal net) const {
-        return kind == PriceKind::Gross ? plus_percent(net, std::max(item.vat, 0)) : net;
-    }
+    Decimal net_or_gross(Decimal net) const { return kind == PriceKind::Gross ? gross_of(net, item.vat) : net; }
 
     Decimal in_zloty(Decimal price, const QString& currency) const {
         return (price * ask_krs(store.warehouse, currency, ctx.today()).rate).round(2);

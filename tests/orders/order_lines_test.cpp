@@ -1,11 +1,14 @@
 #include "kit/site/order_site.h"
 #include "orders/rules/closing_lines.h"
+#include "orders/rules/editor/line_commands.h"
 #include "orders/rules/editor_lines.h"
+#include "orders/rules/lines/vehicle_history.h"
 #include "orders/rules/shown_lines.h"
 #include "schema/hox/ceny_dew.h"
 #include "schema/hox/tab_kur.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/nis_par.h"
+#include "schema/vuk/spady.h"
 
 namespace vuk::orders {
 namespace {
@@ -281,6 +284,22 @@ TEST_F(ShownLines, SummaryUsesPurchasePricesWhenTheClientDoesNotPay) {
     change(part, [](Rezerw& row) { row.rezerwacja = 1; });
     summary = order_summary(ctx, order);
     EXPECT_EQ(std::tie(summary.parts_sum, summary.parts_in_order), std::tuple(21, false));
+}
+
+TEST_F(ShownLines, HistoryValuesALineWithoutARateAtItsOwnOrdersRate) {
+    change(order, [](Zlecenia& row) { row.typ_cen = "1"; });
+    add_labour("rbg", 2);
+    ctx.glob_st_k = "0";
+    EXPECT_EQ(list_history(ctx, {.vehicle = order.pozycja}).lines.filter("> 300.00 zł").size(), 1);
+}
+
+TEST_F(EditorLines, APartDeletedTwiceIsKeptForLaterOnce) {
+    add_goods({.index = 7, .book = 5, .available = 3});
+    const Rezerw part = add_part(7, 2, [](Rezerw& row) { row.rezerwacja = 2; });
+    delete_parts_line(ctx, order, store(), part, KeepForLater::Yes);
+    delete_parts_line(ctx, order, store(), part, KeepForLater::Yes);
+    EXPECT_EQ(table<Spady>().all().size(), 1);
+    EXPECT_EQ(stock_of(7).stan_dp, 5);
 }
 
 }  // namespace

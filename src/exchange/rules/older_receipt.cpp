@@ -4,6 +4,7 @@
 
 #include "lib/codes.h"
 #include "lib/texts.h"
+#include "lib/vat.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "platform/os/ports.h"
@@ -49,7 +50,7 @@ QString name_of(const FiscalLine& line) {
 
 Decimal gross_value(const FiscalLine& line, FiscalPrices prices) {
     const Decimal value = (line.quantity * line.price).round(2);
-    return prices == FiscalPrices::Gross || line.vat <= 0 ? value : (value + value * line.vat / 100).round(2);
+    return prices == FiscalPrices::Gross ? value : gross_of(value, line.vat);
 }
 
 }  // namespace

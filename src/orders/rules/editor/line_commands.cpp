@@ -114,6 +114,8 @@ std::optional<Store> store_for_deletion(const Context& ctx, const Rezerw& line) 
 void delete_parts_line(Context& ctx, const Zlecenia& order, const std::optional<Store>& store, const Rezerw& line,
                        KeepForLater keep) {
     ctx.write([&](db::Tx& tx) {
+        // Whoever removed it meanwhile has already decided whether it is kept for later.
+        if (tx.fresh(line).deleted) return;
         hox::remove_parts_line(tx, store, line);
         if (keep == KeepForLater::Yes) tx.insert(ctx.table<Spady>(), declined_part(ctx, order, line));
     });

@@ -52,7 +52,7 @@ struct HistoryWriter {
     }
 
     void add_labour(const Zlecenia& order, OrderLine line, const QString& code, const QString& lead) {
-        value_labour_for_editing(line, hourly_rate(ctx, line.stawka, ctx.glob_st_k));
+        value_labour_for_editing(line, hourly_rate(ctx, line.stawka, order.typ_cen));
         listing.lines << indent + lead + line.opis_1.trimmed() + " " + line.opis_2.trimmed() + "  (" +
                              str(line.doradca, 4) + ")  " + value_text(line.wartosc);
         for (const int mechanic : {line.mechanik, line.mech_2, line.mech_3, line.mech_4, line.mech_5}) {
