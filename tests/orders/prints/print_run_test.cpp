@@ -1,0 +1,240 @@
+#include "orders/rules/prints/print_run.h"
+
+#include "exchange/rules/tablet_link.h"
+#include "kit/site/screen_test.h"
+#include "lib/vehicle_outlines.h"
+#include "orders/closing/closing_site.h"
+#include "schema/vuk/crm.h"
+#include "schema/vuk/lista_zl.h"
+#include "schema/vuk/prac.h"
+#include "screens/orders.h"
+
+namespace vuk::orders::prints {
+namespace {
+
+using namespace order_print;
+using testing::ElementsAre;
+
+class OrderPapers : public test::ClosingSite {
+public:
+    OrderPapers() {
+        add<Prac>([](Prac& row) { row.kod = 712, row.imie = "Marek", row.nazwisko = "Zieliński"; });
+        order = change(order, [](Zlecenia& row) {
+            row.mechanik = 712;
+            row.osoba = "Anna Nowak";
+            row.tel_osoba = "600 100 200";
+            row.data_przyj = row.termin = row.data;
+            row.godz_przyj = "08:15";
+            row.termin_g = "16:00";
+            row.uwagi = "Piski przy hamowaniu.\rPrzegląd okresowy.";
+            row.koszt_nap = 900;
+            row.koszt_dmax = 200;
+            row.depo_dr = "T";
+            row.plan_form = "P";
+        });
+        add_work(2);
+        add_work(0, 2, "Oględziny");
+        add_stocked_part(7);
+        change(parts_of(ctx, order).require(), [](Rezerw& row) { row.rabat = 10, row.cenar = 90; });
+        choices.dat_dr = ctx.now();
+    }
+
+    void options(const std::function<void(ZdrkSettings&)>& edit) { ctx.change_settings(&Settings::zdrk, edit); }
+    void set_flag(int position, const QString& value = "1") {
+        ctx.change_settings(&Settings::std_,
+                            [&](StdSettings& s) { s.std_param = with_flags(s.std_param, position, value); });
+    }
+    /// Prints these documents alone, and gives the layouts.
+    QString print(std::initializer_list<int> documents, int copies = 1) {
+        prints.clear();
+        choices.documents = {};
+        for (const int document : documents) choices.documents[document] = {true, copies};
+        print_order_papers(ctx, order, choices, [this](const Message& question) {
+            questions << question.text;
+            return question.title != "Mail...";
+        });
+        return prints.layouts().join(" ");
+    }
+    const report::Data::List& rows() const { return std::get<report::Data::List>(*prints.last().data.find("lines")); }
+    bool says(const QString& text) const { return prints.last().text.contains(text); }
+
+    PrintChoices choices;
+    QStringList questions;
+};
+
+TEST_F(OrderPapers, TheFormatAndThePaperChooseTheLayoutsWhichFitOnePage) {
+    const std::tuple<QString, int, QString> cases[] = {
+        {"S", 0, "zlec_drk"}, {"N", 0, "zlec_drk"}, {"N", 1, "zlec_n"},   {"P", 0, "zlec_p1 zlec_p2 zlec_p3"},
+        {"P", 1, "zlec_pn"},  {"C", 0, "zlec_c"},   {"R", 0, "zlec_drr"}, {"D", 0, "zlec_dk zlec_dw"},
+        {"M", 0, "zlec_m"},   {"U", 0, "zlec_u"},
+    };
+    set_flag(39, "0");
+    for (const auto& row : cases) {
+        options([&](ZdrkSettings& s) { std::tie(s.zdrk_f[zw], s.zdrk_pap, std::ignore) = row, s.zdrk_top = 4; });
+        EXPECT_EQ(print({zw}), std::get<2>(row));
+        for (const auto& page : prints.all()) EXPECT_EQ(page.pages, 1) << page.layout.toStdString();
+    }
+    options([](ZdrkSettings& s) { s.zdrk_f[zw] = "P", s.zdrk_pap = 1, s.zdrk_sop = 1; });
+    ctx.user.has_user = "ZLEC";
+    EXPECT_EQ(print({zw}), "zlec_p");
+    (ctx.data_folder / "LANG.GER").write("");
+    EXPECT_EQ(print({zw}), "zlec_gr zlec_gr");
+}
+
+TEST_F(OrderPapers, CopiesAreCappedDoubledAndBacked) {
+    EXPECT_EQ(print({zw}, 5), "zlec_drk zlec_drk zlec_drk");
+    EXPECT_EQ(print({zw}, 0), "");
+
+    options([](ZdrkSettings& s) { s.zdrk_f[zw] = "C", s.zdrk_plk_graf = "warunki.jpg", s.zdrk_pr[zw] = 0; });
+    EXPECT_EQ(print({zw}, 2), "zlec_c zlec_c inf_dod");
+    EXPECT_EQ(prints.all()[0].destination, report::Destination::Ask);
+    EXPECT_EQ(prints.all()[1].job, prints.last().job);
+    EXPECT_TRUE(prints.last().duplex);
+
+    set_flag(31);
+    set_flag(39);
+    EXPECT_EQ(print({zw}, 2), "zlec_dk zlec_dk zlec_dk zlec_dk zlec_dw zlec_dw");
+    set_flag(47);
+    EXPECT_EQ(print({zw}), "zlec_dk zlec_dk zlec_dk");
+    EXPECT_TRUE(says("ZLECENIE WARSZTATOWE nr: 4567"));
+}
+
+TEST_F(OrderPapers, TheOrderSumsWhatItListsAndHidesWarrantyPrices) {
+    print({zw});
+    EXPECT_TRUE(says("590.40") && says("Część 7") && says("więcej niż: 200.00 zł"));
+    EXPECT_FALSE(says("Oględziny"));
+    choices.order_list.with_parts = false;
+    print({zw});
+    EXPECT_TRUE(says("369.00") && says("bez części") && !says("Część 7"));
+
+    order.typ_zlec = "G";
+    print({zw});
+    EXPECT_FALSE(says("369.00"));
+    options([](ZdrkSettings& s) { s.zdrk_ceng = "T"; });
+    print({zw});
+    EXPECT_TRUE(says("369.00"));
+
+    choices.order_list.blank = true;
+    print({zw});
+    EXPECT_EQ(rows().size(), 8u);
+}
+
+TEST_F(OrderPapers, TheWholeSetPrintsInItsOrder) {
+    order.typ_zlec = "G";
+    choices.warranty_claim.wanted = true;
+    EXPECT_EQ(print({zg, kt, kcp, zal, po, km, kpr, kp, zw}),
+              "zlec_drk pro_do zkpr_drk km_emp pot_wyd inf_dod zkprc_dr zkt_dr zwg_dr dr_rodo");
+    EXPECT_THAT(questions, ElementsAre("Czy mam wprowadzić do CRM zapis typu 'follow-up'?", "Wysłać wniosek mailem?"));
+    EXPECT_TRUE(says("Anna Nowak"));
+    const Crm task = ctx.table<Crm>().where(&Crm::zlecenie, 4567).require();
+    EXPECT_EQ(task.termin, ctx.today() + 3);
+    EXPECT_EQ(task.status, "NEW");
+    EXPECT_EQ(task.kontrahent, 501);
+
+    choices.warranty_claim.wanted = false;
+    order.termin_g.clear();
+    options([](ZdrkSettings& s) { s.zdrk_f[km] = s.zdrk_f[kpr] = "X"; });
+    ctx.settings.vuk.vuk_rd[1] = "F";
+    EXPECT_EQ(print({kpr, km, kt, zg}), "dr_rodo2");
+}
+
+TEST_F(OrderPapers, TheWorkCardListsWhatTheOrderCopiesLeft) {
+    print({kpr});
+    EXPECT_TRUE(says("Oględziny") && !says("Część 7"));
+    EXPECT_EQ(rows().size(), 16u);
+    choices.work_card_list.with_parts = true;
+    options([](ZdrkSettings& s) { s.zdrk_f[kpr] = "M"; });
+    EXPECT_EQ(print({zw, kpr}), "zlec_drk zkpr_m");
+    EXPECT_TRUE(!says("Oględziny") && says("Część 7"));
+    choices.work_card_list.blank = true;
+    print({kpr});
+    EXPECT_EQ(rows().size(), 10u);
+    options([](ZdrkSettings& s) { s.zdrk_f[kpr] = "R"; });
+    EXPECT_EQ(print({kpr}), "zlec_kpr");
+}
+
+TEST_F(OrderPapers, TheTimeCardDeletesARepeatedRegistration) {
+    for (const QString start : {"11:00:00", "08:30:00", "08:30:00"}) {
+        add<ListaZl>([&](ListaZl& row) {
+            row.zlecenie = 4567, row.mechanik = 712, row.czynnosc = 1, row.dnia = order.data, row.start = start;
+            if (start < "09") row.stop = "10:00:00";
+        });
+    }
+    print({kcp});
+    EXPECT_EQ(ctx.table<ListaZl>().where(&ListaZl::zlecenie, 4567).count(), 2);
+    ASSERT_EQ(rows().size(), 6u);
+    EXPECT_EQ(rows()[0].text("czas"), "90");
+    EXPECT_EQ(rows()[1].text("czas_opis"), "czynność:   1 - 2026.03.13   start: 11:00:00   - niezakończona");
+}
+
+TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
+    supply_vehicle_outlines(ctx);
+    ctx.settings.con_par.con_lok = 1;
+    const QByteArray record =
+        "TIME_REJ   20260313081500\r\nLICZNIK    148250\r\nPALIWO     75\r\nSTAN_03    -1\r\nMYCIE_POJA TAK\r\n"
+        "UWAGI      abc\r\nUWAGI      def\r\n";
+    const Path folder = exchange::working_folder(ctx);
+    (folder / "z_004567.zlc").write(record);
+    choices.reception = exchange::parse_reception_record(record);
+    EXPECT_EQ(print({kp}), "pro_do_t");
+    const report::Data data = prints.last().data;
+    EXPECT_TRUE(says("148,250 km") || says("148 250 km"));
+    EXPECT_EQ(data.text("p_p75") + data.text("p_p0") + data.text("p_mt") + data.text("st3"), "XX-");
+    EXPECT_EQ(data.text("p_uw"), "abc" + QString(97, u' ') + "def");
+    EXPECT_EQ(prints.last().pages, 1);
+
+    change(vehicle, [](Main& card) { card.rodzaj = "O"; });
+    choices.reception->begins_with_time = false;
+    EXPECT_EQ(print({kp}), "pro_os_t");
+    EXPECT_EQ(prints.last().data.text("p_stan"), "");
+}
+
+class OrderPrintScreen : public test::WithUser<OrderPapers> {
+public:
+    void open() {
+        user.start([&] { screens::zlec_drk(ctx, {123, 4567, "5"}); });
+    }
+};
+
+TEST_F(OrderPrintScreen, PrintsWhatTheOptionsPropose) {
+    open();
+    EXPECT_EQ(user.text("lab_lp").trimmed(), "2");
+    EXPECT_FALSE(user.usable("ch_wg"));
+    user.photograph();
+    user.click("ch_czystaz");
+    EXPECT_FALSE(user.checked("ch_czz"));
+    user.click("bt_clear");
+    EXPECT_FALSE(user.checked("ch_kt"));
+
+    user.click("bt_opc");
+    user.photograph();
+    user.fill("zdrk_fzw", "u");
+    user.fill("zdrk_pzw", "1");
+    user.click("zdrk_ckp");
+    user.click("zdrk_czal");
+    user.fill("zdrk_ch1", "wymiana opon");
+    user.photograph("texts");
+    user.click("bt_save");
+    EXPECT_EQ(ctx.stored_settings(&Settings::zdrk).zdrk_ch[1], "wymiana opon");
+    user.click("bt_now");
+    user.click("bt_dr");
+    EXPECT_THAT(prints.layouts(), ElementsAre("zlec_u", "zkt_dr"));
+    EXPECT_EQ(prints.last().data.text("glob_data"), ctx.today().text());
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(OrderPrintScreen, ThePrintDateIsGuardedByTwoRights) {
+    ctx.user.has_status = "A";
+    open();
+    user.right_click("POLE_DZIS");
+    EXPECT_EQ(user.window(), "zlec_drk");
+    ctx.user.has_status = "AO";
+    user.right_click("POLE_DZIS");
+    EXPECT_EQ(user.answer(false).title, "ROBISZ COŚ GŁUPIEGO!!!");
+    EXPECT_FALSE(user.usable("POLE_DZIS"));
+    user.press("Esc");
+    EXPECT_TRUE(prints.all().empty());
+}
+
+}  // namespace
+}  // namespace vuk::orders::prints
