@@ -68,6 +68,12 @@ public:
 private:
     enum class Count { Quietly, WithMessages };
 
+    /// Small letters tell the initiated that the archive leaves the internal documents out.
+    QString archive_caption() const {
+        const QString caption = ctx.pl_de("Archiwum faktur", "Archiv der Rechnungen");
+        return ctx.flags().hide_internal_orders() ? caption.toLower() : caption;
+    }
+
     void set_up_pages() {
         const bool machines = is_yes(ctx.settings.std_.std_masz);
         pages_.recount_showroom_requests = [this] { count_requests(Count::Quietly); };
@@ -78,7 +84,7 @@ private:
             "pg_vuk", {{"Page1", pl_de(machines ? "Urządzenia" : "Pojazdy", "Fahrzeuge"), screens::vehicles_page, true},
                        {"Page2", pl_de("Klienci", "Kunden"), screens::clients_page},
                        {"Page3", pl_de("Zlecenia bieżące", "aktuelle Bestellungen"), screens::board_page},
-                       {"Page4", pl_de("Archiwum faktur", "Archiv der Rechnungen"), screens::archive_page},
+                       {"Page4", [this] { return archive_caption(); }, screens::archive_page},
                        {"Page5", pl_de("Magazyn", "Lagerstand"), screens::store_page},
                        {"Page6", pl_de("Słowniki", "Nachschlagewerke"), DictionariesPage::make}}));
     }
