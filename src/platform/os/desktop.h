@@ -16,6 +16,8 @@ struct FileChoice {
     Path start;
     /// As "Arkusze (*.xls);;Wszystkie pliki (*)". A saved file without an extension gets the first one named here.
     QString filter;
+    /// Replaces "Otwórz" on the button that takes an existing file.
+    QString accept_caption = {};
 };
 
 class Desktop {

@@ -32,6 +32,7 @@ public:
     std::optional<Path> choose_file(const FileChoice& choice) override {
         QFileDialog dialog(QApplication::activeWindow(), choice.title, choice.start.native(), choice.filter);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        if (!choice.accept_caption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, choice.accept_caption);
         return chosen_in(dialog);
     }
 

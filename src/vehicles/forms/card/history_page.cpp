@@ -1,18 +1,16 @@
 // "Historia": the vehicle's work orders with their details, and the corrections hidden behind right clicks.
 #include "exchange/rules/history_print.h"
 #include "lib/codes.h"
-#include "platform/os/desktop.h"
 #include "platform/ui/picture.h"
 #include "screens/common.h"
 #include "screens/vehicles.h"
 #include "vehicles/forms/card/card_page.h"
 #include "vehicles/rules/service_history.h"
+#include "vehicles/rules/side/order_photos.h"
 
 namespace vuk::vehicles {
 
 namespace {
-
-constexpr int photo_count = 8;
 
 class HistoryPage : public CardPage {
 public:
@@ -208,23 +206,16 @@ private:
         branch_lines_.set_rows(branch_order_lines(ctx, order));
     }
 
-    /// The photo viewer may have changed a slot since the list was read.
-    Path photo_file(int slot) const {
-        return ctx.path(ctx.table<Zlecenia>().get(own_order().recno).value_or(Zlecenia()).*photo_slot(slot));
-    }
-
     void show_photos() {
-        for (int slot = 1; slot <= photo_count; ++slot) photos_[slot - 1].load(photo_file(slot));
+        for (int slot = 1; slot <= photo_slot_count; ++slot) photos_[slot - 1].load(photo_file(ctx, own_order(), slot));
     }
 
     void open_photo(int slot) {
         if (!orders_.has_current()) return;
-        if (const Path file = photo_file(slot); file.is_file())
+        if (const Path file = photo_file(ctx, own_order(), slot); file.is_file())
             return screens::pok_pic(ctx, file, own_order().recno, slot);
         screens::close_photo_viewer(ctx);
-        const auto chosen = ctx.desktop().choose_file(
-            {.title = "Wyszukiwanie pliku ze zdjęciem", .filter = "JPG (*.jpg *.jpeg *.JPG)"});
-        if (chosen) attach_photo(ctx, own_order(), slot, *chosen);
+        if (const auto chosen = choose_photo(ctx)) attach_photo(ctx, own_order(), slot, *chosen);
         show_photos();
     }
 
@@ -263,7 +254,7 @@ private:
     ui::Grid<HistZl> branch_orders_{"grid_oddzialy"};
     ui::Grid<WorkDone> lines_{"grid_wykonano"};
     ui::Grid<HistZp> branch_lines_{"grid_wykonano_oddzial"};
-    std::array<ui::Picture, photo_count> photos_;
+    std::array<ui::Picture, photo_slot_count> photos_;
     int vehicle_ = 0;
     /// What the fields show: our order, or another branch's laid over it.
     Zlecenia shown_;

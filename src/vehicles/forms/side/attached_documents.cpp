@@ -156,7 +156,8 @@ private:
         const auto chosen = ctx.desktop().choose_file(
             {.title = "Wyszukiwanie pliku do zapisania w archiwum",
              .filter = "Teksty i arkusze (*.doc *.xls *.txt *.pdf);;Pliki graficzne (*.jpg *.bmp *.tif);;"
-                       "Wszystkie pliki (*)"});
+                       "Wszystkie pliki (*)",
+             .accept_caption = "To ten plik"});
         file_ = chosen.value_or(Path());
         if (chosen) focus("pole_opis");
     }

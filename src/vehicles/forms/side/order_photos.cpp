@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "lib/vehicle_cards.h"
-#include "platform/os/desktop.h"
 #include "platform/ui/picture.h"
 #include "screens/screen.h"
 #include "screens/vehicles.h"
@@ -12,10 +11,6 @@
 namespace vuk::vehicles {
 
 namespace {
-
-std::optional<Path> choose_photo(const Context& ctx, const QString& title) {
-    return ctx.desktop().choose_file({.title = title, .filter = "JPG (*.jpg *.jpeg *.JPG)"});
-}
 
 class PhotoViewer : public Screen {
 public:
@@ -85,22 +80,17 @@ private:
         return grow(Group{"Zdjęcie " + str(slot), grow(picture)});
     }
 
-    /// Read afresh, since the viewer may have changed the slot.
-    Path slot_file(int slot) const {
-        return ctx.path(ctx.table<Zlecenia>().get(order_.recno).value_or(Zlecenia()).*photo_slot(slot));
-    }
-
     void show_slot(int slot) {
-        const Path file = slot_file(slot);
+        const Path file = photo_file(ctx, order_, slot);
         ui::Picture& picture = pictures_[slot - 1];
         picture.load(file);
         picture.empty_text(file.empty() ? "Kliknij, aby dodać zdjęcie" : file.is_file() ? "" : "Plik jest niedostępny");
     }
 
     void open_slot(int slot) {
-        if (const Path file = slot_file(slot); file.is_file()) return screens::pok_pic(ctx, file, order_.recno, slot);
-        if (const auto chosen = choose_photo(ctx, "Wyszukiwanie pliku ze zdjęciem"))
-            attach_photo(ctx, order_, slot, *chosen);
+        if (const Path file = photo_file(ctx, order_, slot); file.is_file())
+            return screens::pok_pic(ctx, file, order_.recno, slot);
+        if (const auto chosen = choose_photo(ctx)) attach_photo(ctx, order_, slot, *chosen);
         show_slot(slot);
     }
 

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "platform/os/desktop.h"
+
 namespace vuk::vehicles {
 
 namespace {
@@ -11,6 +13,15 @@ bool is_surely_gone(const Path& file) {
 }
 
 }  // namespace
+
+Path photo_file(const Context& ctx, const Zlecenia& order, int slot) {
+    return ctx.path(ctx.table<Zlecenia>().get(order.recno).value_or(Zlecenia()).*photo_slot(slot));
+}
+
+std::optional<Path> choose_photo(const Context& ctx, const QString& title) {
+    return ctx.desktop().choose_file(
+        {.title = title, .filter = "JPG (*.jpg *.jpeg *.JPG)", .accept_caption = "To ten plik"});
+}
 
 void detach_photo(Context& ctx, const Zlecenia& order, int slot) {
     correct_order(ctx, order, photo_slot(slot), QString());
