@@ -9,7 +9,6 @@ namespace vuk::documents {
 
 namespace {
 
-constexpr int nobody = 9999;
 constexpr size_t most_mechanics = 10;
 
 QString kind_text(const Faktury& document) {
@@ -62,24 +61,9 @@ ViewTexts::ViewTexts(const Context& ctx, const Faktury& document, const Zlecenia
 
 std::vector<MechanicTotal> mechanic_totals(const OrderLines& lines) {
     std::vector<MechanicTotal> totals;
-    for (const OrderLine& line : lines) {
-        if (line.is_part() || line.typ_oper == LineKind::Material) continue;
-        const std::pair<int, int> shares[] = {{line.mechanik, line.first_mechanic_share()},
-                                              {line.mech_2, line.udzial_2},
-                                              {line.mech_3, line.udzial_3},
-                                              {line.mech_4, line.udzial_4},
-                                              {line.mech_5, line.udzial_5}};
-        for (const auto& [code, share] : shares) {
-            if (share == 0) continue;
-            const MechanicTotal earned{code != 0 ? code : nobody, (line.ilosc * line.cenar * share / 100).round(2)};
-            const auto known = std::ranges::find(totals, earned.mechanic, &MechanicTotal::mechanic);
-            if (known != totals.end()) {
-                known->amount += earned.amount;
-            } else if (totals.size() < most_mechanics) {
-                totals.push_back(earned);
-            }
-        }
-    }
+    for (const OrderLine& line : lines)
+        if (!line.is_part() && line.typ_oper != LineKind::Material) add_mechanic_shares(totals, line);
+    if (totals.size() > most_mechanics) totals.resize(most_mechanics);
     return totals;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lib/context.h"
-#include "lib/order_line.h"
+#include "lib/mechanic_shares.h"
 #include "schema/vuk/zlecenia.h"
 
 namespace vuk::documents {
@@ -20,11 +20,6 @@ struct ViewTexts {
     QString account;
 };
 
-struct MechanicTotal {
-    int mechanic = 0;
-    Decimal amount;
-    bool operator==(const MechanicTotal&) const = default;
-};
 /// The shares of the labour of the first ten mechanics. Labour without a mechanic stands under 9999.
 std::vector<MechanicTotal> mechanic_totals(const OrderLines& lines);
 /// "Kowalski Jan"; "" for an unknown code.

@@ -87,15 +87,8 @@ void set_share(Draft& draft, const OrderLine& line, int slot, Decimal percent) {
 
 std::vector<MechanicTotal> mechanic_totals(const OrderLines& lines) {
     std::vector<MechanicTotal> totals;
-    for (const OrderLine& line : lines) {
-        for (int slot = 1; slot <= mechanic_slots && !line.is_part(); ++slot) {
-            if (share_in(line, slot) == 0) continue;
-            const int mechanic = mechanic_in(line, slot) != 0 ? mechanic_in(line, slot) : unnamed_mechanic;
-            auto total = std::ranges::find(totals, mechanic, &MechanicTotal::mechanic);
-            if (total == totals.end()) total = totals.insert(total, {.mechanic = mechanic});
-            total->amount += (line.ilosc * line.cenar * share_in(line, slot) / 100).round(2);
-        }
-    }
+    for (const OrderLine& line : lines)
+        if (!line.is_part()) add_mechanic_shares(totals, line);
     return totals;
 }
 

@@ -2,6 +2,7 @@
 // `line` only says which of the draft's lines is meant. All but a typed line number is stored at once.
 #pragma once
 
+#include "lib/mechanic_shares.h"
 #include "orders/rules/closing/draft.h"
 
 namespace vuk::orders::closing {
@@ -15,14 +16,6 @@ void set_mechanic(Draft& draft, const OrderLine& line, int slot, int mechanic);
 /// For slots 2 to 5; a slot without a mechanic is left alone. Refuses a share outside 0 to 99, and a sum above 100.
 void set_share(Draft& draft, const OrderLine& line, int slot, Decimal percent);
 
-struct MechanicTotal {
-    int mechanic = 0;
-    Decimal amount;
-
-    bool operator==(const MechanicTotal&) const = default;
-};
-/// Stands for the mechanic of a share that names none.
-inline constexpr int unnamed_mechanic = 9999;
 /// What the lines that are not parts are worth to each mechanic, in the order in which the mechanics appear.
 std::vector<MechanicTotal> mechanic_totals(const OrderLines& lines);
 
