@@ -31,7 +31,7 @@ void look_for_siblings(const Context& ctx) {
 void main_vuk(Context& ctx) {
     if (screens::main_window_is_open(ctx)) return screens::main_window(ctx);
     if (!screens::check_ver(ctx)) return;
-    if (!screens::schedule_is_open(ctx)) screens::get_user(ctx);
+    if (!screens::schedule_is_open(ctx) || !ctx.user.logged_in) screens::get_user(ctx);
     if (!ctx.user.logged_in) return screens::quit_program(ctx);
 
     ctx.glob_ser = ctx.user.default_station();

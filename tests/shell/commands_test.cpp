@@ -88,7 +88,7 @@ TEST_F(Interpreter, ChangesSettingsAndShowsNoSecret) {
     run("settings set line_haslo QWER");
     EXPECT_TRUE(is_general_password(ctx, "qwer"));
     EXPECT_FALSE((ctx.data_folder / "INSTAL.MEM").read().contains("QWER"));
-    EXPECT_THAT(run("settings get instal.mem").simplified(), HasText("line_haslo ******** "));
+    EXPECT_THAT(run("settings get instal.mem").simplified(), HasText("line_haslo **** "));
 }
 
 /// The real program, without a display.

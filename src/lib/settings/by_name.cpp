@@ -17,19 +17,43 @@ Each group is one file in the data folder, unless it says otherwise. The files h
 hand: names match in any letter case, a missing key keeps its default, and comments and unknown keys survive a save.
 Write a folder between single quotes (`'c:\import'`). A running program sees the change when it next starts. A file that
 cannot be parsed is reported with its line and left as it is. In the console, `settings get` and `settings set` reach
-every key.
+every key. The column "screen" names the form that edits a key; where it says "none", these are the only ways to set it.
 
 Passwords may be typed into a file in the clear; the next save of that file encrypts them or replaces them by a digest.
 The key is the file `VUK.KEY` in the data folder. `S_INFO.MEM` may hold any key of the groups from INSTAL.MEM to FK.MEM
 below, and overrides it at start-up. A file `LANG.GER` in the data folder selects the German VAT rates.
 )";
 
-/// The groups of which a form edits at least a part.
-const QStringList files_with_screen{
-    "INSTAL.MEM", "STD.MEM",      "STP.MEM",  "HOX.MEM",     "VUK.MEM",    "NUM_PAR.MEM",  "LOJ.MEM",
-    "MON.MEM",    "GOX.MEM",      "WIS.MEM",  "KATS.MEM",    "WSKC.MEM",   "KART_CEN.MEM", "TAB_BAUM.MEM",
-    "AKS.MEM",    "ZDRK.MEM",     "ZBI.MEM",  "FRST.MEM",    "LOGO.MEM",   "STAT_IMP.MEM", "GRF.MEM",
-    "CRM.MEM",    "MAGAZYNY.MEM", "LIST.MEM", "CON_PAR.MEM", "WIN_VUK.MEM"};
+/// The forms that edit settings, each with a pattern of its keys. A new form of that kind adds its line.
+constexpr std::pair<const char*, const char*> screens[] = {
+    {"get_sys_dir", "sys_dir"},
+    {"instalacja", "line_adr.|line_haslo"},
+    {"vuk_opc", "std_(nip2?|konto2?|stel|ile|pwyd|oskor|dopl|fwsp|uwagi|paki_pth|slican)|vuk_.*|num_lok."},
+    {"hox_opc", "hox_[npsmrz].*"},
+    {"par_cent", "cent_[dp]?(pth|typ)"},
+    {"def_pap", "mb_logo[245]|mb_logo_.*"},
+    {"wis_pth", "wis_pth"},
+    {"vuk_opct", "con_(on|name|uid|pwd|fol|lok|pth)"},
+    {"stw_cen", "wskc_(?!zp).*"},
+    {"opc_loj", "loj_.*"},
+    {"dtr", "zdrk_(dtr|dealer|dtr_typ)"},
+    {"bm_def", "bm[zn]_.*"},
+    {"monit", "mon_.*"},
+    {"def_kats", "kats_.*"},
+    {"get_aks", "aks_(plk|pth|frm|od|ile|kol)"},
+    {"main", "cent_jaq"},
+    {"zlec_opc", "zdrk_.*"},
+    {"zbior_fak", "zbi_.*"},
+};
+
+QString screen_of(const QString& key) {
+    for (const auto& [form, keys] : screens) {
+        if (QRegularExpression(QRegularExpression::anchoredPattern(keys)).match(key).hasMatch()) {
+            return QString("`%1`").arg(form);
+        }
+    }
+    return "none";
+}
 
 QString shown_default(const Setting& setting) {
     constexpr int longest = 70;
@@ -58,14 +82,14 @@ QString table_row(std::span<const Setting> keys) {
     } else if (defaults.size() > 1 && defaults.size() < count) {
         defaults.last().prepend("the rest ");
     }
-    return "| " + names.join(", ") + " | " + defaults.join(", ") + " | " + keys.front().note + " |\n";
+    const QStringList cells{names.join(", "), defaults.join(", "), screen_of(keys.front().key), keys.front().note};
+    return "| " + cells.join(" | ") + " |\n";
 }
 
 QString section(const GroupMembers& group) {
     QString text = QString("\n## %1\n\n%2").arg(group.file.name, group.note);
     if (group.file.loading == Loading::Created) text += " The start-up creates the file.";
-    if (!files_with_screen.contains(group.file.name)) text += " No screen edits it.";
-    text += "\n\n| key | default | meaning |\n|---|---|---|\n";
+    text += "\n\n| key | default | screen | meaning |\n|---|---|---|---|\n";
     for (auto first = group.settings.begin(); first != group.settings.end();) {
         const auto end = std::find_if(first + 1, group.settings.end(), [](const Setting& s) { return s.element == 0; });
         text += table_row({first, end});

@@ -1,4 +1,5 @@
 // The command that shows and changes settings by their keys.
+#include "lib/settings/by_name.h"
 #include "lib/settings/members.h"
 #include "shell/commands/command.h"
 
@@ -9,26 +10,6 @@ namespace {
 /// The administrator prompt takes no more.
 constexpr int general_password_length = 4;
 
-std::optional<Setting> setting_in(const GroupEntry& group, Settings& settings, const QString& key) {
-    for (const Setting& setting : group.members(settings).settings) {
-        if (setting.key.compare(key, Qt::CaseInsensitive) == 0) return setting;
-    }
-    return std::nullopt;
-}
-
-const GroupEntry& group_with(const QString& key) {
-    Settings blank;
-    for (const GroupEntry& group : all_groups()) {
-        if (setting_in(group, blank, key)) return group;
-    }
-    throw Refusal("Nie ma ustawienia " + key + ".");
-}
-
-QString shown(const Setting& setting) {
-    const QString text = setting.get().text();
-    return setting.is_confidential() && !text.isEmpty() ? "********" : text;
-}
-
 QString list_files() {
     Settings blank;
     std::vector<QStringList> lines;
@@ -36,31 +17,22 @@ QString list_files() {
     return text_table(lines);
 }
 
-/// `name` is a key, or a whole file.
+/// `name` is a key, a mask of keys, or a whole file.
 QString get(const Context& ctx, const QString& name) {
-    for (const GroupEntry& group : all_groups()) {
-        if (name.compare(group.file.name, Qt::CaseInsensitive) != 0) continue;
-        Settings stored = ctx.stored_group(group.file);
-        std::vector<QStringList> lines;
-        for (const Setting& setting : group.members(stored).settings) lines.push_back({setting.key, shown(setting)});
-        return text_table(lines);
-    }
-    const GroupEntry& group = group_with(name);
-    Settings stored = ctx.stored_group(group.file);
-    return shown(*setting_in(group, stored, name));
+    const std::vector<NamedSetting> found = find_settings(ctx, name);
+    if (found.empty()) throw Refusal("Nie ma takiego ustawienia: " + name);
+    if (found.front().key == name.toLower()) return found.front().value;
+    std::vector<QStringList> lines;
+    for (const NamedSetting& setting : found) lines.push_back({setting.key, setting.value});
+    return text_table(lines);
 }
 
 QString set(Context& ctx, const QString& key, const QString& value) {
-    const GroupEntry& group = group_with(key);
     if (key.toLower() == "line_haslo" && value.trimmed().size() != general_password_length) {
         throw Refusal("Hasło ogólne musi mieć 4 znaki.");
     }
-    ctx.change_group(group.file, [&](Settings& stored) {
-        if (!setting_in(group, stored, key)->set(value)) {
-            throw Refusal("\"" + value + "\" nie jest właściwą wartością ustawienia " + key + ".");
-        }
-    });
-    return QString("Zapisano w pliku ") + group.file.name;
+    set_setting(ctx, key, value);
+    return "Zapisano w pliku " + find_settings(ctx, key).at(0).file;
 }
 
 }  // namespace

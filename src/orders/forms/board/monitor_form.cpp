@@ -169,7 +169,7 @@ private:
                 .tooltip("Zapisuje także granice przedziałów"),
             label("lab_int", [this] { return str(period_) + " min"; }).width(6).centred(),
             button("Command2", ">", [this] { change_period(1); }).small().tooltip("Zapisuje także granice przedziałów"),
-            button("Command3", "?", [this] { screens::xol_help(ctx, "MONIT"); }).small(),
+            button("Command3", "?", [this] { screens::xol_help(ctx, "MONIT", screens::OpenHelp::Keep); }).small(),
             cancel_button("Koniec", "bt_end"),
         };
     }
