@@ -113,7 +113,7 @@ TEST_F(LabourLine, StoresEachKindInItsUnitAndCorrectsItUnchanged) {
         SCOPED_TRACE((c.kind + c.unit).toStdString());
         request.line.reset();
         LabourDraft draft = free_text(c.kind);
-        draft.flat_rate = c.flat;
+        draft.set_flat_rate(c.flat);
         draft.set_client_quantity(c.quantity);
         draft.set_client_amount(c.amount);
         draft.save();
@@ -133,10 +133,23 @@ TEST_F(LabourLine, TheClientFollowsTheMechanicsExceptInAFlatPrice) {
     draft.set_mechanics_gross(738);
     EXPECT_EQ(std::tie(draft.mechanics_side.quantity, draft.client_side.quantity, draft.sale_value),
               std::tuple(4, 3, 600));
-    draft.flat_rate = true;
+    draft.set_flat_rate(true);
     draft.set_mechanics_rate("0");
     draft.set_mechanics_amount(10);
     EXPECT_EQ(draft.client_side.amount, 600);
+    draft.set_flat_rate(false);
+    EXPECT_EQ(draft.sale_value, 450);
+}
+
+TEST_F(LabourLine, RecodingACollectiveLineShowsTheMembersItLeavesBehind) {
+    const ZlecDod member =
+        add_labour("rbg", 2, [](ZlecDod& row) { std::tie(row.ssl, row.stat_hd) = std::tuple("A", "HD"); });
+    request.line = order_line(add_labour(
+        "###", 250, [](ZlecDod& row) { std::tie(row.ssl, row.stat_hd, row.mechanik) = std::tuple("A", "ZB", 12); }));
+    LabourDraft draft(ctx, request);
+    draft.damage_code = "B";
+    draft.save();
+    EXPECT_EQ(fresh(member).stat_hd, "");
 }
 
 TEST_F(LabourLine, RefusesAPositiveCorrectionAndAChangeOfTable) {

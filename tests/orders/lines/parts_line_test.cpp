@@ -79,6 +79,19 @@ TEST_F(PartsLine, ACorrectionGivesStockBackAndKeepsTheNamesOfAPartThatLeftThePri
     EXPECT_EQ(stock_of(7).stan_dp, 7);
 }
 
+TEST_F(PartsLine, AHiddenPartGivenAnotherDamageCodeIsBilledAgain) {
+    add_goods({.index = 7, .book = 10, .available = 5});
+    add_labour("###", 250, [](ZlecDod& row) { std::tie(row.ssl, row.stat_hd) = std::tuple("A", "ZB"); });
+    const Rezerw part = add_part(7, 1, [](Rezerw& row) { std::tie(row.ssl, row.stat_hd) = std::tuple("A", "HD"); });
+    request.line = part.recno;
+    for (const auto& [code, mark] : {std::pair("A", "HD"), {"B", ""}}) {
+        open();
+        user.fill("pole_kod_u", code);
+        user.click("bt_save");
+        EXPECT_EQ(fresh(part).stat_hd, mark) << code;
+    }
+}
+
 TEST_F(PartsLine, NeverChargesAnotherStore) {
     add_second_warehouse();
     add_goods({.index = 7, .book = 10, .available = 10});
@@ -148,6 +161,9 @@ TEST_F(PartsLine, TypedPricesKeepToTheCapAndTheItemsOwnVat) {
     user.fill("pole_ilosc", "1");
     user.type("pole_crb", "97,20");
     EXPECT_EQ(user.text("pole_cr") + user.text("lab_vat"), "90.00 8 %");
+    user.type("pole_cr", "80");
+    user.press("Alt+Z");
+    EXPECT_TRUE(user.message().text.startsWith("Udzielany rabat nie może przekraczać"));
     user.type("pole_cr", "80");
     user.click("bt_save");
     EXPECT_TRUE(user.message().text.startsWith("Udzielany rabat nie może przekraczać"));

@@ -31,13 +31,10 @@ public:
             Row{papers(), parts()},
             Group{Fields{{"Opis:", field("dtr_opis", order_, &Zlecenia::dtr_opis).stretch()},
                          {"Powód zamów. / Uwagi", field("dtr_cel", order_, &Zlecenia::dtr_cel).stretch()}}},
-            Buttons{
-                "Pracownik stacji", label("lab_prac", ctx.user.full_name()).bold(), Stretch(),
-                button("bt_save", "&Zapisz", [this] { save(); }).primary(),
-                button("bt_druk", "&Drukuj", [this] { print_dtr(this->ctx, draft_.stored()); }).enabled_when([this] {
-                    return stored_;
-                }),
-                cancel_button("Powrót do zlecenia")},
+            Buttons{"Pracownik stacji", label("lab_prac", ctx.user.full_name()).bold(), Stretch(),
+                    button("bt_save", "&Zapisz", [this] { save(); }).primary(),
+                    button("bt_druk", "&Drukuj", [this] { print(); }).enabled_when([this] { return stored_; }),
+                    cancel_button("Powrót do zlecenia")},
         });
     }
 
@@ -109,6 +106,13 @@ private:
         }
         draft_.save_dtr(order_, vin_open_);
         stored_ = draft_.is_stored();
+    }
+
+    /// The owner on paper is the one on the screen, also when the editor has not stored its new buyer yet.
+    void print() {
+        Zlecenia printed = draft_.stored();
+        printed.nabywca = order_.nabywca;
+        print_dtr(ctx, printed);
     }
 
     OrderDraft& draft_;

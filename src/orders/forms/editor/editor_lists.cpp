@@ -234,7 +234,7 @@ void OrderEditor::correct_part() {
     const auto line = parts_grid_.current();
     if (!line) return;
     const auto row = reservation_of(ctx, *line);
-    if (!row) return rebuild_parts();
+    if (!row || row->magazyn < 1) return rebuild_parts();
     if (!warehouse_opens([&] { while_opening_store(*row, [&] { check_store_for_correction(ctx, *row); }); })) return;
     edit_part(row->recno);
     trace_ = time_trace(ctx, header_.zlecenie);

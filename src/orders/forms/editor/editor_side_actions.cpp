@@ -111,8 +111,8 @@ void OrderEditor::substitute_part() {
     const auto row = line ? reservation_of(ctx, *line) : std::nullopt;
     if (!row) refuse("Najpierw wskaż towar na liście...");
     const QString old_code = row->kod_prod.trimmed();
-    const auto chosen =
-        screens::zamien_pok(ctx, require_store_of(ctx, row->system, row->magazyn), row->indeks, old_code);
+    const Store store = require_store_of(ctx, row->system, row->magazyn);
+    const auto chosen = screens::zamien_pok(ctx, store, row->indeks, old_code, header_.nabywca);
     if (!chosen || chosen->indeks == 0 || !hox::can_substitute(*row)) return;
     const QString new_code = chosen->kod_prod.trimmed();
     if (new_code.isEmpty() || new_code == old_code) return;

@@ -125,7 +125,8 @@ private:
              amount("pole_kwotab_m", pay.gross, &LabourDraft::set_mechanics_gross).enabled_when(own),
              amount("pole_kwotab", client.gross, &LabourDraft::set_client_gross)},
             {"Stawka VAT", label("lab_vat", str(ctx.glob_vat_a, 2) + "%"),
-             check("ch_rc", "ryczałt", draft_.flat_rate).visible_when([this] { return draft_.is_labour(); })},
+             check("ch_rc", "ryczałt", draft_.flat_rate, [this](bool on) { draft_.set_flat_rate(on); })
+                 .visible_when([this] { return draft_.is_labour(); })},
             {"Koszt własny", field("pole_koszt", draft_.own_cost).width(10, 2).unit("zł").editable_when([this] {
                  return !draft_.has_quantity();
              })},

@@ -152,6 +152,8 @@ private:
     }
 
     void save() {
+        // The access key saves without leaving the price field.
+        draft_.prices.enforce_cap();
         if (draft_.prices.is_below_minimum() &&
             !ui::ask("Proponowana cena jest niższa od minimalnej, masz tego świadomość?!", "To się nie uda..."))
             return;

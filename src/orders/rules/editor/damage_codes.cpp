@@ -61,11 +61,17 @@ std::vector<DamageCode> damage_codes(const OrderLines& sorted_lines) {
 void change_damage_code(Context& ctx, OrderKey order, const OrderLine& line, const QString& code) {
     ctx.write([&](db::Tx& tx) {
         change_line_row(ctx, tx, order, line, [&](auto& row) { row.ssl = code; });
-        // The old code may have lost its collective line, and the new one may have none.
-        for (const QString& touched : {line.ssl, code}) {
-            if (!collective_lines(ctx, order, touched).exists()) show_member_lines(ctx, tx, order, touched);
-        }
+        settle_recoded_line(ctx, tx, order, line.ssl, code);
     });
+}
+
+void settle_recoded_line(const Context& ctx, db::Tx& tx, OrderKey order, const QString& old_code,
+                         const QString& new_code) {
+    if (old_code == new_code) return;
+    // The old code may have lost its collective line, and the new one may have none.
+    for (const QString& code : {old_code, new_code}) {
+        if (!collective_lines(ctx, order, code).exists()) show_member_lines(ctx, tx, order, code);
+    }
 }
 
 void make_collective(Context& ctx, OrderKey order, const CollectiveOperation& operation) {

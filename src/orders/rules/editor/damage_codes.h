@@ -31,6 +31,9 @@ std::vector<DamageCode> damage_codes(const OrderLines& sorted_lines);
 
 /// A line that would be left hidden with no collective line to pay for it becomes an ordinary one.
 void change_damage_code(Context& ctx, OrderKey order, const OrderLine& line, const QString& code);
+/// Follows every change of a line's code: lines left hidden without a collective line would never be billed.
+void settle_recoded_line(const Context& ctx, db::Tx& tx, OrderKey order, const QString& old_code,
+                         const QString& new_code);
 
 struct CollectiveOperation {
     QString code;

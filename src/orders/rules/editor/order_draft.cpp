@@ -168,7 +168,7 @@ bool OrderDraft::has_service_contract() const { return !is_blank(header.um_ser);
 
 void OrderDraft::reread_card() {
     card_ = find_vehicle(ctx_, header.pozycja).value_or(card_);
-    header.nr_nadwoz = card_.nr_nadwoz;
+    if (card_.recno != 0) header.nr_nadwoz = card_.nr_nadwoz;
 }
 
 void OrderDraft::set_damage_claim(bool on) {

@@ -2,6 +2,7 @@
 
 #include "lib/parties.h"
 #include "lib/stamps.h"
+#include "orders/rules/editor/damage_codes.h"
 #include "orders/rules/lines/discount_cap.h"
 #include "schema/vuk/jednost.h"
 
@@ -181,6 +182,11 @@ void LabourDraft::put_typed_amount(LabourValuation& side, Decimal amount) {
     put_amount(side, amount);
 }
 
+void LabourDraft::set_flat_rate(bool on) {
+    flat_rate = on;
+    set_client_rate(client_side.rate_code);
+}
+
 void LabourDraft::set_client_rate(const QString& rate_code) {
     client_side.rate_code = rate_code;
     if (!client_side.quantity.is_zero() && !flat_rate) put_amount_of_hours(client_side);
@@ -334,6 +340,7 @@ void LabourDraft::write(db::RecNo recno) {
         if (!stored || stored->zlecenie != request_.order.zlecenie)
             throw Refusal("Nie mogę tego zapisać...", "Nic z tego");
         tx.change(*stored, [&](Row& row) { fill(row); });
+        settle_recoded_line(ctx_, tx, request_.order, stored->ssl, damage_code);
     });
 }
 

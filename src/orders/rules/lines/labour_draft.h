@@ -55,6 +55,8 @@ public:
     void choose_kind(const QString& chosen);
     void take_maker_operation(const QString& number, const QString& text, Decimal hours);
 
+    /// A line that is no longer at a flat rate is worth its hours again.
+    void set_flat_rate(bool on);
     void set_client_rate(const QString& rate_code);
     void set_client_quantity(Decimal quantity);
     void set_client_amount(Decimal amount);

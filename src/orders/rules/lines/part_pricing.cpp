@@ -31,6 +31,7 @@ QString PartPricing::note() const {
 void PartPricing::clear() {
     list = list_gross = extra_discount = sale = sale_gross = cost = minimum = 0;
     vat = ctx_.glob_vat_a;
+    price_typed_ = false;
     price_day_.reset();
 }
 
@@ -85,6 +86,7 @@ void PartPricing::set_extra_discount(Decimal percent) {
 }
 
 void PartPricing::set_sale(Decimal price) {
+    price_typed_ = true;
     sale = price;
     sale_gross = gross_of(sale, vat);
     if (!list.is_zero()) extra_discount = extra_discount_between(list, sale, basic_discount);
@@ -96,7 +98,7 @@ void PartPricing::set_sale_gross(Decimal price) {
 }
 
 void PartPricing::enforce_cap() {
-    if (extra_discount <= cap_) return;
+    if (!price_typed_ || extra_discount <= cap_) return;
     set_sale(list);
     extra_discount = -basic_discount;
     throw Refusal("Udzielany rabat nie może przekraczać wartości przypisanej do Twojego loginu...", "Nic z tego...",

@@ -51,6 +51,7 @@ private:
     QString price_kind_;
     Decimal cap_;
     Decimal lowest_list_;
+    bool price_typed_ = false;
     std::optional<DateTime> price_day_;
 };
 

@@ -5,6 +5,7 @@
 #include "hox/rules/reservation.h"
 #include "hox/rules/stock.h"
 #include "lib/stamps.h"
+#include "orders/rules/editor/damage_codes.h"
 #include "platform/base/text.h"
 
 namespace vuk::orders {
@@ -163,6 +164,7 @@ bool PartsDraft::save() {
             fill(tx, line);
             line.user_sks = ctx_.user.has_user;
             tx.save(before, line);
+            settle_recoded_line(ctx_, tx, request_.order, before.ssl, line.ssl);
             return;
         }
         Rezerw line;
