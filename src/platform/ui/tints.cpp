@@ -16,9 +16,9 @@ QColor blend(const QColor& from, const QColor& to, float share) {
 
 QColor soften(const QColor& colour) {
     const float glare = colour.hsvSaturationF();
-    const QColor grey = QColor::fromHsvF(0, 0, colour.valueF() * 0.93F);
+    const QColor grey = QColor::fromHsvF(0, 0, colour.valueF() * 0.96F);
     // Red is the darkest of them and pales least, or it would pass for pink.
-    return blend(colour, grey, (0.2F + 0.4F * brightness(colour) / 255) * glare * glare);
+    return blend(colour, grey, (0.2F + 0.6F * brightness(colour) / 255) * glare);
 }
 
 QColor ink_on(const QColor& background) { return brightness(background) < 120 ? paper : ink; }
