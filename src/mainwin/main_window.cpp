@@ -223,6 +223,7 @@ private:
     void log_out() {
         if (!screens::get_user(ctx)) return accept();
         login_ = ctx.user.has_user;
+        ctx.glob_mag = 0;  // the store may not be among the new user's
         pages_.user_changed();
         pages_.activated();
     }

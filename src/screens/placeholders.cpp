@@ -4,7 +4,6 @@
 #include "screens/hox.h"
 #include "screens/jaq.h"
 #include "screens/main_page.h"
-#include "screens/orders.h"
 #include "screens/schedule.h"
 #include "screens/worktime.h"
 
@@ -58,7 +57,6 @@ namespace {
 [[gnu::weak]] std::optional<int> poj_graf(Context&, Date) { unavailable("poj_graf"); }
 [[gnu::weak]] void new_jazd(Context&, Date, int, const QString&, int) { unavailable("new_jazd"); }
 [[gnu::weak]] bool offer_time_to_test_drive(Context&, Date, const QString&, int) { return false; }
-[[gnu::weak]] void zlec_drk(Context&, const SavedOrder&) { unavailable("zlec_drk"); }
 [[gnu::weak]] void main_grafik(Context&, bool) { unavailable("main_grafik"); }
 [[gnu::weak]] bool schedule_is_open(const Context&) { return false; }
 [[gnu::weak]] void rob_rezerw(Context&, Date, const QString&, bool) { unavailable("rob_rezerw"); }

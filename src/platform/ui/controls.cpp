@@ -116,8 +116,11 @@ Button::Button(Panel& panel, const QString& name, Text caption, Action action)
       button_(static_cast<QPushButton*>(widget_)),
       caption_(std::move(caption)) {
     connect(button_, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        const bool cancels = button_->property(cancels_property).toBool();
+        // An access key must leave the field being typed in, as a click does, or it would pass by the field's checks.
+        if (!cancels && (button_->focusPolicy() & Qt::ClickFocus)) button_->setFocus(Qt::ShortcutFocusReason);
         run([&] {
-            if (!button_->property(cancels_property).toBool()) panel_.commit_fields();
+            if (!cancels) panel_.commit_fields();
             if (action) action();
         });
     });

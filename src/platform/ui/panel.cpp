@@ -54,6 +54,11 @@ Box& Panel::box(const Item& content, const QString& name) { return adopt(new Box
 
 void Panel::shortcut(const QKeySequence& key, Action action) {
     new QShortcut(key, this, [this, action = std::move(action)] {
+        // The field being typed in is left and entered again, so that its checks run first.
+        if (auto* typed_in = qobject_cast<QLineEdit*>(window()->focusWidget())) {
+            typed_in->clearFocus();
+            typed_in->setFocus();
+        }
         run_action(this, [&] {
             commit_fields();
             action();

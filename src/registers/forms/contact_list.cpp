@@ -262,6 +262,7 @@ std::optional<vuk::screens::ChosenContact> vuk::screens::get_ktnt(Context& ctx, 
     form.run();
     const auto& person = form.chosen();
     if (!person) return std::nullopt;
-    ctx.glob_nazwa_ = {{person->nazwisko, person->imie}, QString()};
+    ctx.glob_nazwa_[1] = person->nazwisko;
+    ctx.glob_nazwa_[2] = person->imie;
     return ChosenContact{*person, registers::contact_phone(*person)};
 }

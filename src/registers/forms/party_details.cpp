@@ -1,5 +1,7 @@
 #include "registers/forms/party_details.h"
 
+#include <QRegularExpression>
+
 #include "lib/arrears.h"
 #include "lib/codes.h"
 #include "lib/parties.h"
@@ -61,8 +63,11 @@ ui::Item PartyDetails::status_fields() {
     return Group{
         "Status i zgody",
         Fields{
-            {"REGON/PESEL",
-             field("pole_regon", party.regon).width(16).editable_when(is_new_).colour(list_.mark(SearchKey::Regon))},
+            {"REGON/PESEL", field("pole_regon", party.regon,
+                                  [&party](QString typed) { party.regon = typed.remove(QRegularExpression("[^0-9]")); })
+                                .width(16)
+                                .editable_when(is_new_)
+                                .colour(list_.mark(SearchKey::Regon))},
             {"Kod karty klienta", field("pole_kod_bis", party, &Odbiorcy::kod_bis).editable_when(is_new_)},
             {"Kraj", Row{field("pole_kraj", party.kraj).width(3).upper().editable_when(is_new_),
                          vip_boxes(*this, party.vip, is_new_, [this] { return client_mark(entry_.party); })}},

@@ -105,12 +105,13 @@ private:
         details_.complete();
     }
 
-    /// The entry ends, saved or refused.
+    /// The entry ends when it is saved or has no name; any other refusal keeps what was typed.
     void save() {
         const PartyEntry entry = details_.entry();
         try {
             store(ctx, kind_, entry, list_);
         } catch (Refusal& refusal) {
+            if (!is_blank(entry.party.nazwa_1) && !is_blank(entry.party.nazwa)) throw;
             show_current();
             throw std::move(refusal).at("pole_seek");
         }

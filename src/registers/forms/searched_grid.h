@@ -37,6 +37,7 @@ public:
             .steers(*this)
             .on_edit([this, keys = std::move(keys)] { seek(keys); })
             .on_enter([this] {
+                if (sought_.trimmed().isEmpty()) return this->setFocus();
                 if (this->has_current()) return choose_();
                 if (!listed_.texts.empty()) find_text();
             });

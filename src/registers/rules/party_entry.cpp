@@ -127,8 +127,8 @@ Prac save_own_employee(Context& ctx, const Odbiorcy& typed) {
 }
 
 void announce_party(Context& ctx, const QString& kind, const Odbiorcy& saved, bool is_new) {
-    exchange::fexp_ktr(ctx, kind, saved);
     if (is_new) ctx.change_settings(&Settings::frst, [&](FrstSettings& s) { s.*starting_code(kind) = saved.kod; });
+    exchange::fexp_ktr(ctx, kind, saved);
 }
 
 }  // namespace vuk::registers

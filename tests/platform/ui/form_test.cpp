@@ -126,6 +126,17 @@ TEST_F(FormKit, ARefusalKeepsTheFormAndGoesToItsField) {
     EXPECT_EQ(result, false);
 }
 
+TEST_F(FormKit, NoKeyPassesByAFieldsCheck) {
+    form->shortcut(Qt::Key_F2, [this] { form->accept(); });
+    user.type("rej", "WX 1");
+    for (const QString key : {"Alt+Z", "F2"}) {
+        user.type("vin", "123");
+        user.press(key);
+        EXPECT_THAT(user.messages(), testing::ElementsAre("Zły VIN")) << key;
+        ASSERT_EQ(user.window(), "kit_sampler") << key;
+    }
+}
+
 TEST_F(FormKit, AWrongDateIsNeitherStoredNorLost) {
     user.type("rej", "WX 1");
     user.type("date", "2026.02.30");

@@ -232,7 +232,10 @@ private:
         unlocks_.clear();
         QByteArray setup =
             "SET DateStyle = ISO; SET standard_conforming_strings = on; SET jit = off;"
-            "SET enable_incremental_sort = off; SET lock_timeout = '10s';";
+            "SET enable_incremental_sort = off; SET lock_timeout = '10s';"
+            // A workstation that loses power inside a write must not keep everybody else from writing.
+            "SET tcp_keepalives_idle = 30; SET tcp_keepalives_interval = 10; SET tcp_keepalives_count = 3;"
+            "SET tcp_user_timeout = 60000;";
         // Named locks died with the last session. They are taken again, unless someone else was quicker.
         for (const QByteArray& call : held_) setup += "SELECT pg_try_advisory_lock" + call + ";";
         execute(setup);

@@ -99,7 +99,7 @@ std::vector<Deposit> deposits_of(const Context& ctx, const Main& card) {
         for (const Deposit& deposit : table.match(tag, {key}).all()) found.emplace(deposit.recno, deposit);
     };
     if (!is_blank(card.nr_nadwoz)) take(Deposit::by::depozyty2, card.nr_nadwoz.trimmed().toUpper());
-    if (card.wlasciciel != ClientCode::None) take(Deposit::by::depozyty3, card.wlasciciel);
+    if (is_registered_client(card.wlasciciel)) take(Deposit::by::depozyty3, card.wlasciciel);
     if (card.pozycja != 0) take(Deposit::by::depozyty4, card.pozycja);
     std::vector<Deposit> deposits;
     for (const auto& [recno, deposit] : found) deposits.push_back(deposit);
