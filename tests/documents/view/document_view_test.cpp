@@ -52,6 +52,7 @@ TEST_F(DocumentViewTest, AStornoIsTheExactNegativeOfItsDocument) {
     EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 3);
     EXPECT_EQ(ctx.table<Crm>().last()->kat_opis, "FV - serwis - korekta");
 
+    EXPECT_EQ(refusal_of([&] { storno(invoice); }), "Ten dokument został już wystornowany...");
     const Faktury reinstated = storno(cancelled);
     expect_opposite(cancelled, reinstated);
     EXPECT_EQ(reinstated.old_ne, invoice.num_ewid);

@@ -196,6 +196,8 @@ void ShownDocument::override_line(const OrderLine& line, Decimal Obroty::*field,
 }
 
 void ShownDocument::split_line(const OrderLine& line) {
+    // A collective line's value does not depend on its quantity, so both halves would be worth the whole.
+    if (is_collective(document_.status)) throw Refusal("Pozycji faktury zbiorczej nie można podzielić...");
     ctx_.write([&](db::Tx& tx) {
         Obroty copy = stored_row(line.rekord);
         const auto halved = {&Obroty::ilosc, &Obroty::n_ilosc, &Obroty::koszt_op};
