@@ -13,7 +13,7 @@ function(vuk_header_set name)
     target_precompile_headers(${name}_headers PRIVATE ${ARG_HEADERS})
     # No two builds of a precompiled header are alike, so the cache knows it by what it was made from.
     set_target_properties(${name}_headers PROPERTIES CXX_COMPILER_LAUNCHER "")
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${name}_headers.dir/cmake_pch.hxx.gch.sum
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}_headers.dir/cmake_pch.hxx.gch.sum
         CONTENT "${ARG_HEADERS} ${Qt6_VERSION} ${GTest_VERSION} ${CMAKE_CXX_COMPILER_VERSION}")
 endfunction()
 
