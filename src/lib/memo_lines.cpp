@@ -1,0 +1,36 @@
+#include "lib/memo_lines.h"
+
+#include <QRegularExpression>
+
+namespace vuk {
+
+namespace {
+
+void wrap_paragraph(QString paragraph, int width, QStringList& lines) {
+    while (paragraph.size() > width) {
+        // The blank that ends the line stays behind it; a word that fills the line alone is cut.
+        const int blank = paragraph.lastIndexOf(u' ', width);
+        const int cut = blank > 0 ? blank : width;
+        lines << paragraph.left(cut);
+        paragraph = paragraph.mid(blank > 0 ? cut + 1 : cut);
+    }
+    lines << paragraph;
+}
+
+}  // namespace
+
+QStringList memo_lines(const QString& text, int width) {
+    QStringList lines;
+    if (text.isEmpty()) return lines;
+    static const QRegularExpression line_break("\r\n|\r|\n");
+    for (const QString& paragraph : text.split(line_break)) wrap_paragraph(paragraph, std::max(1, width), lines);
+    return lines;
+}
+
+QString first_lines(const QString& text, int count, int width) {
+    QStringList lines = memo_lines(text, width).mid(0, count);
+    for (QString& line : lines) line = line.trimmed();
+    return lines.join(u' ');
+}
+
+}  // namespace vuk
