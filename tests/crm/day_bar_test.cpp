@@ -33,7 +33,7 @@ TEST_F(DayBarTest, EachTaskIsASpanCutToTheWorkingDay) {
         QString end;
     };
     const std::vector<Case> cases{
-        {"09:00", 30, 180, 30, "09:30"}, {"11:00", 0, 300, 10, "11:10"},    {"20:00", 180, 840, 120, "23:00"},
+        {"09:00", 30, 180, 30, "09:30"}, {"11:00", 0, 300, 10, "11:10"}, {"20:00", 180, 840, 120, "23:00"},
         {"05:00", 30, 0, 5, "05:30"},    {"21:58", 30, 958, 5, "22:28"},
     };
     for (const Case& c : cases) task(c.due, c.minutes);
@@ -46,7 +46,8 @@ TEST_F(DayBarTest, EachTaskIsASpanCutToTheWorkingDay) {
     const DayBar bar = day_bar(ctx, records, today);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        const auto at = std::ranges::find_if(records, [&](const Crm& r) { return r.termin_g == c.due; }) - records.begin();
+        const auto at =
+            std::ranges::find_if(records, [&](const Crm& r) { return r.termin_g == c.due; }) - records.begin();
         SCOPED_TRACE(c.due.toStdString());
         EXPECT_EQ(drawn(bar, int(at)).start - 360, c.drawn_from);
         EXPECT_EQ(drawn(bar, int(at)).minutes, c.drawn_minutes);

@@ -43,7 +43,8 @@ std::optional<db::Table<Crm>> workshop_crm_beside(const Context& ctx) {
 std::vector<Crm> day_records(const Context& ctx, int employee, Date day) {
     std::vector<Crm> records;
     if (const auto own = own_crm(ctx)) copy_day(*own, employee, day, CrmSource::VehicleSales, records);
-    if (const auto workshop = workshop_crm_beside(ctx)) copy_day(*workshop, employee, day, CrmSource::Workshop, records);
+    if (const auto workshop = workshop_crm_beside(ctx))
+        copy_day(*workshop, employee, day, CrmSource::Workshop, records);
     return records;
 }
 
@@ -68,9 +69,13 @@ std::optional<QString> crm_client_name(const Context& ctx, int client) {
 
 QString day_bar_tooltip(const Context& ctx, const Crm& record) {
     const int start = start_minute(record);
-    QStringList lines{record.termin_g + "   Planowany czas: " + QString::number(record.czas) + " min  tj.do: " +
-                          hhmm((start + planned_minutes(record)) % (24 * 60)),
-                      "", "---", as_lines(record.tresc), "", "---"};
+    QStringList lines{record.termin_g + "   Planowany czas: " + QString::number(record.czas) +
+                          " min  tj.do: " + hhmm((start + planned_minutes(record)) % (24 * 60)),
+                      "",
+                      "---",
+                      as_lines(record.tresc),
+                      "",
+                      "---"};
     if (record.kontrahent != 0) {
         const auto name = crm_client_name(ctx, record.kontrahent);
         if (name) lines << "Kontrahent: [" + QString::number(record.kontrahent) + "] - " + *name;
