@@ -62,6 +62,12 @@ namespace {
 [[gnu::weak]] void rob_rezerw(Context&, Date, const QString&, bool) { unavailable("rob_rezerw"); }
 [[gnu::weak]] void pok_stan(Context&, int, Date, const QString&, int) { unavailable("pok_stan"); }
 [[gnu::weak]] void pok_graf1(Context&, db::RecNo) { unavailable("pok_graf1"); }
+[[gnu::weak]] void new_wizyt(Context&, const BookingWanted&) { unavailable("new_wizyt"); }
+[[gnu::weak]] BookingWindow* open_booking(const Context&) { return nullptr; }
+[[gnu::weak]] void schedule_changed(Context&, std::optional<Date>) {}
+[[gnu::weak]] std::vector<schedule::Workstation> working_list(const Context& ctx, const QString& group) {
+    return schedule::used_workstations(ctx.settings.grf, schedule::schedule_of_letter(group));
+}
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
 [[gnu::weak]] void vuk_t(Context&, const QString&) { unavailable("vuk_t"); }
 [[gnu::weak]] std::unique_ptr<MainPage> employees_page(Context& ctx) { return empty_page(ctx); }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/db/definition.h"
+#include "schedule/rules/schedule_settings.h"
 
 namespace vuk {
 class Context;
@@ -22,6 +23,45 @@ void rob_rezerw(Context& ctx, Date day, const QString& group, bool view_only = f
 void pok_stan(Context& ctx, int position, Date day, const QString& group, int minutes = 0);
 /// The card of the visit that a schedule row belongs to.
 void pok_graf1(Context& ctx, db::RecNo booking);
+
+/// What the visit booking form opens with.
+struct BookingWanted {
+    Date day;
+    /// A workstation (1-88) or an adviser (1001-1032) to select; 0 for none.
+    int position = 0;
+    /// HH:MM; "00:00" for none.
+    QString start = "00:00";
+    int minutes = 0;
+    /// "M" a booking of workstations, "D" of advisers.
+    QString kind = "M";
+    QString group = "A";
+};
+/// The visit booking form; modeless, and there is only one.
+void new_wizyt(Context& ctx, const BookingWanted& wanted);
+
+/// The open booking form, as the schedule's views write into it. Each call refreshes the form and leaves the focus in
+/// its registration field.
+class BookingWindow {
+public:
+    virtual const Context& booking_context() const = 0;
+    /// The day of the day view.
+    virtual void take_day(Date day) = 0;
+    /// A workstation's or an adviser's cell of a day view: that one is selected, on that day.
+    virtual void take_column(int position, Date day) = 0;
+    /// A time chosen in the workstation day: its day, start and minutes. The selection stays as it is.
+    virtual void take_time(Date day, const QString& start, int minutes) = 0;
+
+protected:
+    ~BookingWindow() = default;
+};
+/// The booking form of this workstation, when one is open.
+BookingWindow* open_booking(const Context& ctx);
+
+/// After bookings were saved, moved or cancelled: the open day views show them. With a day, the day view turns to it.
+void schedule_changed(Context& ctx, std::optional<Date> day = {});
+/// The schedule's workstations as the open day view lists them, with the ones it shows; without a day view of that
+/// schedule, all that are in use.
+std::vector<schedule::Workstation> working_list(const Context& ctx, const QString& group);
 
 struct CalendarWanted {
     Date from;
