@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <filesystem>
+#include <memory>
 
 #include "platform/base/failure.h"
 
@@ -106,6 +107,17 @@ void Path::write(const QByteArray& bytes) const {
     QSaveFile file(native_);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         fail_to_write(*this, file);
+    }
+}
+
+void Path::write_together(const std::vector<std::pair<Path, QByteArray>>& files) {
+    std::vector<std::unique_ptr<QSaveFile>> staged;
+    for (const auto& [path, bytes] : files) {
+        auto& file = *staged.emplace_back(std::make_unique<QSaveFile>(path.native()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) fail_to_write(path, file);
+    }
+    for (size_t at = 0; at < files.size(); ++at) {
+        if (!staged[at]->commit()) fail_to_write(files[at].first, *staged[at]);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "platform/base/date.h"
@@ -43,6 +44,9 @@ public:
     QByteArray read() const;
     /// Replaces the file in one step: a reader sees the old bytes or the new ones, never a part.
     void write(const QByteArray& bytes) const;
+    /// Replaces several files that belong together, such as a table and its memo file: all are written aside first,
+    /// so that a failure leaves every one of them as it was. They are then put in place in the order given.
+    static void write_together(const std::vector<std::pair<Path, QByteArray>>& files);
     /// Writes the file only when there is none yet; false when someone else was first.
     [[nodiscard]] bool create(const QByteArray& bytes) const;
     void append(const QByteArray& bytes) const;

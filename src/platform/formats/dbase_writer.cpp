@@ -29,17 +29,20 @@ public:
         table_.u8(end_mark);
     }
 
+    /// The table and its memo file are replaced together or not at all; the memos are put in place first, so that
+    /// the new table never points past their end.
     void save(const Path& file) {
-        // The memos go first, so that the new table never points past their end.
+        std::vector<std::pair<Path, QByteArray>> files;
         if (has_memos()) {
             const qint64 free_block = memos_.data.size() / block_size();
             const QByteArray header =
                 (uses_dbt() ? Bytes().u32(free_block) : Bytes().big_u32(free_block).big_u32(block_size())).data;
             const QString extension = uses_dbt() ? ".DBT" : ".FPT";
             const QString name = file.stem() + (file.extension() == "dbf" ? extension.toLower() : extension);
-            (file.parent() / name).write(memos_.data.replace(0, header.size(), header));
+            files.emplace_back(file.parent() / name, memos_.data.replace(0, header.size(), header));
         }
-        file.write(table_.data);
+        files.emplace_back(file, table_.data);
+        Path::write_together(files);
     }
 
 private:

@@ -58,9 +58,10 @@ private:
             at_ = closing + 1;
             return text_.mid(start + 1, closing - start - 1).replace("\"\"", quote);
         }
+        // A quote that nothing closes means that the file was cut inside a value.
+        if (closing < 0) input_.reject("plik jest niekompletny");
         // Other programs leave the quotes inside a name undoubled, with or without quotes around it.
         const QString bare = bare_value();
-        if (at_ == text_.size() && bare.count(quote) == 1) input_.reject("plik jest niekompletny");
         return bare.size() > 1 && bare.endsWith(quote) ? bare.mid(1, bare.size() - 2) : bare;
     }
 

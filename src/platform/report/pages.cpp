@@ -166,12 +166,25 @@ std::vector<Sheet> sheets_of(const Layouts& layouts, const Job& job) {
     return sheets;
 }
 
+std::vector<Sheet> copies_of(const std::vector<Sheet>& sheets, int copies, bool two_sided) {
+    std::vector<Sheet> all;
+    for (int copy = 1; copy <= copies; ++copy) {
+        all.insert(all.end(), sheets.begin(), sheets.end());
+        if (two_sided && sheets.size() % 2 == 1 && copy < copies) all.push_back(Sheet{});
+    }
+    return all;
+}
+
 bool paint_sheets(const std::vector<Sheet>& sheets, QPagedPaintDevice& device) {
     QPainter painter;
     for (const Sheet& sheet : sheets) {
-        device.setPageOrientation(sheet.pages->landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (sheet.pages) {
+            device.setPageOrientation(sheet.pages->landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        }
         if (!(painter.isActive() ? device.newPage() : painter.begin(&device))) return false;
-        sheet.pages->paint(painter, sheet.index, device.pageLayout().fullRectPixels(device.logicalDpiX()));
+        if (sheet.pages) {
+            sheet.pages->paint(painter, sheet.index, device.pageLayout().fullRectPixels(device.logicalDpiX()));
+        }
     }
     return painter.isActive() && painter.end();
 }

@@ -50,10 +50,15 @@ private:
 };
 
 /// One page of a job.
+/// A page of a laid-out print; without pages it is a blank sheet.
 struct Sheet {
     std::shared_ptr<const Pages> pages;
     int index = 0;
 };
+
+/// The sheets `copies` times over, for a printer that cannot make copies itself. In a two-sided job a blank page
+/// follows a copy of odd length, so that the next copy does not start on the back of the last sheet.
+std::vector<Sheet> copies_of(const std::vector<Sheet>& sheets, int copies, bool two_sided);
 
 std::vector<Sheet> sheets_of(const std::shared_ptr<const Pages>& pages);
 std::vector<Sheet> sheets_of(const Layouts& layouts, const Job& job);

@@ -29,12 +29,12 @@ void set_up(QPrinter& printer, const Job& job, const std::vector<Sheet>& sheets)
 /// The pages that the print dialog left chosen, repeated when the printer cannot make copies itself.
 std::vector<Sheet> chosen_sheets(const QPrinter& printer, const std::vector<Sheet>& sheets) {
     const QPageRanges ranges = printer.pageRanges();
-    std::vector<Sheet> chosen;
-    for (int copy = 0; copy < (printer.supportsMultipleCopies() ? 1 : printer.copyCount()); ++copy) {
-        for (int page = 1; page <= std::ssize(sheets); ++page) {
-            if (ranges.isEmpty() || ranges.contains(page)) chosen.push_back(sheets[page - 1]);
-        }
+    std::vector<Sheet> one_copy;
+    for (int page = 1; page <= std::ssize(sheets); ++page) {
+        if (ranges.isEmpty() || ranges.contains(page)) one_copy.push_back(sheets[page - 1]);
     }
+    std::vector<Sheet> chosen = copies_of(one_copy, printer.supportsMultipleCopies() ? 1 : printer.copyCount(),
+                                          printer.duplex() != QPrinter::DuplexNone);
     if (printer.pageOrder() == QPrinter::LastPageFirst) std::ranges::reverse(chosen);
     return chosen;
 }

@@ -118,7 +118,11 @@ Button::Button(Panel& panel, const QString& name, Text caption, Action action)
     connect(button_, &QPushButton::clicked, this, [this, action = std::move(action)] {
         const bool cancels = button_->property(cancels_property).toBool();
         // An access key must leave the field being typed in, as a click does, or it would pass by the field's checks.
-        if (!cancels && (button_->focusPolicy() & Qt::ClickFocus)) button_->setFocus(Qt::ShortcutFocusReason);
+        if (!cancels && (button_->focusPolicy() & Qt::ClickFocus)) {
+            button_->setFocus(Qt::ShortcutFocusReason);
+            // A grid cell that refused what was typed has taken the focus back: the action must wait for it.
+            if (button_->window()->focusWidget() != button_) return;
+        }
         run([&] {
             if (!cancels) panel_.commit_fields();
             if (action) action();

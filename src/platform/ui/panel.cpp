@@ -23,6 +23,14 @@ void bring_to_front(QWidget* widget) {
     if (QTabWidget* frame = frame_of(widget)) frame->setCurrentWidget(widget);
 }
 
+/// Shown, or only on a page at the back: neither it nor a box around it has been hidden.
+bool is_on_some_page(const QWidget* widget) {
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->isHidden() && !frame_of(widget)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Panel::Panel(const QString& name) { setObjectName(name); }
@@ -144,10 +152,10 @@ void Panel::refresh() {
 
 void Panel::commit_fields() {
     auto* whole = dynamic_cast<Panel*>(window());
+    // A field on a page at the back counts too: what was typed there must not be dropped without a word.
     for (Panel* panel : (whole ? whole : this)->with_inner_panels()) {
-        if (!panel->isVisible()) continue;
         for (Field* field : panel->fields()) {
-            if (!field->widget()->isHidden()) field->commit();
+            if (is_on_some_page(field->widget())) field->commit();
         }
     }
 }

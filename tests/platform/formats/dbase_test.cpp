@@ -86,6 +86,17 @@ TEST_F(Dbase, ANumberThatDoesNotFitLeavesTheOldFile) {
     EXPECT_EQ(file.read(), "old");
 }
 
+TEST_F(Dbase, AFailedOverwriteKeepsTheOldMemos) {
+    write_dbase(file, sample_table(), CodePage::Windows1250, DbaseDialect::Extended);
+    const QByteArray memos = (folder / "DANE.FPT").read();
+    file.remove();
+    file.make_folder();  // the table itself can no longer be written
+    Table other = sample_table();
+    other.rows.resize(1);
+    EXPECT_TRUE(test::fault_of([&] { write_dbase(file, other, CodePage::Windows1250, DbaseDialect::Extended); }));
+    EXPECT_EQ((folder / "DANE.FPT").read(), memos);
+}
+
 TEST_F(Dbase, RefusesTruncatedAndGarbledFiles) {
     write_dbase(file, sample_table(), CodePage::Windows1250, DbaseDialect::Extended);
     const QByteArray table = file.read(), memos = (folder / "DANE.FPT").read();

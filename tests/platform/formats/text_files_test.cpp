@@ -28,7 +28,10 @@ TEST(TextFiles, TabSeparatedLinesOfOtherPrograms) {
     for (const auto& [bytes, row] : cases) {
         EXPECT_EQ(read_delimited(bytes, columns, tab_separated).rows, std::vector<Record>{row});
     }
-    EXPECT_EQ(test::fault_of([] { split_delimited(QByteArray("1,\"urwa")); }), Fault::BadFile);
+    // Cut inside a quoted value, at its last line or at an earlier one.
+    for (const QByteArray& cut : {QByteArray("1,\"urwa"), QByteArray("1,\"urwa\r\nna dwa wiersze,2\r\n")}) {
+        EXPECT_EQ(test::fault_of([&] { split_delimited(cut); }), Fault::BadFile) << cut.toStdString();
+    }
 }
 
 TEST(TextFiles, FixedWidthLines) {

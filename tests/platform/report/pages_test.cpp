@@ -113,6 +113,24 @@ TEST_F(Printing, OneJobMixesOrientationsAndAHugePictureFitsItsPage) {
     EXPECT_THAT(info, HasText("2 size: 595 x 842"));
 }
 
+TEST_F(Printing, EachCopyOfATwoSidedJobStartsOnAFrontSide) {
+    (folder / "card.html").write("Karta<page-break>Strona druga<page-break>Strona trzecia");
+    const std::vector<Sheet> one = sheets_of(Layouts(folder.path()), {.parts = {{"card", {}}}});
+    ASSERT_EQ(one.size(), 3);
+    const auto blanks = [](const std::vector<Sheet>& sheets) {
+        return std::ranges::count_if(sheets, [](const Sheet& sheet) { return !sheet.pages; });
+    };
+    EXPECT_EQ(copies_of(one, 2, false).size(), 6);
+    const std::vector<Sheet> two_sided = copies_of(one, 3, true);
+    EXPECT_EQ(two_sided.size(), 11);  // each copy but the last ends with a blank back
+    EXPECT_EQ(blanks(two_sided), 2);
+    EXPECT_FALSE(two_sided[3].pages);
+    EXPECT_EQ(two_sided[4].index, 0);
+    EXPECT_EQ(blanks(copies_of({one[0], one[1]}, 2, true)), 0);
+    save_pdf(two_sided);
+    EXPECT_THAT(output_of("pdfinfo", {"out.pdf"}).simplified(), HasText("Pages: 11"));
+}
+
 TEST_F(Printing, AScannerReadsTheBarcodes) {
     // Between them the codes use every digit, and every first digit of an EAN-13.
     QStringList codes{"96385074", "30004177"};

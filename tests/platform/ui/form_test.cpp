@@ -181,6 +181,53 @@ TEST_F(FormKit, ModesLocksPagesAndThreeStates) {
     }
 }
 
+/// A part of a form, as forms share them, on a page that the user may have left.
+class DatePane : public ui::Panel {
+public:
+    DatePane() : Panel("date_pane") { layout(Fields{{"Termin", field("due", due)}}); }
+    Date due;
+};
+
+class PagedForm : public ui::Form {
+public:
+    PagedForm() : Form("kit_paged", "Strony") {
+        layout(Column{
+            pages("pg", {{"page_first", "Pierwsza", label("hello", "Dzień dobry")}, {"page_due", "Termin", pane}}),
+            Buttons{button("bt_save", "&Zapisz", [this] { accept(); }).primary(), cancel_button()},
+        });
+    }
+    DatePane pane;
+};
+
+TEST(PagedForm, ADateLeftBadOnABackPageStopsTheSave) {
+    Driver user;
+    std::optional<PagedForm> form;
+    std::optional<bool> saved;
+    user.start([&] { saved = form.emplace().run(); });
+    user.type("due", "2026.13.40");
+    user.start([&] { form->show_page("page_first"); });
+    user.click("bt_save");
+    EXPECT_FALSE(user.message().text.isEmpty());
+    EXPECT_FALSE(saved.has_value());
+    EXPECT_TRUE(form->page_is_shown("page_due"));
+    user.type("due", "2026.12.24");
+    user.click("bt_save");
+    EXPECT_EQ(saved, true);
+    EXPECT_EQ(form->pane.due, Date(2026, 12, 24));
+}
+
+TEST_F(FormKit, ACellThatRefusesWhatWasTypedStopsAnAccessKey) {
+    form->list.column_named("Rabat").editable();
+    form->list.set_rows({form->card});
+    user.type("rej", "WZ 1");
+    user.click_row("list", 0, "Rabat");
+    user.keys("5x");
+    user.press("Alt+Z");
+    EXPECT_EQ(user.messages().size(), 1);  // the cell's complaint, and no question whether to save
+    EXPECT_EQ(user.window(), "kit_sampler");
+    EXPECT_FALSE(result.has_value());
+}
+
 TEST_F(FormKit, TimersAndQuestionsThatTimeOut) {
     int ticks = 0;
     form->every(15s, [&] { ++ticks; });
