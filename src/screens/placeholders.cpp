@@ -71,7 +71,6 @@ namespace {
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
 [[gnu::weak]] void vuk_t(Context&, const QString&) { unavailable("vuk_t"); }
 [[gnu::weak]] std::unique_ptr<MainPage> employees_page(Context& ctx) { return empty_page(ctx); }
-[[gnu::weak]] void vuk_c(Context&, const QString&) { unavailable("vuk_c"); }
 [[gnu::weak]] void plan_obrs(Context&, int) { unavailable("plan_obrs"); }
 
 }  // namespace vuk::screens
