@@ -47,7 +47,6 @@ namespace {
 [[gnu::weak]] void kart_mat(Context&, const Zlecenia&, const QString&, const QString&) { unavailable("kart_mat"); }
 // Nobody asks for this one: it opens by itself after the login.
 [[gnu::weak]] void zadania(Context&, int) {}
-[[gnu::weak]] void crm_old(Context&, Date, int, bool) { unavailable("crm_old"); }
 [[gnu::weak]] bool crm_one(Context&, int, const QString&, registers::TaskFilter) { unavailable("crm_one"); }
 [[gnu::weak]] void crm_pok(Context&, db::RecNo) { unavailable("crm_pok"); }
 [[gnu::weak]] void crm_exp(Context&, const db::Query<Crm>&) { unavailable("crm_exp"); }

@@ -1,0 +1,88 @@
+#include "kit/site/screen_test.h"
+#include "lib/dates.h"
+#include "platform/ui/time_bar.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/jaq.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct Agenda : ScreenTest {
+    const Date today = ctx.today();
+
+    Crm task(Date day, const QString& status, const QString& time = "09:00", int client = 0) {
+        return add<Crm>([&](Crm& row) {
+            row.status = status, row.pracownik = 7, row.termin = day, row.termin_g = time, row.czas = 30;
+            row.kontrahent = client, row.osoba = "Anna Nowak", row.tel_osoba = "600100200";
+            row.tresc = "Oddzwonić do klienta\rw sprawie oferty", row.kat_opis = " [ 2]  kontakt";
+        });
+    }
+    void open(Date day) {
+        user.start([=, this] { screens::crm_old(ctx, day, 7); });
+    }
+    QColor colour_of(int row) { return user.find<ui::GridView>("grid_dni").row_colour(row); }
+};
+
+}  // namespace
+
+TEST_F(Agenda, OpensOnTheDayAskedForAndColoursTheDays) {
+    task(today - 3, "NEW");  // overdue
+    task(today - 2, "OLD");
+    task(today - 2, "DEL");
+    task(today - 1, "AKT");
+    task(today, "NEW", "11:00", 5);
+    task(today, "AKT", "08:00");
+    task(today + 5, "NEW");
+    add<Odbiorcy>([](auto& c) { c.kod = 5, c.nazwa_1 = "Kowalski", c.nazwa_2 = "Jan"; });
+    open(today);
+
+    EXPECT_EQ(user.text("lab_g"), today.text() + " (nr: 7)  " + ctx.user.has_imie + "  " + ctx.user.has_nazwisko);
+    EXPECT_EQ(user.column("grid_zad", "Godzina"), (QStringList{"08:00", "11:00"}));
+    EXPECT_EQ(user.current("grid_dni", "Data"), (today.text() + " " + dzien(today)).trimmed());
+    EXPECT_EQ(user.rows("grid_dni"), 5);
+    const std::vector<QColor> colours{{0, 255, 0}, {0, 255, 0}, {0, 255, 255}, {200, 200, 200}, {255, 0, 0}};
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(colour_of(row), colours[row]) << row;
+    EXPECT_EQ(user.find<ui::TimeBar>("sh_g").day().spans.size(), 2U);
+    EXPECT_EQ(user.text("lab_gr"), "");
+    EXPECT_EQ(user.text("pole_opis"), "08:00 - Anna Nowak\n600100200\nOddzwonić do klienta\nw sprawie oferty\n\n");
+    EXPECT_FALSE(user.usable("bt_kontr"));
+    user.click_row("grid_zad", 1);
+    EXPECT_TRUE(user.usable("bt_kontr"));
+    user.photograph();
+
+    user.click("ch_tylko");
+    EXPECT_EQ(user.rows("grid_dni"), 4);  // the day of done and deleted tasks is left out
+    user.click("bt_prev");                // every day is listed again, although the box stays ticked
+    EXPECT_EQ(user.rows("grid_dni"), 5);
+    EXPECT_TRUE(user.checked("ch_tylko"));
+    EXPECT_EQ(user.current("grid_dni", "Data"), ((today - 1).text() + " " + dzien(today - 1)).trimmed());
+}
+
+TEST_F(Agenda, ADayWithoutTasksShowsOnlyTheBar) {
+    task(today, "NEW");
+    open(today);
+    user.click("bt_next");
+    EXPECT_EQ(user.text("lab_g").left(10), (today + 1).text());
+    EXPECT_EQ(user.rows("grid_zad"), 0);
+    EXPECT_EQ(user.text("lab_gr"), "brak zapisów w grafiku...");
+    EXPECT_TRUE(user.find<ui::TimeBar>("sh_g").day().spans.empty());
+    EXPECT_EQ(user.current("grid_dni", "Data"), "");
+    EXPECT_FALSE(user.usable("bt_kontr"));
+    user.click("bt_rozwin");
+    EXPECT_EQ(user.message().text, "Brak zapisów...");
+    user.click_row("grid_dni", 0);
+    EXPECT_EQ(user.rows("grid_zad"), 1);
+}
+
+TEST_F(Agenda, AskedAgainItComesForwardOrIsReplaced) {
+    open(today);
+    user.start([&] { screens::crm_old(ctx, today + 3, 7); });
+    EXPECT_EQ(user.text("lab_g").left(10), today.text());
+    user.start([&] { screens::crm_old(ctx, today + 3, 7, true); });
+    EXPECT_EQ(user.text("lab_g").left(10), (today + 3).text());
+    user.press("Esc");
+    EXPECT_FALSE(user.is_open("crm_old"));
+}
+
+}  // namespace vuk::test

@@ -1,0 +1,100 @@
+#include "crm/forms/sales_forms.h"
+#include "kit/site/screen_test.h"
+#include "schema/vuk/kontakty.h"
+#include "schema/vuk/odbiorcy.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct ClientCard : ScreenTest {
+    ClientCard() {
+        add<Odbiorcy>([](auto& c) {
+            c.kod = 5, c.nazwa = "KOWALSKI", c.nazwa_1 = "Kowalski", c.nazwa_2 = "Jan";
+            c.nazwa_3 = "00-950 Warszawa", c.nazwa_4 = "Polna 1", c.zgoda = "T", c.zgoda_2 = "";
+        });
+    }
+    Kontakty person(const QString& surname, int owner = 5) {
+        return add<Kontakty>([&](auto& p) { p.rodzaj = "O", p.kod = owner, p.nazwisko = surname, p.plec = "K"; });
+    }
+    Crm task(const QString& status, Date due, const QString& text) {
+        return add<Crm>([&](Crm& row) {
+            row.status = status, row.kontrahent = 5, row.termin = due, row.termin_g = "09:00", row.tresc = text;
+            row.time_rej = ctx.now();
+        });
+    }
+    void open(int client = 5) {
+        user.start([=, this] { crm::show_client_card(ctx, client); });
+    }
+};
+
+}  // namespace
+
+TEST_F(ClientCard, ShowsTheClientHisContactsAndHisHistory) {
+    person("Nowak");
+    person("Lis");
+    task("OLD", ctx.today() - 5, "starsze");
+    task("OLD", ctx.today() - 1, "nowsze");
+    task("AKT", ctx.today(), "w toku");
+    open();
+    EXPECT_EQ(user.title(), "[5] - KOWALSKI");
+    EXPECT_EQ(user.text("pole_kod_k") + "|" + user.text("pole_miasto_k"), "00-950|Warszawa");
+    EXPECT_TRUE(user.checked("ch_zgoda"));
+    EXPECT_EQ(user.column("grid_kontakty", "Nazwisko"), (QStringList{"Nowak", "Lis"}));
+    EXPECT_EQ(user.text("pole_nazwisko"), "Nowak");
+    EXPECT_TRUE(user.checked("ch_kobieta"));
+    EXPECT_TRUE(user.checked("ch_pracownik"));
+    const QString history = user.text("pole_hist");
+    EXPECT_LT(history.indexOf("ZADANIA W TOKU"), history.indexOf("ZADANIA WYKONANE"));
+    EXPECT_LT(history.indexOf("nowsze"), history.indexOf("starsze"));
+    EXPECT_FALSE(history.contains("DO WYKONANIA"));
+    EXPECT_FALSE(user.usable("pole_nazwisko"));
+    user.photograph();
+}
+
+TEST_F(ClientCard, AddsAndCorrectsContactsByTheirOwnRow) {
+    const Kontakty first = person("Nowak");
+    const Kontakty second = person("Lis");
+    open();
+    user.click("bt_nowy");
+    EXPECT_EQ(user.text("pole_nazwisko"), "");
+    EXPECT_TRUE(user.checked("ch_mezczyzna"));
+    user.type("pole_nazwisko", "Wrona");
+    user.type("pole_pj_num", "ABC1234567XYZ");  // the table holds ten characters
+    user.click("ch_prezes");
+    user.click("bt_zapisz");
+    const Kontakty added = ctx.table<Kontakty>().where(&Kontakty::nazwisko, "Wrona").first().value();
+    EXPECT_EQ(added.pj_num + added.prezes + added.plec + added.rodzaj, "ABC1234567TMO");
+    EXPECT_EQ(added.user_rej, "");
+    EXPECT_EQ(user.rows("grid_kontakty"), 3);
+
+    // Another workstation removes the first person; the correction still reaches the one shown.
+    ctx.write([&](db::Tx& tx) { tx.remove(first); });
+    user.click_row("grid_kontakty", 1);
+    user.click("bt_kor");
+    user.type("pole_telefon", "22 555 66 77");
+    user.click("bt_zapisz");
+    EXPECT_EQ(fresh(second).telefon, "22 555 66 77");
+    EXPECT_EQ(fresh(first).telefon, "");
+
+    user.click_row("grid_kontakty", 0);  // the list read after the save no longer has him
+    ctx.write([&](db::Tx& tx) { tx.remove(second); });
+    user.click("bt_kor");
+    user.type("pole_telefon", "1");
+    user.click("bt_zapisz");
+    EXPECT_EQ(user.message().text, "Mam problem z zapisem, zgłoś ten przypadek autorowi programu... kod-2");
+}
+
+TEST_F(ClientCard, AClientWhomTheRegisterLacksCannotHaveContacts) {
+    open(77);
+    EXPECT_EQ(user.title(), "[77] -");
+    EXPECT_FALSE(user.usable("bt_nowy"));
+    user.focus("grid_kontakty");
+    user.click("bt_nowy");
+    user.type("pole_nazwisko", "Wrona");
+    user.click("bt_zapisz");
+    EXPECT_EQ(user.message().text, "Brak kodu kartoteki centralnej...");
+    EXPECT_FALSE(ctx.table<Kontakty>().exists());
+}
+
+}  // namespace vuk::test
