@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "lib/settings/settings.h"
@@ -11,6 +12,8 @@
 #include "platform/db/database.h"
 
 namespace vuk {
+
+class ExternalPriceIndex;  // hox/rules/external_prices.h
 
 namespace os {
 class Desktop;
@@ -185,6 +188,10 @@ public:
 
     /// Shows a notice that needs no answer and stops nothing. Not for use inside a transaction.
     std::function<void(const Message&)> notify = [](const Message&) {};
+
+    /// The part numbers of the external price list as they were last read, so that each workstation reads the file
+    /// once for as long as it stays the same.
+    mutable std::shared_ptr<const ExternalPriceIndex> external_price_index;
 
 private:
     db::Container register_container(const QString& folder, const QString& type) const;

@@ -41,7 +41,6 @@ namespace {
 [[gnu::weak]] void new_vin(Context&, int) { unavailable("new_vin"); }
 [[gnu::weak]] void ewis_asra(Context&, const LabourFromTools&) { unavailable("ewis_asra"); }
 [[gnu::weak]] void ewis_epc(Context&, const PartsFromTools&) { unavailable("ewis_epc"); }
-[[gnu::weak]] std::unique_ptr<MainPage> store_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] std::optional<ChosenCategory> znajdz_kat(Context&, const QString&) { unavailable("znajdz_kat"); }
 [[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }
 [[gnu::weak]] void kart_mat(Context&, const Zlecenia&, const QString&, const QString&) { unavailable("kart_mat"); }

@@ -288,13 +288,16 @@ bool Field::key_pressed(QKeyEvent& key) {
             if (!picker_ || !picker_->isEnabled() || key.modifiers()) return false;
             run(pick_);
             return true;
+        case Qt::Key_Backspace:
+            if (!backspace_moves_on_ || !edit_->text().isEmpty()) return false;
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Tab: break;
         default: return false;
     }
     if (key.modifiers() & ~Qt::KeypadModifier) return false;
-    const bool enter = key.key() != Qt::Key_Tab;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     left_ = true;
     const bool done = run([&] {
         if (!typed_value()) commit();

@@ -55,6 +55,8 @@ public:
     Field& on_enter(Action action) { return set(on_enter_, std::move(action)); }
     /// Up, Down, Page Up and Page Down move in this list while the user types here.
     Field& steers(QWidget& list) { return set(steered_, &list); }
+    /// Backspace in the empty field moves on as Tab does.
+    Field& backspace_moves_on() { return set(backspace_moves_on_, true); }
 
     /// Writes what is typed and not yet written. Throws a Refusal when it is not a value.
     void commit();
@@ -86,7 +88,7 @@ private:
     std::optional<Value> shown_;
     int shown_width_ = 0;
     bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
-    bool lockable_ = false, unlocked_ = false;
+    bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false;
     bool changed_ = false;    ///< since the field was entered
     bool unwritten_ = false;  ///< the text has not reached the binding
     bool left_ = false;       ///< leaving has been dealt with before the focus moved

@@ -1,0 +1,145 @@
+#include <QFile>
+
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "platform/formats/dbase.h"
+#include "schema/hox/zamien.h"
+#include "schema/vuk/main.h"
+#include "screens/hox.h"
+
+namespace vuk::test {
+
+class StorePageTest : public WithUser<OrderTest> {
+public:
+    StorePageTest() {
+        ctx.user.has_magazyn = "";
+        // Store 2 beside store 1, sharing the price list.
+        const Store first = store();
+        store_file(first.warehouse.folder, 2).parent().make_folder();
+        first.container.file().copy_to(store_file(first.warehouse.folder, 2));
+        ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
+            link.hox_n[1] = "Części";
+            link.hox_p[2] = link.hox_p[1];
+            link.hox_m[2] = 2;
+            link.hox_n[2] = "Akcesoria";
+        });
+    }
+
+    void add_stock(int slot, int index, Decimal book, Decimal available) {
+        mag::Magazyn stock;
+        stock.indeks = index;
+        stock.stan = book;
+        stock.stan_dp = available;
+        insert(store(slot).table<mag::Magazyn>(), stock);
+    }
+};
+
+TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
+    add_goods({.index = 1, .book = 5, .available = 3, .retail = 100});
+    add_goods({.index = 123, .book = 2, .available = 2, .retail = 10, .vat = 5});
+    add_stock(2, 1, 7, 7);
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A1", "A123"); });
+    show_page(screens::store_page(ctx));
+
+    EXPECT_EQ(user.text("bt_1"), "[01] - Części");
+    EXPECT_EQ(user.text("bt_2"), "[02] - Akcesoria");
+    EXPECT_FALSE(user.usable("bt_3"));
+    EXPECT_EQ(ctx.glob_mag, 1);
+    EXPECT_EQ(user.text("lab_mag"), "Magazyn nr: 1");
+    EXPECT_EQ(user.column("Grid1", "Stan - Mag.1"), (QStringList{"(3.00)/5.00", "2.00"}));
+    EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "123.00");
+    EXPECT_EQ(user.cell("Grid1", 1, "VAT"), " 5 %");
+    user.photograph();
+
+    user.click("bt_2");
+    EXPECT_EQ(ctx.glob_mag, 2);
+    EXPECT_EQ(user.column("Grid1", "Stan - Mag.2"), (QStringList{"7.00", "---.--"}));
+
+    // "123" is no part number's start, so it is taken for an index; "0" never is.
+    user.type("pole_seek", "123");
+    EXPECT_EQ(user.current("Grid1", "Indeks"), "123");
+    user.type("pole_seek", "a1");
+    EXPECT_EQ(user.current("Grid1", "Indeks"), "1");
+    user.type("pole_seek", "0");
+    EXPECT_EQ(user.current("Grid1", "Indeks"), "");
+
+    user.type("pole_seek", "A1");
+    user.click("bt_z");
+    user.double_click_row("Grid1", 0);
+    EXPECT_EQ(user.current("Grid1", "Indeks"), "123");
+
+    user.click("Command2");
+    EXPECT_EQ(user.text("Command2"), "Katalog towarów");
+    EXPECT_TRUE(user.column("Grid1", "Taryfa").size() == 2);
+    user.photograph("dew");
+}
+
+TEST_F(StorePageTest, OffersOnlyTheUsersStores) {
+    ctx.user.has_magazyn = "02";
+    show_page(screens::store_page(ctx));
+    EXPECT_FALSE(user.usable("bt_1"));
+    EXPECT_EQ(user.text("bt_1"), "");
+    EXPECT_TRUE(user.usable("bt_2"));
+    EXPECT_EQ(ctx.glob_mag, 2);
+}
+
+TEST_F(StorePageTest, ShowsTheLastReservationsOfAnItem) {
+    add_goods({.index = 1, .book = 5, .available = 5});
+    add<Main>([](Main& card) {
+        card.pozycja = 123;
+        card.marka = "Skoda";
+        card.model = "Fabia";
+        card.nr_rej_pl = "PO 12345";
+    });
+    for (int number : {4567, 4568}) {
+        add<Rezerw>([&](Rezerw& line) {
+            std::tie(line.pozycja, line.zlecenie, line.indeks) = std::tuple(123, number, 1);
+            line.ilosc = 2;
+            line.gotowe = 1;
+        });
+    }
+    show_page(screens::store_page(ctx));
+    user.click("bt_pok");
+    const QStringList lines = user.text("pole_info").split('\n');
+    EXPECT_EQ(lines.value(0), "Archiwum rezerwacji towaru: [1 - A1]  Część 1");
+    EXPECT_EQ(lines.value(1), "Zlecenie: [4568]  z dnia: ???");
+    EXPECT_EQ(lines.value(2), "Pojazd: [123]  Skoda Fabia  PO 12345");
+    EXPECT_EQ(lines.value(3), "Dysp. 2.00  Rez.0.00  Wydano na RW: 1.00  Zrealizowano: 0.00");
+    EXPECT_EQ(lines.value(5), "Zlecenie: [4567]  z dnia:   (aktualne)");
+}
+
+TEST_F(StorePageTest, ShowsTheExternalPriceListInItsFormat) {
+    using formats::Column;
+    const Path folder = site.scratch();
+    formats::write_dbase(folder / "OFERTA.DBF",
+                         {{Column::text("flaga", 1), Column::text("kod_prod", 20), Column::text("grupa", 4),
+                           Column::text("nazwa", 40), Column::text("jedn_miary", 3), Column::number("vat", 3),
+                           Column::number("cena_old", 10, 2), Column::number("cena_d", 10, 2),
+                           Column::number("cena_z", 10, 2)},
+                          {{"", "B200", "", "Filtr", "szt", 23_d, 90_d, 100_d, 60_d},
+                           {"", "A100", "", "Klocki", "kpl", 8_d, 0_d, 50_d, 30_d}}});
+    QFile index((folder / "OFERTA.IDX").native());
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.close();
+    ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
+        link.hox_zpth = folder.native();
+        link.hox_zplk = "OFERTA";
+        link.hox_zfrm = "E";
+    });
+    show_page(screens::store_page(ctx));
+    EXPECT_EQ(user.text("lab_cz"), "Cennik zewnętrzny");
+    EXPECT_EQ(user.column("Grid2", "Oznaczenie"), (QStringList{"A100", "B200"}));
+    EXPECT_EQ(user.cell("Grid2", 1, "Cena z VAT"), "123.00");
+    user.type("pole_seek2", "b2");
+    EXPECT_EQ(user.current("Grid2", "Nazwa"), "Filtr");
+    user.type("pole_seek2", "C");
+    EXPECT_EQ(user.current("Grid2", "Nazwa"), "");
+
+    // Without its index file, or with a letter that has no layout, the list is not shown.
+    ctx.change_settings(&Settings::hox, [&](HoxSettings& link) { link.hox_zfrm = "X"; });
+    show_page(screens::store_page(ctx));
+    EXPECT_EQ(user.rows("Grid2"), 0);
+    EXPECT_FALSE(user.usable("pole_seek2"));
+}
+
+}  // namespace vuk::test
