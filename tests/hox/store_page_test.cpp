@@ -111,13 +111,13 @@ TEST_F(StorePageTest, ShowsTheLastReservationsOfAnItem) {
 TEST_F(StorePageTest, ShowsTheExternalPriceListInItsFormat) {
     using formats::Column;
     const Path folder = site.scratch();
-    formats::write_dbase(folder / "OFERTA.DBF",
-                         {{Column::text("flaga", 1), Column::text("kod_prod", 20), Column::text("grupa", 4),
-                           Column::text("nazwa", 40), Column::text("jedn_miary", 3), Column::number("vat", 3),
-                           Column::number("cena_old", 10, 2), Column::number("cena_d", 10, 2),
-                           Column::number("cena_z", 10, 2)},
-                          {{"", "B200", "", "Filtr", "szt", 23_d, 90_d, 100_d, 60_d},
-                           {"", "A100", "", "Klocki", "kpl", 8_d, 0_d, 50_d, 30_d}}});
+    formats::write_dbase(
+        folder / "OFERTA.DBF",
+        {{Column::text("flaga", 1), Column::text("kod_prod", 20), Column::text("grupa", 4), Column::text("nazwa", 40),
+          Column::text("jedn_miary", 3), Column::number("vat", 3), Column::number("cena_old", 10, 2),
+          Column::number("cena_d", 10, 2), Column::number("cena_z", 10, 2)},
+         {{"", "B200", "", "Filtr", "szt", 23_d, 90_d, 100_d, 60_d},
+          {"", "A100", "", "Klocki", "kpl", 8_d, 0_d, 50_d, 30_d}}});
     QFile index((folder / "OFERTA.IDX").native());
     ASSERT_TRUE(index.open(QIODevice::WriteOnly));
     index.close();

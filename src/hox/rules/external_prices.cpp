@@ -83,30 +83,71 @@ std::vector<ExternalColumn> external_layout(const QString& format) {
     const ExternalColumn bought{"Cena zak.", "cena_t"}, brand_name{"Nazwa org.", "nazwa_brd"};
     const ExternalColumn marketing{"Kod mark.", "kod_market"}, weight{"Waga", "waga"};
     if (format == "E")
-        return {{"Fl.", "flaga"}, code, {"Grp.", "grupa"}, name, {"Jedn.m.", "jedn_miary"}, vat, old_price, retail,
-                gross, {"", "", Blank}, {"Cena zak.", "cena_z"}};
+        return {{"Fl.", "flaga"},
+                code,
+                {"Grp.", "grupa"},
+                name,
+                {"Jedn.m.", "jedn_miary"},
+                vat,
+                old_price,
+                retail,
+                gross,
+                {"", "", Blank},
+                {"Cena zak.", "cena_z"}};
     if (format == "Z") return {code, name, vat, bought, old_price, retail, gross, {"Data ceny", "time_cen", PriceDate}};
     if (format == "V")
-        return {code, name, {"Nazwa org.", "nazwa_eng"}, {"Grupa", "grupa"}, {"Grupa prd.", "grupa_prd"},
-                {"Grupa fn.", "grupa_fn"}, {"Objęt.cm3", "objetosc"}, {"Waga gram", "waga"},
-                {"Pakow.1", "pakow_1"}, {"Pakow.2", "pakow_2"}, {"Cena netto", "cena"}, {"Jedn.m.", "jedn_miary"}};
+        return {code,
+                name,
+                {"Nazwa org.", "nazwa_eng"},
+                {"Grupa", "grupa"},
+                {"Grupa prd.", "grupa_prd"},
+                {"Grupa fn.", "grupa_fn"},
+                {"Objęt.cm3", "objetosc"},
+                {"Waga gram", "waga"},
+                {"Pakow.1", "pakow_1"},
+                {"Pakow.2", "pakow_2"},
+                {"Cena netto", "cena"},
+                {"Jedn.m.", "jedn_miary"}};
     if (format == "N")
-        return {code, name, {"Zam.1", "zamien_1"}, {"Zam.2", "zamien_2"}, {"Cena", "cena"},
-                {"Kategoria", "kategor"}, vat};
+        return {code, name, {"Zam.1", "zamien_1"}, {"Zam.2", "zamien_2"}, {"Cena", "cena"}, {"Kategoria", "kategor"},
+                vat};
     if (format == "P" || format == "C")
-        return {code, name, brand_name, {"Zamien.", "zamiennik"}, {"Cena", "cena"}, {"Grupa", "grupa"},
-                {"Kod", "kod"}, weight, {"Rabat", "rabat"}, marketing};
+        return {code,
+                name,
+                brand_name,
+                {"Zamien.", "zamiennik"},
+                {"Cena", "cena"},
+                {"Grupa", "grupa"},
+                {"Kod", "kod"},
+                weight,
+                {"Rabat", "rabat"},
+                marketing};
     if (format == "M")
-        return {code, name, brand_name, {"Fl.", "kod"}, bought, old_price, retail, {"Grupa", "grupa"}, weight,
-                marketing, {"Pakow.1", "pakow_1"}, {"Pakow.2", "pakow_2"}, {"Fix.", "wymusz"}};
+        return {code,
+                name,
+                brand_name,
+                {"Fl.", "kod"},
+                bought,
+                old_price,
+                retail,
+                {"Grupa", "grupa"},
+                weight,
+                marketing,
+                {"Pakow.1", "pakow_1"},
+                {"Pakow.2", "pakow_2"},
+                {"Fix.", "wymusz"}};
     if (format == "D")
-        return {{"Fl.", "kod"}, code, {"Grupa", "grupa"}, name, brand_name, {"Nazwa org.2", "nazwa_eng"},
-                old_price, retail, weight, marketing};
+        return {{"Fl.", "kod"}, code,   {"Grupa", "grupa"}, name, brand_name, {"Nazwa org.2", "nazwa_eng"}, old_price,
+                retail,         weight, marketing};
     if (format == "S")
-        return {code, name, {"Kod.dodat.", "kod_bis"}, bought, {"Cena det.", "cena"}, {"Grupa", "grupa"},
+        return {code,
+                name,
+                {"Kod.dodat.", "kod_bis"},
+                bought,
+                {"Cena det.", "cena"},
+                {"Grupa", "grupa"},
                 {"Pakow.", "pakow"}};
-    if (format == "U")
-        return {code, name, bought, {"Cena gwar.", "cena_g"}, {"Cena det.", "cena"}, {"Rabat", "rabat"}};
+    if (format == "U") return {code, name, bought, {"Cena gwar.", "cena_g"}, {"Cena det.", "cena"}, {"Rabat", "rabat"}};
     return {};
 }
 

@@ -27,8 +27,7 @@ QString history_entry(const Context& ctx, const Rezerw& line) {
     const auto card = ctx.table<Main>().match(Main::by::main7, {line.pozycja}).first();
     QStringList vehicle;
     if (card) {
-        for (const QString& part : {card->marka, card->model, card->wersja, card->nr_rej_pl})
-            vehicle << part.trimmed();
+        for (const QString& part : {card->marka, card->model, card->wersja, card->nr_rej_pl}) vehicle << part.trimmed();
     }
     entry += "\nPojazd: [" + str(line.pozycja) + "]  " + (card ? vehicle.join(u' ') : "???");
     entry += "\nDysp. " + quantity_text(line.ilosc) + "  Rez." + quantity_text(line.rezerwacja) +
@@ -74,10 +73,9 @@ QString item_marks(const Cennik& item) { return (item.znacznik == 1 ? "#" : "") 
 QString discount_group(const Cennik& item) { return item.uzup.mid(2, 2); }
 
 QString reservation_history(const Context& ctx, const Cennik& item, int limit) {
-    QString text = "Archiwum rezerwacji towaru: [" + str(item.indeks) + " - " + item.kod_prod.trimmed() + "]  " +
-                   item.nazwa;
-    const auto lines =
-        ctx.table<Rezerw>().match(Rezerw::by::rezerw2, {item.indeks}).reversed().limit(limit).all();
+    QString text =
+        "Archiwum rezerwacji towaru: [" + str(item.indeks) + " - " + item.kod_prod.trimmed() + "]  " + item.nazwa;
+    const auto lines = ctx.table<Rezerw>().match(Rezerw::by::rezerw2, {item.indeks}).reversed().limit(limit).all();
     for (const Rezerw& line : lines) text += "\n" + history_entry(ctx, line) + "\n" + QString(100, u'-');
     return text;
 }

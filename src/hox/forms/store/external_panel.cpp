@@ -47,9 +47,8 @@ void ExternalPanel::reopen() {
 void ExternalPanel::set_up_columns() {
     const formats::Table shape{table_columns_, {}};
     for (const ExternalColumn& column : layout_) {
-        auto& added = list_.column(column.caption, [shape, column](const Entry& row) {
-            return external_value(shape, row.values, column);
-        });
+        auto& added = list_.column(
+            column.caption, [shape, column](const Entry& row) { return external_value(shape, row.values, column); });
         if (column.field == "nazwa") added.stretch();
         if (column.kind == ExternalColumn::Kind::GrossPrice) added.right();
     }

@@ -76,11 +76,11 @@ private:
     Item slot_row() {
         std::vector<Item> row;
         for (int slot = 1; slot <= slot_count; ++slot) {
-            row.push_back(button("bt_" + str(slot), [this, slot] { return captions_[slot]; }, [this, slot] { choose(slot); })
-                        .enabled_when([this, slot] { return usable_[slot]; })
-                        .background([this, slot] {
-                            return ctx.glob_mag == slot ? chosen_ground : ui::colours::usual;
-                        }));
+            row.push_back(
+                button(
+                    "bt_" + str(slot), [this, slot] { return captions_[slot]; }, [this, slot] { choose(slot); })
+                    .enabled_when([this, slot] { return usable_[slot]; })
+                    .background([this, slot] { return ctx.glob_mag == slot ? chosen_ground : ui::colours::usual; }));
         }
         row.push_back(Stretch{});
         row.push_back(button("Command9", "opcje", [this] { screens::hox_opc(ctx); }).small());
@@ -109,8 +109,8 @@ private:
             throw Refusal("Sprawdź ustawienia w 'opcje' - ten magazyn chyba nie istnieje...", "Nic z tego");
         const Path folder = ctx.path(ctx.settings.hox.hox_p[slot]);
         const int number = ctx.settings.hox.hox_m[slot];
-        const Warehouse warehouse = opened(
-            "Inicjowanie systemu HOX, czekaj...", [&] { return require_warehouse(ctx, slot); }, {});
+        const Warehouse warehouse =
+            opened("Inicjowanie systemu HOX, czekaj...", [&] { return require_warehouse(ctx, slot); }, {});
         Store store = opened(
             "Inicjowanie magazynu numer: " + str(number) + ", czekaj...",
             [&] { return open_mag(ctx, warehouse, number); }, " magazyn: " + str(number, 2));
@@ -149,8 +149,9 @@ private:
                 .backspace_moves_on()
                 .steers(goods_)
                 .on_edit([this] { search(); }),
-            button("Command2", [this] { return currency_view_ ? "Katalog towarów" : "Cennik dewiz."; },
-                   [this] { switch_view(); })
+            button(
+                "Command2", [this] { return currency_view_ ? "Katalog towarów" : "Cennik dewiz."; },
+                [this] { switch_view(); })
                 .background([this] { return currency_view_ ? chosen_ground : ui::colours::usual; }),
             field("pole_odz", branches_.text).read_only().stretch(),
             button("bt_pok", "pokaż szczegóły", [this] { show_history(); }),
@@ -209,9 +210,10 @@ private:
     }
 
     void stock_column() {
-        goods_.column("Stan - Mag." + str(store_->number), [this](const Cennik& item) {
-                  return test_stan(*store_, item).trimmed();
-              }).right();
+        goods_
+            .column("Stan - Mag." + str(store_->number),
+                    [this](const Cennik& item) { return test_stan(*store_, item).trimmed(); })
+            .right();
     }
 
     std::function<Decimal(const Cennik&)> price(const QString& kind) {
