@@ -67,7 +67,6 @@ namespace {
     return schedule::used_workstations(ctx.settings.grf, schedule::schedule_of_letter(group));
 }
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
-[[gnu::weak]] void vuk_t(Context&, const QString&) { unavailable("vuk_t"); }
 [[gnu::weak]] std::unique_ptr<MainPage> employees_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] void plan_obrs(Context&, int) { unavailable("plan_obrs"); }
 

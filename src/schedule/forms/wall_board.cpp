@@ -1,0 +1,95 @@
+// "Grafik przyjęć do serwisu": the board that hangs in the reception. It paints everything itself from one layout, so
+// a day of rebuilds creates nothing that stays behind.
+#include <QLayout>
+
+#include "schedule/forms/board_view.h"
+#include "schedule/rules/schedule_page.h"
+#include "screens/common.h"
+#include "screens/schedule.h"
+#include "screens/screen.h"
+
+namespace vuk::schedule {
+
+namespace {
+
+class WallBoard : public Screen {
+public:
+    WallBoard(Context& ctx, const QString& start_switch)
+        : Screen(ctx, "vuk_t", "Grafik przyjęć do serwisu"), whole_screen_(start_switch.toUpper() == "TM") {
+        layout(Column{ui::grow(view_)});
+        if (QWidget::layout()) QWidget::layout()->setContentsMargins(0, 0, 0, 0);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        set_size(1024, 700);
+        setAutoFillBackground(true);
+        view_.on_close = [this] { close(); };
+        view_.on_maximise = [this] { maximise(); };
+        view_.on_background = [this] { rebuild(); };
+        shortcut(QKeySequence(Qt::Key_Minus), [this] { close(); });
+    }
+
+    const BoardPicture& picture() const { return view_.picture(); }
+
+private:
+    void opened() override {
+        if (whole_screen_) maximise();
+        rebuild();
+    }
+    void closed() override { screens::quit_program(ctx); }
+
+    void maximise() {
+        if (view_.maximised) return;
+        view_.maximised = true;
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        showMaximized();
+    }
+
+    void rebuild() {
+        shown_size_ = view_.size();
+        const BoardColours colours = board_colours(ctx.settings.grf.grf_kolor);
+        ui::set_colour(this, QPalette::Window, colours.paper);
+        view_.show(board_picture(board_input(ctx, shown_size_)), colours);
+        publish_schedule_page(ctx);
+        tick();
+    }
+
+    void tick() {
+        const DateTime now = ctx.now();
+        if (now.hhmm() == "23:59") {
+            close();
+            return;
+        }
+        const std::optional<int> line = view_.picture().time_line(now.hour(), now.minute());
+        view_.set_clock(now.time_text(), line);
+        if (change_marker(ctx).exists()) {
+            if (!pause_.running()) pause_.once(5s);
+            return;
+        }
+        // Past two thirds of the height the board moves on an hour, and so the present hour is back in the second row.
+        const bool far_down = !line || *line > height() * 2 / 3;
+        if (far_down && board_first_hour(now.hour()) != view_.picture().first_hour) rebuild();
+    }
+
+    void end_pause() {
+        change_marker(ctx).remove();
+        rebuild();
+    }
+
+    void watch_size() {
+        if (view_.size() != shown_size_) rebuild();
+    }
+
+    bool whole_screen_;
+    QSize shown_size_;
+    BoardView view_;
+    ui::Timer& size_watch_ = every(1s, [this] { watch_size(); });
+    ui::Timer& clock_ = every(800ms, [this] { tick(); });
+    ui::Timer& pause_ = timer([this] { end_pause(); });
+};
+
+}  // namespace
+
+}  // namespace vuk::schedule
+
+void vuk::screens::vuk_t(Context& ctx, const QString& start_switch) {
+    open_once<schedule::WallBoard>(ctx, start_switch);
+}

@@ -1,0 +1,176 @@
+#include "schedule/rules/wall_board.h"
+
+#include <QImage>
+
+#include "kit/site/screen_test.h"
+#include "platform/base/code_page.h"
+#include "platform/ui/ending.h"
+#include "schedule/forms/board_view.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+using schedule::BoardPicture;
+
+struct WallBoard : ScreenTest {
+    Schedul book(int adviser, const QString& start, int minutes, const QString& mark, const QString& kind = "P",
+                 Date day = test_moment.date()) {
+        return add<Schedul>([&](Schedul& row) {
+            row.data = day;
+            row.pracownik = adviser;
+            row.godzina = start;
+            row.czas = minutes;
+            row.oznaczenie = mark;
+            row.poj_opis = "Skoda Octavia 2.0 TDI";
+            row.typ_zap = kind;
+        });
+    }
+    BoardPicture picture(QSize size = {1024, 700}) { return schedule::board_picture(schedule::board_input(ctx, size)); }
+    void open(const QString& start_switch = "T") {
+        user.start([=, this] { screens::vuk_t(ctx, start_switch); });
+    }
+    const schedule::BoardView& board() { return user.find<schedule::BoardView>("board"); }
+    QStringList marks() {
+        QStringList shown;
+        for (const auto& bar : board().picture().bars) shown << bar.mark;
+        return shown;
+    }
+};
+
+}  // namespace
+
+TEST(WallBoardRules, ColumnsAndFirstHour) {
+    GrfSettings grf;
+    struct Case {
+        int first, second, columns;
+    };
+    for (const Case& c :
+         {Case{4, 4, 4}, Case{5, 8, 5}, Case{8, 3, 11}, Case{8, 8, 16}, Case{0, 4, 1}, Case{9, 9, 16}}) {
+        grf.grf_dor[1] = c.first;
+        grf.grf_dor[2] = c.second;
+        EXPECT_EQ(schedule::board_columns(grf), c.columns) << c.first << " " << c.second;
+    }
+    // Started after midnight, the board begins at 00:00 rather than at an hour that does not exist.
+    EXPECT_EQ(schedule::board_first_hour(0), 0);
+    EXPECT_EQ(schedule::board_first_hour(10), 9);
+    grf.grf_dlugosc = 12;
+    EXPECT_EQ(schedule::board_hours(grf), 9);
+}
+
+TEST_F(WallBoard, DrawsTheBookingsThatStartWithinTheShownHours) {
+    ctx.settings.grf.grf_dor[1] = 8;
+    ctx.settings.grf.grf_dor[2] = 3;
+    book(1001, "09:30", 45, "KR 12345");
+    book(1001, "08:50", 60, "BEFORE");  // began before the first row, 09:00
+    book(1002, "10:00", 3, "SHORT", "W");
+    book(1011, "12:15", 30, "LAST");
+    book(1012, "11:00", 30, "COLUMN12");  // schedule B's fourth adviser has no column
+    const Schedul cancelled = book(1003, "10:30", 30, "GONE");
+    change(cancelled, [&](Schedul& row) { row.time_sks = test_moment; });
+    book(1004, "10:30", 30, "TOMORROW", "P", test_moment.date() + 1);
+
+    const BoardPicture board = picture();
+    ASSERT_EQ(board.columns.size(), 11U);
+    EXPECT_EQ(board.first_hour, 9);
+    EXPECT_EQ(board.rows[0].label(), "09:00");
+    EXPECT_EQ(board.rows[3].label(), "12:00");
+    EXPECT_TRUE(board.rows[3].shown);
+    EXPECT_FALSE(board.rows[4].shown);
+    ASSERT_EQ(board.bars.size(), 3U);
+
+    const auto& reception = board.bars[0];
+    EXPECT_EQ(reception.mark, "KR 12345");
+    EXPECT_EQ(reception.vehicle, "Skoda Octavia 2.0 TDI");
+    EXPECT_EQ(reception.box.top(), board.top + int(std::lround(30 * board.minute)) + 5);
+    EXPECT_EQ(reception.box.left(), board.columns[0].left);
+
+    const auto& handover = board.bars[1];
+    EXPECT_EQ(handover.vehicle, "");
+    EXPECT_EQ(handover.box.height(), int(std::lround(5 * board.minute)));  // 3 minutes are drawn as 5
+    EXPECT_EQ(board.bars[2].adviser, 1011);
+    // Every bar stays within its column.
+    for (const auto& bar : board.bars) EXPECT_LT(bar.box.right(), board.size.width());
+}
+
+TEST_F(WallBoard, ScalesItsTextWithTheScreen) {
+    struct Case {
+        QSize size;
+        int advisers, points;
+    };
+    for (const Case& c : {Case{{1024, 700}, 4, 9}, Case{{1920, 1080}, 4, 24}, Case{{1920, 1080}, 11, 14}}) {
+        ctx.settings.grf.grf_dor[1] = std::min(8, c.advisers);
+        ctx.settings.grf.grf_dor[2] = c.advisers - 8;
+        const BoardPicture board = picture(c.size);
+        EXPECT_GE(board.mark_points, c.points) << c.size.width() << " " << c.advisers;
+        EXPECT_LE(board.mark_points * 9, board.columns[0].width + 9);  // a mark of ten letters fits its bar
+        // The hours fill the screen whatever its height.
+        EXPECT_NEAR(board.top + board.hours * board.pitch, c.size.height() - 30, board.hours);
+    }
+}
+
+TEST_F(WallBoard, TheTimeLineStandsInTheSecondRowAndMovesOnAnHourAtTwoThirds) {
+    const BoardPicture shown = picture();
+    EXPECT_EQ(shown.time_line(10, 0), shown.rows[1].top);
+    EXPECT_EQ(shown.time_line(10, 30), shown.rows[1].top + shown.pitch / 2);
+    EXPECT_FALSE(shown.time_line(8, 0));
+
+    open();
+    user.photograph();
+    EXPECT_EQ(board().picture().first_hour, 9);
+    // Past two thirds of the board's height the present hour moves back up to the second row.
+    ctx.clock.set(DateTime(test_moment.date(), 11, 45));
+    user.wait(1s);
+    EXPECT_EQ(board().picture().first_hour, 10);
+    EXPECT_TRUE(board().clock().startsWith("11:45:0")) << board().clock().toStdString();
+    ASSERT_TRUE(board().line());
+    EXPECT_LT(*board().line(), board().height() * 2 / 3);
+}
+
+TEST_F(WallBoard, ShowsANewBookingFiveSecondsAfterTheMarker) {
+    QImage face(120, 160, QImage::Format_RGB32);
+    face.fill(QColor(70, 110, 160));
+    const Path photo = site.scratch() / "anna.jpg";
+    ASSERT_TRUE(face.save(photo.native()));
+    ctx.settings.grf.grf_pdor[1] = photo.native();
+    const Path www = (site.scratch() / "www").make_folder();
+    ctx.settings.grf.grf_html = "T";
+    ctx.settings.grf.grf_pth_html = www.native();
+    book(1001, "10:00", 30, "WE 1111");
+    open();
+    EXPECT_EQ(marks(), QStringList{"WE 1111"});
+
+    book(1002, "10:30", 30, "<b>WX</b>");
+    schedule::change_marker(ctx).write("x");
+    user.wait(1s);
+    EXPECT_EQ(marks(), QStringList{"WE 1111"});  // waits for the booking's other rows
+    user.wait(5s);
+    EXPECT_EQ(marks(), (QStringList{"WE 1111", "<b>WX</b>"}));
+    user.photograph("booked");
+    EXPECT_FALSE(schedule::change_marker(ctx).exists());
+    // Each rebuild publishes the page too, with the picture beside it.
+    const QString page = decode((www / "grafik_klienta.html").read());
+    EXPECT_TRUE(page.contains("&lt;b&gt;WX&lt;/b&gt;"));
+    EXPECT_TRUE((www / "anna.jpg").is_file());
+}
+
+TEST_F(WallBoard, OpensOnTheWholeScreenAndEndsTheProgram) {
+    open("tm");
+    EXPECT_TRUE(board().maximised);
+    user.press("-");
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(WallBoard, EndsTheProgramAtOneMinuteToMidnight) {
+    ctx.settings.grf.grf_kolor = "W";
+    book(1001, "22:30", 40, "NIGHT");
+    ctx.clock.set(DateTime(test_moment.date(), 23, 58, 50));
+    open();
+    EXPECT_FALSE(board().maximised);
+    user.photograph("light");
+    user.wait(11s);
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
+}  // namespace vuk::test
