@@ -31,9 +31,6 @@ namespace {
 [[gnu::weak]] void crm_flt(Context&, int) { unavailable("crm_flt"); }
 [[gnu::weak]] void pok_stat(Context&, int) { unavailable("pok_stat"); }
 [[gnu::weak]] void dod_list(Context&, const QString&, db::RecNo) { unavailable("dod_list"); }
-[[gnu::weak]] std::unique_ptr<MainPage> operations_page(Context& ctx) { return empty_page(ctx); }
-[[gnu::weak]] std::unique_ptr<MainPage> labour_times_page(Context& ctx) { return empty_page(ctx); }
-[[gnu::weak]] std::unique_ptr<MainPage> packages_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] std::unique_ptr<MainPage> campaigns_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] void gox_test(Context&) { unavailable("gox_test"); }
 [[gnu::weak]] bool has_responder(const Context&) { return false; }

@@ -1,0 +1,119 @@
+// The dictionaries' pages "Operacje MB" and "Operacje pakietowe": the maker's labour-time catalogue and service
+// packages, as imported.
+#include "dealer/forms/imports.h"
+#include "dealer/rules/labour_imports.h"
+#include "platform/ui/tints.h"
+#include "schema/vuk/baumust.h"
+#include "schema/vuk/pakiety.h"
+#include "schema/vuk/r_zeit.h"
+#include "schema/vuk/std_text.h"
+#include "screens/dealer.h"
+#include "screens/main_page.h"
+
+namespace vuk::dealer {
+
+namespace {
+
+const QColor imported_grey{225, 225, 225};
+
+class LabourTimesPage : public MainPage {
+public:
+    explicit LabourTimesPage(Context& ctx) : MainPage(ctx, "operacje_mb") {
+        show_every_field(models_);
+        show_every_field(texts_);
+        show_every_field(times_);
+        for (ui::GridView* grid : {static_cast<ui::GridView*>(&models_), static_cast<ui::GridView*>(&texts_),
+                                   static_cast<ui::GridView*>(&times_)})
+            grid->setStyleSheet(QString("background: %1").arg(imported_grey.name()));
+        layout(Column{
+            grow(Row{grow(Group{"Baumuster", models_}), grow(Group{"Standartext", texts_})}),
+            grow(Group{"Richtzeiten", times_}),
+            Row{"Dane pobierz z:",
+                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).shown_width(40),
+                button("bt_import", "Start importu", [this] { start_import(); }).on_right_click([this] {
+                    choose_standard();
+                }),
+                Stretch{}},
+        });
+    }
+
+    void activated() override {
+        models_.set_query(ctx.table<Baumust>().order_by(Baumust::by::baumust));
+        texts_.set_query(ctx.table<StdText>().order_by(StdText::by::std_text));
+        times_.set_query(ctx.table<RZeit>().order_by(RZeit::by::r_zeit));
+    }
+
+private:
+    void start_import() {
+        import_maker_catalogue(ctx);
+        activated();
+    }
+
+    void choose_standard() {
+        if (!ctx.user.has(Right::Dispatcher))
+            throw Refusal("Wymagane uprawnienia 'D'-dyspozytor...", "Nic z tego...", 4s);
+        stn_imp(ctx);
+    }
+
+    ui::Grid<Baumust> models_{"Grid1"};
+    ui::Grid<StdText> texts_{"Grid2"};
+    ui::Grid<RZeit> times_{"Grid3"};
+};
+
+class PackagesPage : public MainPage {
+public:
+    explicit PackagesPage(Context& ctx) : MainPage(ctx, "operacje_pakietowe"), folder_(ctx.settings.std_.std_paki_pth) {
+        list_.column("Pakiet", &Pakiety::pakiet);
+        list_.column("WMC", &Pakiety::wmc);
+        list_.column("Baum.1", &Pakiety::baum_od);
+        list_.column("Baum.2", &Pakiety::baum_do);
+        list_.column("Kod", &Pakiety::operacja);
+        list_.column("Opis", &Pakiety::opis).stretch();
+        list_.column("Fl.", &Pakiety::flaga).centred();
+        list_.column("Kod", &Pakiety::kod_bis);
+        list_.column("Ilość", &Pakiety::ilosc).decimals(3);
+        list_.column("Typ", &Pakiety::typ_rek).centred();
+        list_.column("Cena", &Pakiety::cena).decimals(2);
+        list_.setStyleSheet(QString("background: %1").arg(imported_grey.name()));
+        layout(Column{
+            list_,
+            Row{"Pobierz dane z:", field("pole_pth", folder_).shown_width(50).width(250),
+                button("bt_import", "Start importu", [this] { start_import(); }), Stretch{}},
+        });
+    }
+
+    void activated() override { list_.set_query(ctx.table<Pakiety>().order_by(Pakiety::by::pakiet2)); }
+
+private:
+    void start_import() {
+        if (!ctx.user.has(Right::Administrator))
+            throw Refusal("Wymagane uprawnienia A-administrator...", "Nic z tego...", 4s);
+        const Path folder = ctx.path(folder_.trimmed());
+        if (!(folder / "mbpak.txt").is_file())
+            throw Refusal("W podanej lokalizacji nie ma pliku pakietów...", "Nic z tego...", 4s);
+        if (!ui::ask("Wczytać nową listę pakietów?", "WYMAGANY WYŁĄCZNY DOSTĘP")) return;
+        ctx.change_settings(&Settings::std_, [this](StdSettings& stored) { stored.std_paki_pth = folder_.trimmed(); });
+        int packages = 0;
+        {
+            ui::Progress progress("c z e k a j...", 100);
+            packages = import_packages(ctx, folder, [&](int percent) { progress.set(percent); });
+        }
+        activated();
+        ui::say("Pakiety zostały wczytane - uruchom program ponownie...", "Ilość: " + str(packages), 4s);
+    }
+
+    ui::Grid<Pakiety> list_{"Grid1"};
+    QString folder_;
+};
+
+}  // namespace
+
+}  // namespace vuk::dealer
+
+std::unique_ptr<vuk::MainPage> vuk::screens::labour_times_page(Context& ctx) {
+    return std::make_unique<dealer::LabourTimesPage>(ctx);
+}
+
+std::unique_ptr<vuk::MainPage> vuk::screens::packages_page(Context& ctx) {
+    return std::make_unique<dealer::PackagesPage>(ctx);
+}

@@ -1,0 +1,27 @@
+// Loading the maker's labour-time files: into the workshop's own catalogue, or as the maker's catalogue itself.
+// Each import reads its files line by line and replaces its tables in one write, so a missing file or a bad line
+// leaves every table as it was.
+#pragma once
+
+#include <functional>
+
+#include "lib/context.h"
+
+namespace vuk::dealer {
+
+/// Told the share of the work done, in percent.
+using ProgressReport = std::function<void(int percent)>;
+
+/// "P", "M" or "X" for none.
+QString import_standard(const QString& typed);
+
+/// The three files of operation times, texts and model codes, merged into the operations, their pricing and the
+/// model types.
+void import_catalogue_files(Context& ctx, const Path& folder, const ProgressReport& progress = {});
+/// The maker's model designations, labour times and standard texts, which replace their tables.
+void import_maker_times(Context& ctx, const Path& folder, const ProgressReport& progress = {});
+
+/// The service packages of "mbpak.txt" replace the table of packages; gives their number.
+int import_packages(Context& ctx, const Path& folder, const ProgressReport& progress = {});
+
+}  // namespace vuk::dealer

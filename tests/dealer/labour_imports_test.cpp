@@ -1,0 +1,152 @@
+#include "dealer/rules/labour_imports.h"
+
+#include "kit/site/screen_test.h"
+#include "orders/forms/lines/line_forms.h"
+#include "schema/vuk/baumust.h"
+#include "schema/vuk/jednost.h"
+#include "schema/vuk/pakiety.h"
+#include "schema/vuk/prac.h"
+#include "schema/vuk/r_zeit.h"
+#include "schema/vuk/std_text.h"
+#include "schema/vuk/typy_mdl.h"
+#include "schema/vuk/operacje.h"
+#include "platform/base/code_page.h"
+#include "platform/base/text.h"
+#include "schema/vuk/zlec_dod.h"
+#include "screens/dealer.h"
+
+namespace vuk::test {
+
+namespace {
+
+QString cols(std::initializer_list<std::pair<QString, int>> values) {
+    QString line;
+    for (const auto& [text, width] : values) line += text.leftJustified(width, u' ', true);
+    return line;
+}
+
+struct LabourImports : ScreenTest {
+    Path folder;
+
+    LabourImports() {
+        folder = (site.scratch() / "import").make_folder();
+        ctx.change_settings(&Settings::stat_imp, [&](StatImpSettings& stored) {
+            stored.stat_imp = "M";
+            stored.stat_pth = folder.native();
+        });
+    }
+
+    void write(const QString& name, const QStringList& lines) const {
+        (folder / name).write(encode(lines.join("\r\n") + "\r\n"));
+    }
+
+    /// Model 638074 reads time column 02 of book 07; operation 27-0123 takes 12.5 hours.
+    void write_maker_files() const {
+        write("WSWBAU.TXT", {cols({{"T001", 4}, {"638074", 6}, {"01", 2}, {"", 8}, {"SPRINTER", 18}, {"07", 2},
+                                   {"02", 2}, {"", 2}, {"", 2}, {"01", 2}})});
+        QStringList times;  // the maker's button wants a catalogue of more than ten lines
+        for (int line = 1; line <= 11; ++line)
+            times << cols({{"07", 2}, {"27", 2}, {line == 1 ? "0123" : "0900", 4}, {strzero(line, 2), 2}, {"0000", 4},
+                           {"0125", 4}});
+        write("RIZDAT.TXT", times);
+        write("STATEXT.TXT", {cols({{"00", 2}, {"27", 2}, {"0123", 4}, {"01", 2}, {"1", 1}, {"", 4},
+                                    {"Skrzynia biegów", 30}, {"wymontować", 30}})});
+    }
+};
+
+}  // namespace
+
+TEST_F(LabourImports, AnImportedMakersCatalogueGivesAnOrderItsTimes) {
+    write_maker_files();
+    show_page(screens::labour_times_page(ctx));
+    user.click("bt_import");
+    EXPECT_EQ(user.message().text, "Dane zostały wczytane...");
+    EXPECT_EQ(user.rows("Grid3"), 11);
+    user.photograph();
+
+    add<Prac>([](Prac& employee) { std::tie(employee.kod, employee.imie) = std::tuple(12, "Marek"); });
+    const auto order = add<Zlecenia>([](Zlecenia& row) {
+        std::tie(row.pozycja, row.zlecenie, row.serwis, row.status, row.typ_zlec, row.typ_cen) =
+            std::tuple(123, 4567, 1, "N", "P", "0");
+    });
+    user.start([&] { orders::dod_usl(ctx, {.order = order, .model_type = "638074", .line_number = 1}); });
+    user.type("pole_kod", "27012301");
+    user.click("bt_asr");
+    EXPECT_EQ(user.text("pole_ilosc"), "12.500");
+    user.fill("pm1", "12");
+    user.click("bt_save");
+    EXPECT_EQ(ctx.table<ZlecDod>().require().opis_1, "Skrzynia biegów wymontować");
+}
+
+TEST_F(LabourImports, AMissingFileOrABadLineChangesNothing) {
+    add<Baumust>([](Baumust& row) { row.baumuster = "111111"; });
+    write_maker_files();
+    (folder / "RIZDAT.TXT").remove();
+    show_page(screens::labour_times_page(ctx));
+    user.click("bt_import");
+    EXPECT_TRUE(user.message().text.endsWith("RIZDAT.TXT  (Richtzeit)"));
+
+    write_maker_files();
+    write("STATEXT.TXT", {"0027012301", QString("00270124") + QChar(0) + "1"});
+    user.click("bt_import");
+    EXPECT_EQ(user.message().text, "Błędny wiersz nr 2 w pliku STATEXT.TXT - dane nie zostały zmienione...");
+    EXPECT_EQ(ctx.table<Baumust>().require().baumuster, "111111");
+    EXPECT_FALSE(ctx.table<RZeit>().exists());
+}
+
+TEST_F(LabourImports, TheWorkshopsStandardMergesIntoItsCatalogue) {
+    ctx.change_settings(&Settings::stat_imp, [](StatImpSettings& stored) { stored.stat_imp = "P"; });
+    add<Operacje>([](Operacje& row) { std::tie(row.kod, row.opis_1) = std::tuple("100200", "Własny opis"); });
+    write("FF005100.ASC", {cols({{"", 3}, {"100100", 6}, {"A01", 3}, {"", 5}, {"00150", 5}}),
+                           cols({{"", 3}, {"100100", 6}, {"A01", 3}, {"", 5}, {"00250", 5}}),
+                           cols({{"", 3}, {"100200", 6}, {"A01", 3}, {"", 5}, {"00abc", 5}})});
+    write("FF005000.LPL", {cols({{"", 3}, {"100100", 6}, {"1", 1}, {"", 1}, {"Wymiana", 35}}),
+                           cols({{"", 3}, {"100100", 6}, {"3", 1}, {"", 1}, {"Zbędne", 35}}),
+                           cols({{"", 3}, {"100100", 6}, {"2", 1}, {"*", 1}, {"klocków", 35}}),
+                           cols({{"", 3}, {"100200", 6}, {"1", 1}, {"*", 1}, {"Nowy opis", 35}})});
+    write("KODYMOD.TXT", {cols({{"A01", 3}, {"", 1}, {"A01 WSZYSTKIE TYPY", 50}}),
+                          cols({{"B02", 3}, {"", 1}, {"B02 TYLKO KOMBI", 50}})});
+    show_page(screens::operations_page(ctx));
+    EXPECT_EQ(user.text("bt_import"), "Import Peug.");
+    user.click("bt_import");
+    EXPECT_EQ(user.message().title, "Gotowe...");
+
+    EXPECT_EQ(ctx.table<TypyMdl>().where(&TypyMdl::kod, "A01").require().model, "A01");
+    EXPECT_FALSE(ctx.table<TypyMdl>().where(&TypyMdl::kod, "B02").exists());
+    const auto added = ctx.table<Operacje>().where(&Operacje::kod, "100100").require();
+    EXPECT_EQ(added.opis_1, QString("Wymiana").leftJustified(35) + "klocków");
+    EXPECT_EQ(added.max_rab, 99);
+    const auto kept = ctx.table<Operacje>().where(&Operacje::kod, "100200").require();
+    EXPECT_EQ(std::tie(kept.opis_1, kept.max_rab), std::tuple("Własny opis", 99));
+    const auto hours = [&](const QString& code) {
+        return ctx.table<Jednost>().match(Jednost::by::jednost, {code, "A01"}).require().jednostki;
+    };
+    EXPECT_EQ(hours("100100"), 2.5_d);
+    EXPECT_EQ(hours("100200"), 0);
+}
+
+TEST_F(LabourImports, ServicePackagesKeepTheirRangeAndPolishNames) {
+    const auto line = [](const QString& kind, const QString& code, const QString& number, const QString& name,
+                         const QString& price) {
+        QString text = QString("P1").leftJustified(12) + "F" + code.leftJustified(15) + number.leftJustified(7) +
+                       "906999" + "WDB";
+        text = text.leftJustified(60) + kind + " " + name.leftJustified(88) + price;
+        return text;
+    };
+    const QStringList lines{line("0", "000001", "906000", "Przegląd żółty", "000012345"),
+                            line("2", "OP1", "000000", "", ""), line("1", "A123", "002500", "", ""),
+                            line("9", "X", "", "", ""),
+                            QString("P2").leftJustified(60) + "2"};
+    (folder / "mbpak.txt").write((lines.join("\r\n") + "\r\n").toUtf8());
+    const int packages = dealer::import_packages(ctx, folder);
+    EXPECT_EQ(packages, 2);
+    const auto rows = ctx.table<Pakiety>().all();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(std::tie(rows[0].typ_rek, rows[0].opis, rows[0].cena, rows[0].baum_od, rows[0].wmc),
+              std::tuple("O", "Przegląd żółty", 123.45_d, "906000", "WDB"));
+    EXPECT_EQ(std::tie(rows[1].typ_rek, rows[1].ilosc, rows[1].operacja), std::tuple("U", 1, "000001"));
+    EXPECT_EQ(std::tie(rows[2].typ_rek, rows[2].ilosc, rows[2].kod_bis), std::tuple("T", 2.5_d, "A123"));
+    EXPECT_EQ(rows[3].baum_od, "");  // a new package forgets the range
+}
+
+}  // namespace vuk::test

@@ -1,0 +1,120 @@
+#include "dealer/rules/operations.h"
+
+#include "kit/site/screen_test.h"
+#include "schema/vuk/jednost.h"
+#include "screens/dealer.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct OperationsCatalogue : ScreenTest {
+    OperationsCatalogue() {
+        add<TypyMdl>([](auto& type) {
+            type.kod = "A1";
+            type.opis = "Sedan";
+        });
+        add<TypyMdl>([](auto& type) {
+            type.kod = "B2";
+            type.opis = "Kombi";
+        });
+        add<Operacje>([](auto& row) {
+            row.kod = "ROZ01";
+            row.opis_1 = "WYMIANA ROZRZĄDU";
+            row.status = "U";
+            row.max_rab = 100;
+        });
+        ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[12] = 120; });  // "C"
+        show_page(screens::operations_page(ctx));
+    }
+};
+
+}  // namespace
+
+TEST_F(OperationsCatalogue, PricesEachModelTypeByHoursOrAmount) {
+    add<Jednost>([](auto& row) {
+        row.operacja = "ROZ01";
+        row.model_typ = "A1";
+        row.jednostki = 2.5_d;
+        row.stawka = "C";
+    });
+    add<Jednost>([](auto& row) {
+        row.operacja = "ROZ01";
+        row.model_typ = "B2";
+        row.jednostki = 1;
+        row.stawka = "Z";  // no rate's code: the page's default rate
+    });
+    user.click("bt_odswiez");
+    EXPECT_EQ(user.column("Grid2", "Kwota"), (QStringList{"300.00", "100.00"}));
+    EXPECT_EQ(user.cell("Grid2", 0, "Kwota br."), "369.00");
+    user.photograph();
+
+    user.click_row("Grid2", 1);
+    user.click("bt_wyc_koryguj");
+    user.type("pole_rbg", "0");
+    user.type("pole_kwota", "80");
+    user.click("bt_wyc_zapisz");
+    EXPECT_EQ(user.cell("Grid2", 1, "Kwota"), "80.00");
+    EXPECT_EQ(user.cell("Grid2", 1, "Ilosc rbg"), "");
+
+    user.click_row("Grid2", 1);
+    user.click("bt_wyc_koryguj");
+    user.type("pole_rbg", "1,5");
+    user.click("bt_wyc_zapisz");
+    const auto stored = ctx.table<Jednost>().match(Jednost::by::jednost, {"ROZ01", "B2"}).require();
+    EXPECT_EQ(stored.jednostki, 1.5_d);
+    EXPECT_EQ(stored.kwota, 0_d);
+}
+
+TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingOrEmptyCode) {
+    for (const QString code : {"roz01", ""}) {
+        user.click("bt_nowa");
+        user.type("pole_kod", code);
+        user.type("pole_opis1", "Inny tekst");
+        user.click("bt_zapisz");
+        EXPECT_EQ(user.message().title, "Nic z tego...");
+        EXPECT_TRUE(user.usable("bt_zapisz"));
+        user.click_row("Grid1", 0);
+    }
+    EXPECT_EQ(dealer::find_operation(ctx, "ROZ01")->opis_1, "WYMIANA ROZRZĄDU");
+    EXPECT_EQ(ctx.table<Operacje>().count(), 1);
+
+    user.click("bt_nowa");
+    user.type("pole_kod", "upu");
+    user.choose("opc_status", "upust");
+    EXPECT_EQ(user.text("pole_rabat"), "0.0");
+    user.choose("opc_status", "usługa");
+    EXPECT_EQ(user.text("pole_rabat"), "100.0");
+    user.click("bt_zapisz");
+    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"ROZ01", "UPU"}));
+}
+
+TEST_F(OperationsCatalogue, SearchesCodesThenTexts) {
+    add<Operacje>([](auto& row) {
+        row.kod = "X9";
+        row.opis_1 = "WYMIANA OLEJU";
+    });
+    user.type("pole_szukaj", "x");
+    EXPECT_EQ(user.text("pole_kod"), "X9");
+    user.type("pole_szukaj", "wymiana o");
+    EXPECT_EQ(user.text("pole_kod"), "X9");
+    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"X9", "ROZ01"}));  // in text order now
+}
+
+TEST_F(OperationsCatalogue, DeletesWithStrongRightsOnly) {
+    add<Jednost>([](auto& row) {
+        row.operacja = "ROZ01";
+        row.model_typ = "B2";
+        row.jednostki = 1;
+    });
+    set_rights("D");
+    user.click("bt_usun");
+    EXPECT_EQ(user.message().text, "Wymagane 'mocne' uprawnienia...");
+    set_rights("AD");
+    user.click("bt_usun");
+    EXPECT_EQ(user.answer(true).title, "Masz świadomość konsekwencji?");
+    EXPECT_EQ(ctx.table<Operacje>().count(), 0);
+    EXPECT_EQ(ctx.table<Jednost>().count(), 0);
+}
+
+}  // namespace vuk::test
