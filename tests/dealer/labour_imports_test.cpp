@@ -2,16 +2,16 @@
 
 #include "kit/site/screen_test.h"
 #include "orders/forms/lines/line_forms.h"
+#include "platform/base/code_page.h"
+#include "platform/base/text.h"
 #include "schema/vuk/baumust.h"
 #include "schema/vuk/jednost.h"
+#include "schema/vuk/operacje.h"
 #include "schema/vuk/pakiety.h"
 #include "schema/vuk/prac.h"
 #include "schema/vuk/r_zeit.h"
 #include "schema/vuk/std_text.h"
 #include "schema/vuk/typy_mdl.h"
-#include "schema/vuk/operacje.h"
-#include "platform/base/code_page.h"
-#include "platform/base/text.h"
 #include "schema/vuk/zlec_dod.h"
 #include "screens/dealer.h"
 
@@ -42,15 +42,33 @@ struct LabourImports : ScreenTest {
 
     /// Model 638074 reads time column 02 of book 07; operation 27-0123 takes 12.5 hours.
     void write_maker_files() const {
-        write("WSWBAU.TXT", {cols({{"T001", 4}, {"638074", 6}, {"01", 2}, {"", 8}, {"SPRINTER", 18}, {"07", 2},
-                                   {"02", 2}, {"", 2}, {"", 2}, {"01", 2}})});
+        write("WSWBAU.TXT", {cols({{"T001", 4},
+                                   {"638074", 6},
+                                   {"01", 2},
+                                   {"", 8},
+                                   {"SPRINTER", 18},
+                                   {"07", 2},
+                                   {"02", 2},
+                                   {"", 2},
+                                   {"", 2},
+                                   {"01", 2}})});
         QStringList times;  // the maker's button wants a catalogue of more than ten lines
         for (int line = 1; line <= 11; ++line)
-            times << cols({{"07", 2}, {"27", 2}, {line == 1 ? "0123" : "0900", 4}, {strzero(line, 2), 2}, {"0000", 4},
+            times << cols({{"07", 2},
+                           {"27", 2},
+                           {line == 1 ? "0123" : "0900", 4},
+                           {strzero(line, 2), 2},
+                           {"0000", 4},
                            {"0125", 4}});
         write("RIZDAT.TXT", times);
-        write("STATEXT.TXT", {cols({{"00", 2}, {"27", 2}, {"0123", 4}, {"01", 2}, {"1", 1}, {"", 4},
-                                    {"Skrzynia biegów", 30}, {"wymontować", 30}})});
+        write("STATEXT.TXT", {cols({{"00", 2},
+                                    {"27", 2},
+                                    {"0123", 4},
+                                    {"01", 2},
+                                    {"1", 1},
+                                    {"", 4},
+                                    {"Skrzynia biegów", 30},
+                                    {"wymontować", 30}})});
     }
 };
 
@@ -128,15 +146,14 @@ TEST_F(LabourImports, TheWorkshopsStandardMergesIntoItsCatalogue) {
 TEST_F(LabourImports, ServicePackagesKeepTheirRangeAndPolishNames) {
     const auto line = [](const QString& kind, const QString& code, const QString& number, const QString& name,
                          const QString& price) {
-        QString text = QString("P1").leftJustified(12) + "F" + code.leftJustified(15) + number.leftJustified(7) +
-                       "906999" + "WDB";
+        QString text =
+            QString("P1").leftJustified(12) + "F" + code.leftJustified(15) + number.leftJustified(7) + "906999" + "WDB";
         text = text.leftJustified(60) + kind + " " + name.leftJustified(88) + price;
         return text;
     };
     const QStringList lines{line("0", "000001", "906000", "Przegląd żółty", "000012345"),
                             line("2", "OP1", "000000", "", ""), line("1", "A123", "002500", "", ""),
-                            line("9", "X", "", "", ""),
-                            QString("P2").leftJustified(60) + "2"};
+                            line("9", "X", "", "", ""), QString("P2").leftJustified(60) + "2"};
     (folder / "mbpak.txt").write((lines.join("\r\n") + "\r\n").toUtf8());
     const int packages = dealer::import_packages(ctx, folder);
     EXPECT_EQ(packages, 2);

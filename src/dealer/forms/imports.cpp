@@ -34,10 +34,10 @@ private:
 };
 
 /// Runs an import under a bar, and says when it is done.
-void run_import(const std::function<void(const ProgressReport&)>& import) {
+void run_import(const std::function<void(const ProgressReport&)>& work) {
     {
         ui::Progress progress("Import danych, czekaj...", 100);
-        import([&](int percent) { progress.set(percent); });
+        work([&](int percent) { progress.set(percent); });
     }
     ui::say("Dane zostały wczytane...", "Gotowe...", 4s);
 }

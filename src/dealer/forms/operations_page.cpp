@@ -20,11 +20,8 @@ public:
         set_up_operations();
         set_up_types();
         layout(Column{
-            Row{"Znajdź:", field("pole_szukaj", sought_)
-                               .width(20)
-                               .upper()
-                               .steers(operations_)
-                               .on_edit([this] { search(); }),
+            Row{"Znajdź:",
+                field("pole_szukaj", sought_).width(20).upper().steers(operations_).on_edit([this] { search(); }),
                 Stretch{}, "Stawka:", field("pole_stawka", default_rate_).width(1).read_only(),
                 button("bt_stawka", "?", [this] { pick_default_rate(); }).small(),
                 label("lab_stawka", [this] { return per_hour(rate()); }).width(16),
@@ -45,8 +42,8 @@ public:
                 }),
                 Stretch{}, "Dane pobierz z:",
                 field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).shown_width(30),
-                button("bt_import", [this] { return catalogue_import_caption(this->ctx); },
-                       [this] { import_files(); })
+                button(
+                    "bt_import", [this] { return catalogue_import_caption(this->ctx); }, [this] { import_files(); })
                     .on_right_click([this] { stn_imp(this->ctx); })},
         });
     }
@@ -96,8 +93,7 @@ private:
             {"Opis", field("pole_opis1", operation_, &Operacje::opis_1).stretch().editable_when(editing_operation)},
             {"", field("pole_opis2", operation_, &Operacje::opis_2).stretch().editable_when(editing_operation)},
             {"Maks.rabat:",
-             field("pole_rabat", operation_, &Operacje::max_rab).editable_when(editing_operation).unit("%"),
-             "Status:",
+             field("pole_rabat", operation_, &Operacje::max_rab).editable_when(editing_operation).unit("%"), "Status:",
              radios("opc_status", operation_.status, [this](const QString& kind) { choose_kind(kind); })
                  .options({{operation_kind::labour, "usługa"},
                            {operation_kind::material, "materiał"},
@@ -108,7 +104,8 @@ private:
             {"Stawka mech.", field("pole_stawka_m", operation_, &Operacje::stawka_m)
                                  .upper()
                                  .editable_when(editing_operation)
-                                 .picker("bt_stawka_m", [this] { pick_mechanic_rate(); }, editing_operation)},
+                                 .picker(
+                                     "bt_stawka_m", [this] { pick_mechanic_rate(); }, editing_operation)},
         };
     }
 
@@ -195,7 +192,8 @@ private:
 
     void save() {
         require({Right::Dispatcher}, "Wymagane uprawnienia 'D'-dyspozytor...");
-        const Operacje saved = mode() == ui::Mode::New ? add_operation(ctx, operation_) : correct_operation(ctx, operation_);
+        const Operacje saved =
+            mode() == ui::Mode::New ? add_operation(ctx, operation_) : correct_operation(ctx, operation_);
         operations_.reload();
         operations_.select(saved);
         show_operation();
@@ -226,7 +224,8 @@ private:
     }
 
     void remove_model_type() {
-        require({Right::Dispatcher, Right::Administrator}, "Wymagane uprawnienia 'D'-dyspozytor i 'A'-administrator...");
+        require({Right::Dispatcher, Right::Administrator},
+                "Wymagane uprawnienia 'D'-dyspozytor i 'A'-administrator...");
         if (!types_.has_current()) return;
         const QString code = pricing_.type.kod;
         if (!ui::ask("Czy rzeczywiście usunąć typ modelowy: " + code, "Naprawdę?!")) return;

@@ -25,7 +25,8 @@ Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...
 /// Every field of the table as text, each as wide as the field.
 formats::Columns line_layout(const db::TableDef& table) {
     formats::Columns columns;
-    for (const formats::Column& column : file_columns(table)) columns.push_back(Column::text(column.name, column.width));
+    for (const formats::Column& column : file_columns(table))
+        columns.push_back(Column::text(column.name, column.width));
     return columns;
 }
 

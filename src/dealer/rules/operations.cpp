@@ -43,16 +43,15 @@ std::vector<ModelPricing> pricing_of(const Context& ctx, const QString& operatio
     if (!types.where(db::col(&TypyMdl::kod) != "").exists()) return list;
     for (const TypyMdl& type : types.all()) {
         ModelPricing shown{.type = type};
-        const auto row = ctx.table<Jednost>()
-                             .match(Jednost::by::jednost, {operation.trimmed(), type.kod.trimmed()})
-                             .first();
+        const auto row =
+            ctx.table<Jednost>().match(Jednost::by::jednost, {operation.trimmed(), type.kod.trimmed()}).first();
         if (row && !operation.trimmed().isEmpty()) {
             shown.hours = row->jednostki;
             shown.rate_code = row->stawka;
             shown.amount = row->kwota;
             if (shown.amount.is_zero())
-                shown.amount = (row->jednostki * ctx.settings.wskc.rate(valid_rate_code(row->stawka, default_rate)))
-                                   .round(2);
+                shown.amount =
+                    (row->jednostki * ctx.settings.wskc.rate(valid_rate_code(row->stawka, default_rate))).round(2);
         }
         shown.gross = (shown.amount * (100 + ctx.glob_vat_a) / 100).round(2);
         list.push_back(shown);
@@ -95,7 +94,8 @@ void delete_operation(Context& ctx, const Operacje& operation) {
 void save_pricing(Context& ctx, const QString& operation, const QString& model_type, Decimal hours,
                   const QString& rate_code, Decimal amount) {
     ctx.write([&](db::Tx& tx) {
-        auto row = ctx.table<Jednost>().match(Jednost::by::jednost, {operation.trimmed(), model_type.trimmed()}).first();
+        auto row =
+            ctx.table<Jednost>().match(Jednost::by::jednost, {operation.trimmed(), model_type.trimmed()}).first();
         if (!row) {
             Jednost added;
             added.operacja = operation.trimmed();
