@@ -41,8 +41,6 @@ namespace {
 [[gnu::weak]] std::optional<ChosenCategory> znajdz_kat(Context&, const QString&) { unavailable("znajdz_kat"); }
 [[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }
 [[gnu::weak]] void kart_mat(Context&, const Zlecenia&, const QString&, const QString&) { unavailable("kart_mat"); }
-// Nobody asks for this one: it opens by itself after the login.
-[[gnu::weak]] void zadania(Context&, int) {}
 [[gnu::weak]] bool crm_one(Context&, int, const QString&, registers::TaskFilter) { unavailable("crm_one"); }
 [[gnu::weak]] void crm_pok(Context&, db::RecNo) { unavailable("crm_pok"); }
 [[gnu::weak]] void crm_exp(Context&, const db::Query<Crm>&) { unavailable("crm_exp"); }
