@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "crm/rules/lists.h"
 #include "platform/db/definition.h"
 
 namespace vuk {
@@ -39,6 +40,8 @@ db::RecNo crm_news(Context& ctx, const SalesEvent& event);
 
 /// All CRM records of a client; modeless, in place of the view that is open.
 void crm_flt(Context& ctx, int client);
+/// The records that pass a filter; modeless. An open view of the same filter comes forward, any other is replaced.
+void crm_flt(Context& ctx, const crm::Filter& filter);
 /// A client's CRM statistics.
 void pok_stat(Context& ctx, int client);
 /// Adds a client ("O"), supplier ("D"), employee ("P") or contact person ("K") to the mailing list.

@@ -1,0 +1,71 @@
+#include "crm/forms/detail_panel.h"
+
+#include "lib/codes.h"
+
+namespace vuk::crm {
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor yellow(255, 255, 0);
+
+}  // namespace
+
+DetailPanel::DetailPanel(Context& ctx, SatisfactionShown shown, bool with_vehicle)
+    : Pane(ctx, "szczegoly"), shown_(shown), with_vehicle_(with_vehicle) {
+    layout(Row{ui::grow(texts(), 3), ui::grow(party(), 2)});
+}
+
+ui::Item DetailPanel::texts() {
+    const auto is_new = [this] { return record_ && record_->status == CrmStatus::ToDo; };
+    return Row{
+        ui::grow(Group{"Zadanie", memo("pole_zad", std::as_const(task_)).lines(5, true)}),
+        ui::grow(Group{"Pobranie do realizacji",
+                       memo("pole_akt", taking_).lines(5, true).editable_when(is_new).background([this] {
+                           return comment_missing_ ? yellow : white;
+                       })}),
+        ui::grow(Group{"Realizacja",
+                       memo("pole_kon", std::as_const(completion_)).lines(5, true).background([] { return white; })}),
+    };
+}
+
+ui::Item DetailPanel::party() {
+    return Column{
+        Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).stretch(), "Telefon",
+                field("pole_tel", std::as_const(phone_)).shown_width(16)}},
+        Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4, true)),
+            Column{consent("p_zg1", "zgoda - przetwarz.", party_.zgoda, false),
+                   consent("p_zg2", "zgoda - marketing", party_.zgoda_2, false),
+                   consent("p_zg3", "follow-up - brak zgody", party_.not_flup, true)}},
+        memo("pole_kto", std::as_const(history_)).lines(4, true),
+    };
+}
+
+ui::Check& DetailPanel::consent(const QString& name, const QString& caption, const QString& answer,
+                                bool red_when_given) {
+    return check(name, caption, answer).three_state().read_only().colour([&answer, red_when_given] {
+        return answer == (red_when_given ? YesNo::Yes : YesNo::No) ? red : black;
+    });
+}
+
+void DetailPanel::show_record(const std::optional<Crm>& record) {
+    record_ = record;
+    comment_missing_ = false;
+    if (!record) {
+        task_ = taking_ = completion_ = person_ = phone_ = history_ = {};
+        party_ = {};
+        return;
+    }
+    task_ = task_box(*record);
+    taking_ = record->status == CrmStatus::ToDo ? ctx.user.full_name() : record->tresc_akt;
+    const QString vehicle = with_vehicle_ ? vehicle_lines(ctx, *record) : QString();
+    completion_ = (vehicle.isEmpty() ? QString() : vehicle + "\n") + completion_box(*record, shown_);
+    person_ = record->osoba;
+    phone_ = record->tel_osoba;
+    party_ = party_of(ctx, *record);
+    history_ = history(ctx, *record);
+}
+
+}  // namespace vuk::crm

@@ -1,0 +1,40 @@
+// The selected CRM record in detail, below a CRM list: its texts, its contact, its party with the consents, and its
+// history. A "NEW" task offers a taking comment, which the list's take uses.
+#pragma once
+
+#include "crm/rules/details.h"
+#include "screens/screen.h"
+
+namespace vuk::crm {
+
+class DetailPanel : public Pane {
+public:
+    /// `with_vehicle`: a done task's vehicle, when the register knows its VIN, heads the completion box.
+    explicit DetailPanel(Context& ctx, SatisfactionShown shown = SatisfactionShown::Word, bool with_vehicle = true);
+
+    /// Nothing empties every box.
+    void show_record(const std::optional<Crm>& record);
+    const std::optional<Crm>& record() const { return record_; }
+    /// What stands in the taking box.
+    const QString& taking_comment() const { return taking_; }
+    /// Shows the entry form's line in the history box until the next `show_record`.
+    void show_history(const QString& text) { history_ = text; }
+    /// The party's description as the panel shows it.
+    const QString& party_description() const { return party_.description; }
+    /// Turns the taking box yellow, after an empty comment was refused.
+    void mark_empty_comment() { comment_missing_ = true; }
+
+private:
+    Item texts();
+    Item party();
+    ui::Check& consent(const QString& name, const QString& caption, const QString& answer, bool red_when_given);
+
+    SatisfactionShown shown_;
+    bool with_vehicle_;
+    std::optional<Crm> record_;
+    QString task_, taking_, completion_, person_, phone_, history_;
+    Party party_;
+    bool comment_missing_ = false;
+};
+
+}  // namespace vuk::crm

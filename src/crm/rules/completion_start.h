@@ -1,0 +1,36 @@
+// What the completion of a CRM task proposes when it opens: the comment, the answers stored so far, the client's
+// consents, the employee to hand over to, and whether the task's vehicle has an order still open.
+#pragma once
+
+#include <array>
+
+#include "lib/context.h"
+#include "schema/vuk/crm.h"
+
+namespace vuk::crm {
+
+struct CompletionStart {
+    QString comment;
+    /// The option numbers; 0 for none.
+    int satisfaction = 0;
+    int channel = 1;
+    /// As the lists show them: the class or reason text, or the stored code when the list does not know it.
+    std::array<QString, 4> classes;
+    QString reason;
+    /// "T", "N" or "" as the client's record holds them; "N" when the task is not about a known client.
+    QString zgoda = "N";
+    QString zgoda_2 = "N";
+    QString not_flup = "N";
+    int employee = 0;
+    QString employee_name;
+    bool open_order = false;
+};
+
+/// A preliminary rating or a visit's confirmation becomes the comment only while the task has no completion text.
+CompletionStart completion_start(const Context& ctx, const Crm& task);
+
+/// The non-empty class texts and dissatisfaction reasons of the settings, in their order.
+QStringList class_texts(const Context& ctx);
+QStringList reason_texts(const Context& ctx);
+
+}  // namespace vuk::crm

@@ -1,0 +1,108 @@
+#include "crm/rules/records.h"
+#include "kit/site/screen_test.h"
+#include "lib/parties.h"
+#include "schema/vuk/kody.h"
+#include "screens/crm.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct ServiceList : ScreenTest {
+    ServiceList() {
+        ctx.clock.set(DateTime(Date(2026, 5, 12), 10));
+        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+        add<Odbiorcy>([](auto& client) {
+            client.kod = 5, client.nazwa_1 = "Nowak", client.nazwa_2 = "Jan", client.not_flup = "T";
+        });
+    }
+    Crm task(const QString& status, Date due, const QString& text, int category = CrmCategory::Contact) {
+        return add<Crm>([&](Crm& row) {
+            row.status = status, row.termin = due, row.termin_g = "09:00", row.tresc = text;
+            row.kategoria = category, row.kat_opis = "kontakt", row.kontrahent = 5, row.typ_kontr = "O";
+            row.user_rej = "EWA", row.time_rej = DateTime(due, 8), row.czas = 90, row.sub_kat = 1;
+        });
+    }
+    void open(Date day) {
+        user.start([=, this] { screens::crm_proc(ctx, day); });
+    }
+};
+
+}  // namespace
+
+TEST_F(ServiceList, StandsOnTheDayAskedForAndShowsTheTaskInDetail) {
+    task("NEW", Date(2026, 5, 14), "zadzwonić w sprawie opon");
+    task("AKT", Date(2026, 5, 12), "oferta na serwis");
+    task("DEL", Date(2026, 5, 10), "pomyłka");
+    open(Date(2026, 5, 12));
+    EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"NEW", "AKT", "DEL"}));
+    EXPECT_EQ(user.current("Grid1", "Status"), "AKT");
+    EXPECT_EQ(user.text("pole_zad"), "Termin: 2026.05.12  Godzina: 09:00   Czas trwania: 1.5 h\noferta na serwis");
+    EXPECT_TRUE(user.checked("p_zg3"));
+    EXPECT_TRUE(user.usable("bt_old"));
+    EXPECT_FALSE(user.usable("bt_akt"));
+    EXPECT_EQ(user.text("bf_3"), "dzień: (26.05.12)");
+    user.photograph();
+
+    user.click("ch_akt");  // one status alone, and no day any more
+    EXPECT_EQ(user.column("Grid1", "Status"), QStringList{"AKT"});
+    user.click("ch_akt");
+    EXPECT_EQ(user.rows("Grid1"), 3);
+
+    user.start([this] { screens::crm_proc(ctx, Date(2026, 5, 11)); });  // a day without tasks: no current row
+    EXPECT_EQ(user.current("Grid1", "Status"), "");
+    EXPECT_EQ(user.text("pole_zad"), "");
+    for (const QString button : {"bt_akt", "bt_old", "bt_kor", "bt_del", "bt_kkl", "bt_det"}) {
+        EXPECT_FALSE(user.usable(button)) << button;
+    }
+    EXPECT_TRUE(user.usable("bt_new"));
+}
+
+TEST_F(ServiceList, TakesATaskOnlyOnceAndOnlyWithAComment) {
+    const Crm waiting = task("NEW", Date(2026, 5, 12), "zadzwonić");
+    open(Date(2026, 5, 12));
+    EXPECT_EQ(user.text("pole_akt"), "Ewa Lis");
+    user.type("pole_akt", "   ");
+    user.click("bt_akt");
+    EXPECT_EQ(user.message().text, "Powinieneś wpisać jakiś komentarz...");
+    EXPECT_EQ(fresh(waiting).status, "NEW");
+
+    crm::take_task(second_workstation().ctx, waiting.recno, "biorę ja");  // another workstation was quicker
+    user.type("pole_akt", "dzwonię");
+    user.click("bt_akt");
+    EXPECT_EQ(fresh(waiting).tresc_akt, "biorę ja");
+    EXPECT_EQ(user.current("Grid1", "Status"), "AKT");
+}
+
+TEST_F(ServiceList, DeletesAFollowUpAndGivesItsPredecessorBackToTheUser) {
+    const Crm first = task("OLD", Date(2026, 5, 5), "pierwszy kontakt");
+    change(first, [](Crm& row) { row.pracownik = 3, row.prac_opis = "Adam Kot", row.time_kon = row.time_rej; });
+    const Crm next = ctx.write([&](db::Tx& tx) {
+        Crm row;
+        row.termin = Date(2026, 5, 12), row.kategoria = CrmCategory::Contact, row.kontrahent = 5;
+        return crm::add_record(ctx, tx, row, ctx.now(), first.recno);
+    });
+    const Crm complaint = task("NEW", Date(2026, 5, 13), "reklamacja", CrmCategory::Complaint);
+    open(Date(2026, 5, 13));
+    EXPECT_FALSE(user.usable("bt_del"));
+
+    user.click_row("Grid1", 1);
+    user.click("bt_del");
+    EXPECT_TRUE(user.answer(true).text.contains("przywrócenie statusu 'w toku'"));
+    EXPECT_EQ(fresh(next).status, "DEL");
+    const Crm reopened = fresh(first);
+    EXPECT_EQ(reopened.status + reopened.prac_opis, "AKTEwa Lis");
+    EXPECT_EQ(user.current("Grid1", "termin"), "2026.05.05 (09:00)");  // the predecessor is current now
+    EXPECT_EQ(fresh(complaint).status, "NEW");
+}
+
+TEST_F(ServiceList, GivesADoneRecordItsMissingCompletionStampsWhenShown) {
+    const Crm note = task("OLD", Date(2026, 5, 12), "FV - serwis");
+    open(Date(2026, 5, 12));
+    const Crm stamped = fresh(note);
+    EXPECT_EQ(stamped.time_kon, DateTime(Date(2026, 5, 12), 9));
+    EXPECT_EQ(stamped.user_kon, "EWA");
+}
+
+}  // namespace vuk::test
