@@ -1,0 +1,68 @@
+#include "schedule/rules/day_rows.h"
+
+#include "lib/parties.h"
+#include "lib/vehicle_cards.h"
+#include "lib/visits.h"
+#include "platform/base/text.h"
+#include "schema/vuk/kody.h"
+
+namespace vuk::schedule {
+
+std::vector<Grafik> working_hours(const Context& ctx, int number, Date day) {
+    return ctx.table<Grafik>().match(Grafik::by::grafik1, {number, day}).all();
+}
+
+std::vector<Schedul> column_bookings(const Context& ctx, int number, Date day) {
+    return ctx.table<Schedul>()
+        .match(Schedul::by::schedul3, {number, day})
+        .where(col(&Schedul::time_sks) == DateTime())
+        .all();
+}
+
+QString user_names(const Context& ctx, const QString& login) {
+    if (login.trimmed().isEmpty()) return {};
+    const auto user = ctx.table<Kody>().match(Kody::by::kody, {login.trimmed()}).first();
+    return user ? "  " + user->imie.trimmed() + " " + user->nazwisko.trimmed() : QString();
+}
+
+namespace {
+
+DayBooking read_booking(const Context& ctx, const Schedul& row) {
+    DayBooking booking{.row = row};
+    if (row.zlecenie != 0) {
+        const auto orders = ctx.table<Zlecenia>();
+        if (row.pozycja != 0) booking.order = orders.match(Zlecenia::by::zlec1, {row.pozycja, row.zlecenie}).first();
+        booking.open_order = orders.match(Zlecenia::by::zlec4, {row.zlecenie}).first();
+    }
+    if (row.pozycja != 0) {
+        if (const auto card = find_vehicle(ctx, row.pozycja)) {
+            booking.vehicle = vehicle_description(*card) + "  " + card->dat_rej_pl.text();
+        }
+    }
+    if (row.klient != 0) {
+        if (const auto client = find_client(ctx, row.klient)) {
+            booking.client = (client->nazwa_1.trimmed() + " " + client->nazwa_2.trimmed()).trimmed();
+        }
+    }
+    booking.registered_by = user_names(ctx, row.user_rej);
+    booking.confirmed_by = user_names(ctx, row.user_pot);
+    booking.corrected_by = user_names(ctx, row.user_upd);
+    booking.visit_rows = is_blank(row.wizyta) ? 0 : visit_rows(ctx, row.wizyta).count();
+    return booking;
+}
+
+}  // namespace
+
+ColumnDay read_column(const Context& ctx, int number, Date day) {
+    ColumnDay column{.number = number, .hours = working_hours(ctx, number, day)};
+    for (const Schedul& row : column_bookings(ctx, number, day)) column.bookings.push_back(read_booking(ctx, row));
+    return column;
+}
+
+db::RecNo schedule_row_count(const Context& ctx) { return ctx.table<Schedul>().with_deleted().record_count(); }
+
+std::optional<FreeDay> month_row(const Context& ctx, int year, int month) {
+    return ctx.table<FreeDay>().match(FreeDay::by::free_day, {year, month}).first();
+}
+
+}  // namespace vuk::schedule
