@@ -51,15 +51,12 @@ namespace {
 [[gnu::weak]] bool offer_time_to_test_drive(Context&, Date, const QString&, int) { return false; }
 [[gnu::weak]] void main_grafik(Context&, bool) { unavailable("main_grafik"); }
 [[gnu::weak]] bool schedule_is_open(const Context&) { return false; }
-[[gnu::weak]] void rob_rezerw(Context&, Date, const QString&, bool) { unavailable("rob_rezerw"); }
-[[gnu::weak]] void pok_stan(Context&, int, Date, const QString&, int) { unavailable("pok_stan"); }
 [[gnu::weak]] void pok_graf1(Context&, db::RecNo) { unavailable("pok_graf1"); }
+[[gnu::weak]] bool get_stan_day(Context&, Date, int) { unavailable("graf_dnia"); }
+[[gnu::weak]] void get_all_day(Context&, Date) { unavailable("graf_dnia"); }
+[[gnu::weak]] void day_inf(Context&, Date) { unavailable("day_inf"); }
+[[gnu::weak]] void lista_wizyt(Context&, Date, const QString&) { unavailable("lista_wizyt"); }
 [[gnu::weak]] void new_wizyt(Context&, const BookingWanted&) { unavailable("new_wizyt"); }
-[[gnu::weak]] BookingWindow* open_booking(const Context&) { return nullptr; }
-[[gnu::weak]] void schedule_changed(Context&, std::optional<Date>) {}
-[[gnu::weak]] std::vector<schedule::Workstation> working_list(const Context& ctx, const QString& group) {
-    return schedule::used_workstations(ctx.settings.grf, schedule::schedule_of_letter(group));
-}
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
 [[gnu::weak]] std::unique_ptr<MainPage> employees_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] void plan_obrs(Context&, int) { unavailable("plan_obrs"); }

@@ -36,6 +36,16 @@ struct BookingWanted {
     QString kind = "M";
     QString group = "A";
 };
+/// A workstation's or an adviser's working hours from that day on. False for a number that is neither; true when the
+/// day views should repaint.
+bool get_stan_day(Context& ctx, Date day, int position);
+/// The workshop's opening hours from that day on.
+void get_all_day(Context& ctx, Date day);
+/// The note of a day; modal. Its caller holds the note's lock.
+void day_inf(Context& ctx, Date day);
+/// The visits of a day at the schedule's workstations; modeless.
+void lista_wizyt(Context& ctx, Date day, const QString& group);
+
 /// The visit booking form; modeless, and there is only one.
 void new_wizyt(Context& ctx, const BookingWanted& wanted);
 

@@ -53,6 +53,8 @@ QRectF Timeline::column_rect(int column) const {
             QPointF(qRound(all.left() + (column + 1) * pitch) - gap, all.bottom())};
 }
 
+qreal Timeline::minute_height() const { return area().height() / plan_.axis.minutes(); }
+
 qreal Timeline::y_of(int minute) const { return area().top() + plan_.axis.share(minute) * area().height(); }
 
 int Timeline::minute_at(qreal y) const { return plan_.axis.minute_at((y - area().top()) / area().height()); }

@@ -68,6 +68,8 @@ public:
     QRect frame_rect(int frame_id) const;
     /// The outline of the booking being moved, or of the pointer.
     QRect outline_rect() const;
+    /// Pixels of the time axis for one minute, as the plan is drawn now.
+    qreal minute_height() const;
     QSize sizeHint() const override { return {720, 520}; }
     QSize minimumSizeHint() const override { return {240, 240}; }
 

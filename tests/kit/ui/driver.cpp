@@ -236,6 +236,41 @@ void Driver::click_at(const QString& control, QPoint point, Qt::MouseButton butt
     mouse(reach(control), point, button, twice);
 }
 
+void Driver::drag(const QString& control, QPoint from, QPoint to, Qt::MouseButton button) {
+    const QPointer<QWidget> alive(&reach(control));
+    const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButtons held) {
+        if (!alive || !alive->isVisible()) return;
+        act([=] {
+            QMouseEvent event(type, point, alive->mapToGlobal(point), type == QEvent::MouseMove ? Qt::NoButton : button,
+                              held, Qt::NoModifier);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(alive, &event);
+        });
+    };
+    send(QEvent::MouseButtonPress, from, button);
+    send(QEvent::MouseMove, (from + to) / 2, button);
+    send(QEvent::MouseMove, to, button);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void Driver::hover(const QString& control, QPoint point) {
+    const QPointer<QWidget> alive(&reach(control));
+    act([=] {
+        QMouseEvent event(QEvent::MouseMove, point, alive->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        qApp->notify(alive, &event);
+    });
+}
+
+void Driver::wheel(const QString& control, QPoint point, int notches) {
+    const QPointer<QWidget> alive(&reach(control));
+    act([=] {
+        QWheelEvent event(point, alive->mapToGlobal(point), {}, {0, 120 * notches}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        qApp->notify(alive, &event);
+    });
+}
+
 void Driver::key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
     ui::Form& form = require_front();
     QWidget* target = form.focusWidget() ? form.focusWidget() : &form;

@@ -57,6 +57,12 @@ public:
     void right_click(const QString& control);
     /// At a point of a painted widget.
     void click_at(const QString& control, QPoint point, Qt::MouseButton button = Qt::LeftButton, bool twice = false);
+    /// Presses a button at one point of a painted widget, moves there to another and lets go.
+    void drag(const QString& control, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+    /// Moves the pointer over a painted widget without a button.
+    void hover(const QString& control, QPoint point);
+    /// Turns the wheel at a point; a positive count turns it away from the user.
+    void wheel(const QString& control, QPoint point, int notches);
     /// An entry of a drop-down list or a group of options, by its caption.
     void choose(const QString& control, const QString& caption);
 

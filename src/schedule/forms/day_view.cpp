@@ -1,0 +1,277 @@
+#include "schedule/forms/day_view.h"
+
+#include <QEvent>
+
+#include "lib/dates.h"
+#include "schedule/rules/day_actions.h"
+#include "screens/crm.h"
+#include "screens/jaq.h"
+#include "screens/mainwin.h"
+#include "screens/schedule.h"
+
+namespace vuk::schedule {
+
+namespace {
+
+constexpr int most_columns = 22;
+const QColor chosen_green{0, 255, 0};
+const QColor plain_grey{224, 223, 227};
+
+QString day_caption(Date day) { return day.text() + " - " + dzien(day).trimmed(); }
+
+}  // namespace
+
+DayView::DayView(Context& ctx, Date day, int schedule, bool view_only)
+    : Screen(ctx, "pok_rez", "Grafik"), schedule_(schedule), view_only_(view_only) {
+    set_title([this] { return caption_; });
+    window_ = day_window(ctx.settings.grf);
+    list_ = used_workstations(ctx.settings.grf, schedule);
+    workstations_view_ = ctx.settings.grf.grf_graf.trimmed() == "MECH" || adviser_count(ctx.settings.grf, schedule) < 1;
+    if (ctx.glob_sys == "JAQ" && !ctx.user.has_any({Right::Reception, Right::Dispatcher})) workstations_view_ = true;
+    for (int row = 1; row <= most_columns; ++row) {
+        mechanics_.push_back(std::make_unique<ui::TimeBar>(QString("sh_mech%1").arg(row)));
+        mechanics_.back()->compact();
+    }
+
+    layout(Column{
+        day_buttons(),
+        Row{action_buttons(), Stretch(), group_buttons()},
+        box(Row{memo("pole_info", note_)
+                    .lines(12, true)
+                    .read_only()
+                    .tooltip("podwójny klik żeby zgasić")
+                    .on_double_click([this] { note_shown_ = false; }),
+                Stretch()})
+            .visible_when([this] { return note_shown_; }),
+        grow(body()),
+    });
+    set_size(1340, 740);
+    if (auto* info = findChild<QWidget*>("bt_info")) info->installEventFilter(this);
+
+    every(std::chrono::seconds(1), [this] { tick(); });
+    every(std::chrono::milliseconds(400), [this] { blink_ = has_note_ && !blink_; });
+    every(std::chrono::seconds(5), [this] { check_size(); });
+    note_hide_ = &timer([this] { note_shown_ = false; });
+    set_day(day);
+    repaint();
+}
+
+ui::Item DayView::day_buttons() {
+    std::vector<Item> row{
+        button(
+            "bt_pop", [this] { return mies(day_.add_months(-1).month()); }, [this] { step_month(-1); })
+            .small()};
+    for (int number = 1; number <= 31; ++number) {
+        row.push_back(button(QString("bt%1").arg(number), QString::number(number),
+                             [this, number] {
+                                 set_day(Date(day_.year(), day_.month(), number));
+                                 repaint();
+                             })
+                          .small()
+                          .visible_when([this, number] { return number <= day_.days_in_month(); })
+                          .enabled_when([this, number] { return !free_days_.contains(number); })
+                          .background([this, number] { return number == day_.day() ? chosen_green : plain_grey; })
+                          .colour([this, number] {
+                              const bool sunday = Date(day_.year(), day_.month(), number).weekday() == 7;
+                              return sunday ? QColor(255, 0, 0) : ui::colours::usual;
+                          }));
+    }
+    row.push_back(button(
+                      "bt_next", [this] { return mies(day_.add_months(1).month()); }, [this] { step_month(1); })
+                      .small());
+    return Row(row);
+}
+
+ui::Item DayView::action_buttons() {
+    const bool sales = ctx.glob_sys == "JAQ";
+    const auto allowed = [this, sales] { return !view_only_ || sales; };
+    return Row{
+        label("lab_day", [this] { return day_caption(day_); })
+            .bold()
+            .colour([this] {
+                return day_ == ctx.today()  ? ui::colours::usual
+                       : day_ > ctx.today() ? QColor(127, 127, 127)
+                                            : QColor(255, 0, 0);
+            })
+            .tooltip("kliknij dwukrotnie żeby przejść do \"dziś\"")
+            .on_click([this] {
+                set_day(ctx.today());
+                repaint();
+            })
+            .on_right_click([this] {
+                screens::get_all_day(ctx, day_);
+                repaint();
+            }),
+        button(
+            "bt_dodaj",
+            [this, sales] {
+                if (sales) return workstations_view_ ? "Dodaj jazdę" : "Dodaj zadanie";
+                return "Dodaj wizytę";
+            },
+            [this] { add_visit(); })
+            .enabled_when(allowed),
+        button("bt_lista", "Lista wizyt", [this] { screens::lista_wizyt(ctx, day_, letter_of(schedule_)); })
+            .enabled_when(allowed),
+        button(
+            "bt_dor",
+            [this, sales] {
+                if (sales) return workstations_view_ ? "Grafik sprzedawców" : "Pojazdy testowe";
+                return workstations_view_ ? "Grafik doradców" : "Grafik mechaników";
+            },
+            [this] { switch_view(); })
+            .enabled_when([this] { return adviser_count(ctx.settings.grf, schedule_) > 0; }),
+        button("bt_info", "Info", [this] { edit_note(); })
+            .enabled_when(allowed)
+            .background([this] { return !has_note_ ? plain_grey
+                                        : blink_   ? QColor(200, 0, 0)
+                                                   : QColor(255, 0, 0); })
+            .on_right_click([this] { free_note(); }),
+        button("bt_crm", "CRM", [this] { screens::crm_new(ctx, 0); }).enabled_when(allowed),
+        button("bt_vuk", ctx.glob_sys, [this] { screens::main_window(ctx); }).enabled_when(allowed),
+    };
+}
+
+ui::Item DayView::group_buttons() {
+    std::vector<Item> row;
+    for (int group = 1; group <= workstation_groups; ++group) {
+        row.push_back(button(QString("bg%1").arg(group), QString::number(group), [this, group] { choose_group(group); })
+                          .small()
+                          .tooltip([this, group] { return ctx.settings.grf.grf_o[schedule_][group]; })
+                          .enabled_when([this, group] { return group_usable(ctx.settings.grf, schedule_, group); })
+                          .background([this, group] { return group == group_ ? chosen_green : plain_grey; }));
+    }
+    row.push_back(button("bg5", "", [this] { choose_group(0); }).small().tooltip("wszystkie dostępne stanowiska"));
+    row.push_back(
+        button("bt_pl", "+", [this] { show_selected(); }).small().visible_when([this] { return workstations_view_; }));
+    row.push_back(label("lab_use", [this] { return load_; })
+                      .visible_when([this] { return workstations_view_; })
+                      .bold()
+                      .width(14)
+                      .right()
+                      .colour([this] { return load_alarm_ ? QColor(255, 0, 0) : ui::colours::usual; })
+                      .tooltip("nominalne i planowane obciążenie wszystkich stanowisk"));
+    row.push_back(button("Command1", "Koniec", [this] { close(); }));
+    return Row(row);
+}
+
+ui::Item DayView::body() {
+    std::vector<Item> bars;
+    for (int row = 0; row < most_columns; ++row) {
+        bars.push_back(box(*mechanics_[row]).visible_when([this, row] { return row < mechanics_shown_; }));
+    }
+    bars.push_back(Stretch());
+    return Row{grow(timeline_, 6), grow(box(Column(bars)).visible_when([this] { return !workstations_view_; }), 4)};
+}
+
+void DayView::show(Date day, int schedule) {
+    if (schedule != schedule_) {
+        schedule_ = schedule;
+        list_ = used_workstations(ctx.settings.grf, schedule);
+        group_ = 0;
+        if (adviser_count(ctx.settings.grf, schedule) < 1) workstations_view_ = true;
+    }
+    set_day(day);
+    repaint();
+    focus("bt_dodaj");
+}
+
+void DayView::set_day(Date day) {
+    day_ = day.empty() ? ctx.today() : day;
+    note_shown_ = false;
+    const auto note = day_note(ctx, day_);
+    has_note_ = note.has_value();
+    note_ = note ? note->info : QString();
+    blink_ = false;
+    ctx.glob_data_sc = day_;
+}
+
+void DayView::step_month(int months) {
+    set_day(day_.add_months(months));
+    repaint();
+}
+
+void DayView::switch_view() {
+    workstations_view_ = !workstations_view_;
+    repaint();
+}
+
+void DayView::choose_group(int group) {
+    group_ = group;
+    const QString list = group == 0 ? QString() : group_list(ctx.settings.grf, schedule_, group);
+    for (Workstation& place : list_) place.shown = group == 0 || group_names(list, place.number);
+    workstations_view_ = true;
+    set_day(day_);
+    repaint();
+}
+
+void DayView::show_selected() {
+    for (Workstation& place : list_) place.shown = selected_.empty() || selected_.contains(place.number);
+    set_day(day_);
+    repaint();
+}
+
+void DayView::add_visit() {
+    require_booking_rights(ctx.user);
+    if (ctx.glob_sys == "JAQ") {
+        if (workstations_view_)
+            screens::new_jazd(ctx, day_);
+        else
+            screens::crm_newo(ctx, day_);
+    } else if (screens::BookingWindow* booking = screens::open_booking(ctx)) {
+        return booking->take_day(day_);
+    } else {
+        screens::new_wizyt(ctx, {.day = day_, .kind = workstations_view_ ? "M" : "D", .group = letter_of(schedule_)});
+    }
+    set_day(day_);
+    repaint();
+}
+
+void DayView::edit_note() {
+    note_shown_ = false;
+    const NoteLock lock = take_note_lock(ctx, day_);
+    if (lock == NoteLock::Busy) {
+        return ui::say("Ktoś w tej chwili edytuje informacje dnia, poczekaj moment...", "Spróbuj za chwilę...");
+    }
+    try {
+        screens::day_inf(ctx, day_);
+    } catch (...) {
+        if (lock == NoteLock::Taken) release_note_lock(ctx, day_);
+        throw;
+    }
+    if (lock == NoteLock::Taken) release_note_lock(ctx, day_);
+    set_day(day_);
+}
+
+void DayView::free_note() {
+    if (!has_note_) return;
+    if (ui::ask("Czy na pewno zdjąć blokadę zapisu?", "Jesteś pewien?!")) release_note_lock(ctx, day_);
+}
+
+void DayView::show_note() {
+    if (!has_note_ || note_shown_) return;
+    note_shown_ = true;
+    note_hide_->once(std::chrono::seconds(15));
+    refresh();
+}
+
+void DayView::tick() {
+    if (schedule_row_count(ctx) != row_count_) return repaint();
+    if (std::abs(ctx.now() - line_placed_) > 10) {
+        line_placed_ = ctx.now();
+        const auto now = now_line(frame());
+        timeline_.set_now(now);
+        for (const auto& bar : mechanics_) bar->set_now(now);
+    }
+}
+
+void DayView::check_size() {
+    if (timeline_.size() == painted_size_) return;
+    repaint();
+}
+
+bool DayView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter && watched->objectName() == "bt_info") show_note();
+    return Screen::eventFilter(watched, event);
+}
+
+}  // namespace vuk::schedule

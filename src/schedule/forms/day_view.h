@@ -1,0 +1,84 @@
+// "Grafik [A] - rezerwacje": one day of one schedule, by workstation or by adviser. Visits are booked, opened and
+// moved from here; it repaints itself when another workstation adds a booking.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "platform/ui/time_bar.h"
+#include "platform/ui/timeline.h"
+#include "schedule/rules/day_layout.h"
+#include "screens/screen.h"
+
+namespace vuk::schedule {
+
+class DayView : public Screen {
+public:
+    DayView(Context& ctx, Date day, int schedule, bool view_only);
+
+    int schedule() const { return schedule_; }
+    Date day() const { return day_; }
+    bool shows_workstations() const { return workstations_view_; }
+    const std::vector<Workstation>& working_list() const { return list_; }
+    /// Turns to another day, and to another schedule with its workstations, all shown.
+    void show(Date day, int schedule);
+    /// Draws the day afresh; a move in progress ends without writing.
+    void repaint();
+
+private:
+    // day_view.cpp: the frame, its buttons and timers
+    Item day_buttons();
+    Item action_buttons();
+    Item group_buttons();
+    Item body();
+    void set_day(Date day);
+    void step_month(int months);
+    void switch_view();
+    void choose_group(int group);
+    void show_selected();
+    void add_visit();
+    void edit_note();
+    void free_note();
+    void show_note();
+    void tick();
+    void check_size();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // day_view_paint.cpp: the columns and what their clicks do
+    DayFrame frame() const;
+    void paint_workstations(const DayFrame& frame);
+    void paint_advisers(const DayFrame& frame);
+    void open_booking_card(int booking);
+    void edit_hours(int number);
+    void open_workstation_day(int number);
+    void moved(const ui::Timeline::Slot& slot);
+    void toggle_header(const ui::Timeline::Hit& hit);
+
+    Date day_;
+    int schedule_ = 1;
+    bool view_only_ = false;
+    bool workstations_view_ = true;
+    TimeAxis window_;
+    std::vector<Workstation> list_;
+    /// The workstation group whose button is down, 0 for none.
+    int group_ = 0;
+    std::set<int> selected_;
+    /// Days of the shown month that the calendar marks free.
+    std::set<int> free_days_;
+    QString caption_, load_;
+    bool load_alarm_ = false;
+    db::RecNo row_count_ = 0;
+    DateTime line_placed_;
+    bool has_note_ = false;
+    QString note_;
+    bool note_shown_ = false;
+    bool blink_ = false;
+    QSize painted_size_;
+    int mechanics_shown_ = 0;
+
+    ui::Timeline timeline_{"sh_plan"};
+    std::vector<std::unique_ptr<ui::TimeBar>> mechanics_;
+    ui::Timer* note_hide_ = nullptr;
+};
+
+}  // namespace vuk::schedule

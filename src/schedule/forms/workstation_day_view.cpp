@@ -1,0 +1,107 @@
+// "Grafik stanowiska": one workstation's or adviser's day, on which the user points at a start and turns the wheel for
+// the length of a new booking. Taking the choice opens the booking form, or fills in the one that is open.
+#include "schedule/forms/workstation_day_view.h"
+
+#include "schedule/rules/day_actions.h"
+#include "schedule/rules/workstation_day.h"
+#include "screens/crm.h"
+#include "screens/jaq.h"
+#include "screens/schedule.h"
+
+namespace vuk::schedule {
+
+WorkstationDayView::WorkstationDayView(Context& ctx, int number, Date day, const QString& group, int minutes)
+    : Screen(ctx, "pok_stan", "Grafik stanowiska"), number_(number), day_(day), group_(group) {
+    ctx.glob_data_sc = day;
+    length_text_ = QString::number(minutes) + " min.";
+    timeline_.show_pointer(minutes == 0 ? 30 : std::max(TimeAxis::shortest_drawn, minutes));
+    timeline_.set_pointer_step(10);
+    timeline_.on_point([this](const ui::Timeline::Slot& slot) {
+        length_text_ = length_in_hours(slot.minutes);
+        refresh();
+    });
+    timeline_.on_double_click([this](const ui::Timeline::Hit&) { take(); });
+    timeline_.on_right_click([this](const ui::Timeline::Hit&) { switch_step(); });
+    timeline_.on_click([this](const ui::Timeline::Hit& hit) {
+        if (!hit.frame) return;
+        screens::pok_graf1(this->ctx, hit.frame->id);
+        draw();
+    });
+
+    layout(Column{
+        Row{label("lab_naz", workstation_day_heading(ctx.settings.grf, number)).bold().font(16, true), Stretch(),
+            label("lab_data", day.text()).bold()},
+        Row{button(
+                "bt_ok", [this] { return choice_text(); }, [this] { take(); })
+                .background([this] { return fine_steps_ ? QColor(255, 255, 0) : QColor(0, 255, 0); })
+                .tooltip("kliknij, żeby przyjąć wskazany czas"),
+            label("lab_czas", [this] { return length_text_; }).bold(), Stretch()},
+        grow(timeline_),
+        Buttons{cancel_button()},
+    });
+    set_size(520, 720);
+    every(std::chrono::seconds(1), [this] {
+        if (schedule_row_count(this->ctx) != row_count_) draw();
+    });
+    draw();
+}
+
+void WorkstationDayView::draw() {
+    DayPlan plan = workstation_day(ctx.settings.grf, number_, day_, month_row(ctx, day_.year(), day_.month()),
+                                   working_hours(ctx, number_, day_), column_bookings(ctx, number_, day_));
+    plan.marks = start_marks(ctx, day_);
+    row_count_ = schedule_row_count(ctx);
+    timeline_.set_plan(std::move(plan));
+    refresh();
+}
+
+QString WorkstationDayView::choice_text() const {
+    const auto pointed = timeline_.pointed();
+    return pointed ? chosen_time_text(hhmm(pointed->start), pointed->minutes) : QString("00:00");
+}
+
+void WorkstationDayView::switch_step() {
+    fine_steps_ = !fine_steps_;
+    timeline_.set_pointer_step(fine_steps_ ? 1 : 10);
+}
+
+void WorkstationDayView::take() {
+    const auto pointed = timeline_.pointed();
+    if (!pointed) return;
+    const QString start = hhmm(pointed->start);
+    const int minutes = pointed->minutes;
+    ctx.glob_data_sc = day_;
+    Context& context = ctx;
+    const int number = number_;
+    const Date day = day_;
+    const QString group = group_;
+    close();
+    hand_over(context, number, day, group, start, minutes);
+}
+
+void WorkstationDayView::hand_over(Context& ctx, int number, Date day, const QString& group, const QString& start,
+                                   int minutes) {
+    if (ctx.glob_sys != "JAQ") {
+        if (screens::BookingWindow* booking = screens::open_booking(ctx))
+            return booking->take_time(day, start, minutes);
+        return screens::new_wizyt(ctx, {.day = day,
+                                        .position = number,
+                                        .start = start,
+                                        .minutes = minutes,
+                                        .kind = number < 1000 ? "M" : "D",
+                                        .group = group});
+    }
+    if (number >= 1000) return screens::crm_newo(ctx, day, number - 1000, start, minutes);
+    if (!screens::offer_time_to_test_drive(ctx, day, start, minutes))
+        screens::new_jazd(ctx, day, number, start, minutes);
+}
+
+}  // namespace vuk::schedule
+
+namespace vuk::screens {
+
+void pok_stan(Context& ctx, int position, Date day, const QString& group, int minutes) {
+    open_anew<schedule::WorkstationDayView>(ctx, position, day, group, minutes);
+}
+
+}  // namespace vuk::screens

@@ -1,0 +1,226 @@
+#include "kit/site/screen_test.h"
+#include "platform/ui/time_bar.h"
+#include "platform/ui/timeline.h"
+#include "schedule/rules/day_actions.h"
+#include "schema/vuk/grafik.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+constexpr int at(int hour, int minute = 0) { return hour * 60 + minute; }
+const Date today = test_moment.date();
+
+/// Stands in for the booking form, and notes what the views write into it.
+class BookingStandIn : public Screen, public screens::BookingWindow {
+public:
+    BookingStandIn(Context& ctx, QStringList& calls) : Screen(ctx, "new_wizyt", "Nowa rezerwacja"), calls_(calls) {
+        layout(Column{label("lab_x", "rezerwacja"), Buttons{cancel_button()}});
+    }
+    const Context& booking_context() const override { return ctx; }
+    void take_day(Date day) override { calls_ << "day " + day.text(); }
+    void take_column(int position, Date day) override {
+        calls_ << QString("column %1 %2").arg(position).arg(day.text());
+    }
+    void take_time(Date day, const QString& start, int minutes) override {
+        calls_ << QString("time %1 %2 %3").arg(day.text(), start).arg(minutes);
+    }
+
+private:
+    QStringList& calls_;
+};
+
+struct DayViews : ScreenTest {
+    DayViews() {
+        ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+            grf.grf_ile[2] = 3;
+            grf.grf_naz[23] = "Kanał";
+            grf.grf_naz[24] = "Podnośnik 1";
+            grf.grf_naz[25] = "Podnośnik 2";
+            grf.grf_dor[2] = 2;
+            grf.grf_dor_names[9] = "Ola Wrona";
+            grf.grf_dor_names[10] = "Adam Gil";
+            grf.grf_graf = "MECH";
+        });
+        set_rights("SR");
+    }
+    Schedul book(int number, const QString& start, int minutes, const QString& mark = "WA 1234") {
+        return add<Schedul>([&](Schedul& row) {
+            row.data = today;
+            row.pracownik = number;
+            row.godzina = start;
+            row.czas = minutes;
+            row.oznaczenie = mark;
+            row.kln_opis = "Nowak Jan";
+            row.opis = "Przegląd okresowy";
+            row.wizyta = "2026031600001";
+        });
+    }
+    void open(bool view_only = false) {
+        user.start([=, this] { screens::rob_rezerw(ctx, today, "B", view_only); });
+    }
+    ui::Timeline& timeline() { return user.find<ui::Timeline>("sh_plan"); }
+    QStringList marks_in(int column) {
+        QStringList seen;
+        for (const PlanFrame& frame : timeline().plan().columns.at(column).frames) seen << frame.lines.value(0).left(7);
+        return seen;
+    }
+    QPoint on_booking(int id) { return timeline().frame_rect(id).center(); }
+};
+
+}  // namespace
+
+TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
+    book(23, "08:00", 90, "KR 1");
+    book(24, "09:00", 30, "KR 2");
+    book(1009, "07:30", 30, "KR 3");
+    add<Grafik>([](Grafik& hours) {
+        hours.data = today;
+        hours.pracownik = 23;
+        hours.godzina = "07:00";
+        hours.czas = 480;
+    });
+    open();
+    EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - mechanicy");
+    ASSERT_EQ(timeline().plan().columns.size(), 3);
+    EXPECT_EQ(timeline().plan().columns[1].title, "Podnośnik 1");
+    EXPECT_EQ(marks_in(0), QStringList{"KR 1  ="});
+    EXPECT_EQ(timeline().plan().columns[0].footer, "19%");
+    EXPECT_EQ(user.text("bt_dor"), "Grafik doradców");
+    EXPECT_TRUE(user.visible("bt31"));
+    user.photograph();
+
+    user.click("bt_dor");
+    EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - doradcy serwisowi");
+    EXPECT_EQ(timeline().plan().columns[0].title, "Ola Wrona");
+    EXPECT_EQ(marks_in(0), QStringList{"KR 3 07"});
+    EXPECT_EQ(user.find<ui::TimeBar>("sh_mech1").day().title, "[23]   Kanał");
+    EXPECT_FALSE(user.visible("bt_pl"));
+    user.photograph("doradcy");
+
+    user.click("bt_next");
+    EXPECT_EQ(user.text("lab_day"), "2026.04.16 - czwartek");
+    EXPECT_FALSE(user.visible("bt31"));
+    EXPECT_TRUE(timeline().plan().columns[0].frames.empty());
+}
+
+TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
+    const Schedul early = book(23, "05:30", 60);  // cut short at the window's start
+    open();
+    const QPoint grip = on_booking(early.recno);
+    user.drag("sh_plan", grip, grip + timeline().point_of(1, at(7)) - timeline().point_of(0, at(7)));
+    Schedul moved = fresh(early);
+    EXPECT_EQ(moved.pracownik, 24);
+    EXPECT_EQ(moved.czas, 60);
+    EXPECT_EQ(moved.data, today);
+    EXPECT_EQ(moved.user_upd, admin_login);
+
+    user.click_at("sh_plan", on_booking(early.recno), Qt::RightButton);
+    EXPECT_TRUE(timeline().moving());
+    user.wheel("sh_plan", timeline().outline_rect().center(), 200);
+    user.click_at("sh_plan", timeline().outline_rect().center(), Qt::RightButton);
+    EXPECT_EQ(fresh(early).czas, 5);
+}
+
+TEST_F(DayViews, ABookingMadeElsewhereShowsWithinASecond) {
+    open();
+    EXPECT_TRUE(marks_in(2).isEmpty());
+    book(25, "12:00", 60, "PO 77");
+    user.wait(std::chrono::milliseconds(1100));
+    EXPECT_EQ(marks_in(2), QStringList{"PO 77  "});
+}
+
+TEST_F(DayViews, GroupsAndChosenHeadersLimitTheColumns) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+        grf.grf_l[2][1] = "23,25";
+        grf.grf_o[2][1] = "Kanały";
+    });
+    open();
+    EXPECT_TRUE(user.usable("bg1"));
+    EXPECT_FALSE(user.usable("bg2"));
+    user.click("bg1");
+    ASSERT_EQ(timeline().plan().columns.size(), 2);
+    EXPECT_EQ(timeline().plan().columns[1].id, 25);
+
+    user.click("bg5");
+    user.click_at("sh_plan", timeline().header_rect(1).center());
+    user.click("bt_pl");
+    ASSERT_EQ(timeline().plan().columns.size(), 1);
+    EXPECT_EQ(timeline().plan().columns[0].id, 24);
+    user.click("bt_pl");  // with nothing chosen, all come back
+    EXPECT_EQ(timeline().plan().columns.size(), 3);
+}
+
+TEST_F(DayViews, AViewerMayLookButNotBookOrMove) {
+    const Schedul booking = book(23, "09:00", 60);
+    open(true);
+    EXPECT_FALSE(user.usable("bt_dodaj"));
+    EXPECT_FALSE(user.usable("bt_info"));
+    EXPECT_TRUE(user.usable("bt_dor"));
+    user.click_at("sh_plan", on_booking(booking.recno));
+    user.click_at("sh_plan", on_booking(booking.recno), Qt::RightButton);
+    EXPECT_FALSE(timeline().moving());
+    EXPECT_EQ(user.window(), "pok_rez");
+}
+
+TEST_F(DayViews, BookingNeedsAnAdviserOrTheReceptionAndFillsAnOpenBookingForm) {
+    set_rights("D");
+    open();
+    user.click("bt_dodaj");
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'S'-sprzedawca lub 'R'-recepcja...");
+
+    set_rights("R");
+    QStringList calls;
+    user.start([&] { ui::show_modeless(std::make_unique<BookingStandIn>(ctx, calls)); });
+    user.switch_to("pok_rez");
+    user.click("bt_dodaj");
+    user.click_at("sh_plan", timeline().point_of(2, at(15)), Qt::LeftButton, true);
+    EXPECT_EQ(calls, (QStringList{"day 2026.03.16", "column 25 2026.03.16"}));
+}
+
+TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
+    book(3, "09:00", 30);
+    book(24, "09:00", 30);
+    book(1001, "09:00", 30);  // an adviser's booking makes no mark
+    QStringList calls;
+    user.start([&] { ui::show_modeless(std::make_unique<BookingStandIn>(ctx, calls)); });
+    user.start([&] { screens::pok_stan(ctx, 24, today, "B", 0); });
+    EXPECT_EQ(user.text("bt_ok"), "00:00");
+    EXPECT_EQ(user.text("lab_naz"), "Podnośnik 1");
+    auto& day = user.find<ui::Timeline>("sh_day");
+    EXPECT_EQ(day.plan().marks.at(0).text, " = = ");
+    user.click("bt_ok");  // nothing pointed yet
+    EXPECT_TRUE(user.is_open("pok_stan"));
+
+    user.hover("sh_day", day.point_of(0, at(11, 17)));
+    user.wheel("sh_day", day.point_of(0, at(11, 17)) + QPoint(200, 0), -3);
+    EXPECT_EQ(user.text("bt_ok"), "11:20 - minut:  45");
+    EXPECT_EQ(user.text("lab_czas"), "0.8 h");
+    user.photograph();
+    user.click("bt_ok");
+    EXPECT_FALSE(user.is_open("pok_stan"));
+    EXPECT_EQ(calls, QStringList{"time 2026.03.16 11:20 45"});
+    EXPECT_EQ(ctx.glob_data_sc, today);
+}
+
+TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
+    add<DayInf>([](DayInf& note) {
+        note.data = today;
+        note.info = "Dostawa opon o 12:00";
+    });
+    EXPECT_EQ(schedule::take_note_lock(ctx, today), schedule::NoteLock::Taken);
+    EXPECT_EQ(schedule::take_note_lock(ctx, today), schedule::NoteLock::Busy);
+    EXPECT_EQ(schedule::take_note_lock(ctx, today + 1), schedule::NoteLock::NoNote);
+
+    open();
+    user.click("bt_info");
+    const Message busy = user.message();
+    EXPECT_EQ(busy.text, "Ktoś w tej chwili edytuje informacje dnia, poczekaj moment...");
+    EXPECT_EQ(busy.title, "Spróbuj za chwilę...");
+    user.right_click("bt_info");
+    EXPECT_EQ(user.answer(true).title, "Jesteś pewien?!");
+    EXPECT_EQ(schedule::day_note(ctx, today)->blok, "");
+}
+
+}  // namespace vuk::test
