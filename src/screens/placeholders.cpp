@@ -58,7 +58,6 @@ namespace {
 [[gnu::weak]] void lista_wizyt(Context&, Date, const QString&) { unavailable("lista_wizyt"); }
 [[gnu::weak]] void new_wizyt(Context&, const BookingWanted&) { unavailable("new_wizyt"); }
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
-[[gnu::weak]] std::unique_ptr<MainPage> employees_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] void plan_obrs(Context&, int) { unavailable("plan_obrs"); }
 
 }  // namespace vuk::screens

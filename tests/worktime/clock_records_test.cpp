@@ -1,0 +1,110 @@
+#include "worktime/rules/clock_records.h"
+
+#include "kit/site/screen_test.h"
+#include "platform/formats/excel.h"
+#include "schema/vuk/prac.h"
+#include "screens/worktime.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct ClockRecords : ScreenTest {
+    ListaZl add_row(int order, int mechanic, Date day, const QString& start, const QString& stop) {
+        return add<ListaZl>([&](ListaZl& row) {
+            row.zlecenie = row.kod_zlec = order;
+            row.mechanik = row.kod_mech = mechanic;
+            row.dnia = day;
+            row.start = start;
+            row.stop = stop;
+        });
+    }
+    void open() {
+        show_page(screens::employees_page(ctx));
+        user.click("pg_prac_2");
+    }
+};
+
+}  // namespace
+
+TEST(ClockComments, GiveTheHoursOfTheDay) {
+    ListaZl row;
+    row.dnia = Date(2026, 3, 16);
+    row.start = "08:00:00";
+    EXPECT_EQ(worktime::record_comment(row), "operacja niezakończona");
+    row.stop = "09:15:00";
+    EXPECT_EQ(worktime::record_comment(row), "= 1.25 h");
+    row.stop = "07:30:00";
+    EXPECT_EQ(worktime::record_comment(row), "= -0.50 h");
+}
+
+TEST_F(ClockRecords, FindsByOrderMechanicOrDate) {
+    add_row(2026, 11, Date(2026, 3, 12), "08:00:00", "09:00:00");
+    add_row(150, 12, Date(2026, 3, 13), "08:00:00", "09:00:00");
+    add_row(4567, 150, Date(2026, 3, 14), "08:00:00", "09:00:00");
+    const auto found = [&](const QString& text) {
+        const auto hit = worktime::find_record(ctx, text);
+        return hit ? hit->row.zlecenie : 0;
+    };
+    EXPECT_EQ(found("150"), 150);
+    EXPECT_EQ(found("4567"), 4567);
+    EXPECT_EQ(found("12"), 150);  // no order 12, but mechanic 12
+    // A whole date is a day, not the order whose number is its year.
+    EXPECT_EQ(found("2026.03.14"), 4567);
+    EXPECT_EQ(found("2026.03.15"), 0);
+    EXPECT_EQ(found("abc"), 0);
+}
+
+TEST_F(ClockRecords, CorrectsFiltersAndExports) {
+    add<Prac>([](Prac& row) {
+        row.kod = 11;
+        row.imie = "Jan";
+        row.nazwisko = "Kowalczyk";
+    });
+    add_row(4567, 11, Date(2026, 3, 12), "08:00:00", "");
+    add_row(4567, 12, Date(2026, 3, 13), "08:00:00", "09:30:00");
+    add_row(999005, 11, Date(2026, 3, 14), "09:00:00", "09:20:00");
+    open();
+    EXPECT_EQ(user.column("Grid1", "Komentarz"), (QStringList{"operacja niezakończona", "= 1.50 h", "= 0.33 h"}));
+    EXPECT_EQ(user.cell("Grid1", 2, "Opis zlecenia"), "śniadanie");
+    EXPECT_EQ(user.cell("Grid1", 0, "Opis mechanika"), "Kowalczyk Jan");
+    user.photograph();
+
+    set_rights("S");
+    user.click("bt_popraw");
+    EXPECT_EQ(user.message().text, "Korygować zapisy może niestety tylko D-dyspozytor...");
+    user.click("bt_usun");
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'D'-dyspozytor...");
+    set_rights("D");
+    user.click("bt_popraw");
+    EXPECT_EQ(user.focused(), "pole_zlec");
+    user.type("pole_zlec", "4568");
+    user.type("pole_stop", "10:00:00");
+    user.click("bt_zapisz");
+    const ListaZl corrected = ctx.table<ListaZl>().where(&ListaZl::mechanik, 11).first().value();
+    EXPECT_EQ((std::tuple(corrected.zlecenie, corrected.kod_zlec, corrected.stop)), std::tuple(4568, 4567, "10:00:00"));
+
+    user.click("bt_usun");
+    EXPECT_EQ(user.text("bt_usun"), ":))");
+    user.wait(2100ms);
+    EXPECT_FALSE(user.visible("bt_usun"));
+    EXPECT_EQ(ctx.table<ListaZl>().count(), 3);
+
+    user.click_row("Grid1", 0);
+    user.click("bt_m");
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    const Path folder = site.scratch() / "raporty";
+    user.type("pole_folder", folder.native());
+    user.type("pole_do", "2026.03.13");
+    user.click("bt_wyslij");
+    EXPECT_EQ(user.message().title, "Gotowe !");
+    const auto sheets = formats::read_excel(folder / "RC_        _20260313.xls");
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_EQ(sheets[0].rows.size(), 2u);  // the names, and mechanic 11 up to the 13th
+    EXPECT_EQ(sheets[0].rows[0].size(), 8u);
+
+    user.click("bt_all");
+    EXPECT_EQ(user.rows("Grid1"), 3);
+}
+
+}  // namespace vuk::test

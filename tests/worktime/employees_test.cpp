@@ -1,0 +1,201 @@
+#include <QProcess>
+
+#include "kit/site/screen_test.h"
+#include "platform/report/pages.h"
+#include "platform/ui/ending.h"
+#include "schema/vuk/lista_zl.h"
+#include "schema/vuk/prac.h"
+#include "schema/vuk/zlecenia.h"
+#include "screens/worktime.h"
+#include "worktime/rules/employees.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct Employees : ScreenTest {
+    Prac add_employee(int code, const QString& surname, const QString& kind) {
+        return add<Prac>([&](Prac& row) {
+            row.kod = row.kod_mech = code;
+            row.imie = "Jan";
+            row.nazwisko = surname;
+            row.rodzaj = kind;
+        });
+    }
+    void open() { show_page(screens::employees_page(ctx)); }
+    Prac stored(int code) const { return ctx.table<Prac>().where(&Prac::kod, code).require(); }
+
+    /// What a reader sees on the printed sheet, in the order of the cards.
+    QStringList scanned(const Print& print) {
+        const Path folder = site.scratch();
+        const auto pages = std::make_shared<report::Pages>(report::Layouts(), report::Part{print.layout, print.data});
+        (folder / "cards.pdf").write(report::to_pdf(report::sheets_of(pages), "karty"));
+        run_in(folder, "pdftoppm", {"-r", "150", "-gray", "-singlefile", "cards.pdf", "cards"});
+        return run_in(folder, "zbarimg", {"--quiet", "--raw", "cards.pgm"}).split(u'\n', Qt::SkipEmptyParts);
+    }
+    static QString run_in(const Path& folder, const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(folder.native());
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60'000)) << program.toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+}  // namespace
+
+TEST(EmployeeKinds, FollowTheBoxes) {
+    using worktime::KindBoxes;
+    struct Case {
+        KindBoxes boxes;
+        QString kind;
+    };
+    const Case cases[] = {
+        {{.mechanic = true, .adviser = true}, "D"},
+        {{.mechanic = true, .adviser = true, .driver = true}, "U"},
+        {{}, "X"},
+        {{.driver = true}, "K"},
+        {{.car_wash = true}, "J"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(worktime::kind_of(c.boxes), c.kind);
+    KindBoxes boxes{.mechanic = true, .adviser = true};
+    boxes.set_car_wash(true);
+    EXPECT_EQ(boxes, (KindBoxes{.car_wash = true}));
+    boxes.set_mechanic(true);
+    EXPECT_EQ(boxes, (KindBoxes{.mechanic = true}));
+    EXPECT_EQ(worktime::boxes_of(""), (KindBoxes{.mechanic = true}));  // an unblocked one
+}
+
+TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
+    open();
+    user.click("bt_nowy");
+    EXPECT_EQ(user.text("pole_kod"), "1");
+    EXPECT_EQ(user.focused(), "pole_kod");
+    user.type("pole_kod", "7");
+    EXPECT_EQ(user.text("pole_kod_mech"), "7");
+    user.type("pole_nazwisko", "Kowal");
+    EXPECT_EQ(user.text("pole_nazwa"), "KOWAL");
+    user.type("pole_imie", "Jan");
+    user.click("ch_dor");
+    EXPECT_FALSE(user.usable("bt_pin"));  // a PIN is only taken for an employee who is saved
+    user.photograph("new");
+    user.click("bt_zapisz");
+    EXPECT_EQ(stored(7).rodzaj, "D");
+    EXPECT_EQ(stored(7).nazwa, "KOWAL");
+
+    // Another workstation proposed the same code: the later save is refused, and what was typed stays.
+    user.click("bt_nowy");
+    user.type("pole_kod", "7");
+    user.type("pole_nazwisko", "Nowy");
+    user.click("bt_zapisz");
+    EXPECT_TRUE(user.message().text.contains("już istnieje"));
+    EXPECT_EQ(user.text("pole_nazwisko"), "Nowy");
+    EXPECT_TRUE(user.usable("bt_zapisz"));
+    EXPECT_EQ(stored(7).nazwisko, "Kowal");
+    EXPECT_EQ(ctx.table<Prac>().count(), 1);
+}
+
+TEST_F(Employees, ACorrectionKeepsTheArchiveMark) {
+    add_employee(3, "Stary", "A");
+    open();
+    EXPECT_EQ(user.cell("Grid1", 0, "Rodzaj"), "ARCHIWALNY");
+    EXPECT_EQ(user.text("bt_blok"), "Odblokuj");
+    user.click("bt_popraw");
+    user.click("ch_mech");
+    user.type("pole_info", "wrócił?");
+    user.click("bt_zapisz");
+    EXPECT_EQ(stored(3).rodzaj, "A");
+    EXPECT_EQ(stored(3).info, "wrócił?");
+
+    set_rights("D");
+    user.click("bt_blok");
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'A'-administrator...");
+    set_rights("DA");
+    user.click("bt_blok");
+    EXPECT_EQ(user.answer(true).text, "Czy rzeczywiście chcesz zdjąć status 'A'-archiwalny?");
+    EXPECT_EQ(stored(3).rodzaj, "");
+    EXPECT_TRUE(user.checked("ch_mech"));
+}
+
+TEST_F(Employees, SetsAndRemovesAPinWithoutShowingIt) {
+    add_employee(5, "Pinowy", "M");
+    open();
+    EXPECT_EQ(user.text("pole_pin"), "niezdefiniowany");
+    user.click("bt_pin");
+    EXPECT_EQ(user.window(), "get_pin");
+    user.enter("pole_pin", "4321");
+    EXPECT_EQ(user.text("lab_potw"), "Potwierdź podany PIN");
+    user.enter("pole_pin", "4322");
+    EXPECT_EQ(user.message().text, "Podane kody PIN okazały się niezgodne, nie zostały zapamiętane...");
+    EXPECT_EQ(stored(5).pin, 0);
+
+    user.click("bt_pin");
+    user.enter("pole_pin", "0");
+    EXPECT_TRUE(user.message().text.startsWith("Podałeś błędny kod PIN..."));
+    user.enter("pole_pin", "4321");
+    user.enter("pole_pin", "4321");
+    EXPECT_EQ(stored(5).pin, 4321);
+    EXPECT_EQ(user.text("pole_pin"), "jest");
+    EXPECT_EQ(user.cell("Grid1", 0, "PIN").trimmed(), "jest,");
+
+    set_rights("A");
+    user.click("bt_pin_del");
+    EXPECT_EQ(user.message().text, "Usunąc pin mechanika może jedynie 'D'-dyspozytor");
+    set_rights("D");
+    user.click("bt_pin_del");
+    EXPECT_EQ(stored(5).pin, -1);
+    EXPECT_TRUE(user.usable("bt_pin"));
+}
+
+// The whole road of a card: printed, read by a scanner, and typed by it into the terminal.
+TEST_F(Employees, APrintedCardWorksTheTerminal) {
+    add_employee(12, "Mazur", "M");
+    add_employee(2, "Doradca", "D");
+    add<Zlecenia>([](Zlecenia& row) {
+        row.pozycja = 123;
+        row.zlecenie = 4567;
+        row.status = "N";
+    });
+    open();
+    user.click("bt_karty");
+    ASSERT_EQ(prints.all().size(), 3u);
+    EXPECT_EQ(prints.all()[0].destination, report::Destination::Ask);
+    const QStringList codes = scanned(prints.all()[0]);
+    const QStringList workers = scanned(prints.all()[1]);
+    const QStringList operations = scanned(prints.all()[2]);
+    EXPECT_EQ(codes.size(), 15);
+    EXPECT_EQ(workers, QStringList{"00000123"});
+    EXPECT_EQ(operations.size(), 11);
+    EXPECT_TRUE(operations.contains("91000996"));
+
+    ctx.clock.set(DateTime(test_moment.date(), 7, 0));
+    user.start([this] { screens::vuk_c(ctx, "C"); });
+    user.wait(300ms);
+    const auto scan = [&](const QString& code) {
+        user.keys(code + "\n");
+        user.wait(600ms);
+    };
+    const auto card = [](const QStringList& cards, const QString& body) {
+        return cards[cards.indexOf(QRegularExpression("^" + body + ".$"))];
+    };
+    const QString day_code = card(codes, "9999000");
+    scan(workers[0]);
+    scan(day_code);
+    scan(workers[0]);
+    scan("10045675");  // the order's own barcode
+    scan(card(operations, "9100003"));
+    ctx.clock.set(DateTime(test_moment.date(), 9, 15));
+    scan(workers[0]);
+    scan("10045675");
+    ctx.clock.set(DateTime(test_moment.date(), 23, 58, 59));
+    user.wait(3s);
+    user.wait(3s);
+    EXPECT_TRUE(ui::program_has_ended());
+
+    const auto rows = ctx.table<ListaZl>().order_by(ListaZl::by::lista_z3).all();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ((std::tuple(rows[0].zlecenie, rows[0].start, rows[0].stop)), std::tuple(999000, "07:00:00", "23:59:00"));
+    EXPECT_EQ((std::tuple(rows[1].zlecenie, rows[1].czynnosc, rows[1].stop)), std::tuple(4567, 3, "09:15:00"));
+}
+
+}  // namespace vuk::test
