@@ -33,10 +33,7 @@ namespace {
 [[gnu::weak]] std::unique_ptr<MainPage> campaigns_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] void gox_test(Context&) { unavailable("gox_test"); }
 [[gnu::weak]] bool has_responder(const Context&) { return false; }
-[[gnu::weak]] void ewis_has(Context&) { unavailable("ewis_has"); }
-[[gnu::weak]] void new_vin(Context&, int) { unavailable("new_vin"); }
 [[gnu::weak]] void ewis_asra(Context&, const LabourFromTools&) { unavailable("ewis_asra"); }
-[[gnu::weak]] void ewis_epc(Context&, const PartsFromTools&) { unavailable("ewis_epc"); }
 [[gnu::weak]] std::optional<ChosenCategory> znajdz_kat(Context&, const QString&) { unavailable("znajdz_kat"); }
 [[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }
 [[gnu::weak]] void kart_mat(Context&, const Zlecenia&, const QString&, const QString&) { unavailable("kart_mat"); }

@@ -1,0 +1,59 @@
+#include "dealer/forms/tool_waiting.h"
+
+#include "platform/ui/tints.h"
+
+namespace vuk::dealer {
+
+ToolWaiting::ToolWaiting(Screen& form, Tool tool, int order, QString vin, QString waiting_text)
+    : form_(form),
+      tool_(tool),
+      files_(query_files(form.ctx, tool, order)),
+      vin_(std::move(vin)),
+      waiting_text_(std::move(waiting_text)),
+      last_action_(form.ctx.now()) {}
+
+void ToolWaiting::start(bool ask, const QString& asked_text) {
+    if (ask) {
+        const Path folder = exchange_folder(form_.ctx);
+        if (!ask_tool(form_.ctx, tool_, vin_, files_) && !folder.is_folder()) {
+            status = "brak foldera użytkownika: " + folder.native();
+            bored_ = true;
+            return;
+        }
+        status = stamp() + " - wysyłam zapytanie...\n" + asked_text;
+    }
+    touch();
+}
+
+std::optional<QString> ToolWaiting::look() {
+    if ((form_.ctx.now() - last_action_) > longest_wait.count()) {
+        status += "\n...znudziło mi się...";
+        bored_ = true;
+        return std::nullopt;
+    }
+    if (waiting_text_.isEmpty()) return std::nullopt;
+    status = stamp() + "\n" + waiting_text_;
+    auto answer = take_answer(files_, vin_);
+    if (answer) status = stamp() + "\nwczytano...";
+    return answer;
+}
+
+int ToolWaiting::time_left() const {
+    const qint64 idle = (form_.ctx.now() - last_action_);
+    return static_cast<int>(std::clamp<qint64>((longest_wait.count() - idle) * 100 / longest_wait.count(), 0, 100));
+}
+
+QColor ToolWaiting::time_colour() const {
+    const int left = time_left();
+    if (left > 70) return {120, 200, 120};
+    return left > 30 ? QColor(235, 210, 90) : QColor(225, 110, 100);
+}
+
+ui::Item ToolWaiting::time_bar(const QString& name) {
+    return form_.label(name, [this] { return QString("czekam jeszcze %1%").arg(time_left()); })
+        .background([this] { return time_colour(); })
+        .centred()
+        .on_click([this] { touch(); });
+}
+
+}  // namespace vuk::dealer

@@ -1,0 +1,141 @@
+#include "dealer/rules/tool_parts.h"
+
+#include <QThread>
+
+#include "hox/rules/price_list.h"
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "platform/formats/dbase.h"
+#include "platform/os/programs.h"
+#include "schema/hox/ceny_dew.h"
+#include "schema/vuk/main.h"
+#include "screens/dealer.h"
+
+namespace vuk::test {
+
+namespace {
+
+constexpr char vin[] = "WDB9066331S123456";
+
+struct ToolParts : WithUser<OrderTest> {
+    ToolParts() {
+        add<Main>([](Main& card) { std::tie(card.pozycja, card.nr_nadwoz) = std::tuple(123, vin); });
+        add_goods({.index = 7, .book = 5, .available = 2, .value = 50, .retail = 40});
+        ctx.user.has_folder = (site.scratch() / "user").make_folder().native();
+        ctx.user.has_down = (site.scratch() / "down").make_folder().native();
+        ctx.user.has_wis_user = "jan kowalski";
+        ctx.user.has_wis_pass = "ta jna\"hasło";
+        add_external_prices({"B9"});
+    }
+
+    void add_external_prices(const QStringList& codes) {
+        using formats::Column;
+        formats::Table table{{Column::text("kod_prod", 20), Column::text("nazwa", 40), Column::text("grupa", 4),
+                              Column::number("cena_d", 10, 2)},
+                             {}};
+        for (const QString& code : codes) table.rows.push_back({code, "Uszczelka", "GR12", 12.5_d});
+        formats::write_dbase(site.scratch() / "MB.DBF", table);
+        (site.scratch() / "MB.IDX").write({});
+        ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
+            link.hox_zpth = site.scratch().native();
+            link.hox_zplk = "MB";
+            link.hox_zfrm = "M";
+        });
+    }
+
+    /// A script in the tool's place: it notes its arguments, one a line, and answers with `answer`.
+    Path install_tool(const QString& answer) {
+        const Path folder = (site.scratch() / "ewa pth").make_folder();
+        (folder / "answer.txt").write(answer.toUtf8());
+        const Path script = folder / "ewanapi.exe";
+        script.write(
+            "#!/bin/sh\n"
+            "here=$(dirname \"$0\")\n"
+            "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n"
+            "while [ $# -gt 0 ]; do [ \"$1\" = -S ] && out=$2; shift; done\n"
+            "cp \"$here/answer.txt\" \"$out.part\" && mv \"$out.part\" \"$out\"\n");
+        QFile::setPermissions(script.native(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ctx.change_settings(&Settings::wis, [&](WisSettings& tools) { tools.wis_pth = folder.native(); });
+        real_programs = os::system_programs();
+        programs.behaviour = [this](const os::Command& command) {
+            return real_programs->start(command) ? os::RunResult{} : os::RunResult{os::RunResult::End::NotStarted};
+        };
+        return folder;
+    }
+
+    static void wait_for_file(const Path& file) {
+        for (int tries = 0; tries < 100 && !file.exists(); ++tries) QThread::msleep(50);
+    }
+
+    std::vector<dealer::ToolPart> answer_parts() {
+        return dealer::read_parts_answer("Nr|Nazwa|Ilość\r\n A7|Pompa|3|i1|i2|i3\r\n b9|Uszczelka|2\r\n");
+    }
+
+    std::unique_ptr<os::Programs> real_programs;
+};
+
+}  // namespace
+
+TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
+    const Path tool = install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3|i1|i2|i3\r\n b9|Uszczelka|2\r\n");
+    user.start([this] {
+        screens::ewis_epc(
+            ctx,
+            {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .order_type = "P", .vin = vin, .station = 1});
+    });
+    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
+    user.wait(1s);
+    EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{"Część 7", "Uszczelka"}));
+    EXPECT_EQ(user.cell("Grid1", 0, "Do zam."), "1.00");
+    EXPECT_FALSE((site.scratch() / "user" / "epc_wis" / "ew004567.txt").exists());
+    user.photograph();
+
+    const QStringList arguments = QString::fromUtf8((tool / "args.txt").read()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(arguments.mid(0, 2), (QStringList{"-V", vin}));
+    EXPECT_EQ(arguments.mid(6),
+              (QStringList{"-application", "EPC-Net", "-userid", "jan kowalski", "-userpwd", "ta jna\"hasło"}));
+
+    user.click("bt_save");
+    EXPECT_FALSE(user.is_open("ewis_epc"));
+    const auto lines = ctx.table<Rezerw>().order_by(db::Column::recno()).all();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(std::tie(lines[0].indeks, lines[0].ilosc, lines[0].rezerwacja), std::tuple(7, 3, 2));
+    EXPECT_EQ(stock_of(7).stan_dp, 0);
+    EXPECT_EQ(lines[1].kod_prod, "b9");  // as the answer wrote it
+    const auto added = store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).require();
+    EXPECT_EQ(std::tie(added.kod_prod, added.uzup), std::tuple("B9", "  GR"));
+    EXPECT_EQ(lines[1].rezerwacja, 0);
+}
+
+TEST_F(ToolParts, ACostEstimateReservesNothingAndNewItemsTakeTheNextFreeIndex) {
+    ctx.change_settings(
+        &Settings::ind_fir, [](IndFirSettings& counter) { counter.ind_fir = 120; },
+        ctx.path(ctx.settings.hox.hox_p[1]));
+    add_goods({.index = 120});
+    add_goods({.index = 121});
+    std::vector<dealer::ToolPart> parts = answer_parts();
+    dealer::match_parts(ctx, store(), "D", 0, parts);
+    EXPECT_EQ(parts[1].indeks, 122);
+    EXPECT_EQ(parts[1].cen_z, 12.5_d);
+    EXPECT_EQ(hox::last_catalogue_index(ctx), 122);
+
+    dealer::save_parts(ctx, store(), {.vehicle = 123, .order = order.zlecenie, .order_type = "K", .price_kind = "D"},
+                       parts);
+    EXPECT_EQ(stock_of(7).stan_dp, 2);
+    EXPECT_EQ(ctx.table<Rezerw>().count(), 2);
+    EXPECT_TRUE(dealer::order_has_item(ctx, 123, order.zlecenie, 122));
+}
+
+TEST_F(ToolParts, TheListingAddsVatPerRowAndExemptRowsAsTheyAre) {
+    std::vector<dealer::ToolPart> parts(2);
+    parts[0].kod = " A7";
+    parts[0].kwota = 100;
+    parts[0].vat = 23;
+    parts[1].kod = " B9";
+    parts[1].kwota = 50;
+    parts[1].vat = -1;
+    const QString listing = dealer::parts_listing(parts);
+    EXPECT_TRUE(listing.endsWith("\r\n\r\nRAZEM\r\nnetto: 150.00 zł\r\nbrutto: 173.00 zł\r\n")) << listing;
+}
+
+}  // namespace vuk::test
