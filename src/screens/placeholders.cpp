@@ -31,8 +31,6 @@ namespace {
 [[gnu::weak]] void pok_stat(Context&, int) { unavailable("pok_stat"); }
 [[gnu::weak]] void dod_list(Context&, const QString&, db::RecNo) { unavailable("dod_list"); }
 [[gnu::weak]] std::unique_ptr<MainPage> campaigns_page(Context& ctx) { return empty_page(ctx); }
-[[gnu::weak]] void gox_test(Context&) { unavailable("gox_test"); }
-[[gnu::weak]] bool has_responder(const Context&) { return false; }
 [[gnu::weak]] void ewis_asra(Context&, const LabourFromTools&) { unavailable("ewis_asra"); }
 [[gnu::weak]] std::optional<ChosenCategory> znajdz_kat(Context&, const QString&) { unavailable("znajdz_kat"); }
 [[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }

@@ -1,0 +1,181 @@
+// "TEST": answers a dealer tool's query files while it runs.
+#include "dealer/rules/responder.h"
+#include "platform/base/code_page.h"
+#include "platform/base/text.h"
+#include "schema/vuk/zlecenia.h"
+#include "screens/dealer.h"
+#include "screens/screen.h"
+
+namespace vuk::dealer {
+
+namespace {
+
+constexpr std::chrono::milliseconds scan_interval{1500};
+constexpr std::chrono::seconds after_answer{4};
+
+class ResponderForm : public Screen {
+public:
+    explicit ResponderForm(Context& ctx)
+        : Screen(ctx, "gox_test", "TEST"),
+          read_folder_(ctx.settings.gox.gox_read),
+          save_folder_(ctx.settings.gox.gox_save),
+          scan_(timer([this] { scan(); })),
+          pause_(timer([this] { start_running(); })) {
+        const auto editing = [this] { return editing_folders_; };
+        layout(Column{
+            Group{"Parametry pracy",
+                  Fields{{"Folder odczytu (zapytania s-box)",
+                          field("pole_read", read_folder_).width(200).shown_width(50).editable_when(editing)},
+                         {"Folder zapisu (odpowiedzi dla s-box)",
+                          field("pole_save", save_folder_).width(200).shown_width(50).editable_when(editing),
+                          button(
+                              "bt_zmien", [this] { return editing_folders_ ? "zapisz" : "zmień"; },
+                              [this] { change_folders(); })}},
+                  label("lab_param", [this] { return parameters_; }).bold()},
+            Row{grow(Group{"ZAPYTANIE", label("lab_zap", [this] { return query_status_; }), "Pliki",
+                           memo("pole_pliki", files_).lines(4).read_only(), "Treść",
+                           memo("pole_tresc", query_text_).lines(6).read_only()}),
+                grow(Group{"ODPOWIEDŹ", label("lab_odp", [this] { return view_.searched; }), "Pliki",
+                           memo("pole_pliki_odp", answer_files_).lines(4).read_only(), "Treść",
+                           memo("pole_odp", answer_text_).lines(6).read_only()})},
+            Row{Group{"Kod zapytania", label("lab_kod", [this] { return view_.code; }).bold(),
+                      label("lab_kod_stat", [this] { return view_.code_status; })},
+                grow(Group{"Klient", label("lab_klient", [this] { return view_.client.join("\n"); })}),
+                grow(Group{"Pojazd", label("lab_pojazd", [this] { return view_.vehicle.join("\n"); })}),
+                grow(Group{"Zlecenie",
+                           button(
+                               "bt_zlecenie", [this] { return view_.order ? str(view_.order) : QString(); },
+                               [this] { show_order(); }),
+                           label("lab_zlecenie", [this] { return order_text_; })})},
+            Row{check("ch_blok", "blokuj odpowiedż", step_mode_), Stretch{},
+                label("lab_zegar", [this] { return clock_; }).width(8).right()},
+            Buttons{button("bt_start", "START PROGRAMU", [this] { start_running(); }).enabled_when([this] {
+                        return state_ == State::Stopped;
+                    }),
+                    button("bt_stop", "STOP PROGRAMU", [this] { stop(); }).enabled_when([this] {
+                        return state_ == State::Running;
+                    }),
+                    Stretch{}, cancel_button("Zakończ", "bt_koniec")},
+        });
+        set_size(1100, 700);
+        open_store();
+        check_folders();
+    }
+
+private:
+    enum class State { WrongFolders, Stopped, Running };
+
+    void open_store() {
+        int slot = std::max(ctx.glob_mag, 1);
+        if (!slot_exists(ctx, slot)) slot = 1;
+        const ui::WaitNotice notice("+ Inicjowanie magazynu numer: " + str(ctx.settings.hox.hox_m.value(slot)) +
+                                    ", czekaj...");
+        try {
+            store_ = require_store(ctx, slot);
+        } catch (const Refusal&) {
+            store_.reset();  // parts are then not found
+        }
+    }
+
+    void check_folders() {
+        const bool fine = ctx.path(read_folder_.trimmed()).is_folder() && ctx.path(save_folder_.trimmed()).is_folder();
+        parameters_ = fine ? "parametry ok..." : "błędnie podane ścieżki...";
+        if (fine) {
+            stop();
+        } else {
+            state_ = State::WrongFolders;
+        }
+    }
+
+    void change_folders() {
+        editing_folders_ = !editing_folders_;
+        if (editing_folders_) return focus("pole_read");
+        ctx.change_settings(&Settings::gox, [this](GoxSettings& stored) {
+            stored.gox_read = read_folder_;
+            stored.gox_save = save_folder_;
+        });
+        check_folders();
+    }
+
+    void stop() {
+        state_ = State::Stopped;
+        scan_.stop();
+        pause_.stop();
+        clock_.clear();
+        query_status_.clear();
+        files_.clear();
+        query_text_.clear();
+    }
+
+    void start_running() {
+        state_ = State::Running;
+        scan_.every(scan_interval);
+    }
+
+    void scan() {
+        stop();
+        answer_files_.clear();
+        view_.searched.clear();
+        query_status_ = "oczekiwanie na plik z zapytaniem";
+        clock_ = str(ctx.now().seconds_of_day());
+        // The folder as the field holds it, also while it is being edited.
+        ctx.settings.gox.gox_read = read_folder_;
+        ctx.settings.gox.gox_save = save_folder_;
+        const std::vector<Path> listed = ctx.path(read_folder_.trimmed()).files();
+        if (listed.empty()) {
+            files_ = "Nie znaleziono odpowiednich plików...";
+            query_text_.clear();
+            view_.code.clear();
+            return start_running();
+        }
+        files_ = "Ilość znalezionych plików - " + str(static_cast<int>(listed.size())) + "\n\n";
+        for (const Path& file : listed) files_ += file.name() + "\n";
+        query_status_ = "Znaleziono: " + listed.front().native();
+        answer_text_.clear();
+        try {
+            const auto handled = answer_first_file(ctx, store_, view_, hooks());
+            if (handled) {
+                query_text_ = handled->text;
+                answer_text_ = decode(handled->answer);
+            }
+        } catch (const Failure& failure) {
+            query_status_ = "Nie udało się zapisać odpowiedzi: " + failure.message();
+        }
+        state_ = State::Running;
+        pause_.once(after_answer);
+    }
+
+    ResponderHooks hooks() {
+        if (!step_mode_) return {};
+        return {[](const QString& key, const QString& value) { ui::say(key + "\n" + value); },
+                [] { ui::say("!!!!!"); }};
+    }
+
+    void show_order() {
+        const auto order = ctx.table<Zlecenia>().match(Zlecenia::by::zlec2, {view_.order}).first();
+        if (!order) {
+            order_text_ = "???";
+            return;
+        }
+        order_text_ = "Data: " + order->data.text() + "\nLicznik: " + str(order->licznik, 7) +
+                      " km\nStatus: " + order->status + "\nTyp zlecenia: " + order->typ_zlec;
+    }
+
+    QString read_folder_, save_folder_;
+    ui::Timer& scan_;
+    ui::Timer& pause_;
+    std::optional<Store> store_;
+    State state_ = State::WrongFolders;
+    bool editing_folders_ = false;
+    bool step_mode_ = false;
+    QString parameters_, query_status_, files_, query_text_, answer_files_, answer_text_, clock_, order_text_;
+    ResponderView view_;
+};
+
+}  // namespace
+
+}  // namespace vuk::dealer
+
+void vuk::screens::gox_test(Context& ctx) { dealer::ResponderForm(ctx).run(); }
+
+bool vuk::screens::has_responder(const Context& ctx) { return ctx.settings.installation.offers_responder(); }

@@ -1,0 +1,126 @@
+#include "dealer/rules/responder.h"
+
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "platform/base/code_page.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/dealer.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct Responder : WithUser<OrderTest> {
+    Responder() {
+        add<Odbiorcy>([](Odbiorcy& client) {
+            client.kod = 12;
+            client.nazwa = "KOWALSKI";
+            client.nazwa_1 = "Kowalski";
+            client.nazwa_2 = "Jan \"Junior\"";
+            client.nazwa_3 = "00-950 Warszawa";
+            client.nazwa_4 = "ul. Polna 1";
+            client.tel_2 = "600100200";
+            client.e_mail = "jan@x.pl";
+        });
+        add<Odbiorcy>([](Odbiorcy& client) {
+            client.kod = 99;
+            client.nazwa_1 = "Nie ten";
+        });
+        add<Main>([](Main& card) {
+            card.pozycja = 123;
+            card.marka = "MB";
+            card.model = "Sprinter";
+            card.nr_nadwoz = "WDB9066331S123456";
+            card.nr_rej_pl = "WX 12345";
+            card.wlasciciel = 12;
+            card.start_gwar = Date(2024, 5, 7);
+        });
+        change(order, [](Zlecenia& row) {
+            row.nabywca = 12;
+            row.licznik = 45678;
+        });
+    }
+
+    QString answer(const QString& text) {
+        dealer::ResponderView view;
+        return decode(dealer::answer_queries(ctx, store(), text, view));
+    }
+};
+
+const QString client_a =
+    R"(<CLIENT CLIENT_DMS_ID= "    12" TypeClient= "4" Nom= "Kowalski Jan &quot;Junior&quot;" Prenom= "" )"
+    R"(TypeEntreprise= "" RaisonSociale= "" NumeroVoie= "" TypeVoie= "" Adresse1= "ul. Polna 1" Ville= "Warszawa" )"
+    R"(CodePostal= "00-950" NumeroCompte= "    12" />)";
+
+}  // namespace
+
+TEST_F(Responder, AnswersAQueryFileByteForByteAndKeepsMissingApartFromNinetyNine) {
+    const Path queries = (site.scratch() / "sbox_in").make_folder();
+    const Path answers = (site.scratch() / "sbox_out").make_folder();
+    ctx.change_settings(&Settings::gox, [&](GoxSettings& folders) {
+        folders.gox_read = queries.native();
+        folders.gox_save = answers.native();
+    });
+    (queries / "Q1.XML")
+        .write(R"(  <DMS TYPE="01" CHAMPS_CMPL="kow" /><DMS TYPE="03" CLIENT_DMS_ID="12" />)"
+               "\r\n"
+               R"(<DMS TYPE="03" /><DMS TYPE="51" DOSSIER_DMS_ID="4567" /><DMS TYPE="03" CLIENT_DMS_ID="99" />  )");
+    (answers / "Q1.XML").write("old");
+    user.start([this] { screens::gox_test(ctx); });
+    EXPECT_EQ(user.text("lab_param"), "parametry ok...");
+    user.click("bt_start");
+    user.wait(1500ms);
+    EXPECT_FALSE((queries / "Q1.XML").exists());
+    user.photograph();
+
+    const QString client_b =
+        R"(<CLIENT CLIENT_DMS_ID= "    12" TypeClient= "4" Nom= "Kowalski Jan &quot;Junior&quot;" Prenom= "" )"
+        R"(PhoneMobile= "600100200" Email= "jan@x.pl" TypeEntreprise= "" RaisonSociale= "" NumeroVoie= "" )"
+        R"(TypeVoie= "" Adresse1= "ul. Polna 1" Ville= "Warszawa" CodePostal= "00-950" NumeroCompte= "    12" />)";
+    const QString client_c =
+        R"(<CLIENT CLIENT_DMS_ID= "000012" TypeClient= "4" Nom="Kowalski Jan &quot;Junior&quot;" Prenom="" )"
+        R"(TypeEntreprise="" RaisonSociale="" NumeroVoie="" TypeVoie="" Adresse1="ul. Polna 1" Ville="Warszawa" )"
+        R"(CodePostal="00-950" NumeroCompte="000012" />)";
+    const QString vehicle_c =
+        R"(<VEHICULE VEHICULE_DMS_ID= "123" LibelleMarque="MB                  " )"
+        R"(LibelleModele="Sprinter            " VIN_WMI= "WDB" VIN_VDS="906633" VIN_VIS="1S123456" )"
+        R"(Immatriculation= "WX 12345" AnneeMiseCirculation= "2024" MoisMiseCirculation="05" )"
+        R"(JourMiseCirculation="07" DernierKilometrage=" 45678" CodeOPB="" Opr="" LigneMontage="" Quantieme="" )"
+        R"(PointVenteVendeur="" ><LDT CODEIMPUTATIONDMS="00004567" LIGNE_DT_ID="00004567" )"
+        R"(LIBELLE_LIGNE_TRAVAIL="ZLECENIE 00004567" /></VEHICULE>)";
+    const QString expected = R"(<LZRC01 Code= "00" TexteDMS="">)" + client_a + "</LZRC01>" +
+                             R"(<LZRC03 Code= "00" TexteDMS="">)" + client_b + "</LZRC03>" +
+                             R"(<LZRC03 Code= "99" TexteDMS="Brak danych"></LZRC03>)" +
+                             R"(<LZRF51 Code="0" DOSSIER_DMS_ID= "00004567"  TexteDMS= "">)" + client_c + vehicle_c +
+                             "</LZRF51>" + R"(<LZRC03 Code= "00" TexteDMS="">)";
+    const QString written = decode((answers / "Q1.XML").read());
+    EXPECT_EQ(written.left(expected.size()), expected);
+    EXPECT_TRUE(written.contains(R"(CLIENT_DMS_ID= "    99")"));
+}
+
+TEST_F(Responder, FindsVehiclesPartsAndOrdersOrSaysThatItHasNone) {
+    add_goods({.index = 7, .book = 5, .available = 2});
+    change(stock_of(7), [](mag::Magazyn& stock) { stock.lokal = "R1"; });
+    EXPECT_EQ(answer(R"(TYPE="02" VEHICULE_DMS_ID="555" VIN="wdb9066331s123456")"),
+              R"(<LZRC02 Code= "00" TexteDMS="">)" + client_a + "</LZRC02>");
+    EXPECT_EQ(answer(R"(TYPE="06" CODE_INTERROGATION="1" CHAMPS_CMPL="WDB906")"),
+              R"(<LZRC08 Code= "99" TexteDMS="Brak danych"></LZRC08>)");
+    EXPECT_EQ(answer(R"(TYPE="06" CODE_INTERROGATION="2" CHAMPS_CMPL="wx")"),
+              R"(<LZRC08 Code= "00" TexteDMS=""><VEHICULE VEHICULE_DMS_ID= "123" VIN_WMI= "WDB" VIN_VDS="906633" )"
+              R"(VIN_VIS="1S123456" Immatriculation="WX 12345" LibelleMarque="MB                  " )"
+              R"(LibelleModele="Sprinter            " /></LZRC08>)");
+    EXPECT_EQ(answer(R"(TYPE="11" REFERENCE_PR="A7")"),
+              R"(<LZRC08 Code= "00" TexteDMS=""><PR ReferencePR= "A7" CODE_PR= "0"  idStockDMS= "mag.01"  )"
+              R"(LibellePR= "Część 7"  LieuDeStockage= "R1"  QuantiteDisponible= "5.0"  QuantiteEnCommande= "0.0"  )"
+              R"(QuantiteReserveeSurLeStock= "3.0"  ReferencePRInitial= ""  WR_STOCK_PLACE= "R1" /></LZRC08>)");
+    EXPECT_EQ(answer(R"(TYPE="51" DOSSIER_DMS_ID="77")"),
+              R"(<LZRF51 Code="95" DOSSIER_DMS_ID="00000077" TexteDMS="BRAK ZLECENIA"></LZRF51>)");
+    // A code without quotes ends the file; the queries before it are answered, 13 and 22 with nothing.
+    EXPECT_EQ(answer(R"(TYPE="13" TYPE="22" TYPE="09" VEHICULE_DMS_ID="123" TYPE=05 CLIENT_DMS_ID="12")").left(40),
+              R"(<LZRC23 Code= "00" TexteDMS=""><VEHICULE)");
+    EXPECT_EQ(answer(R"(TYPE="09" VEHICULE_DMS_ID=/> "123")"),
+              R"(<LZRC23 Code= "99" TexteDMS="Brak danych"></LZRC23>)");
+}
+
+}  // namespace vuk::test
