@@ -36,7 +36,6 @@ namespace {
 [[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }
 [[gnu::weak]] void kart_mat(Context&, const Zlecenia&, const QString&, const QString&) { unavailable("kart_mat"); }
 [[gnu::weak]] bool crm_one(Context&, int, const QString&, registers::TaskFilter) { unavailable("crm_one"); }
-[[gnu::weak]] void crm_pok(Context&, db::RecNo) { unavailable("crm_pok"); }
 [[gnu::weak]] void crm_exp(Context&, const db::Query<Crm>&) { unavailable("crm_exp"); }
 [[gnu::weak]] void crm_esc(Context&, int) { unavailable("crm_esc"); }
 [[gnu::weak]] void crm_zad14(Context&, db::RecNo) { unavailable("crm_zad14"); }

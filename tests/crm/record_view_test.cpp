@@ -1,0 +1,134 @@
+#include "kit/site/screen_test.h"
+#include "schema/vuk/zlecenia.h"
+#include "screens/jaq.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct RecordView : ScreenTest {
+    Crm record(int category = 2, int order = 0, const QString& system = "VUK") {
+        return add<Crm>([&](Crm& row) {
+            row.status = "OLD", row.kategoria = category, row.sub_kat = 14, row.zlecenie = order, row.system = system;
+            row.osoba = "Anna Nowak", row.tel_osoba = "600100200", row.em_osoba = "anna@example.com";
+            row.user_rej = admin_login, row.time_rej = ctx.now() - 3600, row.tresc_kon = "zrobione";
+            row.kat_opis = " [ 2]  kontakt";
+        });
+    }
+    Zlecenia order(int number) {
+        return add<Zlecenia>([&](auto& o) { o.zlecenie = number, o.osoba = "Stara osoba"; });
+    }
+    void open(const Crm& shown) {
+        user.start([&] { screens::crm_pok(ctx, shown.recno); });
+    }
+    void correct_contact(const QString& person, const QString& phone) {
+        user.click("bt_popraw");
+        user.type("pole_osoba", person);
+        user.type("pole_tel", phone);
+        user.type("pole_koment", "poprawione");
+        user.click("bt_popraw");
+    }
+};
+
+}  // namespace
+
+TEST_F(RecordView, ShowsTheRecordWithItsHistoryAndCategory) {
+    const Crm shown = record();
+    open(shown);
+    EXPECT_EQ(user.text("pole_kat"), "2-14");
+    EXPECT_EQ(user.text("pole_ktr"), "???");
+    EXPECT_EQ(user.text("pole_hist"),
+              "Rejestrował: " + ctx.user.has_imie + " " + ctx.user.has_nazwisko + " " + shown.time_rej.text() + "\n");
+    EXPECT_FALSE(user.visible("opt_csi"));
+    EXPECT_FALSE(user.usable("pole_osoba"));
+    user.photograph();
+}
+
+TEST_F(RecordView, ACorrectedContactReachesTheRecordAndOnlyARealWorkOrder) {
+    const Zlecenia linked = order(1234);
+    const Crm service = record(2, 1234);
+    open(service);
+    correct_contact("Jan Lis", "501501501");
+    EXPECT_EQ(user.text("bt_popraw"), "Popraw");
+    EXPECT_EQ(fresh(service).osoba + fresh(service).komentarz, "Jan Lispoprawione");
+    EXPECT_EQ(fresh(linked).osoba + "|" + fresh(linked).tel_osoba + "|" + fresh(linked).em_osoba,
+              "Jan Lis|501501501|anna@example.com");
+    EXPECT_TRUE(fresh(service).stamp_upd.isEmpty());
+    user.press("Esc");
+
+    const Crm without_order = record();
+    open(without_order);
+    correct_contact("Jan Lis", "501");
+    EXPECT_EQ(fresh(without_order).osoba, "Jan Lis");  // kept although no order is linked
+    user.press("Esc");
+
+    const Crm sales_task = record(2, 1234, "JAQ");  // 1234 is a vehicle for sale here
+    open(sales_task);
+    change(linked, [](Zlecenia& o) { o.osoba = "Zostaje"; });
+    correct_contact("Ewa Wrona", "502");
+    EXPECT_EQ(fresh(sales_task).osoba, "Ewa Wrona");
+    EXPECT_EQ(fresh(linked).osoba, "Zostaje");
+}
+
+TEST_F(RecordView, AStaleCompletionTextIsNotWrittenBack) {
+    const Crm shown = record();
+    open(shown);
+    change(shown, [](Crm& row) { row.tresc_kon = "zakończone gdzie indziej"; });
+    user.click("bt_popraw");
+    user.type("pole_koment", "uwaga");
+    user.click("bt_popraw");
+    EXPECT_EQ(fresh(shown).tresc_kon, "zakończone gdzie indziej");
+    EXPECT_EQ(fresh(shown).komentarz, "uwaga");
+}
+
+TEST_F(RecordView, TheCompletionTextNeedsBothRightsAndIsStamped) {
+    const Crm shown = record();
+    set_rights("O");
+    open(shown);
+    user.right_click("bt_popraw");
+    EXPECT_EQ(user.text("bt_popraw"), "Popraw");
+    user.press("Esc");
+
+    set_rights("OA");
+    open(shown);
+    user.right_click("bt_popraw");
+    EXPECT_FALSE(user.usable("pole_osoba"));
+    user.type("pole_kon", "poprawiona realizacja");
+    user.right_click("bt_popraw");
+    EXPECT_EQ(fresh(shown).tresc_kon, "poprawiona realizacja");
+    EXPECT_EQ(fresh(shown).stamp_upd, ctx.now().compact());
+    EXPECT_EQ(fresh(shown).user_upd, "");
+}
+
+TEST_F(RecordView, TheCsiChoiceMovesOnlyWithTheRightD) {
+    const Crm follow_up = change(record(1), [](Crm& row) { row.not_flup = "X"; });
+    set_rights("S");
+    open(follow_up);
+    EXPECT_EQ(user.text("opt_csi"), "pomiń w CSI");
+    EXPECT_FALSE(user.usable("opt_csi"));
+    user.press("Esc");
+    set_rights("D");
+    open(follow_up);
+    user.choose("opt_csi", "zakaz w CSI");
+    EXPECT_EQ(fresh(follow_up).not_flup, "T");
+}
+
+TEST_F(RecordView, DeletesAndRestores) {
+    const Crm shown = change(record(), [](Crm& row) { row.status = "NEW"; });
+    open(shown);
+    EXPECT_FALSE(user.visible("bt_przywroc"));
+    user.click("bt_skasuj");
+    EXPECT_EQ(user.answer(true).title, "Jesteś pewien?");
+    EXPECT_FALSE(user.is_open("crm_pok"));
+    EXPECT_EQ(fresh(shown).status, "DEL");
+
+    set_rights("D");
+    open(shown);
+    user.click("bt_przywroc");
+    EXPECT_EQ(fresh(shown).status, "NEW");
+    open(shown);
+    EXPECT_TRUE(user.text("pole_hist").contains("Skasował: "));
+    EXPECT_TRUE(user.text("pole_hist").contains("Korygował: "));
+}
+
+}  // namespace vuk::test
