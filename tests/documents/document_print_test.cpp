@@ -79,6 +79,10 @@ TEST_F(DocumentPrintTest, AnInvoiceSaysWhatTheLawAsks) {
     run(reprint(sale.document, lines_of(sale.document)));
     expect_says({"DUPLIKAT z dnia 2026.03.17", "Do zapłaty 472.50 PLN"});
     EXPECT_EQ(prints.all()[1].destination, report::Destination::Ask);
+
+    sale.document.platnosc = PaymentForm::OnDelivery;  // as the archive's payment ring leaves it
+    run(reprint(sale.document, lines_of(sale.document)));
+    expect_says({"Forma płatności karta płatnicza"});
 }
 
 TEST_F(DocumentPrintTest, AProformaFollowsThePrintOptions) {

@@ -245,7 +245,8 @@ private:
 
     QString payment_text() const {
         const QString& form = document_.platnosc;
-        QString text = form == PaymentForm::Card       ? pl_de("Karta płatnicza", "Kartenzahlung")
+        const bool card = form == PaymentForm::Card || form == PaymentForm::OnDelivery;
+        QString text = card                            ? pl_de("Karta płatnicza", "Kartenzahlung")
                        : form == PaymentForm::Transfer ? pl_de("Przelew", "Überweisung")
                        : form == PaymentForm::Offset   ? pl_de("Kompensata", "Verrechnung")
                                                        : pl_de("Gotówka", "Barzahlung");
