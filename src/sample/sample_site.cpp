@@ -21,6 +21,7 @@ constexpr Step steps[] = {
     {"pojazdy", add_vehicles},
     {"części", add_parts},
     {"kursy i zaliczki", add_money},
+    {"sprzedaż", add_sales},
     {"otwarte zlecenia", add_open_orders},
 };
 

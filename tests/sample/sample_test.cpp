@@ -1,14 +1,19 @@
 #include "kit/sample/sample_site.h"
+#include "lib/codes.h"
+#include "lib/document_lines.h"
 #include "lib/login.h"
 #include "lib/open_tables.h"
 #include "lib/settings/loading.h"
 #include "sample/sample_site.h"
 #include "schema/hox/cennik.h"
 #include "schema/mag/magazyn.h"
+#include "schema/vuk/faktury.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/main.h"
+#include "schema/vuk/obroty.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/typy_mdl.h"
+#include "schema/vuk/zlecenia.h"
 
 namespace vuk::test {
 namespace {
@@ -29,6 +34,18 @@ TEST_F(SampleSiteTest, OpensWithTheDocumentedPasswordsAndHangsTogether) {
         EXPECT_TRUE(ctx.table<TypyMdl>().where(&TypyMdl::kod, card.model_typ).exists());
     }
     EXPECT_EQ(table<mag::Magazyn>().count() + store(2).table<mag::Magazyn>().count(), table<hox::Cennik>().count());
+}
+
+TEST_F(SampleSiteTest, ItsSalesAgreeWithTheirLinesAndClosedOrders) {
+    const std::vector<Faktury> documents = table<Faktury>().all();
+    ASSERT_GE(documents.size(), 5);
+    for (const Faktury& document : documents) {
+        EXPECT_LT(document.data, ctx.today());
+        EXPECT_EQ(stored_totals(table<Obroty>(), document).gross(), document.wartosc) << document.num_ewid;
+        const Zlecenia order = table<Zlecenia>().where(&Zlecenia::zlecenie, document.zlecenie).require();
+        EXPECT_EQ(order.status, OrderStatus::Closed);
+    }
+    EXPECT_TRUE(table<Zlecenia>().where(&Zlecenia::status, OrderStatus::Open).exists());
 }
 
 TEST_F(SampleSiteTest, IsTheSameEveryTime) {
