@@ -21,8 +21,8 @@ constexpr Step steps[] = {
     {"pojazdy", add_vehicles},
     {"części", add_parts},
     {"kursy i zaliczki", add_money},
-    {"sprzedaż", add_sales},
     {"otwarte zlecenia", add_open_orders},
+    {"sprzedaż", add_sales},
 };
 
 void fill(const Path& data_folder, const Options& options) {
