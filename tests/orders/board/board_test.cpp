@@ -202,13 +202,14 @@ TEST_F(SampleBoardTest, HoldsTheEditMarkWhileTheClosingIsOpen) {
 }
 
 TEST_F(SampleBoardTest, OpensAnAdditionalOrderInTheEditorAndReturnsToIt) {
+    const int next = ctx.table<Zlecenia>().max(&Zlecenia::zlecenie) + 1;
     show_page(screens::board_page(ctx));
     user.right_click("bt_kor");
     EXPECT_EQ(user.answer(true).title, "Aktywne zlecenie nr: 1");
     EXPECT_EQ(user.window(), "new_zlec");
     user.close();
     user.answer(true);
-    EXPECT_EQ(user.current("Grid1", "Zlecenie"), "(21)");
+    EXPECT_EQ(user.current("Grid1", "Zlecenie"), QString("(%1)").arg(next));
     EXPECT_EQ(user.text("lab_main"), "zlecenie dodatk.do: 1");
 }
 
