@@ -2,6 +2,7 @@
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
 #include "schedule/rules/day_actions.h"
+#include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
 #include "screens/schedule.h"
 
@@ -221,6 +222,46 @@ TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
     user.right_click("bt_info");
     EXPECT_EQ(user.answer(true).title, "Jesteś pewien?!");
     EXPECT_EQ(schedule::day_note(ctx, today)->blok, "");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
+    ctx.glob_sys = "JAQ";
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+        grf.grf_graf = "DOR";
+        grf.grf_donr[9] = 5;
+    });
+    const auto task = [&](const QString& status, Date due, const QString& at, const QString& text) {
+        return add<Crm>([&](Crm& one) {
+            one.status = status;
+            one.pracownik = 5;
+            one.termin = due;
+            one.termin_g = at;
+            one.czas = 30;
+            one.tresc = text;
+            one.prac_opis = "Wrona Ola";
+        });
+    };
+    task("AKT", today, "11:00", "Oddzwonić");
+    task("NEW", today, "12:00", "Jazda próbna");
+    task("DEL", today, "09:00", "Skasowane");
+    task("NEW", today + 1, "09:00", "Jutro");
+    open(true);  // the vehicle-sales program's viewer may do all
+    EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - sprzedawcy (salon)");
+    ASSERT_EQ(timeline().plan().columns[0].frames.size(), 2);
+    EXPECT_EQ(timeline().plan().columns[0].frames[0].lines.value(0), "11:00  =30 min.   (0-) Oddzwonić");
+    EXPECT_EQ(user.column("Grid1", "Zadanie"), (QStringList{"Jazda próbna", "Oddzwonić"}));
+    EXPECT_EQ(user.text("bt_dodaj"), "Dodaj zadanie");
+    EXPECT_TRUE(user.usable("bt_info"));
+    user.photograph("sprzedawcy");
+
+    user.click("bt_dor");
+    EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - pojazdy testowe");
+    EXPECT_EQ(user.text("bt_dodaj"), "Dodaj jazdę");
+    EXPECT_EQ(timeline().plan().columns[0].footer, "");
 }
 
 }  // namespace vuk::test

@@ -4,6 +4,7 @@
 
 #include "lib/dates.h"
 #include "schedule/rules/day_actions.h"
+#include "schedule/rules/salesmen_day.h"
 #include "screens/crm.h"
 #include "screens/jaq.h"
 #include "screens/mainwin.h"
@@ -84,7 +85,7 @@ ui::Item DayView::day_buttons() {
 
 ui::Item DayView::action_buttons() {
     const bool sales = ctx.glob_sys == "JAQ";
-    const auto allowed = [this, sales] { return !view_only_ || sales; };
+    const auto allowed = [this] { return !read_only(); };
     return Row{
         label("lab_day", [this] { return day_caption(day_); })
             .bold()
@@ -160,7 +161,25 @@ ui::Item DayView::body() {
         bars.push_back(box(*mechanics_[row]).visible_when([this, row] { return row < mechanics_shown_; }));
     }
     bars.push_back(Stretch());
-    return Row{grow(timeline_, 6), grow(box(Column(bars)).visible_when([this] { return !workstations_view_; }), 4)};
+    tasks_.column("Status", &Crm::status);
+    tasks_.column("Dla", &Crm::przeznacz);
+    tasks_.column("Godzina", &Crm::termin_g);
+    tasks_.column("Czas godz.", [](const Crm& task) { return QString::number(task.czas / 60.0, 'f', 1); }).right();
+    tasks_.column("Osoba odpowiedzialna", &Crm::prac_opis);
+    tasks_.column("Kontrahent", [](const Crm& task) {
+        return QString::number(task.kontrahent).rightJustified(6) + " (" + task.typ_kontr + ")";
+    });
+    tasks_.column("Opis", &Crm::ktr_opis);
+    tasks_.column("Osoba kontakt.", &Crm::osoba);
+    tasks_.column("Telefon kontakt.", &Crm::tel_osoba);
+    tasks_.column("Zadanie", [](const Crm& task) { return task_summary(task); }).stretch();
+    return Row{
+        grow(timeline_, 6),
+        grow(box(Column(bars)).visible_when([this] { return !workstations_view_ && !shows_salesmen(); }), 4),
+        grow(box(Column{check("ch_crm", "pokaż również centralny CRM", central_crm_).read_only(), grow(tasks_)})
+                 .visible_when([this] { return shows_salesmen(); }),
+             4),
+    };
 }
 
 void DayView::show(Date day, int schedule) {
@@ -255,7 +274,7 @@ void DayView::show_note() {
 }
 
 void DayView::tick() {
-    if (schedule_row_count(ctx) != row_count_) return repaint();
+    if (watched_rows() != row_count_) return repaint();
     if (std::abs(ctx.now() - line_placed_) > 10) {
         line_placed_ = ctx.now();
         const auto now = now_line(frame());

@@ -5,9 +5,11 @@
 #include <memory>
 #include <set>
 
+#include "platform/ui/grid.h"
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
 #include "schedule/rules/day_layout.h"
+#include "schema/vuk/crm.h"
 #include "screens/screen.h"
 
 namespace vuk::schedule {
@@ -48,6 +50,12 @@ private:
     DayFrame frame() const;
     void paint_workstations(const DayFrame& frame);
     void paint_advisers(const DayFrame& frame);
+    void paint_salesmen(const DayFrame& frame);
+    /// The time-clock terminal's viewer only looks; the vehicle-sales program lets him do all.
+    bool read_only() const { return view_only_ && ctx.glob_sys != "JAQ"; }
+    bool shows_salesmen() const { return !workstations_view_ && ctx.glob_sys == "JAQ"; }
+    /// What the change check counts: the CRM tasks in the salesmen's view, else the bookings.
+    db::RecNo watched_rows() const;
     void open_booking_card(int booking);
     void edit_hours(int number);
     void open_workstation_day(int number);
@@ -76,7 +84,10 @@ private:
     QSize painted_size_;
     int mechanics_shown_ = 0;
 
+    bool central_crm_ = false;
+
     ui::Timeline timeline_{"sh_plan"};
+    ui::Grid<Crm> tasks_{"Grid1"};
     std::vector<std::unique_ptr<ui::TimeBar>> mechanics_;
     ui::Timer* note_hide_ = nullptr;
 };

@@ -1,7 +1,10 @@
 // What the day view draws, and what clicks on its columns and bookings do.
+#include "lib/parties.h"
 #include "lib/work_calendar.h"
 #include "schedule/forms/day_view.h"
 #include "schedule/rules/day_actions.h"
+#include "schedule/rules/salesmen_day.h"
+#include "screens/crm.h"
 #include "screens/schedule.h"
 
 namespace vuk::schedule {
@@ -42,28 +45,51 @@ void DayView::repaint() {
     selected_.clear();
     if (workstations_view_) {
         paint_workstations(drawn);
+    } else if (shows_salesmen()) {
+        paint_salesmen(drawn);
     } else {
         paint_advisers(drawn);
     }
-    if (workstations_view_ && !view_only_) {
+    if (workstations_view_ && !read_only()) {
         timeline_.on_move([this](const ui::Timeline::Slot& slot) { moved(slot); });
     } else {
         timeline_.on_move({});
     }
     timeline_.on_click([this](const ui::Timeline::Hit& hit) {
-        if (hit.frame && !view_only_) open_booking_card(hit.frame->id);
+        if (!hit.frame || read_only()) return;
+        if (shows_salesmen()) return screens::crm_correct(ctx, hit.frame->id), repaint();
+        open_booking_card(hit.frame->id);
     });
     timeline_.on_right_click([this](const ui::Timeline::Hit& hit) {
-        if (!hit.frame && hit.column_id != 0 && !view_only_) edit_hours(hit.column_id);
+        if (!hit.frame && hit.column_id != 0 && !read_only()) edit_hours(hit.column_id);
     });
     timeline_.on_double_click([this](const ui::Timeline::Hit& hit) {
-        if (!hit.frame && hit.column_id != 0 && !view_only_) open_workstation_day(hit.column_id);
+        if (!hit.frame && hit.column_id != 0 && !read_only()) open_workstation_day(hit.column_id);
     });
     timeline_.on_header_click([this](const ui::Timeline::Hit& hit) { toggle_header(hit); });
     line_placed_ = ctx.now();
     painted_size_ = timeline_.size();
-    row_count_ = schedule_row_count(ctx);
+    row_count_ = watched_rows();
     refresh();
+}
+
+db::RecNo DayView::watched_rows() const {
+    return shows_salesmen() ? ctx.table<Crm>().with_deleted().record_count() : schedule_row_count(ctx);
+}
+
+void DayView::paint_salesmen(const DayFrame& drawn) {
+    std::vector<SalesmanDay> columns;
+    for (int column = 1; column <= adviser_count(ctx.settings.grf, schedule_); ++column) {
+        columns.push_back(read_salesman(ctx, ctx.settings.grf, schedule_, column, day_));
+    }
+    SalesmenView view = salesmen_view(ctx.settings.grf, drawn, columns, [this](int employee) {
+        const auto found = find_employee(ctx, employee);
+        return found ? found->nazwisko.trimmed() + " " + found->imie.trimmed() : QString();
+    });
+    timeline_.set_plan(std::move(view.plan));
+    caption_ = view.caption;
+    tasks_.set_rows(day_tasks(ctx, day_));
+    mechanics_shown_ = 0;
 }
 
 void DayView::paint_workstations(const DayFrame& drawn) {
@@ -96,10 +122,10 @@ void DayView::paint_advisers(const DayFrame& drawn) {
         bar.set_day(std::move(view.mechanics[row]));
         const int number = shown[row].number;
         bar.on_right_click([this, number](const ui::TimeBar::Hit&) {
-            if (!view_only_) edit_hours(number);
+            if (!read_only()) edit_hours(number);
         });
         bar.on_double_click([this, number](const ui::TimeBar::Hit&) {
-            if (!view_only_) open_workstation_day(number);
+            if (!read_only()) open_workstation_day(number);
         });
     }
 }

@@ -24,27 +24,6 @@ int start_of(const Schedul& row) { return minutes_of_day(row.godzina.trimmed()).
 
 QString end_of(const Schedul& row) { return hhmm((start_of(row) + row.czas) % (24 * 60)); }
 
-/// Compares bars by their drawn pixels, as the eye does: a booking that starts before the bar above it ends
-/// overlaps it by more than the tolerance.
-class OverlapCheck {
-public:
-    OverlapCheck(const DayFrame& frame, int tolerance) : frame_(frame), tolerance_(tolerance) {}
-
-    bool overlaps(const Schedul& row) {
-        const TimeSpan drawn = frame_.axis.drawn(start_of(row), row.czas);
-        const double top = (drawn.start - frame_.axis.from) * frame_.pixels_per_minute;
-        const double bottom = top + std::round(drawn.minutes * frame_.pixels_per_minute);
-        const bool over = previous_bottom_ && *previous_bottom_ - top > tolerance_;
-        previous_bottom_ = bottom;
-        return over;
-    }
-
-private:
-    const DayFrame& frame_;
-    int tolerance_;
-    std::optional<double> previous_bottom_;
-};
-
 bool linked(const Schedul& row) { return row.zlecenie != 0 || !row.zlec_time.empty(); }
 
 /// The colour of a bar, each rule overriding the one before.
@@ -151,6 +130,15 @@ int working_minutes(const ColumnDay& column) {
 
 }  // namespace
 
+bool OverlapCheck::overlaps(int start, int minutes) {
+    const TimeSpan drawn = frame_.axis.drawn(start, minutes);
+    const double top = (drawn.start - frame_.axis.from) * frame_.pixels_per_minute;
+    const double bottom = top + std::round(drawn.minutes * frame_.pixels_per_minute);
+    const bool over = previous_bottom_ && *previous_bottom_ - top > tolerance_;
+    previous_bottom_ = bottom;
+    return over;
+}
+
 TimeAxis day_window(const GrfSettings& settings) {
     const auto from = minutes_of_day(settings.grf_od.trimmed());
     const auto to = minutes_of_day(settings.grf_do.trimmed());
@@ -222,7 +210,8 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
                           .working_percent = productivity};
         OverlapCheck overlap(frame, settings.grf_tol);
         for (const DayBooking& booking : day.bookings) {
-            QColor colour = booking_colour(booking, overlap.overlaps(booking.row), by_order);
+            QColor colour =
+                booking_colour(booking, overlap.overlaps(start_of(booking.row), booking.row.czas), by_order);
             if (booking.open_order && !booking.open_order->time_myj.empty()) colour = QColor(0, 255, 255);
             column.frames.push_back(workstation_frame(booking, frame, colour));
         }
@@ -324,8 +313,8 @@ AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, con
             .id = day.number, .title = name, .tooltip = name, .working = hours_of(day), .working_percent = 70};
         OverlapCheck overlap(frame, settings.grf_tol);
         for (const DayBooking& booking : day.bookings) {
-            column.frames.push_back(
-                adviser_frame(booking, booking_colour(booking, overlap.overlaps(booking.row), by_order)));
+            column.frames.push_back(adviser_frame(
+                booking, booking_colour(booking, overlap.overlaps(start_of(booking.row), booking.row.czas), by_order)));
         }
         plan.columns.push_back(std::move(column));
     }

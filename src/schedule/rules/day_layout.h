@@ -32,6 +32,20 @@ struct DayFrame {
     bool sales = false;
 };
 
+/// Compares the bars of a column by their drawn pixels, as the eye does: a bar overlaps when its top lies above the
+/// bottom of the bar before it by more than the tolerance.
+class OverlapCheck {
+public:
+    OverlapCheck(const DayFrame& frame, int tolerance) : frame_(frame), tolerance_(tolerance) {}
+    /// The bars come in order; the first of a column never overlaps.
+    bool overlaps(int start, int minutes);
+
+private:
+    const DayFrame& frame_;
+    int tolerance_;
+    std::optional<double> previous_bottom_;
+};
+
 /// Where the current-time line stands: only on today, and held within the window.
 std::optional<int> now_line(const DayFrame& frame);
 
