@@ -32,9 +32,7 @@ namespace {
 [[gnu::weak]] void dod_list(Context&, const QString&, db::RecNo) { unavailable("dod_list"); }
 [[gnu::weak]] std::unique_ptr<MainPage> campaigns_page(Context& ctx) { return empty_page(ctx); }
 [[gnu::weak]] void ewis_asra(Context&, const LabourFromTools&) { unavailable("ewis_asra"); }
-[[gnu::weak]] std::optional<ChosenCategory> znajdz_kat(Context&, const QString&) { unavailable("znajdz_kat"); }
 [[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }
-[[gnu::weak]] void kart_mat(Context&, const Zlecenia&, const QString&, const QString&) { unavailable("kart_mat"); }
 [[gnu::weak]] bool crm_one(Context&, int, const QString&, registers::TaskFilter) { unavailable("crm_one"); }
 [[gnu::weak]] void crm_exp(Context&, const db::Query<Crm>&) { unavailable("crm_exp"); }
 [[gnu::weak]] void crm_esc(Context&, int) { unavailable("crm_esc"); }

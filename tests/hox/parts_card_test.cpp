@@ -1,0 +1,197 @@
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "platform/base/code_page.h"
+#include "schema/hox/zof_dek.h"
+#include "schema/mag/obroty.h"
+#include "schema/mag/rejestr.h"
+#include "schema/vuk/lista_rw.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/rez_hist.h"
+#include "schema/vuk/zmiany.h"
+#include "screens/hox.h"
+
+namespace vuk::test {
+
+class PartsCardTest : public WithUser<OrderTest> {
+public:
+    PartsCardTest() {
+        add<Main>([](Main& card) {
+            card.pozycja = 123;
+            card.marka = "Skoda";
+            card.model = "Octavia";
+            card.nr_rej_pl = "PO 1234";
+            card.nr_nadwoz = "TMBJJ7NE1K0123456";
+        });
+        order = change(order, [](Zlecenia& row) { row.data = Date(2026, 3, 16); });
+        sub_order = add_order(4568);
+        sub_order = change(sub_order, [](Zlecenia& row) {
+            row.zlec_main = 4567;
+            row.typ_zlec = "G";
+        });
+        for (int index : {1, 2, 3}) add_goods({.index = index, .book = 10, .available = 8});
+    }
+
+    void open_card() {
+        user.start([&] { screens::kart_mat(ctx, fresh(order), "Klient Testowy", "Doradca 1"); });
+    }
+
+    Zlecenia sub_order;
+};
+
+TEST_F(PartsCardTest, MovesIssuedLinesWithAnRwkAndAnRw) {
+    const Rezerw unissued = add_part(1, 2, [](Rezerw& line) { line.rezerwacja = 2; });
+    const Rezerw issued = add_part(2, 3, [](Rezerw& line) {
+        std::tie(line.gotowe, line.realizacja) = std::tuple(2_d, 1_d);
+        std::tie(line.cenaz, line.cenar, line.cenas) = std::tuple(10_d, 15_d, 20_d);
+    });
+    const Rezerw partly =
+        add_part(3, 4, [](Rezerw& line) { std::tie(line.rezerwacja, line.gotowe) = std::tuple(1_d, 1_d); });
+    order = change(order, [](Zlecenia& row) { row.suma_rw = 30; });
+    open_card();
+    EXPECT_EQ(user.title(), "KARTA MATERIAŁOWA - ZLECENIE NR: 4567");
+    for (int row : {0, 1, 2}) user.double_click_row("Grid1", row);
+    EXPECT_EQ(user.column("Grid1", "Stat."), (QStringList{"X", "X", ""}));
+    EXPECT_EQ(user.text("lab_poz_marked"), "2 / 5.00");
+    EXPECT_EQ(user.text("lab_z_marked"), "30.00");
+    EXPECT_EQ(user.column("Grid2", "Zlecenie"), QStringList{"(4568)"});
+    EXPECT_FALSE(user.usable("bt_move"));
+    user.click_row("Grid2", 0);
+    EXPECT_EQ(user.text("pole_kat"), "1003");
+    user.photograph();
+    user.click("bt_move");
+    EXPECT_EQ(user.answer(true).text,
+              "Czy rzeczywiście chcesz przenieść zaznaczone pozycje ze zlecenia nr: 4567 na zlecenie nr: 4568?");
+    EXPECT_FALSE(user.is_open("kart_mat"));
+
+    EXPECT_EQ(fresh(unissued).zlecenie, 4568);
+    EXPECT_EQ(fresh(issued).zlecenie, 4568);
+    const Rezerw moved = fresh(issued);
+    EXPECT_EQ(std::tie(moved.gotowe, moved.realizacja), std::tuple(2_d, 1_d));
+    EXPECT_EQ(fresh(partly).zlecenie, 4567);
+    const auto log = ctx.table<Zmiany>().order_by(Zmiany::by::zmiany2).all();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(std::tie(log[0].rw, log[1].rw), std::tuple("N", "T"));
+    EXPECT_EQ(log[0].time_rej, log[1].time_rej);
+
+    const auto headers = store().table<mag::Rejestr>().order_by(mag::Rejestr::by::rejestr1).all();
+    ASSERT_EQ(headers.size(), 2u);
+    EXPECT_EQ(std::tie(headers[0].rodzaj, headers[0].status, headers[0].wart_z), std::tuple("RW", "S", -30_d));
+    EXPECT_EQ(std::tie(headers[1].status, headers[1].wart_z, headers[1].kontrahent), std::tuple("", 30_d, 1003));
+    EXPECT_EQ(headers[0].dokument_k, "000123/VUK/004567 P1");
+    EXPECT_EQ(headers[1].dokument_k, "000123/VUK/004568 G1");
+    for (const auto& movement : store().table<mag::Obroty>().all()) {
+        EXPECT_EQ(movement.stan, -999);
+        EXPECT_EQ(movement.cenar, movement.cenaz);
+        EXPECT_EQ(movement.ilosc.abs(), 3);
+    }
+    EXPECT_EQ(stock_of(2).stan, 10);
+    EXPECT_EQ(fresh(order).suma_rw, 0);
+    EXPECT_EQ(fresh(sub_order).suma_rw, 30);
+    EXPECT_EQ(ctx.table<ListaRw>().count(), 2);
+    const auto history = ctx.table<RezHist>().all();
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[0].ilosc + history[1].ilosc, 0);
+    EXPECT_EQ(prints.last().layout, "rw_drk");
+    EXPECT_TRUE(prints.last().text.contains("Kategoria RW [1003] - Serwis - zlecenia gwarancyjne (G)"));
+}
+
+TEST_F(PartsCardTest, MovesUnissuedLinesWithoutDocuments) {
+    const Rezerw line = add_part(1, 2, [](Rezerw& row) { row.rezerwacja = 2; });
+    set_rights("S");
+    open_card();
+    EXPECT_FALSE(user.usable("pole_newz"));
+    user.double_click_row("Grid1", 0);
+    user.double_click_row("Grid2", 0);
+    EXPECT_EQ(user.column("Grid1", "Stat."), QStringList{"X"});
+    user.click("bt_move");
+    user.answer(true);
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    EXPECT_EQ(fresh(line).zlecenie, 4568);
+    EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
+}
+
+TEST_F(PartsCardTest, ADispatcherTypesAnyOpenOrderButAClosedCardMovesNothing) {
+    add_part(1, 2);
+    const Zlecenia other = add<Zlecenia>([](Zlecenia& row) {
+        std::tie(row.pozycja, row.zlecenie, row.status, row.typ_zlec) = std::tuple(77, 900, "N", "S");
+    });
+    open_card();
+    user.type("pole_newz", "901");
+    EXPECT_EQ(user.text("lab_newz"), "nieznane...");
+    user.type("pole_newz", "900");
+    EXPECT_TRUE(user.text("lab_newz").startsWith("Zlec.900  (S) z dn."));
+    EXPECT_EQ(user.text("pole_kat"), "1001");
+    user.close();
+
+    order = change(order, [](Zlecenia& row) { row.status = "Z"; });
+    open_card();
+    EXPECT_TRUE(user.visible("lab_closed"));
+    EXPECT_EQ(user.rows("Grid2"), 1);
+    (void)other;
+}
+
+TEST_F(PartsCardTest, WritesTheTransferFileAndPrintsTheCard) {
+    add_part(1, 2.5_d, [](Rezerw& line) {
+        line.uzup = " A";
+        line.nazwa = " Filtr ";
+        line.kod_prod = "A1";
+    });
+    add_part(2, 0, [](Rezerw& line) { std::tie(line.nazwa, line.kod_prod) = std::tuple("Część 2", "A2"); });
+    ctx.user.has_folder = site.scratch().native();
+    open_card();
+    user.click("bt_xfr");
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    const QString text = decode((site.scratch() / "zlecenie_4567.xfr").read());
+    EXPECT_EQ(text,
+              "004567|000123|-- Tymczasowa lista zakupów --|TMBJJ7NE1K0123456   \r\n"
+              "AA1|Filtr|2.50|TMBJJ7NE1K0123456   |||\r\n"
+              "A2|Część 2|0.00|TMBJJ7NE1K0123456   |||\r\n");
+    user.click("bt_drk");
+    EXPECT_EQ(prints.last().layout, "km_drk");
+}
+
+TEST_F(PartsCardTest, TheCollectivePrintNamesTheDocumentsItCannotShow) {
+    add<ListaRw>([](ListaRw& row) {
+        std::tie(row.pozycja, row.zlecenie, row.magazyn, row.system, row.dokument) =
+            std::tuple(123, 4567, 7, 0, "    3/26/_07");
+    });
+    open_card();
+    user.click("bt_rw");
+    const Message told = user.message();
+    EXPECT_TRUE(told.text.contains("3/26/_07 (magazyn 07)")) << told.text.toStdString();
+    EXPECT_EQ(prints.last().layout, "rw_zb");
+}
+
+TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
+    const Warehouse warehouse = store().warehouse;
+    open_card();
+    user.click("bt_kat");
+    EXPECT_EQ(user.title(), "Kategorie dokumentów - dokumenty RW");
+    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"1001", "1002", "1003", "1004"}));
+    user.click("bt_new");
+    EXPECT_EQ(user.text("pole_kod"), "1");
+    user.click("bt_zap");
+    EXPECT_EQ(user.message().text, "Nie założyłem, za mało danych");
+    user.type("pole_nazwa", "Reklamacje");
+    user.click("ch_serwis");
+    user.click("ch_salon");
+    EXPECT_FALSE(user.checked("ch_serwis"));
+    user.click("bt_zap");
+    const auto added = warehouse.table<hox::ZofDek>().match(hox::ZofDek::by::zof_dek1, {"RW", 1}).first();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(std::tie(added->nazwa, added->zakres, added->konto), std::tuple("Reklamacje", "S", "000-0000-000000"));
+    user.photograph();
+
+    user.click_row("Grid1", 0);
+    user.click("bt_del");
+    user.answer(true);
+    EXPECT_EQ(user.rows("Grid1"), 4);
+    user.click("ch_arch");
+    EXPECT_EQ(user.cell("Grid1", 0, "Uwagi"), "kateg.archiwalna");
+    user.double_click_row("Grid1", 0);
+    EXPECT_TRUE(user.is_open("get_kat"));
+    user.double_click_row("Grid1", 2);
+    EXPECT_EQ(user.text("pole_kat"), "1002");
+}
+
+}  // namespace vuk::test
