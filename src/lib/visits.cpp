@@ -16,6 +16,21 @@ db::Query<Schedul> visit_rows(const Context& ctx, const QString& code) {
 
 bool is_cancelled(const Schedul& row) { return !row.time_sks.empty(); }
 
+std::optional<Schedul> standing_visit_row(const Context& ctx, const QString& code, const QString& kind) {
+    if (is_blank(code)) return std::nullopt;
+    return ctx.table<Schedul>()
+        .match(Schedul::by::schedul6, {rtrim(code), kind})
+        .where(&Schedul::time_sks, DateTime())
+        .first();
+}
+
+std::optional<Schedul> last_standing_visit_row(const Context& ctx, const QString& code) {
+    std::optional<Schedul> last;
+    for (const Schedul& row : visit_rows(ctx, code).all())
+        if (!is_cancelled(row)) last = row;
+    return last;
+}
+
 void confirm_visit(const Context& ctx, db::Tx& tx, const QString& code, DateTime moment) {
     tx.change_all(visit_rows(ctx, code), [&](Schedul& row) {
         row.status = visit_confirmed;

@@ -1,0 +1,38 @@
+// The rows that a booking makes, a row's span, and the marker that tells the wall board that bookings have changed.
+#pragma once
+
+#include <vector>
+
+#include "lib/context.h"
+#include "schema/vuk/schedul.h"
+
+namespace vuk::schedule {
+
+/// The schedule's day: bookings are cut to it.
+inline const QString day_start = "06:00";
+inline const QString day_end = "22:00";
+/// No row is shorter.
+inline constexpr int shortest_booking = 5;
+
+/// One row of a booking: the first day from the start, later days from 06:00, each cut at 22:00 and at least 5
+/// minutes long.
+struct BookedDay {
+    Date day;
+    QString start;
+    int minutes = 0;
+
+    bool operator==(const BookedDay&) const = default;
+};
+/// A booking's days, from `start` on `first` for `minutes`. A last day that ends by 06:00 still has its 5 minutes.
+std::vector<BookedDay> booked_days(Date first, const QString& start, int minutes);
+
+/// When the row starts and ends; a start that is no time of day counts as midnight.
+DateTime row_start(const Schedul& row);
+DateTime row_end(const Schedul& row);
+
+/// "gr_test.vuk" in the data folder. Only its being there counts.
+Path change_marker(const Context& ctx);
+/// Writes the marker after bookings were added.
+void mark_changed(const Context& ctx);
+
+}  // namespace vuk::schedule
