@@ -166,8 +166,16 @@ public:
     RememberedMechanics last_mechanics;
     /// The four name lines that the client picker offers as its "Bufor": its last choice, or a scanned vehicle's owner.
     Numbered<QString, 4> glob_nazwa_;
-    int glob_igla = 0;        ///< the print boxes "druk.poz.koszt." and "pomiń pojazd"
-    Date glob_data_sc;        ///< the day that the schedule shows; today at start-up
+    int glob_igla = 0;  ///< the print boxes "druk.poz.koszt." and "pomiń pojazd"
+    Date glob_data_sc;  ///< the day that the schedule shows; today at start-up
+    /// The visit last booked at an adviser or picked from the list of visits: its code, its reception and its release
+    /// (day and HH:MM), and "T" when it has its CRM confirmation task. A release that is booked next proposes it.
+    QString glob_wizyta;
+    Date glob_din;
+    QString glob_gin;
+    Date glob_dout;
+    QString glob_gout;
+    QString glob_crm = "N";
     bool first_start = true;  ///< until the main window has first been shown
 
     // ---- The outside world

@@ -12,6 +12,13 @@ DateTime at(Date day, const QString& hhmm_text) {
 
 }  // namespace
 
+QString status_caption(const GrfSettings& settings, int schedule, const QString& status) {
+    bool digit = false;
+    const int code = status.toInt(&digit);
+    if (!digit || code < 0 || code > 3 || schedule < 1 || schedule > 4) return {};
+    return settings.grf_c[schedule][code];
+}
+
 std::vector<BookedDay> booked_days(Date first, const QString& start, int minutes) {
     const DateTime end = at(first, start) + 60 * static_cast<qint64>(minutes);
     std::vector<BookedDay> days;

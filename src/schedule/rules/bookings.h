@@ -14,6 +14,17 @@ inline const QString day_end = "22:00";
 /// No row is shorter.
 inline constexpr int shortest_booking = 5;
 
+/// `schedul.typ`: how far the visit has come, which colours its bars.
+namespace BookingStatus {
+inline const QString Planned = "0";
+inline const QString Waiting = "1";
+inline const QString InService = "2";
+inline const QString Finished = "3";
+}  // namespace BookingStatus
+
+/// The schedule's caption of a status "0" to "3"; "" for any other. `schedule` is 1 to 4.
+QString status_caption(const GrfSettings& settings, int schedule, const QString& status);
+
 /// One row of a booking: the first day from the start, later days from 06:00, each cut at 22:00 and at least 5
 /// minutes long.
 struct BookedDay {

@@ -1,7 +1,7 @@
 #include "schedule/rules/working_hours.h"
 
 #include "lib/work_calendar.h"
-#include "schedule/rules/columns.h"
+#include "schedule/rules/schedule_settings.h"
 
 namespace vuk::schedule {
 
@@ -47,7 +47,7 @@ std::optional<Grafik> column_hours(const Context& ctx, Date day, int number) {
 std::optional<HoursQuestion> column_hours_question(const Context& ctx, Date day, int number) {
     const GrfSettings& settings = ctx.settings.grf;
     QString title;
-    if (is_place(number))
+    if (is_workstation(number))
         title = settings.grf_naz[number];
     else if (is_adviser(number))
         title = settings.grf_dor_names[number - 1000];
@@ -64,7 +64,7 @@ std::optional<HoursQuestion> column_hours_question(const Context& ctx, Date day,
 BoundHours bound_column_hours(const QString& from, const QString& to) { return bound(from, to, "23:30"); }
 
 bool save_column_hours(Context& ctx, Date first, int number, const HoursAnswer& answer) {
-    if (!is_place(number) && !is_adviser(number)) return false;
+    if (!is_workstation(number) && !is_adviser(number)) return false;
     const BoundHours hours = bound_column_hours(answer.from, answer.to);
     ctx.write([&](db::Tx& tx) {
         for (Date day = first; day < first + answer.days; ++day) {

@@ -1,0 +1,71 @@
+#include "schedule/rules/working_hours.h"
+
+#include "kit/site/site.h"
+
+namespace vuk::test {
+
+namespace {
+
+using namespace schedule;
+
+struct WorkingHours : SiteTest {};
+
+}  // namespace
+
+TEST_F(WorkingHours, KeepColumnHoursWithinTheDay) {
+    struct Case {
+        QString from, to;
+        BoundHours bound;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"05:30", "05:00", {"06:00", "06:00", 0}},
+                                                     {"07:00", "23:45", {"07:00", "23:30", 990}},
+                                                     {" 7:00", "08:00", {"06:00", "08:00", 120}}})
+        EXPECT_EQ(bound_column_hours(c.from, c.to), c.bound) << c.from;
+    EXPECT_EQ(bound_opening_hours("07:00", "23:45"), (BoundHours{"07:00", "22:00", 900}));
+    EXPECT_THROW(bound_column_hours("09:75", "10:00"), Refusal);
+    EXPECT_THROW(bound_opening_hours("08:00", "12:6"), Refusal);
+}
+
+TEST_F(WorkingHours, StoreHoursOnTheTickedDaysOnly) {
+    const Date saturday(2026, 3, 21);
+    HoursAnswer answer{"07:00", "15:00", 7};
+    EXPECT_TRUE(save_column_hours(ctx, saturday, 5, answer));
+    const auto rows = ctx.table<Grafik>().order_by(Grafik::by::grafik1).all();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows.front().data, Date(2026, 3, 23));
+    EXPECT_EQ(rows.back().data, Date(2026, 3, 27));
+    EXPECT_EQ(rows.front().czas, 480);
+
+    // Late hours come back as they were stored, not as the next morning.
+    EXPECT_TRUE(save_column_hours(ctx, Date(2026, 3, 23), 5, {"23:00", "23:30", 1}));
+    EXPECT_EQ(ctx.table<Grafik>().count(), 5);
+    const auto asked = column_hours_question(ctx, Date(2026, 3, 23), 5);
+    EXPECT_EQ(asked->to, "23:30");
+    EXPECT_EQ(asked->caption, ctx.settings.grf.grf_naz[5] + "  2026.03.23");
+
+    EXPECT_FALSE(save_column_hours(ctx, saturday, 500, answer));
+    EXPECT_FALSE(column_hours_question(ctx, saturday, 500));
+    EXPECT_THROW(save_column_hours(ctx, saturday, 5, {"09:75", "10:00", 1}), Refusal);
+}
+
+TEST_F(WorkingHours, StoreOpeningHoursInTheMonthRow) {
+    const Date day(2026, 4, 30);
+    EXPECT_EQ(opening_hours_question(ctx, day).from, "06:00");
+    HoursAnswer answer{"07:00", "23:00", 2};
+    save_opening_hours(ctx, day, answer);
+    const auto april = month_row(ctx, 2026, 4);
+    ASSERT_TRUE(april);
+    EXPECT_EQ(april->typ_graf, "");
+    EXPECT_EQ(april->od_30, "07:00");
+    EXPECT_EQ(april->do_30, "22:00");
+    EXPECT_EQ(april->d_30, "");
+    const auto may = month_row(ctx, 2026, 5);
+    EXPECT_EQ(may->od_01, "07:00");
+    EXPECT_EQ(opening_hours_question(ctx, day).to, "22:00");
+
+    set_rights("S");
+    EXPECT_THROW(require_hours_right(ctx), Refusal);
+    EXPECT_NO_THROW(require_booking_right(ctx));
+}
+
+}  // namespace vuk::test
