@@ -48,7 +48,9 @@ namespace {
 [[gnu::weak]] void get_all_day(Context&, Date) { unavailable("graf_dnia"); }
 [[gnu::weak]] void day_inf(Context&, Date) { unavailable("day_inf"); }
 [[gnu::weak]] void lista_wizyt(Context&, Date, const QString&) { unavailable("lista_wizyt"); }
-[[gnu::weak]] void new_wizyt(Context&, const BookingWanted&) { unavailable("new_wizyt"); }
+[[gnu::weak]] std::optional<PickedVisit> ask_wiz(Context&, const QString&, Date, const QString&) {
+    unavailable("ask_wiz");
+}
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
 [[gnu::weak]] void plan_obrs(Context&, int) { unavailable("plan_obrs"); }
 

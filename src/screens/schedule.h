@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/db/definition.h"
+#include "schedule/rules/bookings.h"
 #include "schedule/rules/schedule_settings.h"
 
 namespace vuk {
@@ -64,6 +65,11 @@ public:
 protected:
     ~BookingWindow() = default;
 };
+using schedule::PickedVisit;
+/// The visits of the 60 days from `day` on, at the schedule's work places ("M") or advisers ("D"); nothing when the
+/// user chose none.
+std::optional<PickedVisit> ask_wiz(Context& ctx, const QString& kind, Date day, const QString& group);
+
 /// The booking form of this workstation, when one is open.
 BookingWindow* open_booking(const Context& ctx);
 

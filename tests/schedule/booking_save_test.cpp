@@ -3,6 +3,7 @@
 #include "kit/site/site.h"
 #include "lib/visits.h"
 #include "schedule/rules/bookings.h"
+#include "schedule/rules/wall_board.h"
 #include "schema/vuk/crm.h"
 
 namespace vuk::test {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "schedule/rules/wall_board.h"
+
 namespace vuk::schedule {
 
 namespace {
@@ -29,7 +31,7 @@ std::vector<BookedDay> booked_days(Date first, const QString& start, int minutes
         const DateTime until = std::min(end.date() > day ? day_close : end, day_close);
         // The seconds plus one, in whole minutes: a span that ends before its start gives nothing but the least.
         const qint64 length = (until - at(day, from) + 1) / 60;
-        days.push_back({day, from, std::max<int>(shortest_booking, static_cast<int>(length))});
+        days.push_back({day, from, std::max<int>(shortest_row, static_cast<int>(length))});
         if (day >= end.date()) break;
         from = day_start;
     }
@@ -39,8 +41,6 @@ std::vector<BookedDay> booked_days(Date first, const QString& start, int minutes
 DateTime row_start(const Schedul& row) { return at(row.data, row.godzina); }
 
 DateTime row_end(const Schedul& row) { return row_start(row) + 60 * static_cast<qint64>(row.czas); }
-
-Path change_marker(const Context& ctx) { return ctx.data_folder / "gr_test.vuk"; }
 
 void mark_changed(const Context& ctx) { change_marker(ctx).write("x"); }
 

@@ -12,7 +12,7 @@ namespace vuk::schedule {
 inline const QString day_start = "06:00";
 inline const QString day_end = "22:00";
 /// No row is shorter.
-inline constexpr int shortest_booking = 5;
+inline constexpr int shortest_row = 5;
 
 /// `schedul.typ`: how far the visit has come, which colours its bars.
 namespace BookingStatus {
@@ -37,13 +37,22 @@ struct BookedDay {
 /// A booking's days, from `start` on `first` for `minutes`. A last day that ends by 06:00 still has its 5 minutes.
 std::vector<BookedDay> booked_days(Date first, const QString& start, int minutes);
 
+/// A visit chosen in the list of visits.
+struct PickedVisit {
+    QString code;
+    Date reception_day;
+    QString reception_start;
+    Date release_day;
+    QString release_start;
+    /// The visit has its CRM confirmation task already.
+    bool has_crm_task = false;
+};
+
 /// When the row starts and ends; a start that is no time of day counts as midnight.
 DateTime row_start(const Schedul& row);
 DateTime row_end(const Schedul& row);
 
-/// "gr_test.vuk" in the data folder. Only its being there counts.
-Path change_marker(const Context& ctx);
-/// Writes the marker after bookings were added.
+/// Writes the change marker (wall_board.h) after bookings were added.
 void mark_changed(const Context& ctx);
 
 }  // namespace vuk::schedule

@@ -1,0 +1,236 @@
+#include "kit/site/screen_test.h"
+#include "lib/visits.h"
+#include "schedule/rules/booking_draft.h"
+#include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/zlecenia.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+using namespace schedule;
+
+const Date tuesday(2026, 3, 17);
+
+struct BookingForm : ScreenTest {
+    BookingForm() {
+        add<Odbiorcy>([](Odbiorcy& c) {
+            c.kod = 12;
+            c.nazwa_1 = "Kowalski ";
+            c.nazwa_2 = "Jan";
+            c.vip = 1;
+            c.test_2 = "2";
+        });
+        add<Odbiorcy>([](Odbiorcy& c) {
+            c.kod = 13;
+            c.nazwa_1 = "Nowak";
+            c.nazwa_2 = "Anna";
+        });
+        car = add<Main>([](Main& m) {
+            m.pozycja = 7;
+            m.nr_rej_pl = "WPR1234";
+            m.marka = "Skoda";
+            m.model = "Octavia";
+            m.wersja = "1.6 TDI";
+            m.uzytkownik = 9999;
+            m.wlasciciel = 12;
+            m.info = "klient prosi o telefon";
+            m.dat_rej_pl = Date(2019, 5, 2);
+        });
+    }
+    BookingDraft draft(const QString& kind = BookingKind::Places, const QString& group = "A", Date day = tuesday) {
+        return BookingDraft(ctx, {day, 0, "00:00", 0, kind, group, used_workstations(ctx.settings.grf, 1)});
+    }
+    void open(const QString& kind = "M") {
+        user.start([=, this] { screens::new_wizyt(ctx, {tuesday, 0, "00:00", 0, kind, "A"}); });
+    }
+    std::vector<Schedul> rows() const { return ctx.table<Schedul>().all(); }
+
+    Main car;
+};
+
+}  // namespace
+
+TEST_F(BookingForm, BooksAVisitOverTwoDays) {
+    open();
+    user.photograph();
+    EXPECT_FALSE(user.usable("bt_zn"));
+    user.click("bt_zap");
+    EXPECT_EQ(user.message().text, "Musisz określić planowany czas obsługi");
+
+    user.click("bs1");
+    user.click("bt_h14");
+    user.click("bt_m30");
+    EXPECT_EQ(user.text("pole_godzina"), "14:30");
+    user.click("bt_c2");
+    user.click("bt_p1440");
+    EXPECT_EQ(user.text("lab_kon"), "2026.03.17 14:30:00  -  2026.03.18 16:30:00");
+    user.type("pole_ozn", "wpr");
+    EXPECT_EQ(user.text("pole_pozycja"), "7");
+    EXPECT_EQ(user.text("pole_klient"), "12");  // the owner, since the user is a one-off client
+    EXPECT_EQ(user.text("lab_vip"), "blokada");
+    EXPECT_FALSE(user.visible("ch_vip"));
+    user.press("Tab");
+    EXPECT_EQ(desktop.opened.size(), 1u);  // the card's notes
+    user.type("pole_opis1", "wymiana rozrządu");
+    user.click("bt_zap");
+
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].czas, 450);
+    EXPECT_EQ(stored[1].data, tuesday + 1);
+    EXPECT_EQ(stored[1].czas, 630);
+    EXPECT_EQ(stored[0].pozycja, 7);
+    EXPECT_EQ(stored[0].vip, 1);
+    EXPECT_EQ(stored[0].opis, "wymiana rozrządu");
+    EXPECT_FALSE(screens::open_booking(ctx));
+}
+
+TEST_F(BookingForm, OffersTheAdvisersOfItsSchedule) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& s) {
+        s.grf_dor[2] = 3;
+        s.grf_dor_names[9] = "Ewa Lis";
+    });
+    BookingDraft booking = draft(BookingKind::Advisers, "B");
+    const auto& buttons = booking.buttons();
+    EXPECT_EQ(buttons[0].number, 1009);
+    EXPECT_EQ(buttons[0].caption, "Ewa Lis");
+    EXPECT_EQ(buttons[2].number, 1011);
+    EXPECT_FALSE(buttons[3].usable());
+    EXPECT_EQ(buttons[3].caption, "...");
+    EXPECT_TRUE(buttons[7].shown);
+    EXPECT_FALSE(buttons[8].shown);
+
+    // A click chooses one; with a length, the adviser's day is to be shown.
+    EXPECT_FALSE(booking.click(1));
+    booking.set_minutes(30);
+    EXPECT_FALSE(booking.toggle(2));
+    EXPECT_EQ(booking.selected_count(), 2);
+    EXPECT_TRUE(booking.toggle(2));
+    EXPECT_FALSE(booking.click(4));
+}
+
+TEST_F(BookingForm, TicksTheCrmTaskForAVisitMoreThanTwoDaysAhead) {
+    EXPECT_FALSE(draft(BookingKind::Places, "A", test_moment.date() + 2).booking().confirm_in_crm);
+    EXPECT_TRUE(draft(BookingKind::Places, "A", test_moment.date() + 3).booking().confirm_in_crm);
+}
+
+TEST_F(BookingForm, SetsTheStartAndTheLengthByItsButtons) {
+    BookingDraft booking = draft();
+    booking.set_hour(8);
+    booking.set_minute(30);
+    booking.set_minute(20);
+    EXPECT_EQ(booking.booking().start, "08:20");
+    booking.set_minutes(30);
+    booking.add_minutes(24 * 60);
+    EXPECT_EQ(booking.booking().minutes, 1470);
+    booking.last_until_evening();
+    EXPECT_EQ(booking.booking().minutes, 820);
+}
+
+TEST_F(BookingForm, LeavesClientAndVehicleAloneWhenAPickerIsCancelled) {
+    BookingDraft booking = draft();
+    booking.vehicle_picked(7);
+    EXPECT_EQ(booking.booking().vehicle_text, "Skoda Octavia 1.6 TDI 2019.05.02");
+    EXPECT_EQ(booking.booking().client, 12);
+    EXPECT_EQ(booking.notes_to_show(), 7);
+    EXPECT_EQ(booking.notes_to_show(), std::nullopt);  // once for each vehicle
+
+    booking.set_contact("Kowalski Jan");
+    booking.set_phone("601 200 300");
+    booking.client_picked(std::nullopt);
+    booking.vehicle_picked(std::nullopt);
+    booking.contact_picked(std::nullopt, "");
+    booking.responsible_picked(std::nullopt, "");
+    EXPECT_EQ(booking.booking().client, 12);
+    EXPECT_EQ(booking.booking().vehicle, 7);
+    EXPECT_EQ(booking.booking().phone, "601 200 300");
+    EXPECT_EQ(booking.booking().responsible, ctx.user.has_prac);
+
+    booking.client_picked(13);
+    EXPECT_EQ(booking.booking().client_text, "Nowak Anna");
+    EXPECT_EQ(booking.client_mark(), "");
+    EXPECT_TRUE(booking.client_marks_offered() == false);
+    EXPECT_EQ(booking.booking().vehicle, 0);  // she has no car
+    booking.set_client(55);
+    EXPECT_EQ(booking.booking().client_text, "???");
+    EXPECT_TRUE(booking.client_marks_offered());
+}
+
+TEST_F(BookingForm, ListsTheOrdersOfTheVehicle) {
+    add<Zlecenia>([](Zlecenia& z) {
+        z.pozycja = 7, z.zlecenie = 101, z.typ_zlec = "G", z.status = "Z", z.data = Date(2025, 1, 10), z.licznik = 5000;
+    });
+    add<Zlecenia>([](Zlecenia& z) {
+        z.pozycja = 7, z.zlecenie = 140, z.typ_zlec = "P", z.status = "N", z.data = Date(2026, 3, 1), z.licznik = 45000,
+        z.info = "wymienić klocki";
+    });
+    BookingDraft booking = draft();
+    booking.set_vehicle_card(7);
+    EXPECT_EQ(booking.open_order(), "otwarte zlecenie nr: 140");
+    const QStringList lines = booking.order_information().split("\n");
+    EXPECT_EQ(lines[0], "zlecenie płatne nr: 140 z dnia: 2026.03.01");
+    EXPECT_EQ(lines[1], "stan licznika: 45000 km    AKTYWNE");
+    EXPECT_EQ(lines[2], "doradcy: ??? oraz ???");
+    EXPECT_EQ(lines[3], "ZALECENIA: wymienić klocki");
+    EXPECT_EQ(lines[5], "zlecenie gwarancyjne nr: 101 z dnia: 2025.01.10");
+    booking.type_registration("XX");
+    EXPECT_EQ(booking.booking().vehicle_text, "???");
+    EXPECT_EQ(booking.order_information(), "");
+}
+
+TEST_F(BookingForm, TakesTheVisitFromItsStandingReception) {
+    const QString code = "2026031512345";
+    const auto reception = [&](const QString& start, bool cancelled) {
+        add<Schedul>([&](Schedul& r) {
+            r.wizyta = code, r.typ_zap = EntryKind::Reception, r.data = tuesday, r.godzina = start, r.klient = 13,
+            r.kln_opis = "Nowak Anna", r.pozycja = 7, r.oznaczenie = "WPR1234", r.znak = "B", r.osoba = "Anna";
+            if (cancelled) r.time_sks = test_moment;
+        });
+    };
+    reception("07:00", true);
+    reception("08:00", false);
+    BookingDraft booking = draft();
+    EXPECT_EQ(booking.ask_for_code(), BookingDraft::CodeQuestion::PickVisit);
+    EXPECT_FALSE(booking.visit_picked(PickedVisit{code, tuesday, "08:00", {}, {}, true}));
+    EXPECT_EQ(booking.reception_text(), "2026.03.17 08:00");
+    EXPECT_EQ(booking.booking().client, 13);
+    EXPECT_EQ(booking.booking().vehicle, 7);
+    EXPECT_TRUE(booking.mark_on(u'B'));
+    EXPECT_FALSE(booking.booking().confirm_in_crm);
+    EXPECT_EQ(ctx.glob_wizyta, code);
+    EXPECT_TRUE(booking.visit_picked(std::nullopt));  // ask for a code of its own
+}
+
+TEST_F(BookingForm, MakesACodeForAReceptionAndProposesItForTheRelease) {
+    BookingDraft booking = draft(BookingKind::Advisers);
+    booking.vehicle_picked(7);
+    booking.tick_reception(true);
+    EXPECT_EQ(booking.booking().code, "2026031636000");
+    EXPECT_TRUE(booking.code_editable());
+    EXPECT_EQ(booking.booking().minutes, ctx.settings.grf.grf_in);
+    EXPECT_EQ(booking.booking().vehicle_text, "???");  // a new visit has nothing yet
+    EXPECT_EQ(booking.booking().client, 0);
+
+    ctx.glob_wizyta = "2026031511111";
+    booking.tick_release(true);
+    EXPECT_FALSE(booking.booking().reception);
+    EXPECT_EQ(booking.booking().code, "2026031511111");
+    EXPECT_FALSE(booking.code_editable());
+    EXPECT_EQ(booking.booking().minutes, ctx.settings.grf.grf_out);
+}
+
+TEST_F(BookingForm, RefusesTheContactPickerWithoutAClient) {
+    open("D");
+    user.click("bt_ktnt");
+    EXPECT_EQ(user.message().text, "Najpierw wskaż kontrahenta, dopiero potem osobę do kontaktów...");
+    user.click("bs1");  // before the length, which would show the adviser's day
+    user.click("ch_out");
+    EXPECT_EQ(user.text("pole_czas"), "15");
+    user.click("bt_zap");
+    EXPECT_EQ(user.message().text, "Zapis doradcy musi mieć określony kod wizyty...");
+    user.photograph("advisers");
+}
+
+}  // namespace vuk::test
