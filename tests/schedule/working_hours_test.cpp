@@ -1,6 +1,7 @@
 #include "schedule/rules/working_hours.h"
 
 #include "kit/site/site.h"
+#include "schedule/rules/day_rows.h"
 
 namespace vuk::test {
 

@@ -1,6 +1,7 @@
 #include "schedule/rules/working_hours.h"
 
 #include "lib/work_calendar.h"
+#include "schedule/rules/day_rows.h"
 #include "schedule/rules/schedule_settings.h"
 
 namespace vuk::schedule {
@@ -87,12 +88,8 @@ bool save_column_hours(Context& ctx, Date first, int number, const HoursAnswer& 
     return true;
 }
 
-std::optional<FreeDay> month_row(const Context& ctx, int year, int month) {
-    return ctx.table<FreeDay>().match(FreeDay::by::free_day, {year, month}).first();
-}
-
-FreeDay month_row(Context& ctx, db::Tx& tx, int year, int month) {
-    if (auto row = month_row(std::as_const(ctx), year, month)) return *row;
+FreeDay stored_month_row(Context& ctx, db::Tx& tx, int year, int month) {
+    if (auto row = month_row(ctx, year, month)) return *row;
     FreeDay row;
     row.rok = year;
     row.miesiac = month;
@@ -118,7 +115,7 @@ void save_opening_hours(Context& ctx, Date first, const HoursAnswer& answer) {
     ctx.write([&](db::Tx& tx) {
         for (Date day = first; day < first + answer.days; ++day) {
             if (!answer.ticked(day)) continue;
-            const FreeDay row = month_row(ctx, tx, day.year(), day.month());
+            const FreeDay row = stored_month_row(ctx, tx, day.year(), day.month());
             tx.change(row, [&](FreeDay& month) {
                 CalendarDay value = day_of(month, day.day());
                 value.from = hours.from;

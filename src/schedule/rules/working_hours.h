@@ -60,9 +60,7 @@ BoundHours bound_opening_hours(const QString& from, const QString& to);
 /// Stores the hours on each ticked day of the run, in the month rows, leaving the kinds of the days as they are.
 void save_opening_hours(Context& ctx, Date first, const HoursAnswer& answer);
 
-/// The first calendar row of the month, whoever it belongs to: the schedule's view of the workshop's month.
-std::optional<FreeDay> month_row(const Context& ctx, int year, int month);
-/// The month row, stored first with only the year and the month when there is none.
-FreeDay month_row(Context& ctx, db::Tx& tx, int year, int month);
+/// The month row (day_rows.h), stored first with only the year and the month when there is none.
+FreeDay stored_month_row(Context& ctx, db::Tx& tx, int year, int month);
 
 }  // namespace vuk::schedule
