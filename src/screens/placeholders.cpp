@@ -52,6 +52,5 @@ namespace {
     unavailable("ask_wiz");
 }
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
-[[gnu::weak]] void plan_obrs(Context&, int) { unavailable("plan_obrs"); }
 
 }  // namespace vuk::screens

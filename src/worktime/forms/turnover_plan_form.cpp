@@ -1,4 +1,160 @@
-#include "screens/common.h"
+// "Planowane obroty doradców": each adviser's monthly turnover plan beside what was invoiced, for a year and the year
+// before.
+#include "schema/vuk/prac.h"
 #include "worktime/forms/panes.h"
+#include "worktime/forms/plan_panel.h"
+#include "worktime/rules/turnover_plans.h"
 
-void vuk::worktime::plan_obr(Context&, int) { screens::blokada(); }
+namespace vuk::worktime {
+
+namespace {
+
+constexpr QColor chosen_year_yellow{255, 255, 0};
+constexpr QColor year_before_grey{240, 240, 240};
+constexpr QColor saving_green{0, 255, 0};
+constexpr QColor button_grey{224, 223, 227};
+constexpr int all_advisers = -1;
+
+class TurnoverPlanForm : public Screen {
+public:
+    TurnoverPlanForm(Context& ctx, int year)
+        : Screen(ctx, "plan_obr", "Planowane obroty doradców - rok: " + QString::number(year)), year_(year) {
+        set_up_list();
+        layout(Column{
+            Row{label("lab_zakres", [this] { return plans_shown_ ? "PLAN" : "REALIZACJA"; }).font(18, true),
+                label("lab_kto", [this] { return who_; }).font(15, true), Stretch()},
+            ui::grow(list_),
+            Row{Column{block("1", year_ - 1, before_), block("2", year_, chosen_)},
+                ui::grow(box(chart_).visible_when([this] { return recounted_; }))},
+            controls(),
+        });
+        set_size(1366, 740);
+        load();
+    }
+
+private:
+    void set_up_list() {
+        list_.column("Rok", &TurnoverRow::rok);
+        const QStringList names = month_names(true);
+        for (size_t month = 0; month < 12; ++month) {
+            list_
+                .column(names[static_cast<qsizetype>(month)],
+                        [this, month](const TurnoverRow& row) {
+                            return whole(plans_shown_ ? row.plan[month] : row.realised(month)).text(0);
+                        })
+                .right();
+        }
+        list_.column("ID", &TurnoverRow::kod);
+        list_.column("Doradca", [this](const TurnoverRow& row) { return row.rok == year_ ? QString() : row.doradca; });
+        list_.column("Uwagi", &TurnoverRow::uwagi).stretch();
+        list_.colour(
+            [this](const TurnoverRow& row) { return row.rok == year_ ? chosen_year_yellow : year_before_grey; });
+        list_.identify_by([](const TurnoverRow& row) { return std::pair(row.kod, row.rok); });
+        list_.on_current([this](const TurnoverRow& row) { show(row.kod); });
+        list_.on_click([this](const TurnoverRow& row) { show(row.kod); });
+    }
+
+    Item block(const QString& name, int year, TurnoverBlock& values) {
+        const auto realised = [this] { return recounted_; };
+        const auto editable = [this, &values] { return editing_ && &values == &chosen_; };
+        const auto fixed = [] { return false; };
+        return Group{QString::number(year),
+                     Fields(std::vector<Fields::Line>{
+                         month_captions(*this, "lab_m" + name + "_"),
+                         month_boxes(*this, "plan", "pole_p" + name + "_", values.plan, editable),
+                         month_boxes(*this, label("lab_r" + name, "real.ogół.").enabled_when(realised),
+                                     "pole_r" + name + "_", values.realised, fixed, realised),
+                         month_boxes(*this, label("lab_u" + name, "usługi").enabled_when(realised),
+                                     "pole_u" + name + "_", values.services, fixed, realised),
+                         month_boxes(*this, label("lab_c" + name, "części").enabled_when(realised),
+                                     "pole_c" + name + "_", values.parts, fixed, realised)})};
+    }
+
+    Item controls() {
+        return Row{
+            Group{"Metoda kalkulacji",
+                  Row{check(
+                          "ch_start", "rozpoczyna", [this] { return attribution_ == Attribution::Opener; },
+                          [this](bool on) { attribution_ = on ? Attribution::Opener : Attribution::Halves; }),
+                      check(
+                          "ch_end", "kończy", [this] { return attribution_ == Attribution::Closer; },
+                          [this](bool on) { attribution_ = on ? Attribution::Closer : Attribution::Halves; }),
+                      check(
+                          "ch_half", "po 50%", [this] { return attribution_ == Attribution::Halves; },
+                          [this](bool on) { attribution_ = on ? Attribution::Halves : Attribution::Opener; })}},
+            check("ch_paid", "tylko zlec.płatne", paid_only_),
+            Stretch(),
+            Buttons{
+                button("bt_licz", "&przelicz i pokaż wyniki", [this] { recount(); }),
+                button("bt_zakres", "&zakres", [this] { switch_view(); }).enabled_when([this] { return recounted_; }),
+                button(
+                    "bt_plan", [this] { return editing_ ? "zapisz plan" : "zmień plan obrotów"; },
+                    [this] { change_plan(); })
+                    .enabled_when([this] { return shown_code_ != all_advisers; })
+                    .background([this] { return editing_ ? saving_green : button_grey; }),
+                cancel_button()},
+        };
+    }
+
+    void load() {
+        rows_ = turnover_list(ctx, year_);
+        list_.set_rows(rows_);
+        show(all_advisers);
+    }
+
+    void show(int code) {
+        shown_code_ = code;
+        who_ = code == all_advisers ? QString("wszyscy doradcy") : employee_name(code);
+        before_ = turnover_block(rows_, code, year_ - 1);
+        chosen_ = turnover_block(rows_, code, year_);
+        const Decimal maximum = code == all_advisers ? maxima_.all : maxima_.one;
+        show_bars(chart_, chart_bars(chosen_.plan, chosen_.realised, maximum, 0));
+    }
+
+    QString employee_name(int code) const {
+        const auto employee = ctx.table<Prac>().match(Prac::by::prac1, {code}).first();
+        return employee ? employee->imie.trimmed() + " " + employee->nazwisko.trimmed() : QString();
+    }
+
+    void recount() {
+        recounted_ = true;
+        maxima_ = recount_turnover(ctx, year_, attribution_, paid_only_, rows_);
+        list_.set_rows(rows_);
+        show(all_advisers);
+    }
+
+    void switch_view() {
+        plans_shown_ = !plans_shown_;
+        list_.reload();
+    }
+
+    void change_plan() {
+        if (!editing_) {
+            editing_ = true;
+            return focus("pole_p2_01");
+        }
+        editing_ = false;
+        save_turnover_plan(ctx, shown_code_, year_, chosen_.plan);
+        load();
+    }
+
+    const int year_;
+    std::vector<TurnoverRow> rows_;
+    ui::Grid<TurnoverRow> list_{"Grid1"};
+    ui::BarChart chart_{"chart"};
+    TurnoverBlock before_, chosen_;
+    TurnoverMaxima maxima_;
+    Attribution attribution_ = Attribution::Halves;
+    bool paid_only_ = true, plans_shown_ = true, recounted_ = false, editing_ = false;
+    int shown_code_ = all_advisers;
+    QString who_;
+};
+
+}  // namespace
+
+void plan_obr(Context& ctx, int year) {
+    TurnoverPlanForm form(ctx, year);
+    form.run();
+}
+
+}  // namespace vuk::worktime

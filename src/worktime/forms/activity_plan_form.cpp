@@ -1,0 +1,160 @@
+// "Planowana aktywność pracowników": how many CRM activities of each category the employees of a department plan
+// in each month of a year, against the CRM records that they had.
+#include "lib/crm_texts.h"
+#include "schema/jaq/prac.h"
+#include "screens/worktime.h"
+#include "worktime/forms/plan_panel.h"
+#include "worktime/rules/activity_plans.h"
+
+namespace vuk::worktime {
+
+namespace {
+
+constexpr QColor heading_yellow{255, 255, 0};
+constexpr QColor category_grey{240, 240, 240};
+constexpr QColor saving_green{0, 255, 0};
+constexpr QColor button_grey{224, 223, 227};
+
+class ActivityPlanForm : public Screen {
+public:
+    ActivityPlanForm(Context& ctx, int year)
+        : Screen(ctx, "plan_obrs", "Planowana aktywność pracowników - rok: " + QString::number(year)), year_(year) {
+        set_up_list();
+        layout(Column{
+            Row{label("lab_dzial", "Pracownicy działu:"), field("pole_dzial", mask_).width(7).upper(),
+                button("bt_odswiez", "&odśwież listę", [this] { load(); }), Stretch(), label("lab_policz", "Policz:"),
+                check("ch_plan", "zaplanowane", statuses_.planned), check("ch_real", "zrealizowane", statuses_.done)},
+            Row{label("lab_kto", [this] { return who_; }).font(15, true),
+                label("lab_kat", [this] { return category_text_; }).font(15), Stretch(),
+                label("lab_zakres", [this] { return plans_shown_ ? "PLAN" : "REALIZACJA"; }).font(18, true)},
+            ui::grow(list_),
+            Row{Group{QString::number(year),
+                      Fields(std::vector<Fields::Line>{
+                          month_captions(*this, "lab_m_"),
+                          month_boxes(*this, "plan", "pole_p_", plan_, [this] { return editing_; }),
+                          month_boxes(*this, "realizac,", "pole_r_", counts_, [] { return false; })})},
+                ui::grow(box(chart_).visible_when([this] { return counted_; }))},
+            Buttons{button("bt_licz", "&przelicz i pokaż wyniki", [this] { count(); }),
+                    button("bt_zakres", "&zakres", [this] { switch_view(); }).enabled_when([this] { return counted_; }),
+                    button(
+                        "bt_plan", [this] { return editing_ ? "zapisz plan" : "zmień plan aktywności"; },
+                        [this] { change_plan(); })
+                        .enabled_when([this] { return shown_code_ != 0 && shown_category_ != 0; })
+                        .background([this] { return editing_ ? saving_green : button_grey; }),
+                    cancel_button()},
+        });
+        set_size(1366, 740);
+        load();
+    }
+
+private:
+    void set_up_list() {
+        list_
+            .column("ID",
+                    [](const ActivityRow& row) { return row.kategoria == 0 ? QString::number(row.kod) : QString(); })
+            .right();
+        list_.column("Pracownik", [](const ActivityRow& row) { return row.kategoria == 0 ? row.doradca : QString(); });
+        list_
+            .column(
+                "Kat.",
+                [](const ActivityRow& row) { return row.kategoria == 0 ? QString() : QString::number(row.kategoria); })
+            .right();
+        list_.column("Opis kategorii",
+                     [](const ActivityRow& row) { return row.kategoria == 0 ? QString() : def_kat(row.kategoria); });
+        const QStringList names = month_names(true);
+        for (size_t month = 0; month < 12; ++month) {
+            list_
+                .column(names[static_cast<qsizetype>(month)],
+                        [this, month](const ActivityRow& row) {
+                            if (row.kategoria == 0) return QString();
+                            return whole(plans_shown_ ? row.plan[month] : row.counts[month]).text(0);
+                        })
+                .right();
+        }
+        list_.column("Uwagi", &ActivityRow::uwagi).stretch();
+        list_.colour([](const ActivityRow& row) { return row.kategoria == 0 ? heading_yellow : category_grey; });
+        list_.identify_by([](const ActivityRow& row) { return std::pair(row.kod, row.kategoria); });
+        list_.on_current([this](const ActivityRow& row) { show(row); });
+        list_.on_click([this](const ActivityRow& row) { show(row); });
+    }
+
+    void load() {
+        rows_ = activity_list(ctx, year_, mask_);
+        list_.set_rows(rows_);
+        clear_panel();
+    }
+
+    void clear_panel() {
+        editing_ = false;
+        shown_code_ = shown_category_ = 0;
+        plan_ = counts_ = {};
+        who_.clear();
+        category_text_.clear();
+        show_bars(chart_, flat_bars());
+    }
+
+    void show(const ActivityRow& row) {
+        editing_ = false;
+        shown_code_ = row.kod;
+        shown_category_ = row.kategoria;
+        who_ = employee_name(row.kod);
+        category_text_ = row.kategoria == 0
+                             ? QString()
+                             : "Kategoria: (" + QString::number(row.kategoria) + ") - " + def_kat(row.kategoria);
+        for (size_t month = 0; month < 12; ++month) {
+            plan_[month] = whole(row.plan[month]);
+            counts_[month] = whole(row.counts[month]);
+        }
+        show_bars(chart_, chart_bars(plan_, counts_, largest_, 2));
+    }
+
+    QString employee_name(int code) const {
+        const auto employees = ctx.central_employees();
+        const auto employee = employees ? employees->match(jaq::Prac::by::prac1, {code}).first() : std::nullopt;
+        return employee ? employee->imie.trimmed() + " " + employee->nazwisko.trimmed() : QString();
+    }
+
+    void count() {
+        who_ = "czekaj...";
+        largest_ = count_activity(ctx, year_, statuses_, rows_);
+        counted_ = true;
+        list_.set_rows(rows_);
+        clear_panel();
+    }
+
+    void switch_view() {
+        plans_shown_ = !plans_shown_;
+        list_.reload();
+    }
+
+    void change_plan() {
+        if (!editing_) {
+            editing_ = true;
+            return focus("pole_p_01");
+        }
+        editing_ = false;
+        save_activity_plan(ctx, shown_code_, year_, shown_category_, plan_);
+        load();
+    }
+
+    const int year_;
+    QString mask_ = "???????";
+    CountedStatuses statuses_;
+    std::vector<ActivityRow> rows_;
+    ui::Grid<ActivityRow> list_{"Grid1"};
+    ui::BarChart chart_{"chart"};
+    Months plan_{}, counts_{};
+    Decimal largest_;
+    bool plans_shown_ = true, counted_ = false, editing_ = false;
+    int shown_code_ = 0, shown_category_ = 0;
+    QString who_, category_text_;
+};
+
+}  // namespace
+
+}  // namespace vuk::worktime
+
+void vuk::screens::plan_obrs(Context& ctx, int year) {
+    worktime::ActivityPlanForm form(ctx, year);
+    form.run();
+}

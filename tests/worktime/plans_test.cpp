@@ -1,0 +1,240 @@
+#include "worktime/rules/activity_plans.h"
+#include "worktime/rules/turnover_plans.h"
+
+#include "kit/site/screen_test.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/plan.h"
+#include "schema/jaq/prac.h"
+#include "schema/vuk/faktury.h"
+#include "schema/vuk/plan.h"
+#include "schema/vuk/prac.h"
+#include "schema/vuk/zlecenia.h"
+#include "screens/worktime.h"
+#include "worktime/forms/panes.h"
+
+namespace vuk::test {
+
+namespace {
+
+using worktime::Attribution;
+using worktime::Months;
+
+Months months_from(std::initializer_list<int> values) {
+    Months months{};
+    size_t at = 0;
+    for (const int value : values) months[at++] = value;
+    return months;
+}
+
+struct TurnoverPlans : ScreenTest {
+    TurnoverPlans() {
+        for (const auto& [code, surname, kind] :
+             {std::tuple(2, "Zielińska", "D"), std::tuple(3, "Wójcik", "U"), std::tuple(12, "Mazur", "M")}) {
+            add<Prac>([&](Prac& row) {
+                row.kod = code;
+                row.nazwisko = surname;
+                row.imie = "Ewa";
+                row.rodzaj = kind;
+            });
+        }
+        add_order(100, 2, 3);
+        add_order(101, 2, 2);
+    }
+    void add_order(int number, int opener, int closer) {
+        add<Zlecenia>([&](Zlecenia& row) {
+            row.zlecenie = number;
+            row.mechanik = opener;
+            row.doradca_2 = closer;
+        });
+    }
+    void add_document(int order, Date day, Decimal labour, Decimal parts, const QString& kind = "V") {
+        add<Faktury>([&](Faktury& row) {
+            row.zlecenie = order;
+            row.data = day;
+            row.rodzaj = kind;
+            row.wart_r_23 = labour;
+            row.wart_m_23 = parts;
+        });
+    }
+    const worktime::TurnoverRow& row(const std::vector<worktime::TurnoverRow>& list, int code, int year) {
+        return *std::ranges::find_if(list, [&](const auto& r) { return r.kod == code && r.rok == year; });
+    }
+};
+
+}  // namespace
+
+TEST(PlanCharts, ScaleTheBarsToNinety) {
+    using worktime::chart_bars;
+    // A largest value below 45 makes a whole unit of 0: every bar stays 1 high.
+    EXPECT_EQ(chart_bars(months_from({40}), months_from({20}), 44, 0).plan[0], 1);
+    const auto bars = chart_bars(months_from({100, 95, 0}), months_from({50, -10, 7}), 100, 0);
+    EXPECT_EQ((std::tuple(bars.plan[0], bars.plan[1], bars.done[0], bars.done[1])), std::tuple(90, 90, 50, 1));
+    EXPECT_EQ(bars.percent[0], "          50 %");
+    EXPECT_EQ(bars.percent[1], "         -11 %");
+    EXPECT_EQ(bars.percent[2], "");  // no plan, no percentage
+    // Counts are scaled by a unit of two decimals.
+    EXPECT_EQ(chart_bars(months_from({1}), months_from({0}), 1, 2).plan[0], 90);
+}
+
+TEST_F(TurnoverPlans, CountsWhatTheAdvisersOpenedAndClosed) {
+    add_document(100, Date(2026, 1, 10), 1000, 400);
+    add_document(101, Date(2026, 1, 20), 200, 0);
+    add_document(100, Date(2026, 2, 3), 300, 0, "W");  // not paid
+    add_document(0, Date(2026, 2, 3), 5000, 0);        // collective
+    add_document(999, Date(2025, 12, 1), 80, 0);       // its order is gone
+    add_document(100, Date(2027, 1, 1), 80, 0);        // after the year
+
+    auto list = worktime::turnover_list(ctx, 2026);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ((std::tuple(list[0].kod, list[0].rok, list[1].rok)), std::tuple(3, 2025, 2026));  // Wójcik first
+
+    auto maxima = worktime::recount_turnover(ctx, 2026, Attribution::Halves, true, list);
+    EXPECT_EQ(row(list, 2, 2026).realised(0), 900);  // half of 1400 and all of 200
+    EXPECT_EQ(row(list, 3, 2026).realised(0), 700);
+    EXPECT_EQ(row(list, 0, 2025).realised(11), 80);
+    EXPECT_EQ(row(list, 0, 2025).doradca, "XXX");
+    EXPECT_EQ(maxima.one, 900);
+    EXPECT_EQ(maxima.all, 1600);
+    EXPECT_EQ(worktime::turnover_block(list, -1, 2026).realised[0], 1600);
+
+    worktime::recount_turnover(ctx, 2026, Attribution::Opener, false, list);
+    EXPECT_EQ(row(list, 2, 2026).realised(1), 300);
+    EXPECT_EQ(row(list, 3, 2026).realised(0), 0);  // the closer has a row, with nothing
+}
+
+// Two saves leave one current version, and the later one is shown.
+TEST_F(TurnoverPlans, KeepEveryVersionAndShowTheLast) {
+    worktime::save_turnover_plan(ctx, 2, 2026, months_from({100}));
+    ctx.clock.advance(60);
+    ctx.user.has_user = "EWA";
+    worktime::save_turnover_plan(ctx, 2, 2026, months_from({150}));
+    const auto versions = ctx.table<Plan>().all();  // in the order of saving
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ((std::tuple(versions[0].status, versions[0].user_del)), std::tuple("X", "EWA"));
+    EXPECT_EQ(versions[0].time_del, versions[1].time_rej);
+    EXPECT_EQ(versions[1].status, "");
+    const auto list = worktime::turnover_list(ctx, 2026);
+    EXPECT_EQ(row(list, 2, 2026).plan[0], 150);
+    EXPECT_EQ(row(list, 2, 2026).uwagi, "2026.03.16 10:01:00  (EWA)");
+}
+
+TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
+    add_document(100, Date(2026, 3, 10), 1000, 0);
+    user.start([this] { worktime::plan_obr(ctx, 2026); });
+    EXPECT_EQ(user.title(), "Planowane obroty doradców - rok: 2026");
+    EXPECT_EQ(user.text("lab_kto"), "wszyscy doradcy");
+    EXPECT_FALSE(user.usable("bt_zakres"));
+    EXPECT_FALSE(user.usable("bt_plan"));
+    user.click_row("Grid1", 3);  // Zielińska, 2026
+    EXPECT_EQ(user.text("lab_kto"), "Ewa Zielińska");
+    user.click("bt_plan");
+    EXPECT_EQ(user.text("bt_plan"), "zapisz plan");
+    user.type("pole_p2_03", "1000");
+    user.click("bt_plan");
+    EXPECT_EQ(ctx.table<Plan>().where(&Plan::kod, 2).require().plan_03, 1000);
+    user.click("bt_licz");
+    EXPECT_EQ(user.text("pole_r2_03"), "1000");  // all advisers: half each
+    user.click_row("Grid1", 3);
+    EXPECT_EQ(user.text("pole_r2_03"), "500");
+    user.photograph();
+    user.click("bt_zakres");
+    EXPECT_EQ(user.text("lab_zakres"), "REALIZACJA");
+    EXPECT_EQ(user.cell("Grid1", 3, "Marzec"), "500");
+    user.press("Esc");
+}
+
+struct ActivityPlans : ScreenTest {
+    ActivityPlans() {
+        ctx.glob_sys = "JAQ";
+        const auto employees = ctx.central_employees().value();
+        for (const auto& [code, surname, department] :
+             {std::tuple(5, "Sprzedawca", "SPRZED"), std::tuple(6, "Serwisant", "SERWIS"),
+              std::tuple(7, "Inny", "X")}) {
+            jaq::Prac row;
+            row.kod = code;
+            row.nazwisko = surname;
+            row.imie = "Adam";
+            row.dzial = department;
+            insert(employees, row);
+        }
+    }
+    void add_record(const QString& status, int category, int employee, Date due, DateTime taken = {}, int taker = 0,
+                    DateTime done = {}, int finisher = 0) {
+        Crm record;
+        record.status = status;
+        record.kategoria = category;
+        record.pracownik = employee;
+        record.termin = due;
+        record.time_akt = taken;
+        record.prac_akt = taker;
+        record.time_kon = done;
+        record.prac_kon = finisher;
+        insert(ctx.jaq()->table_as<Crm, jaq::Crm>(), record);
+    }
+    Decimal count_of(const std::vector<worktime::ActivityRow>& list, int code, int category, int month) {
+        const auto found =
+            std::ranges::find_if(list, [&](const auto& r) { return r.kod == code && r.kategoria == category; });
+        return found == list.end() ? Decimal(-1) : found->counts[static_cast<size_t>(month - 1)];
+    }
+};
+
+TEST_F(ActivityPlans, CountTheRecordsOfTheYear) {
+    add_record("NEW", 2, 5, Date(2026, 4, 2));
+    add_record("AKT", 2, 5, Date(2026, 4, 2), DateTime(Date(2025, 12, 30)), 6);  // taken the year before
+    add_record("AKT", 3, 5, Date(2026, 4, 2), DateTime(Date(2026, 5, 2)), 6);
+    add_record("OLD", 3, 5, Date(2026, 6, 1), DateTime(Date(2026, 5, 2)), 0, DateTime(Date(2026, 7, 3)), 0);
+    add_record("OLD", 3, 6, Date(2026, 8, 1));
+    add_record("OLD", 5, 5, Date(2026, 8, 1));  // a category without a plan
+    add_record("DEL", 3, 5, Date(2026, 8, 1));
+
+    auto list = worktime::activity_list(ctx, 2026, "???????");
+    ASSERT_EQ(list.size(), 27u);
+    EXPECT_EQ((std::tuple(list[0].kod, list[0].kategoria, list[1].kategoria)), std::tuple(7, 0, 1));  // Inny first
+    worktime::count_activity(ctx, 2026, {.planned = false, .done = true}, list);
+    EXPECT_EQ(count_of(list, 5, 3, 7), 1);
+    EXPECT_EQ(count_of(list, 6, 3, 8), 1);
+    EXPECT_EQ(count_of(list, 5, 2, 4), 0);
+    worktime::count_activity(ctx, 2026, {.planned = true, .done = false}, list);
+    EXPECT_EQ(count_of(list, 5, 2, 4), 1);
+    EXPECT_EQ(count_of(list, 6, 3, 5), 1);
+    EXPECT_EQ(count_of(list, 6, 2, 12), 0);
+    EXPECT_EQ(count_of(list, 5, 3, 7), 0);
+
+    list = worktime::activity_list(ctx, 2026, "S?R????");
+    EXPECT_EQ(list.size(), 18u);
+    EXPECT_EQ(worktime::activity_list(ctx, 2026, "SP?????").size(), 9u);
+}
+
+TEST_F(ActivityPlans, TheFormChangesAPlanOfOneCategory) {
+    add_record("OLD", 4, 5, Date(2026, 2, 1));
+    user.start([this] { screens::plan_obrs(ctx, 2026); });
+    EXPECT_EQ(user.title(), "Planowana aktywność pracowników - rok: 2026");
+    user.type("pole_dzial", "sp");
+    user.click("bt_odswiez");
+    EXPECT_EQ(user.rows("Grid1"), 9);
+    user.click_row("Grid1", 0);
+    EXPECT_FALSE(user.usable("bt_plan"));  // a heading row
+    user.click_row("Grid1", 4);
+    EXPECT_EQ(user.text("lab_kat"), "Kategoria: (4) - umowa");
+    user.click("bt_plan");
+    user.type("pole_p_02", "3");
+    user.click("bt_plan");
+    EXPECT_FALSE(user.usable("bt_plan"));  // the list is loaded again, and nothing is shown
+    user.click_row("Grid1", 4);
+    user.click("bt_plan");
+    user.type("pole_p_02", "4");
+    user.click("bt_plan");
+    const auto versions = ctx.jaq()->table<jaq::Plan>().all();
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ((std::tuple(versions[0].status, versions[1].status, versions[1].plan_02)), std::tuple("X", "", 4));
+
+    user.click("bt_licz");
+    user.click_row("Grid1", 4);
+    EXPECT_EQ(user.text("pole_r_02"), "1");
+    EXPECT_EQ(user.cell("Grid1", 4, "Luty"), "4");
+    user.photograph();
+    user.click("bt_zakres");
+    EXPECT_EQ(user.cell("Grid1", 4, "Luty"), "1");
+}
+
+}  // namespace vuk::test
