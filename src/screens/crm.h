@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "crm/rules/entry.h"
 #include "crm/rules/lists.h"
 #include "platform/db/definition.h"
 
@@ -42,6 +43,8 @@ db::RecNo crm_news(Context& ctx, const SalesEvent& event);
 void crm_flt(Context& ctx, int client);
 /// The records that pass a filter; modeless. An open view of the same filter comes forward, any other is replaced.
 void crm_flt(Context& ctx, const crm::Filter& filter);
+/// The clients of a group with the contact to note for each; nothing when the declaration was left.
+std::optional<std::vector<crm::GroupMember>> crm_grupa(Context& ctx);
 /// A client's CRM statistics.
 void pok_stat(Context& ctx, int client);
 /// Adds a client ("O"), supplier ("D"), employee ("P") or contact person ("K") to the mailing list.

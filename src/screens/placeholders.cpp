@@ -23,11 +23,9 @@ namespace {
 
 }  // namespace
 
-[[gnu::weak]] void crm_proc(Context&, Date) { unavailable("crm_proc"); }
-[[gnu::weak]] db::RecNo crm_new(Context&, int, db::RecNo) { unavailable("crm_new"); }
-[[gnu::weak]] void crm_correct(Context&, db::RecNo) { unavailable("crm_correct"); }
 [[gnu::weak]] void crm_newo(Context&, Date, int, const QString&, int) { unavailable("crm_newo"); }
 [[gnu::weak]] db::RecNo crm_news(Context&, const SalesEvent&) { unavailable("crm_news"); }
+[[gnu::weak]] std::optional<std::vector<crm::GroupMember>> crm_grupa(Context&) { unavailable("crm_grupa"); }
 [[gnu::weak]] void pok_stat(Context&, int) { unavailable("pok_stat"); }
 [[gnu::weak]] void dod_list(Context&, const QString&, db::RecNo) { unavailable("dod_list"); }
 [[gnu::weak]] std::unique_ptr<MainPage> campaigns_page(Context& ctx) { return empty_page(ctx); }

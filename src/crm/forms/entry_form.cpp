@@ -1,0 +1,315 @@
+#include "crm/forms/entry_form.h"
+
+#include "crm/forms/entry_panels.h"
+#include "crm/rules/completion_start.h"
+#include "lib/crm_texts.h"
+#include "lib/parties.h"
+#include "schema/jaq/pojazdy.h"
+#include "screens/crm.h"
+#include "screens/jaq.h"
+#include "screens/registers.h"
+#include "screens/schedule.h"
+
+namespace vuk::crm {
+
+namespace {
+
+std::vector<ui::Option> numbered(const QStringList& captions) {
+    std::vector<ui::Option> options;
+    for (int i = 0; i < captions.size(); ++i) options.emplace_back(i + 1, captions[i]);
+    return options;
+}
+
+class EntryForm : public Screen {
+public:
+    EntryForm(Context& ctx, Entry entry, const EntryOptions& options)
+        : Screen(ctx, options.form, "Zapisy CRM"),
+          entry_(std::move(entry)),
+          options_(options),
+          day_(ctx, [this](const QString& hour) { entry_.set_due_hour(hour); }),
+          threads_(ctx, entry_) {
+        layout(Column{
+            Row{ui::grow(Column{client_group(), category_group(), ui::grow(text_group())}),
+                ui::grow(Column{responsible_group(), due_group(), ui::grow(day_), threads_})},
+            Buttons{label("lab_tyt", entry_.correcting() ? "Korekta zadania" : "Nowe zadanie / zdarzenie").bold(),
+                    Stretch(), button("bt_save", "&Zapisz zadanie", [this] { save(); }).primary(), cancel_button()},
+        });
+        set_size(1340, 740);
+        threads_.reload();
+        show_day();
+    }
+
+    const std::optional<Crm>& saved() const { return saved_; }
+
+protected:
+    void escape() override {}
+
+private:
+    // ---- Client
+
+    Item client_group() {
+        const auto client_free = [this] { return !entry_.client_locked(); };
+        return Group{
+            "Kontrahent",
+            Row{field(
+                    "pole_ktr", [this] { return entry_.client(); }, [this](int code) { change_client(code); })
+                    .width(6)
+                    .editable_when(client_free)
+                    .picker(
+                        "bts_o", [this] { pick_client(); }, client_free),
+                button("bt_grupa", "Pobierz grupę klientów", [this] { declare_group(); })
+                    .visible_when([this] { return ctx.glob_sys == CrmSource::Workshop; })
+                    .enabled_when([this] { return !entry_.correcting() && !entry_.locked(); }),
+                Stretch()},
+            memo("pole_ktr_opis", std::as_const(entry_.description)).lines(3, true),
+            Fields{{"Osoba",
+                    field("pole_osoba", std::as_const(entry_.person)).picker("bt_kntk", [this] { pick_contact(); }),
+                    "Telefon", field("pole_tel_osoba", std::as_const(entry_.phone))}},
+        };
+    }
+
+    void change_client(int code) {
+        entry_.set_client(code);
+        threads_.reload();
+    }
+
+    void pick_client() {
+        const auto chosen = screens::get_kli(ctx, PartyKind::Client);
+        if (chosen && chosen->kod != 0 && !entry_.client_locked()) change_client(chosen->kod);
+    }
+
+    void pick_contact() {
+        if (entry_.client() == 0) throw Refusal("Najpierw wskaż kontrahenta...", "Nic z tego...", 4s);
+        const auto chosen = screens::get_ktnt(ctx, PartyKind::Client, entry_.client(), entry_.description.trimmed());
+        if (chosen) {
+            entry_.person = chosen->person.nazwisko.trimmed() + " " + chosen->person.imie.trimmed();
+            entry_.phone = chosen->phone;
+        } else if (options_.cancelled_contact_clears) {
+            entry_.person.clear();
+            entry_.phone.clear();
+        }
+    }
+
+    void declare_group() {
+        if (auto members = screens::crm_grupa(ctx)) {
+            entry_.set_group(std::move(*members));
+            threads_.reload();
+        }
+    }
+
+    // ---- Category and answers
+
+    Item category_group() {
+        std::vector<ui::Option> categories;
+        for (const CategoryChoice& choice : options_.categories) categories.emplace_back(choice.number, choice.caption);
+        std::vector<ui::Option> kinds{{0, ""}};
+        for (int kind = 1; kind <= 15; ++kind) kinds.emplace_back(kind, kt_kat(kind));
+        std::vector<ui::Option> classes{ui::Option("", "")};
+        for (const QString& text : class_texts(ctx)) classes.emplace_back(text);
+        const auto class_box = [&, this](int i) -> ui::Choice& {
+            return choice("pole_klasa" + QString::number(i + 1), entry_.classes[i])
+                .options(classes)
+                .editable()
+                .shown_width(7);
+        };
+        return Group{
+            "Kategoria zadania",
+            Row{radios(
+                    "opc_k", [this] { return entry_.category(); }, [this](int n) { entry_.set_category(n); })
+                    .options(categories)
+                    .vertical()
+                    .enabled_when([this] { return !entry_.category_locked(); }),
+                Column{
+                    choice("cb_kntk", entry_.contact_kind).options(kinds).shown_width(28),
+                    check("ch_uzup", "uzupełnienie", entry_.supplement),
+                    check("ch_kcs", "kontakt chwilowo stracony", entry_.contact_lost).visible_when([this] {
+                        return entry_.already_done && entry_.may_lose_contact();
+                    }),
+                    Group{"Priorytet", radios("opc_lev", entry_.priority)
+                                           .options(numbered({"1 - niski", "2 -", "3 -", "4 -", "5 - wysoki"}))},
+                    Group{"Dotyczy", radios("opc_dot", entry_.concerns)
+                                         .options(numbered({"Produkt", "Obsługa", "Jakość usługi", "Inne"}))},
+                    Row{label("lab_jak", [this] { return channel_caption(); }),
+                        radios("opc_jak", entry_.channel)
+                            .options(numbered({"telefon", "e-mail, fax", "poczta", "callcenter", "osobiście"}))},
+                    Row{"Klasa", class_box(0), class_box(1), class_box(2), class_box(3)},
+                    vehicle_row(),
+                    Stretch(),
+                }},
+        };
+    }
+
+    QString channel_caption() const {
+        if (entry_.category() == CrmCategory::Complaint) return "Źródło:";
+        return category_touched_ ? "Sposób:" : "Sposób";
+    }
+
+    Item vehicle_row() {
+        return Row{"Pojazd",
+                   field("pole_pozycja", std::as_const(entry_.vehicle))
+                       .width(6)
+                       .blank_zero()
+                       .picker("bt_poj", [this] { pick_vehicle(); }),
+                   field("pole_poj_opis", std::as_const(entry_.vehicle_description)).stretch(),
+                   check("ch_j", "właściwa jazda", entry_.real_drive).on_change([this] {
+                       entry_.confirm_date = !entry_.real_drive;
+                   }),
+                   check("ch_pj", "potwierdzenie terminu", entry_.confirm_date).on_change([this] {
+                       entry_.real_drive = !entry_.confirm_date;
+                   })};
+    }
+
+    void pick_vehicle() {
+        entry_.vehicle = screens::poj_graf(ctx, entry_.due()).value_or(0);
+        entry_.vehicle_description.clear();
+        const auto showroom = ctx.jaq();
+        if (!showroom || !showroom->has_table("pojazdy")) return;
+        const auto found = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {entry_.vehicle}).first();
+        if (!found) return;
+        entry_.vehicle_description = found->model.trimmed() + " " + found->wersja.trimmed();
+        entry_.classes[0] = cnv_kls(ctx, found->klasa.left(3));
+    }
+
+    Item text_group() {
+        const auto free = [this] { return !entry_.locked(); };
+        return Group{"Treść zadania:", ui::grow(memo("pole_zadanie", entry_.text).lines(4).editable_when(free))};
+    }
+
+    // ---- Who and when
+
+    Item responsible_group() {
+        const auto other = [this] { return !entry_.for_me(); };
+        return Group{
+            "Osoba odpowiedzialna",
+            Row{check(
+                    "ch_ja", "zapisz dla mnie", [this] { return entry_.for_me(); },
+                    [this](bool mine) { set_for_me(mine); }),
+                field("pole_ja", [this] { return ctx.user.has_prac; }).width(6),
+                label("lab_ja", ctx.user.has_imie.trimmed() + " " + ctx.user.has_nazwisko.trimmed()), Stretch()},
+            Row{check(
+                    "ch_kto", "zapisz dla:", [this] { return !entry_.for_me(); },
+                    [this](bool theirs) { set_for_me(!theirs); }),
+                field("pole_prac", std::as_const(entry_.employee))
+                    .width(6)
+                    .enabled_when(other)
+                    .picker(
+                        "bt_p", [this] { pick_employee(); }, other),
+                label("lab_kto", [this] { return entry_.employee_name; }), Stretch()},
+            Row{"Dla",
+                choice(
+                    "opc_dla", [this] { return entry_.destination(); },
+                    [this](int option) { entry_.set_destination(option); })
+                    .options(numbered({"wszystkie działy", "HOX - magazyn", "VUK - serwis", "JAQ - salon sprzedaży",
+                                       "ZOF - księgowość"}))
+                    .shown_width(22),
+                Stretch()},
+        };
+    }
+
+    void set_for_me(bool mine) {
+        entry_.set_for_me(mine);
+        show_day();
+    }
+
+    void pick_employee() {
+        const auto chosen = screens::get_prac(ctx);
+        entry_.employee = chosen ? chosen->kod : 0;
+        entry_.employee_name = chosen ? chosen->nazwa_1.trimmed() + " " + chosen->nazwa_2.trimmed() : QString();
+        show_day();
+    }
+
+    Item due_group() {
+        const auto free = [this] { return !entry_.locked(); };
+        std::vector<ui::Option> quick{{0, "dziś"},    {1, "jutro"},    {3, "3 dni"},     {7, "tydzień"},
+                                      {14, "14 dni"}, {30, "miesiąc"}, {180, "pół roku"}};
+        return Group{
+            Row{"Termin:",
+                field(
+                    "pole_termin", [this] { return entry_.due(); },
+                    [this](Date day) {
+                        entry_.set_due(day);
+                        show_day();
+                    })
+                    .editable_when(free)
+                    .picker(
+                        "bt_kal", [this] { pick_day(); }, free),
+                "Godzina",
+                field(
+                    "pole_terming", [this] { return entry_.due_hour(); },
+                    [this](const QString& hour) { entry_.type_due_hour(hour); })
+                    .time()
+                    .editable_when(free),
+                "Czas trwania", field("pole_czas", entry_.minutes).width(4).unit("min"),
+                label("lab_end", [this] { return entry_.end_text(); }), Stretch()},
+            Row{radios("opc_d", quick_days_,
+                       [this](int days) {
+                           quick_days_ = days;
+                           entry_.quick_due(days);
+                           show_day();
+                       })
+                    .options(quick)
+                    .visible_when([this] { return !entry_.correcting(); })
+                    .enabled_when(free),
+                Stretch()},
+            Row{duration_button("15 min", 15), duration_button("30 min", 30), duration_button("1h", 60),
+                duration_button("2h", 120), duration_button("3h", 180), duration_button("4h", 240),
+                duration_button("6h", 360), button("bt_plus_h", "+ 1h", [this] { entry_.minutes += 60; }).small(),
+                button("bt_plus_d", "+ 1doba", [this] { entry_.minutes += 1440; }).small(), Stretch()},
+            check("ch_juz", "zapisz jako \"już wykonane\"", entry_.already_done),
+        };
+    }
+
+    ui::Button& duration_button(const QString& caption, int minutes) {
+        return button("bt_" + QString::number(minutes), caption, [this, minutes] { entry_.minutes = minutes; }).small();
+    }
+
+    void pick_day() {
+        const auto day = screens::kalend(
+            ctx,
+            {.from = entry_.due(), .days = 90, .owner_kind = "P", .owner = entry_.responsible(), .pick_day = true});
+        if (!day) return;
+        entry_.set_due(*day);
+        show_day();
+    }
+
+    void show_day() { day_.show_day(entry_.due(), entry_.responsible()); }
+
+    // ---- Save
+
+    void save() {
+        saved_ = save_entry(ctx, entry_);
+        accept();
+    }
+
+    Entry entry_;
+    EntryOptions options_;
+    bool category_touched_ = false;
+    int quick_days_ = 0;
+    std::optional<Crm> saved_;
+    DayView day_;
+    ThreadPanel threads_;
+};
+
+}  // namespace
+
+std::optional<Crm> run_entry(Context& ctx, Entry entry, const EntryOptions& options) {
+    const db::RecNo predecessor = entry.predecessor();
+    EntryForm form(ctx, std::move(entry), options);
+    if (form.run() && form.saved()) return form.saved();
+    if (predecessor > 1) screens::crm_esc(ctx, static_cast<int>(predecessor));
+    return std::nullopt;
+}
+
+}  // namespace vuk::crm
+
+vuk::db::RecNo vuk::screens::crm_new(Context& ctx, int client, db::RecNo predecessor) {
+    const auto saved = crm::run_entry(ctx, crm::Entry::new_for(ctx, client, predecessor));
+    const bool wants_follow_up = ctx.glob_sys == CrmSource::VehicleSales && saved && saved->status == CrmStatus::Done;
+    return wants_follow_up ? saved->recno : 0;
+}
+
+void vuk::screens::crm_correct(Context& ctx, db::RecNo record) {
+    const auto stored = ctx.table<Crm>().get(record);
+    if (!stored) return;
+    crm::run_entry(ctx, crm::Entry::correction_of(ctx, *stored));
+}

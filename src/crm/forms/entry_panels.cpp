@@ -1,0 +1,75 @@
+#include "crm/forms/entry_panels.h"
+
+#include "crm/rules/columns.h"
+#include "crm/rules/day_bar.h"
+
+namespace vuk::crm {
+
+DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour)
+    : Pane(ctx, "grafik"), pick_hour_(std::move(pick_hour)) {
+    add_columns(list_, {Col::Status, Col::DueTime, Col::PersonAndPhone, Col::CategoryText, Col::Task});
+    list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
+    list_.on_current([this] { show_selected(); });
+    list_.on_click([this] { show_selected(); });
+    list_.min_rows(3);
+    bar_.on_click([this](const ui::TimeBar::Hit& hit) { pick_hour_(hhmm(hit.minute)); });
+    layout(Group{
+        label("lab_graf", [this] { return caption_; }).bold(),
+        ui::grow(list_),
+        Row{ui::grow(memo("pole_det", std::as_const(details_)).lines(2, true)),
+            label("lab_brak", [this] { return note_; })},
+        bar_,
+    });
+}
+
+void DayView::show_day(Date day, int employee) {
+    day_ = day;
+    caption_ = "Grafik - " + day.text() + " (nr: " + QString::number(employee) + ")";
+    records_ = day_records(ctx, employee, day);
+    note_ = records_.empty() ? "brak zapisów w grafiku..." : QString();
+    list_.set_rows(records_);
+    list_.select_first();
+    bar_.set_day(day_bar(ctx, records_, day));
+    show_selected();
+}
+
+void DayView::show_selected() {
+    const auto row = list_.current();
+    if (!row) {
+        details_.clear();
+        return;
+    }
+    details_ = QStringList{row->termin_g + " - " + row->osoba.trimmed(), row->tel_osoba.trimmed(), row->tresc.trimmed(),
+                           row->tresc_akt.trimmed(), row->tresc_kon.trimmed()}
+                   .join('\n');
+}
+
+ThreadPanel::ThreadPanel(Context& ctx, Entry& entry) : Pane(ctx, "watki"), entry_(entry) {
+    list_.column("Zamknij", [](const Thread& row) { return row.ticked; }).on_toggle([this](Thread& row, bool ticked) {
+        for (Thread& thread : entry_.threads) {
+            if (thread.record.recno == row.record.recno) thread.ticked = ticked;
+        }
+        row.ticked = ticked;
+    });
+    list_.column("Termin", [](const Thread& row) { return row.record.termin.text() + " " + row.record.termin_g; });
+    list_.column("Status", [](const Thread& row) { return row.record.status; });
+    list_.column("Opis", [](const Thread& row) { return first_lines(row.record.tresc); }).stretch();
+    list_.column("Zarejestrowano", [](const Thread& row) { return row.record.time_rej; });
+    list_.column("Jako zadanie dla", [](const Thread& row) { return row.record.prac_opis; });
+    list_.identify_by([](const Thread& row) { return row.record.recno; });
+    list_.min_rows(2);
+    list_.empty_text("brak otwartych wątków");
+    layout(Group{"Inne, aktywne wątki CRM związane z klientem",
+                 label("lab_watki", [this] { return QString(entry_.description).replace('\n', "  "); }).elided(),
+                 "Zaznacz wątki do zamknięcia", ui::grow(list_)});
+}
+
+void ThreadPanel::reload() {
+    std::vector<Thread> rows;
+    for (const Thread& thread : entry_.threads) {
+        if (thread.record.recno != 0) rows.push_back(thread);
+    }
+    list_.set_rows(rows);
+}
+
+}  // namespace vuk::crm

@@ -1,0 +1,42 @@
+// The two helpers beside the CRM entry: the responsible person's day, as a list and a time bar on which a click picks
+// the due hour, and the client's other open tasks, which the save may close.
+#pragma once
+
+#include "crm/rules/entry.h"
+#include "platform/ui/time_bar.h"
+#include "screens/screen.h"
+
+namespace vuk::crm {
+
+class DayView : public Pane {
+public:
+    /// `pick_hour` gets the time clicked on the bar.
+    DayView(Context& ctx, std::function<void(const QString&)> pick_hour);
+
+    void show_day(Date day, int employee);
+    const QString& caption() const { return caption_; }
+
+private:
+    void show_selected();
+
+    std::function<void(const QString&)> pick_hour_;
+    std::vector<Crm> records_;
+    QString caption_, details_, note_;
+    Date day_;
+    ui::Grid<Crm> list_{"Grid2"};
+    ui::TimeBar bar_{"sh_bar"};
+};
+
+class ThreadPanel : public Pane {
+public:
+    ThreadPanel(Context& ctx, Entry& entry);
+
+    /// After the entry's client has changed.
+    void reload();
+
+private:
+    Entry& entry_;
+    ui::Grid<Thread> list_{"Grid3"};
+};
+
+}  // namespace vuk::crm

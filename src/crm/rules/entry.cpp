@@ -1,0 +1,341 @@
+#include "crm/rules/entry.h"
+
+#include "crm/rules/records.h"
+#include "lib/codes.h"
+#include "lib/crm_texts.h"
+#include "lib/parties.h"
+#include "platform/base/text.h"
+#include "schema/vuk/kontakty.h"
+
+namespace vuk::crm {
+
+namespace {
+
+constexpr int day_minutes = 24 * 60;
+constexpr int booking_digits = 5;
+
+int clamped(const QString& digit, int lowest, int highest) {
+    return std::clamp(digit.trimmed().toInt(), lowest, highest);
+}
+
+std::optional<int> hour_minutes(const QString& hour) {
+    const auto minutes = minutes_of_day(hour.trimmed());
+    if (!minutes || *minutes >= day_minutes || hour.trimmed().size() != 5) return std::nullopt;
+    return minutes;
+}
+
+DateTime at(Date day, int minutes) { return DateTime(day, minutes / 60, minutes % 60); }
+
+QString class_shown(const Context& ctx, const QString& code) {
+    const QString known = cnv_kls(ctx, code);
+    return known.isEmpty() ? code.trimmed() : known;
+}
+
+/// The sub-category and the category's text, by the rules of the category, the kind of contact and the ticks.
+struct Classified {
+    int sub_kat = 0;
+    QString kat_opis;
+};
+
+Classified classify(const Entry& entry) {
+    Classified result{0, fun_crmk(entry.category())};
+    if (entry.category() == CrmCategory::Contact) {
+        result.sub_kat = entry.contact_kind;
+        result.kat_opis = "kontakt - " + kt_kat(entry.contact_kind);
+    } else if (entry.category() == CrmCategory::Offer && entry.supplement) {
+        result.sub_kat = 1;
+        result.kat_opis = "oferta - uzupełnienie";
+    }
+    if (entry.may_lose_contact() && entry.contact_lost && entry.already_done) result.sub_kat = lost_contact;
+    return result;
+}
+
+/// What a correction shows of the classification, so that it is kept while nothing that decides it changes.
+bool classification_changed(const Entry& entry) {
+    const Crm& stored = *entry.stored();
+    const Classified now = classify(entry);
+    return now.sub_kat != stored.sub_kat || stored.kategoria != entry.category();
+}
+
+QString responsible_name(const Context& ctx, const Entry& entry) {
+    return entry.for_me() ? ctx.user.full_name() : entry.employee_name;
+}
+
+void fill_common(const Context& ctx, const Entry& entry, Crm& row) {
+    row.termin = entry.due();
+    row.termin_g = entry.due_hour();
+    row.czas = entry.minutes;
+    row.przeznacz = destination_codes().value(entry.destination() - 1, CrmDestination::Everyone);
+    row.pracownik = entry.responsible();
+    row.prac_opis = responsible_name(ctx, entry);
+    row.kategoria = entry.category();
+    row.osoba = entry.person;
+    row.tel_osoba = entry.phone;
+    row.kontr_kat = entry.contract;
+    row.priorytet = str(entry.priority);
+    row.dotyczy = str(entry.concerns);
+    row.klasa_1 = entry.classes[0].left(3).toUpper();
+    row.klasa_2 = entry.classes[1].left(3).toUpper();
+    row.klasa_3 = entry.classes[2].left(3).toUpper();
+    row.klasa_4 = entry.classes[3].left(3).toUpper();
+    if (entry.category() == CrmCategory::Complaint) {
+        row.jak_in = str(entry.channel);
+    } else {
+        row.jak_out = str(entry.channel);
+    }
+}
+
+QString with_span(const Entry& entry, int start_minutes) {
+    const DateTime start = at(entry.due(), start_minutes);
+    const DateTime end = start + qint64(entry.minutes) * 60;
+    if (start.date() == end.date()) return entry.text;
+    return "od: " + start.text() + " do: " + end.text() + "\n" + entry.text;
+}
+
+Crm new_record(const Context& ctx, const Entry& entry, const QString& text) {
+    Crm row;
+    row.prac_rej = ctx.user.has_prac;
+    row.kontrahent = row.kontr_lok = entry.client();
+    row.typ_kontr = PartyKind::Client;
+    row.ktr_opis = entry.description;
+    row.system = CrmSource::ByHand;
+    row.em_osoba = entry.email;
+    fill_common(ctx, entry, row);
+    const Classified classified = classify(entry);
+    row.sub_kat = classified.sub_kat;
+    row.kat_opis = classified.kat_opis;
+    if (entry.already_done) {
+        row.status = CrmStatus::Done;
+        row.time_kon = entry.opened();
+        row.user_kon = ctx.user.has_user;
+        row.prac_kon = entry.responsible();
+        row.tresc_kon = text;
+    } else {
+        row.status = CrmStatus::ToDo;
+        row.tresc = entry.category() == CrmCategory::TestDrive ? entry.vehicle_description + "\n\n" + text : text;
+    }
+    return row;
+}
+
+Crm corrected(const Context& ctx, const Entry& entry, const Crm& stored, const QString& text, DateTime moment) {
+    Crm row = stored;
+    fill_common(ctx, entry, row);
+    if (classification_changed(entry)) {
+        const Classified classified = classify(entry);
+        row.sub_kat = classified.sub_kat;
+        row.kat_opis = classified.kat_opis;
+    }
+    const Crm& opened = *entry.stored();
+    const QString old_text = opened.status == CrmStatus::ToDo         ? opened.tresc
+                             : opened.status == CrmStatus::InProgress ? opened.tresc_akt
+                                                                      : opened.tresc_kon;
+    QString header =
+        old_text.trimmed() + "\n-------------\nKorekta: " + moment.text() + "  " + ctx.user.full_name() + "\n";
+    if (stored.status == CrmStatus::ToDo && entry.category() == CrmCategory::TestDrive) {
+        header += entry.vehicle_description + "\n\n";
+    }
+    if (stored.status == CrmStatus::ToDo) {
+        row.tresc = header + text;
+    } else if (stored.status == CrmStatus::InProgress) {
+        row.tresc_akt = header + text;
+        row.prac_akt = ctx.user.has_prac;
+    } else {
+        row.tresc_kon = header + text;
+        row.prac_kon = ctx.user.has_prac;
+    }
+    row.user_upd = ctx.user.has_user;
+    row.time_upd = moment;
+    row.stamp_upd = moment.compact();
+    row.prac_upd = ctx.user.has_prac;
+    return row;
+}
+
+}  // namespace
+
+std::vector<CategoryChoice> service_categories() {
+    std::vector<CategoryChoice> all;
+    for (int number = 1; number <= CrmCategory::Count; ++number) all.push_back({number, op_kat(number)});
+    return all;
+}
+
+const QStringList& destination_codes() {
+    static const QStringList codes{CrmDestination::Everyone, CrmDestination::Warehouse, CrmDestination::Workshop,
+                                   CrmDestination::VehicleSales, CrmDestination::Accounting};
+    return codes;
+}
+
+Entry::Entry(const Context& ctx) : ctx_(&ctx), opened_(ctx.now()) {
+    booking_code_ = opened_.date().compact() +
+                    QString::number(opened_.seconds_of_day()).rightJustified(booking_digits, '0').right(booking_digits);
+    due_ = opened_.date();
+    due_hour_ = "12:00";
+}
+
+Entry Entry::new_for(const Context& ctx, int client, db::RecNo predecessor) {
+    Entry entry(ctx);
+    entry.predecessor_ = predecessor > 1 ? predecessor : 0;
+    entry.set_client(client);
+    entry.due_hour_ = entry.opened_.hhmm();
+    entry.set_due(entry.opened_.date());
+    return entry;
+}
+
+Entry Entry::correction_of(const Context& ctx, const Crm& record) {
+    Entry entry(ctx);
+    entry.correcting_ = true;
+    entry.stored_ = record;
+    entry.set_client(record.kontrahent);
+    entry.category_ = record.kategoria == CrmCategory::Complaint ? CrmCategory::Complaint
+                                                                 : std::clamp(record.kategoria, 1, CrmCategory::Count);
+    entry.category_locked_ = record.kategoria == CrmCategory::Complaint;
+    entry.due_hour_ = record.termin_g;
+    entry.contract = record.kontr_kat;
+    entry.text = record.status == CrmStatus::ToDo         ? record.tresc
+                 : record.status == CrmStatus::InProgress ? record.tresc_akt
+                                                          : record.tresc_kon;
+    entry.person = record.osoba;
+    entry.phone = record.tel_osoba;
+    entry.email = record.em_osoba;
+    entry.for_me_ = false;
+    entry.employee = record.pracownik;
+    entry.employee_name = record.prac_opis;
+    entry.due_ = record.termin;
+    entry.already_done = record.status == CrmStatus::Done;
+    entry.classes = {class_shown(ctx, record.klasa_1), class_shown(ctx, record.klasa_2),
+                     class_shown(ctx, record.klasa_3), class_shown(ctx, record.klasa_4)};
+    entry.priority = clamped(record.priorytet, 1, 5);
+    entry.concerns = clamped(record.dotyczy, 1, 4);
+    entry.channel = clamped(record.kategoria == CrmCategory::Complaint ? record.jak_in : record.jak_out, 1, 5);
+    entry.minutes = record.czas;
+    entry.destination_ = static_cast<int>(destination_codes().indexOf(record.przeznacz)) + 1;
+    if (entry.destination_ == 0) entry.destination_ = 1;
+    if (record.kategoria == CrmCategory::Contact && record.sub_kat > 0) entry.contact_kind = record.sub_kat;
+    if (record.kategoria == CrmCategory::Offer) entry.supplement = record.sub_kat == 1;
+    entry.contact_lost = record.sub_kat == lost_contact;
+    return entry;
+}
+
+void Entry::set_client(int code) {
+    client_ = code;
+    description = person = phone = {};
+    if (const auto found = find_client(*ctx_, code)) {
+        description = QStringList{found->nazwa_1.trimmed() + " " + found->nazwa_2.trimmed(),
+                                  found->nazwa_3.trimmed() + " " + found->nazwa_4.trimmed(), found->nip.trimmed()}
+                          .join('\n');
+        const auto first = ctx_->table<Kontakty>().match(Kontakty::by::kont1, {PartyKind::Client, code}).first();
+        if (first) {
+            person = first->imie.trimmed() + " " + first->nazwisko.trimmed();
+            phone = first->komorka.trimmed() + "; " + first->telefon.trimmed();
+        }
+    }
+    threads = {};
+    const std::vector<Crm> open = open_threads(*ctx_, code);
+    for (size_t i = 0; i < open.size() && i < threads.size(); ++i) threads[i].record = open[i];
+}
+
+void Entry::set_group(std::vector<GroupMember> members) {
+    if (members.empty()) return;
+    group_ = std::move(members);
+    set_client(-1);
+    description = "Grupa kontrahentów - zapisów: " + QString::number(group_.size());
+}
+
+void Entry::set_due(Date day) {
+    due_ = day;
+    const Date today = ctx_->today();
+    const auto hour = hour_minutes(due_hour_);
+    const bool later_today = day == today && hour && *hour > ctx_->now().seconds_of_day() / 60;
+    already_done = !(day > today || later_today);
+}
+
+void Entry::type_due_hour(const QString& hour) {
+    due_hour_ = hour;
+    if (due_ != ctx_->today()) return;
+    const auto minutes = hour_minutes(hour);
+    already_done = !(minutes && *minutes > ctx_->now().seconds_of_day() / 60);
+}
+
+void Entry::quick_due(int days) {
+    set_due(ctx_->today() + days);
+    due_hour_ = ctx_->now().hhmm();
+}
+
+QString Entry::end_text() const {
+    const auto hour = hour_minutes(due_hour_);
+    if (!hour || due_.empty()) return {};
+    return "do: " + (at(due_, *hour) + qint64(minutes) * 60).text().left(16);
+}
+
+void Entry::set_for_me(bool mine) {
+    for_me_ = mine;
+    if (mine) {
+        employee = 0;
+        employee_name.clear();
+    }
+    set_due(due_);
+}
+
+int Entry::responsible() const { return for_me_ ? ctx_->user.has_prac : employee; }
+
+void Entry::set_destination(int option) {
+    destination_ = option;
+    employee = 0;
+    employee_name.clear();
+}
+
+bool Entry::may_lose_contact() const { return category_ == CrmCategory::Contact || category_ == CrmCategory::Offer; }
+
+std::vector<Crm> open_threads(const Context& ctx, int client) {
+    std::vector<Crm> open;
+    if (client <= 0) return open;
+    for (const QString& status : {CrmStatus::ToDo, CrmStatus::InProgress}) {
+        const int room = thread_rows - static_cast<int>(open.size());
+        if (room <= 0) break;
+        for (const Crm& row : ctx.table<Crm>().match(Crm::by::crm3, {status, client}).limit(room).all()) {
+            open.push_back(row);
+        }
+    }
+    return open;
+}
+
+Crm save_entry(Context& ctx, Entry& entry) {
+    entry.lock();
+    if (entry.responsible() == 0) {
+        throw Refusal("Nie możesz zapisać zadania, bez określenia osoby odpowiedzialnej...", "Nic z tego...", 4s);
+    }
+    const auto start = hour_minutes(entry.due_hour());
+    if (!start) throw Refusal("Godzina terminu musi być godziną doby (GG:MM)...", "Nic z tego...", 4s);
+    const QString text = with_span(entry, *start);
+    std::vector<db::RecNo> to_close;
+    for (const Thread& thread : entry.threads) {
+        if (thread.ticked && thread.record.recno != 0) to_close.push_back(thread.record.recno);
+    }
+    const DateTime moment = ctx.now();
+
+    return ctx.write([&](db::Tx& tx) {
+        Crm last;
+        if (entry.correcting()) {
+            const auto stored = ctx.table<Crm>().get(entry.stored()->recno);
+            if (!stored || stored->status != entry.stored()->status) {
+                throw Refusal("Zapis zmieniono w międzyczasie na innym stanowisku - korekta nie została zapisana...",
+                              "Nic z tego...", 4s);
+            }
+            last = tx.change(*stored, [&](Crm& row) { row = corrected(ctx, entry, *stored, text, moment); });
+        } else if (entry.client() == -1 && !entry.group().empty()) {
+            for (const GroupMember& member : entry.group()) {
+                Entry pass = entry;
+                pass.set_client(member.client);
+                pass.person = member.person;
+                pass.phone = member.phone;
+                pass.email = member.email;
+                last = add_record(ctx, tx, new_record(ctx, pass, text), entry.opened(), entry.predecessor());
+            }
+        } else {
+            last = add_record(ctx, tx, new_record(ctx, entry, text), entry.opened(), entry.predecessor());
+        }
+        for (const db::RecNo thread : to_close) close_thread(ctx, tx, thread, entry.opened());
+        return last;
+    });
+}
+
+}  // namespace vuk::crm

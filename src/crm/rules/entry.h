@@ -1,0 +1,145 @@
+// The entry of a CRM task or event, new or corrected, as a draft whose setters carry the form's cascades, and its
+// save. One save writes all its records, links the predecessor and closes the ticked threads in one transaction.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "lib/context.h"
+#include "schema/vuk/crm.h"
+
+namespace vuk::crm {
+
+/// The categories that an entry offers: this program's twelve, or another program's own.
+struct CategoryChoice {
+    int number = 0;
+    QString caption;
+};
+std::vector<CategoryChoice> service_categories();
+
+/// The destinations in the order of their options; a stored code stands at its option.
+const QStringList& destination_codes();
+
+/// One client of a declared group, with the contact that the group names.
+struct GroupMember {
+    int client = 0;
+    QString person;
+    QString phone;
+    QString email;
+};
+
+/// A row of the panel of the client's other open tasks.
+struct Thread {
+    Crm record;
+    bool ticked = false;
+};
+inline constexpr int thread_rows = 7;
+
+class Entry {
+public:
+    /// A new entry for `client` (0 for none), opened now. `predecessor` 0 or 1 is none.
+    static Entry new_for(const Context& ctx, int client, db::RecNo predecessor = 0);
+    /// The correction of a stored record, which shows what it holds.
+    static Entry correction_of(const Context& ctx, const Crm& record);
+
+    bool correcting() const { return correcting_; }
+    db::RecNo predecessor() const { return predecessor_; }
+    DateTime opened() const { return opened_; }
+    /// The day as yyyymmdd and the last five digits of the seconds since midnight.
+    const QString& booking_code() const { return booking_code_; }
+
+    // ---- The client
+    int client() const { return client_; }
+    /// Looks him up, with his first contact person, and lists his open threads; the ticks go.
+    void set_client(int code);
+    bool client_locked() const { return correcting_ || locked_; }
+    const std::vector<GroupMember>& group() const { return group_; }
+    /// An accepted group stands in place of the client.
+    void set_group(std::vector<GroupMember> members);
+
+    QString description;
+    QString person;
+    QString phone;
+    QString email;
+    std::array<Thread, thread_rows> threads;
+
+    // ---- When
+    Date due() const { return due_; }
+    /// Ticks "already done" unless the moment lies ahead.
+    void set_due(Date day);
+    const QString& due_hour() const { return due_hour_; }
+    /// As typed: "already done" follows the hour on a today's date.
+    void type_due_hour(const QString& hour);
+    /// As the form or the day bar sets it.
+    void set_due_hour(const QString& hour) { due_hour_ = hour; }
+    /// Today plus that many days, at the present time.
+    void quick_due(int days);
+    int minutes = 15;
+    /// "do: yyyy.mm.dd hh:mm"
+    QString end_text() const;
+    bool already_done = true;
+    /// After the first press of save the client, the text and the due moment stay as they are.
+    bool locked() const { return locked_; }
+
+    // ---- Who
+    bool for_me() const { return for_me_; }
+    void set_for_me(bool mine);
+    int employee = 0;
+    QString employee_name;
+    /// Whose day the day view shows.
+    int responsible() const;
+    int destination() const { return destination_; }
+    /// Any choice leaves the picked employee to be chosen again.
+    void set_destination(int option);
+
+    // ---- What
+    int category() const { return category_; }
+    void set_category(int number) { category_ = number; }
+    bool category_locked() const { return category_locked_; }
+    bool may_lose_contact() const;
+    int contact_kind = 0;
+    bool supplement = true;
+    bool contact_lost = false;
+    int priority = 1;
+    int concerns = 1;
+    int channel = 1;
+    std::array<QString, 4> classes;
+    QString contract;
+    QString text;
+    int vehicle = 0;
+    QString vehicle_description;
+    bool real_drive = true;
+    bool confirm_date = false;
+
+    /// What the record held when the correction began.
+    const std::optional<Crm>& stored() const { return stored_; }
+    void lock() { locked_ = true; }
+
+private:
+    explicit Entry(const Context& ctx);
+
+    const Context* ctx_;
+    bool correcting_ = false;
+    bool locked_ = false;
+    db::RecNo predecessor_ = 0;
+    DateTime opened_;
+    QString booking_code_;
+    int client_ = 0;
+    std::vector<GroupMember> group_;
+    Date due_;
+    QString due_hour_;
+    bool for_me_ = true;
+    int destination_ = 1;
+    int category_ = 2;
+    bool category_locked_ = false;
+    std::optional<Crm> stored_;
+};
+
+/// The open tasks of a client: those to do, then those in progress, by due day; seven at most.
+std::vector<Crm> open_threads(const Context& ctx, int client);
+
+/// Writes the entry. A Refusal, and nothing written, without a responsible person, with an hour that is no time of
+/// day, or when another workstation has changed the corrected record's status. Gives the last record written.
+Crm save_entry(Context& ctx, Entry& entry);
+
+}  // namespace vuk::crm

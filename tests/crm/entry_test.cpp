@@ -1,0 +1,158 @@
+#include "crm/rules/entry.h"
+
+#include "crm/rules/records.h"
+#include "kit/site/screen_test.h"
+#include "lib/parties.h"
+#include "schema/vuk/kontakty.h"
+#include "screens/crm.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct CrmEntry : ScreenTest {
+    CrmEntry() {
+        ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
+        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        add<Odbiorcy>([](auto& client) {
+            client.kod = 5, client.nazwa_1 = "Nowak", client.nazwa_2 = "Jan", client.nazwa_3 = "Polna 1";
+            client.nip = "123";
+        });
+        add<Kontakty>([](auto& person) {
+            person.rodzaj = "O", person.kod = 5, person.imie = "Anna", person.nazwisko = "Nowak";
+            person.telefon = "22 1", person.komorka = "600";
+        });
+    }
+    Crm stored(const QString& status, Date due, int client = 5) {
+        return add<Crm>([&](Crm& row) {
+            row.status = status, row.termin = due, row.termin_g = "09:00", row.kontrahent = client;
+            row.tresc = "stare", row.kategoria = CrmCategory::Contact, row.sub_kat = 4, row.czas = 45;
+            row.przeznacz = "JAQ", row.pracownik = 3, row.prac_opis = "Adam Kot", row.user_rej = "EWA";
+            row.time_rej = DateTime(due, 8), row.klasa_1 = "ZZ9";
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(CrmEntry, ANewEntryIsAContactOfNowAndAFutureOneATaskToDo) {
+    const Crm open = stored("NEW", Date(2026, 5, 20));
+    user.start([this] { screens::crm_new(ctx, 5); });
+    EXPECT_EQ(user.text("pole_ktr_opis"), "Nowak Jan\nPolna 1 \n123");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel_osoba"), "Anna Nowak|600; 22 1");
+    EXPECT_EQ(user.text("pole_terming"), "10:30");
+    EXPECT_TRUE(user.checked("ch_juz"));
+    EXPECT_TRUE(user.visible("ch_kcs"));
+    EXPECT_EQ(user.rows("Grid3"), 1);
+    EXPECT_EQ(user.text("lab_brak"), "brak zapisów w grafiku...");
+    user.photograph();
+
+    user.choose("opc_d", "jutro");
+    EXPECT_FALSE(user.checked("ch_juz"));
+    EXPECT_FALSE(user.visible("ch_kcs"));
+    user.choose("cb_kntk", "mailing");
+    user.type("pole_zadanie", "wysłać ofertę");
+    user.fill("pole_czas", "90");
+    EXPECT_EQ(user.text("lab_end"), "do: 2026.05.13 12:00");
+    user.click("bt_save");
+    const Crm saved = ctx.table<Crm>().where(&Crm::tresc, "wysłać ofertę").first().value();
+    EXPECT_EQ(saved.status + "|" + saved.kat_opis + "|" + saved.prac_opis, "NEW|kontakt - mailing|Ewa Lis");
+    EXPECT_EQ(saved.sub_kat, 8);
+    EXPECT_EQ(saved.time_rej, DateTime(Date(2026, 5, 12), 10, 30));
+    EXPECT_EQ(fresh(open).status, "NEW");
+}
+
+TEST_F(CrmEntry, AFollowUpSharesOneStampWithItsPredecessor) {
+    stored("OLD", Date(2026, 4, 1));  // record 1, which stands for "none"
+    const Crm first = stored("AKT", Date(2026, 5, 1));
+    crm::Entry entry = crm::Entry::new_for(ctx, 5, first.recno);
+    entry.text = "dalej";
+    const Crm next = crm::save_entry(ctx, entry);
+    EXPECT_EQ(fresh(first).time_next, next.time_prev);
+    EXPECT_EQ(next.time_prev, next.time_rej);
+    EXPECT_EQ(crm::predecessor_of(ctx, next).value().recno, first.recno);
+    EXPECT_EQ(next.tresc_kon, "dalej");  // saved as already done
+
+    crm::Entry alone = crm::Entry::new_for(ctx, 5, 1);
+    EXPECT_TRUE(crm::save_entry(ctx, alone).time_prev.empty());
+}
+
+TEST_F(CrmEntry, RefusesAnEntryWithoutAResponsiblePersonOrWithAnHourThatIsNoTime) {
+    ctx.user.has_prac = 0;
+    crm::Entry entry = crm::Entry::new_for(ctx, 5);
+    EXPECT_THROW(crm::save_entry(ctx, entry), Refusal);
+    EXPECT_TRUE(entry.locked());
+    ctx.user.has_prac = 7;
+    for (const QString hour : {"27:80", "12:6", "ab:cd"}) {
+        entry.set_due_hour(hour);
+        EXPECT_THROW(crm::save_entry(ctx, entry), Refusal) << hour;
+    }
+    EXPECT_EQ(ctx.table<Crm>().count(), 0);
+    entry.set_due_hour("23:30");
+    entry.minutes = 60;
+    entry.text = "noc";
+    EXPECT_EQ(crm::save_entry(ctx, entry).tresc_kon, "od: 2026.05.12 23:30:00 do: 2026.05.13 00:30:00\nnoc");
+}
+
+TEST_F(CrmEntry, ACorrectionKeepsWhatTheUserDidNotChange) {
+    const Crm task = stored("NEW", Date(2026, 5, 20));
+    user.start([&] { screens::crm_correct(ctx, task.recno); });
+    EXPECT_EQ(user.text("lab_tyt"), "Korekta zadania");
+    EXPECT_FALSE(user.usable("pole_ktr"));
+    EXPECT_EQ(user.text("lab_kto"), "Adam Kot");
+    EXPECT_EQ(user.text("pole_czas"), "45");
+    EXPECT_EQ(user.text("pole_klasa1"), "ZZ9");
+    EXPECT_FALSE(user.visible("opc_d"));
+    user.type("pole_zadanie", "stare, poprawione");
+    user.click("bt_save");
+    const Crm corrected = fresh(task);
+    EXPECT_EQ((QStringList{corrected.przeznacz, corrected.prac_opis, corrected.klasa_1, corrected.status}),
+              (QStringList{"JAQ", "Adam Kot", "ZZ9", "NEW"}));
+    EXPECT_EQ(corrected.czas, 45);
+    EXPECT_EQ(corrected.sub_kat, 4);
+    EXPECT_TRUE(corrected.tresc.startsWith("stare\n-------------\nKorekta: 2026.05.12 10:30:00  Ewa Lis\nstare, p"));
+}
+
+TEST_F(CrmEntry, ACorrectionOfARecordTakenMeanwhileWritesNothing) {
+    const Crm task = stored("NEW", Date(2026, 5, 20));
+    crm::Entry entry = crm::Entry::correction_of(ctx, task);
+    crm::take_task(second_workstation().ctx, task.recno, "biorę");
+    entry.text = "nowy tekst";
+    EXPECT_THROW(crm::save_entry(ctx, entry), Refusal);
+    EXPECT_EQ(fresh(task).tresc_akt, "biorę");
+}
+
+TEST_F(CrmEntry, ClosesOnlyTheTickedThreadsThatAreStillOpen) {
+    const Crm handed = change(stored("AKT", Date(2026, 5, 2)), [](Crm& row) { row.tresc_kon = "notatki"; });
+    const Crm gone = stored("NEW", Date(2026, 5, 3));
+    crm::Entry entry = crm::Entry::new_for(ctx, 5);
+    ASSERT_EQ(entry.threads[0].record.recno, gone.recno);  // to do first, then in progress
+    ASSERT_EQ(entry.threads[1].record.recno, handed.recno);
+    entry.threads[0].ticked = entry.threads[1].ticked = true;
+    entry.set_client(5);  // the ticks go with the rows
+    EXPECT_FALSE(entry.threads[0].ticked);
+    entry.threads[0].ticked = entry.threads[1].ticked = true;
+    crm::delete_record(second_workstation().ctx, gone.recno, {});
+    crm::save_entry(ctx, entry);
+    EXPECT_EQ(fresh(handed).status, "OLD");
+    EXPECT_EQ(fresh(handed).tresc_kon, "notatki\rZakończenie wątku - nowe zadanie");
+    EXPECT_EQ(fresh(gone).status, "DEL");
+}
+
+TEST_F(CrmEntry, AGroupGivesOneRecordPerClientWithItsOwnContact) {
+    add<Odbiorcy>([](auto& client) { client.kod = 6, client.nazwa_1 = "Kowal"; });
+    crm::Entry entry = crm::Entry::new_for(ctx, 0);
+    entry.set_group({{5, "Jan Nowak", "601", "jan@x.pl"}, {6, "Ewa Kowal", "602", ""}});
+    EXPECT_EQ(entry.client(), -1);
+    EXPECT_EQ(entry.description, "Grupa kontrahentów - zapisów: 2");
+    entry.set_group({});  // a cancelled declaration
+    EXPECT_EQ(entry.group().size(), 2u);
+    crm::save_entry(ctx, entry);
+    const auto records = ctx.table<Crm>().all();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].kontrahent * 10 + records[1].kontrahent, 56);
+    EXPECT_EQ(records[0].em_osoba + records[1].tel_osoba, "jan@x.pl602");
+    EXPECT_EQ(records[1].ktr_opis, "Kowal \n \n");
+}
+
+}  // namespace vuk::test
