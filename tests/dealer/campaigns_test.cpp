@@ -1,0 +1,134 @@
+#include "dealer/rules/campaign_letters.h"
+
+#include "kit/site/screen_test.h"
+#include "platform/formats/text_files.h"
+#include "schema/vuk/crm.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/dealer.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct Campaigns : ScreenTest {
+    Campaigns() { set_rights("AG"); }
+
+    Main add_card(int number, const QString& vin, int owner, int user = 0) {
+        return add<Main>([&](Main& card) {
+            std::tie(card.pozycja, card.nr_nadwoz, card.wlasciciel, card.uzytkownik) =
+                std::tuple(number, vin, owner, user);
+            card.marka = "MB";
+            card.model = "Sprinter";
+            card.nr_rej_pl = "WX " + QString::number(number);
+        });
+    }
+    void add_client(int code, const QString& name) {
+        add<Odbiorcy>([&](Odbiorcy& client) {
+            std::tie(client.kod, client.nazwa_1, client.nazwa_3) = std::tuple(code, name, "00-950 Warszawa");
+        });
+    }
+    AksList add_campaign_with(const QStringList& vins) {
+        const auto campaign = add<AksList>([](AksList& row) {
+            std::tie(row.num_ewid, row.data, row.oznaczenie) = std::tuple(1, Date(2026, 3, 1), "AKCJA-HAMULCE");
+            std::tie(row.opis_1, row.opis_2) = std::tuple("Kontrola przewodów ", " hamulcowych");
+        });
+        for (const QString& vin : vins) {
+            add<AksPart>([&](AksPart& row) {
+                std::tie(row.num_ewid, row.data, row.nr_nadwoz) = std::tuple(1, campaign.data, vin);
+            });
+        }
+        return campaign;
+    }
+    AksPart entry(const QString& vin) const { return ctx.table<AksPart>().where(&AksPart::nr_nadwoz, vin).require(); }
+};
+
+}  // namespace
+
+TEST_F(Campaigns, EntersACampaignAndItsVinsAndMatchesNoBlankVin) {
+    add_card(1, "1S123456789012", 0);  // a card with a short VIN
+    add_card(2, "", 0);
+    show_page(screens::campaigns_page(ctx));
+    EXPECT_FALSE(user.usable("bt_eksport") && user.rows("Grid1") > 0);
+
+    user.click("bt_nowa");
+    user.type("pole_ozn", "Przewody");
+    user.click("bt_zapisz");
+    EXPECT_EQ(ctx.table<AksList>().require().num_ewid, 1);
+
+    user.click("bt_vin_dodaj");
+    user.click("bt_vin_zapisz");
+    EXPECT_EQ(user.message().text, "Podaj numer VIN...");
+    user.type("pole_vin", "wdb1s123456789012");
+    user.type("pole_stat", "");
+    user.click("bt_vin_zapisz");
+    EXPECT_EQ(user.column("Grid2", "Nr nadwozia"), QStringList{"WDB1S123456789012"});
+    EXPECT_EQ(user.cell("Grid2", 0, "VUK"), "TAK");
+    EXPECT_EQ(user.column("Grid1", "Ilość"), QStringList{"1"});
+
+    // The same VIN again only changes its settlement.
+    user.click("bt_vin_dodaj");
+    user.type("pole_vin", "WDB1S123456789012");
+    user.type("pole_stat", "wymieniono");
+    user.click("bt_vin_zapisz");
+    EXPECT_EQ(user.column("Grid2", "Stat.rozliczenia"), QStringList{"wymieniono"});
+    user.photograph();
+
+    set_rights("G");
+    user.click_row("Grid1", 0);
+    EXPECT_FALSE(user.usable("bt_usun"));
+    set_rights("");
+    user.click("bt_vin_dodaj");
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'G'-gwarancje...");
+}
+
+TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
+    const QStringList vins{"VIN00000000000001", "VIN00000000000002", "VIN00000000000003", "VIN00000000000004",
+                           "VIN00000000000005"};
+    add_client(10, "Nowak");
+    add_client(11, "Użytkownik Sp. z o.o.");
+    for (int at = 0; at < vins.size(); ++at) add_card(at + 1, vins[at], 10, at == 2 ? 11 : 0);
+    add_campaign_with(vins);
+    show_page(screens::campaigns_page(ctx));
+    user.click("bt_eksport");
+    user.click("bt_generuj");
+    EXPECT_EQ(user.text("lab_ile"), "5");
+    EXPECT_TRUE(user.text("pole_wydruk").contains("Kontrola przewodów hamulcowych"));
+
+    user.fill("pole_od", "3");
+    user.fill("pole_ile", "2");
+    user.click("bt_drukuj");
+    EXPECT_EQ(prints.all().size(), 2u);
+    EXPECT_EQ(user.text("pole_od"), "5");
+    EXPECT_EQ(user.text("pole_ile"), "0");
+    EXPECT_EQ(entry(vins[2]).data_1a, ctx.today());
+    EXPECT_EQ(entry(vins[3]).data_1a, ctx.today());
+    EXPECT_TRUE(entry(vins[4]).data_1a.empty());
+    const auto notes = ctx.table<Crm>().all();
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(std::tie(notes[0].kontrahent, notes[0].status, notes[0].sub_kat), std::tuple(11, "OLD", 7));
+    user.photograph();
+
+    user.fill("pole_ile", "1");
+    prints.cancel_next();
+    user.click("bt_drukuj");
+    EXPECT_TRUE(entry(vins[4]).data_1a.empty());
+    EXPECT_EQ(ctx.table<Crm>().count(), 2);
+    EXPECT_EQ(user.text("pole_od"), "5");
+
+    user.click("ch_koperty");
+    user.click("bt_drukuj");
+    EXPECT_EQ(entry(vins[4]).data_1a, ctx.today());
+    EXPECT_EQ(ctx.table<Crm>().count(), 2);  // an envelope leaves no note
+
+    user.fill("pole_folder", (site.scratch() / "raporty").native());
+    user.click("ch_txt");
+    user.click("bt_eksport");
+    EXPECT_EQ(user.message().text, "Lista została wygenerowana...");
+    const auto lines = formats::split_delimited(site.scratch() / "raporty" / "adresy_aks.csv");
+    EXPECT_EQ(lines.front().size(), 15);
+    EXPECT_EQ(lines.front().front(), "VIN");
+    EXPECT_EQ(lines.size(), 6u);
+}
+
+}  // namespace vuk::test
