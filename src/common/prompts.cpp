@@ -33,6 +33,32 @@ bool has_og(Context& ctx) {
     return form.run() && is_general_password(ctx, typed);
 }
 
+void short_info(Context& ctx, const QString& text) {
+    QString shown = text;
+    Screen form(ctx, "short_info", "...");
+    form.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const auto close = [&] { form.accept(); };
+    form.layout(ui::Column{form.field("pole_info", shown).read_only().stretch().on_enter(close)});
+    form.shortcut(Qt::Key_Return, close);
+    form.shortcut(Qt::Key_Enter, close);
+    form.timer(close).once(6s);
+    form.set_size(440, 70);
+    form.run();
+}
+
+void hist_zam(Context& ctx, const QString& caption, const std::vector<QStringList>& rows, const QStringList& columns) {
+    Screen form(ctx, "hist_zam", caption.isEmpty() ? "..." : caption);
+    form.setWindowFlag(Qt::WindowStaysOnTopHint);
+    ui::Grid<QStringList> list("Grid1");
+    for (int at = 0; at < columns.size(); ++at) {
+        list.column(columns[at], [at](const QStringList& row) { return row.value(at); });
+    }
+    list.set_rows(rows);
+    form.layout(ui::Column{list, ui::Buttons{form.cancel_button("Zamknij")}});
+    form.set_size(520, 360);
+    form.run();
+}
+
 void blokada() { ui::say("Wciśnij ENTER ...", "OPCJA CHWILOWO NIEDOSTĘPNA !!!", 5s); }
 
 void quit_program(Context&) { ui::end_program(); }

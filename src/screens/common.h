@@ -3,6 +3,9 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include <QStringList>
 
 #include "platform/db/definition.h"
 
@@ -26,6 +29,12 @@ bool has_og(Context& ctx);
 
 /// Tells the user that an option is switched off.
 void blokada();
+
+/// A short message in a small window on top of the others, which Esc or Enter closes, and which closes by itself
+/// after six seconds.
+void short_info(Context& ctx, const QString& text);
+/// A small window with a list of rows and no other behaviour.
+void hist_zam(Context& ctx, const QString& caption, const std::vector<QStringList>& rows, const QStringList& columns);
 
 /// The attendance register.
 void rej_czas(Context& ctx);

@@ -106,6 +106,31 @@ TEST_F(Prompts, ThePhraseMustBeginWhatIsTyped) {
     EXPECT_TRUE(confirmed);
 }
 
+TEST_F(Prompts, AShortMessageGoesWithEnterOrByItself) {
+    user.start([&] { screens::short_info(ctx, "Dane zostały zapisane."); });
+    EXPECT_EQ(user.text("pole_info"), "Dane zostały zapisane.");
+    EXPECT_FALSE(user.usable("pole_info"));
+    user.photograph();
+    user.press("Return");
+    EXPECT_EQ(user.window(), "");
+
+    user.start([&] { screens::short_info(ctx, "Za chwilę zniknę."); });
+    user.wait(5s);
+    EXPECT_EQ(user.window(), "short_info");
+    user.wait(2s);
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(Prompts, ASmallListShowsItsRows) {
+    user.start([&] {
+        screens::hist_zam(ctx, "Zamówienia", {{"2026.12.01", "Klocki"}, {"2026.12.02", "Filtr"}}, {"Data", "Opis"});
+    });
+    EXPECT_EQ(user.column("Grid1", "Opis"), (QStringList{"Klocki", "Filtr"}));
+    user.photograph();
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "");
+}
+
 TEST_F(Prompts, TheAdministratorIsConfirmedOnlyByThePasswordAndNotByCancelling) {
     const std::tuple<QString, QString, bool> cases[] = {
         {general_password, "bt_ok", true}, {"9999", "bt_ok", false}, {general_password, "bt_cancel", false}};
