@@ -169,6 +169,21 @@ TEST_F(DayLayout, TheTooltipTellsTheVisitItsOrderAndItsStamps) {
                   QString(30, u'~') + "\nZarejestrowano: 2026.03.16 08:01:02  Ewa Kruk");
 }
 
+TEST_F(DayLayout, TestVehiclesNameTheCarAndLeaveOutTheWorkshopsLines) {
+    frame.sales = true;
+    DayBooking one = booking("09:00", 30);
+    one.row.pozycja = 7;
+    one.vehicle = "Opel Astra";
+    const auto view = draw({{.bookings = {one}, .test_vehicle = "Skoda Octavia RS"}});
+    const QStringList tip = view.plan.columns[0].frames[0].tooltip.split(u'\n');
+    EXPECT_EQ(tip[1], "Skoda Octavia RS");
+    EXPECT_FALSE(tip.join(u'\n').contains("Termin wydania"));
+    EXPECT_FALSE(tip.join(u'\n').contains("Opel"));
+    EXPECT_EQ(view.caption, "Grafik [A] - rezerwacje - pojazdy testowe");
+    EXPECT_EQ(view.plan.columns[0].footer, "");
+    EXPECT_EQ(view.plan.columns[0].note, "");
+}
+
 TEST_F(DayLayout, TheWindowAndTheOpeningHoursFallBackToTheWholeDay) {
     for (const auto& [from, to] :
          std::vector<std::pair<QString, QString>>{{"07:00", "11:00"}, {"15:00", "08:00"}, {"7:xx", "20:00"}}) {

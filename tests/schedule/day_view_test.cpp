@@ -2,6 +2,7 @@
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
 #include "schedule/rules/day_actions.h"
+#include "schedule/rules/salesmen_day.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
 #include "screens/schedule.h"
@@ -234,8 +235,11 @@ TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
         grf.grf_graf = "DOR";
         grf.grf_donr[9] = 5;
     });
+    const auto tasks = schedule::sales_tasks(ctx);
+    ASSERT_TRUE(tasks);
     const auto task = [&](const QString& status, Date due, const QString& at, const QString& text) {
-        return add<Crm>([&](Crm& one) {
+        Crm one;
+        [&] {
             one.status = status;
             one.pracownik = 5;
             one.termin = due;
@@ -243,7 +247,8 @@ TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
             one.czas = 30;
             one.tresc = text;
             one.prac_opis = "Wrona Ola";
-        });
+        }();
+        return insert(*tasks, one);
     };
     task("AKT", today, "11:00", "Oddzwonić");
     task("NEW", today, "12:00", "Jazda próbna");

@@ -107,11 +107,11 @@ ui::Item DayView::action_buttons() {
             "bt_dodaj",
             [this, sales] {
                 if (sales) return workstations_view_ ? "Dodaj jazdę" : "Dodaj zadanie";
-                return "Dodaj wizytę";
+                return "&Dodaj wizytę";
             },
             [this] { add_visit(); })
             .enabled_when(allowed),
-        button("bt_lista", "Lista wizyt", [this] { screens::lista_wizyt(ctx, day_, letter_of(schedule_)); })
+        button("bt_lista", "&Lista wizyt", [this] { screens::lista_wizyt(ctx, day_, letter_of(schedule_)); })
             .enabled_when(allowed),
         button(
             "bt_dor",
@@ -121,7 +121,7 @@ ui::Item DayView::action_buttons() {
             },
             [this] { switch_view(); })
             .enabled_when([this] { return adviser_count(ctx.settings.grf, schedule_) > 0; }),
-        button("bt_info", "Info", [this] { edit_note(); })
+        button("bt_info", "&Info", [this] { edit_note(); })
             .enabled_when(allowed)
             .background([this] { return !has_note_ ? plain_grey
                                         : blink_   ? QColor(200, 0, 0)
@@ -151,7 +151,7 @@ ui::Item DayView::group_buttons() {
                       .right()
                       .colour([this] { return load_alarm_ ? QColor(255, 0, 0) : ui::colours::usual; })
                       .tooltip("nominalne i planowane obciążenie wszystkich stanowisk"));
-    row.push_back(button("Command1", "Koniec", [this] { close(); }));
+    row.push_back(button("Command1", "&Koniec", [this] { close(); }));
     return Row(row);
 }
 

@@ -1,4 +1,5 @@
 // What the day view draws, and what clicks on its columns and bookings do.
+#include "crm/rules/day_bar.h"
 #include "lib/parties.h"
 #include "lib/work_calendar.h"
 #include "schedule/forms/day_view.h"
@@ -73,19 +74,19 @@ void DayView::repaint() {
     refresh();
 }
 
-db::RecNo DayView::watched_rows() const {
-    return shows_salesmen() ? ctx.table<Crm>().with_deleted().record_count() : schedule_row_count(ctx);
-}
+db::RecNo DayView::watched_rows() const { return shows_salesmen() ? sales_task_count(ctx) : schedule_row_count(ctx); }
 
 void DayView::paint_salesmen(const DayFrame& drawn) {
     std::vector<SalesmanDay> columns;
     for (int column = 1; column <= adviser_count(ctx.settings.grf, schedule_); ++column) {
         columns.push_back(read_salesman(ctx, ctx.settings.grf, schedule_, column, day_));
     }
-    SalesmenView view = salesmen_view(ctx.settings.grf, drawn, columns, [this](int employee) {
-        const auto found = find_employee(ctx, employee);
+    const auto employee = [this](int code) {
+        const auto found = find_employee(ctx, code);
         return found ? found->nazwisko.trimmed() + " " + found->imie.trimmed() : QString();
-    });
+    };
+    const auto client = [this](int code) { return crm::crm_client_name(ctx, code).value_or(QString()); };
+    SalesmenView view = salesmen_view(ctx.settings.grf, drawn, columns, employee, client);
     timeline_.set_plan(std::move(view.plan));
     caption_ = view.caption;
     tasks_.set_rows(day_tasks(ctx, day_));
@@ -95,7 +96,10 @@ void DayView::paint_salesmen(const DayFrame& drawn) {
 void DayView::paint_workstations(const DayFrame& drawn) {
     const std::vector<Workstation> shown = shown_of(list_);
     std::vector<ColumnDay> columns;
-    for (const Workstation& place : shown) columns.push_back(read_column(ctx, place.number, day_));
+    for (const Workstation& place : shown) {
+        columns.push_back(read_column(ctx, place.number, day_));
+        if (drawn.sales) columns.back().test_vehicle = test_vehicle(ctx, ctx.settings.grf.grf_nrp[place.number]);
+    }
     WorkstationView view = workstation_view(ctx.settings.grf, drawn, shown, columns, selected_);
     if (list_.empty()) view.plan.empty_text = "Ten grafik nie ma używanych stanowisk";
     timeline_.set_plan(std::move(view.plan));

@@ -21,7 +21,9 @@ WorkstationDayView::WorkstationDayView(Context& ctx, int number, Date day, const
         refresh();
     });
     timeline_.on_double_click([this](const ui::Timeline::Hit&) { take(); });
-    timeline_.on_right_click([this](const ui::Timeline::Hit&) { switch_step(); });
+    timeline_.on_right_click([this](const ui::Timeline::Hit& hit) {
+        if (!hit.frame) switch_step();
+    });
     timeline_.on_click([this](const ui::Timeline::Hit& hit) {
         if (!hit.frame) return;
         screens::pok_graf1(this->ctx, hit.frame->id);

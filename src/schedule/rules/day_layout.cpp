@@ -72,7 +72,8 @@ QColor row_colour(int row) {
     return colours[row % 5];
 }
 
-PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, const QColor& colour) {
+PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, const QColor& colour,
+                            const QString& test_vehicle) {
     const Schedul& row = booking.row;
     const QString mark = row.oznaczenie.trimmed();
     const QString hours = one_decimal(row.czas / 60.0);
@@ -91,7 +92,7 @@ PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, co
     if (row.czas > 59) drawn.lines << row.kln_opis.trimmed();
     if (row.czas > 89) drawn.marks = row.znak.trimmed();
 
-    QStringList tip{"Kod wizyty: " + row.wizyta.trimmed(), QString()};
+    QStringList tip{"Kod wizyty: " + row.wizyta.trimmed(), frame.sales ? test_vehicle : QString()};
     tip << row.godzina + "   " + row.oznaczenie.leftJustified(10) + "   Planowany czas: " + hours +
                " godz.  tj.do: " + end_of(row);
     tip << row.opis.trimmed() << "---" << row.uwagi.trimmed();
@@ -213,7 +214,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
             QColor colour =
                 booking_colour(booking, overlap.overlaps(start_of(booking.row), booking.row.czas), by_order);
             if (booking.open_order && !booking.open_order->time_myj.empty()) colour = QColor(0, 255, 255);
-            column.frames.push_back(workstation_frame(booking, frame, colour));
+            column.frames.push_back(workstation_frame(booking, frame, colour, day.test_vehicle));
         }
         const int working = working_minutes(day);
         const int planned = planned_minutes(day);

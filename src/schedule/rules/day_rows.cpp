@@ -1,9 +1,10 @@
 #include "schedule/rules/day_rows.h"
 
-#include "lib/parties.h"
+#include "crm/rules/day_bar.h"
 #include "lib/vehicle_cards.h"
 #include "lib/visits.h"
 #include "platform/base/text.h"
+#include "schema/jaq/pojazdy.h"
 #include "schema/vuk/kody.h"
 
 namespace vuk::schedule {
@@ -39,11 +40,7 @@ DayBooking read_booking(const Context& ctx, const Schedul& row) {
             booking.vehicle = vehicle_description(*card) + "  " + card->dat_rej_pl.text();
         }
     }
-    if (row.klient != 0) {
-        if (const auto client = find_client(ctx, row.klient)) {
-            booking.client = (client->nazwa_1.trimmed() + " " + client->nazwa_2.trimmed()).trimmed();
-        }
-    }
+    if (row.klient != 0) booking.client = crm::crm_client_name(ctx, row.klient).value_or(QString()).trimmed();
     booking.registered_by = user_names(ctx, row.user_rej);
     booking.confirmed_by = user_names(ctx, row.user_pot);
     booking.corrected_by = user_names(ctx, row.user_upd);
@@ -57,6 +54,14 @@ ColumnDay read_column(const Context& ctx, int number, Date day) {
     ColumnDay column{.number = number, .hours = working_hours(ctx, number, day)};
     for (const Schedul& row : column_bookings(ctx, number, day)) column.bookings.push_back(read_booking(ctx, row));
     return column;
+}
+
+QString test_vehicle(const Context& ctx, int number) {
+    const auto showroom = ctx.jaq();
+    if (number == 0 || !showroom || !showroom->has_table("pojazdy")) return {};
+    const auto vehicle = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {number}).first();
+    if (!vehicle) return {};
+    return (vehicle->marka.trimmed() + " " + vehicle->model.trimmed() + " " + vehicle->wersja.trimmed()).trimmed();
 }
 
 db::RecNo schedule_row_count(const Context& ctx) { return ctx.table<Schedul>().with_deleted().record_count(); }

@@ -34,6 +34,8 @@ struct ColumnDay {
     std::vector<Grafik> hours;
     /// Not cancelled, in order of start.
     std::vector<DayBooking> bookings;
+    /// The vehicle-sales program's test vehicle behind a workstation: make, model and version.
+    QString test_vehicle;
 };
 
 /// Working hours of a workstation or an adviser on a day.
@@ -41,6 +43,9 @@ std::vector<Grafik> working_hours(const Context& ctx, int number, Date day);
 /// The bookings of the column that stand, in order of start; equal starts in the order they were entered.
 std::vector<Schedul> column_bookings(const Context& ctx, int number, Date day);
 ColumnDay read_column(const Context& ctx, int number, Date day);
+
+/// The vehicle for sale with this number, as the test-vehicle view names it; "" when there is none.
+QString test_vehicle(const Context& ctx, int number);
 
 /// Every row the schedule table has held, deleted ones too: the day views repaint when it changes.
 db::RecNo schedule_row_count(const Context& ctx);

@@ -1,5 +1,7 @@
 #include "schedule/rules/salesmen_day.h"
 
+#include "crm/rules/day_bar.h"
+
 namespace vuk::schedule {
 
 namespace {
@@ -8,7 +10,7 @@ const QStringList standing{"AKT", "NEW", "OLD"};
 
 int start_of(const Crm& task) { return minutes_of_day(task.termin_g.trimmed()).value_or(6 * 60); }
 
-PlanFrame task_frame(const Crm& task, bool overlapping, const EmployeeNames& names) {
+PlanFrame task_frame(const Crm& task, bool overlapping, const Names& names, const Names& clients) {
     PlanFrame frame{.id = static_cast<int>(task.recno),
                     .start = start_of(task),
                     .minutes = task.czas,
@@ -19,7 +21,7 @@ PlanFrame task_frame(const Crm& task, bool overlapping, const EmployeeNames& nam
     QStringList tip{task.termin_g + "   Planowany czas: " + QString::number(task.czas) +
                     " min  tj.do: " + hhmm((start_of(task) + task.czas) % (24 * 60))};
     tip << task.tresc.trimmed() << "---" << task.tresc_akt.trimmed() << "---" << task.tresc_kon.trimmed();
-    if (task.kontrahent != 0) tip << "Klient: [" + QString::number(task.kontrahent) + "]   " + task.ktr_opis.trimmed();
+    if (task.kontrahent != 0) tip << "Klient: [" + QString::number(task.kontrahent) + "]   " + clients(task.kontrahent);
     tip << "Osoba do kontaktów: " + task.osoba.trimmed() + "  tel: " + task.tel_osoba.trimmed() << "";
     const auto stamp = [&](const QString& caption, int employee, DateTime moment) {
         if (employee != 0) tip << caption + names(employee) + "  " + moment.text();
@@ -38,22 +40,33 @@ SalesmanDay read_salesman(const Context& ctx, const GrfSettings& settings, int s
     const int number = adviser_number(schedule, column);
     const int employee = settings.grf_donr[number - first_adviser + 1];
     SalesmanDay salesman{.number = number, .hours = working_hours(ctx, employee, day)};
-    ctx.table<Crm>().match(Crm::by::crm8, {employee, day}).each([&](const Crm& task) {
-        if (standing.contains(task.status.trimmed())) salesman.tasks.push_back(task);
-    });
+    if (const auto tasks = sales_tasks(ctx)) {
+        tasks->match(Crm::by::crm8, {employee, day}).each([&](const Crm& task) {
+            if (standing.contains(task.status.trimmed())) salesman.tasks.push_back(task);
+        });
+    }
     return salesman;
 }
 
+std::optional<db::Table<Crm>> sales_tasks(const Context& ctx) { return crm::own_crm(ctx); }
+
+db::RecNo sales_task_count(const Context& ctx) {
+    const auto tasks = sales_tasks(ctx);
+    return tasks ? tasks->with_deleted().record_count() : 0;
+}
+
 std::vector<Crm> day_tasks(const Context& ctx, Date day) {
-    std::vector<Crm> tasks;
+    std::vector<Crm> listed;
+    const auto tasks = sales_tasks(ctx);
+    if (!tasks) return listed;
     for (const auto tag : {Crm::by::crm5, Crm::by::crm6, Crm::by::crm7}) {
-        for (Crm& task : ctx.table<Crm>().match(tag, {day}).all()) tasks.push_back(std::move(task));
+        for (Crm& task : tasks->match(tag, {day}).all()) listed.push_back(std::move(task));
     }
-    return tasks;
+    return listed;
 }
 
 SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, const std::vector<SalesmanDay>& columns,
-                           const EmployeeNames& names) {
+                           const Names& employees, const Names& clients) {
     SalesmenView view{.caption = "Grafik [" + letter_of(frame.schedule) + "] - rezerwacje - sprzedawcy (salon)"};
     view.plan = {.axis = frame.axis,
                  .background = schedule_colour(frame.schedule),
@@ -68,7 +81,7 @@ SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, c
         }
         OverlapCheck overlap(frame, settings.grf_tol);
         for (const Crm& task : day.tasks) {
-            column.frames.push_back(task_frame(task, overlap.overlaps(start_of(task), task.czas), names));
+            column.frames.push_back(task_frame(task, overlap.overlaps(start_of(task), task.czas), employees, clients));
         }
         view.plan.columns.push_back(std::move(column));
     }

@@ -18,18 +18,22 @@ struct SalesmanDay {
 /// The salesman in the column: his tasks and his working hours, both under his employee number.
 SalesmanDay read_salesman(const Context& ctx, const GrfSettings& settings, int schedule, int column, Date day);
 
+/// The CRM tasks of the running program: the vehicle-sales program keeps its own. A row count that changes with them.
+std::optional<db::Table<Crm>> sales_tasks(const Context& ctx);
+db::RecNo sales_task_count(const Context& ctx);
+
 /// The day's tasks of everybody: those to do, then those taken, then those done, each in order of time.
 std::vector<Crm> day_tasks(const Context& ctx, Date day);
 
-/// An employee's surname and first name; "" for an unknown one.
-using EmployeeNames = std::function<QString(int employee)>;
+/// An employee's or a client's surname and first name; "" for an unknown one.
+using Names = std::function<QString(int code)>;
 
 struct SalesmenView {
     DayPlan plan;
     QString caption;
 };
 SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, const std::vector<SalesmanDay>& columns,
-                           const EmployeeNames& names);
+                           const Names& employees, const Names& clients);
 
 /// The first four lines of a task, joined by blanks.
 QString task_summary(const Crm& task);
