@@ -23,6 +23,7 @@ constexpr Step steps[] = {
     {"kursy i zaliczki", add_money},
     {"otwarte zlecenia", add_open_orders},
     {"sprzedaż", add_sales},
+    {"zegar czasu pracy", add_time_clock},
 };
 
 void fill(const Path& data_folder, const Options& options) {

@@ -38,6 +38,7 @@ void add_vehicles(Sample& sample);
 void add_parts(Sample& sample);
 void add_money(Sample& sample);
 void add_open_orders(Sample& sample);
+void add_time_clock(Sample& sample);
 void add_sales(Sample& sample);
 
 }  // namespace vuk::sample

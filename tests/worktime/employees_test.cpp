@@ -1,13 +1,12 @@
-#include <QProcess>
-
+#include "worktime/rules/employees.h"
+#include "kit/site/barcode_reader.h"
 #include "kit/site/screen_test.h"
-#include "platform/report/pages.h"
 #include "platform/ui/ending.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
 #include "schema/vuk/zlecenia.h"
 #include "screens/worktime.h"
-#include "worktime/rules/employees.h"
+#include "worktime/rules/clock_records.h"
 
 namespace vuk::test {
 
@@ -25,21 +24,7 @@ struct Employees : ScreenTest {
     void open() { show_page(screens::employees_page(ctx)); }
     Prac stored(int code) const { return ctx.table<Prac>().where(&Prac::kod, code).require(); }
 
-    /// What a reader sees on the printed sheet, in the order of the cards.
-    QStringList scanned(const Print& print) {
-        const Path folder = site.scratch();
-        const auto pages = std::make_shared<report::Pages>(report::Layouts(), report::Part{print.layout, print.data});
-        (folder / "cards.pdf").write(report::to_pdf(report::sheets_of(pages), "karty"));
-        run_in(folder, "pdftoppm", {"-r", "150", "-gray", "-singlefile", "cards.pdf", "cards"});
-        return run_in(folder, "zbarimg", {"--quiet", "--raw", "cards.pgm"}).split(u'\n', Qt::SkipEmptyParts);
-    }
-    static QString run_in(const Path& folder, const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.setWorkingDirectory(folder.native());
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(60'000)) << program.toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
+    QStringList scanned(const Print& print) { return barcodes_on(print, site.scratch()); }
 };
 
 }  // namespace
@@ -196,6 +181,8 @@ TEST_F(Employees, APrintedCardWorksTheTerminal) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ((std::tuple(rows[0].zlecenie, rows[0].start, rows[0].stop)), std::tuple(999000, "07:00:00", "23:59:00"));
     EXPECT_EQ((std::tuple(rows[1].zlecenie, rows[1].czynnosc, rows[1].stop)), std::tuple(4567, 3, "09:15:00"));
+    EXPECT_EQ(worktime::record_comment(rows[0]), "= 16.98 h");
+    EXPECT_EQ(worktime::record_comment(rows[1]), "= 2.25 h");
 }
 
 }  // namespace vuk::test

@@ -174,6 +174,15 @@ TEST_F(ClockTerminal, TheCarWashOnlyWashes) {
     EXPECT_EQ(scan_as(12, "9991").prompt, "nic z tego, obsługa tego zlecenia została już zakończona...");
 }
 
+TEST_F(ClockTerminal, ShowsTheTurnoverEvenToOneWhoIsNotIn) {
+    const Step turnover = scan_as(12, "99991012");
+    EXPECT_TRUE(turnover.waits_for_key);
+    EXPECT_FALSE(turnover.reset);
+    EXPECT_TRUE(turnover.registrations->startsWith("Pracownik: [12]")) << *turnover.registrations;
+    EXPECT_TRUE(turnover.registrations->contains("Analiza obrotów w okresie:\n - od: 2026.03.16"));
+    EXPECT_TRUE(rows().empty());
+}
+
 TEST_F(ClockTerminal, AnOperationAbove99IsNoWash) {
     at(7, 0);
     scan_as(12, "999000");

@@ -65,12 +65,16 @@ protected:
 
     void escape() override { restart("restart programu..."); }
 
+    /// Keys that reach the form itself, while the field has not got the keyboard.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (ends_program(*event)) return ui::run_action(this, [this] { screens::quit_program(ctx); }), void();
+        Screen::keyPressEvent(event);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &input() || event->type() != QEvent::KeyPress) return Screen::eventFilter(watched, event);
         const auto& key = *static_cast<QKeyEvent*>(event);
-        const bool leaves = key.text() == "*" || key.text() == "-" ||
-                            (key.key() == Qt::Key_X && key.modifiers().testFlag(Qt::AltModifier));
-        if (leaves) {
+        if (ends_program(key)) {
             ui::run_action(this, [this] { screens::quit_program(ctx); });
             return true;
         }
@@ -82,6 +86,12 @@ protected:
     }
 
 private:
+    /// "*" ends the program at once; the prompt names "-" and Alt+X as the way out.
+    static bool ends_program(const QKeyEvent& key) {
+        return key.text() == "*" || key.text() == "-" ||
+               (key.key() == Qt::Key_X && key.modifiers().testFlag(Qt::AltModifier));
+    }
+
     ui::Item schedule_button(const QString& group) {
         return quiet(button("bt_" + group.toLower(), group,
                             [this, group] { screens::rob_rezerw(this->ctx, this->ctx.today(), group, true); })
