@@ -21,13 +21,13 @@ DetailPanel::DetailPanel(Context& ctx, SatisfactionShown shown, bool with_vehicl
 ui::Item DetailPanel::texts() {
     const auto is_new = [this] { return record_ && record_->status == CrmStatus::ToDo; };
     return Row{
-        ui::grow(Group{"Zadanie", memo("pole_zad", std::as_const(task_)).lines(5, true)}),
-        ui::grow(Group{"Pobranie do realizacji",
-                       memo("pole_akt", taking_).lines(5, true).editable_when(is_new).background([this] {
-                           return comment_missing_ ? yellow : white;
-                       })}),
+        ui::grow(Group{"Zadanie", memo("pole_zad", std::as_const(task_)).lines(5)}),
+        ui::grow(
+            Group{"Pobranie do realizacji", memo("pole_akt", taking_).lines(5).editable_when(is_new).background([this] {
+                      return comment_missing_ ? yellow : white;
+                  })}),
         ui::grow(Group{"Realizacja",
-                       memo("pole_kon", std::as_const(completion_)).lines(5, true).background([] { return white; })}),
+                       memo("pole_kon", std::as_const(completion_)).lines(5).background([] { return white; })}),
     };
 }
 
@@ -35,10 +35,10 @@ ui::Item DetailPanel::party() {
     return Column{
         Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).stretch(), "Telefon",
                 field("pole_tel", std::as_const(phone_)).shown_width(16)}},
-        Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4, true)),
-            Column{consent("p_zg1", "zgoda - przetwarz.", party_.zgoda, false),
-                   consent("p_zg2", "zgoda - marketing", party_.zgoda_2, false),
-                   consent("p_zg3", "follow-up - brak zgody", party_.not_flup, true)}},
+        ui::grow(Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4)),
+                     Column{consent("p_zg1", "zgoda - przetwarz.", party_.zgoda, false),
+                            consent("p_zg2", "zgoda - marketing", party_.zgoda_2, false),
+                            consent("p_zg3", "follow-up - brak zgody", party_.not_flup, true), Stretch()}}),
         memo("pole_kto", std::as_const(history_)).lines(4, true),
     };
 }

@@ -1,0 +1,72 @@
+#include "crm/rules/lists.h"
+#include "kit/site/screen_test.h"
+#include "lib/codes.h"
+#include "lib/parties.h"
+#include "screens/crm.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct FilteredView : ScreenTest {
+    FilteredView() {
+        ctx.clock.set(DateTime(Date(2026, 5, 12), 10));
+        ctx.user.has_user = "EWA", ctx.user.has_prac = 7;
+        add<Odbiorcy>([](auto& client) { client.kod = 5, client.nazwa_1 = "Nowak", client.nazwa_2 = "Jan"; });
+    }
+    Crm task(const QString& status, Date due, int client = 5, int category = CrmCategory::Contact) {
+        return add<Crm>([&](Crm& row) {
+            row.status = status, row.termin = due, row.termin_g = "09:00", row.kontrahent = client;
+            row.kategoria = category, row.typ_kontr = "O", row.tresc = status + " " + due.text();
+        });
+    }
+    QStringList listed(const crm::Filter& filter) {
+        QStringList texts;
+        for (const Crm& row : crm::filtered(ctx, filter)) texts << row.tresc;
+        return texts;
+    }
+};
+
+}  // namespace
+
+TEST_F(FilteredView, TheUrgentAreTheTasksToDoFromTenDaysAgoToAWeekAhead) {
+    task("NEW", Date(2026, 5, 2));
+    task("NEW", Date(2026, 5, 1));
+    task("NEW", Date(2026, 5, 19));
+    task("NEW", Date(2026, 5, 20));
+    task("AKT", Date(2026, 5, 12));
+    EXPECT_EQ(listed({crm::FilterKind::Urgent, {}, {.in_progress = true}}),
+              (QStringList{"NEW 2026.05.19", "NEW 2026.05.02"}));
+}
+
+TEST_F(FilteredView, ADayShowsEveryStatusUnlessABoxLimitsIt) {
+    for (const QString status : {"NEW", "AKT", "OLD", "DEL"}) task(status, Date(2026, 5, 12));
+    task("NEW", Date(2026, 5, 13));
+    user.start([this] { screens::crm_flt(ctx, crm::Filter{crm::FilterKind::Day, "2026.05.12", {}}); });
+    EXPECT_EQ(user.title(), "CRM - filtr: dzień:  2026.05.12");
+    EXPECT_EQ(user.rows("Grid1"), 4);
+    user.click("ch_akt");
+    EXPECT_EQ(user.column("Grid1", "Status"), QStringList{"AKT"});
+    user.click("ch_akt");
+    EXPECT_EQ(user.rows("Grid1"), 4);
+    user.photograph();
+}
+
+TEST_F(FilteredView, AClientsViewComesForwardForTheSameClientAndEntersTasksForHim) {
+    task("OLD", Date(2026, 5, 1));
+    task("NEW", Date(2026, 5, 3), 8);
+    user.start([this] { screens::crm_flt(ctx, 5); });
+    EXPECT_EQ(user.title(), "CRM - filtr: kontrahent 5 - Nowak Jan");
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    user.start([this] { screens::crm_flt(ctx, crm::Filter{crm::FilterKind::Category, str(2, 6), {}}); });
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    user.click_row("Grid1", 0);  // the other client's task
+    EXPECT_EQ(user.text("pole_kl"), "8");
+    user.start([this] { screens::crm_flt(ctx, 5); });
+    user.click("bt_new");
+    EXPECT_EQ(user.text("pole_ktr"), "5");
+    user.click("bt_cancel");
+    EXPECT_FALSE(user.is_open("crm_flt"));
+}
+
+}  // namespace vuk::test
