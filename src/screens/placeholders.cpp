@@ -31,7 +31,6 @@ namespace {
 [[gnu::weak]] void ewis_asra(Context&, const LabourFromTools&) { unavailable("ewis_asra"); }
 [[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }
 [[gnu::weak]] bool crm_one(Context&, int, const QString&, registers::TaskFilter) { unavailable("crm_one"); }
-[[gnu::weak]] void crm_exp(Context&, const db::Query<Crm>&) { unavailable("crm_exp"); }
 [[gnu::weak]] void crm_esc(Context&, int) { unavailable("crm_esc"); }
 [[gnu::weak]] void crm_zad14(Context&, db::RecNo) { unavailable("crm_zad14"); }
 [[gnu::weak]] void crm_zad14b(Context&, db::RecNo) { unavailable("crm_zad14b"); }

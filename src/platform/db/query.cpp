@@ -129,6 +129,8 @@ std::optional<Tag> AnyQuery::tag() const {
     return has_table() && description_->in_tag_order ? description_->tag : std::nullopt;
 }
 
+bool AnyQuery::is_reversed() const { return has_table() && description_->reversed; }
+
 AnyQuery AnyQuery::where(const Condition& condition) const {
     return changed([&](Description& query) { query.condition = query.condition && condition; });
 }

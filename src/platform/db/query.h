@@ -32,6 +32,8 @@ public:
     const Description& description() const { return *description_; }
     /// The tag that orders the rows, when one does.
     std::optional<Tag> tag() const;
+    /// Whether that order is read backwards.
+    bool is_reversed() const;
 
     AnyQuery where(const Condition& condition) const;
     AnyQuery order_by(Tag tag) const;
