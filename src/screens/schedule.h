@@ -91,6 +91,9 @@ struct CalendarWanted {
 /// The calendar of working time and tasks; gives the picked day.
 std::optional<Date> kalend(Context& ctx, const CalendarWanted& wanted);
 
+/// The schedules' options, for the users with the right "D" or "R"; modal.
+void opc_graf(Context& ctx);
+
 /// The reception's wall board; modeless. `start_switch` is "", "T" or "TM" (the whole screen).
 void vuk_t(Context& ctx, const QString& start_switch = {});
 

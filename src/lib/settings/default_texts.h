@@ -11,5 +11,9 @@ extern const char* const service_promises;
 extern const char* const data_processing_notice;
 extern const char* const campaign_letter;
 extern const char* const campaign_envelope;
+/// The replacement car's loan contract, with the placeholders that the contract print fills.
+extern const char* const loan_contract;
+/// The notice on personal data that the schedule keeps.
+extern const char* const schedule_data_notice;
 
 }  // namespace vuk::default_text

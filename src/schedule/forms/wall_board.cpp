@@ -12,6 +12,9 @@ namespace vuk::schedule {
 
 namespace {
 
+/// What a saved booking leaves in the data folder for the boards to see.
+Path booking_marker(const Context& ctx) { return ctx.data_folder / "gr_test.vuk"; }
+
 class WallBoard : public Screen {
 public:
     WallBoard(Context& ctx, const QString& start_switch)
@@ -60,7 +63,7 @@ private:
         }
         const std::optional<int> line = view_.picture().time_line(now.hour(), now.minute());
         view_.set_clock(now.time_text(), line);
-        if (change_marker(ctx).exists()) {
+        if (booking_marker(ctx).exists()) {
             if (!pause_.running()) pause_.once(5s);
             return;
         }
@@ -70,7 +73,7 @@ private:
     }
 
     void end_pause() {
-        change_marker(ctx).remove();
+        booking_marker(ctx).remove();
         rebuild();
     }
 

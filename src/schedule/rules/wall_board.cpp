@@ -37,7 +37,7 @@ void lay_out_columns(BoardPicture& picture, const BoardInput& input, int photo_h
     const int pitch = std::max(1, (input.size.width() - margin - left) / std::max(1, input.columns));
     for (int column = 1; column <= input.columns; ++column) {
         BoardColumn& shown = picture.columns.emplace_back();
-        shown.adviser = board_first_adviser + column - 1;
+        shown.adviser = first_adviser + column - 1;
         shown.name = input.names[column - 1].trimmed();
         shown.photo = input.photos[column - 1];
         shown.left = left + (column - 1) * pitch;
@@ -69,7 +69,7 @@ void lay_out_bars(BoardPicture& picture, const BoardInput& input) {
 
 std::vector<Schedul> board_bookings(const Context& ctx, Date day) {
     std::vector<Schedul> found;
-    for (int adviser = board_first_adviser; adviser < board_first_adviser + board_max_columns; ++adviser) {
+    for (int adviser = first_adviser; adviser < first_adviser + board_max_columns; ++adviser) {
         ctx.table<Schedul>().match(Schedul::by::schedul3, {adviser, day}).each([&](const Schedul& row) {
             if (!is_cancelled(row)) found.push_back(row);
         });
@@ -157,7 +157,5 @@ BoardPicture board_picture(const BoardInput& input) {
     picture.mark_points = mark_points_for(input.size, input.columns, column_width, picture.pitch);
     return picture;
 }
-
-Path change_marker(const Context& ctx) { return ctx.data_folder / "gr_test.vuk"; }
 
 }  // namespace vuk::schedule

@@ -6,13 +6,13 @@
 #include <QRect>
 
 #include "lib/context.h"
+#include "schedule/rules/schedule_settings.h"
 #include "schema/vuk/schedul.h"
 
 namespace vuk::schedule {
 
 /// Column i of the board is adviser 1000 + i: schedule A's eight advisers, then schedule B's.
-inline constexpr int board_first_adviser = 1001;
-inline constexpr int board_max_columns = 16;
+inline constexpr int board_max_columns = 2 * advisers_per_schedule;
 inline constexpr int board_hour_rows = 9;
 
 /// The day's bookings of advisers 1001-1016 that are not cancelled, by adviser and start.
@@ -108,8 +108,5 @@ struct BoardInput {
 
 BoardInput board_input(const Context& ctx, QSize size);
 BoardPicture board_picture(const BoardInput& input);
-
-/// The change marker that a saved booking leaves in the data folder.
-Path change_marker(const Context& ctx);
 
 }  // namespace vuk::schedule

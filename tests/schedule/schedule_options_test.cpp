@@ -1,0 +1,204 @@
+#include "schedule/rules/schedule_options.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/settings/default_texts.h"
+#include "platform/formats/excel.h"
+#include "schema/vuk/schedul.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct ScheduleOptionsTest : ScreenTest {
+    void open() {
+        user.start([this] { screens::opc_graf(ctx); });
+    }
+    GrfSettings stored() { return ctx.stored_settings(&Settings::grf); }
+    QByteArray file() { return (ctx.data_folder / "GRF.MEM").read(); }
+    void save_settings(const std::function<void(GrfSettings&)>& edit) { ctx.change_settings(&Settings::grf, edit); }
+    void book(Date day, const QString& mark, bool cancelled = false) {
+        add<Schedul>([&](Schedul& row) {
+            row.data = day;
+            row.godzina = "10:00";
+            row.pracownik = 1001;
+            row.oznaczenie = mark;
+            if (cancelled) row.time_sks = test_moment;
+        });
+    }
+};
+
+}  // namespace
+
+TEST(ScheduleOptionsRules, CorrectsTheHoursAndStepsTheContractNames) {
+    struct Hours {
+        QString typed, first, last;
+    };
+    for (const Hours& c :
+         {Hours{"00:30", "01:00", "00:30"}, Hours{"23:45", "23:45", "23:00"}, Hours{"9 :00", "06:00", "22:00"},
+          Hours{"", "06:00", "22:00"}, Hours{"12:00", "12:00", "12:00"}}) {
+        EXPECT_EQ(schedule::saved_first_hour(c.typed), c.first) << c.typed;
+        EXPECT_EQ(schedule::saved_last_hour(c.typed), c.last) << c.typed;
+    }
+    for (const int seconds : {60, 120, 300, 600, 1800}) EXPECT_EQ(schedule::refresh_choice(seconds), seconds);
+    EXPECT_EQ(schedule::refresh_choice(900), 1800);
+
+    QString name = "UMOWA NAJMU";
+    QStringList steps;
+    for (int press = 0; press < 4; ++press) steps << (name = schedule::next_contract_name(name, 5));
+    EXPECT_EQ(steps, (QStringList{"UMOWA UŻYCZENIA", "KARTA PRZEGLĄDOWA", "DEPOZYT OPON", "UMOWA NAJMU"}));
+    EXPECT_EQ(schedule::next_contract_name("UMOWA UŻYCZENIA", 1), "UMOWA NAJMU");
+    EXPECT_EQ(schedule::next_contract_name("KARTA PRZEGLĄDOWA", 2), "UMOWA NAJMU");
+}
+
+TEST_F(ScheduleOptionsTest, ANewFileShowsTheBuiltInTextsAndSavingStoresThem) {
+    open();
+    EXPECT_EQ(user.title(), "Opcje grafika");
+    user.photograph();
+    for (int contract = 1; contract <= 5; ++contract) {
+        const QString k = QString::number(contract);
+        EXPECT_EQ(user.text("pole_umowa" + k), default_text::loan_contract);
+        EXPECT_EQ(user.text("pole_um" + k), "UMOWA UŻYCZENIA");
+        EXPECT_EQ(user.text("pole_lewy" + k), "UŻYCZAJĄCY");
+        EXPECT_EQ(user.text("pole_prawy" + k), "BIORĄCY W UŻYCZENIE");
+    }
+    EXPECT_EQ(user.text("pole_opis5"), "Umowa typ piąty");
+    EXPECT_EQ(user.text("pole_info"), default_text::schedule_data_notice);
+    EXPECT_EQ(user.text("Text1_a"), "Adam");
+    EXPECT_EQ(user.text("Text1_d"), "Stan.nr 67");
+    user.click("page_umowy");
+    user.photograph("umowy");
+
+    user.fill("pole_umowa2", "");
+    user.click("bt_zap");
+    EXPECT_FALSE(user.is_open("opc_graf"));
+    EXPECT_EQ(stored().grf_umu[1], default_text::loan_contract);
+    EXPECT_EQ(stored().grf_umu[2], "");
+    EXPECT_EQ(stored().grf_inf, default_text::schedule_data_notice);
+
+    // A template stored empty shows the built-in text again.
+    open();
+    EXPECT_EQ(user.text("pole_umowa2"), default_text::loan_contract);
+}
+
+TEST_F(ScheduleOptionsTest, SavesEveryPageByItsNumbersWithTheCorrections) {
+    save_settings([](GrfSettings& grf) {
+        grf.grf_old = "T";
+        grf.grf_ref_html = 1800;
+        grf.grf_um_naz[2] = "KARTA PRZEGLĄDOWA";
+    });
+    open();
+    EXPECT_TRUE(user.checked("ch_old"));
+    user.click("page_c");
+    user.fill("Text5_c", "Podnośnik 5");
+    user.fill("pr5_c", "150");
+    user.click("page_d");
+    user.fill("tdor3_d", "Marek Wilk");
+    user.click("page_umowy");
+    user.fill("pole_od", "00:30");
+    user.fill("pole_do", "23:45");
+    user.fill("pole_godz", "2");
+    user.click("typ3");
+    user.click("Command2_3");
+    EXPECT_EQ(user.text("pole_um3"), "UMOWA NAJMU");
+    user.fill("pole_lewy3", "Firma");
+    user.click("typ2");
+    user.click("Command2_2");
+    EXPECT_EQ(user.text("pole_um2"), "UMOWA NAJMU");  // a name outside the page's cycle starts it anew
+    user.choose("opc_kolor", "białe tło");
+    user.click("ch_html");
+    user.click("bt_zap");
+
+    const GrfSettings grf = stored();
+    EXPECT_EQ(grf.grf_naz[49], "Podnośnik 5");
+    EXPECT_EQ(grf.grf_prc[49], 150);
+    EXPECT_EQ(grf.grf_dor_names[27], "Marek Wilk");
+    EXPECT_EQ(grf.grf_od, "01:00");
+    EXPECT_EQ(grf.grf_do, "23:00");
+    EXPECT_EQ(grf.grf_dlugosc, 4);
+    EXPECT_EQ(grf.grf_um_1[3], "WYNAJMUJĄCY");
+    EXPECT_EQ(grf.grf_um_2[3], "NAJEMCA");
+    EXPECT_EQ(grf.grf_um_1[1], "UŻYCZAJĄCY");
+    EXPECT_EQ(grf.grf_old, "T");
+    EXPECT_EQ(grf.grf_ref_html, 1800);
+    EXPECT_EQ(grf.grf_kolor, "W");
+    EXPECT_EQ(grf.grf_html, "T");
+    EXPECT_EQ(grf.grf_graf, "DOR");
+    EXPECT_EQ(ctx.settings.grf.grf_naz[49], "Podnośnik 5");  // this workstation works with them at once
+}
+
+TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
+    const QByteArray before = file();
+    open();
+    user.fill("Spinner1_a", "30");
+    EXPECT_EQ(user.text("Spinner1_a"), "22");
+    user.fill("Spinner1_a", "0");
+    EXPECT_EQ(user.text("Spinner1_a"), "1");
+    user.fill("Spinner1_a", "10");
+    user.fill("Spinner3_a", "8");
+    user.fill("Spinner1_a", "5");
+    EXPECT_EQ(user.text("Spinner3_a"), "5");
+    EXPECT_TRUE(user.usable("p5_a"));
+    EXPECT_FALSE(user.usable("Text6_a"));
+    EXPECT_FALSE(user.usable("r6_a"));
+    EXPECT_TRUE(user.usable("l6_a"));
+    user.click("page_c");
+    user.fill("Spinner2_c", "3");
+    EXPECT_FALSE(user.usable("tdor4_c"));
+    EXPECT_TRUE(user.usable("tdor4_a"));
+
+    // The photo picker left without a choice keeps the picture.
+    user.fill("pdor1_c", "c:\\foto\\ewa.jpg");
+    desktop.choices.push_back(std::nullopt);
+    user.click("bts1_c");
+    EXPECT_EQ(user.text("pdor1_c"), "c:\\foto\\ewa.jpg");
+    EXPECT_EQ(desktop.asked.back().title, "Wyszukiwanie pliku do zapisania w grafiku");
+
+    user.click("bt_end");
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(ctx.settings.grf.grf_ile[1], 10);
+    EXPECT_EQ(ctx.settings.grf.grf_poj[1], 0);
+    EXPECT_EQ(ctx.settings.grf.grf_dor[3], 4);
+}
+
+TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
+    book(Date(2026, 1, 1), "FIRST");
+    book(Date(2026, 12, 31), "LAST", true);
+    book(Date(2027, 1, 1), "AFTER");
+    const QByteArray before = file();
+    const Path folder = site.scratch() / "raporty z grafiku";
+    open();
+    user.fill("Spinner1_a", "3");
+    user.click("page_umowy");
+    EXPECT_EQ(user.text("pole_d1"), "2026.01.01");
+    user.fill("pole_pth", folder.native());
+    user.click("bt_gen");
+    const auto told = user.message();
+    EXPECT_EQ(told.title, "Gotowe...");
+    EXPECT_EQ(told.text, "Dane umieszczono w pliku: " + fun_pth(folder.native()) + "SC_20260101_20261231.xls");
+    EXPECT_FALSE(user.is_open("opc_graf"));
+    EXPECT_EQ(file(), before);
+
+    const auto sheets = formats::read_excel(folder / "SC_20260101_20261231.xls");
+    ASSERT_EQ(sheets.size(), 1U);
+    ASSERT_EQ(sheets[0].rows.size(), 3U);
+    EXPECT_EQ(sheets[0].rows[0].size(), 36U);
+    EXPECT_EQ(sheets[0].rows[0][11].text().toLower(), "oznaczenie");
+    EXPECT_EQ(sheets[0].rows[1][11].text(), "FIRST");
+    EXPECT_EQ(sheets[0].rows[2][11].text(), "LAST");
+}
+
+TEST_F(ScheduleOptionsTest, AFolderThatCannotBeMadeStopsTheExport) {
+    const Path blocker = site.scratch() / "plik";
+    blocker.write("x");
+    open();
+    user.click("page_umowy");
+    user.fill("pole_pth", (blocker / "raporty").native());
+    user.click("bt_gen");
+    const auto told = user.message();
+    EXPECT_EQ(told.title, "Nic z tego");
+    EXPECT_EQ(told.text, "Są problemy z wygenerowaniem pliku do podanej przez Ciebie lokalizacji...");
+    EXPECT_TRUE(user.is_open("opc_graf"));
+}
+
+}  // namespace vuk::test
