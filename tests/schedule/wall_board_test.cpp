@@ -142,13 +142,13 @@ TEST_F(WallBoard, ShowsANewBookingFiveSecondsAfterTheMarker) {
     EXPECT_EQ(marks(), QStringList{"WE 1111"});
 
     book(1002, "10:30", 30, "<b>WX</b>");
-    (ctx.data_folder / "gr_test.vuk").write("x");
+    schedule::change_marker(ctx).write("x");
     user.wait(1s);
     EXPECT_EQ(marks(), QStringList{"WE 1111"});  // waits for the booking's other rows
     user.wait(5s);
     EXPECT_EQ(marks(), (QStringList{"WE 1111", "<b>WX</b>"}));
     user.photograph("booked");
-    EXPECT_FALSE((ctx.data_folder / "gr_test.vuk").exists());
+    EXPECT_FALSE(schedule::change_marker(ctx).exists());
     // Each rebuild publishes the page too, with the picture beside it.
     const QString page = decode((www / "grafik_klienta.html").read());
     EXPECT_TRUE(page.contains("&lt;b&gt;WX&lt;/b&gt;"));

@@ -12,9 +12,6 @@ namespace vuk::schedule {
 
 namespace {
 
-/// What a saved booking leaves in the data folder for the boards to see.
-Path booking_marker(const Context& ctx) { return ctx.data_folder / "gr_test.vuk"; }
-
 class WallBoard : public Screen {
 public:
     WallBoard(Context& ctx, const QString& start_switch)
@@ -63,7 +60,7 @@ private:
         }
         const std::optional<int> line = view_.picture().time_line(now.hour(), now.minute());
         view_.set_clock(now.time_text(), line);
-        if (booking_marker(ctx).exists()) {
+        if (change_marker(ctx).exists()) {
             if (!pause_.running()) pause_.once(5s);
             return;
         }
@@ -73,7 +70,7 @@ private:
     }
 
     void end_pause() {
-        booking_marker(ctx).remove();
+        change_marker(ctx).remove();
         rebuild();
     }
 

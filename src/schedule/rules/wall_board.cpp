@@ -158,4 +158,6 @@ BoardPicture board_picture(const BoardInput& input) {
     return picture;
 }
 
+Path change_marker(const Context& ctx) { return ctx.data_folder / "gr_test.vuk"; }
+
 }  // namespace vuk::schedule

@@ -109,4 +109,7 @@ struct BoardInput {
 BoardInput board_input(const Context& ctx, QSize size);
 BoardPicture board_picture(const BoardInput& input);
 
+/// The change marker that a saved booking leaves in the data folder.
+Path change_marker(const Context& ctx);
+
 }  // namespace vuk::schedule
