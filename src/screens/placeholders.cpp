@@ -44,9 +44,6 @@ namespace {
 [[gnu::weak]] void get_all_day(Context&, Date) { unavailable("graf_dnia"); }
 [[gnu::weak]] void day_inf(Context&, Date) { unavailable("day_inf"); }
 [[gnu::weak]] void lista_wizyt(Context&, Date, const QString&) { unavailable("lista_wizyt"); }
-[[gnu::weak]] std::optional<PickedVisit> ask_wiz(Context&, const QString&, Date, const QString&) {
-    unavailable("ask_wiz");
-}
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
 
 }  // namespace vuk::screens

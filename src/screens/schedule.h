@@ -66,8 +66,8 @@ protected:
     ~BookingWindow() = default;
 };
 using schedule::PickedVisit;
-/// The visits of the 60 days from `day` on, at the schedule's work places ("M") or advisers ("D"); nothing when the
-/// user chose none.
+/// The schedule's recent visits, whose codes were made in the 60 days up to `day` or later; modal. `kind` "M" books
+/// workstations, "D" an adviser's release. Nothing when the user leaves without a choice.
 std::optional<PickedVisit> ask_wiz(Context& ctx, const QString& kind, Date day, const QString& group);
 
 /// The booking form of this workstation, when one is open.
