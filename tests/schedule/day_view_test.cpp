@@ -223,6 +223,15 @@ TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
     user.right_click("bt_info");
     EXPECT_EQ(user.answer(true).title, "Jesteś pewien?!");
     EXPECT_EQ(schedule::day_note(ctx, today)->blok, "");
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&user.find<QWidget>("bt_info"), &enter);
+    EXPECT_EQ(user.text("pole_info"), "Dostawa opon o 12:00");
+    user.photograph("informacja");
+    user.wait(std::chrono::seconds(14));
+    EXPECT_TRUE(user.visible("pole_info"));
+    user.wait(std::chrono::seconds(2));
+    EXPECT_FALSE(user.visible("pole_info"));
 }
 
 }  // namespace vuk::test
