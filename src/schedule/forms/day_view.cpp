@@ -191,7 +191,7 @@ void DayView::show(Date day, int schedule) {
     }
     set_day(day);
     repaint();
-    focus("bt_dodaj");
+    if (!read_only()) focus("bt_dodaj");
 }
 
 void DayView::set_day(Date day) {
