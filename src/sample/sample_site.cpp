@@ -24,6 +24,7 @@ constexpr Step steps[] = {
     {"otwarte zlecenia", add_open_orders},
     {"sprzedaż", add_sales},
     {"zegar czasu pracy", add_time_clock},
+    {"wizyty", add_visits},
 };
 
 void fill(const Path& data_folder, const Options& options) {

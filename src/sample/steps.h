@@ -40,5 +40,6 @@ void add_money(Sample& sample);
 void add_open_orders(Sample& sample);
 void add_time_clock(Sample& sample);
 void add_sales(Sample& sample);
+void add_visits(Sample& sample);
 
 }  // namespace vuk::sample

@@ -1,0 +1,86 @@
+// The visit card through its window: a booking's work order opened from it, and the card's own changes.
+#include "lib/vehicle_cards.h"
+#include "lib/visits.h"
+#include "orders/editor/editor_site.h"
+#include "schema/vuk/schedul.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct VisitCardForm : EditorScreen {
+    Schedul booking = add<Schedul>([](Schedul& row) {
+        row.wizyta = "2026031512345";
+        row.data = Date(2026, 3, 17);
+        row.godzina = "09:00";
+        row.czas = 90;
+        row.pracownik = 3;
+        row.pozycja = 123;
+        row.poj_opis = "Furgon 316 CDI";
+        row.klient = 501;
+        row.oznaczenie = "WA 12345";
+        row.opis = "przegląd";
+    });
+    Schedul release = add<Schedul>([](Schedul& row) {
+        row.wizyta = "2026031512345";
+        row.typ_zap = "W";
+        row.data = Date(2026, 3, 18);
+        row.godzina = "15:00";
+        row.czas = 15;
+        row.pracownik = 1002;
+    });
+    void open_card(const Schedul& row) {
+        user.start([&] { screens::pok_graf1(ctx, row.recno); });
+    }
+};
+
+}  // namespace
+
+TEST_F(VisitCardForm, OpensTheVisitsWorkOrder) {
+    open_card(booking);
+    EXPECT_EQ(user.text("lab_koniec"), "2026.03.18 15:15");
+    EXPECT_EQ(user.text("bt_zlec"), "Otwórz zlecenie");
+    EXPECT_EQ(user.text("pole_vin"), "WXX9066331S123456");
+    user.photograph();
+    user.click("bt_zlec");
+    user.choose("opc_dr", "NIE");
+    user.click("bt_save");
+    user.press("Esc");
+    const Schedul linked = fresh(booking);
+    ASSERT_NE(linked.zlecenie, 0);
+    EXPECT_EQ(fresh(release).zlecenie, linked.zlecenie);
+    EXPECT_EQ(find_order(ctx, linked.zlecenie)->wizyta, "2026031512345");
+}
+
+TEST_F(VisitCardForm, ShowsAnOrderThatAnotherWorkstationIsOpening) {
+    open_card(booking);
+    change(booking, [](Schedul& row) { row.zlec_time = test_moment; });  // meanwhile, elsewhere
+    user.click("bt_zlec");
+    EXPECT_FALSE(user.usable("bt_zlec"));
+    EXPECT_TRUE(user.text("lab_zlec_info").startsWith("zlecenie jest właśnie otwierane"));
+    user.press("Esc");
+}
+
+TEST_F(VisitCardForm, CorrectsAndCancelsTheBooking) {
+    open_card(release);
+    EXPECT_TRUE(user.visible("bt_dor2"));
+    user.click("bt_dor1");
+    EXPECT_EQ(fresh(release).pracownik, 1001);
+    user.click("bt_kor");
+    user.fill("pole_godzina", "21:50");
+    user.fill("pole_czas", "30");
+    user.click("bt_zap");
+    EXPECT_EQ(fresh(release).czas, 10);
+
+    open_card(booking);
+    user.click("bt_b");
+    EXPECT_EQ(fresh(booking).znak, "B");
+    user.click("bt_usun");
+    EXPECT_EQ(user.answer(true).title, "Chcę się upewnić...");
+    EXPECT_EQ(user.answer(false).text, "Są jeszcze inne zapisy dotyczące tej wizyty - czy je też mam usunąć?");
+    EXPECT_FALSE(fresh(booking).time_sks.empty());
+    EXPECT_TRUE(fresh(release).time_sks.empty());
+}
+
+}  // namespace vuk::test
