@@ -88,9 +88,17 @@ TEST_F(Employees, ACorrectionKeepsTheArchiveMark) {
     user.click("bt_popraw");
     user.click("ch_mech");
     user.type("pole_info", "wrócił?");
+    user.type("pole_stawka", "q");
+    user.click("bt_st");
+    user.press("Esc");  // nothing chosen: a letter that is no rate code goes
+    EXPECT_EQ(user.text("pole_stawka"), "");
+    user.click("bt_st");
+    user.click("bt_b");
+    EXPECT_EQ(user.text("pole_stawka"), "B");
     user.click("bt_zapisz");
     EXPECT_EQ(stored(3).rodzaj, "A");
     EXPECT_EQ(stored(3).info, "wrócił?");
+    EXPECT_EQ(stored(3).stawka, "B");
 
     set_rights("D");
     user.click("bt_blok");
@@ -108,6 +116,7 @@ TEST_F(Employees, SetsAndRemovesAPinWithoutShowingIt) {
     EXPECT_EQ(user.text("pole_pin"), "niezdefiniowany");
     user.click("bt_pin");
     EXPECT_EQ(user.window(), "get_pin");
+    user.photograph();
     user.enter("pole_pin", "4321");
     EXPECT_EQ(user.text("lab_potw"), "Potwierdź podany PIN");
     user.enter("pole_pin", "4322");

@@ -105,9 +105,10 @@ TEST_F(TurnoverPlans, CountsWhatTheAdvisersOpenedAndClosed) {
 // Two saves leave one current version, and the later one is shown.
 TEST_F(TurnoverPlans, KeepEveryVersionAndShowTheLast) {
     worktime::save_turnover_plan(ctx, 2, 2026, months_from({100}));
-    ctx.clock.advance(60);
-    ctx.user.has_user = "EWA";
-    worktime::save_turnover_plan(ctx, 2, 2026, months_from({150}));
+    Context& other = second_workstation().ctx;
+    other.clock.set(test_moment + 60);
+    other.user.has_user = "EWA";
+    worktime::save_turnover_plan(other, 2, 2026, months_from({150}));
     const auto versions = ctx.table<Plan>().all();  // in the order of saving
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ((std::tuple(versions[0].status, versions[0].user_del)), std::tuple("X", "EWA"));

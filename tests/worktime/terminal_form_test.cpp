@@ -101,10 +101,13 @@ TEST_F(TerminalForm, EndsTheDayAt2359) {
     EXPECT_TRUE(ui::program_has_ended());
 }
 
-TEST_F(TerminalForm, TheStarEndsTheProgram) {
-    open();
-    user.keys("*");
-    EXPECT_TRUE(ui::program_has_ended());
+TEST_F(TerminalForm, TheStarAndTheMinusEndTheProgram) {
+    for (const QString key : {"*", "-"}) {
+        ui::begin_program();
+        open();
+        user.keys(key);
+        EXPECT_TRUE(ui::program_has_ended()) << key.toStdString();
+    }
 }
 
 }  // namespace vuk::test
