@@ -1,0 +1,172 @@
+#include "crm/forms/sales_forms.h"
+#include "crm/rules/lists.h"
+#include "crm/rules/records.h"
+#include "kit/site/screen_test.h"
+#include "lib/crm_texts.h"
+#include "platform/formats/excel.h"
+#include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/schedul.h"
+#include "screens/crm.h"
+#include "screens/jaq.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct TaskList : ScreenTest {
+    TaskList() {
+        add<Odbiorcy>(
+            [](auto& c) { c.kod = 5, c.nazwa_1 = "Nowak", c.nazwa_2 = "Jan", c.zgoda = "T", c.zgoda_2 = "N"; });
+    }
+    Crm task(const QString& status, int category = CrmCategory::Contact, const std::function<void(Crm&)>& more = {}) {
+        return add<Crm>([&](Crm& row) {
+            row.status = status, row.kategoria = category, row.kontrahent = 5, row.typ_kontr = "O";
+            row.termin = ctx.today(), row.termin_g = "11:00", row.pracownik = 1, row.user_rej = admin_login;
+            row.tresc = status + " zadanie", row.ktr_opis = "Nowak Jan", row.time_rej = ctx.now() - 60;
+            if (more) more(row);
+        });
+    }
+    void open(db::RecNo selected = 0) {
+        user.start([=, this] {
+            std::vector<Crm> copies;
+            for (const Crm& row : ctx.table<Crm>().all()) copies.push_back(czyt_crm(row, "JAQ"));
+            crm::show_task_list(ctx, copies, {.kind = "P", .code = 1, .selected = selected});
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(TaskList, TakesAndCompletesATaskWithTheClientsConsents) {
+    const Crm first = task("OLD");
+    const Crm open_task = task("NEW");
+    open(open_task.recno);
+    EXPECT_EQ(user.current("grid_crm", "Status"), "NEW");
+    EXPECT_FALSE(user.usable("bt_zreal"));
+    user.photograph();
+
+    user.type("pole_akt", "");
+    user.click("bt_pobierz");
+    EXPECT_EQ(user.message().text, "Powinieneś wpisać jakiś komentarz...");
+    EXPECT_EQ(fresh(open_task).status, "NEW");
+    user.type("pole_akt", ctx.user.full_name());
+    user.click("bt_pobierz");
+    EXPECT_EQ(user.current("grid_crm", "Status"), "AKT");
+    EXPECT_EQ(fresh(open_task).prac_akt, 1);
+
+    user.click("bt_zreal");
+    EXPECT_TRUE(user.checked("c_zg1"));
+    EXPECT_FALSE(user.checked("c_zg2"));
+    user.click("bt_gotowe");
+    EXPECT_EQ(user.message().text, "Wpisz komentarz...");
+    user.type("pole_komentarz", "klient zadowolony");
+    user.choose("opt_poziom", "5 - bardzo zadowolony");
+    user.click("c_zg2");  // through "not asked" to given
+    user.click("c_zg2");
+    user.photograph("completion");
+    user.click("bt_gotowe");
+    const Crm done = fresh(open_task);
+    EXPECT_EQ(done.status + done.tresc_kon + done.poziom + done.zgoda + done.zgoda_2 + done.not_flup,
+              "OLDklient zadowolony5TTN");
+    EXPECT_EQ(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, 5).first()->zgoda_2, "T");
+    EXPECT_EQ(user.current("grid_crm", "Status"), "OLD");
+    EXPECT_FALSE(user.usable("bt_skasuj"));
+    EXPECT_FALSE(user.usable("bt_popraw"));
+    EXPECT_EQ(fresh(first).status, "OLD");
+}
+
+TEST_F(TaskList, ATaskTakenElsewhereMeanwhileIsLeftAlone) {
+    const Crm open_task = task("NEW");
+    open();
+    crm::take_task(second_workstation().ctx, open_task.recno, "ja", {});
+    user.click("bt_pobierz");
+    EXPECT_EQ(user.current("grid_crm", "Status"), "NEW");
+    EXPECT_EQ(fresh(open_task).user_akt, admin_login);
+    EXPECT_EQ(fresh(open_task).tresc_akt, "ja");
+}
+
+TEST_F(TaskList, ConfirmsOrCancelsTheVisitOfAConfirmationTask) {
+    const Schedul booking = add<Schedul>([](auto& row) { row.wizyta = "2026031612345"; });
+    const auto confirmation = [&](Crm& row) { row.sub_kat = 2, row.wizyta = "2026031612345"; };
+    task("AKT", CrmCategory::TestDrive, confirmation);
+    open();
+    user.click("bt_zreal");
+    EXPECT_TRUE(user.checked("ch_potw"));
+    EXPECT_TRUE(user.text("pole_komentarz").startsWith("Wizyta została potwierdzona - "));
+    user.click("ch_potw");
+    EXPECT_TRUE(user.checked("ch_skasuj"));
+    user.click("ch_skasuj");
+    EXPECT_TRUE(user.text("pole_komentarz").endsWith("Pozostawiono zapis w grafiku"));
+    user.click("ch_skasuj");
+    user.click("bt_gotowe");
+    EXPECT_FALSE(fresh(booking).time_sks.empty());
+    EXPECT_EQ(fresh(booking).status, "");
+}
+
+TEST_F(TaskList, DeletionReopensTheCompletedPredecessorForTheDeletingUser) {
+    const Crm predecessor =
+        task("OLD", CrmCategory::Contact, [](Crm& row) { row.pracownik = 9, row.prac_opis = "Jan Kot"; });
+    const Crm follow_up = ctx.write([&](db::Tx& tx) {
+        Crm row;
+        row.status = "NEW", row.kontrahent = 5, row.termin = ctx.today(), row.user_rej = admin_login;
+        return crm::add_record(ctx, tx, row, ctx.now(), predecessor.recno);
+    });
+    const Crm strangers = task("NEW", CrmCategory::Contact, [](Crm& row) { row.user_rej = "OBCY"; });
+    set_rights("S");
+    open(follow_up.recno);
+    user.click("bt_skasuj");
+    EXPECT_TRUE(user.answer(true).text.contains("przywrócenie statusu 'w toku'"));
+    EXPECT_EQ(fresh(follow_up).status, "DEL");
+    const Crm reopened = fresh(predecessor);
+    EXPECT_EQ(reopened.status + "|" + QString::number(reopened.pracownik) + "|" + reopened.prac_opis,
+              "AKT|1|" + ctx.user.full_name());
+    EXPECT_EQ(user.rows("grid_crm"), 2);
+    user.click_row("grid_crm", 1);
+    EXPECT_EQ(user.current("grid_crm", "Status"), "NEW");
+    EXPECT_FALSE(user.usable("bt_skasuj"));  // registered by another user, and no "D"
+    EXPECT_EQ(fresh(strangers).status, "NEW");
+}
+
+TEST_F(TaskList, AClientsListOpensOnlyWithRecords) {
+    EXPECT_FALSE(screens::crm_one(ctx, 5, "Nowak  Jan"));
+    task("NEW");
+    user.start([&] { screens::crm_one(ctx, 5, "Nowak  Jan"); });
+    EXPECT_EQ(user.title(), "Zapisy CRM dla: Nowak  Jan");
+}
+
+// The road of a task: entered for a client, met at the start of work and in the day's agenda, taken, completed,
+// and exported from the task list.
+TEST_F(TaskList, ATaskGoesFromItsEntryToTheExport) {
+    user.start([this] { screens::crm_new(ctx, 5); });
+    user.choose("opc_d", "jutro");
+    user.type("pole_zadanie", "zadzwonić w sprawie przeglądu");
+    user.click("bt_save");
+    const Crm entered = ctx.table<Crm>().where(&Crm::tresc, "zadzwonić w sprawie przeglądu").first().value();
+    ASSERT_EQ(entered.status, "NEW");
+    ASSERT_EQ(entered.pracownik, ctx.user.has_prac);
+
+    user.start([this] { screens::zadania(ctx, ctx.user.has_prac); });
+    EXPECT_EQ(user.rows("grid_zadania"), 1);
+    user.click("bt_grafik");
+    user.click("bt_next");
+    EXPECT_EQ(user.column("grid_zad", "zadanie"), QStringList{"zadzwonić w sprawie przeglądu"});
+    user.click("bt_rozwin");
+    ASSERT_EQ(user.window(), "crm_one");
+    user.type("pole_akt", "dzwonię");
+    user.click("bt_pobierz");
+    user.click("bt_zreal");
+    user.type("pole_komentarz", "umówiony na przegląd");
+    user.click("bt_gotowe");
+    user.press("Esc");
+    EXPECT_EQ(user.column("grid_zad", "Status"), QStringList{"OLD"});  // the agenda shows the day anew
+    EXPECT_EQ(fresh(entered).status, "OLD");
+
+    user.start([this] { screens::crm_exp(ctx, crm::task_list(ctx, {})); });
+    user.click("bt_wyslij");
+    EXPECT_EQ(user.message().text, "Plik c:\\raporty\\dane_crm został utworzony...");
+    const auto rows = formats::read_excel(ctx.path("c:\\raporty\\dane_crm.xls")).at(0).rows;
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1][0].text() + "|" + rows[1][20].text(), "OLD|umówiony na przegląd");
+}
+
+}  // namespace vuk::test
