@@ -181,6 +181,16 @@ TEST_F(DayViews, BookingNeedsAnAdviserOrTheReceptionAndFillsAnOpenBookingForm) {
     EXPECT_EQ(calls, (QStringList{"day 2026.03.16", "column 25 2026.03.16"}));
 }
 
+TEST_F(DayViews, ADoubleClickOnAnAdvisersColumnOpensHisDay) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    user.click_at("sh_plan", timeline().point_of(1, at(14)), Qt::LeftButton, true);
+    EXPECT_EQ(user.window(), "pok_stan");
+    EXPECT_EQ(user.text("lab_naz"), "Doradca: Adam Gil");
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "pok_rez");
+}
+
 TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
     book(3, "09:00", 30);
     book(24, "09:00", 30);
