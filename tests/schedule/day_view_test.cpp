@@ -99,7 +99,17 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     EXPECT_EQ(marks_in(0), QStringList{"KR 3 07"});
     EXPECT_EQ(user.find<ui::TimeBar>("sh_mech1").day().title, "[23]   Kanał");
     EXPECT_FALSE(user.visible("bt_pl"));
+    const auto share = [&] {
+        const double bars = user.find<QWidget>("box_mech").width();
+        return timeline().width() / (timeline().width() + bars);
+    };
+    EXPECT_NEAR(share(), 0.6, 0.03);
     user.photograph("doradcy");
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_dor[2] = 5; });
+    user.click("bt_dor");
+    user.click("bt_dor");
+    EXPECT_EQ(timeline().plan().columns.size(), 5);
+    EXPECT_NEAR(share(), 0.7, 0.03);
 
     user.click("bt_next");
     EXPECT_EQ(user.text("lab_day"), "2026.04.16 - czwartek");

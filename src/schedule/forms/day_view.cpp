@@ -1,5 +1,6 @@
 #include "schedule/forms/day_view.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 
 #include "lib/dates.h"
@@ -175,11 +176,34 @@ ui::Item DayView::body() {
     tasks_.column("Zadanie", [](const Crm& task) { return task_summary(task); }).stretch();
     return Row{
         grow(timeline_, 6),
-        grow(box(Column(bars)).visible_when([this] { return !workstations_view_ && !shows_salesmen(); }), 4),
+        grow(box(Column(bars), "box_mech").visible_when([this] { return !workstations_view_ && !shows_salesmen(); }),
+             4),
         grow(box(Column{check("ch_crm", "pokaż również centralny CRM", central_crm_).read_only(), grow(tasks_)})
                  .visible_when([this] { return shows_salesmen(); }),
              4),
     };
+}
+
+namespace {
+
+QBoxLayout* layout_holding(QLayout* layout, QWidget* widget) {
+    if (layout == nullptr) return nullptr;
+    if (layout->indexOf(widget) >= 0) return qobject_cast<QBoxLayout*>(layout);
+    for (int index = 0; index < layout->count(); ++index) {
+        if (QBoxLayout* found = layout_holding(layout->itemAt(index)->layout(), widget)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DayView::share_width(int columns_share) {
+    QWidget* mechanics = findChild<QWidget*>("box_mech");
+    QBoxLayout* row =
+        timeline_.parentWidget() ? layout_holding(timeline_.parentWidget()->layout(), &timeline_) : nullptr;
+    if (!mechanics || !row || row->indexOf(mechanics) < 0) return;
+    row->setStretchFactor(&timeline_, columns_share);
+    row->setStretchFactor(mechanics, 10 - columns_share);
 }
 
 void DayView::show(Date day, int schedule) {

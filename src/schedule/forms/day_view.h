@@ -45,6 +45,8 @@ private:
     void tick();
     void check_size();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Gives the adviser columns so many tenths of the width, and the workstations' bars the rest.
+    void share_width(int columns_share);
 
     // day_view_paint.cpp: the columns and what their clicks do
     DayFrame frame() const;

@@ -118,6 +118,7 @@ void DayView::paint_advisers(const DayFrame& drawn) {
     std::vector<ColumnDay> places;
     for (const Workstation& place : shown) places.push_back(read_column(ctx, place.number, day_));
     AdviserView view = adviser_view(ctx.settings.grf, drawn, advisers, shown, places);
+    share_width(advisers.size() > 4 ? 7 : 6);
     timeline_.set_plan(std::move(view.plan));
     caption_ = view.caption;
     mechanics_shown_ = static_cast<int>(view.mechanics.size());
