@@ -25,6 +25,7 @@ constexpr Step steps[] = {
     {"sprzedaż", add_sales},
     {"zegar czasu pracy", add_time_clock},
     {"wizyty", add_visits},
+    {"CRM", add_crm},
 };
 
 void fill(const Path& data_folder, const Options& options) {

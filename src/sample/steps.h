@@ -41,5 +41,6 @@ void add_open_orders(Sample& sample);
 void add_time_clock(Sample& sample);
 void add_sales(Sample& sample);
 void add_visits(Sample& sample);
+void add_crm(Sample& sample);
 
 }  // namespace vuk::sample

@@ -1,4 +1,5 @@
 #include "crm/rules/records.h"
+#include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
 #include "schema/vuk/kody.h"
@@ -103,6 +104,21 @@ TEST_F(ServiceList, GivesADoneRecordItsMissingCompletionStampsWhenShown) {
     const Crm stamped = fresh(note);
     EXPECT_EQ(stamped.time_kon, DateTime(Date(2026, 5, 12), 9));
     EXPECT_EQ(stamped.user_kon, "EWA");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+using SampleServiceList = WithUser<SampleSiteTest>;
+
+TEST_F(SampleServiceList, ShowsTheSampleWorkshopsTasksAroundToday) {
+    user.start([this] { screens::crm_proc(ctx, ctx.today()); });
+    EXPECT_GE(user.rows("Grid1"), 12);
+    EXPECT_FALSE(user.current("Grid1", "Status").isEmpty());
+    user.photograph("sample");
+    user.click("ch_new");
+    for (const QString& status : user.column("Grid1", "Status")) EXPECT_EQ(status, "NEW");
 }
 
 }  // namespace vuk::test
