@@ -162,6 +162,16 @@ TEST_F(DayViews, GroupsAndChosenHeadersLimitTheColumns) {
     EXPECT_EQ(timeline().plan().columns[0].id, 24);
     user.click("bt_pl");  // with nothing chosen, all come back
     EXPECT_EQ(timeline().plan().columns.size(), 3);
+
+    // Opened again for its own schedule, the view keeps what it shows; for another it shows all of that one.
+    user.click("bg1");
+    user.start([&] { screens::rob_rezerw(ctx, today + 1, "B"); });
+    EXPECT_EQ(timeline().plan().columns.size(), 2);
+    EXPECT_EQ(user.text("lab_day"), "2026.03.17 - wtorek");
+    EXPECT_EQ(user.focused(), "bt_dodaj");
+    user.start([&] { screens::rob_rezerw(ctx, today, "A"); });
+    EXPECT_EQ(timeline().plan().columns.size(), 10);
+    EXPECT_EQ(user.title(), "Grafik [A] - rezerwacje - mechanicy");
 }
 
 TEST_F(DayViews, AViewerMayLookButNotBookOrMove) {

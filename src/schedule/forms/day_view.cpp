@@ -215,6 +215,11 @@ void DayView::show(Date day, int schedule) {
     }
     set_day(day);
     repaint();
+}
+
+void DayView::come_forward(Date day, int schedule) {
+    bring_forward();
+    show(day, schedule);
     if (!read_only()) focus("bt_dodaj");
 }
 

@@ -24,6 +24,8 @@ public:
     const std::vector<Workstation>& working_list() const { return list_; }
     /// Turns to another day, and to another schedule with its workstations, all shown.
     void show(Date day, int schedule);
+    /// The same at the user's request: the view comes to the front, ready to add a visit.
+    void come_forward(Date day, int schedule);
     /// Draws the day afresh; a move in progress ends without writing.
     void repaint();
 

@@ -8,10 +8,7 @@ namespace vuk::screens {
 
 void rob_rezerw(Context& ctx, Date day, const QString& group, bool view_only) {
     const int schedule = schedule::schedule_of_letter(group);
-    if (auto* open = find_screen<schedule::DayView>(ctx)) {
-        open->bring_forward();
-        return open->show(day, schedule);
-    }
+    if (auto* open = find_screen<schedule::DayView>(ctx)) return open->come_forward(day, schedule);
     open_once<schedule::DayView>(ctx, day, schedule, view_only);
 }
 
