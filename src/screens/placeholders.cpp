@@ -30,7 +30,6 @@ namespace {
 [[gnu::weak]] void dod_list(Context&, const QString&, db::RecNo) { unavailable("dod_list"); }
 [[gnu::weak]] void ewis_asra(Context&, const LabourFromTools&) { unavailable("ewis_asra"); }
 [[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }
-[[gnu::weak]] void crm_esc(Context&, int) { unavailable("crm_esc"); }
 [[gnu::weak]] void crm_zad14(Context&, db::RecNo) { unavailable("crm_zad14"); }
 [[gnu::weak]] void crm_zad14b(Context&, db::RecNo) { unavailable("crm_zad14b"); }
 [[gnu::weak]] std::optional<int> poj_graf(Context&, Date) { unavailable("poj_graf"); }
