@@ -39,8 +39,6 @@ namespace {
 [[gnu::weak]] bool schedule_is_open(const Context&) { return false; }
 [[gnu::weak]] bool get_stan_day(Context&, Date, int) { unavailable("graf_dnia"); }
 [[gnu::weak]] void get_all_day(Context&, Date) { unavailable("graf_dnia"); }
-[[gnu::weak]] void day_inf(Context&, Date) { unavailable("day_inf"); }
-[[gnu::weak]] void lista_wizyt(Context&, Date, const QString&) { unavailable("lista_wizyt"); }
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
 
 }  // namespace vuk::screens

@@ -44,6 +44,8 @@ bool get_stan_day(Context& ctx, Date day, int position);
 void get_all_day(Context& ctx, Date day);
 /// The note of a day; modal. Its caller holds the note's lock.
 void day_inf(Context& ctx, Date day);
+/// The bookings of the vehicles whose registration begins with what the user types.
+void pok_zaps(Context& ctx);
 /// The visits of a day at the schedule's workstations; modeless.
 void lista_wizyt(Context& ctx, Date day, const QString& group);
 

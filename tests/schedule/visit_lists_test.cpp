@@ -1,0 +1,113 @@
+#include "schedule/rules/visit_lists.h"
+
+#include "kit/site/screen_test.h"
+#include "schedule/rules/day_actions.h"
+#include "schedule/rules/day_notes.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+using namespace schedule;
+
+const Date tuesday(2026, 3, 17);
+
+struct VisitLists : ScreenTest {
+    Schedul booking(int place, const QString& start, int minutes, bool cancelled = false,
+                    const QString& registration = "WPR1234") {
+        return add<Schedul>([&](Schedul& row) {
+            row.data = tuesday;
+            row.godzina = start;
+            row.czas = minutes;
+            row.pracownik = place;
+            row.oznaczenie = registration;
+            row.kln_opis = "Jan Kowalski";
+            row.opis = "przegląd";
+            row.time_rej = DateTime(Date(2026, 3, 10), 9, 0);
+            row.user_rej = admin_login;
+            if (cancelled) {
+                row.time_sks = DateTime(Date(2026, 3, 12), 11, 30);
+                row.user_sks = "XYZ";
+            }
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(VisitLists, KeepADaysNote) {
+    save_day_note(ctx, tuesday, false, " \n\t");
+    EXPECT_FALSE(day_note(ctx, tuesday));
+    save_day_note(ctx, tuesday, false, "dostawa opon\nszkolenie o 14:00");
+    EXPECT_EQ(day_note(ctx, tuesday)->info, "dostawa opon\nszkolenie o 14:00");
+
+    // Two workstations that both began a day without a note keep both texts.
+    save_day_note(second_workstation().ctx, tuesday, false, "awaria podnośnika");
+    EXPECT_EQ(day_note(ctx, tuesday)->info, "dostawa opon\nszkolenie o 14:00\nawaria podnośnika");
+    save_day_note(ctx, tuesday, true, "tylko to");
+    EXPECT_EQ(day_note(ctx, tuesday)->info, "tylko to");
+    save_day_note(ctx, tuesday, true, "");
+    EXPECT_FALSE(day_note(ctx, tuesday));
+    EXPECT_EQ(day_note_caption(tuesday), "2026.03.17 - wtorek");
+}
+
+TEST_F(VisitLists, ListADaysBookingsAtTheChosenPlaces) {
+    booking(45, "08:00", 90);
+    booking(46, "09:00", 45, true);
+    booking(1017, "09:00", 20);
+    booking(3, "10:00", 20);
+    const DayList list = day_list(ctx, tuesday, place_filter(all_places(3)));
+    ASSERT_EQ(list.bookings.size(), 1u);
+    EXPECT_EQ(list.bookings[0].pracownik, 45);
+    EXPECT_TRUE(list.any);
+    const QStringList lines = list.history.split("\n");
+    EXPECT_EQ(lines[0], "08:00  planowany czas: 1.5 h  [45] " + ctx.settings.grf.grf_naz[45]);
+    EXPECT_EQ(lines[2], QString(80, u' ') + "Klient: WPR1234      Jan Kowalski");
+    EXPECT_EQ(lines[8], "Zarejestrowano: 2026.03.10 09:00:00  Adam Nowak");
+    EXPECT_TRUE(list.history.contains("S K A S O W A N O\n09:00  planowany czas: 0.8 h  [46]"));
+    EXPECT_TRUE(list.history.contains("\nSkasowano: 2026.03.12 11:30:00\n"));
+    EXPECT_FALSE(list.history.contains("[1017]"));
+
+    const DayList cancelled_only = day_list(ctx, tuesday, place_filter({46}));
+    EXPECT_TRUE(cancelled_only.bookings.empty());
+    EXPECT_TRUE(cancelled_only.any);
+    EXPECT_FALSE(day_list(ctx, tuesday, place_filter({47})).any);
+}
+
+TEST_F(VisitLists, ShowTheListWindow) {
+    booking(1, "08:00", 90);
+    booking(2, "09:00", 60);
+    user.start([&] { screens::lista_wizyt(ctx, tuesday, "A"); });
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    user.click("bt_s2");
+    EXPECT_EQ(user.column("Grid1", "Stanow."), QStringList{"2"});
+    user.click("bt_s2");
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    user.photograph();
+    user.click("bt_dr");
+    EXPECT_EQ(prints.layouts(), QStringList{"graf_drk"});
+    user.press("Esc");
+}
+
+TEST_F(VisitLists, FindPlannedVisitsByRegistration) {
+    booking(1, "08:00", 90, false, "WPR1234");
+    booking(2, "09:00", 60, true, "WPR1299");
+    booking(3, "09:00", 60, false, "WX11");
+    user.start([&] { screens::pok_zaps(ctx); });
+    user.type("pole_seek", "w");
+    EXPECT_EQ(user.rows("Grid1"), 3);
+    user.type("pole_seek", "wpr12");
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"WPR1234", "WPR1299"}));
+    user.photograph();
+    user.click("bt_drk");
+    EXPECT_EQ(prints.layouts(), QStringList{"zaps_drk"});
+    user.type("pole_seek", "");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_EQ(day_colour(test_moment.date(), test_moment.date()), QColor(0, 255, 0));
+    EXPECT_EQ(day_colour(test_moment.date() + 1, test_moment.date()), QColor(255, 0, 0));
+    EXPECT_EQ(day_colour(test_moment.date() - 1, test_moment.date()), QColor(240, 240, 240));
+    user.press("Esc");
+}
+
+}  // namespace vuk::test
