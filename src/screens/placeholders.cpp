@@ -37,8 +37,6 @@ namespace {
 [[gnu::weak]] bool offer_time_to_test_drive(Context&, Date, const QString&, int) { return false; }
 [[gnu::weak]] void main_grafik(Context&, bool) { unavailable("main_grafik"); }
 [[gnu::weak]] bool schedule_is_open(const Context&) { return false; }
-[[gnu::weak]] bool get_stan_day(Context&, Date, int) { unavailable("graf_dnia"); }
-[[gnu::weak]] void get_all_day(Context&, Date) { unavailable("graf_dnia"); }
 [[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
 
 }  // namespace vuk::screens

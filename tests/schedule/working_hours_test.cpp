@@ -70,3 +70,40 @@ TEST_F(WorkingHours, StoreOpeningHoursInTheMonthRow) {
 }
 
 }  // namespace vuk::test
+
+#include "kit/site/screen_test.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct HoursDialog : ScreenTest {};
+
+}  // namespace
+
+TEST_F(HoursDialog, LetsTheUserMendHoursThatAreNoTime) {
+    const Date monday(2026, 3, 23);
+    std::optional<bool> shown;
+    user.start([&] { shown = screens::get_stan_day(ctx, monday, 5); });
+    EXPECT_EQ(user.text("pole_godzina1"), "06:00");
+    EXPECT_EQ(user.text("pole_dni"), "7");
+    user.photograph();
+    user.fill("pole_godzina1", "09:75");
+    user.click("bt_zap");
+    EXPECT_TRUE(user.messages().join(" ").contains("09:75"));  // refused, and the dialog stays
+    user.fill("pole_godzina1", "07:00");
+    user.fill("pole_godzina2", "15:30");
+    user.fill("pole_dni", "1");
+    user.click("bt_zap");
+    EXPECT_EQ(shown, true);
+    EXPECT_EQ(schedule::column_hours(ctx, monday, 5)->czas, 510);
+
+    user.start([&] { shown = screens::get_stan_day(ctx, monday, 500); });
+    EXPECT_EQ(shown, false);
+    user.start([&] { screens::get_all_day(ctx, monday); });
+    user.press("Esc");
+    EXPECT_FALSE(schedule::month_row(ctx, 2026, 3));
+}
+
+}  // namespace vuk::test
