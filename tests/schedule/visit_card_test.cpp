@@ -209,7 +209,10 @@ TEST_F(VisitCardTest, StoresTheLoanAgreementBeforeItIsPrinted) {
     EXPECT_EQ(contract.umowa_z, "Biorący: Kowalski Jan\t.");
     EXPECT_EQ(contract.px_74, "2026.03.17");
     EXPECT_EQ(ctx.table<Umowy>().count(), 1);
-    print_loan_agreement(ctx, papers, contract, 3);
+    const Umowy built_in = store_loan_agreement(ctx, papers, 1);  // no text of the installation's own
+    EXPECT_TRUE(built_in.umowa_z.startsWith("UMOWA zawarta w dniu 2026.03.16 pomiędzy:")) << built_in.umowa_z;
+    EXPECT_TRUE(built_in.umowa_z.contains("Jan Kowalski"));
+    print_loan_agreement(ctx, papers, built_in, 1);
     print_release_protocol(ctx, papers);
     EXPECT_EQ(prints.layouts(), (QStringList{"um_uz", "um_pro"}));
 }

@@ -4,6 +4,7 @@
 #include "lib/codes.h"
 #include "lib/firm.h"
 #include "lib/letterhead.h"
+#include "lib/settings/default_texts.h"
 #include "lib/vehicle_campaigns.h"
 #include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
@@ -116,8 +117,9 @@ void print_release_protocol(const Context& ctx, const VisitPapers& papers) {
 }
 
 QString loan_template(const Context& ctx, int variant) {
-    const int v = std::clamp(variant, 1, 5);
-    return ctx.settings.grf.grf_umu[v];
+    // The options form offers the built-in contract until a text of the installation's own is stored.
+    const QString stored = ctx.settings.grf.grf_umu[std::clamp(variant, 1, 5)];
+    return stored.trimmed().isEmpty() ? QString::fromUtf8(default_text::loan_contract) : stored;
 }
 
 Umowy store_loan_agreement(Context& ctx, const VisitPapers& papers, int variant) {
