@@ -42,6 +42,7 @@ void main_vuk(Context& ctx) {
 }
 
 void vuk_c(Context& ctx, const QString& auts) {
+    if (screens::terminal_is_open(ctx)) return screens::vuk_c(ctx, auts);
     open_tables(ctx, ctx.flags().terminal_with_schedules() ? open_all : open_czas,
                 "Inicjowanie modułu rejestracji czasu obsługi, czekaj...");
     screens::vuk_c(ctx, auts);

@@ -216,6 +216,8 @@ private:
 
 }  // namespace vuk::worktime
 
+bool vuk::screens::terminal_is_open(const Context& ctx) { return find_screen<worktime::TerminalForm>(ctx) != nullptr; }
+
 void vuk::screens::vuk_c(Context& ctx, const QString& start_switch) {
     open_once<worktime::TerminalForm>(ctx, start_switch).bring_to_front();
 }

@@ -5,6 +5,7 @@
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
+#include "orders/rules/board/handling.h"
 #include "platform/base/text.h"
 #include "schema/vuk/lista_zl.h"
 #include "worktime/rules/terminal_texts.h"
@@ -173,25 +174,13 @@ Step scan_number(Context& ctx, Terminal& terminal, qint64 scanned, const std::fu
     return register_number(ctx, terminal, number, order);
 }
 
-/// Puts the order into service at its first registration, and the wash on record.
+/// The wash is on record whoever registers it; the first registration puts the order into service.
 void start_service(const Context& ctx, Zlecenia& order, int operation, int worker) {
-    const DateTime now = ctx.now();
     if (operation == car_wash_operation) {
-        order.time_myj = now;
+        order.time_myj = ctx.now();
         order.prac_myj = worker;
     }
-    if (order.stat_obs != HandlingState::NotStarted) return;
-    order.stat_obs = HandlingState::InService;
-    order.data_start = now.date();
-    order.godz_start = now.hhmm();
-    if (order.data_przyj.empty()) {
-        order.data_przyj = now.date();
-        order.godz_przyj = now.hhmm();
-    }
-    if (order.termin.empty()) {
-        order.termin = order.data_przyj;
-        order.termin_g = order.godz_przyj;
-    }
+    orders::board::start_on_first_registration(order, ctx.now());
 }
 
 Step register_operation(Context& ctx, Terminal& terminal, qint64 scanned) {

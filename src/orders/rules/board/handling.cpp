@@ -68,6 +68,10 @@ int take_step(Context& ctx, const Zlecenia& seen, HandlingStep step, const QStri
     return stopped;
 }
 
+void start_on_first_registration(Zlecenia& order, DateTime now) {
+    if (order.stat_obs == HandlingState::NotStarted) apply(HandlingStep::Start, order, now, {});
+}
+
 void record_arrival(Context& ctx, const Zlecenia& order) {
     ctx.write([&](db::Tx& tx) {
         tx.change(order, [&](Zlecenia& row) {

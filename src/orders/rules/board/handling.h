@@ -22,6 +22,10 @@ bool may_handle(const User& user, const Zlecenia& order);
 /// or in the state in which the user saw it.
 int take_step(Context& ctx, const Zlecenia& seen, HandlingStep step, const QString& quality = {});
 
+/// The first registration at the time clock starts the handling as "start" does, filling a missing reception time
+/// and deadline; a later one changes nothing. A step of the caller's transaction, on the order as read in it.
+void start_on_first_registration(Zlecenia& order, DateTime now);
+
 /// Only for an open order that has no reception date.
 void record_arrival(Context& ctx, const Zlecenia& order);
 
