@@ -127,6 +127,20 @@ TEST_F(TaskList, DeletionReopensTheCompletedPredecessorForTheDeletingUser) {
     EXPECT_EQ(fresh(strangers).status, "NEW");
 }
 
+TEST_F(TaskList, TheShowroomWritesOnlyTheWorkshopsRowsHere) {
+    const Crm ours = task("NEW", CrmCategory::Contact, [](Crm& row) { row.sub_kat = 14; });
+    ctx.glob_sys = "JAQ";
+    user.start([&] {
+        crm::show_task_list(ctx, {czyt_crm(ours, "JAQ"), czyt_crm(ours, "VUK")}, {.kind = "P", .code = 1});
+    });
+    user.click("bt_pobierz");  // a row of the showroom's own table, which this program does not write
+    EXPECT_EQ(fresh(ours).status, "NEW");
+    user.click_row("grid_crm", 1);
+    user.click("bt_pobierz");
+    EXPECT_EQ(fresh(ours).status, "AKT");
+    EXPECT_TRUE(user.message().text.contains("crm_zad14b"));  // the thank-you letter follows the taking
+}
+
 TEST_F(TaskList, AClientsListOpensOnlyWithRecords) {
     EXPECT_FALSE(screens::crm_one(ctx, 5, "Nowak  Jan"));
     task("NEW");

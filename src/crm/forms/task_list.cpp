@@ -9,6 +9,7 @@
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
 #include "registers/rules/client_tasks.h"
+#include "schema/jaq/odbiorcy.h"
 #include "screens/crm.h"
 #include "screens/jaq.h"
 
@@ -147,9 +148,7 @@ private:
     }
 
     /// The record behind a row can be written here: ours, or under "JAQ" a row that came from our table.
-    bool reachable(const Crm& row) const {
-        return ctx.glob_sys != CrmSource::VehicleSales || row.typ_crm == CrmSource::Workshop;
-    }
+    bool reachable(const Crm& row) const { return !showroom() || row.typ_crm == CrmSource::Workshop; }
 
     void show_current() {
         completing_ = false;
@@ -176,8 +175,10 @@ private:
         }
         if (!reachable(row)) return;
         const auto taken = take_task(ctx, row.rekord, detail_.taking_comment(), {.note_employee = true});
-        if (taken) replace_row(*taken);
+        if (!taken) return;
+        replace_row(*taken);
         list_.setFocus();
+        if (showroom() && is_thank_you(*taken)) screens::crm_zad14b(ctx, taken->recno);
     }
 
     void open_completion() {
@@ -228,15 +229,40 @@ private:
 
     void enter_new() {
         const int client = list_.current() ? current_task().kontrahent : wanted_.kind == "O" ? wanted_.code : 0;
-        screens::crm_new(ctx, client);
+        if (!showroom()) {
+            screens::crm_new(ctx, client);
+        } else {
+            // Each event saved as already done asks for its own follow-up, until one is not.
+            db::RecNo follow = screens::crm_news(ctx, {.client = client, .central_code = central_code(client)});
+            while (follow != 0) follow = screens::crm_new(ctx, client, follow);
+        }
         show_current();
     }
 
     void correct() {
         const Crm row = current_task();
-        if (!reachable(row)) return;
-        screens::crm_correct(ctx, row.rekord);
+        if (!showroom()) {
+            screens::crm_correct(ctx, row.rekord);
+        } else if (row.typ_crm == CrmSource::VehicleSales) {
+            screens::crm_news(ctx, {.client = row.kontrahent,
+                                    .central_code = central_code(row.kontrahent),
+                                    .record = static_cast<db::RecNo>(row.rekord)});
+        }
         show_current();
+    }
+
+    bool showroom() const { return ctx.glob_sys == CrmSource::VehicleSales; }
+
+    static bool is_thank_you(const Crm& task) {
+        return task.kategoria == CrmCategory::Contact && (task.sub_kat == 14 || task.sub_kat == 15);
+    }
+
+    /// The showroom client's code in the client register.
+    int central_code(int client) const {
+        const auto file = ctx.jaq();
+        if (!file) return 0;
+        const auto found = file->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {client}).first();
+        return found ? found->kart_cent : 0;
     }
 
     void remove() {
