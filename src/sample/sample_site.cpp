@@ -26,6 +26,7 @@ constexpr Step steps[] = {
     {"zegar czasu pracy", add_time_clock},
     {"wizyty", add_visits},
     {"CRM", add_crm},
+    {"akcje serwisowe", add_campaigns},
 };
 
 void fill(const Path& data_folder, const Options& options) {

@@ -42,5 +42,6 @@ void add_time_clock(Sample& sample);
 void add_sales(Sample& sample);
 void add_visits(Sample& sample);
 void add_crm(Sample& sample);
+void add_campaigns(Sample& sample);
 
 }  // namespace vuk::sample

@@ -1,0 +1,121 @@
+#include "dealer/rules/tool_labour.h"
+
+#include "dealer/rules/dictionary.h"
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "platform/base/code_page.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/prac.h"
+#include "screens/dealer.h"
+
+namespace vuk::test {
+
+namespace {
+
+constexpr char vin[] = "WDB9066331S123456";
+
+QString record(const QStringList& values) { return "03\r\n" + values.join("\r\n") + "\r\n"; }
+
+struct ToolLabour : WithUser<OrderTest> {
+    ToolLabour() {
+        add<Main>([](Main& card) { std::tie(card.pozycja, card.nr_nadwoz) = std::tuple(123, vin); });
+        add<Prac>([](Prac& employee) {
+            std::tie(employee.kod, employee.imie, employee.nazwisko) = std::tuple(12, "Marek", "Wiśniewski");
+        });
+        ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 100; });
+        ctx.user.has_folder = (site.scratch() / "user").make_folder().native();
+        ctx.user.has_downw = (site.scratch() / "jobs").make_folder().native();
+    }
+    void open(bool bus = false) {
+        user.start([=, this] {
+            screens::ewis_asra(
+                ctx, {.vehicle = 123, .order = order.zlecenie, .discount = 10, .rate_code = "0", .bus_variant = bus});
+        });
+    }
+    std::vector<ZlecDod> lines() const { return ctx.table<ZlecDod>().order_by(db::Column::recno()).all(); }
+};
+
+}  // namespace
+
+TEST_F(ToolLabour, ListsTheAnswersOperationsAndSavesThemAsLabourLines) {
+    add_labour("rbg", 1);
+    add_part(7, 1);
+    const QString answer = "nagłówek|x\r\n" +
+                           record({"27", "0123", "01", "12", "A", "B", "Wymiana", "skrzyni", "biegów", "W?A?CIWA"}) +
+                           record({"27", "0200", "05", "5|komentarz", "", "", "Regulacja", "", "", ""}) + "031\r\n";
+    open();
+    EXPECT_EQ(programs.started.front().arguments.mid(0, 9),
+              (QStringList{"-ASRA", "-WMC", "WDB", "-T", "906633", "-L", "1S", "-P", "123456"}));
+    (site.scratch() / "jobs" / "jobord1.txt").write("inny pojazd");
+    (site.scratch() / "user" / "epc_wis" / "ww004567.txt").write(encode(answer));
+    user.wait(1s);
+    EXPECT_EQ(user.column("Grid1", "Ilosć"), (QStringList{"1.20", "0.50"}));
+    EXPECT_EQ(user.column("Grid1", "Kwota netto"), (QStringList{"120.00", "50.00"}));
+    EXPECT_EQ(user.text("lab_netto"), "170.00 zł");
+    EXPECT_EQ(user.cell("Grid1", 0, "Nazwa"), "WYMIANA SKRZYNI BIEGÓW W?A?CIWA");
+    EXPECT_EQ(ctx.table<Dict>().count(), 1);  // the damaged word is collected
+    EXPECT_TRUE((site.scratch() / "jobs" / "jobord1.txt").exists());
+    user.photograph();
+
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Musisz zdefiniować mechanika nr 1");
+    user.fill("pm1", "12");
+    user.fill("pm2", "12");
+    user.fill("pu2", "30");
+    user.fill("pm3", "12");
+    user.fill("pu3", "80");
+    EXPECT_FALSE(user.usable("bt_save"));
+    user.fill("pu3", "20");
+    user.click("bt_save");
+    const auto saved = lines();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(std::tie(saved[1].licz_porz, saved[1].oper_mb, saved[1].jednostki, saved[1].jedn_miary),
+              std::tuple(3, "27012301", 1.2_d, "rbg"));
+    EXPECT_EQ(std::tie(saved[2].licz_porz, saved[2].rabat, saved[2].udzial_2, saved[2].udzial_3),
+              std::tuple(4, 10, 30, 20));
+    EXPECT_EQ(ctx.glob_mech, 12);
+}
+
+TEST_F(ToolLabour, APastedRecordGivesEveryItemItsOwnTextsAndTheLastDamageCode) {
+    const QString pasted =
+        "<SAP-03>\n"
+        "<LFD_VG>   1\n<KOGR>     27\n<AN>       0100\n<AW>       1.5\n<AT-Z1>    Pierwsza\n"
+        "<AT-Z2>    druga linia\n"
+        "<LFD_VG>   2\n<AN>       0200\n<SSL>      USZK-9\n"
+        "</SAP-03>\n";
+    const auto read = dealer::read_pasted_record(pasted);
+    ASSERT_EQ(read.operations.size(), 2u);
+    EXPECT_EQ(std::tie(read.operations[1].kod, read.operations[1].ilosc, read.operations[1].opis_1),
+              std::tuple("27-0200", 0, ""));
+    EXPECT_EQ(read.operations[0].ssl, "USZK-9");
+    EXPECT_EQ(dealer::read_pasted_record("<SAP-03>\nbez końca").fault, dealer::PastedRecord::Fault::NoTags);
+
+    open(true);
+    EXPECT_TRUE(programs.started.empty());
+    user.wait(1s);
+    user.type("pole_wklej", pasted);
+    user.click("bt_dekoduj");
+    EXPECT_EQ(user.column("Grid1", "SSL."), (QStringList{"USZK-9", "USZK-9"}));
+    user.fill("pm1", "12");
+    user.click("bt_save");
+    EXPECT_EQ(lines().front().ssl, "USZK-9");
+}
+
+TEST_F(ToolLabour, TheDictionaryRepairsDamagedWordsInAnyLetterCase) {
+    EXPECT_EQ(dealer::trans_wis(ctx, "  Wymiana  KO?A "), "Wymiana  KO?A");
+    EXPECT_EQ(dealer::trans_one(ctx, "ko?a"), "KO?A");  // found, not collected twice
+    EXPECT_EQ(ctx.table<Dict>().count(), 1);
+    user.start([this] { screens::ewis_asra(ctx, {.vehicle = 123, .order = order.zlecenie}); });
+    user.click("bt_slownik");
+    EXPECT_EQ(user.cell("Grid1", 0, "Wersja oryginalna"), "KO?A");
+    user.type("pole_pl", "KOŁA");
+    user.click("bt_save");
+    user.click("bt_filter");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    user.photograph();
+    user.press("Esc");
+    EXPECT_EQ(dealer::trans_wis(ctx, "wymiana ko?a"), "wymiana KOŁA");
+    EXPECT_EQ(ctx.table<Dict>().require().user_trn, admin_login);
+}
+
+}  // namespace vuk::test

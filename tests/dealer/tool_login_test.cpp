@@ -1,0 +1,42 @@
+#include "kit/site/screen_test.h"
+#include "lib/login.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/main.h"
+#include "screens/dealer.h"
+
+namespace vuk::test {
+
+TEST_F(ScreenTest, TheToolLoginWantsTheSamePasswordTwiceAndStoresItScrambled) {
+    user.start([this] { screens::ewis_has(ctx); });
+    user.type("pole_login", "jkowalski");
+    user.type("pole_haslo", "tajne 1");
+    user.type("pole_haslo2", "tajne 2");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Podałeś dwa różne hasła...");
+    EXPECT_EQ(user.text("pole_haslo"), "");
+    EXPECT_TRUE(ctx.user.has_wis_user.isEmpty());
+    user.photograph();
+
+    user.type("pole_haslo", "tajne 1");
+    user.type("pole_haslo2", "tajne 1");
+    user.click("bt_save");
+    EXPECT_FALSE(user.is_open("ewis_has"));
+    EXPECT_EQ(ctx.user.has_wis_pass, "tajne 1");
+    const Kody account = ctx.table<Kody>().match(Kody::by::kody, {admin_login}).require();
+    EXPECT_EQ(account.wis_user, "jkowalski");
+    EXPECT_NE(account.wis_pass, "tajne 1");
+    EXPECT_EQ(decrypt_wis(ctx, account.wis_pass), "tajne 1");
+}
+
+TEST_F(ScreenTest, TheVinCorrectionShowsTheLengthUntilItIsFull) {
+    add<Main>([](Main& card) { std::tie(card.pozycja, card.nr_nadwoz) = std::tuple(5, "WDB906633"); });
+    user.start([this] { screens::new_vin(ctx, 5); });
+    EXPECT_EQ(user.text("lab_dl"), " 9");
+    user.type("pole_nowy", "wdb9066331s123456");
+    EXPECT_EQ(user.text("lab_dl"), "");
+    user.photograph();
+    user.click("bt_save");
+    EXPECT_EQ(ctx.table<Main>().require().nr_nadwoz, "WDB9066331S123456");
+}
+
+}  // namespace vuk::test
