@@ -119,3 +119,16 @@ TEST_F(ToolLabour, TheDictionaryRepairsDamagedWordsInAnyLetterCase) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(ToolLabour, GivesUpAfterTenMinutesWithoutTheUser) {
+    open();
+    user.wait(300s);
+    EXPECT_TRUE(user.is_open("ewis_asra"));
+    user.wait(301s);
+    EXPECT_FALSE(user.is_open("ewis_asra"));
+    EXPECT_TRUE(user.messages().back().endsWith("...znudziło mi się..."));
+}
+
+}  // namespace vuk::test

@@ -49,10 +49,6 @@ public:
     }
 
     void activated() override {
-        if (skip_rebuild_) {
-            skip_rebuild_ = false;
-            return;
-        }
         default_rate_ = valid_rate_code(default_rate_);
         rebuild();
         focus("pole_szukaj");
@@ -165,7 +161,9 @@ private:
 
     void show_pricing() {
         pricing_ = types_.current().value_or(ModelPricing());
-        if (editing_ == Editing::Pricing) editing_ = Editing::None;
+        if (editing_ != Editing::Pricing) return;
+        editing_ = Editing::None;
+        set_mode(ui::Mode::Browse);
     }
 
     void choose_kind(const QString& kind) {
@@ -174,7 +172,8 @@ private:
     }
 
     void add() {
-        require({Right::Dispatcher}, "Wymagane uprawnienia 'D'-dyspozytor lub 'S'-sprzedawca...");
+        if (!ctx.user.has_any({Right::Dispatcher, Right::Sales}))
+            throw nothing_doing("Wymagane uprawnienia 'D'-dyspozytor lub 'S'-sprzedawca...");
         operation_ = Operacje();
         choose_kind(operation_kind::labour);
         editing_ = Editing::Operation;
@@ -190,8 +189,11 @@ private:
         focus("pole_opis1");
     }
 
+    /// Whoever may start a new operation may store it; a correction wants the dispatcher.
     void save() {
-        require({Right::Dispatcher}, "Wymagane uprawnienia 'D'-dyspozytor...");
+        if (mode() == ui::Mode::New && !ctx.user.has_any({Right::Dispatcher, Right::Sales}))
+            throw nothing_doing("Wymagane uprawnienia 'D'-dyspozytor lub 'S'-sprzedawca...");
+        if (mode() != ui::Mode::New) require({Right::Dispatcher}, "Wymagane uprawnienia 'D'-dyspozytor...");
         const Operacje saved =
             mode() == ui::Mode::New ? add_operation(ctx, operation_) : correct_operation(ctx, operation_);
         operations_.reload();
@@ -215,6 +217,7 @@ private:
         require({Right::Dispatcher}, "Wymagane uprawnienia 'D'-dyspozytor...");
         if (!operations_.has_current() || !types_.has_current()) return;
         editing_ = Editing::Pricing;
+        set_mode(ui::Mode::Correct);  // the page is not rebuilt under the user's typing
         focus("pole_rbg");
     }
 
@@ -241,10 +244,8 @@ private:
     }
 
     void pick_mechanic_rate() {
-        skip_rebuild_ = true;
         const QString chosen = screens::stw_cen(ctx, operation_.stawka_m).value_or(operation_.stawka_m);
         operation_.stawka_m = valid_rate_code(chosen, "") == chosen ? chosen : QString(" ");
-        skip_rebuild_ = false;
     }
 
     void open_model_types() {
@@ -278,7 +279,6 @@ private:
     Editing editing_ = Editing::None;
     QString sought_;
     QString default_rate_ = "0";
-    bool skip_rebuild_ = false;
     bool in_model_types_ = false;
 };
 

@@ -52,6 +52,7 @@ public:
         });
         set_size(1200, 720);
         every(1s, [this] { look(); });
+        waiting_.watch_user(true);
     }
 
 private:

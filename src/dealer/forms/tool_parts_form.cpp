@@ -69,6 +69,7 @@ public:
         });
         set_size(1300, 720);
         every(1s, [this] { look(); });
+        waiting_.watch_user(false);
         choose_first_slot();
     }
 
@@ -213,7 +214,10 @@ private:
     }
 
     void pick_kind() {
-        kind_ = valid_kind(screens::get_cen(ctx, kind_, buyer()).value_or(kind_));
+        picking_kind_ = true;
+        const auto chosen = screens::get_cen(ctx, kind_, buyer());
+        picking_kind_ = false;
+        kind_ = valid_kind(chosen.value_or(kind_));
         ctx.glob_cen = kind_;
         reprice();
     }
@@ -269,6 +273,7 @@ private:
     ToolPart shown_;
     QString new_name_;
     bool renaming_ = false;
+    bool picking_kind_ = false;
     QString order_kind_ = "S";
     bool provisional_ = false;
     QString damage_code_;

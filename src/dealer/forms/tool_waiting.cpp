@@ -1,8 +1,38 @@
 #include "dealer/forms/tool_waiting.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "platform/ui/tints.h"
 
 namespace vuk::dealer {
+
+namespace {
+
+class UserWatch : public QObject {
+public:
+    UserWatch(QWidget& form, bool keys_count, std::function<void()> touched)
+        : form_(form), keys_count_(keys_count), touched_(std::move(touched)) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (widget != &form_ && !form_.isAncestorOf(widget))) return false;
+        const bool moved = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress;
+        const bool key =
+            keys_count_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape;
+        if (moved || key) touched_();
+        return false;
+    }
+
+private:
+    QWidget& form_;
+    bool keys_count_;
+    std::function<void()> touched_;
+};
+
+}  // namespace
 
 ToolWaiting::ToolWaiting(Screen& form, Tool tool, int order, QString vin, QString waiting_text)
     : form_(form),
@@ -11,6 +41,12 @@ ToolWaiting::ToolWaiting(Screen& form, Tool tool, int order, QString vin, QStrin
       vin_(std::move(vin)),
       waiting_text_(std::move(waiting_text)),
       last_action_(form.ctx.now()) {}
+
+ToolWaiting::~ToolWaiting() = default;
+
+void ToolWaiting::watch_user(bool keys_count) {
+    watch_ = std::make_unique<UserWatch>(form_, keys_count, [this] { touch(); });
+}
 
 void ToolWaiting::start(bool ask, const QString& asked_text) {
     if (ask) {

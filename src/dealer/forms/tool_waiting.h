@@ -5,12 +5,17 @@
 #include "dealer/rules/tool_link.h"
 #include "screens/screen.h"
 
+#include <memory>
+
 namespace vuk::dealer {
 
 class ToolWaiting {
 public:
     /// The form reads its answers through `take`; `waiting_text` is what the status box says between looks.
     ToolWaiting(Screen& form, Tool tool, int order, QString vin, QString waiting_text);
+    ~ToolWaiting();
+    ToolWaiting(const ToolWaiting&) = delete;
+    ToolWaiting& operator=(const ToolWaiting&) = delete;
 
     /// Starts the tool, unless `ask` is false (the bus dealer's variant, which waits for a pasted record).
     void start(bool ask, const QString& asked_text);
@@ -18,6 +23,8 @@ public:
     std::optional<QString> look();
     /// The user did something in the form.
     void touch() { last_action_ = form_.ctx.now(); }
+    /// Mouse movement over the form counts as an action, and so do keys but Esc when `keys_count`.
+    void watch_user(bool keys_count);
     /// The form should end.
     bool bored() const { return bored_; }
 
@@ -38,6 +45,7 @@ private:
     QString vin_;
     QString waiting_text_;
     DateTime last_action_;
+    std::unique_ptr<QObject> watch_;
     bool bored_ = false;
 };
 
