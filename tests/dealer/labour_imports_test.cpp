@@ -166,4 +166,21 @@ TEST_F(LabourImports, ServicePackagesKeepTheirRangeAndPolishNames) {
     EXPECT_EQ(rows[3].baum_od, "");  // a new package forgets the range
 }
 
+TEST_F(LabourImports, ThePackagesPageHidesRepeatedRowsAndTheImportWantsAnAdministrator) {
+    const QString line = QString("P1").leftJustified(60) + "2";
+    (folder / "mbpak.txt").write((QStringList{line, line, line}.join("\r\n") + "\r\n").toUtf8());
+    ctx.change_settings(&Settings::std_, [&](StdSettings& stored) { stored.std_paki_pth = folder.native(); });
+    set_rights("D");
+    show_page(screens::packages_page(ctx));
+    user.click("bt_import");
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia A-administrator...");
+    set_rights("A");
+    user.click("bt_import");
+    EXPECT_EQ(user.answer(true).title, "WYMAGANY WYŁĄCZNY DOSTĘP");
+    EXPECT_EQ(user.message().title, "Ilość: 1");
+    EXPECT_EQ(ctx.table<Pakiety>().count(), 3);
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    user.photograph();
+}
+
 }  // namespace vuk::test

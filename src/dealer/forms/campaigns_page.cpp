@@ -24,9 +24,12 @@ public:
         set_up_campaigns();
         set_up_vehicles();
         layout(Column{
-            Row{grow(Column{field("pole_szukaj", sought_).width(20).upper().steers(campaigns_).on_edit([this] {
-                                search();
-                            }),
+            Row{grow(Column{field("pole_szukaj", sought_)
+                                .width(20)
+                                .upper()
+                                .placeholder("szukaj oznaczenia akcji")
+                                .steers(campaigns_)
+                                .on_edit([this] { search(); }),
                             campaigns_},
                      3),
                 grow(Column{details(), campaign_buttons()}, 2)},

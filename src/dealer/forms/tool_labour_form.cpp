@@ -64,7 +64,9 @@ private:
         } else {
             waiting_.start(true, "czekam na odpowiedź...");
         }
-        if (waiting_.bored()) close();
+        if (!waiting_.bored()) return;
+        ui::say(waiting_.status, "Dane z WIS-ASRA", 5s);
+        close();
     }
 
     void set_up_list() {

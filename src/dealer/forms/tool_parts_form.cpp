@@ -80,7 +80,9 @@ private:
 
     void opened() override {
         waiting_.start(true, "czekam od odpowiedź...");
-        if (waiting_.bored()) close();
+        if (!waiting_.bored()) return;
+        ui::say(waiting_.status, "Dane z EPC", 5s);
+        close();
     }
 
     void set_up_list() {
