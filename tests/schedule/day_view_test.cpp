@@ -1,3 +1,4 @@
+#include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
@@ -306,6 +307,23 @@ TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
     EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - pojazdy testowe");
     EXPECT_EQ(user.text("bt_dodaj"), "Dodaj jazdę");
     EXPECT_EQ(timeline().plan().columns[0].footer, "");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+using SampleDayView = WithUser<SampleSiteTest>;
+
+TEST_F(SampleDayView, TheSampleWorkshopsDay) {
+    user.start([&] { screens::rob_rezerw(ctx, ctx.today(), "A"); });
+    auto& timeline = user.find<ui::Timeline>("sh_plan");
+    int bookings = 0;
+    for (const PlanColumn& column : timeline.plan().columns) bookings += static_cast<int>(column.frames.size());
+    EXPECT_GT(bookings, 0);
+    user.photograph("przyklad");
+    user.click("bt_dor");
+    user.photograph("przyklad-druga");
 }
 
 }  // namespace vuk::test
