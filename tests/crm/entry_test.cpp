@@ -156,3 +156,39 @@ TEST_F(CrmEntry, AGroupGivesOneRecordPerClientWithItsOwnContact) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, ATestDriveOverSeveralDaysHasARowForEachDay) {
+    ctx.settings.grf.grf_nrp[3] = 44;
+    EXPECT_EQ(crm::test_drive_position(ctx, 44), 3);
+    EXPECT_EQ(crm::test_drive_position(ctx, 45), 0);
+
+    crm::Entry entry = crm::Entry::new_for(ctx, 5);
+    entry.set_due(Date(2026, 5, 14));
+    entry.set_due_hour("15:00");
+    entry.minutes = 2 * 24 * 60;  // until 15:00 two days later
+    entry.vehicle = 44, entry.vip = true;
+    const auto rows = crm::test_drive_rows(ctx, entry, 3, "Nowak Jan");
+    ASSERT_EQ(rows.size(), 3u);
+    QStringList shown;
+    for (const Schedul& row : rows) shown << row.data.text() + " " + row.godzina + " " + QString::number(row.czas);
+    EXPECT_EQ(shown, (QStringList{"2026.05.14 15:00 539", "2026.05.15 00:01 1438", "2026.05.16 00:01 899"}));
+    EXPECT_EQ(rows[0].opis, "Jazda testowa-użyczenie pojazdu (2026.05.14 15:00 - 2026.05.16 15:00)");
+    EXPECT_EQ(rows[2].opis, "Jazda testowa");
+    EXPECT_EQ(rows[1].vip * 10 + rows[1].pracownik, 13);
+    EXPECT_EQ(rows[0].wizyta, entry.booking_code());
+}
+
+TEST_F(CrmEntry, TheWarehouseEntersAContractCategoryAndHasNoCalendar) {
+    user.start([this] { screens::crm_new(ctx, 5); });
+    EXPECT_FALSE(user.visible("pole_kontr"));
+    EXPECT_TRUE(user.usable("bt_kal"));
+    user.click("bt_cancel");
+    ctx.glob_sys = "HOX";
+    user.start([this] { screens::crm_new(ctx, 5); });
+    EXPECT_TRUE(user.visible("pole_kontr"));
+    EXPECT_FALSE(user.usable("bt_kal"));
+}
+
+}  // namespace vuk::test

@@ -2,10 +2,12 @@
 
 #include "crm/forms/entry_panels.h"
 #include "crm/rules/completion_start.h"
+#include "crm/rules/day_bar.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
 #include "schema/jaq/pojazdy.h"
 #include "screens/crm.h"
+#include "screens/documents.h"
 #include "screens/jaq.h"
 #include "screens/registers.h"
 #include "screens/schedule.h"
@@ -62,6 +64,12 @@ private:
                     .enabled_when([this] { return !entry_.correcting() && !entry_.locked(); }),
                 Stretch()},
             memo("pole_ktr_opis", std::as_const(entry_.description)).lines(3, true),
+            box(Row{"Kod kontraktu",
+                    field("pole_kontr", std::as_const(entry_.contract))
+                        .width(7)
+                        .picker("bt_kn", [this] { pick_contract(); }),
+                    Stretch()})
+                .visible_when([this] { return ctx.glob_sys == CrmDestination::Warehouse; }),
             Fields{{"Osoba",
                     field("pole_osoba", std::as_const(entry_.person)).picker("bt_kntk", [this] { pick_contact(); }),
                     "Telefon", field("pole_tel_osoba", std::as_const(entry_.phone))}},
@@ -87,6 +95,13 @@ private:
         } else if (options_.cancelled_contact_clears) {
             entry_.person.clear();
             entry_.phone.clear();
+        }
+    }
+
+    void pick_contract() {
+        const QString name = entry_.description.left(50);
+        if (const auto chosen = screens::get_knot(ctx, PartyKind::Client, entry_.client(), name)) {
+            entry_.contract = chosen->category.trimmed();
         }
     }
 
@@ -145,18 +160,27 @@ private:
     }
 
     Item vehicle_row() {
-        return Row{"Pojazd",
-                   field("pole_pozycja", std::as_const(entry_.vehicle))
-                       .width(6)
-                       .blank_zero()
-                       .picker("bt_poj", [this] { pick_vehicle(); }),
-                   field("pole_poj_opis", std::as_const(entry_.vehicle_description)).stretch(),
-                   check("ch_j", "właściwa jazda", entry_.real_drive).on_change([this] {
-                       entry_.confirm_date = !entry_.real_drive;
-                   }),
-                   check("ch_pj", "potwierdzenie terminu", entry_.confirm_date).on_change([this] {
-                       entry_.real_drive = !entry_.confirm_date;
-                   })};
+        return Column{
+            Row{"Pojazd",
+                field("pole_pozycja", std::as_const(entry_.vehicle))
+                    .width(6)
+                    .blank_zero()
+                    .picker("bt_poj", [this] { pick_vehicle(); }),
+                field("pole_poj_opis", std::as_const(entry_.vehicle_description)).stretch()},
+            Row{check("ch_j", "właściwa jazda", entry_.real_drive).on_change([this] {
+                    entry_.confirm_date = !entry_.real_drive;
+                }),
+                check("ch_pj", "potwierdzenie terminu", entry_.confirm_date).on_change([this] {
+                    entry_.real_drive = !entry_.confirm_date;
+                }),
+                check("ch_vip", "VIP", entry_.vip).on_change([this] {
+                    if (entry_.vip) entry_.flagged = false;
+                }),
+                check("ch_lewus", "@", entry_.flagged).on_change([this] {
+                    if (entry_.flagged) entry_.vip = false;
+                }),
+                Stretch()},
+        };
     }
 
     void pick_vehicle() {
@@ -232,7 +256,8 @@ private:
                     })
                     .editable_when(free)
                     .picker(
-                        "bt_kal", [this] { pick_day(); }, free),
+                        "bt_kal", [this] { pick_day(); },
+                        [this, free] { return free() && ctx.glob_sys != CrmDestination::Warehouse; }),
                 "Godzina",
                 field(
                     "pole_terming", [this] { return entry_.due_hour(); },
@@ -278,6 +303,9 @@ private:
 
     void save() {
         saved_ = save_entry(ctx, entry_);
+        const bool contract_done = ctx.glob_sys == CrmSource::VehicleSales && !entry_.correcting() &&
+                                   saved_->kategoria == CrmCategory::Contract && saved_->status == CrmStatus::Done;
+        if (contract_done) screens::crm_zad14(ctx, saved_->recno);
         accept();
     }
 
@@ -309,7 +337,7 @@ vuk::db::RecNo vuk::screens::crm_new(Context& ctx, int client, db::RecNo predece
 }
 
 void vuk::screens::crm_correct(Context& ctx, db::RecNo record) {
-    const auto stored = ctx.table<Crm>().get(record);
+    const auto stored = crm::own_crm(ctx).value_or(ctx.table<Crm>()).get(record);
     if (!stored) return;
     crm::run_entry(ctx, crm::Entry::correction_of(ctx, *stored));
 }

@@ -1,10 +1,13 @@
 #include "crm/rules/entry.h"
 
+#include "crm/rules/day_bar.h"
 #include "crm/rules/records.h"
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
 #include "platform/base/text.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/schedul.h"
 #include "schema/vuk/kontakty.h"
 
 namespace vuk::crm {
@@ -104,6 +107,10 @@ Crm new_record(const Context& ctx, const Entry& entry, const QString& text) {
     const Classified classified = classify(entry);
     row.sub_kat = classified.sub_kat;
     row.kat_opis = classified.kat_opis;
+    if (entry.books_test_drive()) {
+        row.sub_kat = 1;
+        row.wizyta = entry.booking_code();
+    }
     if (entry.already_done) {
         row.status = CrmStatus::Done;
         row.time_kon = entry.opened();
@@ -215,10 +222,33 @@ Entry Entry::correction_of(const Context& ctx, const Crm& record) {
     return entry;
 }
 
+namespace {
+
+bool under_showroom(const Context& ctx) { return ctx.glob_sys == CrmSource::VehicleSales; }
+
+/// The showroom's own client file names the client and his second person.
+bool describe_showroom_client(const Context& ctx, int code, Entry& entry) {
+    const auto showroom = ctx.jaq();
+    if (!showroom || !showroom->has_table("odbiorcy")) return false;
+    const auto found = showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
+    if (!found) return false;
+    entry.description = QStringList{found->nazwisko.trimmed() + " " + found->imie.trimmed(),
+                                    found->kod_poczt.trimmed() + " " + found->miasto.trimmed(), found->adres.trimmed(),
+                                    found->nip.trimmed()}
+                            .join('\n');
+    entry.person = found->nazwisko2.trimmed() + " " + found->imie2.trimmed();
+    entry.phone = found->telefon2.trimmed() + "; " + found->komorka2.trimmed();
+    return true;
+}
+
+}  // namespace
+
 void Entry::set_client(int code) {
     client_ = code;
     description = person = phone = {};
-    if (const auto found = find_client(*ctx_, code)) {
+    if (under_showroom(*ctx_)) {
+        describe_showroom_client(*ctx_, code, *this);
+    } else if (const auto found = find_client(*ctx_, code)) {
         description = QStringList{found->nazwa_1.trimmed() + " " + found->nazwa_2.trimmed(),
                                   found->nazwa_3.trimmed() + " " + found->nazwa_4.trimmed(), found->nip.trimmed()}
                           .join('\n');
@@ -229,7 +259,7 @@ void Entry::set_client(int code) {
         }
     }
     threads = {};
-    const std::vector<Crm> open = open_threads(*ctx_, code);
+    const std::vector<Crm> open = open_threads(crm_table(), code);
     for (size_t i = 0; i < open.size() && i < threads.size(); ++i) threads[i].record = open[i];
 }
 
@@ -285,18 +315,83 @@ void Entry::set_destination(int option) {
 
 bool Entry::may_lose_contact() const { return category_ == CrmCategory::Contact || category_ == CrmCategory::Offer; }
 
-std::vector<Crm> open_threads(const Context& ctx, int client) {
+db::Table<Crm> Entry::crm_table() const { return own_crm(*ctx_).value_or(ctx_->table<Crm>()); }
+
+bool Entry::books_test_drive() const {
+    return !correcting_ && under_showroom(*ctx_) && category_ == CrmCategory::TestDrive && real_drive;
+}
+
+int test_drive_position(const Context& ctx, int vehicle) {
+    constexpr int drive_positions = 22;
+    for (int position = 1; position <= drive_positions; ++position) {
+        const int number = ctx.settings.grf.grf_nrp[position];
+        if (number != 0 && number == vehicle) return position;
+    }
+    return 0;
+}
+
+std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int position, const QString& client_name) {
+    constexpr int first_minute = 1;
+    constexpr int last_minute = day_minutes - 1;
+    std::vector<Schedul> rows;
+    const auto hour = hour_minutes(entry.due_hour());
+    if (!hour) return rows;
+    const DateTime start = at(entry.due(), *hour);
+    const DateTime end = start + qint64(entry.minutes) * 60;
+    for (Date day = start.date(); day <= end.date(); ++day) {
+        const int from = day == start.date() ? *hour : first_minute;
+        const int to = day == end.date() ? end.seconds_of_day() / 60 : last_minute;
+        Schedul row;
+        row.data = day;
+        row.godzina = hhmm(from);
+        row.czas = to - from;
+        row.klient = entry.client();
+        row.kln_opis = client_name;
+        row.opis = "Jazda testowa";
+        if (day != end.date()) {
+            row.opis += "-użyczenie pojazdu (" + at(day, from).text().left(16) + " - " + end.text().left(16) + ")";
+        }
+        row.pracownik = position;
+        row.time_rej = entry.opened();
+        row.user_rej = ctx.user.has_user;
+        row.time_stamp = entry.opened().compact();
+        row.oznaczenie = row.time_stamp.left(10);
+        row.osoba = entry.person;
+        row.tel_osoba = entry.phone;
+        row.vip = entry.vip ? VipMark::Vip : entry.flagged ? VipMark::Warning : VipMark::None;
+        row.wizyta = entry.booking_code();
+        row.pozycja = entry.vehicle;
+        row.poj_opis = entry.vehicle_description;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<Crm> open_threads(const db::Table<Crm>& table, int client) {
     std::vector<Crm> open;
     if (client <= 0) return open;
     for (const QString& status : {CrmStatus::ToDo, CrmStatus::InProgress}) {
         const int room = thread_rows - static_cast<int>(open.size());
         if (room <= 0) break;
-        for (const Crm& row : ctx.table<Crm>().match(Crm::by::crm3, {status, client}).limit(room).all()) {
+        for (const Crm& row : table.match(Crm::by::crm3, {status, client}).limit(room).all()) {
             open.push_back(row);
         }
     }
     return open;
 }
+
+namespace {
+
+void book_test_drive(const Context& ctx, db::Tx& tx, const Entry& entry) {
+    const int position = test_drive_position(ctx, entry.vehicle);
+    const auto showroom = ctx.jaq();
+    if (position == 0 || !showroom || !showroom->has_table("schedul")) return;
+    const auto schedule = showroom->table_as<Schedul, jaq::Schedul>();
+    const QString name = crm_client_name(ctx, entry.client()).value_or(QString());
+    for (const Schedul& row : test_drive_rows(ctx, entry, position, name)) tx.insert(schedule, row);
+}
+
+}  // namespace
 
 Crm save_entry(Context& ctx, Entry& entry) {
     entry.lock();
@@ -312,10 +407,11 @@ Crm save_entry(Context& ctx, Entry& entry) {
     }
     const DateTime moment = ctx.now();
 
+    const db::Table<Crm> table = entry.crm_table();
     return ctx.write([&](db::Tx& tx) {
         Crm last;
         if (entry.correcting()) {
-            const auto stored = ctx.table<Crm>().get(entry.stored()->recno);
+            const auto stored = table.get(entry.stored()->recno);
             if (!stored || stored->status != entry.stored()->status) {
                 throw Refusal("Zapis zmieniono w międzyczasie na innym stanowisku - korekta nie została zapisana...",
                               "Nic z tego...", 4s);
@@ -328,12 +424,13 @@ Crm save_entry(Context& ctx, Entry& entry) {
                 pass.person = member.person;
                 pass.phone = member.phone;
                 pass.email = member.email;
-                last = add_record(ctx, tx, new_record(ctx, pass, text), entry.opened(), entry.predecessor());
+                last = add_record(ctx, tx, table, new_record(ctx, pass, text), entry.opened(), entry.predecessor());
             }
         } else {
-            last = add_record(ctx, tx, new_record(ctx, entry, text), entry.opened(), entry.predecessor());
+            last = add_record(ctx, tx, table, new_record(ctx, entry, text), entry.opened(), entry.predecessor());
+            if (entry.books_test_drive()) book_test_drive(ctx, tx, entry);
         }
-        for (const db::RecNo thread : to_close) close_thread(ctx, tx, thread, entry.opened());
+        for (const db::RecNo thread : to_close) close_thread(ctx, tx, table, thread, entry.opened());
         return last;
     });
 }

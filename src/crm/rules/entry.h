@@ -7,6 +7,7 @@
 
 #include "lib/context.h"
 #include "schema/vuk/crm.h"
+#include "schema/vuk/schedul.h"
 
 namespace vuk::crm {
 
@@ -110,6 +111,14 @@ public:
     QString vehicle_description;
     bool real_drive = true;
     bool confirm_date = false;
+    /// `vip` of the drive's schedule rows: "VIP" and "@" exclude each other.
+    bool vip = false;
+    bool flagged = false;
+    /// A new test drive under the vehicle-sales program's code books its vehicle in that program's schedule.
+    bool books_test_drive() const;
+
+    /// The running program's CRM table: ours, or the showroom's under its code.
+    db::Table<Crm> crm_table() const;
 
     /// What the record held when the correction began.
     const std::optional<Crm>& stored() const { return stored_; }
@@ -135,8 +144,14 @@ private:
     std::optional<Crm> stored_;
 };
 
-/// The open tasks of a client: those to do, then those in progress, by due day; seven at most.
-std::vector<Crm> open_threads(const Context& ctx, int client);
+/// The first test-drive position of the schedule whose vehicle this is; 0 when none is.
+int test_drive_position(const Context& ctx, int vehicle);
+/// A drive's rows in the schedule, one a day: the first day to 23:59, the days between from 00:01 to 23:59, the
+/// last from 00:01. `client_name` stands in each row.
+std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int position, const QString& client_name);
+
+/// The open tasks of a client in that table: those to do, then those in progress, by due day; seven at most.
+std::vector<Crm> open_threads(const db::Table<Crm>& table, int client);
 
 /// Writes the entry. A Refusal, and nothing written, without a responsible person, with an hour that is no time of
 /// day, or when another workstation has changed the corrected record's status. Gives the last record written.

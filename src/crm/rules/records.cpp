@@ -142,20 +142,29 @@ bool confirms_visit(const Crm& record) {
 }
 
 Crm add_record(const Context& ctx, db::Tx& tx, Crm record, DateTime moment, db::RecNo predecessor) {
+    return add_record(ctx, tx, ctx.table<Crm>(), std::move(record), moment, predecessor);
+}
+
+Crm add_record(const Context& ctx, db::Tx& tx, const db::Table<Crm>& into, Crm record, DateTime moment,
+               db::RecNo predecessor) {
     if (record.status.isEmpty()) record.status = CrmStatus::ToDo;
     record.user_rej = ctx.user.has_user;
     record.time_rej = moment;
     record.stamp_rej = moment.compact();
     set_change_time(record, moment);
-    if (const auto earlier = predecessor > 0 ? ctx.table<Crm>().get(predecessor) : std::nullopt) {
+    if (const auto earlier = predecessor > 0 ? into.get(predecessor) : std::nullopt) {
         tx.change(*earlier, [&](Crm& row) { row.time_next = moment; });
         record.time_prev = moment;
     }
-    return tx.insert(ctx.table<Crm>(), record);
+    return tx.insert(into, record);
 }
 
 bool close_thread(const Context& ctx, db::Tx& tx, db::RecNo task, DateTime moment) {
-    const auto stored = ctx.table<Crm>().get(task);
+    return close_thread(ctx, tx, ctx.table<Crm>(), task, moment);
+}
+
+bool close_thread(const Context& ctx, db::Tx& tx, const db::Table<Crm>& in, db::RecNo task, DateTime moment) {
+    const auto stored = in.get(task);
     if (!stored || !is_open(*stored)) return false;
     tx.change(*stored, [&](Crm& row) {
         set_done(ctx, row, join_filled({row.tresc_kon, "Zakończenie wątku - nowe zadanie"}, "\r"), moment);

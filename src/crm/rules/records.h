@@ -33,9 +33,13 @@ bool confirms_visit(const Crm& record);
 /// Appends `record`, registered by the user at `moment`; a blank status means "NEW". `prac_rej` is the caller's to
 /// fill. With a `predecessor` (a record number; 0 for none) the two are linked into a thread by that moment.
 Crm add_record(const Context& ctx, db::Tx& tx, Crm record, DateTime moment, db::RecNo predecessor = 0);
+/// The same in another program's CRM table, such as the showroom's.
+Crm add_record(const Context& ctx, db::Tx& tx, const db::Table<Crm>& into, Crm record, DateTime moment,
+               db::RecNo predecessor = 0);
 
 /// Completes a task because a new one replaces it. False when it is not open any more.
 bool close_thread(const Context& ctx, db::Tx& tx, db::RecNo task, DateTime moment);
+bool close_thread(const Context& ctx, db::Tx& tx, const db::Table<Crm>& in, db::RecNo task, DateTime moment);
 
 // ---- Taking
 
