@@ -77,8 +77,10 @@ TEST_F(Agenda, ADayWithoutTasksShowsOnlyTheBar) {
 
 TEST_F(Agenda, AskedAgainItComesForwardOrIsReplaced) {
     open(today);
+    user.focus("grid_zad");
     user.start([&] { screens::crm_old(ctx, today + 3, 7); });
     EXPECT_EQ(user.text("lab_g").left(10), today.text());
+    EXPECT_EQ(user.focused(), "bt_cancel");
     user.start([&] { screens::crm_old(ctx, today + 3, 7, true); });
     EXPECT_EQ(user.text("lab_g").left(10), (today + 3).text());
     user.press("Esc");

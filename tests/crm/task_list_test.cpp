@@ -83,6 +83,20 @@ TEST_F(TaskList, ATaskTakenElsewhereMeanwhileIsLeftAlone) {
     EXPECT_EQ(user.current("grid_crm", "Status"), "NEW");
     EXPECT_EQ(fresh(open_task).user_akt, admin_login);
     EXPECT_EQ(fresh(open_task).tresc_akt, "ja");
+
+    // Completed elsewhere as well: the stale row cannot delete it any more.
+    crm::complete_task(second_workstation().ctx, open_task.recno, {.comment = "gotowe"});
+    user.click("bt_skasuj");
+    user.answer(true);
+    EXPECT_EQ(fresh(open_task).status, "OLD");
+}
+
+TEST_F(TaskList, ANewTaskFromAnEmployeesListIsForTheSelectedRowsClient) {
+    task("NEW");
+    open();  // the list of employee 1
+    user.click("bt_nowe");
+    ASSERT_EQ(user.window(), "crm_new");
+    EXPECT_TRUE(user.text("pole_ktr_opis").startsWith("Nowak Jan"));
 }
 
 TEST_F(TaskList, ConfirmsOrCancelsTheVisitOfAConfirmationTask) {

@@ -170,6 +170,9 @@ private:
 void vuk::screens::crm_old(Context& ctx, Date day, int employee, bool replace_open) {
     if (replace_open) {
         open_anew<crm::AgendaForm>(ctx, day, employee);
+    } else if (auto* open = find_screen<crm::AgendaForm>(ctx)) {
+        open->bring_forward();
+        open->focus("bt_cancel");
     } else {
         open_once<crm::AgendaForm>(ctx, day, employee);
     }
