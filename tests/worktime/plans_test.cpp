@@ -141,6 +141,21 @@ TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     user.click("bt_zakres");
     EXPECT_EQ(user.text("lab_zakres"), "REALIZACJA");
     EXPECT_EQ(user.cell("Grid1", 3, "Marzec"), "500");
+
+    // The three methods are one choice, and there is always one.
+    const auto ticked = [&] {
+        return QString(user.checked("ch_start") ? "S" : "") + (user.checked("ch_end") ? "E" : "") +
+               (user.checked("ch_half") ? "H" : "");
+    };
+    EXPECT_EQ(ticked(), "H");
+    user.click("ch_end");
+    EXPECT_EQ(ticked(), "E");
+    user.click("ch_end");
+    EXPECT_EQ(ticked(), "H");
+    user.click("ch_half");
+    EXPECT_EQ(ticked(), "S");
+    user.click("bt_licz");
+    EXPECT_EQ(user.cell("Grid1", 3, "Marzec"), "1000");  // Zielińska opened it
     user.press("Esc");
 }
 

@@ -18,9 +18,10 @@ public:
             label("lab_potw", mode == PinMode::Confirm ? "Potwierdź podany PIN" : "")
                 .visible_when([mode] { return mode == PinMode::Confirm; })
                 .bold(),
-            Row{field("pole_pin", typed_).width(6).password().on_enter([this] { check(); }), Stretch()},
+            Fields{{"&PIN", field("pole_pin", typed_).width(6).password().on_enter([this] { check(); })}},
             Buttons{cancel_button()},
         });
+        set_size(320, 140);
     }
 
     std::optional<int> entered() const { return entered_; }
