@@ -35,13 +35,22 @@ TEST_F(VisitBooking, FromTheBookingToTheWorkOrder) {
 
     // Moved in the day view to another work place and an earlier hour: the card shows it as it is now.
     ASSERT_TRUE(schedule::move_booking(ctx, rows[1].recno, 4, 8 * 60));
-    user.start([&] { screens::pok_graf1(ctx, rows[1].recno); });
+    bool card_closed = false;
+    user.start([&] {
+        screens::pok_graf1(ctx, rows[1].recno);
+        card_closed = true;
+    });
     EXPECT_EQ(user.text("pole_godzina"), "08:00");
     user.click("bt_zlec");
     user.choose("opc_dr", "NIE");
     user.click("bt_save");
     user.press("Esc");
 
+    user.answer(true);
+    // The editor goes on to the month schedule, which this version may not have yet; the card then stays.
+    user.messages();
+    if (!card_closed) user.press("Esc");
+    EXPECT_TRUE(card_closed);
     const Schedul linked = fresh(rows[1]);
     ASSERT_NE(linked.zlecenie, 0);
     EXPECT_EQ(fresh(rows[0]).zlecenie, linked.zlecenie);

@@ -31,8 +31,12 @@ struct VisitCardForm : EditorScreen {
         row.pracownik = 1002;
     });
     void open_card(const Schedul& row) {
-        user.start([&] { screens::pok_graf1(ctx, row.recno); });
+        user.start([&] {
+            screens::pok_graf1(ctx, row.recno);
+            card_closed = true;
+        });
     }
+    bool card_closed = false;
 };
 
 }  // namespace
@@ -47,6 +51,10 @@ TEST_F(VisitCardForm, OpensTheVisitsWorkOrder) {
     user.choose("opc_dr", "NIE");
     user.click("bt_save");
     user.press("Esc");
+    user.answer(true);
+    user.messages();  // the editor goes on to the month schedule, which this version may not have yet
+    if (!card_closed) user.press("Esc");
+    EXPECT_TRUE(card_closed);
     const Schedul linked = fresh(booking);
     ASSERT_NE(linked.zlecenie, 0);
     EXPECT_EQ(fresh(release).zlecenie, linked.zlecenie);

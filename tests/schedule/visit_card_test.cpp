@@ -163,6 +163,8 @@ TEST_F(VisitCardTest, OpensOneOrderForAVisitOnOneWorkstationOnly) {
     const OrderStart second = start_new_order(second_workstation().ctx, row.recno);
     EXPECT_FALSE(second.may_open);
     EXPECT_EQ(order_line(second.row).left(57), "zlecenie jest właśnie otwierane przez innego użytkownika,");
+    drop_order_mark(ctx, row.recno);  // the editor did not open after all
+    EXPECT_TRUE(start_new_order(second_workstation().ctx, row.recno).may_open);
     toggle_confirmation(ctx, row.recno);  // takes the stale mark away
     EXPECT_TRUE(stored(row).zlec_time.empty());
     EXPECT_EQ(stored(row).status, "P");

@@ -315,8 +315,13 @@ private:
             const OrderStart start = start_new_order(ctx, row_.recno);
             if (!start.may_open) return show_stored(start.row);
         }
-        const auto saved =
-            screens::new_zlec(ctx, {.vehicle = row_.pozycja, .order = row_.zlecenie, .booking = row_.recno});
+        std::optional<screens::SavedOrder> saved;
+        try {
+            saved = screens::new_zlec(ctx, {.vehicle = row_.pozycja, .order = row_.zlecenie, .booking = row_.recno});
+        } catch (...) {
+            drop_order_mark(ctx, row_.recno);  // no editor opened, so nobody is opening an order
+            throw;
+        }
         if (saved) screens::zlec_drk(ctx, *saved);
         accept();
     }

@@ -244,6 +244,12 @@ OrderStart start_new_order(Context& ctx, db::RecNo booking) {
     });
 }
 
+void drop_order_mark(Context& ctx, db::RecNo booking) {
+    change_row(ctx, booking, [](Schedul& row) {
+        if (row.zlecenie == 0) row.zlec_time = {};
+    });
+}
+
 bool link_order(Context& ctx, db::RecNo booking, int order_number) {
     return ctx.write([&](db::Tx& tx) {
         const Schedul row = stored_row(tx, ctx, booking);

@@ -105,6 +105,8 @@ struct OrderStart {
     bool may_open = false;
 };
 OrderStart start_new_order(Context& ctx, db::RecNo booking);
+/// Takes this workstation's mark away again when no order came of it.
+void drop_order_mark(Context& ctx, db::RecNo booking);
 /// Links an open order by its number to the row and to the visit's rows without one. False when there is no such open
 /// order, or the row has an order already.
 bool link_order(Context& ctx, db::RecNo booking, int order_number);
