@@ -23,6 +23,14 @@ void set_day(FreeDay& month, int day, const CalendarDay& value);
 
 /// The owner's month, stored first when there is none yet: the firm's with the usual hours and the fixed holidays,
 /// anyone else's as a copy of the firm's. `owner_kind` is a CalendarOwner.
+///
+/// The schedule takes a month's first row, whatever its owner, and keeps its free days as "W" in a row without one.
+/// So that a new firm's row does not become the schedule's month, a month that has no row at all gets the schedule's
+/// own row first, as the schedule's month view would make it.
 FreeDay dod_kal_m(Context& ctx, int year, int month, const QString& owner_kind = CalendarOwner::Firm, int owner = 0);
+
+/// The month that the schedule makes for itself: no owner; the fixed holidays and Sundays free, every other day from
+/// 08:00 to 16:00, Saturdays from 10:00 to 14:00.
+FreeDay schedule_month_defaults(int year, int month);
 
 }  // namespace vuk

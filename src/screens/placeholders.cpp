@@ -36,6 +36,5 @@ namespace {
 [[gnu::weak]] bool offer_time_to_test_drive(Context&, Date, const QString&, int) { return false; }
 [[gnu::weak]] void main_grafik(Context&, bool) { unavailable("main_grafik"); }
 [[gnu::weak]] bool schedule_is_open(const Context&) { return false; }
-[[gnu::weak]] std::optional<Date> kalend(Context&, const CalendarWanted&) { unavailable("kalend"); }
 
 }  // namespace vuk::screens

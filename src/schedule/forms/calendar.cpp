@@ -1,0 +1,107 @@
+// "Kalendarz": an owner's working time month by month, from which a day is picked or its agenda opened; and the
+// dialog that defines the working time of a run of days.
+#include "lib/dates.h"
+#include "schedule/forms/calendar_view.h"
+#include "schedule/rules/working_days.h"
+#include "screens/jaq.h"
+#include "screens/schedule.h"
+#include "screens/screen.h"
+
+namespace vuk::schedule {
+
+namespace {
+
+class WorkingDaysDialog : public Screen {
+public:
+    WorkingDaysDialog(Context& ctx, Date day, const QString& owner_kind, int owner)
+        : Screen(ctx, "graf_dnia", working_days_caption(ctx, owner_kind, owner)),
+          owner_kind_(owner_kind),
+          owner_(owner),
+          wanted_(proposed_working_days(ctx, day, owner_kind, owner)) {
+        static const char* const weekdays[] = {"poniedziałki", "wtorki", "środy",    "czwartki",
+                                               "piątki",       "soboty", "niedziele"};
+        std::vector<Item> ticks;
+        for (int weekday = 0; weekday < 7; ++weekday)
+            ticks.push_back(
+                check("Check" + QString::number(weekday + 1), weekdays[weekday], wanted_.weekdays[weekday]));
+        layout(Column{
+            label("lab_data", day.text() + " - " + dzien(day).trimmed()).bold(),
+            radios("opc_typ", wanted_.kind)
+                .options(
+                    {{DayKind::Holiday, "święto"}, {DayKind::Free, "dzień wolny"}, {DayKind::Working, "dzień roboczy"}})
+                .vertical(),
+            Fields{
+                {"Od godziny", field("pole_godzina1", wanted_.from).width(5)},
+                {"Do godziny", field("pole_godzina2", wanted_.to).width(5)},
+            },
+            Row{"Zapisz grafik na kolejne:",
+                field("Spinner1", wanted_.days, [this](int days) { wanted_.days = std::clamp(days, 1, 99); })
+                    .width(2)
+                    .on_key(Qt::Key_Up, [this] { wanted_.days = std::min(99, wanted_.days + 1); })
+                    .on_key(Qt::Key_Down, [this] { wanted_.days = std::max(1, wanted_.days - 1); }),
+                "dni", Stretch()},
+            Group{"Uwzględnij tylko:", Column(ticks)},
+            Buttons{Stretch(), button("bt_zapisz", "&Zapisz", [this] { save(); }).primary()},
+        });
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+private:
+    void save() {
+        save_working_days(ctx, owner_kind_, owner_, wanted_);
+        accept();
+    }
+
+    QString owner_kind_;
+    int owner_;
+    WorkingDays wanted_;
+};
+
+class CalendarForm : public Screen {
+public:
+    CalendarForm(Context& ctx, const screens::CalendarWanted& wanted)
+        : Screen(ctx, "kalend", calendar_caption(ctx, wanted.owner_kind, wanted.owner)), wanted_(wanted) {
+        view_.on_click = [this](Date day) { click(day); };
+        view_.on_double_click = [this](Date day) { pick(day); };
+        view_.on_right_click = [this](Date day) { define(day); };
+        view_.show(calendar_page(ctx, {wanted.from, wanted.days, wanted.owner_kind, wanted.owner}));
+        layout(Column{
+            grow(scrolling(view_)),
+            Buttons{label("lab_info", "prawy klawisz - definicja czasu pracy"), Stretch(), cancel_button()},
+        });
+        set_size(view_.page().size.width() + 40, 700);
+    }
+
+    std::optional<Date> picked() const { return picked_; }
+
+private:
+    void click(Date day) {
+        if (wanted_.pick_day) return pick(day);
+        picked_ = day;
+        screens::crm_old(ctx, day, ctx.user.has_prac, true);
+    }
+
+    void pick(Date day) {
+        picked_ = day;
+        accept();
+    }
+
+    void define(Date day) {
+        WorkingDaysDialog(ctx, day, wanted_.owner_kind, wanted_.owner).run();
+        close();
+    }
+
+    screens::CalendarWanted wanted_;
+    CalendarView view_;
+    std::optional<Date> picked_;
+};
+
+}  // namespace
+
+}  // namespace vuk::schedule
+
+std::optional<vuk::Date> vuk::screens::kalend(Context& ctx, const CalendarWanted& wanted) {
+    schedule::CalendarForm form(ctx, wanted);
+    form.run();
+    return form.picked();
+}

@@ -1,0 +1,229 @@
+#include "schedule/rules/calendar_page.h"
+
+#include "kit/site/screen_test.h"
+#include "schedule/forms/calendar_view.h"
+#include "schedule/rules/working_days.h"
+#include "schema/vuk/crm.h"
+#include "schema/vuk/grafik.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+using schedule::CalendarPage;
+
+struct CalendarTest : ScreenTest {
+    CalendarPage page(Date from, int days = 90, const QString& kind = "P", int owner = 7) {
+        return schedule::calendar_page(ctx, {from, days, kind, owner});
+    }
+    const schedule::CalendarCell& cell(const CalendarPage& shown, Date day) {
+        for (const auto& cell : shown.cells) {
+            if (cell.day == day) return cell;
+        }
+        throw std::runtime_error("no such day");
+    }
+    std::optional<FreeDay> month(int year, int number, const QString& kind, int owner) {
+        return ctx.table<FreeDay>().match(FreeDay::by::free_day, {year, number, kind, owner}).first();
+    }
+    /// What the schedule takes as its month: the first row, whatever its owner.
+    FreeDay schedule_month(int year, int number) {
+        return ctx.table<FreeDay>().match(FreeDay::by::free_day, {year, number}).first().value();
+    }
+    Crm task(Date day, const QString& time, int minutes, const QString& status = "NEW") {
+        return add<Crm>([&](Crm& row) {
+            row.pracownik = 7;
+            row.termin = day;
+            row.termin_g = time;
+            row.czas = minutes;
+            row.status = status;
+            row.tresc = "Telefon do klienta";
+            row.time_rej = test_moment;
+            row.user_rej = admin_login;
+        });
+    }
+    std::optional<Date> picked;
+    void open(const screens::CalendarWanted& wanted) {
+        user.start([=, this] { picked = screens::kalend(ctx, wanted); });
+    }
+    void click_day(Date day, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
+        user.click_at("kalendarz", user.find<schedule::CalendarView>("kalendarz").point_of(day), button, twice);
+    }
+};
+
+}  // namespace
+
+TEST(CalendarRules, MonthsAndWeeks) {
+    struct Case {
+        Date from;
+        int days;
+        int months;
+    };
+    for (const Case& c : {Case{{2026, 3, 15}, 90, 4}, Case{{2026, 3, 1}, 90, 3}, Case{{2026, 3, 15}, 0, 1},
+                          Case{{2026, 12, 20}, 20, 2}}) {
+        EXPECT_EQ(schedule::calendar_months(c.from, c.days).size(), size_t(c.months)) << c.from.text().toStdString();
+    }
+    EXPECT_EQ(schedule::calendar_week(Date(2026, 1, 1)), 1);  // a Thursday
+    EXPECT_EQ(schedule::calendar_week(Date(2026, 1, 4)), 1);
+    EXPECT_EQ(schedule::calendar_week(Date(2026, 1, 5)), 2);
+    EXPECT_EQ(schedule::day_caption({"R", "08:00", "16:00"}), "08:00 - 16:00");
+    EXPECT_EQ(schedule::day_caption({"S", "00:00", "00:00"}), "święto");
+    EXPECT_EQ(schedule::day_caption({"W", "10:00", "14:00"}), "dzień wolny");
+}
+
+TEST_F(CalendarTest, LaysOutWholeMonthsAndMakesTheOwnersMonths) {
+    const CalendarPage shown = page(Date(2026, 3, 1), 0);
+    ASSERT_EQ(shown.months.size(), 1U);
+    // 1 March 2026 is a Sunday: it stands alone in the first row, which carries no week number.
+    EXPECT_EQ(cell(shown, Date(2026, 3, 1)).box.left(), 10 + 6 * schedule::calendar_column_pitch);
+    EXPECT_EQ(cell(shown, Date(2026, 3, 2)).box.top(), cell(shown, Date(2026, 3, 1)).box.top() + 110);
+    EXPECT_EQ(shown.months[0].week_numbers.front().second, 10);
+    EXPECT_EQ(shown.cells.size(), 31U);
+    EXPECT_EQ(cell(shown, Date(2026, 3, 7)).stored, (CalendarDay{"W", "10:00", "14:00"}));
+    EXPECT_EQ(cell(shown, Date(2026, 3, 9)).stored, (CalendarDay{"R", "08:00", "16:00"}));
+
+    // A fixed holiday on a Saturday is a holiday; a leap February has 29 days.
+    page(Date(2025, 5, 1), 0, "F", 0);
+    EXPECT_EQ(day_of(*month(2025, 5, "F", 0), 3), (CalendarDay{"S", "00:00", "00:00"}));
+    EXPECT_EQ(page(Date(2028, 2, 1), 0).cells.size(), 29U);
+    EXPECT_EQ(day_of(*month(2028, 2, "P", 7), 29).kind, "R");
+
+    // The employee's month is a copy of the firm's as it was; later changes of the firm's stay there.
+    const FreeDay firm = *month(2028, 2, "F", 0);
+    change(firm, [](FreeDay& row) { set_day(row, 2, {"W", "00:00", "00:00"}); });
+    page(Date(2028, 2, 1), 0);
+    EXPECT_EQ(day_of(*month(2028, 2, "P", 7), 2).kind, "R");
+    page(Date(2028, 2, 1), 0, "P", 8);
+    EXPECT_EQ(day_of(*month(2028, 2, "P", 8), 2).kind, "W");
+}
+
+TEST_F(CalendarTest, LeavesTheSchedulesFreeDaysAsTheScheduleShowsThem) {
+    // The schedule keeps its free days in a month row without an owner.
+    FreeDay own = schedule_month_defaults(2026, 4);
+    set_day(own, 8, {"W", "00:00", "00:00"});
+    insert(own);
+    page(Date(2026, 4, 1), 30);
+    EXPECT_EQ(ctx.table<FreeDay>().match(FreeDay::by::free_day, {2026, 4, ""}).count(), 1);
+    EXPECT_EQ(day_of(schedule_month(2026, 4), 8).kind, "W");
+
+    // A month that had no row at all gets the schedule's own first, so the firm's row does not take its place.
+    EXPECT_EQ(schedule_month(2026, 5).typ_graf, "");
+    EXPECT_EQ(day_of(schedule_month(2026, 5), 3), (CalendarDay{"W", "00:00", "00:00"}));
+    EXPECT_EQ(day_of(schedule_month(2026, 5), 2), (CalendarDay{"R", "10:00", "14:00"}));
+    EXPECT_EQ(day_of(*month(2026, 5, "F", 0), 3).kind, "S");
+}
+
+TEST_F(CalendarTest, DrawsTheEmployeesWorkingHoursAndTasks) {
+    const Date monday = test_moment.date();
+    const Date saturday = monday + 5;
+    add<Grafik>([&](Grafik& row) {
+        row.data = monday;
+        row.pracownik = 3;  // the work place whose mechanic he is
+        row.godzina = "08:00";
+        row.czas = 480;
+    });
+    add<Grafik>([&](Grafik& row) {
+        row.data = monday;
+        row.pracownik = 7;  // an unrelated place that bears his number
+        row.godzina = "06:00";
+        row.czas = 60;
+    });
+    task(monday, "05:30", 60);
+    task(monday, "12:00", 30, "OLD");
+    const Crm deleted = task(monday, "13:00", 30, "DEL");
+    change(deleted, [](Crm& row) { row.time_del = test_moment; });
+    task(saturday, "10:00", 60, "AKT");
+    add<Grafik>([&](Grafik& row) {
+        row.data = saturday;
+        row.pracownik = 3;
+        row.godzina = "10:00";
+        row.czas = 60;
+    });
+
+    EXPECT_TRUE(page(monday, 0).cells[monday.day() - 1].bars.size() == 2);  // not yet mapped: no working hours
+    ctx.settings.grf.grf_nrp[3] = 7;
+    const CalendarPage shown = page(monday, 0);
+    const auto& bars = cell(shown, monday).bars;
+    ASSERT_EQ(bars.size(), 3U);
+    const QRect box = cell(shown, monday).box;
+    EXPECT_EQ(bars[0].colour, QColor(255, 255, 0));
+    EXPECT_EQ(bars[0].box.left(), box.left() + 15);  // 08:00 in a day of 06:00 to 22:00
+    EXPECT_EQ(bars[0].box.width(), 60);
+    EXPECT_EQ(bars[1].box.left(), box.left());  // a task before the day starts at the cell's edge, whole
+    EXPECT_EQ(bars[1].box.width(), 8);
+    EXPECT_EQ(bars[1].colour, QColor(0, 255, 0));
+    EXPECT_EQ(bars[2].colour, QColor(255, 255, 255));
+    EXPECT_TRUE(bars[1].tooltip.startsWith("2026.03.16\n05:30   Planowany czas: 60 min  tj.do: 06:30\n"));
+    EXPECT_TRUE(bars[1].tooltip.contains("Telefon do klienta\n---\n"));
+    EXPECT_TRUE(bars[1].tooltip.contains("Zarejestrowano: 2026.03.16 10:00:00  "));
+
+    // A free day shows no working hours, but its tasks.
+    const auto& free = cell(shown, saturday);
+    ASSERT_EQ(free.stored.kind, "W");
+    ASSERT_EQ(free.bars.size(), 1U);
+    EXPECT_EQ(free.bars[0].colour, QColor(0, 255, 255));
+}
+
+TEST_F(CalendarTest, PicksADayOrOpensItsAgenda) {
+    open({.from = test_moment.date(), .days = 30, .owner_kind = "P", .owner = 7, .pick_day = true});
+    EXPECT_EQ(user.title().trimmed(), "Kalendarz - pracownik: (7)");
+    user.photograph();
+    click_day(Date(2026, 3, 20));
+    EXPECT_EQ(picked, Date(2026, 3, 20));
+    EXPECT_FALSE(user.is_open("kalend"));
+
+    open({.from = test_moment.date(), .days = 30, .owner_kind = "P", .owner = 7});
+    click_day(Date(2026, 3, 19));
+    EXPECT_TRUE(user.is_open("crm_old"));
+    user.switch_to("kalend");
+    click_day(Date(2026, 3, 18), Qt::LeftButton, true);
+    EXPECT_EQ(picked, Date(2026, 3, 18));
+    EXPECT_FALSE(user.is_open("kalend"));
+}
+
+TEST_F(CalendarTest, DefinesARunOfDaysFromARightClick) {
+    open({.from = test_moment.date(), .days = 30, .owner_kind = "P", .owner = 7, .pick_day = true});
+    click_day(Date(2026, 3, 18), Qt::RightButton);  // a Wednesday
+    EXPECT_EQ(user.window(), "graf_dnia");
+    EXPECT_EQ(user.title().trimmed(), "GRAFIK - pracownik: (7)");
+    EXPECT_EQ(user.text("lab_data"), "2026.03.18 - środa");
+    EXPECT_EQ(user.text("Spinner1"), "30");
+    EXPECT_EQ(user.text("pole_godzina1"), "08:00");
+    EXPECT_TRUE(user.checked("Check3"));
+    user.photograph("kalendarz");
+    user.fill("pole_godzina2", "24:00");
+    user.click("bt_zapisz");
+    EXPECT_FALSE(user.is_open("kalend"));
+    EXPECT_FALSE(picked);
+    for (const Date day : {Date(2026, 3, 18), Date(2026, 3, 25), Date(2026, 4, 15)})
+        EXPECT_EQ(day_of(*month(day.year(), day.month(), "P", 7), day.day()), (CalendarDay{"R", "08:00", "23:59"}));
+    EXPECT_EQ(day_of(*month(2026, 3, "P", 7), 19).to, "16:00");
+}
+
+TEST_F(CalendarTest, TheRunTakesTheTickedWeekdaysAndKeepsTheHoursInBounds) {
+    schedule::WorkingDays sunday = schedule::proposed_working_days(ctx, Date(2026, 3, 22), "P", 7);
+    EXPECT_EQ(sunday.kind, "S");
+    EXPECT_EQ(sunday.days, 1);
+    EXPECT_EQ(sunday.from, "00:00");
+    schedule::save_working_days(ctx, "P", 7, sunday);
+    EXPECT_EQ(day_of(*month(2026, 3, "P", 7), 22), (CalendarDay{"S", "00:00", "00:00"}));
+
+    schedule::WorkingDays weekdays{Date(2026, 3, 16), "R", "", "", 14, {true, true, true, true, true, false, false}};
+    schedule::save_working_days(ctx, "P", 8, weekdays);
+    const FreeDay written = *month(2026, 3, "P", 8);
+    int changed = 0;
+    for (int day = 16; day <= 29; ++day) changed += day_of(written, day) == CalendarDay{"R", "00:00", "00:01"};
+    EXPECT_EQ(changed, 10);
+    EXPECT_EQ(day_of(written, 21).kind, "W");
+    EXPECT_EQ(day_of(written, 2), (CalendarDay{"R", "08:00", "16:00"}));  // the rest of a new month is whole
+
+    schedule::WorkingDays free{Date(2026, 3, 17), "W", "09:00", "17:00", 1, {false, true}};
+    schedule::save_working_days(ctx, "P", 8, free);
+    EXPECT_EQ(day_of(*month(2026, 3, "P", 8), 17), (CalendarDay{"W", "00:00", "00:00"}));
+
+    schedule::WorkingDays wrong{Date(2026, 3, 18), "R", "09:75", "17:00", 1, {false, false, true}};
+    EXPECT_THROW(schedule::save_working_days(ctx, "P", 8, wrong), Refusal);
+    EXPECT_EQ(day_of(*month(2026, 3, "P", 8), 18), (CalendarDay{"R", "00:00", "00:01"}));
+}
+
+}  // namespace vuk::test
