@@ -95,7 +95,9 @@ TEST_F(Lookups, AnEmployeesMonthStartsAsACopyOfTheFirms) {
     EXPECT_EQ(dod_kal_m(ctx, 2023, 5, CalendarOwner::Employee, 7).recno, own.recno);
 
     EXPECT_EQ(dod_kal_m(ctx, 2023, 6, CalendarOwner::Employee, 7).d_31, "");
-    EXPECT_EQ(ctx.table<FreeDay>().where(&FreeDay::rok, 2023).count(), 4);
+    // Each new month got the schedule's own row first, which the schedule keeps taking as its month.
+    EXPECT_EQ(ctx.table<FreeDay>().where(&FreeDay::rok, 2023).count(), 6);
+    EXPECT_EQ(ctx.table<FreeDay>().match(FreeDay::by::free_day, {2023, 5}).first()->typ_graf, "");
 }
 
 TEST_F(Lookups, CrmTextsAndColours) {
