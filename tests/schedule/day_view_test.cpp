@@ -1,5 +1,6 @@
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
+#include "lib/work_calendar.h"
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
 #include "schedule/rules/day_actions.h"
@@ -116,6 +117,21 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     EXPECT_EQ(user.text("lab_day"), "2026.04.16 - czwartek");
     EXPECT_FALSE(user.visible("bt31"));
     EXPECT_TRUE(timeline().plan().columns[0].frames.empty());
+}
+
+TEST_F(DayViews, AFreeDayCannotBeChosenButTheMonthButtonsReachIt) {
+    FreeDay month;
+    month.rok = 2026;
+    month.miesiac = 4;
+    set_day(month, 16, {"W", "08:00", "16:00"});
+    insert(month);
+    open();
+    user.click("bt_next");
+    EXPECT_EQ(user.text("lab_day"), "2026.04.16 - czwartek");
+    EXPECT_FALSE(user.usable("bt16"));
+    EXPECT_TRUE(user.usable("bt15"));
+    EXPECT_EQ(timeline().plan().bands.at(0).start, at(8));
+    EXPECT_EQ(timeline().plan().bands.at(0).minutes, 480);
 }
 
 TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
