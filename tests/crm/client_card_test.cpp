@@ -1,5 +1,6 @@
 #include "crm/forms/sales_forms.h"
 #include "kit/site/screen_test.h"
+#include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/odbiorcy.h"
 
@@ -95,6 +96,31 @@ TEST_F(ClientCard, AClientWhomTheRegisterLacksCannotHaveContacts) {
     user.click("bt_zapisz");
     EXPECT_EQ(user.message().text, "Brak kodu kartoteki centralnej...");
     EXPECT_FALSE(ctx.table<Kontakty>().exists());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(ClientCard, TheShowroomKeepsContactsUnderTheCentralCode) {
+    insert(jaq::Odbiorcy([] {
+        jaq::Odbiorcy client;
+        client.kod = 8, client.kart_cent = 5, client.nazwa = "LIS", client.nazwisko = "Lis", client.imie = "Ewa";
+        client.nazwisko2 = "Wrona", client.pj_num = "X1", client.inf_dod = "stały klient";
+        return client;
+    }()));
+    ctx.glob_sys = "JAQ";
+    open(8);
+    EXPECT_EQ(user.title(), "[8] - LIS");
+    EXPECT_EQ(user.text("pole_kart_cent"), "5");
+    EXPECT_EQ(user.text("pole_inf"), "stały klient");
+    EXPECT_EQ(user.text("pole_nazwisko") + user.text("pole_pj_num"),
+              "WronaX1");  // the second person, for want of others
+    user.focus("grid_kontakty");
+    user.click("bt_nowy");
+    user.type("pole_nazwisko", "Sowa");
+    user.click("bt_zapisz");
+    EXPECT_EQ(ctx.table<Kontakty>().where(&Kontakty::nazwisko, "Sowa").first().value().kod, 5);
 }
 
 }  // namespace vuk::test

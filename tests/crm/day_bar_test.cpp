@@ -1,5 +1,7 @@
 #include "crm/rules/day_bar.h"
 
+#include "crm/rules/agenda.h"
+
 #include "kit/site/site.h"
 #include "lib/memo_lines.h"
 #include "schema/jaq/crm.h"
@@ -101,6 +103,27 @@ TEST(MemoLines, WrapsAtBlanksAndSplitsLongWords) {
     EXPECT_EQ(memo_lines(QString(60, 'x')), (QStringList{QString(50, 'x'), QString(10, 'x')}));
     EXPECT_EQ(first_lines(" raz \rdwa\r\ntrzy\ncztery\rpięć"), "raz dwa trzy cztery");
     EXPECT_EQ(first_lines(""), "");
+}
+
+}  // namespace
+}  // namespace vuk::crm
+
+namespace vuk::crm {
+namespace {
+
+TEST_F(DayBarTest, TheShowroomsAgendaCountsBothTablesDayByDay) {
+    jaq::Crm own;
+    own.status = "NEW", own.pracownik = 7, own.termin = today - 1;
+    insert(own);
+    task("09:00", 10, "AKT", today - 1);
+    task("09:00", 10, "OLD", today - 2);
+    ctx.glob_sys = "JAQ";
+    const std::vector<AgendaDay> days = agenda_days(ctx, 7);
+    ASSERT_EQ(days.size(), 2U);
+    EXPECT_EQ(days[0].day, today - 1);
+    EXPECT_EQ(days[0].to_do + days[0].overdue + days[0].taken, 3);
+    EXPECT_EQ(days[0].colour(), QColor(255, 0, 0));
+    EXPECT_FALSE(days[1].open());
 }
 
 }  // namespace
