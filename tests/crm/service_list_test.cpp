@@ -46,6 +46,12 @@ TEST_F(ServiceList, StandsOnTheDayAskedForAndShowsTheTaskInDetail) {
     EXPECT_EQ(user.text("bf_3"), "dzień: (26.05.12)");
     user.photograph();
 
+    user.click("pole_zad");  // a larger view of the text, until the user leaves it
+    EXPECT_TRUE(user.visible("pole_info"));
+    EXPECT_EQ(user.text("pole_info"), user.text("pole_zad"));
+    user.focus("Grid1");
+    EXPECT_FALSE(user.visible("pole_info"));
+
     user.click("ch_akt");  // one status alone, and no day any more
     EXPECT_EQ(user.column("Grid1", "Status"), QStringList{"AKT"});
     user.click("ch_akt");

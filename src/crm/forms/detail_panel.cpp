@@ -1,6 +1,7 @@
 #include "crm/forms/detail_panel.h"
 
 #include "lib/codes.h"
+#include "platform/ui/text_viewer.h"
 
 namespace vuk::crm {
 
@@ -21,13 +22,20 @@ DetailPanel::DetailPanel(Context& ctx, SatisfactionShown shown, bool with_vehicl
 ui::Item DetailPanel::texts() {
     const auto is_new = [this] { return record_ && record_->status == CrmStatus::ToDo; };
     return Row{
-        ui::grow(Group{"Zadanie", memo("pole_zad", std::as_const(task_)).lines(5)}),
+        ui::grow(Group{"Zadanie",
+                       memo("pole_zad", std::as_const(task_)).lines(5).on_focus([this] { view("pole_zad", task_); })}),
         ui::grow(
-            Group{"Pobranie do realizacji", memo("pole_akt", taking_).lines(5).editable_when(is_new).background([this] {
-                      return comment_missing_ ? yellow : white;
-                  })}),
-        ui::grow(Group{"Realizacja",
-                       memo("pole_kon", std::as_const(completion_)).lines(5).background([] { return white; })}),
+            Group{"Pobranie do realizacji", memo("pole_akt", taking_)
+                                                .lines(5)
+                                                .editable_when(is_new)
+                                                .on_focus([this, is_new] {
+                                                    if (!is_new()) view("pole_akt", taking_);
+                                                })
+                                                .background([this] { return comment_missing_ ? yellow : white; })}),
+        ui::grow(Group{"Realizacja", memo("pole_kon", std::as_const(completion_))
+                                         .lines(5)
+                                         .on_focus([this] { view("pole_kon", completion_); })
+                                         .background([] { return white; })}),
     };
 }
 
@@ -35,11 +43,13 @@ ui::Item DetailPanel::party() {
     return Column{
         Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).stretch(), "Telefon",
                 field("pole_tel", std::as_const(phone_)).shown_width(16)}},
-        ui::grow(Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4)),
+        ui::grow(Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4).on_click([this] {
+                         view("pole_opis", party_.description);
+                     })),
                      Column{consent("p_zg1", "zgoda - przetwarz.", party_.zgoda, false),
                             consent("p_zg2", "zgoda - marketing", party_.zgoda_2, false),
                             consent("p_zg3", "follow-up - brak zgody", party_.not_flup, true), Stretch()}}),
-        memo("pole_kto", std::as_const(history_)).lines(4, true),
+        memo("pole_kto", std::as_const(history_)).lines(4, true).on_focus([this] { view("pole_kto", history_); }),
     };
 }
 
@@ -48,6 +58,11 @@ ui::Check& DetailPanel::consent(const QString& name, const QString& caption, con
     return check(name, caption, answer).three_state().read_only().colour([&answer, red_when_given] {
         return answer == (red_when_given ? YesNo::Yes : YesNo::No) ? red : black;
     });
+}
+
+void DetailPanel::view(const QString& name, const QString& text) {
+    if (text.trimmed().isEmpty()) return;
+    if (auto* control = findChild<QWidget*>(name)) ui::show_text_over(*control, text);
 }
 
 void DetailPanel::show_record(const std::optional<Crm>& record) {

@@ -27,6 +27,8 @@ public:
 private:
     Item texts();
     Item party();
+    /// The larger view of a box's text, while it is not empty.
+    void view(const QString& name, const QString& text);
     ui::Check& consent(const QString& name, const QString& caption, const QString& answer, bool red_when_given);
 
     SatisfactionShown shown_;
