@@ -4,7 +4,28 @@
 
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace vuk::test {
+
+namespace {
+
+// The address sanitizer must be told of each change of stack, or it takes the other stack's frames for overflows.
+#if defined(__SANITIZE_ADDRESS__)
+void start_switch(void** fake_stack, const void* bottom, size_t size) {
+    __sanitizer_start_switch_fiber(fake_stack, bottom, size);
+}
+void finish_switch(void* fake_stack, const void** bottom, size_t* size) {
+    __sanitizer_finish_switch_fiber(fake_stack, bottom, size);
+}
+#else
+void start_switch(void**, const void*, size_t) {}
+void finish_switch(void*, const void**, size_t*) {}
+#endif
+
+}  // namespace
 
 struct Fibers::Fiber {
     static constexpr size_t stack_size = 4 << 20;
@@ -17,14 +38,21 @@ struct Fibers::Fiber {
     /// Set while the fiber waits.
     std::function<bool()> done;
     std::exception_ptr error;
+    /// The stack that resumed this fiber last, and the sanitizer's record of this one while it waits.
+    const void* caller_bottom = nullptr;
+    size_t caller_size = 0;
+    void* fake_stack = nullptr;
 
     static void enter() {
         Fiber* self = running;
+        finish_switch(nullptr, &self->caller_bottom, &self->caller_size);
         try {
             self->work();
         } catch (...) {
             self->error = std::current_exception();
         }
+        // Back to the caller through uc_link, leaving this stack for good.
+        start_switch(nullptr, self->caller_bottom, self->caller_size);
     }
 };
 
@@ -47,7 +75,10 @@ void Fibers::resume_top() {
     Fiber& fiber = *stack_.back();
     fiber.done = nullptr;
     Fiber::running = &fiber;
+    void* fake_stack = nullptr;
+    start_switch(&fake_stack, fiber.stack.get(), Fiber::stack_size);
     swapcontext(&fiber.test, &fiber.own);
+    finish_switch(fake_stack, nullptr, nullptr);
     Fiber::running = nullptr;
     if (fiber.done) return;
     const std::exception_ptr error = fiber.error;
@@ -60,7 +91,9 @@ void Fibers::wait(std::function<bool()> done) {
     Fiber* fiber = Fiber::running;
     if (!fiber) throw std::logic_error("a modal form was opened outside Driver::start");
     fiber->done = std::move(done);
+    start_switch(&fiber->fake_stack, fiber->caller_bottom, fiber->caller_size);
     swapcontext(&fiber->own, &fiber->test);
+    finish_switch(fiber->fake_stack, &fiber->caller_bottom, &fiber->caller_size);
 }
 
 void Fibers::unwind() {
