@@ -2,6 +2,8 @@
 #include "lib/vehicle_cards.h"
 #include "lib/visits.h"
 #include "orders/editor/editor_site.h"
+#include "schema/vuk/aks_list.h"
+#include "schema/vuk/aks_part.h"
 #include "schema/vuk/schedul.h"
 #include "screens/schedule.h"
 
@@ -67,6 +69,23 @@ TEST_F(VisitCardForm, ShowsAnOrderThatAnotherWorkstationIsOpening) {
     user.click("bt_zlec");
     EXPECT_FALSE(user.usable("bt_zlec"));
     EXPECT_TRUE(user.text("lab_zlec_info").startsWith("zlecenie jest właśnie otwierane"));
+    user.press("Esc");
+}
+
+TEST_F(VisitCardForm, AddsTheOpenCampaignsToTheRemarksWhenThePanelCloses) {
+    add<AksList>(
+        [](AksList& a) { a.num_ewid = 1, a.data = Date(2025, 6, 1), a.oznaczenie = "AK-7", a.opis_1 = "Pas"; });
+    add<AksPart>([](AksPart& p) { p.num_ewid = 1, p.data = Date(2025, 6, 1), p.nr_nadwoz = "WXX9066331S123456"; });
+    change(booking, [](Schedul& row) { row.uwagi = "bez mycia"; });
+    open_card(booking);
+    user.click("bt_akcje");
+    EXPECT_TRUE(user.visible("panel_akcje"));
+    user.wait(19s);
+    EXPECT_EQ(fresh(booking).uwagi, "bez mycia");
+    user.wait(2s);
+    EXPECT_FALSE(user.visible("panel_akcje"));
+    EXPECT_TRUE(fresh(booking).uwagi.startsWith("bez mycia\nAkcja: AK-7 z dnia: 2025.06.01"));
+    EXPECT_EQ(user.text("pole_uwagi"), fresh(booking).uwagi.trimmed());
     user.press("Esc");
 }
 

@@ -151,7 +151,8 @@ void print_loan_agreement(const Context& ctx, const VisitPapers& papers, const U
     data.set("um_opis", settings.grf_um_naz[v])
         .set("um_up", contract.umowa_z)
         .set("um1", settings.grf_um_1[v])
-        .set("um2", settings.grf_um_2[v]);
+        .set("um2", settings.grf_um_2[v])
+        .set("has_rent", papers.lent.card ? papers.lent.card->czynsz_wyp : Decimal());
     ctx.prints().print({.parts = {{"um_uz", data}}, .destination = report::Destination::Ask});
 }
 
