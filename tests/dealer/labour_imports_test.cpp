@@ -184,3 +184,25 @@ TEST_F(LabourImports, ThePackagesPageHidesRepeatedRowsAndTheImportWantsAnAdminis
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(LabourImports, WithoutAStandardBothButtonsAskForOne) {
+    ctx.change_settings(&Settings::stat_imp, [](StatImpSettings& stored) { stored.stat_imp = "X"; });
+    show_page(screens::operations_page(ctx));
+    EXPECT_EQ(user.text("bt_import"), "Import danych");
+    for (const auto& [typed, stored] : {std::pair("q", "X"), std::pair("m", "M")}) {
+        user.click("bt_import");
+        EXPECT_EQ(user.window(), "stn_imp");
+        user.type("pole_std", typed);
+        user.photograph();
+        user.click("bt_save");
+        EXPECT_EQ(ctx.settings.stat_imp.stat_imp, stored);
+    }
+    show_page(screens::labour_times_page(ctx));
+    set_rights("S");
+    user.right_click("bt_import");
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'D'-dyspozytor...");
+}
+
+}  // namespace vuk::test

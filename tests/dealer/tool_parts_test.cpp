@@ -107,6 +107,33 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     EXPECT_EQ(lines[1].rezerwacja, 0);
 }
 
+TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {
+    const Path broken = site.scratch() / "broken_hox";
+    (broken / "MAG_01").make_folder();
+    (broken / "HOX.DBC").write("to nie jest baza");
+    (broken / "MAG_01" / "HOX_01.DBC").write("ani to");
+    ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
+        link.hox_p[2] = broken.native();
+        link.hox_n[2] = "Zepsuty";
+    });
+    const Path tool = install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n");
+    user.start([this] {
+        screens::ewis_epc(
+            ctx,
+            {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .order_type = "P", .vin = vin, .station = 1});
+    });
+    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
+    user.wait(1s);
+    user.click("bt_mag2");
+    EXPECT_EQ(user.message().text, "Uruchom program ponownie...");
+    user.click("bt_save");
+    EXPECT_TRUE(user.message().text.endsWith("nie jest otwarty - wybierz inny..."));
+    EXPECT_FALSE(ctx.table<Rezerw>().exists());
+    user.click("bt_mag1");
+    user.click("bt_save");
+    EXPECT_EQ(ctx.table<Rezerw>().count(), 1);
+}
+
 TEST_F(ToolParts, ACostEstimateReservesNothingAndNewItemsTakeTheNextFreeIndex) {
     ctx.change_settings(
         &Settings::ind_fir, [](IndFirSettings& counter) { counter.ind_fir = 120; },

@@ -160,6 +160,9 @@ private:
         } catch (const Refusal& refusal) {
             ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + refusal.message.title);
             return;
+        } catch (const Failure& failure) {
+            ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + failure.message());
+            return;
         }
         currency_ = external_currency(ctx, *store_);
         set_title("Dane z EPC (kurs: " + currency_.rate.text(6) + " zł/" + currency_.currency + ")");
