@@ -89,6 +89,10 @@ private:
         add_columns(list_, {Col::Status, Col::DueDate, Col::CategoryText, Col::Classes, Col::ConsentsAB,
                             Col::PersonAndPhone, Col::Description, Col::Destination, Col::Registered, Col::Employee,
                             Col::Task, Col::Predecessor, Col::Successor});
+        // The client's description and the task share the width; the rest keep to what they show.
+        list_.column_named("opis").width(22);
+        list_.column_named("Osoba").width(22);
+        list_.column_named("zadanie").width(30);
         list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
         list_.identify_by(&Crm::rekord);
         list_.on_current([this] { show_current(); });
