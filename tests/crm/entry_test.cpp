@@ -184,6 +184,11 @@ TEST_F(CrmEntry, TheWarehouseEntersAContractCategoryAndHasNoCalendar) {
     user.start([this] { screens::crm_new(ctx, 5); });
     EXPECT_FALSE(user.visible("pole_kontr"));
     EXPECT_TRUE(user.usable("bt_kal"));
+    EXPECT_EQ(user.text("lab_jak"), "Sposób");
+    user.choose("opc_k", "REKLAMACJA");
+    EXPECT_EQ(user.text("lab_jak"), "Źródło:");
+    user.choose("opc_k", "oferta");
+    EXPECT_EQ(user.text("lab_jak"), "Sposób:");
     user.click("bt_cancel");
     ctx.glob_sys = "HOX";
     user.start([this] { screens::crm_new(ctx, 5); });

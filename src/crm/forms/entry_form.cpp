@@ -130,7 +130,11 @@ private:
         return Group{
             "Kategoria zadania",
             Row{radios(
-                    "opc_k", [this] { return entry_.category(); }, [this](int n) { entry_.set_category(n); })
+                    "opc_k", [this] { return entry_.category(); },
+                    [this](int n) {
+                        entry_.set_category(n);
+                        category_touched_ = true;
+                    })
                     .options(categories)
                     .vertical()
                     .enabled_when([this] { return !entry_.category_locked(); }),
