@@ -5,7 +5,10 @@
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
 #include "lib/presence.h"
+#include "platform/base/code_page.h"
 #include "platform/ui/ending.h"
+#include "schedule/forms/board_view.h"
+#include "schema/vuk/schedul.h"
 
 namespace vuk::test {
 
@@ -85,6 +88,32 @@ TEST_F(StartUp, DoesNotStartWhileAnotherWorkstationHasTheDataToItself) {
     start();
     EXPECT_EQ(user.message().title, "Przykro mi...");
     EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(StartUp, TheSwitchTShowsTodaysBookingsOnTheWallBoardAndItsPage) {
+    const Path www = (site.scratch() / "www").make_folder();
+    ctx.change_settings(&Settings::grf, [&](GrfSettings& grf) {
+        grf.grf_html = "T";
+        grf.grf_pth_html = www.native();
+    });
+    add<Schedul>([](Schedul& row) {
+        row.data = test_moment.date();
+        row.pracownik = 1002;
+        row.godzina = "10:30";
+        row.czas = 30;
+        row.oznaczenie = "WA 123";
+        row.typ_zap = "P";
+    });
+    start("t");
+    user.start([this] { shell::run_start_switch(ctx, "t"); });
+    ASSERT_TRUE(user.is_open("vuk_t"));
+    user.switch_to("vuk_t");
+    const auto& bars = user.find<schedule::BoardView>("board").picture().bars;
+    ASSERT_EQ(bars.size(), 1U);
+    EXPECT_EQ(bars[0].mark, "WA 123");
+    EXPECT_TRUE(decode((www / "grafik_klienta.html").read()).contains("WA 123"));
+    user.press("Esc");
+    EXPECT_TRUE(ui::program_has_ended());
 }
 
 TEST_F(StartUp, OnlyTheFullEndOfWorkSavesTheGeometry) {
