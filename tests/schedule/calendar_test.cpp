@@ -5,6 +5,7 @@
 #include "schedule/rules/working_days.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
+#include "screens/jaq.h"
 #include "screens/schedule.h"
 
 namespace vuk::test {
@@ -179,6 +180,18 @@ TEST_F(CalendarTest, PicksADayOrOpensItsAgenda) {
     click_day(Date(2026, 3, 18), Qt::LeftButton, true);
     EXPECT_EQ(picked, Date(2026, 3, 18));
     EXPECT_FALSE(user.is_open("kalend"));
+}
+
+TEST_F(CalendarTest, TheAgendasCalendarOpensTheAgendaOfTheClickedDay) {
+    user.start([this] { screens::crm_old(ctx, test_moment.date(), 7); });
+    user.click("bt_kal");
+    ASSERT_EQ(user.window(), "kalend");
+    click_day(Date(2026, 4, 2));
+    EXPECT_EQ(user.window(), "crm_old");  // the day's agenda, beside the calendar
+    user.switch_to("kalend");
+    user.press("Esc");
+    EXPECT_FALSE(user.is_open("kalend"));
+    EXPECT_TRUE(user.is_open("crm_old"));
 }
 
 TEST_F(CalendarTest, DefinesARunOfDaysFromARightClick) {

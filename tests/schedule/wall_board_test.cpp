@@ -155,6 +155,27 @@ TEST_F(WallBoard, ShowsANewBookingFiveSecondsAfterTheMarker) {
     EXPECT_TRUE((www / "anna.jpg").is_file());
 }
 
+TEST_F(WallBoard, AClickOnTheBackgroundOrANewSizeRebuildsIt) {
+    open();
+    book(1001, "10:00", 30, "MOVED");                                        // written elsewhere, without a marker
+    user.click_at("board", board().picture().columns[0].name_box.center());  // on a name: nothing
+    EXPECT_TRUE(marks().isEmpty());
+    user.click_at("board", {board().picture().scale.right() + 40, board().picture().rows[3].top + 30});
+    EXPECT_EQ(marks(), QStringList{"MOVED"});
+    // A day of rebuilds leaves nothing behind.
+    QWidget* window = user.find<QWidget>("board").window();
+    const auto objects = window->findChildren<QObject*>().size();
+    for (int rebuild = 0; rebuild < 50; ++rebuild) user.click_at("board", {board().picture().scale.right() + 40, 30});
+    EXPECT_EQ(window->findChildren<QObject*>().size(), objects);
+
+    book(1002, "10:00", 30, "BIGGER");
+    window->resize(1366, 768);
+    user.wait(1s);
+    EXPECT_EQ(marks(), (QStringList{"MOVED", "BIGGER"}));
+    EXPECT_EQ(board().picture().size, board().size());
+    EXPECT_GT(board().width(), 1300);
+}
+
 TEST_F(WallBoard, OpensOnTheWholeScreenAndEndsTheProgram) {
     open("tm");
     EXPECT_TRUE(board().maximised);
