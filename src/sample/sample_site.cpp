@@ -27,6 +27,7 @@ constexpr Step steps[] = {
     {"wizyty", add_visits},
     {"CRM", add_crm},
     {"akcje serwisowe", add_campaigns},
+    {"magazyn", add_store_link},
 };
 
 void fill(const Path& data_folder, const Options& options) {

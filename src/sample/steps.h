@@ -39,6 +39,7 @@ void add_parts(Sample& sample);
 void add_money(Sample& sample);
 void add_open_orders(Sample& sample);
 void add_time_clock(Sample& sample);
+void add_store_link(Sample& sample);
 void add_sales(Sample& sample);
 void add_visits(Sample& sample);
 void add_crm(Sample& sample);

@@ -39,6 +39,9 @@ std::optional<ChosenCategory> znajdz_kat(Context& ctx, const QString& symbol);
 
 /// An order's parts requisitions; modeless. `date` and `hour` say when the visit is planned.
 void zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour = {});
+/// The handling of the request files: the showroom's service requests here, the workshop's parts requests when run as
+/// the warehouse. No menu opens it.
+void zam_czm(Context& ctx);
 /// An order's parts card. The two texts go on its print.
 void kart_mat(Context& ctx, const Zlecenia& order, const QString& client_text, const QString& adviser_text);
 

@@ -28,7 +28,6 @@ namespace {
 [[gnu::weak]] std::optional<std::vector<crm::GroupMember>> crm_grupa(Context&) { unavailable("crm_grupa"); }
 [[gnu::weak]] void pok_stat(Context&, int) { unavailable("pok_stat"); }
 [[gnu::weak]] void dod_list(Context&, const QString&, db::RecNo) { unavailable("dod_list"); }
-[[gnu::weak]] void zam_cz(Context&, int, int, Date, const QString&) { unavailable("zam_cz"); }
 [[gnu::weak]] void crm_zad14(Context&, db::RecNo) { unavailable("crm_zad14"); }
 [[gnu::weak]] void crm_zad14b(Context&, db::RecNo) { unavailable("crm_zad14b"); }
 [[gnu::weak]] std::optional<int> poj_graf(Context&, Date) { unavailable("poj_graf"); }

@@ -1,0 +1,145 @@
+#include "hox/rules/requests.h"
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "platform/base/code_page.h"
+#include "schema/vuk/main.h"
+#include "screens/hox.h"
+
+namespace vuk::test {
+
+class RequestsTest : public WithUser<OrderTest> {
+public:
+    RequestsTest() {
+        order = change(order, [](Zlecenia& row) {
+            row.zlecenie = 1234;
+            row.data = Date(2026, 3, 14);
+        });
+        add<Main>([](Main& card) {
+            std::tie(card.pozycja, card.marka, card.model, card.wersja) = std::tuple(123, "Skoda", "Fabia", "1.0 TSI");
+            std::tie(card.nr_nadwoz, card.nr_silnika) = std::tuple("TMBEA6NJ1LZ000001", "DKL123");
+        });
+        ctx.user.has_imie = "Jan";
+        ctx.user.has_nazwisko = "Kowalski";
+    }
+
+    Path folder() const { return hox::requisitions_folder(ctx); }
+    QString read(const Path& file) const { return hox::read_request(file); }
+    QString read_taken() const { return read(folder() / "ZS001234.102"); }
+    void put(const QString& name, const QString& text = "x") { (folder() / name).write(text.toUtf8()); }
+    QStringList names() const {
+        QStringList all;
+        for (const Path& file : folder().files()) all << file.name();
+        all.sort();
+        return all;
+    }
+};
+
+TEST_F(RequestsTest, SendsARequestUnderTheNextFreeNumberOfItsStage) {
+    folder().make_folder();
+    put("ZS001234.000");
+    put("ZS001234.002");
+    put("ZS001234.100");
+    user.start([&] { screens::zam_cz(ctx, 123, 1234, Date(2026, 3, 17), "09:30"); });
+    EXPECT_EQ(user.text("lab_zlec"), "  1234  - planowane");
+    EXPECT_EQ(std::tuple(user.text("lab_all0"), user.text("lab_own1")), std::tuple("2", "1"));
+    user.click("bt_send");
+    EXPECT_EQ(user.message().text, "Nie zauważyłem, żebyś cokolwiek napisał...");
+    user.type("pole_info", "\n  \n");
+    user.click("bt_send");
+    EXPECT_EQ(user.message().text, "Nie zauważyłem, żebyś cokolwiek napisał...");
+    user.click("bt_p");
+    user.type("pole_info", "Klocki hamulcowe\nfiltr oleju");
+    user.photograph();
+    user.click("bt_send");
+    EXPECT_EQ(user.message().title, "GOTOWE...  - ZS001234.003");
+    EXPECT_FALSE(user.is_open("zam_cz"));
+
+    const QByteArray bytes = (folder() / "ZS001234.003").read();
+    EXPECT_FALSE(bytes.contains('\n'));
+    EXPECT_FALSE(bytes.endsWith('\r'));
+    const QStringList lines = decode(bytes).split(u'\r');
+    EXPECT_EQ(lines.mid(0, 9),
+              (QStringList{"ZAPOTRZEBOWANIE NA CZĘŚCI - SERWIS NR: 1", "", "Zlecenie:   1234  - planowane",
+                           "planowane na: 2026.03.17 godz.09:30", "Pojazd: [123]   Skoda Fabia 1.0 TSI",
+                           "Numer VIN: TMBEA6NJ1LZ000001   ", "Numer silnika: DKL123              ",
+                           "Typ zamówienia: Pilne", "#1 " + QString(90, u'-')}));
+    EXPECT_EQ(lines.mid(9, 2), (QStringList{"Klocki hamulcowe", "filtr oleju"}));
+    EXPECT_EQ(lines.value(12), "Zamawiający: Jan Kowalski       2026.03.16 10:00:00");
+    EXPECT_EQ(lines.size(), 13);
+}
+
+TEST_F(RequestsTest, TheWarehouseMustBeReadyForRequests) {
+    user.start([&] { screens::zam_cz(ctx, 123, 1234, ctx.today()); });
+    EXPECT_EQ(user.text("lab_lista"), "W TRAKCIE REALIZACJI");
+    user.type("pole_info", "Filtr");
+    user.click("bt_send");
+    EXPECT_TRUE(user.message().text.startsWith("Magazyn nie jest gotowy do przyjmowania zapotrzebowań"));
+    EXPECT_TRUE(user.is_open("zam_cz"));
+
+    user.close();
+    user.start([&] { screens::zam_cz(ctx, 0, 0, ctx.today()); });
+    EXPECT_FALSE(user.usable("bt_send"));
+}
+
+TEST_F(RequestsTest, TheWarehouseTakesCommentsOnAndFinishesARequest) {
+    folder().make_folder();
+    put("ZS001234.100");
+    put("ZS001234.101");
+    put("ZS001234.000", "Prośba\rZamawiający: Jan");
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::zam_czm(ctx); });
+    EXPECT_EQ(user.text("lab_oczek"), "OCZEKUJĄCE - 1");
+    EXPECT_EQ(user.cell("Grid1", 0, "Nr VIN"), "TMBEA6NJ1LZ000001");
+    user.click("bt_take");
+    EXPECT_EQ(names(), (QStringList{"ZS001234.100", "ZS001234.101", "ZS001234.102"}));
+    EXPECT_TRUE(read_taken().endsWith("Przyjął do realizacji: Jan Kowalski       2026.03.16 10:00:00"));
+
+    user.click_row("Grid2", 2);
+    user.click("bt_kom");
+    EXPECT_EQ(user.message().text, "Nie widzę żadnego komentarza do dopisania...");
+    for (const QString comment : {"pierwszy", "drugi"}) {
+        user.click_row("Grid2", 2);
+        user.type("pole_kom", comment);
+        user.click("bt_kom");
+    }
+    EXPECT_EQ(read_taken().count("#5 "), 2);
+    EXPECT_LT(read_taken().indexOf("pierwszy"), read_taken().indexOf("drugi"));
+    user.photograph();
+
+    user.click_row("Grid2", 2);
+    user.click("bt_done");
+    user.answer(false);
+    EXPECT_FALSE(read_taken().contains("Zrealizował"));
+    user.click("bt_done");
+    user.answer(true);
+    EXPECT_TRUE(names().contains("ZS001234.200"));
+    EXPECT_FALSE(names().contains("ZS001234.102"));
+    EXPECT_TRUE(read(folder() / "ZS001234.200").contains("#4 "));
+
+    user.click("bt_zakres");
+    EXPECT_EQ(user.text("lab_zakres"), "ZREALIZOWANE - 1");
+    EXPECT_FALSE(user.usable("bt_done") || user.usable("bt_kom"));
+    user.click("bt_drk2");
+    EXPECT_EQ(prints.last().layout, "zam_cz");
+}
+
+TEST_F(RequestsTest, ATakenRequestCannotBeTakenTwice) {
+    folder().make_folder();
+    put("ZS001234.000");
+    const Path file = folder() / "ZS001234.000";
+    hox::advance_request(file, hox::RequestStage::InWork, "\n#3");
+    EXPECT_THROW(hox::advance_request(file, hox::RequestStage::InWork, "\n#3"), Refusal);
+    EXPECT_EQ(names(), QStringList{"ZS001234.100"});
+}
+
+TEST_F(RequestsTest, TheListSaysWhatBecameOfTheOrder) {
+    folder().make_folder();
+    put("ZS001234.200");
+    put("ZS009999.200");
+    change(order, [](Zlecenia& row) { row.status = "Z"; });
+    const auto rows = hox::list_requests(ctx, folder(), hox::RequestStage::Finished);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::tie(rows[0].nr_nadwoz, rows[1].nr_nadwoz), std::tuple("zamknięte", "skasowane"));
+}
+
+}  // namespace vuk::test
