@@ -1,7 +1,5 @@
-// The parts requests of a few open orders at their three stages, and a sub-order that the first one's parts can go to.
+// The parts requests of a few open orders, one at each of their three stages.
 #include "hox/rules/requests.h"
-#include "lib/codes.h"
-#include "lib/numbers.h"
 #include "sample/steps.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/zlecenia.h"
@@ -41,25 +39,12 @@ void add_requests(Sample& sample, const std::vector<Zlecenia>& orders) {
     }
 }
 
-void add_sub_order(Sample& sample, const Zlecenia& main_order) {
-    Context& ctx = sample.ctx;
-    ctx.write([&](db::Tx& tx) {
-        Zlecenia sub = main_order;
-        sub.recno = 0;
-        sub.zlecenie = next_number(tx, ctx.table<Zlecenia>(), &Zlecenia::zlecenie);
-        sub.zlec_main = main_order.zlecenie;
-        sub.typ_zlec = OrderType::Internal;
-        tx.insert(ctx.table<Zlecenia>(), sub);
-    });
-}
-
 }  // namespace
 
 void add_store_link(Sample& sample) {
     const auto open = sample.ctx.table<Zlecenia>().order_by(Zlecenia::by::zlec4).limit(3).all();
     if (open.empty()) return;
     add_requests(sample, open);
-    add_sub_order(sample, open.front());
 }
 
 }  // namespace vuk::sample
