@@ -12,6 +12,7 @@
 #include "schema/vuk/main.h"
 #include "schema/vuk/obroty.h"
 #include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/schedul.h"
 #include "schema/vuk/typy_mdl.h"
 #include "schema/vuk/zlecenia.h"
 
@@ -46,6 +47,23 @@ TEST_F(SampleSiteTest, ItsSalesAgreeWithTheirLinesAndClosedOrders) {
         EXPECT_EQ(order.status, OrderStatus::Closed);
     }
     EXPECT_TRUE(table<Zlecenia>().where(&Zlecenia::status, OrderStatus::Open).exists());
+}
+
+TEST_F(SampleSiteTest, HasVisitsAroundTodayThatLeadToTheirOrders) {
+    const std::vector<Schedul> rows = table<Schedul>().all();
+    ASSERT_GE(rows.size(), 30u);
+    const auto some = [&](auto test) { return std::ranges::any_of(rows, test); };
+    EXPECT_TRUE(some([&](const Schedul& row) { return row.data < ctx.today(); }));
+    EXPECT_TRUE(some([&](const Schedul& row) { return row.data > ctx.today() + 3; }));
+    EXPECT_TRUE(some([](const Schedul& row) { return row.status == "P"; }));
+    EXPECT_TRUE(some([](const Schedul& row) { return !row.time_sks.empty(); }));
+    for (const Schedul& row : rows) {
+        if (row.zlecenie == 0) continue;
+        const Zlecenia order = table<Zlecenia>().where(&Zlecenia::zlecenie, row.zlecenie).require();
+        EXPECT_EQ(order.wizyta, row.wizyta);
+        EXPECT_EQ(order.pozycja, row.pozycja);
+    }
+    EXPECT_TRUE(some([](const Schedul& row) { return row.zlecenie != 0; }));
 }
 
 TEST_F(SampleSiteTest, IsTheSameEveryTime) {
