@@ -3,6 +3,7 @@
 #include "crm/rules/lists.h"
 #include "kit/site/screen_test.h"
 #include "platform/formats/excel.h"
+#include "schema/hox/crm_kat.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
 #include "screens/jaq.h"
@@ -120,6 +121,28 @@ TEST_F(CrmExport, ClientColumnsAreFilledOnlyForTheShowroom) {
     EXPECT_EQ(rows[0][46].text(), QString("Branża usługi - Organizacja imprez i public relations").left(50));
     EXPECT_EQ(crm::industry_text("H 000"), "Branża handel - ");
     EXPECT_EQ(crm::industry_text("X 001"), "");
+}
+
+TEST_F(CrmExport, TheWarehouseOffersItsOwnActiveCategories) {
+    const auto categories = store().warehouse.table<hox::CrmKat>();
+    for (const auto& [number, sub, caption, offered] :
+         std::vector<std::tuple<int, int, QString, QString>>{{21, 0, "Reklamacja części", "T"},
+                                                             {21, 3, "zły indeks", "T"},
+                                                             {22, 0, "Zamówienie", "N"},
+                                                             {23, 0, "Dostawa", "T"}}) {
+        hox::CrmKat row;
+        row.kategoria = number, row.sub_kat = sub, row.opis = caption, row.akt = offered;
+        insert(categories, row);
+    }
+    ctx.glob_sys = "HOX";
+    const auto boxes = crm::export_categories(ctx);
+    EXPECT_EQ(boxes[0].caption + "|" + boxes[1].caption + "|" + boxes[2].caption, "Reklamacja części|Dostawa|.....");
+    EXPECT_FALSE(boxes[2].offered());
+    record("NEW", 23);
+    record("NEW", 2);  // not among the warehouse's boxes
+    ExportChoice only_boxes = choice();
+    only_boxes.other_categories = false;
+    EXPECT_EQ(column(exported(only_boxes), 10), QStringList{"23"});
 }
 
 TEST_F(CrmExport, TheFormWritesTheFileAndSaysSoOnlyThen) {
