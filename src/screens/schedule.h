@@ -95,6 +95,8 @@ std::optional<Date> kalend(Context& ctx, const CalendarWanted& wanted);
 
 /// The schedules' options, for the users with the right "D" or "R"; modal.
 void opc_graf(Context& ctx);
+/// The older options: schedule A and what the schedules share, on one page. Nothing in the program opens it.
+void opc_graf0(Context& ctx);
 
 /// The reception's wall board; modeless. `start_switch` is "", "T" or "TM" (the whole screen).
 void vuk_t(Context& ctx, const QString& start_switch = {});

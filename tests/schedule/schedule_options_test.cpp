@@ -202,3 +202,39 @@ TEST_F(ScheduleOptionsTest, AFolderThatCannotBeMadeStopsTheExport) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(ScheduleOptionsTest, TheOlderFormKeepsProductivityWithinAHundredAndSavesOnlyWhatItShows) {
+    save_settings([](GrfSettings& grf) {
+        grf.grf_poj[1] = 2;
+        grf.grf_ref_html = 900;
+    });
+    user.start([this] { screens::opc_graf0(ctx); });
+    user.photograph();
+    EXPECT_TRUE(user.usable("p8"));
+    EXPECT_FALSE(user.usable("p9"));
+    EXPECT_FALSE(user.usable("r10"));
+    user.fill("Spinner1", "12");
+    EXPECT_TRUE(user.usable("p9"));
+    EXPECT_TRUE(user.usable("Text12"));
+    user.fill("pr3", "150");
+    user.fill("pole_od", "00:30");
+    user.click("bt_zap");
+
+    const GrfSettings grf = stored();
+    EXPECT_EQ(grf.grf_prc[3], 100);
+    EXPECT_EQ(grf.grf_ile[1], 12);
+    EXPECT_EQ(grf.grf_od, "01:00");
+    EXPECT_EQ(grf.grf_umu[1], default_text::loan_contract);
+    EXPECT_EQ(grf.grf_umu[2], "");
+    EXPECT_EQ(grf.grf_ref_html, 900);
+
+    // Leaving without saving keeps the counts that the form opened with.
+    user.start([this] { screens::opc_graf0(ctx); });
+    user.fill("Spinner2", "7");
+    user.press("Esc");
+    EXPECT_EQ(ctx.settings.grf.grf_dor[1], 4);
+}
+
+}  // namespace vuk::test

@@ -65,6 +65,7 @@ ScheduleOptions::ScheduleOptions(Context& ctx) : ctx_(ctx), draft_(ctx, &Setting
                                    text_or(grf.grf_umu[contract], default_text::loan_contract), grf.grf_um_1[contract],
                                    grf.grf_um_2[contract]};
     }
+    vehicle_bound_ = grf.grf_ile[1] - grf.grf_poj[1];
     const int year = ctx.today().year();
     export_from = Date(year, 1, 1);
     export_to = Date(year, 12, 31);
@@ -72,6 +73,7 @@ ScheduleOptions::ScheduleOptions(Context& ctx) : ctx_(ctx), draft_(ctx, &Setting
 
 void ScheduleOptions::set_places(int schedule, int count) {
     GrfSettings& grf = draft_.edited;
+    vehicle_bound_.reset();
     grf.grf_ile[schedule] = std::clamp(count, 1, workstations_per_schedule);
     grf.grf_poj[schedule] = std::min(grf.grf_poj[schedule], grf.grf_ile[schedule]);
 }
@@ -94,12 +96,37 @@ void ScheduleOptions::step_contract_name(int contract) {
     name = next_contract_name(name, contract);
 }
 
-void ScheduleOptions::save() {
+bool ScheduleOptions::older_vehicle_fields(int row) const {
+    const GrfSettings& grf = draft_.edited;
+    return row <= vehicle_bound_.value_or(grf.grf_ile[1]);
+}
+
+void ScheduleOptions::save() { draft_.save(settled()); }
+
+void ScheduleOptions::save_older() {
+    GrfSettings wanted = settled();
+    const GrfSettings& loaded = draft_.loaded();
+    for (int place = 1; place <= workstations_per_schedule; ++place)
+        wanted.grf_prc[place] = std::clamp(wanted.grf_prc[place], 0, 100);
+    wanted.grf_old = loaded.grf_old;
+    wanted.grf_html = loaded.grf_html;
+    wanted.grf_ref_html = loaded.grf_ref_html;
+    wanted.grf_kolor = loaded.grf_kolor;
+    wanted.grf_dlugosc = loaded.grf_dlugosc;
+    for (int contract = 1; contract <= contract_count; ++contract) {
+        if (contract > 1) wanted.grf_umu[contract] = loaded.grf_umu[contract];
+        wanted.grf_um[contract] = loaded.grf_um[contract];
+        wanted.grf_um_naz[contract] = loaded.grf_um_naz[contract];
+        wanted.grf_um_1[contract] = loaded.grf_um_1[contract];
+        wanted.grf_um_2[contract] = loaded.grf_um_2[contract];
+    }
+    draft_.save(std::move(wanted));
+}
+
+GrfSettings ScheduleOptions::settled() const {
     GrfSettings wanted = draft_.edited;
-    first_hour = saved_first_hour(first_hour);
-    last_hour = saved_last_hour(last_hour);
-    wanted.grf_od = first_hour;
-    wanted.grf_do = last_hour;
+    wanted.grf_od = saved_first_hour(first_hour);
+    wanted.grf_do = saved_last_hour(last_hour);
     wanted.grf_inf = notice;
     wanted.grf_old = old_crm ? "T" : "N";
     wanted.grf_html = publish_page ? "T" : "N";
@@ -114,7 +141,7 @@ void ScheduleOptions::save() {
         wanted.grf_um_1[contract] = page.name == lease ? "WYNAJMUJĄCY" : page.lender;
         wanted.grf_um_2[contract] = page.name == lease ? "NAJEMCA" : page.borrower;
     }
-    draft_.save(std::move(wanted));
+    return wanted;
 }
 
 QString ScheduleOptions::export_schedule() const {

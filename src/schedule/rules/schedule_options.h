@@ -57,13 +57,22 @@ public:
 
     /// Writes what the user changed, with the corrections of the hours and the wall board's length.
     void save();
+    /// The older form shows schedule A, the first template's text and the notice, and keeps every work place's
+    /// productivity within 0 to 100; what it does not show is saved as it was.
+    void save_older();
+    /// The older form offers the make and registration up to the first vehicle, until the count of places changes.
+    bool older_vehicle_fields(int row) const;
     /// Writes the schedule rows of the export's days, cancelled ones too, to "SC_<from>_<to>.xls" in its folder, and
     /// gives that file's name as the message names it. Refuses a folder that cannot be made.
     QString export_schedule() const;
 
 private:
+    GrfSettings settled() const;
+
     Context& ctx_;
     settings::SettingsDraft<GrfSettings> draft_;
+    /// The places offered to vehicles in the older form.
+    std::optional<int> vehicle_bound_;
 };
 
 }  // namespace vuk::schedule
