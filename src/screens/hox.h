@@ -11,6 +11,7 @@ namespace vuk {
 class Context;
 class MainPage;
 struct Store;
+struct Warehouse;
 }  // namespace vuk
 
 namespace vuk::screens {
@@ -42,6 +43,18 @@ void zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour
 /// The handling of the request files: the showroom's service requests here, the workshop's parts requests when run as
 /// the warehouse. No menu opens it.
 void zam_czm(Context& ctx);
+// The warehouse program's own forms, which no menu of this program opens.
+/// An item's stock in every store of the current slot's warehouse.
+void pok_stany(Context& ctx, int index);
+/// The open lines of a client's orders to the store, beside its stock.
+void zam_kl(Context& ctx, const Store& store, int client);
+/// The register of substitutions; a double click hands back a pair's substitute code.
+std::optional<QString> zamien(Context& ctx, const Store& store, int index, const QString& part_code);
+/// Brings the register of substitutions up to date from a maker's list or a spreadsheet.
+void zam_imp(Context& ctx, const Warehouse& warehouse);
+/// The discount groups ("R") or the mark-up groups of a client; client 0 holds the default groups.
+void gr_rab(Context& ctx, const Warehouse& warehouse, const QString& kind, int client);
+
 /// An order's parts card. The two texts go on its print.
 void kart_mat(Context& ctx, const Zlecenia& order, const QString& client_text, const QString& adviser_text);
 

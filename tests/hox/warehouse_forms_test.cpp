@@ -1,0 +1,136 @@
+#include "hox/rules/substitute_register.h"
+#include "kit/site/order_site.h"
+#include "kit/site/screen_test.h"
+#include "schema/hox/zamien.h"
+#include "schema/mag/zmp_d.h"
+#include "schema/mag/zmp_o.h"
+#include "screens/hox.h"
+
+namespace vuk::test {
+
+using WarehouseForms = WithUser<OrderTest>;
+
+TEST_F(WarehouseForms, ShowAnItemsStockInEveryStore) {
+    add_goods({.index = 1, .book = 5, .available = 3});
+    const Store first = store();
+    for (int number : {5, 2}) {
+        store_file(first.warehouse.folder, number).parent().make_folder();
+        first.container.file().copy_to(store_file(first.warehouse.folder, number));
+    }
+    ctx.write([&](db::Tx& tx) {
+        const Store fifth = open_mag(ctx, first.warehouse, 5);
+        tx.change(fifth.table<mag::Magazyn>().where(&mag::Magazyn::indeks, 1).require(),
+                  [](mag::Magazyn& row) { row.stan = 7; });
+        for (const auto& [ordered, delivered] : {std::pair(6, 4), {4, 0}})
+            tx.insert(fifth.table<mag::ZmpO>(), [&] {
+                mag::ZmpO line;
+                std::tie(line.indeks, line.ilosc, line.realizacja) =
+                    std::tuple(1, Decimal(ordered), Decimal(delivered));
+                return line;
+            }());
+        const Store second = open_mag(ctx, first.warehouse, 2);
+        tx.remove(second.table<mag::Magazyn>().where(&mag::Magazyn::indeks, 1).require());
+    });
+    user.start([&] { screens::pok_stany(ctx, 1); });
+    EXPECT_EQ(user.text("pole_info"), "[1]   A1   Część 1");
+    EXPECT_EQ(user.column("Grid1", "Magazyn"), (QStringList{"1", "2", "5"}));
+    EXPECT_EQ(user.column("Grid1", "Stan księg."), (QStringList{"5.000", "nie występuje", "7.000"}));
+    EXPECT_EQ(user.cell("Grid1", 1, "Stan dysp."), "");
+    EXPECT_EQ(user.cell("Grid1", 2, "Zamów. od odb."), "6.000");
+    user.photograph();
+}
+
+TEST_F(WarehouseForms, SortClientOrdersByWhetherTheStoreCanDeliver) {
+    add_goods({.index = 1, .book = 4, .available = 3});
+    add_goods({.index = 2, .book = 10, .available = 3});
+    struct Ordered {
+        int index;
+        int ordered, delivered, reserved;
+    };
+    std::vector<mag::ZmpO> lines;
+    for (const Ordered& wanted : {Ordered{1, 5, 5, 0}, {1, 6, 1, 2}, {2, 4, 0, 1}}) {
+        mag::ZmpO line;
+        std::tie(line.kontrahent, line.indeks, line.data) = std::tuple(12, wanted.index, Date(2026, 3, 2));
+        std::tie(line.ilosc, line.realizacja, line.rezerwacja) =
+            std::tuple(Decimal(wanted.ordered), Decimal(wanted.delivered), Decimal(wanted.reserved));
+        lines.push_back(insert(store().table<mag::ZmpO>(), line));
+    }
+    user.start([&] { screens::zam_kl(ctx, store(), 12); });
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    EXPECT_EQ(fresh(lines[0]).status, "R");
+    user.click("bt_2");
+    EXPECT_EQ(user.column("Grid1", "Indeks"), QStringList{"2"});
+    user.click("bt_3");
+    EXPECT_EQ(user.column("Grid1", "Indeks"), QStringList{"1"});
+    EXPECT_EQ(user.cell("Grid1", 0, "Realizacja"), "1.0");
+    user.photograph();
+}
+
+TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
+    add_goods({.index = 1});
+    add_goods({.index = 2});
+    std::optional<QString> chosen;
+    user.start([&] { chosen = screens::zamien(ctx, store(), 1, ""); });
+    EXPECT_EQ(user.text("pole_kod"), "A1");
+    EXPECT_FALSE(user.visible("bt_imp"));
+    user.type("pole_kod_z", "A2");
+    EXPECT_EQ(user.text("pole_naz_z"), "Część 2");
+    user.click("bt_kz2");
+    user.click("bt_add");
+    const auto pairs = [&] {
+        QStringList all;
+        for (const auto& pair : store().table<hox::Zamien>().order_by(hox::Zamien::by::zamien1).all())
+            all << pair.kod_prod + ">" + pair.kod_prod_z;
+        return all;
+    };
+    EXPECT_EQ(pairs(), (QStringList{"A1>A2", "A2>A1"}));
+    user.click("bt_add");
+    EXPECT_EQ(user.message().text, "Taki zamiennik był już zarejestrowany...");
+    user.photograph();
+
+    user.type("pole_seek1", "a2");
+    EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "A2");
+    user.click("bt_del");
+    user.answer(true);
+    EXPECT_EQ(pairs(), QStringList{"A1>A2"});
+    user.type("pole_seek1", "x");
+    user.double_click_row("Grid1", 0);
+    EXPECT_EQ(chosen, "A2");
+}
+
+TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
+    EXPECT_EQ(hox::maker_code("A 12 3X"), "123X");
+    EXPECT_EQ(hox::maker_code("B456Y"), "B456Y");
+    EXPECT_EQ(hox::tag_value("<PTNNEW>B1</PTNNEW><PTN>A2</PTN>", "PTN"), "A2");
+
+    add_goods({.index = 9});  // its part number is A9
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("111", "222"); });
+    const Path folder = site.scratch();
+    (folder / "lista.xml")
+        .write(
+            "<list>\n"
+            "<set><PTN>A111</PTN><PTNNEW>A222</PTNNEW><PSSINFOTYPE>A</PSSINFOTYPE><ACTION>D</ACTION></set>\n"
+            "<SET><PTN>XA9</PTN><PTNNEW>B77</PTNNEW><PSSINFOTYPE>AV</PSSINFOTYPE><ACTION>N</ACTION></SET>\n"
+            "<SET><PTN>Q5</PTN><PTNNEW>A6</PTNNEW><PSSINFOTYPE>A</PSSINFOTYPE><ACTION>N</ACTION></SET>\n"
+            "<SET><PTN></PTN><PTNNEW>A6</PTNNEW></SET>\n"
+            "</list>\n");
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::zam_imp(ctx, store().warehouse); });
+    user.click("bt_folder");
+    user.type("pole_folder", (folder / "brak").native());
+    user.click("bt_folder");
+    EXPECT_EQ(user.message().text, "Podany przez Ciebie folder nie istnieje...");
+    user.type("pole_folder", folder.native());
+    user.click("bt_folder");
+    EXPECT_EQ(user.text("pole_plik"), "lista.xml");
+    user.photograph();
+    user.click("bt_imp");
+    EXPECT_EQ(user.message().title, "Aktualizacji: 4");
+    QStringList all;
+    for (const auto& pair : store().table<hox::Zamien>().order_by(hox::Zamien::by::zamien1).all())
+        all << pair.kod_prod + ">" + pair.kod_prod_z;
+    EXPECT_EQ(all, (QStringList{"6>Q5", "A9>B77", "Q5>6"}));
+    EXPECT_EQ(store().table<hox::Cennik>().where(&hox::Cennik::indeks, 9).require().zamiennik, "B77");
+}
+
+}  // namespace vuk::test
