@@ -36,7 +36,7 @@ public:
                         button("bt_kontr", "Pokaż &kontrahenta", [this] { show_client(); }).enabled_when([this] {
                             return client() != 0;
                         }),
-                        button("bt_kal", "&Kalendarz", [this] { open_calendar(); }).visible_when([this] {
+                        button("bt_kal", "Ka&lendarz", [this] { open_calendar(); }).visible_when([this] {
                             return this->ctx.glob_sys != "HOX";
                         }),
                         Stretch{}, cancel_button()},
