@@ -197,3 +197,24 @@ TEST_F(CrmEntry, TheWarehouseEntersAContractCategoryAndHasNoCalendar) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, ADestinationAsksForTheResponsiblePersonAgain) {
+    user.start([this] { screens::crm_new(ctx, 5); });
+    user.click("ch_kto");
+    EXPECT_TRUE(user.usable("bt_p"));
+    user.choose("opc_dla", "VUK - serwis");
+    EXPECT_FALSE(user.usable("bt_p"));
+    user.type("pole_zadanie", "oddzwonić");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Nie możesz zapisać zadania, bez określenia osoby odpowiedzialnej...");
+    EXPECT_FALSE(user.usable("pole_zadanie"));
+    user.click("ch_ja");
+    user.click("bt_save");
+    const Crm saved = ctx.table<Crm>().first().value();
+    EXPECT_EQ(saved.przeznacz + "|" + saved.tresc_kon, "VUK|oddzwonić");
+    EXPECT_EQ(saved.pracownik, 7);
+}
+
+}  // namespace vuk::test

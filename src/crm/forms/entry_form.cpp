@@ -206,7 +206,7 @@ private:
     // ---- Who and when
 
     Item responsible_group() {
-        const auto other = [this] { return !entry_.for_me(); };
+        const auto other = [this] { return entry_.may_pick_employee(); };
         return Group{
             "Osoba odpowiedzialna",
             Row{check(
@@ -222,7 +222,7 @@ private:
                     .enabled_when(other)
                     .picker(
                         "bt_p", [this] { pick_employee(); }, other),
-                label("lab_kto", [this] { return entry_.employee_name; }), Stretch()},
+                label("lab_kto", [this] { return entry_.employee_name; }).enabled_when(other), Stretch()},
             Row{"Dla",
                 choice(
                     "opc_dla", [this] { return entry_.destination(); },

@@ -12,6 +12,7 @@ DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour)
     list_.on_current([this] { show_selected(); });
     list_.on_click([this] { show_selected(); });
     list_.min_rows(3);
+    bar_.tell_time();
     bar_.on_click([this](const ui::TimeBar::Hit& hit) { pick_hour_(hhmm(hit.minute)); });
     layout(Group{
         label("lab_graf", [this] { return caption_; }).bold(),

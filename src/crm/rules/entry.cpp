@@ -298,6 +298,7 @@ QString Entry::end_text() const {
 
 void Entry::set_for_me(bool mine) {
     for_me_ = mine;
+    picker_blocked_ = false;
     if (mine) {
         employee = 0;
         employee_name.clear();
@@ -309,6 +310,7 @@ int Entry::responsible() const { return for_me_ ? ctx_->user.has_prac : employee
 
 void Entry::set_destination(int option) {
     destination_ = option;
+    picker_blocked_ = true;
     employee = 0;
     employee_name.clear();
 }

@@ -90,8 +90,9 @@ public:
     /// Whose day the day view shows.
     int responsible() const;
     int destination() const { return destination_; }
-    /// Any choice leaves the picked employee to be chosen again.
+    /// Any choice leaves the picked employee to be chosen again, once "zapisz dla:" has been ticked anew.
     void set_destination(int option);
+    bool may_pick_employee() const { return !for_me_ && !picker_blocked_; }
 
     // ---- What
     int category() const { return category_; }
@@ -138,6 +139,7 @@ private:
     Date due_;
     QString due_hour_;
     bool for_me_ = true;
+    bool picker_blocked_ = false;
     int destination_ = 1;
     int category_ = 2;
     bool category_locked_ = false;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/base/date.h"
 #include "platform/ui/tints.h"
 
 namespace vuk::ui {
@@ -57,7 +58,9 @@ TimeBar::Hit TimeBar::hit_at(QPoint point) const {
 
 QString TimeBar::tooltip_at(QPoint point) const {
     const Hit hit = hit_at(point);
-    return hit.span ? hit.span->tooltip : day_.tooltip;
+    const QString shown = hit.span ? hit.span->tooltip : day_.tooltip;
+    if (!tells_time_) return shown;
+    return shown.isEmpty() ? vuk::hhmm(hit.minute) : vuk::hhmm(hit.minute) + "\n" + shown;
 }
 
 void TimeBar::clicked(Click click, QPoint point) {

@@ -23,6 +23,8 @@ public:
     void set_now(std::optional<int> minute);
     /// Without the hours' labels, for bars that stand one above another.
     void compact();
+    /// The pointer's tooltip begins with the time of day under it, so that a click can be aimed at an hour.
+    void tell_time() { tells_time_ = true; }
 
     void on_click(Handler handler) { click_ = std::move(handler); }
     void on_double_click(Handler handler) { double_click_ = std::move(handler); }
@@ -47,6 +49,7 @@ private:
 
     DayBar day_;
     bool labelled_ = true;
+    bool tells_time_ = false;
     Handler click_, double_click_, right_click_;
 };
 

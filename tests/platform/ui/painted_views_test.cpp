@@ -55,6 +55,9 @@ TEST(TimeBar, AClickGivesTheMinuteAndTheTopmostSpan) {
 
     EXPECT_THAT(clicks, ElementsAre(std::pair(at(10, 10), 1), std::pair(at(10, 45), 2), std::pair(at(15), 0)));
     EXPECT_EQ(bar.tooltip_at(bar.point_of(at(10, 45))), "second");
+    bar.tell_time();
+    EXPECT_EQ(bar.tooltip_at(bar.point_of(at(10, 45))), "10:45\nsecond");
+    EXPECT_EQ(bar.tooltip_at(bar.point_of(at(15))), "15:00");
 }
 
 class TimelineTest : public testing::Test {
