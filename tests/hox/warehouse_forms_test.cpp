@@ -1,9 +1,12 @@
+#include "hox/rules/discount_groups.h"
 #include "hox/rules/substitute_register.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
+#include "schema/hox/rab_gr.h"
 #include "schema/hox/zamien.h"
 #include "schema/mag/zmp_d.h"
 #include "schema/mag/zmp_o.h"
+#include "schema/vuk/odbiorcy.h"
 #include "screens/hox.h"
 
 namespace vuk::test {
@@ -131,6 +134,45 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
         all << pair.kod_prod + ">" + pair.kod_prod_z;
     EXPECT_EQ(all, (QStringList{"6>Q5", "A9>B77", "Q5>6"}));
     EXPECT_EQ(store().table<hox::Cennik>().where(&hox::Cennik::indeks, 9).require().zamiennik, "B77");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreadsheet) {
+    const Warehouse warehouse = store().warehouse;
+    add<Odbiorcy>([](Odbiorcy& client) { std::tie(client.kod, client.nazwa) = std::tuple(12, "Auto-Kom"); });
+    for (int group : {3, 3, 3, 5}) {
+        insert(warehouse.table<hox::RabGr>(), [&] {
+            hox::RabGr row;
+            std::tie(row.kontrahent, row.indeks, row.grupa_2) = std::tuple(12, group, 2.5_d);
+            return row;
+        }());
+    }
+    EXPECT_EQ(hox::groups_file(Path("/x"), true, 12).name(), "grupy_rabatowe_12");
+    EXPECT_EQ(hox::groups_file(Path("/x"), false, 12).name(), "grupy_rabatowe");
+    ctx.user.has_folder = site.scratch().native();
+    set_rights("A");
+    user.start([&] { screens::gr_rab(ctx, warehouse, "R", 12); });
+    EXPECT_EQ(user.column("Grid1", "Grupa"), (QStringList{"3", "5"}));
+    EXPECT_EQ(user.title(), "Grupy rabatowe - klient [12]  -  Auto-Kom");
+    EXPECT_FALSE(user.usable("bt_del"));
+    user.click("bt_exp");
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    EXPECT_TRUE((site.scratch() / "grupy_rabatowe_12.xls").is_file());
+
+    user.type("pole_g2", "7,5");
+    user.click("bt_save");
+    EXPECT_EQ(user.cell("Grid1", 0, "Grupa 2"), "7.500");
+    user.click("bt_imp");
+    EXPECT_TRUE(user.message().text.endsWith("grupy_rabatowe_12 został zaimportowany..."));
+    EXPECT_EQ(user.cell("Grid1", 0, "Grupa 2"), "2.500");
+    user.click("bt_add");
+    user.type("pole_ind", "8");
+    user.click("bt_save");
+    EXPECT_EQ(user.column("Grid1", "Grupa"), (QStringList{"3", "5", "8"}));
+    user.photograph();
 }
 
 }  // namespace vuk::test
