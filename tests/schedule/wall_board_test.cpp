@@ -177,8 +177,16 @@ TEST_F(WallBoard, AClickOnTheBackgroundOrANewSizeRebuildsIt) {
 }
 
 TEST_F(WallBoard, OpensOnTheWholeScreenAndEndsTheProgram) {
+    ctx.settings.grf.grf_dor[1] = 8;
+    ctx.settings.grf.grf_dor[2] = 2;
+    for (int adviser = 1001; adviser <= 1010; ++adviser)
+        book(adviser, "10:" + QString::number(adviser % 6) + "0", 25 + adviser % 4 * 20,
+             "KR " + QString::number(adviser));
     open("tm");
     EXPECT_TRUE(board().maximised);
+    user.wait(1s);
+    EXPECT_EQ(board().picture().size, board().size());
+    user.photograph("maximised");
     user.press("-");
     EXPECT_TRUE(ui::program_has_ended());
 }

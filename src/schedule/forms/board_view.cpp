@@ -71,7 +71,9 @@ void BoardView::paint(QPainter& painter) const {
     if (line_) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(time_line_colour);
-        painter.drawRoundedRect(QRect(10, *line_ - 2, width() - 20, 4), 2, 2);
+        // It leaves the hour labels readable.
+        const int left = picture_.scale.right() + 2;
+        painter.drawRoundedRect(QRect(left, *line_ - 2, width() - 10 - left, 4), 2, 2);
     }
     painter.setPen(colours_.ink);
     painter.setFont(points(std::max(10, picture_.clock.height() * 2 / 5), true));
@@ -97,7 +99,7 @@ void BoardView::paint_hours(QPainter& painter) const {
     // As large as the scale's width lets "00:00" be.
     int size = picture_.hour_points;
     while (size > 8 &&
-           QFontMetrics(points(size, true)).horizontalAdvance("00:00") > picture_.scale.width() - marker - 12)
+           QFontMetrics(points(size, true), this).horizontalAdvance("00:00") > picture_.scale.width() - marker - 12)
         --size;
     painter.setFont(points(size, true));
     for (const BoardHour& hour : picture_.rows) {
@@ -123,7 +125,12 @@ void BoardView::paint_columns(QPainter& painter) const {
             painter.drawImage(shown, photos_[index]);
         }
         painter.setPen(colours_.ink);
-        painter.setFont(points(picture_.name_points, true));
+        // Smaller where the columns are many, so that the whole name shows where it can.
+        int size = picture_.name_points;
+        while (size > 9 &&
+               QFontMetrics(points(size, true), this).horizontalAdvance(column.name) > column.name_box.width() - 8)
+            --size;
+        painter.setFont(points(size, true));
         painter.drawText(column.name_box, Qt::AlignCenter,
                          painter.fontMetrics().elidedText(column.name, Qt::ElideRight, column.name_box.width()));
     }
