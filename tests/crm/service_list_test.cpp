@@ -123,6 +123,9 @@ TEST_F(SampleServiceList, ShowsTheSampleWorkshopsTasksAroundToday) {
     EXPECT_GE(user.rows("Grid1"), 12);
     EXPECT_FALSE(user.current("Grid1", "Status").isEmpty());
     user.photograph("sample");
+    user.click("bt_new");
+    user.photograph("sample");
+    user.click("bt_cancel");
     user.click("ch_new");
     for (const QString& status : user.column("Grid1", "Status")) EXPECT_EQ(status, "NEW");
 }

@@ -26,7 +26,7 @@ std::vector<ui::Option> texts(const QStringList& captions) {
 class CompletionForm : public Screen {
 public:
     CompletionForm(Context& ctx, const Crm& task, const QString& party)
-        : Screen(ctx, "crm_real", QString(party).replace('\n', ' ').simplified()),
+        : Screen(ctx, "crm_real", party.section('\n', 0, 0).trimmed()),
           task_(task),
           start_(completion_start(ctx, task)) {
         answers_.comment = start_.comment;
@@ -40,7 +40,7 @@ public:
         employee_ = start_.employee;
         employee_name_ = start_.employee_name;
         layout(Column{
-            label("lab_zak", "Komentarz  -  " + QString(party).replace('\n', ' ').simplified()).elided(),
+            label("lab_zak", "Komentarz  -  " + party.section('\n', 0, 0).trimmed()).elided(),
             ui::grow(memo("pole_zak", answers_.comment).lines(6)),
             Row{
                 Group{"Poziom satysfakcji klienta",
