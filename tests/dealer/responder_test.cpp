@@ -70,7 +70,11 @@ TEST_F(Responder, AnswersAQueryFileByteForByteAndKeepsMissingApartFromNinetyNine
     user.start([this] { screens::gox_test(ctx); });
     EXPECT_EQ(user.text("lab_param"), "parametry ok...");
     user.click("bt_start");
-    user.wait(1500ms);
+    user.wait(2500ms);
+    EXPECT_TRUE((queries / "Q1.XML").exists());                     // a query a second
+    EXPECT_FALSE(user.text("pole_tresc").contains("CHAMPS_CMPL"));  // it shows what is still to be read
+    EXPECT_TRUE(user.text("pole_tresc").contains("DOSSIER_DMS_ID"));
+    user.wait(4s);
     EXPECT_FALSE((queries / "Q1.XML").exists());
     user.photograph();
 
@@ -97,6 +101,13 @@ TEST_F(Responder, AnswersAQueryFileByteForByteAndKeepsMissingApartFromNinetyNine
     const QString written = decode((answers / "Q1.XML").read());
     EXPECT_EQ(written.left(expected.size()), expected);
     EXPECT_TRUE(written.contains(R"(CLIENT_DMS_ID= "    99")"));
+
+    // An answer that cannot be written leaves the query where it was.
+    (answers / "Q2.XML.tmp").make_folder();
+    (queries / "Q2.XML").write(R"(<DMS TYPE="13" />)");
+    user.wait(8s);
+    EXPECT_TRUE((queries / "Q2.XML").exists());
+    EXPECT_TRUE(user.text("lab_zap").startsWith("Nie udało się zapisać odpowiedzi")) << user.text("lab_zap");
 }
 
 TEST_F(Responder, FindsVehiclesPartsAndOrdersOrSaysThatItHasNone) {

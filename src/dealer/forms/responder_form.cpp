@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::chrono::milliseconds scan_interval{1500};
 constexpr std::chrono::seconds after_answer{4};
+constexpr std::chrono::seconds between_queries{1};
 
 class ResponderForm : public Screen {
 public:
@@ -20,7 +21,8 @@ public:
           read_folder_(ctx.settings.gox.gox_read),
           save_folder_(ctx.settings.gox.gox_save),
           scan_(timer([this] { scan(); })),
-          pause_(timer([this] { start_running(); })) {
+          pause_(timer([this] { start_running(); })),
+          step_(timer([this] { next_query(); })) {
         const auto editing = [this] { return editing_folders_; };
         layout(Column{
             Group{"Parametry pracy",
@@ -101,6 +103,8 @@ private:
         state_ = State::Stopped;
         scan_.stop();
         pause_.stop();
+        step_.stop();
+        file_.reset();
         clock_.clear();
         query_status_.clear();
         files_.clear();
@@ -133,14 +137,31 @@ private:
         query_status_ = "Znaleziono: " + listed.front().native();
         answer_text_.clear();
         try {
-            const auto handled = answer_first_file(ctx, store_, view_, hooks());
-            if (handled) {
-                query_text_ = handled->text;
-                answer_text_ = decode(handled->answer);
-            }
+            file_ = QueryFile::first(ctx, store_);
+        } catch (const Failure& failure) {
+            query_status_ = failure.message();  // the tool is still writing it
+            return start_running();
+        }
+        query_text_ = file_ ? file_->rest() : QString();
+        state_ = State::Running;  // "STOP PROGRAMU" ends the file's answers too
+        next_query();
+    }
+
+    /// A query a second, as the tool expects; then the answer goes out and the next look follows four seconds later.
+    void next_query() {
+        if (!file_) return start_running();
+        if (file_->answer_next(view_, hooks())) {
+            answer_text_ = decode(file_->answer());
+            query_text_ = file_->rest();
+            step_.once(between_queries);
+            return;
+        }
+        try {
+            file_->finish(ctx.path(save_folder_.trimmed()));
         } catch (const Failure& failure) {
             query_status_ = "Nie udało się zapisać odpowiedzi: " + failure.message();
         }
+        file_.reset();
         state_ = State::Running;
         pause_.once(after_answer);
     }
@@ -164,6 +185,8 @@ private:
     QString read_folder_, save_folder_;
     ui::Timer& scan_;
     ui::Timer& pause_;
+    ui::Timer& step_;
+    std::unique_ptr<QueryFile> file_;
     std::optional<Store> store_;
     State state_ = State::WrongFolders;
     bool editing_folders_ = false;

@@ -108,7 +108,9 @@ QString vehicle_long(const Main& card, const std::optional<Zlecenia>& order) {
 
 QString stock_quantity(Decimal quantity) { return std::max(quantity, 0_d).text(1); }
 
-class Responder {
+}  // namespace
+
+class QueryFile::Responder {
 public:
     Responder(const Context& ctx, const std::optional<Store>& store, ResponderView& view, QueryReader& reader,
               const ResponderHooks& hooks)
@@ -286,6 +288,8 @@ private:
     const ResponderHooks& hooks_;
 };
 
+namespace {
+
 bool is_known(const QString& code) {
     static const QStringList known{"01", "02", "03", "05", "06", "09", "11", "13", "22", "51"};
     return known.contains(code);
@@ -317,38 +321,48 @@ std::optional<QString> QueryReader::value(const QString& key, qsizetype searched
     return std::nullopt;
 }
 
-QByteArray answer_queries(const Context& ctx, const std::optional<Store>& store, const QString& text,
-                          ResponderView& view, const ResponderHooks& hooks) {
-    QueryReader reader(text);
-    Responder responder(ctx, store, view, reader, hooks);
-    QString answers;
-    while (const auto code = reader.code()) {
+QueryFile::QueryFile(const Context& ctx, const std::optional<Store>& store, Path query, const QString& text)
+    : ctx_(ctx), store_(store), query_(std::move(query)), reader_(text) {}
+
+QueryFile::~QueryFile() = default;
+
+std::unique_ptr<QueryFile> QueryFile::first(const Context& ctx, const std::optional<Store>& store) {
+    const std::vector<Path> files = ctx.path(ctx.settings.gox.gox_read.trimmed()).files();
+    if (files.empty()) return nullptr;
+    return std::make_unique<QueryFile>(ctx, store, files.front(), decode(files.front().read()));
+}
+
+bool QueryFile::answer_next(ResponderView& view, const ResponderHooks& hooks) {
+    while (const auto code = reader_.code()) {
         if (hooks.value_read) hooks.value_read(next_query, *code);
         view.code = code->left(2);
         view.code_status = is_known(*code) ? "ok" : "nieznany kod zapytania...";
         if (!is_known(*code)) continue;
-        answers += responder.answer(*code);
+        answers_ += Responder(ctx_, store_, view, reader_, hooks).answer(*code);
         if (hooks.answered) hooks.answered();
+        return true;
     }
     view.code_status = "nierozpoznany kod zapytania...";
-    return encode(answers);
+    return false;
 }
 
-std::optional<HandledFile> answer_first_file(const Context& ctx, const std::optional<Store>& store, ResponderView& view,
-                                             const ResponderHooks& hooks) {
-    const Path read_folder = ctx.path(ctx.settings.gox.gox_read.trimmed());
-    const Path save_folder = ctx.path(ctx.settings.gox.gox_save.trimmed());
-    const std::vector<Path> files = read_folder.files();
-    if (files.empty()) return std::nullopt;
-    HandledFile handled{files.front(), decode(files.front().read()).trimmed(), {}};
-    handled.answer = answer_queries(ctx, store, handled.text, view, hooks);
-    const Path answer = save_folder / handled.query.name();
-    const Path written = save_folder / (handled.query.name() + ".tmp");
-    written.write(handled.answer);
-    handled.query.remove();
-    if (answer.exists()) answer.remove();
-    written.move_to(answer);
-    return handled;
+QByteArray QueryFile::answer() const { return encode(answers_); }
+
+void QueryFile::finish(const Path& save_folder) const {
+    const Path answer_file = save_folder / query_.name();
+    const Path written = save_folder / (query_.name() + ".tmp");
+    written.write(answer());
+    query_.remove();
+    if (answer_file.exists()) answer_file.remove();
+    written.move_to(answer_file);
+}
+
+QByteArray answer_queries(const Context& ctx, const std::optional<Store>& store, const QString& text,
+                          ResponderView& view, const ResponderHooks& hooks) {
+    QueryFile file(ctx, store, {}, text);
+    while (file.answer_next(view, hooks)) {
+    }
+    return file.answer();
 }
 
 }  // namespace vuk::dealer

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "lib/context.h"
 #include "lib/warehouse.h"
@@ -44,20 +45,38 @@ struct ResponderHooks {
     std::function<void()> answered;
 };
 
-/// The answers of all queries of the text, joined, in Windows-1250. The parts stock is read in `store`, when it is
-/// open.
+/// One query file, answered query by query. The parts stock is read in `store`, when it is open.
+class QueryFile {
+public:
+    /// The first file of the read folder, when it holds one.
+    static std::unique_ptr<QueryFile> first(const Context& ctx, const std::optional<Store>& store);
+    QueryFile(const Context& ctx, const std::optional<Store>& store, Path query, const QString& text);
+    ~QueryFile();
+
+    /// Reads the next query and answers it; false when the file holds no further query.
+    bool answer_next(ResponderView& view, const ResponderHooks& hooks = {});
+    const Path& query() const { return query_; }
+    /// What has not been read yet.
+    QString rest() const { return reader_.rest(); }
+    /// The answers so far, joined, in Windows-1250.
+    QByteArray answer() const;
+
+    /// Writes the answer into the answer folder under a temporary name first; only then is the query deleted and the
+    /// answer renamed, so a failed write keeps the query.
+    void finish(const Path& save_folder) const;
+
+private:
+    class Responder;
+
+    const Context& ctx_;
+    const std::optional<Store>& store_;
+    Path query_;
+    QueryReader reader_;
+    QString answers_;
+};
+
+/// The answers of all queries of the text.
 QByteArray answer_queries(const Context& ctx, const std::optional<Store>& store, const QString& text,
                           ResponderView& view, const ResponderHooks& hooks = {});
-
-/// Answers the first query file of the read folder into the answer folder. The answer is written under a temporary
-/// name first; only then is the query deleted and the answer renamed, so a failed write keeps the query. Gives the
-/// query file's name, or nothing when the folder held none.
-struct HandledFile {
-    Path query;
-    QString text;
-    QByteArray answer;
-};
-std::optional<HandledFile> answer_first_file(const Context& ctx, const std::optional<Store>& store, ResponderView& view,
-                                             const ResponderHooks& hooks = {});
 
 }  // namespace vuk::dealer
