@@ -82,6 +82,16 @@ TEST_F(Campaigns, EntersACampaignAndItsVinsAndMatchesNoBlankVin) {
     EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'G'-gwarancje...");
 }
 
+TEST_F(Campaigns, AnEntryWithoutAVinFindsNoCardWithoutOne) {
+    add_client(10, "Nowak");
+    add_card(1, "", 10);
+    const AksList campaign = add_campaign_with({"", "VIN00000000000001"});
+    const auto vehicles = dealer::campaign_vehicles(ctx, campaign);
+    ASSERT_EQ(vehicles.size(), 2u);
+    EXPECT_EQ(vehicles[0].vuk, 0);
+    EXPECT_TRUE(dealer::addressees(ctx, vehicles, dealer::AddressSource::Both, false).empty());
+}
+
 TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     const QStringList vins{"VIN00000000000001", "VIN00000000000002", "VIN00000000000003", "VIN00000000000004",
                            "VIN00000000000005"};
