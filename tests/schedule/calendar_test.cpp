@@ -3,6 +3,8 @@
 #include "kit/site/screen_test.h"
 #include "schedule/forms/calendar_view.h"
 #include "schedule/rules/working_days.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
 #include "screens/jaq.h"
@@ -163,6 +165,25 @@ TEST_F(CalendarTest, DrawsTheEmployeesWorkingHoursAndTasks) {
     ASSERT_EQ(free.stored.kind, "W");
     ASSERT_EQ(free.bars.size(), 1U);
     EXPECT_EQ(free.bars[0].colour, QColor(0, 255, 255));
+}
+
+TEST_F(CalendarTest, UnderTheShowroomsCodeTheTasksComeFromItsOwnTable) {
+    insert([] {
+        jaq::Odbiorcy client;
+        client.kod = 5, client.nazwisko = "Lis", client.imie = "Ewa";
+        return client;
+    }());
+    jaq::Crm own;
+    own.status = "NEW", own.pracownik = 7, own.termin = test_moment.date(), own.termin_g = "12:00", own.czas = 30;
+    own.kontrahent = 5;
+    insert(own);
+    task(test_moment.date(), "09:00", 30);  // the workshop's, which the showroom's calendar leaves out
+    ctx.glob_sys = "JAQ";
+    const auto& bars = cell(page(test_moment.date(), 0), test_moment.date()).bars;
+    ASSERT_EQ(bars.size(), 1U);
+    EXPECT_TRUE(bars[0].tooltip.contains("\nLis Ewa\n"));
+    ctx.glob_sys = "HOX";
+    EXPECT_TRUE(cell(page(test_moment.date(), 0), test_moment.date()).bars.empty());
 }
 
 TEST_F(CalendarTest, PicksADayOrOpensItsAgenda) {

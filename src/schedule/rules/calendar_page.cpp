@@ -76,7 +76,10 @@ void add_bars(const Context& ctx, CalendarCell& cell, int employee, const Window
             }
         }
     }
-    for (const Crm& task : ctx.table<Crm>().match(Crm::by::crm8, {employee, cell.day}).all()) {
+    // Under the showroom's code its own CRM table holds the tasks.
+    const auto tasks = crm::own_crm(ctx);
+    if (!tasks) return;
+    for (const Crm& task : tasks->match(Crm::by::crm8, {employee, cell.day}).all()) {
         if (!task.time_del.empty()) continue;
         const int start = minutes_of_day(task.termin_g).value_or(0);
         if (start + task.czas < window.from || start > window.to) continue;
