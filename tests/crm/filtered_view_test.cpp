@@ -62,6 +62,9 @@ TEST_F(FilteredView, AClientsViewComesForwardForTheSameClientAndEntersTasksForHi
     EXPECT_EQ(user.rows("Grid1"), 2);
     user.click_row("Grid1", 0);  // the other client's task
     EXPECT_EQ(user.text("pole_kl"), "8");
+    user.click("bt_new");  // a category's view enters the task for the selected record's client
+    EXPECT_EQ(user.text("pole_ktr"), "8");
+    user.click("bt_cancel");
     user.start([this] { screens::crm_flt(ctx, 5); });
     user.click("bt_new");
     EXPECT_EQ(user.text("pole_ktr"), "5");

@@ -56,6 +56,12 @@ TEST_F(ServiceList, StandsOnTheDayAskedForAndShowsTheTaskInDetail) {
     EXPECT_EQ(user.column("Grid1", "Status"), QStringList{"AKT"});
     user.click("ch_akt");
     EXPECT_EQ(user.rows("Grid1"), 3);
+    user.click_row("Grid1", 2);
+    EXPECT_FALSE(user.usable("bt_del"));  // deleted already
+    user.click("Command1");               // the export leaves the list as it stood
+    user.press("Esc");
+    EXPECT_EQ(user.current("Grid1", "Status"), "DEL");
+    EXPECT_EQ(user.rows("Grid1"), 3);
 
     user.start([this] { screens::crm_proc(ctx, Date(2026, 5, 11)); });  // a day without tasks: no current row
     EXPECT_EQ(user.current("Grid1", "Status"), "");

@@ -108,7 +108,7 @@ private:
         return Column{
             Row{"Kontrahent", field("pole_kl", [this] { return current_or_blank().kontrahent; }).width(6).blank_zero(),
                 button("Command4", "?", [this] { search_client(); }).small().tooltip("wybierz klienta")},
-            Row{button("bt_kkl", "Karta &klienta", [this] { client_card(); }).enabled_when([this] {
+            Row{button("bt_kkl", "Karta k&lienta", [this] { client_card(); }).enabled_when([this] {
                     return current_or_blank().kontrahent != 0;
                 }),
                 button("bt_det", "? (dokument)", [this] { source_document(); }).enabled_when([this] {
