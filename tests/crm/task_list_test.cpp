@@ -4,6 +4,9 @@
 #include "kit/site/screen_test.h"
 #include "lib/crm_texts.h"
 #include "platform/formats/excel.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/schedul.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
 #include "screens/crm.h"
@@ -141,14 +144,42 @@ TEST_F(TaskList, DeletionReopensTheCompletedPredecessorForTheDeletingUser) {
     EXPECT_EQ(fresh(strangers).status, "NEW");
 }
 
-TEST_F(TaskList, TheShowroomWritesOnlyTheWorkshopsRowsHere) {
+TEST_F(TaskList, TheShowroomWritesEachRowWhereItCameFrom) {
     const Crm ours = task("NEW", CrmCategory::Contact, [](Crm& row) { row.sub_kat = 14; });
+    jaq::Crm own;
+    own.status = "NEW", own.kontrahent = 5, own.typ_kontr = "O", own.termin = ctx.today(), own.user_rej = admin_login;
+    own.kategoria = CrmCategory::TestDrive, own.sub_kat = 2, own.wizyta = "2026031600077";
+    const jaq::Crm showrooms = insert(own);
+    jaq::Schedul booking;
+    booking.wizyta = "2026031600077";
+    const jaq::Schedul drive = insert(booking);
+    insert(jaq::Odbiorcy([] {
+        jaq::Odbiorcy client;
+        client.kod = 5, client.zgoda = "N";
+        return client;
+    }()));
     ctx.glob_sys = "JAQ";
     user.start([&] {
-        crm::show_task_list(ctx, {czyt_crm(ours, "JAQ"), czyt_crm(ours, "VUK")}, {.kind = "P", .code = 1});
+        crm::show_task_list(ctx, {czyt_crm(showrooms, "JAQ"), czyt_crm(ours, "VUK")}, {.kind = "P", .code = 1});
     });
-    user.click("bt_pobierz");  // a row of the showroom's own table, which this program does not write
+    user.click("bt_pobierz");
+    EXPECT_EQ(fresh(showrooms).status, "AKT");
     EXPECT_EQ(fresh(ours).status, "NEW");
+    user.click("bt_zreal");
+    EXPECT_FALSE(user.checked("c_zg1"));  // as the showroom's client file has it
+    user.click("c_zg1");                  // through "not asked" to given
+    user.click("c_zg1");
+    user.click("bt_gotowe");
+    EXPECT_EQ(fresh(showrooms).status, "OLD");
+    EXPECT_EQ(fresh(drive).status, "P");
+    EXPECT_EQ(ctx.jaq()->table<jaq::Odbiorcy>().first()->zgoda, "T");
+    ASSERT_EQ(user.window(), "crm_new");  // the next contact, as the completed task's follow-up
+    user.type("pole_zadanie", "następny kontakt");
+    user.click("bt_save");
+    const auto next = ctx.jaq()->table<jaq::Crm>().where(&Crm::tresc_kon, "następny kontakt").first();  // done now
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->time_prev, fresh(showrooms).time_next);
+
     user.click_row("grid_crm", 1);
     user.click("bt_pobierz");
     EXPECT_EQ(fresh(ours).status, "AKT");

@@ -4,6 +4,7 @@
 #include "crm/forms/sales_forms.h"
 #include "crm/rules/columns.h"
 #include "crm/rules/completion_start.h"
+#include "crm/rules/day_bar.h"
 #include "crm/rules/records.h"
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
@@ -76,8 +77,10 @@ public:
         });
         set_size(1340, 740);
         list_.set_rows(tasks_);
-        if (!list_.select_where(
-                [this](const Crm& row) { return wanted_.selected != 0 && row.rekord == wanted_.selected; }))
+        if (!list_.select_where([this](const Crm& row) {
+                return wanted_.selected != 0 && row.rekord == wanted_.selected &&
+                       row.typ_crm == CrmSource::VehicleSales;
+            }))
             list_.select_first();
         show_current();
     }
@@ -94,7 +97,7 @@ private:
         list_.column_named("Osoba").width(22);
         list_.column_named("zadanie").width(30);
         list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
-        list_.identify_by(&Crm::rekord);
+        list_.identify_by([](const Crm& row) { return std::pair(row.rekord, row.typ_crm); });
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
     }
@@ -151,20 +154,28 @@ private:
         return row && is_open(*row) && (row->user_rej == ctx.user.has_user || ctx.user.has(Right::Dispatcher));
     }
 
-    /// The record behind a row can be written here: ours, or under "JAQ" a row that came from our table.
-    bool reachable(const Crm& row) const { return !showroom() || row.typ_crm == CrmSource::Workshop; }
+    /// The table that holds a row's record: ours, or under "JAQ" the showroom's own for its rows and ours for the
+    /// rows read from us. Nothing for a row of any other mark there, or when that table is out of reach.
+    std::optional<db::Table<Crm>> source_of(const Crm& row) const {
+        if (!showroom() || row.typ_crm == CrmSource::Workshop) return ctx.table<Crm>();
+        if (row.typ_crm == CrmSource::VehicleSales) return own_crm(ctx);
+        return std::nullopt;
+    }
 
     void show_current() {
         completing_ = false;
         detail_.show_record(list_.current());
     }
 
+    /// Two rows stand for one record: the same number in the same table.
+    static bool same_source(const Crm& a, const Crm& b) { return a.rekord == b.rekord && a.typ_crm == b.typ_crm; }
+
     /// The list's copy takes what the action stored.
     void replace_row(const Crm& stored) {
         const Crm row = current_task();
         Crm copy = czyt_crm(stored, row.typ_crm);
         for (Crm& task : tasks_) {
-            if (task.rekord == row.rekord) task = copy;
+            if (same_source(task, row)) task = copy;
         }
         list_.set_rows(tasks_);
         list_.select(copy);
@@ -177,8 +188,9 @@ private:
             detail_.mark_empty_comment();
             throw Refusal("Powinieneś wpisać jakiś komentarz...", "Nic z tego...", 4s).at("pole_akt");
         }
-        if (!reachable(row)) return;
-        const auto taken = take_task(ctx, row.rekord, detail_.taking_comment(), {.note_employee = true});
+        const auto source = source_of(row);
+        if (!source) return;
+        const auto taken = take_task(ctx, *source, row.rekord, detail_.taking_comment(), {.note_employee = true});
         if (!taken) return;
         replace_row(*taken);
         list_.setFocus();
@@ -191,9 +203,7 @@ private:
         answers_ = {};
         answers_.channel = std::max(1, task.jak_in.toInt());
         answers_.classes = start.classes;
-        const auto client = task.typ_kontr == PartyKind::Client ? find_client(ctx, task.kontrahent) : std::nullopt;
-        if (client)
-            answers_.zgoda = client->zgoda, answers_.zgoda_2 = client->zgoda_2, answers_.not_flup = client->not_flup;
+        preset_consents(task);
         answers_.schedule_offered = confirms_visit(task) && task.wizyta.toLongLong() != 0;
         if (answers_.schedule_offered) {
             answers_.confirm_visit = true;
@@ -201,6 +211,22 @@ private:
         }
         completing_ = true;
         focus("pole_komentarz");
+    }
+
+    /// As the client's own record has them; undecided for a task that is not about a known client.
+    void preset_consents(const Crm& task) {
+        if (task.typ_kontr != PartyKind::Client) return;
+        if (showroom() && task.typ_crm == CrmSource::VehicleSales) {
+            const auto file = ctx.jaq();
+            const auto client =
+                file ? file->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {task.kontrahent}).first()
+                     : std::nullopt;
+            if (client) answers_.zgoda = client->zgoda, answers_.zgoda_2 = client->zgoda_2;
+            return;
+        }
+        if (const auto client = find_client(ctx, task.kontrahent)) {
+            answers_.zgoda = client->zgoda, answers_.zgoda_2 = client->zgoda_2, answers_.not_flup = client->not_flup;
+        }
     }
 
     void confirmation_changed() {
@@ -214,7 +240,8 @@ private:
         if (answers_.comment.trimmed().isEmpty()) throw Refusal("Wpisz komentarz...", "Nic z tego...", 4s);
         const Crm row = current_task();
         completing_ = false;
-        if (!reachable(row)) return;
+        const auto source = source_of(row);
+        if (!source) return;
         Completion done;
         done.comment = answers_.comment;
         done.zgoda = answers_.zgoda, done.zgoda_2 = answers_.zgoda_2;
@@ -227,8 +254,15 @@ private:
                          : answers_.cancel_booking ? VisitOutcome::Cancelled
                                                    : VisitOutcome::Untouched;
         }
-        if (const auto completed = complete_task(ctx, row.rekord, done)) replace_row(completed->task);
+        const auto completed = complete_task(ctx, *source, row.rekord, done);
+        if (!completed) return;
+        replace_row(completed->task);
         list_.setFocus();
+        // The showroom plans the next contact at once, except after a thank-you, which is the end of its thread.
+        if (showroom() && row.typ_crm == CrmSource::VehicleSales && !is_thank_you(row)) {
+            const Crm& last = completed->offer ? *completed->offer : completed->task;
+            screens::crm_new(ctx, last.kontrahent, last.recno);
+        }
     }
 
     void enter_new() {
@@ -273,8 +307,9 @@ private:
         const Crm row = current_task();
         const Message question = deletion_question(row, Deleting::FromPersonalList);
         if (!ui::ask(question.text, question.title, ui::Default::No)) return;
-        if (!reachable(row) || !delete_record(ctx, row.rekord, Deleting::FromPersonalList)) return;
-        std::erase_if(tasks_, [&](const Crm& task) { return task.rekord == row.rekord; });
+        const auto source = source_of(row);
+        if (!source || !delete_record(ctx, *source, row.rekord, Deleting::FromPersonalList)) return;
+        std::erase_if(tasks_, [&](const Crm& task) { return same_source(task, row); });
         list_.set_rows(tasks_);
         show_current();
     }

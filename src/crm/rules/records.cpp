@@ -4,6 +4,9 @@
 #include "lib/vehicle_cards.h"
 #include "lib/visits.h"
 #include "platform/base/text.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/schedul.h"
 #include "schema/vuk/faktury.h"
 
 namespace vuk::crm {
@@ -12,8 +15,38 @@ namespace {
 
 constexpr int offer_minutes = 10;
 
-std::optional<Crm> record_in_status(const Context& ctx, db::RecNo record, const QString& status) {
-    return ctx.table<Crm>().where(&Crm::status, status).get(record);
+std::optional<Crm> record_in_status(const db::Table<Crm>& in, db::RecNo record, const QString& status) {
+    return in.where(&Crm::status, status).get(record);
+}
+
+/// The showroom's own table, read as ours.
+bool is_showrooms(const db::Table<Crm>& table) { return &table.any().definition() == &jaq::Crm::definition(); }
+
+/// The showroom's client file has no follow-up refusal of its own.
+void copy_consents_to_showroom_client(const Context& ctx, db::Tx& tx, const Crm& task, DateTime moment) {
+    const auto showroom = ctx.jaq();
+    if (task.typ_kontr != PartyKind::Client || !showroom) return;
+    const auto client = showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {task.kontrahent}).first();
+    if (!client || (client->zgoda == task.zgoda && client->zgoda_2 == task.zgoda_2)) return;
+    tx.change(*client, [&](jaq::Odbiorcy& row) {
+        row.zgoda = task.zgoda;
+        row.zgoda_2 = task.zgoda_2;
+        row.time_upd = moment;
+        row.user_upd = ctx.user.has_user;
+    });
+}
+
+void settle_showroom_visit(const Context& ctx, db::Tx& tx, const QString& code, VisitOutcome outcome, DateTime moment) {
+    const auto showroom = ctx.jaq();
+    if (!showroom || !showroom->has_table("schedul") || outcome == VisitOutcome::Untouched) return;
+    const auto rows = showroom->table<jaq::Schedul>().match(jaq::Schedul::by::schedul6, {code});
+    tx.change_all(rows, [&](jaq::Schedul& row) {
+        if (outcome == VisitOutcome::Confirmed) {
+            row.status = "P", row.time_pot = moment, row.user_pot = ctx.user.has_user;
+        } else if (row.time_sks.empty()) {
+            row.time_sks = moment, row.user_sks = ctx.user.has_user;
+        }
+    });
 }
 
 void set_change_time(Crm& record, DateTime moment) {
@@ -173,9 +206,14 @@ bool close_thread(const Context& ctx, db::Tx& tx, const db::Table<Crm>& in, db::
 }
 
 std::optional<Crm> take_task(Context& ctx, db::RecNo task, const QString& comment, TakeOptions options) {
+    return take_task(ctx, ctx.table<Crm>(), task, comment, options);
+}
+
+std::optional<Crm> take_task(Context& ctx, const db::Table<Crm>& in, db::RecNo task, const QString& comment,
+                             TakeOptions options) {
     if (comment.trimmed().isEmpty()) throw Refusal("Powinieneś wpisać jakiś komentarz...", "Nic z tego...", 4s);
     return ctx.write([&](db::Tx& tx) -> std::optional<Crm> {
-        const auto stored = record_in_status(ctx, task, CrmStatus::ToDo);
+        const auto stored = record_in_status(in, task, CrmStatus::ToDo);
         if (!stored) return std::nullopt;
         return tx.change(*stored, [&](Crm& row) {
             set_taken(ctx, row, ctx.now());
@@ -187,10 +225,16 @@ std::optional<Crm> take_task(Context& ctx, db::RecNo task, const QString& commen
 }
 
 std::optional<Completed> complete_task(Context& ctx, db::RecNo task, const Completion& completion) {
+    return complete_task(ctx, ctx.table<Crm>(), task, completion);
+}
+
+std::optional<Completed> complete_task(Context& ctx, const db::Table<Crm>& in, db::RecNo task,
+                                       const Completion& completion) {
     if (completion.comment.trimmed().isEmpty()) throw Refusal("Wpisz komentarz...", "Nic z tego...", 4s);
     const DateTime moment = ctx.now();
+    const bool showroom = is_showrooms(in);
     return ctx.write([&](db::Tx& tx) -> std::optional<Completed> {
-        const auto stored = record_in_status(ctx, task, CrmStatus::InProgress);
+        const auto stored = record_in_status(in, task, CrmStatus::InProgress);
         if (!stored) return std::nullopt;
         Completed done;
         done.task = tx.change(*stored, [&](Crm& row) {
@@ -205,7 +249,13 @@ std::optional<Completed> complete_task(Context& ctx, db::RecNo task, const Compl
             if (completion.contact_lost && may_lose_contact(row)) row.sub_kat = lost_contact;
         });
         if (completion.offer_issued && done.task.kategoria == CrmCategory::TestDrive) {
-            done.offer = add_record(ctx, tx, offer_record(ctx, done.task, completion, moment), moment);
+            done.offer = add_record(ctx, tx, in, offer_record(ctx, done.task, completion, moment), moment);
+        }
+        if (showroom) {
+            copy_consents_to_showroom_client(ctx, tx, done.task, moment);
+            if (is_visit_code(done.task.wizyta))
+                settle_showroom_visit(ctx, tx, done.task.wizyta, completion.visit, moment);
+            return done;
         }
         copy_consents_to_client(ctx, tx, done.task, moment);
         if (is_visit_code(done.task.wizyta)) {
@@ -236,9 +286,14 @@ Message deletion_question(const Crm& record, const DeleteOptions& options) {
 }
 
 std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const DeleteOptions& options) {
+    return delete_record(ctx, ctx.table<Crm>(), record, options);
+}
+
+std::optional<Deleted> delete_record(Context& ctx, const db::Table<Crm>& in, db::RecNo record,
+                                     const DeleteOptions& options) {
     const DateTime moment = ctx.now();
     return ctx.write([&](db::Tx& tx) -> std::optional<Deleted> {
-        const auto stored = ctx.table<Crm>().get(record);
+        const auto stored = in.get(record);
         if (!stored || stored->status == CrmStatus::Deleted || (options.only_open && !is_open(*stored)))
             return std::nullopt;
         refuse_complaint(*stored, options);
@@ -251,7 +306,7 @@ std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const Delet
             set_change_time(row, moment);
             row.user_upd = ctx.user.has_user;
         });
-        if (options.reopen_predecessor) deleted.predecessor = predecessor_of(ctx, deleted.record);
+        if (options.reopen_predecessor) deleted.predecessor = predecessor_of(in, deleted.record);
         if (deleted.predecessor && deleted.predecessor->status == CrmStatus::Done) {
             deleted.predecessor = tx.change(*deleted.predecessor, [&](Crm& row) { reopen(ctx, row, moment); });
         }
@@ -262,7 +317,7 @@ std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const Delet
 std::optional<Crm> restore_record(Context& ctx, db::RecNo record) {
     if (!ctx.user.has(Right::Dispatcher)) throw Refusal("Nie masz uprawnień do przywracania skasowanych zapisów...");
     return ctx.write([&](db::Tx& tx) -> std::optional<Crm> {
-        const auto stored = record_in_status(ctx, record, CrmStatus::Deleted);
+        const auto stored = record_in_status(ctx.table<Crm>(), record, CrmStatus::Deleted);
         if (!stored) return std::nullopt;
         return tx.change(*stored, [&](Crm& row) {
             row.status = CrmStatus::ToDo;
@@ -272,9 +327,12 @@ std::optional<Crm> restore_record(Context& ctx, db::RecNo record) {
 }
 
 std::optional<Crm> predecessor_of(const Context& ctx, const Crm& record) {
+    return predecessor_of(ctx.table<Crm>(), record);
+}
+
+std::optional<Crm> predecessor_of(const db::Table<Crm>& in, const Crm& record) {
     if (record.time_prev.empty()) return std::nullopt;
-    const auto continued =
-        ctx.table<Crm>().match(Crm::by::crm10, {record.time_prev}).where(db::Column::recno() != record.recno);
+    const auto continued = in.match(Crm::by::crm10, {record.time_prev}).where(db::Column::recno() != record.recno);
     if (auto own = continued.where(&Crm::kontrahent, record.kontrahent).first()) return own;
     return continued.first();
 }

@@ -51,6 +51,10 @@ struct TakeOptions {
 
 /// Takes a "NEW" task. A blank comment is a Refusal.
 std::optional<Crm> take_task(Context& ctx, db::RecNo task, const QString& comment, TakeOptions options = {});
+/// The same in another CRM table laid out like ours, such as the showroom's own under "JAQ". Here and below, a task
+/// of the showroom's table takes its client's consents to the showroom's client file and its visit to its schedule.
+std::optional<Crm> take_task(Context& ctx, const db::Table<Crm>& in, db::RecNo task, const QString& comment,
+                             TakeOptions options = {});
 
 // ---- Completing
 
@@ -92,6 +96,8 @@ struct Completed {
 
 /// Completes or hands over an "AKT" task. A blank comment is a Refusal.
 std::optional<Completed> complete_task(Context& ctx, db::RecNo task, const Completion& completion);
+std::optional<Completed> complete_task(Context& ctx, const db::Table<Crm>& in, db::RecNo task,
+                                       const Completion& completion);
 
 /// The comments that are proposed for a visit's confirmation task: confirmed, called off, and called off with a second
 /// line on what becomes of the booking.
@@ -128,11 +134,14 @@ struct Deleted {
 /// Marks the record "DEL" and gives its completed predecessor back to the user. A record that is deleted already
 /// keeps its stamps.
 std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const DeleteOptions& options);
+std::optional<Deleted> delete_record(Context& ctx, const db::Table<Crm>& in, db::RecNo record,
+                                     const DeleteOptions& options);
 
 /// Makes a deleted record a "NEW" task again. It needs the right "D".
 std::optional<Crm> restore_record(Context& ctx, db::RecNo record);
 
 /// The record that this one follows up. Of several that were continued in the same second, the same client's.
 std::optional<Crm> predecessor_of(const Context& ctx, const Crm& record);
+std::optional<Crm> predecessor_of(const db::Table<Crm>& in, const Crm& record);
 
 }  // namespace vuk::crm
