@@ -62,6 +62,16 @@ FreeDay schedule_month_defaults(int year, int month) {
     return row;
 }
 
+FreeDay schedule_month(Context& ctx, int year, int month) {
+    const auto calendar = ctx.table<FreeDay>();
+    const auto stored = calendar.match(FreeDay::by::free_day, {year, month});
+    if (const auto row = stored.first()) return *row;
+    return ctx.write([&](db::Tx& tx) {
+        if (const auto row = stored.first()) return *row;  // another workstation was first
+        return tx.insert(calendar, schedule_month_defaults(year, month));
+    });
+}
+
 FreeDay dod_kal_m(Context& ctx, int year, int month, const QString& owner_kind, int owner) {
     const auto calendar = ctx.table<FreeDay>();
     const auto stored = calendar.match(FreeDay::by::free_day, {year, month, owner_kind, owner});

@@ -33,4 +33,8 @@ FreeDay dod_kal_m(Context& ctx, int year, int month, const QString& owner_kind =
 /// 08:00 to 16:00, Saturdays from 10:00 to 14:00.
 FreeDay schedule_month_defaults(int year, int month);
 
+/// The schedule's month: the first row of that year and month, whoever owns it; when there is none, the schedule's
+/// own row with its defaults is stored first.
+FreeDay schedule_month(Context& ctx, int year, int month);
+
 }  // namespace vuk

@@ -33,7 +33,5 @@ namespace {
 [[gnu::weak]] std::optional<int> poj_graf(Context&, Date) { unavailable("poj_graf"); }
 [[gnu::weak]] void new_jazd(Context&, Date, int, const QString&, int) { unavailable("new_jazd"); }
 [[gnu::weak]] bool offer_time_to_test_drive(Context&, Date, const QString&, int) { return false; }
-[[gnu::weak]] void main_grafik(Context&, bool) { unavailable("main_grafik"); }
-[[gnu::weak]] bool schedule_is_open(const Context&) { return false; }
 
 }  // namespace vuk::screens

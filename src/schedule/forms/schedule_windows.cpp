@@ -1,6 +1,7 @@
 // The schedule's modeless windows reach each other through here: the day view, the workstation day and the booking
 // form, which the visit card and the booking's save tell about changed bookings.
 #include "schedule/forms/day_view.h"
+#include "schedule/forms/month/month_view.h"
 #include "schedule/forms/workstation_day_view.h"
 #include "screens/schedule.h"
 
@@ -24,6 +25,7 @@ void schedule_changed(Context& ctx, std::optional<Date> day) {
             view->repaint();
     }
     if (auto* day_view = find_screen<schedule::WorkstationDayView>(ctx)) day_view->draw();
+    if (auto* month = find_screen<schedule::MonthView>(ctx)) month->rebuild();
 }
 
 std::vector<schedule::Workstation> working_list(const Context& ctx, const QString& group) {

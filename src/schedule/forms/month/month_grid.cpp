@@ -1,0 +1,115 @@
+#include "schedule/forms/month/month_grid.h"
+
+#include <QPainter>
+
+namespace vuk::schedule {
+
+namespace {
+
+constexpr int heading_height = 24;
+constexpr int gap = 5;
+const QColor shadow_grey(192, 192, 192);
+const char* const weekday_names[] = {"niedziela", "poniedziałek", "wtorek", "środa", "czwartek", "piątek", "sobota"};
+
+QFont sized(int points, bool bold = false) {
+    QFont font;
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+MonthGrid::MonthGrid() : ui::PaintedView("sh_month") { setMouseTracking(true); }
+
+void MonthGrid::show(MonthSchedule month) {
+    month_ = std::move(month);
+    update();
+}
+
+void MonthGrid::hide_shadow(Date day) {
+    hidden_ = day;
+    update();
+}
+
+QRect MonthGrid::cell_box(int index) const {
+    const int pitch_x = (width() - gap) / 7;
+    const int pitch_y = (height() - heading_height - gap) / 6;
+    return {gap + index % 7 * pitch_x, heading_height + index / 7 * pitch_y, pitch_x - gap - 3, pitch_y - gap - 3};
+}
+
+const MonthDay* MonthGrid::day_at(QPoint point) const {
+    for (std::size_t index = 0; index < month_.days.size(); ++index) {
+        if (cell_box(int(index)).adjusted(0, 0, 3, 3).contains(point)) return &month_.days[index];
+    }
+    return nullptr;
+}
+
+QPoint MonthGrid::point_of(Date day) const {
+    for (std::size_t index = 0; index < month_.days.size(); ++index) {
+        if (month_.days[index].day == day) return cell_box(int(index)).center();
+    }
+    return {};
+}
+
+QString MonthGrid::tooltip_at(QPoint point) const {
+    const MonthDay* day = day_at(point);
+    return day ? day->tooltip.trimmed() : QString();
+}
+
+void MonthGrid::clicked(Click click, QPoint point) {
+    const MonthDay* day = day_at(point);
+    if (!day) return;
+    const Handler& handler = click == Click::Right ? on_right_click : on_click;
+    fire(std::function<void(const Date&)>(handler), day->day);
+}
+
+void MonthGrid::paint(QPainter& painter) const {
+    painter.fillRect(rect(), Qt::white);
+    paint_heading(painter);
+    for (std::size_t index = 0; index < month_.days.size(); ++index) {
+        paint_day(painter, month_.days[index], cell_box(int(index)));
+    }
+}
+
+void MonthGrid::paint_heading(QPainter& painter) const {
+    painter.setFont(sized(10, true));
+    for (int column = 0; column < 7; ++column) {
+        const QRect box = cell_box(column);
+        const QRect room(box.left(), 0, box.width(), heading_height - 4);
+        painter.setPen(shadow_grey);
+        painter.drawText(room.translated(2, 2), Qt::AlignCenter, weekday_names[column]);
+        painter.setPen(column == 0 ? QColor(255, 0, 0) : QColor(Qt::black));
+        painter.drawText(room, Qt::AlignCenter, weekday_names[column]);
+    }
+}
+
+void MonthGrid::paint_day(QPainter& painter, const MonthDay& day, QRect box) const {
+    if (day.day != hidden_) painter.fillRect(box.translated(3, 3), shadow_grey);
+    painter.setPen(day.noted ? QPen(QColor(255, 0, 0), 2) : QPen(Qt::black, 1));
+    painter.setBrush(day.background());
+    painter.drawRect(box);
+
+    painter.setPen(day.day.weekday() == Qt::Sunday ? QColor(255, 0, 0) : QColor(Qt::black));
+    painter.setFont(sized(day.in_month ? 22 : 14, day.in_month));
+    painter.drawText(box.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(day.day.day()));
+
+    const QString counter = day.counter();
+    if (!counter.isEmpty()) {
+        painter.setFont(sized(10, true));
+        const QRect text = painter.fontMetrics().boundingRect(counter).adjusted(-3, -1, 3, 1);
+        QRect room(box.right() - text.width() - 4, box.top() + 4, text.width(), text.height());
+        painter.setPen(QPen(day.counter_colour(), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(room);
+        painter.drawText(room, Qt::AlignCenter, counter.trimmed());
+    }
+    const QString load = day.load_text();
+    if (!load.isEmpty()) {
+        painter.setFont(sized(10, true));
+        painter.setPen(day.load_colour());
+        painter.drawText(box.adjusted(0, 0, -5, -3), Qt::AlignRight | Qt::AlignBottom, load);
+    }
+}
+
+}  // namespace vuk::schedule
