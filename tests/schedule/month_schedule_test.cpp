@@ -91,7 +91,9 @@ TEST_F(MonthSchedule, LoadFiguresAndTheirColours) {
         QString text;
         bool red;
     };
-    const Case cases[] = {{1000, 90, "q...!", true}, {80, 100, "80%", false}, {81, 100, "81%", true},
+    const Case cases[] = {{1000, 90, "q...!", true},
+                          {80, 100, "80%", false},
+                          {81, 100, "81%", true},
                           {1, 200, "1%", false}};  // 0.5 % rounds up
     Date day = today + 1;
     for (const Case& c : cases) {
@@ -194,9 +196,8 @@ TEST_F(MonthSchedule, TheCalendarCheckPutsTimesIntoShape) {
         QString hours;
     };
     const Case cases[] = {
-        {" 8:00", 30, "08:00", 30, "08:00"},  {"08.30", 30, "08:30", 30, "08:30"},
-        {"22:30", 60, "21:50", 5, "22:30"},   {"22:00", 60, "22:00", 60, "22:00"},
-        {"23:45", 60, "21:50", 5, "21:50"},   {"05:00", -10, "06:00", 5, "06:00"},
+        {" 8:00", 30, "08:00", 30, "08:00"}, {"08.30", 30, "08:30", 30, "08:30"}, {"22:30", 60, "21:50", 5, "22:30"},
+        {"22:00", 60, "22:00", 60, "22:00"}, {"23:45", 60, "21:50", 5, "21:50"},  {"05:00", -10, "06:00", 5, "06:00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(schedule::repaired_booking_time(c.start, c.minutes), std::pair(c.booking, c.booking_minutes))

@@ -165,7 +165,7 @@ TEST_F(MonthView, PrintsTheMechanicsHoursOfTheMonth) {
     const Print& print = prints.last();
     EXPECT_EQ(print.layout, "grafm");
     EXPECT_TRUE(print.text.contains("[0007] Kowal Jan")) << print.text.toStdString();
-    EXPECT_TRUE(print.text.contains("07:00 15:30"));
+    EXPECT_TRUE(print.text.contains("07:00 15:30")) << print.text.toStdString();
     EXPECT_TRUE(print.text.contains("MARZEC 2026"));
 }
 

@@ -29,9 +29,8 @@ int leading_number(const QString& text) {
 }
 
 bool has_letter(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
 }
 
 std::optional<Odbiorcy> client(const Context& ctx, int code) {

@@ -61,16 +61,23 @@ ui::Item MonthView::search_area() {
                                        "wyszukiwania (ale nie rób tego jeśli wszystko działa poprawnie...)"
                                      : ""),
             field("pole_info", info_).width(250).stretch().read_only(),
-            button("bt_centrala", [this] { return caller_caption_; }, [this] { toggle_caller_watch(); })
+            button(
+                "bt_centrala", [this] { return caller_caption_; }, [this] { toggle_caller_watch(); })
                 .colour([this] { return caller_colour_; }),
             label("sh_lamp", "●").font(22).colour([this] { return watching_ ? lamp_green : lamp_red; }),
         },
         box(Row(choices)).visible_when([this] { return !choices_.empty(); }),
         Row{
             button("bt_down", "<<>>", [this] { shrink_or_grow(); }).small().visible_when(with_client),
-            button("bt_fakt", "faktury", [this] { if (client_ != 0) screens::pok_roz(ctx, client_); })
+            button("bt_fakt", "faktury",
+                   [this] {
+                       if (client_ != 0) screens::pok_roz(ctx, client_);
+                   })
                 .visible_when(with_client),
-            button("bt_crm", "crm", [this] { if (client_ != 0) screens::pok_stat(ctx, client_); })
+            button("bt_crm", "crm",
+                   [this] {
+                       if (client_ != 0) screens::pok_stat(ctx, client_);
+                   })
                 .visible_when(with_client),
             button(
                 "bt_dane", [this] { return note_client_ != 0 ? "zapisz" : "edytuj"; }, [this] { edit_note(); })
@@ -84,11 +91,9 @@ ui::Item MonthView::search_area() {
                 .visible_when([this] { return contact_shown_; }),
             Stretch(),
         },
-        box(memo("pole_wynik", result_)
-                .lines(10)
-                .monospaced()
-                .editable_when([this] { return note_client_ != 0; }))
-            .visible_when([this] { return result_shown_; }),
+        box(memo("pole_wynik", result_).lines(10).monospaced().editable_when([this] {
+            return note_client_ != 0;
+        })).visible_when([this] { return result_shown_; }),
     };
 }
 

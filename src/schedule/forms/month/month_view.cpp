@@ -41,16 +41,18 @@ MonthView::MonthView(Context& ctx, int year, int month)
 }
 
 ui::Item MonthView::month_heading() {
-    const auto title = [this] { return mode_ == MonthMode::Crm ? QString("C R M") : "GRAFIK  -  " + letter_of(schedule_); };
+    const auto title = [this] {
+        return mode_ == MonthMode::Crm ? QString("C R M") : "GRAFIK  -  " + letter_of(schedule_);
+    };
     const auto spin_keys = [](ui::Field& spinner, std::function<void(int)> step) -> ui::Field& {
         return spinner.on_key(Qt::Key_Up, [step] { step(1); }).on_key(Qt::Key_Down, [step] { step(-1); });
     };
     return Row{
         label("lab_tytul", title).font(20, true).colour(QColor(0, 0, 128)),
         Stretch(),
-        label("lab_mies", [this] { return "  " + mies(month_) + "  "; })
-            .font(20, true)
-            .background([this] { return is_current_month() ? current_grey : QColor(Qt::white); }),
+        label("lab_mies", [this] { return "  " + mies(month_) + "  "; }).font(20, true).background([this] {
+            return is_current_month() ? current_grey : QColor(Qt::white);
+        }),
         Stretch(),
         button("bt_rok_mn", "<", [this] { step_year(-1); }).small(),
         spin_keys(field("spn_rok", spin_year_).width(4).on_commit([this] { take_spinners(); }),
@@ -70,8 +72,11 @@ ui::Item MonthView::month_buttons() {
             .enabled_when([this] { return !is_current_month(); }),
         button(
             "bt_pok_day",
-            [this] { return mode_ == MonthMode::Crm ? "C R M  - dzisiaj" : print_shown_ ? "Grafik  - dzisiaj"
-                                                                                        : "&Grafik - dzisiaj"; },
+            [this] {
+                return mode_ == MonthMode::Crm ? "C R M  - dzisiaj"
+                       : print_shown_          ? "Grafik  - dzisiaj"
+                                               : "&Grafik - dzisiaj";
+            },
             [this] { today_view(); }),
         button(
             "Command5", [this] { return mode_ == MonthMode::Crm ? "przełącz na GRAFIK" : "przełącz na CRM"; },
@@ -217,12 +222,17 @@ void MonthView::print_month() {
         .set("max_day", days)
         .set("time_opis", "wg stanu na: " + ctx.now().text());
     std::vector<report::Data> numbers;
-    for (int day = 1; day <= days; ++day) numbers.push_back(report::Data().set("day", day));
+    const QString width = QString::number(86.0 / days, 'f', 2);
+    for (int day = 1; day <= days; ++day) numbers.push_back(report::Data().set("day", day).set("width", width));
     data.set_list("day_numbers", numbers);
     data.set_list("rows", rows, [](const MechanicMonth& row) {
         std::vector<report::Data> days;
         for (const QString& hours : row.days) {
-            days.push_back(report::Data().set("hours", hours).set("worked", hours.contains(u':')));
+            const QStringList parts = hours.split(u' ');
+            days.push_back(report::Data()
+                               .set("from", parts.value(0))
+                               .set("to", parts.value(1))
+                               .set("worked", hours.contains(u':')));
         }
         return report::Data().set("mechanik", row.mechanik).set("mech_opis", row.mech_opis).set_list("days", days);
     });

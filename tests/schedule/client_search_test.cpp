@@ -1,0 +1,193 @@
+#include "schedule/rules/client_lookup.h"
+
+#include "kit/site/screen_test.h"
+#include "registers/rules/search_keys.h"
+#include "schema/vuk/crm.h"
+#include "schema/vuk/kontakty.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/schedul.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+const Date today = test_moment.date();
+
+struct ClientSearch : ScreenTest {
+    ClientSearch() {
+        client(601, "KOWAL", "Kowalski Auto");
+        client(12345, "NOWAK", "Nowak Jan");
+        contact("O", 601, "601-234-567", "Jan@Kowal.pl", 1);
+        contact("O", 601, "22 111 22 33", "", -1);
+        contact("D", 77, "500 100 200", "", 0);
+        vehicle(1, "WX 12345", 601);
+        vehicle(2, "WX 12346", 12345);
+        vehicle(3, "KR 999", 12345);
+    }
+    void client(int code, const QString& name, const QString& full) {
+        add<Odbiorcy>([&](Odbiorcy& row) {
+            row.kod = code;
+            row.nazwa = name;
+            row.nazwa_1 = full;
+            row.nip = "111-22-33-444";
+        });
+    }
+    void contact(const QString& kind, int owner, const QString& phone, const QString& mail, int vip) {
+        add<Kontakty>([&](Kontakty& row) {
+            row.rodzaj = kind;
+            row.kod = owner;
+            row.imie = "Jan";
+            row.nazwisko = "Kowalski";
+            row.telefon = phone;
+            row.e_mail = mail;
+            row.vip = vip;
+        });
+    }
+    void vehicle(int number, const QString& mark, int owner) {
+        add<Main>([&](Main& card) {
+            card.pozycja = number;
+            card.nr_rej_pl = mark;
+            card.wlasciciel = owner;
+        });
+    }
+    std::vector<int> codes(const QString& typed) {
+        std::vector<int> found;
+        for (const auto& choice : schedule::find_clients(ctx, typed).clients) found.push_back(choice.code);
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(ClientSearch, WhatTheTypedTextLeadsTo) {
+    EXPECT_TRUE(schedule::search_keys_missing(ctx));
+    registers::build_search_keys(ctx);
+    struct Case {
+        QString typed;
+        std::vector<int> clients;
+    };
+    const Case cases[] = {
+        {"12345", {12345}},        {"601 23", {601}}, {"601-234-567", {601}}, {"601 234 567", {601}},
+        {"(48) 601234567", {601}}, {"234-567", {}},   {"1234567", {}},        {"JAN@KOWAL.PL", {601}},
+        {"wx 1234", {601, 12345}}, {"nowa", {12345}}, {"500 100 200", {}},    {"---", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(codes(c.typed), c.clients) << c.typed.toStdString();
+    EXPECT_TRUE(schedule::find_clients(ctx, "12345").by_code);
+    EXPECT_TRUE(schedule::find_clients(ctx, "500 100 200").matched_keys);  // a supplier's: nothing more is sought
+    EXPECT_EQ(schedule::find_clients(ctx, "601 234 567").sought, "765432106");
+}
+
+TEST_F(ClientSearch, SixVehiclesOfferTheFirstFiveOwners) {
+    for (int number = 10; number < 16; ++number) vehicle(number, "PO " + str(number), 1000 + number);
+    EXPECT_EQ(codes("po"), (std::vector<int>{1010, 1011, 1012, 1013, 1014}));
+}
+
+TEST_F(ClientSearch, TheSummaryMarksTheContactsThatLedToTheClient) {
+    const auto visit = [&](int days, const QString& scope) {
+        add<Schedul>([&](Schedul& row) {
+            row.klient = 601;
+            row.data = today + days;
+            row.godzina = "08:00";
+            row.czas = 60;
+            row.opis = scope;
+        });
+    };
+    visit(-31, "dawno");
+    visit(-30, "miesiąc temu");
+    visit(5, "wkrótce");
+    for (const auto& [status, year] : {std::pair("NEW", 2026), {"OLD", 2023}, {"OLD", 2022}, {"DEL", 2026}}) {
+        add<Crm>([&](Crm& task) {
+            task.kontrahent = 601;
+            task.status = status;
+            task.termin = Date(year, 3, 1);
+            task.tresc = QString("zadanie ") + status + " " + str(year);
+            task.tresc_kon = "zrobione";
+        });
+    }
+    change(*ctx.table<Odbiorcy>().match(Odbiorcy::by::odbior1, {601}).first(),
+           [](Odbiorcy& row) { row.info = "płaci gotówką"; });
+
+    const QString marked = schedule::client_summary(ctx, 601, "765432106");
+    EXPECT_TRUE(marked.startsWith("[000601]\nKowalski Auto\n"));
+    EXPECT_TRUE(marked.contains("INFO: \npłaci gotówką\n"));
+    EXPECT_TRUE(marked.contains("### Jan Kowalski 601-234-567; ; Jan@Kowal.pl; VIP; \n"));
+    EXPECT_FALSE(marked.contains("22 111 22 33"));
+    EXPECT_TRUE(marked.indexOf("wkrótce") < marked.indexOf("miesiąc temu"));
+    EXPECT_FALSE(marked.contains("dawno"));
+    EXPECT_TRUE(marked.contains("ZADANIA CRM (niezrealizowane):\n\n"));
+    EXPECT_TRUE(marked.contains("zadanie OLD 2023 zrobione"));
+    EXPECT_FALSE(marked.contains("2022"));
+    EXPECT_FALSE(marked.contains("DEL"));
+    EXPECT_TRUE(marked.endsWith("koniec..."));
+
+    const QString all = schedule::client_summary(ctx, 601, "");
+    EXPECT_TRUE(all.contains("\nJan Kowalski 22 111 22 33; ; ; @; \n"));
+    // An e-mail typed in capitals finds the client but lists its contact only when it is stored so.
+    EXPECT_FALSE(schedule::client_summary(ctx, 601, "JAN@KOWAL.PL").contains("### "));
+}
+
+TEST_F(ClientSearch, TheNoteIsStoredOnlyForTheClientWhoseNoteWasOpened) {
+    set_rights("R");
+    user.start([this] { screens::main_grafik(ctx, true); });
+    user.type("pole_szukaj", "601");
+    user.click("bt_szukaj");
+    EXPECT_TRUE(user.text("pole_info").endsWith(" - odbiorca: [601] KOWAL"));
+    user.click("bt_dane");
+    EXPECT_EQ(user.text("bt_dane"), "zapisz");
+    user.fill("pole_wynik", "tylko gotówka");
+    user.photograph("klient");
+
+    // Another client is shown before "zapisz": the note being typed is dropped.
+    user.type("pole_szukaj", "12345");
+    user.click("bt_szukaj");
+    EXPECT_EQ(user.text("bt_dane"), "edytuj");
+    user.click("bt_dane");
+    user.click("bt_dane");
+    EXPECT_EQ(schedule::client_note(ctx, 12345), "");
+    EXPECT_EQ(schedule::client_note(ctx, 601), "");
+
+    user.type("pole_szukaj", "601");
+    user.click("bt_szukaj");
+    user.click("bt_dane");
+    user.fill("pole_wynik", "tylko gotówka");
+    user.click("bt_dane");
+    EXPECT_EQ(schedule::client_note(ctx, 601), "tylko gotówka");
+    EXPECT_TRUE(user.text("pole_wynik").contains("INFO: \ntylko gotówka"));
+
+    user.type("pole_szukaj", "wx 1234");
+    user.click("bt_szukaj");
+    EXPECT_TRUE(user.visible("wyb_2"));
+    EXPECT_EQ(user.text("odb_2"), "odbiorca: NOWAK");
+    user.photograph("wybor");
+    user.click("wyb_2");
+    EXPECT_FALSE(user.visible("wyb_1"));
+    EXPECT_TRUE(user.text("pole_wynik").startsWith("[012345]"));
+    user.press("Esc");
+    EXPECT_FALSE(user.visible("pole_wynik"));
+    EXPECT_FALSE(user.visible("bt_fakt"));
+}
+
+TEST_F(ClientSearch, TheCallerWatchTakesANineCharacterNumberOnce) {
+    set_rights("R");
+    const Path exchange = (site.scratch() / "centrala").make_folder();
+    ctx.change_settings(&Settings::std_, [&](StdSettings& std_) { std_.std_slican = exchange.native(); });
+    user.start([this] { screens::main_grafik(ctx, true); });
+    EXPECT_EQ(user.text("bt_centrala"), "stop centrala");
+    (exchange / "slican.txt").write("601234567\r\n");
+    user.wait(2s);
+    EXPECT_EQ(user.text("pole_szukaj"), "");
+    (exchange / "slican.txt").write("601234567");
+    user.wait(2s);
+    EXPECT_EQ(user.text("pole_szukaj"), "601234567");
+    EXPECT_EQ((exchange / "slican.txt").read(), "601234567");
+    EXPECT_TRUE(user.text("pole_info").contains("[601] KOWAL"));  // the field lost the focus, so the search ran
+
+    user.click("bt_centrala");  // the watch stops
+    user.fill("pole_szukaj", "");
+    user.wait(2s);
+    EXPECT_EQ(user.text("pole_szukaj"), "");
+}
+
+}  // namespace vuk::test
