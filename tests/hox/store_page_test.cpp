@@ -106,6 +106,9 @@ TEST_F(StorePageTest, ShowsTheLastReservationsOfAnItem) {
     EXPECT_EQ(lines.value(2), "Pojazd: [123]  Skoda Fabia  PO 12345");
     EXPECT_EQ(lines.value(3), "Dysp. 2.00  Rez.0.00  Wydano na RW: 1.00  Zrealizowano: 0.00");
     EXPECT_EQ(lines.value(5), "Zlecenie: [4567]  z dnia:   (aktualne)");
+    EXPECT_EQ(user.focused(), "pole_info");
+    user.click_row("Grid1", 0);
+    EXPECT_FALSE(user.visible("pole_info"));
 }
 
 TEST_F(StorePageTest, ShowsTheExternalPriceListInItsFormat) {

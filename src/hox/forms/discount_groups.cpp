@@ -69,17 +69,16 @@ private:
             kinds.push_back(label("", "Grupa " + str(kind)));
             kinds.push_back(field("pole_g" + str(kind), draft_.*group_discounts[kind - 1]).width(6, 3));
         }
-        const std::vector<Item> first(kinds.begin(), kinds.begin() + 10), second(kinds.begin() + 10, kinds.end());
-        return Group{Fields(std::vector<Fields::Line>{
-            {"Numer grupy", field("pole_ind", draft_.indeks).width(2).editable_when([this] { return adding_; }),
-             "Oznaczenie", field("pole_ozn", draft_.oznaczenie), "Nazwa grupy",
-             field("pole_naz", draft_.nazwa).stretch()},
-            first,
-            second,
-            {"Sugerow.narzut detal.", field("pole_m1", draft_.marza_1).width(6, 1), "Sugerow.narzut hurt.",
-             field("pole_m1a", draft_.marza_1a).width(6, 1), "Standardowy upust u dostawcy",
-             field("pole_r1", draft_.rabat_1).width(6, 1)},
-        })};
+        kinds.push_back(Stretch{});
+        return Group{Column{
+            Row{"Numer grupy", field("pole_ind", draft_.indeks).width(2).editable_when([this] { return adding_; }),
+                "Oznaczenie", field("pole_ozn", draft_.oznaczenie), "Nazwa grupy",
+                field("pole_naz", draft_.nazwa).stretch()},
+            Row(kinds),
+            Row{"Sugerow.narzut detal.", field("pole_m1", draft_.marza_1).width(6, 1), "Sugerow.narzut hurt.",
+                field("pole_m1a", draft_.marza_1a).width(6, 1), "Standardowy upust u dostawcy",
+                field("pole_r1", draft_.rabat_1).width(6, 1), Stretch{}},
+        }};
     }
 
     void show_current() {

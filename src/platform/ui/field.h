@@ -111,6 +111,8 @@ public:
     Memo& on_edit(Action action) { return set(on_edit_, std::move(action)); }
     /// On leaving after a change.
     Memo& on_commit(Action action) { return set(on_commit_, std::move(action)); }
+    /// The user has moved the focus elsewhere, whether or not he changed the text.
+    Memo& on_leave(Action action) { return set(on_leave_, std::move(action)); }
 
 private:
     void show_value() override;
@@ -123,7 +125,7 @@ private:
     Binding binding_;
     QString shown_;
     bool changed_ = false;
-    Action on_edit_, on_commit_;
+    Action on_edit_, on_commit_, on_leave_;
 };
 
 }  // namespace vuk::ui

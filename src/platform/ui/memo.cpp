@@ -86,6 +86,7 @@ void Memo::edited() {
 bool Memo::eventFilter(QObject* watched, QEvent* event) {
     const bool left = event->type() == QEvent::FocusOut && is_users_move(*static_cast<QFocusEvent*>(event));
     if (left && std::exchange(changed_, false) && on_commit_) after_leaving(edit_, on_commit_);
+    if (left && on_leave_) after_leaving(edit_, on_leave_);
     return Control::eventFilter(watched, event);
 }
 

@@ -53,7 +53,9 @@ public:
                 label("lab_hox", [this] { return folder_caption_; }).colour(ui::colours::label), Stretch{}},
             search_row(),
             ui::grow(goods_, 3),
-            box(memo("pole_info", history_).lines(8).read_only()).visible_when([this] { return history_shown_; }),
+            box(memo("pole_info", history_).lines(8).read_only().on_leave([this] {
+                history_shown_ = false;
+            })).visible_when([this] { return history_shown_; }),
             ui::grow(external_, 2),
         });
     }
