@@ -161,6 +161,16 @@ TEST_F(VehiclesTest, WritesBackOnlyWhatBelongsToTheClient) {
     draft.card.wlasciciel = 13;
     EXPECT_EQ(draft.save().nazwisko, "LIS");
     EXPECT_EQ(fresh(other).tel_2, "700");
+
+    // Another workstation gives the client a new number while the card is shown; an untouched card keeps it.
+    draft.show(astra);
+    change(client, [](Odbiorcy& row) { row.tel_2 = "609 000 111"; });
+    draft.save();
+    EXPECT_EQ(fresh(client).tel_2, "609 000 111");
+    draft.show(astra);
+    draft.card.telefon = "601 222 333";
+    draft.save();
+    EXPECT_EQ(fresh(client).tel_2, "601 222 333");
 }
 
 TEST_F(VehiclesTest, ACancelledPickerChangesNothing) {

@@ -107,6 +107,9 @@ void CardDraft::describe_parties() {
 
 void CardDraft::show_holder() {
     holder_ = shown_holder(ctx_, card);
+    const auto client = holder_.client == ClientCode::None ? std::nullopt : find_client(ctx_, holder_.client);
+    client_phone_ = client ? client->tel_2 : QString();
+    client_mail_ = client ? client->e_mail : QString();
     card.nazwisko = holder_.surname;
     card.imie = holder_.first_name;
     card.miasto = holder_.town;
@@ -183,9 +186,13 @@ void CardDraft::follow_typed_codes() {
 void CardDraft::write_back_contact(db::Tx& tx) const {
     const auto client = holder_.client == ClientCode::None ? std::nullopt : find_client(ctx_, holder_.client);
     if (!client) return;
-    tx.change(*client, [&](Odbiorcy& row) {
-        if (!is_blank(card.telefon) || card.telefon != holder_.telephone) row.tel_2 = card.telefon;
-        if (!is_blank(card.e_mail) || card.e_mail != holder_.e_mail) row.e_mail = card.e_mail;
+    // What the user typed goes back to the client; what was only shown does so while nobody has changed the
+    // client's own value since.
+    tx.change(tx.fresh(*client), [&](Odbiorcy& row) {
+        const bool phone_typed = card.telefon != holder_.telephone;
+        if (phone_typed || (!is_blank(card.telefon) && row.tel_2 == client_phone_)) row.tel_2 = card.telefon;
+        const bool mail_typed = card.e_mail != holder_.e_mail;
+        if (mail_typed || (!is_blank(card.e_mail) && row.e_mail == client_mail_)) row.e_mail = card.e_mail;
     });
 }
 

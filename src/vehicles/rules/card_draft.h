@@ -66,6 +66,8 @@ private:
     bool is_new_ = false;
     /// As it was put on the card, so that typing can be told from it.
     VehicleHolder holder_;
+    /// The client's own telephone and e-mail at that moment, so that a newer one of another workstation is kept.
+    QString client_phone_, client_mail_;
 };
 
 /// The category and the accountants' marks: a Refusal when the vehicle may get no order, otherwise perhaps a warning.
