@@ -70,7 +70,10 @@ TEST_F(Responder, AnswersAQueryFileByteForByteAndKeepsMissingApartFromNinetyNine
     user.start([this] { screens::gox_test(ctx); });
     EXPECT_EQ(user.text("lab_param"), "parametry ok...");
     user.click("bt_start");
-    user.wait(2500ms);
+    user.wait(1500ms);
+    EXPECT_TRUE(user.text("pole_tresc").contains(R"(CLIENT_DMS_ID="12")"));
+    user.press("F5");  // a key cuts the pause short
+    EXPECT_FALSE(user.text("pole_tresc").contains(R"(CLIENT_DMS_ID="12")"));
     EXPECT_TRUE((queries / "Q1.XML").exists());                     // a query a second
     EXPECT_FALSE(user.text("pole_tresc").contains("CHAMPS_CMPL"));  // it shows what is still to be read
     EXPECT_TRUE(user.text("pole_tresc").contains("DOSSIER_DMS_ID"));

@@ -1,4 +1,6 @@
 // "TEST": answers a dealer tool's query files while it runs.
+#include <QKeyEvent>
+
 #include "dealer/rules/responder.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
@@ -66,6 +68,15 @@ public:
 
 private:
     enum class State { WrongFolders, Stopped, Running };
+
+    /// A key cuts the pause after a query or after a file short.
+    void keyPressEvent(QKeyEvent* event) override {
+        ui::Timer* waiting = step_.running() ? &step_ : pause_.running() ? &pause_ : nullptr;
+        if (!waiting || event->key() == Qt::Key_Escape) return Screen::keyPressEvent(event);
+        waiting->stop();
+        ui::run_action(
+            this, waiting == &step_ ? ui::Action([this] { next_query(); }) : ui::Action([this] { start_running(); }));
+    }
 
     void open_store() {
         int slot = std::max(ctx.glob_mag, 1);

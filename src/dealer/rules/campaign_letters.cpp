@@ -33,8 +33,7 @@ void take_client(Addressee& row, const Odbiorcy& client) {
 
 std::optional<Addressee> workshop_addressee(const Context& ctx, const QString& vin) {
     auto card = is_blank(vin) ? std::nullopt : ctx.table<Main>().match(Main::by::main3, {vin.trimmed()}).first();
-    if (!card && vin.trimmed().size() > 3)
-        card = ctx.table<Main>().match(Main::by::main3, {vin.trimmed().mid(3, 14)}).first();
+    if (!card && vin.trimmed().size() > 3) card = ctx.table<Main>().match(Main::by::main3, {short_vin(vin)}).first();
     if (!card) return std::nullopt;
     Addressee row;
     row.pojazd = card->pozycja;

@@ -40,7 +40,7 @@ std::vector<CampaignVehicle> campaign_vehicles(Context& ctx, const AksList& camp
         CampaignVehicle vehicle{.entry = entry};
         const QString vin = entry.nr_nadwoz.trimmed();
         vehicle.vuk = card_with_vin(ctx, vin);
-        if (vehicle.vuk == 0 && vin.size() > 3) vehicle.vuk = card_with_vin(ctx, vin.mid(3, 14));
+        if (vehicle.vuk == 0 && vin.size() > 3) vehicle.vuk = card_with_vin(ctx, short_vin(vin));
         if (const auto sold = vehicles::find_showroom_vehicle(ctx, vin)) vehicle.jaq = sold->pozycja;
         vehicles.push_back(vehicle);
     }
