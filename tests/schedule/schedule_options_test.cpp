@@ -238,3 +238,25 @@ TEST_F(ScheduleOptionsTest, TheOlderFormKeepsProductivityWithinAHundredAndSavesO
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(ScheduleOptionsTest, AnEmptyFirstDayExportsEverythingUpToTheLast) {
+    book(Date(2020, 5, 5), "OLD");
+    book(Date(2026, 12, 31), "LAST");
+    book(Date(2027, 1, 1), "AFTER");
+    schedule::ScheduleOptions options(ctx);
+    options.export_from = Date();
+    options.export_folder = site.scratch().native();
+    EXPECT_EQ(options.export_schedule(), fun_pth(site.scratch().native()) + "SC_        _20261231");
+    const auto sheets = formats::read_excel(site.scratch() / "SC_        _20261231.xls");
+    ASSERT_EQ(sheets[0].rows.size(), 3U);
+    EXPECT_EQ(sheets[0].rows[1][11].text(), "OLD");
+
+    options.export_from = Date(2027, 1, 2);  // after the last day: no rows
+    options.export_to = Date(2027, 1, 1);
+    options.export_schedule();
+    EXPECT_EQ(formats::read_excel(site.scratch() / "SC_20270102_20270101.xls")[0].rows.size(), 1U);
+}
+
+}  // namespace vuk::test
