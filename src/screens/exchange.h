@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "exchange/rules/tablet_files.h"
+#include "screens/registers.h"
 
 namespace vuk {
 class Context;
@@ -27,5 +28,14 @@ void ref_tabl(Context& ctx);
 std::optional<exchange::ReceptionRecord> fetch_reception_record(Context& ctx, int order);
 /// Writes the order's remarks for the tablet, and delivers them when the link is on.
 void send_order_remarks(Context& ctx, int order, const QString& remarks);
+
+// Kept for the sibling programs; nothing here opens them.
+
+/// Asks for the hours of a day: "hh:mmhh:mm", from and to, as given when the user changes nothing.
+QString get_godz(Context& ctx, int year, int month, int day, const QString& from, const QString& to);
+/// The first and last day of the financial year, in ZOF.MEM.
+void def_rbl(Context& ctx);
+/// The client (kind "O") or supplier ("D") picker.
+std::optional<ChosenParty> znajdz_kli(Context& ctx, const QString& kind);
 
 }  // namespace vuk::screens

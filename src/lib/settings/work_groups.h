@@ -258,6 +258,8 @@ struct ZofSettings {
     int zof_is = 0;                           ///< a switch of the export
     int zof_kb = 0;                           ///< likewise
     int zof_ak = 0;                           ///< likewise
+    Date zof_rbl_od;                          ///< first day of the financial year; empty: the calendar year
+    Date zof_rbl_do;                          ///< last day of the financial year
 };
 
 /// Loyalty discounts.

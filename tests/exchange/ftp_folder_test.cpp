@@ -1,0 +1,84 @@
+#include "exchange/rules/ftp_folder.h"
+#include "exchange/rules/ftp_transfers.h"
+#include "kit/base/ftp_server.h"
+#include "kit/site/screen_test.h"
+
+namespace vuk::exchange {
+namespace {
+
+class FtpFolder : public test::ScreenTest {};
+
+TEST_F(FtpFolder, ListsEveryFolderBelowAndFetchesFromTheCurrentOne) {
+    const test::FtpTestServer server;
+    (server.folder() / "a.txt").write("abc\n");
+    (server.folder() / "sub/deep").make_folder();
+    (server.folder() / "sub/b.zlc").write("12345");
+    (server.folder() / "sub/deep/c.zlc").write("1");
+    (server.folder() / "sub/deep/d.txt").write("1");
+
+    const auto lister = TftpDir::open(server.account(), {}, "*.zlc");
+    ASSERT_TRUE(lister);
+    lister->ScanFiles();
+    QStringList found;
+    for (const FtpFolderEntry& row : lister->csResult()) {
+        found << row.fpath + (row.isfile ? "" : "/");
+        EXPECT_TRUE(row.processed);
+        EXPECT_FALSE(row.accesserr);
+    }
+    // Folders are listed only when they match the mask; "sub" does not, so nothing below it is seen.
+    EXPECT_EQ(found, QStringList());
+
+    const auto everything = TftpDir::open(server.account());
+    everything->ScanFiles();
+    found.clear();
+    for (const FtpFolderEntry& row : everything->csResult()) found << row.fpath + (row.isfile ? "" : "/");
+    found.sort();
+    EXPECT_EQ(found, QStringList({"/a.txt", "/sub/", "/sub/b.zlc", "/sub/deep/", "/sub/deep/c.zlc", "/sub/deep/d.txt"}));
+    const auto b = std::ranges::find(everything->csResult(), QString("/sub/b.zlc"), &FtpFolderEntry::fpath);
+    EXPECT_EQ(b->filesize, 5);
+    EXPECT_EQ(b->fileattr, FtpFolderEntry::file_attribute);
+    EXPECT_EQ(b->filecount + 10 * b->dircount, 11);
+
+    // The scan ends in the last folder it entered.
+    const Path here = site.scratch();
+    EXPECT_TRUE(everything->downloads("c.zlc", here));
+    EXPECT_EQ((here / "c.zlc").read(), "1");
+    EXPECT_TRUE(everything->downloads("/a.txt", here));
+    EXPECT_EQ((here / "a.txt").read(), "abc\r\n");
+    EXPECT_FALSE(everything->downloads("brak.txt", here));
+}
+
+TEST_F(FtpFolder, ARefusedLoginGivesNothingAndSaysWhy) {
+    const test::FtpTestServer server;
+    os::FtpServer wrong = server.account();
+    wrong.password = "zle";
+    EXPECT_FALSE(TftpDir::open(wrong));
+    const Path file = site.scratch() / "u.zlc";
+    file.write("x");
+    EXPECT_FALSE(FtpPut(ctx, wrong, file, "u.zlc"));
+    EXPECT_FALSE(FptDelete(wrong, "u.zlc"));
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.at(0).text, "Brak dostępu do serwera: " + wrong.host);
+    EXPECT_FALSE((server.folder() / "u.zlc").exists());
+}
+
+TEST_F(FtpFolder, AServerThatStopsAnsweringMidwayIsGivenUp) {
+    for (const QString silent : {"STOR", "RETR"}) {
+        const test::FtpTestServer server({.silent_from = silent});
+        os::FtpServer account = server.account();
+        account.timeout = 1s;
+        const Path file = site.scratch() / "u.zlc";
+        file.write("x");
+        const auto started = std::chrono::steady_clock::now();
+        if (silent == "STOR") {
+            EXPECT_FALSE(FtpPut(ctx, account, file, "u.zlc"));
+        } else {
+            EXPECT_FALSE(FtpGet(ctx, account, "z.zlc", file));
+            EXPECT_EQ(file.read(), "x");
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << silent;
+    }
+}
+
+}  // namespace
+}  // namespace vuk::exchange
