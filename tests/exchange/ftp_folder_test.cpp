@@ -33,7 +33,8 @@ TEST_F(FtpFolder, ListsEveryFolderBelowAndFetchesFromTheCurrentOne) {
     found.clear();
     for (const FtpFolderEntry& row : everything->csResult()) found << row.fpath + (row.isfile ? "" : "/");
     found.sort();
-    EXPECT_EQ(found, QStringList({"/a.txt", "/sub/", "/sub/b.zlc", "/sub/deep/", "/sub/deep/c.zlc", "/sub/deep/d.txt"}));
+    EXPECT_EQ(found,
+              QStringList({"/a.txt", "/sub/", "/sub/b.zlc", "/sub/deep/", "/sub/deep/c.zlc", "/sub/deep/d.txt"}));
     const auto b = std::ranges::find(everything->csResult(), QString("/sub/b.zlc"), &FtpFolderEntry::fpath);
     EXPECT_EQ(b->filesize, 5);
     EXPECT_EQ(b->fileattr, FtpFolderEntry::file_attribute);

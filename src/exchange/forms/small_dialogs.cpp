@@ -31,8 +31,7 @@ private:
 class FinancialYearForm : public Screen {
 public:
     explicit FinancialYearForm(Context& ctx)
-        : Screen(ctx, "def_rbl", "Definiowanie zakresu roku bilansowego"),
-          zof_(ctx.reread_settings(&Settings::zof)) {
+        : Screen(ctx, "def_rbl", "Definiowanie zakresu roku bilansowego"), zof_(ctx.reread_settings(&Settings::zof)) {
         if (zof_.zof_rbl_od.empty()) {
             zof_.zof_rbl_od = Date(ctx.today().year(), 1, 1);
             zof_.zof_rbl_do = Date(ctx.today().year(), 12, 31);
