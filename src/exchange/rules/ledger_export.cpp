@@ -1,0 +1,121 @@
+#include "exchange/rules/ledger_export.h"
+
+#include "exchange/rules/ledger_run.h"
+#include "lib/accounts.h"
+#include "platform/base/text.h"
+#include "platform/formats/dbase.h"
+
+namespace vuk::exchange {
+
+namespace {
+
+/// A folder of the settings, made when missing. Nothing when it is not set or cannot be made.
+std::optional<Path> export_folder(const Context& ctx, const QString& setting) {
+    if (setting.trimmed().isEmpty()) return std::nullopt;
+    const Path folder = ctx.path(setting.trimmed());
+    try {
+        folder.make_folder();
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    if (!folder.is_folder()) return std::nullopt;
+    return folder;
+}
+
+struct AccountPlan {
+    formats::Table accounts{
+        {formats::Column::text("konto", 15), formats::Column::text("opis", 60), formats::Column::text("rodzaj", 1)}};
+    formats::Table addresses{{formats::Column::text("konto", 15), formats::Column::text("nazwa_1", 60),
+                              formats::Column::text("nazwa_2", 60), formats::Column::text("nazwa_3", 60),
+                              formats::Column::text("nazwa_4", 60), formats::Column::text("nip", 20),
+                              formats::Column::text("regon", 20)}};
+    QSet<QString> known;
+
+    void add(const QString& account, const LedgerParty& party) {
+        if (known.contains(account)) return;
+        known << account;
+        accounts.rows.push_back({account, party.nazwa, "R"});
+        addresses.rows.push_back(
+            {account, party.nazwa_1, party.nazwa_2, party.nazwa_3, party.nazwa_4, party.nip, party.regon});
+    }
+};
+
+void write_account_plan(const Context& ctx, const InvoicingBooks& books) {
+    const std::optional<Path> folder = export_folder(ctx, ctx.settings.zof.zof_plkont);
+    if (!folder) return;
+    const ZofSettings& zof = ctx.settings.zof;
+    AccountPlan plan;
+    for (const LedgerParty& client : books.odb) {
+        if (client.do_zof == "X") plan.add(fill_knt(def_knt(zof, "O", client.kod)), client);
+    }
+    for (const LedgerParty& supplier : books.dst) plan.add(fill_knt(def_knt(zof, "D", supplier.kod)), supplier);
+    for (const QString kind : {"P", "Z"}) {
+        for (const LedgerParty& employee : books.prac) plan.add(fill_knt(def_knt(zof, kind, employee.kod)), employee);
+    }
+    formats::write_dbase(*folder / "DEF_KNT.DBF", plan.accounts, CodePage::Cp852, formats::DbaseDialect::Three);
+    formats::write_dbase(*folder / "DEF_ADR.DBF", plan.addresses, CodePage::Cp852, formats::DbaseDialect::Three);
+}
+
+void say_how_it_went(const Context& ctx, const LedgerRun& run) {
+    if (run.il_dekr == 0) {
+        ctx.notify({"Nie było nic nowego do generowania..", "Gotowe..."});
+        return;
+    }
+    QString text = "Dekrety zostały wygenerowane...";
+    if (run.byly_puste) text += " Niektóre pominięto, bo było to już raz zrobione.";
+    ctx.notify({text, "Plików: " + QString::number(run.il_dekr)});
+}
+
+template <class Rows>
+int take_marks_off(Rows& rows, Date day, Date today) {
+    int count = 0;
+    for (ExportMarks& row : rows) {
+        if (row.data_dek.empty() || row.data_dek != day) continue;
+        row.data_dek = Date();
+        row.data_zdj = today;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+void deks_zof(const Context& ctx, InvoicingBooks& books, const ExportPeriod& period, const ExportKinds& kinds) {
+    const auto buffer = ctx.db.try_lock(ctx.own_container(), "zof");
+    if (!buffer) {
+        ctx.notify({"Nie mogę wygenerować dekretów, możliwe że robi to właśnie ktoś inny", "Brak dostępu do plików"});
+        return;
+    }
+    LedgerRun run(ctx, books);
+    run.dt_dk = ctx.today();
+    for (auto* registers : {&books.dst, &books.prac}) {
+        for (LedgerParty& party : *registers) party.do_zof.clear();
+    }
+    const ZofSettings& zof = ctx.settings.zof;
+    if (kinds.sales) {
+        if (const auto folder = export_folder(ctx, zof.zof_deks)) dekrs(run, period.first, period.last, *folder);
+    }
+    if (kinds.purchases) {
+        if (const auto folder = export_folder(ctx, zof.zof_dekz)) dekrz(run, period, *folder);
+    }
+    if (kinds.cash) {
+        if (const auto folder = export_folder(ctx, zof.zof_dekk)) dekrk(run, period.first, period.last, *folder);
+    }
+    write_account_plan(ctx, books);
+    say_how_it_went(ctx, run);
+}
+
+void deks_zof2(const Context& ctx, InvoicingBooks& books, Date day, const ExportKinds& kinds) {
+    const Date today = ctx.today();
+    int il_zdj = 0;
+    if (kinds.sales) il_zdj += take_marks_off(books.faktury, day, today);
+    if (kinds.purchases) il_zdj += take_marks_off(books.kst, day, today);
+    if (kinds.cash) il_zdj += take_marks_off(books.opk, day, today);
+    if (il_zdj == 0) {
+        ctx.notify({"Niczego nie zdjąłem, tego dnia nie generowano dekretów..", "To chyba jakieś nieporozumienie"});
+        return;
+    }
+    ctx.notify({"Zdjęto markery wysłania dekretów...", "Ilość przywróconych zdarzeń: " + QString::number(il_zdj)});
+}
+
+}  // namespace vuk::exchange

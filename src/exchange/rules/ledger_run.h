@@ -1,0 +1,54 @@
+// What the kinds of the ledger export share while a run goes on: the day's postings and the rows they mark.
+#pragma once
+
+#include "exchange/rules/ledger_export.h"
+#include "schema/vuk/zof.h"
+
+namespace vuk::exchange {
+
+/// A document as its postings name it.
+struct LedgerDocument {
+    QString symbol;
+    QString number;
+    Date date;
+};
+
+class LedgerRun {
+public:
+    LedgerRun(const Context& ctx, InvoicingBooks& books) : ctx(ctx), zof(ctx.settings.zof), books(books) {}
+
+    /// A row that another run exported sets `byly_puste`; one that is due is taken into the day's postings.
+    bool due(ExportMarks& row);
+
+    Zof& post(const LedgerDocument& document, const QString& side, Decimal amount, const QString& account,
+              const QString& description, const QString& description_2 = {});
+    /// Gives the posting its document as the corresponding one.
+    static Zof& corresponds(Zof& entry, const LedgerDocument& document);
+
+    /// Writes the day's postings, if any, and only then marks the rows they came from. Starts the next day afresh.
+    void close_day(const Path& folder, const QString& prefix, Date day);
+
+    LedgerParty* party(const QString& kind, int code);
+    /// The account a counterparty is posted on: its own when valid, else the derived one, for which it is marked.
+    QString counterparty_account(const QString& kind, int code);
+
+    const Context& ctx;
+    const ZofSettings& zof;
+    InvoicingBooks& books;
+    Date dt_dk;
+    bool byly_puste = false;
+    int il_dekr = 0;
+
+private:
+    std::vector<Zof> buffer_;
+    std::vector<ExportMarks*> taken_;
+};
+
+/// The characters of the account from the 1-based `position` on become `part`; nothing changes for position 0.
+QString overwrite(QString account, int position, const QString& part);
+
+void dekrs(LedgerRun& run, Date first, Date last, const Path& folder);
+void dekrk(LedgerRun& run, Date first, Date last, const Path& folder);
+void dekrz(LedgerRun& run, const ExportPeriod& period, const Path& folder);
+
+}  // namespace vuk::exchange

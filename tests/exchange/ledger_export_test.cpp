@@ -1,0 +1,188 @@
+#include "exchange/rules/ledger_export.h"
+#include "kit/site/screen_test.h"
+#include "platform/formats/samples.h"
+
+namespace vuk::exchange {
+namespace {
+
+/// The postings of an entry file as another program reads them: side, account, amount and description.
+QStringList postings_in(const Path& file) {
+    const QString script =
+        "from dbfread import DBF\n"
+        "for r in DBF(path, lowernames=True):\n"
+        "    print(r['strona'], r['konto'], '%.2f' % r['kwota'], r['opis'], r['dokument'], sep='|')\n";
+    return formats::python(script, file).split('\n', Qt::SkipEmptyParts);
+}
+
+/// Whether the debits and the credits come to the same sum.
+bool balances(const QStringList& postings) {
+    Decimal debit, credit;
+    for (const QString& posting : postings) {
+        const QStringList parts = posting.split('|');
+        (parts[0] == "WN" ? debit : credit) += Decimal::parse(parts[2]).value();
+    }
+    return debit == credit && !debit.is_zero();
+}
+
+class LedgerExport : public test::ScreenTest {
+protected:
+    LedgerExport() {
+        ZofSettings& zof = ctx.settings.zof;
+        zof.zof_deks = (site.scratch() / "fs").native();
+        zof.zof_dekz = (site.scratch() / "fz").native();
+        zof.zof_dekk = (site.scratch() / "fk").native();
+        books.tpk = {{"A", "S", "700-0000-000001"}, {"B", "S", "730-0000-000002"}, {"A", "Z", "401-0000-000000"}};
+        books.odb = {{.kod = 5, .nazwa = "Żak", .nazwa_1 = "Anna Żak", .konto = "201-0005 00000"},
+                     {.kod = 6, .nazwa = "Bank", .konto = "201-9999-000006", .konto_b = "249-0000-000001"}};
+    }
+
+    SaleDocument sale(int number, Decimal gross, Decimal vat, std::vector<SaleLine> lines) {
+        SaleDocument document;
+        document.data = day, document.faktura = number, document.rok = 26, document.opis = "S-P";
+        document.rodzaj = "V", document.wartosc = gross, document.vat[0] = vat, document.platnik = 5;
+        document.termin = day + 14, document.lines = std::move(lines);
+        return document;
+    }
+    Path sales_file() const { return site.scratch() / "fs/FS060314.ZOF"; }
+    void run(ExportKinds kinds = {.sales = true}) { deks_zof(ctx, books, {day, day + 2}, kinds); }
+
+    const Date day{2026, 3, 14};
+    InvoicingBooks books;
+};
+
+TEST_F(LedgerExport, AMixedSaleBalancesToTheGrosz) {
+    books.faktury.push_back(sale(1, 1234_d, 230_d, {{"A", "", 1, 1000_d}}));
+    // Three lines of a third of a grosz each, in two classes, paid through the client's bank.
+    SaleDocument mixed = sale(2, 150.02_d, 28.05_d, {{"A", "", 3, 0.333_d}, {"B", "", 1, 120.004_d}, {"A", "", 1, 1}});
+    mixed.platnik = 6, mixed.platnosc = "BRT";
+    books.faktury.push_back(mixed);
+    run();
+
+    const QStringList postings = postings_in(sales_file());
+    const QString first = "|    1/26/S-P", second = "|    2/26/S-P";
+    EXPECT_EQ(postings.mid(0, 4), QStringList({"WN|201-0005-000000|1234.00|FV    1/26/S-P 26.03.14" + first,
+                                               "MA|700-0000-000001|1000.00|FV    1/26/S-P" + first,
+                                               "MA|222-0000-000000|230.00|FV    1/26/S-P" + first,
+                                               "MA|000-0000-000000|4.00|FV    1/26/S-P" + first}));
+    EXPECT_EQ(postings.mid(4), QStringList({"WN|201-9999-000006|150.02|FV    2/26/S-P 26.03.14" + second,
+                                            "MA|201-9999-000006|150.02|FV    2/26/S-P 26.03.14" + second,
+                                            "WN|249-0000-000001|150.02|FV    2/26/S-P 26.03.14" + second,
+                                            "MA|700-0000-000001|2.00|FV    2/26/S-P" + second,
+                                            "MA|730-0000-000002|120.00|FV    2/26/S-P" + second,
+                                            "MA|222-0000-000000|28.05|FV    2/26/S-P" + second,
+                                            "MA|000-0000-000000|-0.03|FV    2/26/S-P" + second}));
+    EXPECT_TRUE(balances(postings.mid(0, 4)));
+    EXPECT_TRUE(balances(postings.mid(4)));
+    // A blank in the register's account sends the client to the plan; a valid one does not.
+    EXPECT_EQ(books.odb[0].do_zof + "|" + books.odb[1].do_zof, "X|");
+    EXPECT_EQ(notices.at(0), (Message{"Dekrety zostały wygenerowane...", "Plików: 1"}));
+}
+
+TEST_F(LedgerExport, EachRowGoesOutOnceUntilItsMarkIsTakenOff) {
+    books.faktury.push_back(sale(1, 123_d, 23_d, {{"A", "001", 1, 100}}));
+    SaleDocument other = sale(2, 10, 0, {});
+    other.system = "HOX";
+    books.faktury.push_back(other);
+    run();
+    EXPECT_EQ(books.faktury[0].data_dek, ctx.today());
+    EXPECT_EQ(books.faktury[1].data_dek, Date(1410, 7, 15));
+    sales_file().write("earlier");
+    run();
+    EXPECT_EQ(notices.at(1).text, "Nie było nic nowego do generowania..");
+    EXPECT_EQ(sales_file().read(), "earlier");
+
+    deks_zof2(ctx, books, day, {.sales = true});
+    EXPECT_EQ(notices.at(2).text, "Niczego nie zdjąłem, tego dnia nie generowano dekretów..");
+    deks_zof2(ctx, books, ctx.today(), {.sales = true, .purchases = true});
+    EXPECT_EQ(notices.at(3), (Message{"Zdjęto markery wysłania dekretów...", "Ilość przywróconych zdarzeń: 1"}));
+    EXPECT_EQ(books.faktury[0].data_zdj, ctx.today());
+
+    // By item number, with the branch code in the revenue account.
+    ctx.settings.zof.zof_is = 1, ctx.settings.zof.zof_kod_spr = 5, ctx.settings.zof.zof_kod = "123";
+    books.faktury[0].lines.push_back({"A", "002", 1, 0.5_d});
+    books.faktury.push_back(sale(3, 1, 0, {}));
+    books.faktury.back().data_dek = Date(2026, 1, 1);
+    run();
+    const QStringList postings = postings_in(site.scratch() / "fs/FS360314.ZOF");
+    ASSERT_EQ(postings.size(), 5);
+    EXPECT_TRUE(postings[1].startsWith("MA|700-1230-000001|100.00|A-001      1/26/S-P")) << postings[1];
+    EXPECT_TRUE(postings[2].startsWith("MA|700-1230-000002|0.50|")) << postings[2];
+    EXPECT_TRUE(balances(postings));
+    EXPECT_EQ(notices.at(4).text, "Dekrety zostały wygenerowane... Niektóre pominięto, bo było to już raz zrobione.");
+}
+
+TEST_F(LedgerExport, CashDesksPostTheirEntriesAndThePlanListsThePosted) {
+    ctx.settings.zof.zof_kod_kas = 5;
+    ctx.settings.zof.zof_plkont = (site.scratch() / "plan").native();
+    books.dst = {{.kod = 12345, .nazwa = "Hurt", .nazwa_1 = "Hurtownia Łódź", .nip = "123"}};
+    books.prac = {{.kod = 7, .nazwa = "Nowak"}};
+    books.opk = {{{}, 1, day, "wpłata", 100, "WN", "", 5, "O", "FV", "1/26/S-P", day, ""},
+                 {{}, 2, day, "karta", 50, "WN", "", 0, "", "FV", "2/26/S-P", day, "T"},
+                 {{}, 2, day, "wypłata", 20, "MA", "145-0000-000000", 0, "", "", "", {}, ""},
+                 {{}, 10, day, "poza kasami", 1, "WN", "", 0, "", "", "", {}, ""}};
+    books.opk[1].konto = "131-0000-000000";
+    run({.cash = true});
+    const QStringList postings = postings_in(site.scratch() / "fk/FK060314.ZOF");
+    EXPECT_EQ(
+        postings,
+        QStringList({"MA|201-0005-000000|100.00|wpłata|01-26.03.14", "WN|100-0010-000000|100.00|wpłata|01-26.03.14",
+                     "MA|131-0000-000000|50.00|karta|02-26.03.14", "WN|000-0000-000000|50.00|karta|02-26.03.14",
+                     "WN|145-0000-000000|20.00|wypłata|02-26.03.14", "MA|100-0020-000000|20.00|wypłata|02-26.03.14"}));
+    EXPECT_TRUE(books.opk[3].data_dek.empty());
+
+    const QString plan = formats::python(
+        "from dbfread import DBF\n"
+        "for r in DBF(path, lowernames=True): print(r['konto'], r['opis'], r['rodzaj'], sep='|')\n",
+        site.scratch() / "plan/DEF_KNT.DBF");
+    // The supplier's code is too long for the second segment, so it goes into the third.
+    EXPECT_EQ(plan, "201-0005-000000|Żak|R\n202-0000-012345|Hurt|R\n234-0007-000000|Nowak|R\n");
+    EXPECT_EQ(
+        formats::python("from dbfread import DBF\nprint(DBF(path).encoding)\n", site.scratch() / "plan/DEF_ADR.DBF"),
+        "cp852\n");
+}
+
+TEST_F(LedgerExport, PurchasesPostTheirSupplierCostsAndVat) {
+    books.tpk.push_back({"F", "Z", "402-0000-000000", "500-0000-000000", "000-0000-000000"});
+    books.dst = {{.kod = 9, .nazwa = "Hurt"}};
+    books.prac = {{.kod = 7, .nazwa = "Nowak"}};
+    const auto purchase = [&](int number, int kind, const QString& cost_type) {
+        Purchase bought;
+        bought.data_kst = day, bought.data = day - 2, bought.num_ewid = number, bought.typ_zak = kind;
+        bought.typ_koszt = cost_type, bought.dokument = "F/" + QString::number(number), bought.kontrahent = 9;
+        bought.wartosc_zl = 1230, bought.vat[0] = 230, bought.netto[0] = 1000, bought.tresc = "olej";
+        return bought;
+    };
+    books.kst = {purchase(1, 1, "A"),   purchase(2, 1, "F"), purchase(3, 4, "A"),
+                 purchase(500, 1, "A"), purchase(4, 5, "A"), purchase(5, 3, "A")};
+    books.kst[4].kontrahent = 7;
+    books.kst[5].konto = "403-0000-000000", books.kst[5].pracownik = 7;
+    books.kst[5].costs = {{"404-0000-000000", 100, "fracht"}, {"405-0000-000000", 50, "cło"}};
+    deks_zof(ctx, books, {day, day, 1, 100}, {.purchases = true});
+
+    QStringList postings = postings_in(site.scratch() / "fz/FZ060314.ZOF");
+    for (QString& posting : postings) posting = posting.section('|', 0, 3);
+    EXPECT_EQ(postings, QStringList({
+                            "MA|202-0009-000000|1230.00|1< olej",
+                            "WN|401-0000-000000|1000.00|1< olej",
+                            "WN|221-0000-000000|230.00|1< olej",
+                            "MA|202-0009-000000|1230.00|2< olej",
+                            "WN|402-0000-000000|1000.00|2< olej",
+                            "MA|490-0000-000000|1000.00|2< olej",
+                            "WN|500-0000-000000|1000.00|2< olej",
+                            "WN|221-0000-000000|230.00|2< olej",
+                            "MA|234-0007-000000|1230.00|4< olej",
+                            "WN|401-0000-000000|1230.00|4< olej",
+                            "MA|202-0009-000000|1230.00|5< olej",
+                            "WN|202-0009-000000|1230.00|Przeks.platnosci",
+                            "MA|234-0007-000000|1230.00|Przeks.platnosci",
+                            "WN|403-0000-000000|850.00|5< olej",
+                            "WN|404-0000-000000|100.00|5+ fracht",
+                            "WN|405-0000-000000|50.00|5+ cło",
+                            "WN|221-0000-000000|230.00|5< olej",
+                        }));
+    EXPECT_TRUE(books.kst[2].data_dek.empty() && books.kst[3].data_dek.empty());
+    EXPECT_EQ(books.kst[0].data_dek, ctx.today());
+}
+
+}  // namespace
+}  // namespace vuk::exchange
