@@ -184,5 +184,47 @@ TEST_F(LedgerExport, PurchasesPostTheirSupplierCostsAndVat) {
     EXPECT_EQ(books.kst[0].data_dek, ctx.today());
 }
 
+TEST_F(LedgerExport, TheMonthsVatRegistersAndThePlanOnDemand) {
+    ctx.settings.zof.zof_rejzak = (site.scratch() / "rej").native();
+    books.dst = {{.kod = 9, .nazwa = "Hurt", .nazwa_1 = "Hurtownia Łódź"}};
+    for (const int kind : {1, 2, 1, 4, 5}) {
+        Purchase bought;
+        bought.typ_zak = kind, bought.miesiac = 3, bought.rok = 2026, bought.kontrahent = kind == 2 ? 8 : 9;
+        bought.num_ewid = kind * 10, bought.tresc = "olej", bought.wartosc_zl = 123, bought.netto[0] = 100;
+        bought.vat[0] = 23, bought.netto[9] = 1;
+        books.kst.push_back(bought);
+    }
+    books.faktury.push_back(sale(1, 1234_d, 230_d, {}));
+    books.faktury.back().data_dek = day, books.faktury.back().netto[9] = 1000;
+    books.faktury.push_back(sale(2, 1, 0, {}));
+    books.faktury.back().data = Date(2026, 4, 1);
+    gen_rejzak(ctx, books, 3, 2026);
+    EXPECT_EQ(notices.at(0).text, "Pliki zostały zapisane w katalogu: " + ctx.settings.zof.zof_rejzak);
+
+    const auto read = [&](const QString& file, const QString& fields) {
+        return formats::python(
+            "from dbfread import DBF\n"
+            "for r in DBF(path, lowernames=True): print(" +
+                fields + ", sep='|')\n",
+            site.scratch() / "rej" / file);
+    };
+    EXPECT_EQ(
+        read("REJ_ZAK.DBF", "r['rejestr'], r['pozycja'], r['przedmiot'], r['netto_22'], r['netto_zw'], r['vat_22']"),
+        "1|1|[10] olej|100.0|1.0|23.0\n2|1|[20] olej|100.0|1.0|23.0\n1|2|[10] olej|100.0|1.0|23.0\n");
+    EXPECT_EQ(read("REJ_SPR.DBF", "r['rejestr'], r['pozycja'], r['dokument'], r['netto_22'], r['vat_22'], r['brutto']"),
+              "11|1|    1/26/S-P|1000.0|230.0|1234.0\n");
+    EXPECT_EQ(read("REJ_ADR.DBF", "r['konto'], r['nazwa_1'], r['rejestr'], r['pozycja']"),
+              "202-0009-000000|Hurtownia Łódź|1|1\n202-0008-000000||2|1\n202-0009-000000|Hurtownia Łódź|1|2\n"
+              "201-0005-000000|Anna Żak|11|1\n");
+
+    ctx.settings.zof.zof_plkont = (site.scratch() / "plan").native();
+    def_zof(ctx, books, false, true, false);
+    EXPECT_EQ(notices.at(1), (Message{"Zrobiłem... :)", "Udało się!!!"}));
+    EXPECT_EQ(formats::python(
+                  "from dbfread import DBF\nfor r in DBF(path): print(r['KONTO'] if 'KONTO' in r else r['konto'])\n",
+                  site.scratch() / "plan/DEF_KNT.DBF"),
+              "202-0009-000000\n");
+}
+
 }  // namespace
 }  // namespace vuk::exchange

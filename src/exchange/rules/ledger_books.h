@@ -57,6 +57,15 @@ struct SaleDocument : ExportMarks {
     QString platnosc;
     QString system;  ///< a document of another program, which is never exported
     std::vector<SaleLine> lines;
+
+    // For the VAT register.
+    Date datas;  ///< day of the sale
+    /// `netto_np`, `netto_zw`, `netto_0`, `netto_2`, `netto_3`, `netto_4`, `netto_7`, `netto_12`, `netto_17`,
+    /// `netto_22`
+    std::array<Decimal, 10> netto{};
+    Date data_rej;
+    QString sprzedawca;  ///< the seller's user code
+    Date dnia;           ///< day of payment
 };
 
 struct CashEntry : ExportMarks {
@@ -100,6 +109,14 @@ struct Purchase : ExportMarks {
     int pracownik = 0;  ///< the employee who paid it
     QString konto;      ///< its own cost account, or empty
     std::vector<PurchaseCost> costs;
+
+    // For the VAT register.
+    Date z_dnia;  ///< issued
+    int miesiac = 0;
+    int rok = 0;
+    Date data_rej;
+    QString user;
+    Date dnia;  ///< day of payment
 };
 
 struct InvoicingBooks {

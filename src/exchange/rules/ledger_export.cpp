@@ -9,37 +9,6 @@ namespace vuk::exchange {
 
 namespace {
 
-/// A folder of the settings, made when missing. Nothing when it is not set or cannot be made.
-std::optional<Path> export_folder(const Context& ctx, const QString& setting) {
-    if (setting.trimmed().isEmpty()) return std::nullopt;
-    const Path folder = ctx.path(setting.trimmed());
-    try {
-        folder.make_folder();
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
-    if (!folder.is_folder()) return std::nullopt;
-    return folder;
-}
-
-struct AccountPlan {
-    formats::Table accounts{
-        {formats::Column::text("konto", 15), formats::Column::text("opis", 60), formats::Column::text("rodzaj", 1)}};
-    formats::Table addresses{{formats::Column::text("konto", 15), formats::Column::text("nazwa_1", 60),
-                              formats::Column::text("nazwa_2", 60), formats::Column::text("nazwa_3", 60),
-                              formats::Column::text("nazwa_4", 60), formats::Column::text("nip", 20),
-                              formats::Column::text("regon", 20)}};
-    QSet<QString> known;
-
-    void add(const QString& account, const LedgerParty& party) {
-        if (known.contains(account)) return;
-        known << account;
-        accounts.rows.push_back({account, party.nazwa, "R"});
-        addresses.rows.push_back(
-            {account, party.nazwa_1, party.nazwa_2, party.nazwa_3, party.nazwa_4, party.nip, party.regon});
-    }
-};
-
 void write_account_plan(const Context& ctx, const InvoicingBooks& books) {
     const std::optional<Path> folder = export_folder(ctx, ctx.settings.zof.zof_plkont);
     if (!folder) return;
@@ -48,12 +17,10 @@ void write_account_plan(const Context& ctx, const InvoicingBooks& books) {
     for (const LedgerParty& client : books.odb) {
         if (client.do_zof == "X") plan.add(fill_knt(def_knt(zof, "O", client.kod)), client);
     }
-    for (const LedgerParty& supplier : books.dst) plan.add(fill_knt(def_knt(zof, "D", supplier.kod)), supplier);
-    for (const QString kind : {"P", "Z"}) {
-        for (const LedgerParty& employee : books.prac) plan.add(fill_knt(def_knt(zof, kind, employee.kod)), employee);
-    }
-    formats::write_dbase(*folder / "DEF_KNT.DBF", plan.accounts, CodePage::Cp852, formats::DbaseDialect::Three);
-    formats::write_dbase(*folder / "DEF_ADR.DBF", plan.addresses, CodePage::Cp852, formats::DbaseDialect::Three);
+    plan.add_all(zof, "D", books.dst);
+    plan.add_all(zof, "P", books.prac);
+    plan.add_all(zof, "Z", books.prac);
+    plan.write(*folder, formats::DbaseDialect::Three);
 }
 
 void say_how_it_went(const Context& ctx, const LedgerRun& run) {

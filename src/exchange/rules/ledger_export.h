@@ -41,4 +41,10 @@ void deks_zof(const Context& ctx, InvoicingBooks& books, const ExportPeriod& per
 /// Takes the marks of the run of `day` off the chosen kinds, so that the rows go out again.
 void deks_zof2(const Context& ctx, InvoicingBooks& books, Date day, const ExportKinds& kinds);
 
+/// The plan of the chosen registers' accounts, every client included, in the plan folder.
+void def_zof(const Context& ctx, const InvoicingBooks& books, bool clients, bool suppliers, bool employees);
+
+/// The VAT registers of purchases and sales of one month, with their counterparties' addresses.
+void gen_rejzak(const Context& ctx, const InvoicingBooks& books, int month, int year);
+
 }  // namespace vuk::exchange

@@ -24,6 +24,35 @@ void cut_to_widths(Zof& entry) {
 
 }  // namespace
 
+std::optional<Path> export_folder(const Context& ctx, const QString& setting) {
+    if (setting.trimmed().isEmpty()) return std::nullopt;
+    const Path folder = ctx.path(setting.trimmed());
+    try {
+        folder.make_folder();
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    if (!folder.is_folder()) return std::nullopt;
+    return folder;
+}
+
+void AccountPlan::add(const QString& account, const LedgerParty& party) {
+    if (known_.contains(account)) return;
+    known_ << account;
+    accounts_.rows.push_back({account, party.nazwa, "R"});
+    addresses_.rows.push_back(
+        {account, party.nazwa_1, party.nazwa_2, party.nazwa_3, party.nazwa_4, party.nip, party.regon});
+}
+
+void AccountPlan::add_all(const ZofSettings& zof, const QString& kind, const std::vector<LedgerParty>& registers) {
+    for (const LedgerParty& party : registers) add(fill_knt(def_knt(zof, kind, party.kod)), party);
+}
+
+void AccountPlan::write(const Path& folder, formats::DbaseDialect dialect) const {
+    formats::write_dbase(folder / "DEF_KNT.DBF", accounts_, CodePage::Cp852, dialect);
+    formats::write_dbase(folder / "DEF_ADR.DBF", addresses_, CodePage::Cp852, dialect);
+}
+
 bool valid_account(const QString& account) {
     const QString number = rtrim(account);
     return number.size() == zero_account.size() && number != zero_account && !number.contains(u' ');

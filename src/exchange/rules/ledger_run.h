@@ -1,7 +1,10 @@
 // What the kinds of the ledger export share while a run goes on: the day's postings and the rows they mark.
 #pragma once
 
+#include <QSet>
+
 #include "exchange/rules/ledger_export.h"
+#include "platform/formats/dbase.h"
 #include "schema/vuk/zof.h"
 
 namespace vuk::exchange {
@@ -42,6 +45,27 @@ public:
 private:
     std::vector<Zof> buffer_;
     std::vector<ExportMarks*> taken_;
+};
+
+/// A folder of the settings, made when missing. Nothing when it is not set or cannot be made.
+std::optional<Path> export_folder(const Context& ctx, const QString& setting);
+
+/// The accounts of counterparties, each once, with their names and addresses: DEF_KNT and DEF_ADR.
+class AccountPlan {
+public:
+    void add(const QString& account, const LedgerParty& party);
+    /// Every row of the register, on the account that its kind gives it.
+    void add_all(const ZofSettings& zof, const QString& kind, const std::vector<LedgerParty>& registers);
+    void write(const Path& folder, formats::DbaseDialect dialect) const;
+
+private:
+    formats::Table accounts_{
+        {formats::Column::text("konto", 15), formats::Column::text("opis", 60), formats::Column::text("rodzaj", 1)}};
+    formats::Table addresses_{{formats::Column::text("konto", 15), formats::Column::text("nazwa_1", 60),
+                               formats::Column::text("nazwa_2", 60), formats::Column::text("nazwa_3", 60),
+                               formats::Column::text("nazwa_4", 60), formats::Column::text("nip", 20),
+                               formats::Column::text("regon", 20)}};
+    QSet<QString> known_;
 };
 
 /// The characters of the account from the 1-based `position` on become `part`; nothing changes for position 0.
