@@ -23,7 +23,7 @@ constexpr Visit visits[] = {
 /// A record lies within one day, so only one that began today can still be running.
 ListaZl clock_record(const Zlecenia& order, int mechanic, Date today) {
     ListaZl record;
-    record.zlecenie = order.zlecenie;
+    record.zlecenie = record.kod_zlec = order.zlecenie;
     record.czynnosc = 1;
     record.mechanik = record.kod_mech = mechanic;
     record.dnia = order.data_start;

@@ -9,6 +9,7 @@
 #include "schema/mag/magazyn.h"
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/kody.h"
+#include "schema/vuk/lista_zl.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/obroty.h"
 #include "schema/vuk/odbiorcy.h"
@@ -64,6 +65,15 @@ TEST_F(SampleSiteTest, HasVisitsAroundTodayThatLeadToTheirOrders) {
         EXPECT_EQ(order.pozycja, row.pozycja);
     }
     EXPECT_TRUE(some([](const Schedul& row) { return row.zlecenie != 0; }));
+}
+
+TEST_F(SampleSiteTest, ItsClockRecordsAreWrittenAsTheTerminalWritesThem) {
+    const std::vector<ListaZl> rows = table<ListaZl>().all();
+    ASSERT_FALSE(rows.empty());
+    for (const ListaZl& row : rows) {
+        EXPECT_EQ(row.kod_zlec, row.zlecenie);
+        EXPECT_EQ(row.kod_mech, row.mechanik);
+    }
 }
 
 TEST_F(SampleSiteTest, IsTheSameEveryTime) {

@@ -111,9 +111,16 @@ TEST_F(BoardTest, SearchesAndFiltersByVehicle) {
 }
 
 TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
-    const ListaZl running = add<ListaZl>([](ListaZl& row) {
+    const ListaZl running = add<ListaZl>([&](ListaZl& row) {
         row.zlecenie = 4567;
+        row.dnia = ctx.today();
         row.start = "10:00:00";
+    });
+    const ListaZl left_yesterday = add<ListaZl>([&](ListaZl& row) {
+        row.zlecenie = 4567;
+        row.mechanik = 12;
+        row.dnia = ctx.today() - 1;
+        row.start = "14:00:00";
     });
     open();
     user.click("bt_s1a");
@@ -126,8 +133,9 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     ctx.clock.advance(135 * 60);
     user.click("ch_rekl");
     user.click("bt_czas");
-    EXPECT_EQ(user.message().title, "Ilość zatrzymanych czynności:   1");
+    EXPECT_EQ(user.message().title, "Ilość zatrzymanych czynności:   2");
     EXPECT_EQ(fresh(running).stop, "12:15:00");
+    EXPECT_EQ(fresh(left_yesterday).stop, "23:59:59");
     EXPECT_EQ(fresh(order).kontr_jako, "X");
     EXPECT_EQ(user.text("pole_czas"), "2.3");
     EXPECT_THAT(user.text("pole_zegar"), HasText("Stop: 12:15:00 = 135.0 min"));

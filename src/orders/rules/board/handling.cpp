@@ -10,6 +10,9 @@ namespace vuk::orders::board {
 
 namespace {
 
+/// The stop of a time-clock record left running on an earlier day, as the terminal's start-up writes it.
+const QString end_of_earlier_day = "23:59:59";
+
 void receive(Zlecenia& order, DateTime now) {
     if (order.data_przyj.empty()) set_moment(order.data_przyj, order.godz_przyj, now);
 }
@@ -61,8 +64,11 @@ int take_step(Context& ctx, const Zlecenia& seen, HandlingStep step, const QStri
         });
         if (step != HandlingStep::Stop) return 0;
         const auto records = ctx.table<ListaZl>().match(ListaZl::by::lista_z1, {seen.zlecenie});
-        return tx.change_all(records.where(db::col(&ListaZl::stop).empty()),
-                             [&](ListaZl& record) { record.stop = now.time_text(); });
+        return tx.change_all(records.where(db::col(&ListaZl::stop).empty()), [&](ListaZl& record) {
+            // A record's stop is a time of its own day: one left running on an earlier day ends with that day.
+            const bool of_earlier_day = !record.dnia.empty() && record.dnia < now.date();
+            record.stop = of_earlier_day ? end_of_earlier_day : now.time_text();
+        });
     });
     exchange::write_oil_order_list(ctx);
     return stopped;

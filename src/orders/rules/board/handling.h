@@ -18,7 +18,8 @@ HandlingStep next_step(const Zlecenia& order);
 bool may_handle(const User& user, const Zlecenia& order);
 
 /// Takes the step, fills a missing reception time and deadline, and tells the oil dispensers. A stop records `quality`
-/// and stops the order's running time-clock records, whose number it returns. Refuses when the order is no longer open
+/// and stops the order's running time-clock records, whose number it returns (one of an earlier day at the end of
+/// that day). Refuses when the order is no longer open
 /// or in the state in which the user saw it.
 int take_step(Context& ctx, const Zlecenia& seen, HandlingStep step, const QString& quality = {});
 
