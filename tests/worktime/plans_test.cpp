@@ -251,6 +251,7 @@ TEST_F(ActivityPlans, TheFormChangesAPlanOfOneCategory) {
     user.photograph();
     user.click("bt_zakres");
     EXPECT_EQ(user.cell("Grid1", 4, "Luty"), "1");
+    EXPECT_EQ(user.current("Grid1", "Pracownik"), user.cell("Grid1", 0, "Pracownik"));  // back at the first row
 }
 
 }  // namespace vuk::test

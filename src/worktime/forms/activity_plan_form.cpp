@@ -12,8 +12,6 @@ namespace {
 
 constexpr QColor heading_yellow{255, 255, 0};
 constexpr QColor category_grey{240, 240, 240};
-constexpr QColor saving_green{0, 255, 0};
-constexpr QColor button_grey{224, 223, 227};
 
 class ActivityPlanForm : public Screen {
 public:
@@ -26,7 +24,7 @@ public:
                 check("ch_plan", "zaplanowane", statuses_.planned), check("ch_real", "zrealizowane", statuses_.done)},
             Row{label("lab_kto", [this] { return who_; }).font(15, true),
                 label("lab_kat", [this] { return category_text_; }).font(15), Stretch(),
-                label("lab_zakres", [this] { return plans_shown_ ? "PLAN" : "REALIZACJA"; }).font(18, true)},
+                view_title(*this, plans_shown_)},
             ui::grow(list_),
             Row{Group{QString::number(year),
                       Fields(std::vector<Fields::Line>{
@@ -35,12 +33,10 @@ public:
                           month_boxes(*this, "realizac,", "pole_r_", counts_, [] { return false; })})},
                 ui::grow(box(chart_).visible_when([this] { return counted_; }))},
             Buttons{button("bt_licz", "&przelicz i pokaż wyniki", [this] { count(); }),
-                    button("bt_zakres", "&zakres", [this] { switch_view(); }).enabled_when([this] { return counted_; }),
-                    button(
-                        "bt_plan", [this] { return editing_ ? "zapisz plan" : "zmień plan aktywności"; },
-                        [this] { change_plan(); })
-                        .enabled_when([this] { return shown_code_ != 0 && shown_category_ != 0; })
-                        .background([this] { return editing_ ? saving_green : button_grey; }),
+                    view_switch(*this, plans_shown_, [this] { return counted_; }, [this] { switched(); }),
+                    plan_change_button(
+                        *this, "zmień plan aktywności", editing_,
+                        [this] { return shown_code_ != 0 && shown_category_ != 0; }, "pole_p_01", [this] { save(); }),
                     cancel_button()},
         });
         set_size(1366, 740);
@@ -61,16 +57,10 @@ private:
             .right();
         list_.column("Opis kategorii",
                      [](const ActivityRow& row) { return row.kategoria == 0 ? QString() : def_kat(row.kategoria); });
-        const QStringList names = month_names(true);
-        for (size_t month = 0; month < 12; ++month) {
-            list_
-                .column(names[static_cast<qsizetype>(month)],
-                        [this, month](const ActivityRow& row) {
-                            if (row.kategoria == 0) return QString();
-                            return whole(plans_shown_ ? row.plan[month] : row.counts[month]).text(0);
-                        })
-                .right();
-        }
+        month_columns<ActivityRow>(list_, [this](const ActivityRow& row, size_t month) -> std::optional<Decimal> {
+            if (row.kategoria == 0) return std::nullopt;
+            return plans_shown_ ? row.plan[month] : row.counts[month];
+        });
         list_.column("Uwagi", &ActivityRow::uwagi).stretch();
         list_.colour([](const ActivityRow& row) { return row.kategoria == 0 ? heading_yellow : category_grey; });
         list_.identify_by([](const ActivityRow& row) { return std::pair(row.kod, row.kategoria); });
@@ -122,17 +112,13 @@ private:
         clear_panel();
     }
 
-    void switch_view() {
-        plans_shown_ = !plans_shown_;
+    /// The view switch starts again from the first employee.
+    void switched() {
         list_.reload();
+        list_.select_first();
     }
 
-    void change_plan() {
-        if (!editing_) {
-            editing_ = true;
-            return focus("pole_p_01");
-        }
-        editing_ = false;
+    void save() {
         save_activity_plan(ctx, shown_code_, year_, shown_category_, plan_);
         load();
     }

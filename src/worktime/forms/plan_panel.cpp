@@ -8,6 +8,8 @@ constexpr QColor filled_red{255, 0, 0};
 constexpr QColor empty_black{0, 0, 0};
 constexpr QColor filled_grey{240, 240, 240};
 constexpr QColor empty_grey{224, 223, 227};
+constexpr QColor saving_green{0, 255, 0};
+constexpr QColor button_grey{224, 223, 227};
 constexpr QColor plan_colour{70, 110, 200};
 constexpr QColor done_colour{240, 150, 30};
 
@@ -47,6 +49,37 @@ ui::Fields::Line month_boxes(ui::Panel& pane, const ui::Item& caption, const QSt
         boxes.emplace_back(box);
     }
     return boxes;
+}
+
+ui::Item view_title(ui::Panel& pane, const bool& plans_shown) {
+    return pane.label("lab_zakres", [&plans_shown] { return plans_shown ? "PLAN" : "REALIZACJA"; }).font(18, true);
+}
+
+ui::Item view_switch(ui::Panel& pane, bool& plans_shown, ui::Predicate counted, std::function<void()> switched) {
+    return pane
+        .button("bt_zakres", "&zakres",
+                [&plans_shown, switched] {
+                    plans_shown = !plans_shown;
+                    switched();
+                })
+        .enabled_when(std::move(counted));
+}
+
+ui::Item plan_change_button(ui::Panel& pane, const QString& caption, bool& editing, ui::Predicate usable,
+                            const QString& first_box, std::function<void()> save) {
+    return pane
+        .button(
+            "bt_plan", [&editing, caption] { return editing ? QString("zapisz plan") : caption; },
+            [&pane, &editing, first_box, save] {
+                if (!editing) {
+                    editing = true;
+                    return pane.focus(first_box);
+                }
+                editing = false;
+                save();
+            })
+        .enabled_when(std::move(usable))
+        .background([&editing] { return editing ? saving_green : button_grey; });
 }
 
 void show_bars(ui::BarChart& chart, const ChartBars& bars) {

@@ -11,8 +11,6 @@ namespace {
 
 constexpr QColor chosen_year_yellow{255, 255, 0};
 constexpr QColor year_before_grey{240, 240, 240};
-constexpr QColor saving_green{0, 255, 0};
-constexpr QColor button_grey{224, 223, 227};
 constexpr int all_advisers = -1;
 
 class TurnoverPlanForm : public Screen {
@@ -21,7 +19,7 @@ public:
         : Screen(ctx, "plan_obr", "Planowane obroty doradców - rok: " + QString::number(year)), year_(year) {
         set_up_list();
         layout(Column{
-            Row{label("lab_zakres", [this] { return plans_shown_ ? "PLAN" : "REALIZACJA"; }).font(18, true),
+            Row{view_title(*this, plans_shown_),
                 label("lab_kto", [this] { return who_; }).font(15, true), Stretch()},
             ui::grow(list_),
             Row{Column{block("1", year_ - 1, before_), block("2", year_, chosen_)},
@@ -35,15 +33,9 @@ public:
 private:
     void set_up_list() {
         list_.column("Rok", &TurnoverRow::rok);
-        const QStringList names = month_names(true);
-        for (size_t month = 0; month < 12; ++month) {
-            list_
-                .column(names[static_cast<qsizetype>(month)],
-                        [this, month](const TurnoverRow& row) {
-                            return whole(plans_shown_ ? row.plan[month] : row.realised(month)).text(0);
-                        })
-                .right();
-        }
+        month_columns<TurnoverRow>(list_, [this](const TurnoverRow& row, size_t month) -> std::optional<Decimal> {
+            return plans_shown_ ? row.plan[month] : row.realised(month);
+        });
         list_.column("ID", &TurnoverRow::kod);
         list_.column("Doradca", [this](const TurnoverRow& row) { return row.rok == year_ ? QString() : row.doradca; });
         list_.column("Uwagi", &TurnoverRow::uwagi).stretch();
@@ -86,12 +78,10 @@ private:
             Stretch(),
             Buttons{
                 button("bt_licz", "&przelicz i pokaż wyniki", [this] { recount(); }),
-                button("bt_zakres", "&zakres", [this] { switch_view(); }).enabled_when([this] { return recounted_; }),
-                button(
-                    "bt_plan", [this] { return editing_ ? "zapisz plan" : "zmień plan obrotów"; },
-                    [this] { change_plan(); })
-                    .enabled_when([this] { return shown_code_ != all_advisers; })
-                    .background([this] { return editing_ ? saving_green : button_grey; }),
+                view_switch(*this, plans_shown_, [this] { return recounted_; }, [this] { list_.reload(); }),
+                plan_change_button(
+                    *this, "zmień plan obrotów", editing_, [this] { return shown_code_ != all_advisers; },
+                    "pole_p2_01", [this] { save(); }),
                 cancel_button()},
         };
     }
@@ -123,17 +113,7 @@ private:
         show(all_advisers);
     }
 
-    void switch_view() {
-        plans_shown_ = !plans_shown_;
-        list_.reload();
-    }
-
-    void change_plan() {
-        if (!editing_) {
-            editing_ = true;
-            return focus("pole_p2_01");
-        }
-        editing_ = false;
+    void save() {
         save_turnover_plan(ctx, shown_code_, year_, chosen_.plan);
         load();
     }
