@@ -108,6 +108,8 @@ public:
     Memo& max_length(int characters);
     /// For text laid out with blanks.
     Memo& monospaced();
+    /// Long lines wrap at the box's edge (after `monospaced`, which keeps them whole).
+    Memo& wrapped();
     Memo& on_edit(Action action) { return set(on_edit_, std::move(action)); }
     /// On leaving after a change.
     Memo& on_commit(Action action) { return set(on_commit_, std::move(action)); }

@@ -42,6 +42,11 @@ Memo& Memo::monospaced() {
     return *this;
 }
 
+Memo& Memo::wrapped() {
+    edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return *this;
+}
+
 void Memo::show_value() {
     const QString text = binding_.get().text();
     if (text == shown_ || (edit_->hasFocus() && text.trimmed() == shown_.trimmed())) return;

@@ -33,7 +33,8 @@ public:
                           month_boxes(*this, "realizac,", "pole_r_", counts_, [] { return false; })})},
                 ui::grow(box(chart_).visible_when([this] { return counted_; }))},
             Buttons{button("bt_licz", "&przelicz i pokaż wyniki", [this] { count(); }),
-                    view_switch(*this, plans_shown_, [this] { return counted_; }, [this] { switched(); }),
+                    view_switch(
+                        *this, plans_shown_, [this] { return counted_; }, [this] { switched(); }),
                     plan_change_button(
                         *this, "zmień plan aktywności", editing_,
                         [this] { return shown_code_ != 0 && shown_category_ != 0; }, "pole_p_01", [this] { save(); }),

@@ -46,6 +46,8 @@ public:
                 ui::grow(text_box("edit_rej", registrations_, 14), 6), legend()}),
         });
         set_size(1366, 768);
+        // The terminal is the workstation's whole screen.
+        setWindowState(Qt::WindowMaximized);
         input().installEventFilter(this);
         every(800ms, [this] { tick(); });
     }
@@ -106,8 +108,9 @@ private:
         return control;
     }
 
+    /// Read from arm's length: big type, and long lines wrap rather than hide beyond the edge.
     ui::Item text_box(const QString& name, const QString& text, int lines) {
-        return quiet(memo(name, text).read_only().monospaced().lines(lines).font(16));
+        return quiet(memo(name, text).read_only().monospaced().wrapped().lines(lines).font(18));
     }
 
     ui::Item legend() {

@@ -19,8 +19,7 @@ public:
         : Screen(ctx, "plan_obr", "Planowane obroty doradców - rok: " + QString::number(year)), year_(year) {
         set_up_list();
         layout(Column{
-            Row{view_title(*this, plans_shown_),
-                label("lab_kto", [this] { return who_; }).font(15, true), Stretch()},
+            Row{view_title(*this, plans_shown_), label("lab_kto", [this] { return who_; }).font(15, true), Stretch()},
             ui::grow(list_),
             Row{Column{block("1", year_ - 1, before_), block("2", year_, chosen_)},
                 ui::grow(box(chart_).visible_when([this] { return recounted_; }))},
@@ -76,13 +75,13 @@ private:
                           [this](bool on) { attribution_ = on ? Attribution::Halves : Attribution::Opener; })}},
             check("ch_paid", "tylko zlec.płatne", paid_only_),
             Stretch(),
-            Buttons{
-                button("bt_licz", "&przelicz i pokaż wyniki", [this] { recount(); }),
-                view_switch(*this, plans_shown_, [this] { return recounted_; }, [this] { list_.reload(); }),
-                plan_change_button(
-                    *this, "zmień plan obrotów", editing_, [this] { return shown_code_ != all_advisers; },
-                    "pole_p2_01", [this] { save(); }),
-                cancel_button()},
+            Buttons{button("bt_licz", "&przelicz i pokaż wyniki", [this] { recount(); }),
+                    view_switch(
+                        *this, plans_shown_, [this] { return recounted_; }, [this] { list_.reload(); }),
+                    plan_change_button(
+                        *this, "zmień plan obrotów", editing_, [this] { return shown_code_ != all_advisers; },
+                        "pole_p2_01", [this] { save(); }),
+                    cancel_button()},
         };
     }
 
