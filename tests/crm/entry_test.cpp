@@ -3,6 +3,9 @@
 #include "crm/rules/records.h"
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/schedul.h"
 #include "schema/vuk/kontakty.h"
 #include "screens/crm.h"
 
@@ -215,6 +218,50 @@ TEST_F(CrmEntry, ADestinationAsksForTheResponsiblePersonAgain) {
     const Crm saved = ctx.table<Crm>().first().value();
     EXPECT_EQ(saved.przeznacz + "|" + saved.tresc_kon, "VUK|oddzwonić");
     EXPECT_EQ(saved.pracownik, 7);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, UnderTheShowroomsCodeATestDriveGoesIntoItsOwnTables) {
+    ctx.glob_sys = "JAQ";
+    ctx.settings.grf.grf_nrp[2] = 44;
+    insert(jaq::Odbiorcy([] {
+        jaq::Odbiorcy c;
+        c.kod = 70, c.nazwisko = "Lis", c.imie = "Ewa", c.miasto = "Radom", c.nazwisko2 = "Lis", c.imie2 = "Adam";
+        c.telefon2 = "48 1", c.komorka2 = "700";
+        return c;
+    }()));
+    insert(jaq::Odbiorcy([] {
+        jaq::Odbiorcy c;
+        c.kod = 71, c.nazwisko = "Nowak", c.kart_cent = 5;  // linked to our register's client
+        return c;
+    }()));
+    crm::Entry linked = crm::Entry::new_for(ctx, 71);
+    EXPECT_EQ(linked.description.section('\n', 0, 0), "Nowak Jan");
+    EXPECT_EQ(linked.person, "Anna Nowak");
+    EXPECT_EQ(linked.contacts_owner(), 5);
+
+    crm::Entry entry = crm::Entry::new_for(ctx, 70);
+    EXPECT_EQ(entry.description, "Lis Ewa\n Radom\n\n");
+    EXPECT_EQ(entry.person + "|" + entry.phone, "Lis Adam|48 1; 700");
+    entry.set_category(CrmCategory::TestDrive);
+    entry.set_due(Date(2026, 5, 13));
+    entry.set_due_hour("10:00");
+    entry.minutes = 60;
+    entry.vehicle = 44, entry.vehicle_description = "Corsa 1.2";
+    const Crm saved = crm::save_entry(ctx, entry);
+    EXPECT_EQ(ctx.table<Crm>().count(), 0);  // the workshop's table is not touched
+    const auto showroom = ctx.jaq()->table<jaq::Crm>().all();
+    ASSERT_EQ(showroom.size(), 1u);
+    EXPECT_EQ(showroom[0].sub_kat, 1);
+    EXPECT_EQ(showroom[0].wizyta, entry.booking_code());
+    EXPECT_EQ(saved.tresc, "Corsa 1.2\n\n");
+    const auto drives = ctx.jaq()->table<jaq::Schedul>().all();
+    ASSERT_EQ(drives.size(), 1u);
+    EXPECT_EQ(drives[0].pracownik * 1000 + drives[0].czas, 2060);
+    EXPECT_EQ(drives[0].kln_opis, "Lis Ewa");
 }
 
 }  // namespace vuk::test

@@ -88,7 +88,8 @@ private:
 
     void pick_contact() {
         if (entry_.client() == 0) throw Refusal("Najpierw wskaż kontrahenta...", "Nic z tego...", 4s);
-        const auto chosen = screens::get_ktnt(ctx, PartyKind::Client, entry_.client(), entry_.description.trimmed());
+        const auto chosen =
+            screens::get_ktnt(ctx, PartyKind::Client, entry_.contacts_owner(), entry_.description.trimmed());
         if (chosen) {
             entry_.person = chosen->person.nazwisko.trimmed() + " " + chosen->person.imie.trimmed();
             entry_.phone = chosen->phone;

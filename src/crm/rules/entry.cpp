@@ -226,37 +226,48 @@ namespace {
 
 bool under_showroom(const Context& ctx) { return ctx.glob_sys == CrmSource::VehicleSales; }
 
-/// The showroom's own client file names the client and his second person.
-bool describe_showroom_client(const Context& ctx, int code, Entry& entry) {
-    const auto showroom = ctx.jaq();
-    if (!showroom || !showroom->has_table("odbiorcy")) return false;
-    const auto found = showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
+/// Our register's client and his first contact person.
+bool describe_client(const Context& ctx, int code, Entry& entry) {
+    const auto found = find_client(ctx, code);
     if (!found) return false;
+    entry.description = QStringList{found->nazwa_1.trimmed() + " " + found->nazwa_2.trimmed(),
+                                    found->nazwa_3.trimmed() + " " + found->nazwa_4.trimmed(), found->nip.trimmed()}
+                            .join('\n');
+    const auto first = ctx.table<Kontakty>().match(Kontakty::by::kont1, {PartyKind::Client, code}).first();
+    if (first) {
+        entry.person = first->imie.trimmed() + " " + first->nazwisko.trimmed();
+        entry.phone = first->komorka.trimmed() + "; " + first->telefon.trimmed();
+    }
+    return true;
+}
+
+/// The showroom's own client file names the client and his second person, unless he is linked to our register,
+/// which then speaks for him. Gives his code there, or 0.
+int describe_showroom_client(const Context& ctx, int code, Entry& entry) {
+    const auto showroom = ctx.jaq();
+    if (!showroom || !showroom->has_table("odbiorcy")) return 0;
+    const auto found = showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
+    if (!found) return 0;
     entry.description = QStringList{found->nazwisko.trimmed() + " " + found->imie.trimmed(),
                                     found->kod_poczt.trimmed() + " " + found->miasto.trimmed(), found->adres.trimmed(),
                                     found->nip.trimmed()}
                             .join('\n');
     entry.person = found->nazwisko2.trimmed() + " " + found->imie2.trimmed();
     entry.phone = found->telefon2.trimmed() + "; " + found->komorka2.trimmed();
-    return true;
+    if (found->kart_cent != 0 && describe_client(ctx, found->kart_cent, entry)) return found->kart_cent;
+    return 0;
 }
 
 }  // namespace
 
 void Entry::set_client(int code) {
     client_ = code;
+    central_ = 0;
     description = person = phone = {};
     if (under_showroom(*ctx_)) {
-        describe_showroom_client(*ctx_, code, *this);
-    } else if (const auto found = find_client(*ctx_, code)) {
-        description = QStringList{found->nazwa_1.trimmed() + " " + found->nazwa_2.trimmed(),
-                                  found->nazwa_3.trimmed() + " " + found->nazwa_4.trimmed(), found->nip.trimmed()}
-                          .join('\n');
-        const auto first = ctx_->table<Kontakty>().match(Kontakty::by::kont1, {PartyKind::Client, code}).first();
-        if (first) {
-            person = first->imie.trimmed() + " " + first->nazwisko.trimmed();
-            phone = first->komorka.trimmed() + "; " + first->telefon.trimmed();
-        }
+        central_ = describe_showroom_client(*ctx_, code, *this);
+    } else {
+        describe_client(*ctx_, code, *this);
     }
     threads = {};
     const std::vector<Crm> open = open_threads(crm_table(), code);

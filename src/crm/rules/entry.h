@@ -51,6 +51,8 @@ public:
 
     // ---- The client
     int client() const { return client_; }
+    /// Whose contact persons the picker offers: the client, or under the showroom's code his code in our register.
+    int contacts_owner() const { return central_ != 0 ? central_ : client_; }
     /// Looks him up, with his first contact person, and lists his open threads; the ticks go.
     void set_client(int code);
     bool client_locked() const { return correcting_ || locked_; }
@@ -135,6 +137,7 @@ private:
     DateTime opened_;
     QString booking_code_;
     int client_ = 0;
+    int central_ = 0;
     std::vector<GroupMember> group_;
     Date due_;
     QString due_hour_;
