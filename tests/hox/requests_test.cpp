@@ -143,3 +143,15 @@ TEST_F(RequestsTest, TheListSaysWhatBecameOfTheOrder) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(RequestsTest, TheShowroomsRequestsNeedTheShowroomsData) {
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) { places.cent_jaq = ""; });
+    user.start([&] { screens::zam_czm(ctx); });
+    EXPECT_EQ(user.message().text, "Najpierw zdefiniuj położenie systemu WIN_JAQ (na zakładce 'pojazdy')...");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_FALSE(user.usable("bt_take"));
+}
+
+}  // namespace vuk::test

@@ -62,6 +62,9 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     EXPECT_EQ(user.current("Grid1", "Indeks"), "1");
     user.type("pole_seek", "0");
     EXPECT_EQ(user.current("Grid1", "Indeks"), "");
+    user.type("pole_seek", "");
+    user.press("Backspace");
+    EXPECT_NE(user.focused(), "pole_seek");
 
     user.type("pole_seek", "A1");
     user.click("bt_z");
