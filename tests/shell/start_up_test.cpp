@@ -8,7 +8,9 @@
 #include "platform/base/code_page.h"
 #include "platform/ui/ending.h"
 #include "schedule/forms/board_view.h"
+#include "schema/vuk/kody.h"
 #include "schema/vuk/schedul.h"
+#include "screens/schedule.h"
 
 namespace vuk::test {
 
@@ -81,6 +83,24 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
     EXPECT_EQ(user.window(), "get_user");
     user.press("Esc");
     EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(StartUp, TheScheduleModeOpensTheMonthScheduleAfterTheLogin) {
+    add<Kody>([](Kody& account) {
+        account.kod = "JK";
+        account.pasword = stored_password("wiosna");
+        account.acc_mod = "R";
+    });
+    start();
+    user.wait(8s);
+    choose("3 - START - GRAFIK i CRM");
+    ASSERT_EQ(user.window(), "get_user");
+    user.enter("pole_ident", "JK");
+    user.enter("pole_haslo", "wiosna");
+    EXPECT_EQ(user.window(), "sched");
+    EXPECT_TRUE(screens::schedule_is_open(ctx));
+    user.click("bt_end");
+    EXPECT_FALSE(screens::schedule_is_open(ctx));
 }
 
 TEST_F(StartUp, DoesNotStartWhileAnotherWorkstationHasTheDataToItself) {

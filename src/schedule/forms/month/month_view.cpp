@@ -101,6 +101,7 @@ ui::Item MonthView::month_buttons() {
 void MonthView::opened() {
     if (!ctx.settings.std_.std_slican.trimmed().isEmpty()) start_caller_watch();
     reset_search();
+    contact_shown_ = true;  // until the first reset
     rebuild();
 }
 

@@ -1,0 +1,47 @@
+// "move_graf": a booking moves to another workstation with one click on its square.
+#include "schedule/rules/move_picker.h"
+#include "platform/base/text.h"
+#include "screens/schedule.h"
+#include "screens/screen.h"
+
+namespace vuk::schedule {
+
+namespace {
+
+class MovePicker : public Screen {
+public:
+    MovePicker(Context& ctx, db::RecNo booking, const QString& caption, const std::vector<PickerPlace>& places)
+        : Screen(ctx, "move_graf", caption.isEmpty() ? "..." : caption), booking_(booking) {
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        std::vector<Item> squares;
+        for (const PickerPlace& place : places) {
+            squares.push_back(button("lab_" + str(place.number), place.name.left(8),
+                                     [this, number = place.number] { move_to(number); })
+                                  .small()
+                                  .font(12)
+                                  .tooltip(place.name)
+                                  .background([colour = place.colour] { return colour; }));
+        }
+        squares.push_back(Stretch());
+        layout(Column{Row(squares), Buttons{cancel_button(".", "bt_end")}});
+    }
+
+private:
+    void move_to(int number) {
+        if (!move_to_workstation(ctx, booking_, number)) return;
+        accept();
+    }
+
+    db::RecNo booking_;
+};
+
+}  // namespace
+
+}  // namespace vuk::schedule
+
+void vuk::screens::move_graf(Context& ctx, db::RecNo booking, const QString& caption, const QString& group) {
+    using namespace schedule;
+    if (booking == 0) return;
+    MovePicker picker(ctx, booking, caption, picker_places(working_list(ctx, group)));
+    if (picker.run()) schedule_changed(ctx);
+}
