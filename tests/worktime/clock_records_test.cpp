@@ -105,6 +105,14 @@ TEST_F(ClockRecords, CorrectsFiltersAndExports) {
 
     user.click("bt_all");
     EXPECT_EQ(user.rows("Grid1"), 3);
+
+    // A search that finds nothing still replaces the filter, and stays on the row where it began.
+    user.click_row("Grid1", 1);
+    user.click("bt_m");
+    ASSERT_EQ(user.rows("Grid1"), 1);
+    user.type("pole_szukaj", "77");
+    EXPECT_EQ(user.rows("Grid1"), 3);
+    EXPECT_EQ(user.current("Grid1", "Mechanik"), "12");
 }
 
 }  // namespace vuk::test

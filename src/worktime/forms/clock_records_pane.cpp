@@ -122,13 +122,15 @@ private:
         show_current();
     }
 
+    /// A search replaces any filter; one that finds nothing stays on the row where it began, in date order, the
+    /// last look-up's.
     void search() {
+        const std::optional<ListaZl> where_it_began = list_.current();
         const auto found = find_record(ctx, sought_);
-        if (!found) return;
         filter_ = {};
-        order_ = found->order;
+        order_ = found ? found->order : ListaZl::by::lista_z4;
         list_.set_query(clock_records(ctx, filter_, order_));
-        list_.select(found->row);
+        list_.select(found ? std::optional(found->row) : where_it_began);
         show_current();
     }
 
