@@ -110,6 +110,8 @@ public:
     Memo& monospaced();
     /// Long lines wrap at the box's edge (after `monospaced`, which keeps them whole).
     Memo& wrapped();
+    /// Long lines wrap at blanks only: a longer run without one, such as a rule of dashes, ends at the box's edge.
+    Memo& wrapped_at_blanks();
     Memo& on_edit(Action action) { return set(on_edit_, std::move(action)); }
     /// On leaving after a change.
     Memo& on_commit(Action action) { return set(on_commit_, std::move(action)); }

@@ -47,6 +47,13 @@ Memo& Memo::wrapped() {
     return *this;
 }
 
+Memo& Memo::wrapped_at_blanks() {
+    wrapped();
+    edit_->setWordWrapMode(QTextOption::WordWrap);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return *this;
+}
+
 void Memo::show_value() {
     const QString text = binding_.get().text();
     if (text == shown_ || (edit_->hasFocus() && text.trimmed() == shown_.trimmed())) return;

@@ -43,7 +43,7 @@ public:
                 Stretch()},
             ui::grow(Row{
                 ui::grow(Column{ui::grow(text_box("edit_info", info_, 10), 3), text_box("edit_zlec", notes_, 4)}, 5),
-                ui::grow(text_box("edit_rej", registrations_, 14), 6), legend()}),
+                ui::grow(text_box("edit_rej", registrations_, 14, true), 6), legend()}),
         });
         set_size(1366, 768);
         // The terminal is the workstation's whole screen.
@@ -108,9 +108,16 @@ private:
         return control;
     }
 
-    /// Read from arm's length: big type, and long lines wrap rather than hide beyond the edge.
-    ui::Item text_box(const QString& name, const QString& text, int lines) {
-        return quiet(memo(name, text).read_only().monospaced().wrapped().lines(lines).font(18));
+    /// Read from arm's length: big type, and long lines wrap rather than hide beyond the edge. The registrations'
+    /// rules of dashes are cut at the edge instead.
+    ui::Item text_box(const QString& name, const QString& text, int lines, bool rules = false) {
+        ui::Memo& box = memo(name, text).read_only().monospaced().lines(lines).font(18);
+        if (rules) {
+            box.wrapped_at_blanks();
+        } else {
+            box.wrapped();
+        }
+        return quiet(box);
     }
 
     ui::Item legend() {
