@@ -110,6 +110,21 @@ TEST_F(PartsCardTest, MovesUnissuedLinesWithoutDocuments) {
     EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
 }
 
+TEST_F(PartsCardTest, IssuedLinesOfAStoreWithoutASlotStayWhereTheyAre) {
+    const Rezerw line = add_part(1, 2, [](Rezerw& row) {
+        row.gotowe = 2;
+        row.magazyn = 7;
+    });
+    open_card();
+    user.double_click_row("Grid1", 0);
+    user.click_row("Grid2", 0);
+    user.click("bt_move");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Jest problem z otwarciem magazynu nr: 07 - sprawdź parametry...");
+    EXPECT_EQ(fresh(line).zlecenie, 4567);
+    EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
+}
+
 TEST_F(PartsCardTest, ADispatcherTypesAnyOpenOrderButAClosedCardMovesNothing) {
     add_part(1, 2);
     const Zlecenia other = add<Zlecenia>([](Zlecenia& row) {
@@ -172,7 +187,11 @@ TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
     EXPECT_EQ(user.text("pole_kod"), "1");
     user.click("bt_zap");
     EXPECT_EQ(user.message().text, "Nie założyłem, za mało danych");
+    user.type("pole_kod", "1002");
     user.type("pole_nazwa", "Reklamacje");
+    user.click("bt_zap");
+    EXPECT_TRUE(user.message().text.startsWith("Kategoria o kodzie 1002 już istnieje"));
+    user.type("pole_kod", "1");
     user.click("ch_serwis");
     user.click("ch_salon");
     EXPECT_FALSE(user.checked("ch_serwis"));
