@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "exchange/rules/payments_list.h"
 #include "exchange/rules/tablet_files.h"
 #include "screens/registers.h"
 
@@ -35,6 +36,8 @@ void send_order_remarks(Context& ctx, int order, const QString& remarks);
 QString get_godz(Context& ctx, int year, int month, int day, const QString& from, const QString& to);
 /// The first and last day of the financial year, in ZOF.MEM.
 void def_rbl(Context& ctx);
+/// The payments of one of the invoicing program's documents.
+void pok_wpl(Context& ctx, const exchange::InvoicingBooks& books, const exchange::PaymentsOf& document);
 /// The client (kind "O") or supplier ("D") picker.
 std::optional<ChosenParty> znajdz_kli(Context& ctx, const QString& kind);
 

@@ -119,12 +119,37 @@ struct Purchase : ExportMarks {
     Date dnia;  ///< day of payment
 };
 
+/// A payment recorded against a sales document or a purchase.
+struct Payment {
+    int magazyn = 0;
+    int num_ewid = 0;
+    /// The document's day and time, which tell it apart.
+    Date data_dok;
+    QString godz_dok;
+    Decimal kwota;
+    Date data;  ///< paid
+    Date data_rej;
+    QString godzina;
+    QString kierunek;  ///< direction
+    QString podstawa;  ///< on what grounds
+    QString user;      ///< who registered it
+};
+
+/// A service of the invoicing program's catalogues.
+struct Service {
+    int katalog = 0;
+    QString kod;
+    QString nazwa_1;
+};
+
 struct InvoicingBooks {
     std::vector<SaleDocument> faktury;
     std::vector<Purchase> kst;
     std::vector<CashEntry> opk;
     std::vector<LedgerCategory> tpk;
     std::vector<LedgerParty> odb, dst, prac;
+    std::vector<Payment> wpl;
+    std::vector<Service> usl;
 };
 
 }  // namespace vuk::exchange

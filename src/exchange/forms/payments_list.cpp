@@ -1,0 +1,38 @@
+// "lista_wpl": the payments recorded against one document of the invoicing program.
+#include "exchange/rules/payments_list.h"
+#include "screens/exchange.h"
+#include "screens/screen.h"
+
+namespace vuk::exchange {
+
+namespace {
+
+class PaymentsListForm : public Screen {
+public:
+    PaymentsListForm(Context& ctx, const InvoicingBooks& books, const PaymentsOf& document)
+        : Screen(ctx, "lista_wpl", payments_caption(books, document)) {
+        list_.column("Kwota", &Payment::kwota).width(12).right();
+        list_.column("Dnia", &Payment::data).right();
+        list_.column("Data rej.", &Payment::data_rej).right();
+        list_.column("Godz.rej.", &Payment::godzina).width(8).right();
+        list_.column("Rodz.", &Payment::kierunek).width(3).left();
+        list_.column("Podstawa", &Payment::podstawa).width(30).left();
+        list_.column("Rejestrował", [this](const Payment& payment) { return def_user(this->ctx, payment.user); })
+            .width(30)
+            .left();
+        list_.set_rows(payments_of(books, document));
+        layout(Column{list_, Buttons{cancel_button("&Zamknij")}});
+        set_size(900, 360);
+    }
+
+private:
+    ui::Grid<Payment> list_{"grid1"};
+};
+
+}  // namespace
+
+}  // namespace vuk::exchange
+
+void vuk::screens::pok_wpl(Context& ctx, const exchange::InvoicingBooks& books, const exchange::PaymentsOf& document) {
+    exchange::PaymentsListForm(ctx, books, document).run();
+}

@@ -1,0 +1,42 @@
+#include "kit/site/screen_test.h"
+#include "schema/vuk/kody.h"
+#include "screens/exchange.h"
+
+namespace vuk::exchange {
+namespace {
+
+class PaymentsList : public test::ScreenTest {};
+
+TEST_F(PaymentsList, ShowsADocumentsPaymentsAndWhoRegisteredThem) {
+    add<Kody>([](auto& user) { user.kod = "AN", user.imie = "Anna", user.nazwisko = "Żak"; });
+    InvoicingBooks books;
+    books.odb = {{.kod = 5, .nazwa_1 = "Auto-Serwis", .nazwa_2 = "Sp. z o.o."}};
+    books.dst = {{.kod = 9, .nazwa_1 = "Hurt"}};
+    books.prac = {{.kod = 9, .nazwa_1 = "Nowak"}};
+    const Date day(2026, 3, 14);
+    books.wpl = {{1, 12, day, "10:00", 100, day, day, "10:05", "P", "gotówka", "AN"},
+                 {1, 12, day, "10:00 ", 23.5_d, day + 1, day + 1, "09:00", "P", "przelew", "XY"},
+                 {1, 12, day, "11:00", 7, day, day, "11:00", "P", "inny dokument", "AN"},
+                 {2, 12, day, "10:00", 7, day, day, "11:00", "P", "inny magazyn", "AN"}};
+    SaleDocument sold;
+    sold.faktura = 12, sold.rok = 26, sold.opis = "S-P", sold.platnik = 5;
+    const PaymentsOf sale{"FAKT", 1, 12, day, "10:00", &sold};
+    EXPECT_EQ(payments_caption(books, sale), "12/26/S-P z dnia: 2026.03.14  dla: Auto-Serwis Sp. z o.o.  ");
+    Purchase bought;
+    bought.dokument = " F/7 ", bought.kontrahent = 9, bought.typ_zak = 5;
+    EXPECT_EQ(payments_caption(books, {"KST", 1, 12, day, "10:00", nullptr, &bought}),
+              "F/7 z dnia: 2026.03.14  od: Nowak   ");
+
+    user.start([&] { screens::pok_wpl(ctx, books, sale); });
+    EXPECT_EQ(user.rows("grid1"), 2);
+    EXPECT_EQ(user.cell("grid1", 0, "Rejestrował"), "Anna Żak");
+    EXPECT_EQ(user.cell("grid1", 1, "Rejestrował"), "???");
+    user.photograph();
+    user.press("Esc");
+
+    books.usl = {{0, "MYC", "Mycie"}, {1, "OPN", "Opony"}};
+    EXPECT_EQ(fun_usl(books, 0, "MYC") + fun_usl(books, 0, "OPN"), "Mycie???");
+}
+
+}  // namespace
+}  // namespace vuk::exchange
