@@ -184,6 +184,36 @@ TEST_F(LedgerExport, PurchasesPostTheirSupplierCostsAndVat) {
     EXPECT_EQ(books.kst[0].data_dek, ctx.today());
 }
 
+TEST_F(LedgerExport, ContractsOweTheGrossAndMoveEachDeduction) {
+    books.prac = {{.kod = 7, .nazwa_1 = "Nowak", .nazwa_2 = "Jan"}};
+    books.um.um_kkod[1] = "ZL", books.um.um_kkon[1] = "403-0000-000000";
+    books.um.deductions = {"225-0000-000001", "229-0000-000001"};
+    WorkContract contract;
+    contract.status = "L", contract.data_lp = day, contract.numer = 3, contract.kontrahent = 7;
+    contract.umowa = "U/1", contract.z_dnia = day - 30, contract.rodzaj_i = "ZL", contract.kod_numer = "001";
+    contract.wartosc = 1000, contract.deductions[0] = 120, contract.deductions[1] = 98;
+    books.umz = {contract, contract};
+    books.umz[1].rodzaj_i = "XX", books.umz[1].numer = 2, books.umz[1].deductions = {};
+    books.umz.push_back(contract);
+    books.umz.back().status = "N";
+
+    EXPECT_EQ(dekru(ctx, books, day, day, site.scratch()), 1);
+    QStringList postings = postings_in(site.scratch() / "UM060314.ZOF");
+    EXPECT_EQ(postings, QStringList({"WN|000-0000-000001|1000.00|001 - brutto - Nowak Jan|[00002]U/1",
+                                     "MA|234-0007-000000|1000.00|001 - brutto - Nowak Jan|[00002]U/1",
+                                     "WN|403-0000-000001|1000.00|001 - brutto - Nowak Jan|[00003]U/1",
+                                     "MA|234-0007-000000|1000.00|001 - brutto - Nowak Jan|[00003]U/1",
+                                     "MA|225-0000-000001|120.00|001 - podatek - Nowak Jan|[00003]U/1",
+                                     "WN|234-0007-000000|120.00|001 - podatek - Nowak Jan|[00003]U/1",
+                                     "MA|229-0000-000001|98.00|001 - ub.emer. - Nowak Ja|[00003]U/1",
+                                     "WN|234-0007-000000|98.00|001 - ub.emer. - Nowak Ja|[00003]U/1"}));
+    EXPECT_TRUE(balances(postings));
+    EXPECT_TRUE(books.umz[2].data_dek.empty());
+    EXPECT_EQ(dekru(ctx, books, day, day, site.scratch()), 0);
+    deks_zof2(ctx, books, ctx.today(), {.contracts = true});
+    EXPECT_EQ(notices.at(0).title, "Ilość przywróconych zdarzeń: 2");
+}
+
 TEST_F(LedgerExport, TheMonthsVatRegistersAndThePlanOnDemand) {
     ctx.settings.zof.zof_rejzak = (site.scratch() / "rej").native();
     books.dst = {{.kod = 9, .nazwa = "Hurt", .nazwa_1 = "Hurtownia Łódź"}};

@@ -119,6 +119,29 @@ struct Purchase : ExportMarks {
     Date dnia;  ///< day of payment
 };
 
+/// A civil-law work contract, due for posting when its status is "L".
+struct WorkContract : ExportMarks {
+    QString status;
+    Date data_lp;  ///< to be posted on
+    int numer = 0;
+    int kontrahent = 0;  ///< the employee
+    QString umowa;       ///< the contract's number
+    Date z_dnia;
+    QString rodzaj_i;  ///< kind code
+    QString kod_numer;
+    Decimal wartosc;  ///< gross
+    /// `podatek`, `ub_eme`, `ub_ren`, `ub_cho`, `ub_zdrp`, `ub_zdrn`
+    std::array<Decimal, 6> deductions{};
+};
+
+/// The accounts of the contracts, which the invoicing program keeps in its own settings.
+struct ContractAccounts {
+    /// `um_kkod1` to `um_kkod12` and `um_kkon1` to `um_kkon12`: a kind code and its cost account.
+    std::array<QString, 12> um_kkod, um_kkon;
+    /// `um_knt_pod`, `um_knt_ub_eme`, `um_knt_ub_ren`, `um_knt_ub_cho`, `um_knt_zdrp`, `um_knt_zdrn`
+    std::array<QString, 6> deductions;
+};
+
 /// A payment recorded against a sales document or a purchase.
 struct Payment {
     int magazyn = 0;
@@ -148,6 +171,8 @@ struct InvoicingBooks {
     std::vector<CashEntry> opk;
     std::vector<LedgerCategory> tpk;
     std::vector<LedgerParty> odb, dst, prac;
+    std::vector<WorkContract> umz;
+    ContractAccounts um;
     std::vector<Payment> wpl;
     std::vector<Service> usl;
 };

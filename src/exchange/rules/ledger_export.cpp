@@ -78,6 +78,7 @@ void deks_zof2(const Context& ctx, InvoicingBooks& books, Date day, const Export
     if (kinds.sales) il_zdj += take_marks_off(books.faktury, day, today);
     if (kinds.purchases) il_zdj += take_marks_off(books.kst, day, today);
     if (kinds.cash) il_zdj += take_marks_off(books.opk, day, today);
+    if (kinds.contracts) il_zdj += take_marks_off(books.umz, day, today);
     if (il_zdj == 0) {
         ctx.notify({"Niczego nie zdjąłem, tego dnia nie generowano dekretów..", "To chyba jakieś nieporozumienie"});
         return;

@@ -38,6 +38,9 @@ QString entry_file_name(const ZofSettings& zof, const QString& prefix, Date day)
 /// The run over the period. It reports through Context::notify and changes the marks in `books`.
 void deks_zof(const Context& ctx, InvoicingBooks& books, const ExportPeriod& period, const ExportKinds& kinds);
 
+/// The postings of the contracts, which the run does not make. Gives the number of files written.
+int dekru(const Context& ctx, InvoicingBooks& books, Date first, Date last, const Path& folder);
+
 /// Takes the marks of the run of `day` off the chosen kinds, so that the rows go out again.
 void deks_zof2(const Context& ctx, InvoicingBooks& books, Date day, const ExportKinds& kinds);
 
