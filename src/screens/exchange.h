@@ -38,6 +38,9 @@ QString get_godz(Context& ctx, int year, int month, int day, const QString& from
 void def_rbl(Context& ctx);
 /// The payments of one of the invoicing program's documents.
 void pok_wpl(Context& ctx, const exchange::InvoicingBooks& books, const exchange::PaymentsOf& document);
+/// Takes the clients ("O"), suppliers ("D") or employees (any other kind) that the register lacks from another
+/// program of the family.
+void imp_ktr(Context& ctx, const QString& kind = "O");
 /// The client (kind "O") or supplier ("D") picker.
 std::optional<ChosenParty> znajdz_kli(Context& ctx, const QString& kind);
 

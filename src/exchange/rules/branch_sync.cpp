@@ -1,0 +1,162 @@
+#include "exchange/rules/branch_sync.h"
+
+#include "platform/formats/dbase.h"
+#include "schema/file_table.h"
+#include "schema/jaq/prac.h"
+#include "schema/vuk/dostawcy.h"
+#include "schema/vuk/odbiorcy.h"
+
+namespace vuk::exchange {
+
+namespace {
+
+using formats::Table;
+
+/// The table of a branch's folder, when it is there.
+std::optional<Table> branch_table(const Path& folder, const QString& name,
+                                  formats::DbaseText text = {CodePage::Windows1250}) {
+    const Path file = folder / (name + ".DBF");
+    if (!file.is_file()) return std::nullopt;
+    return formats::read_dbase(file, text);
+}
+
+/// Reads a row of a file by column name.
+struct Reader {
+    const Table& table;
+    const formats::Record& row;
+
+    QString text(const QString& name) const { return table.value(row, name).text(); }
+    Decimal number(const QString& name) const { return table.value(row, name).as<Decimal>(); }
+    int integer(const QString& name) const { return number(name).trunc().to_int(); }
+    Date date(const QString& name) const { return table.value(row, name).as<Date>(); }
+};
+
+BranchDocument document_of(const Reader& in, const QString& system, const QString& branch, int notes) {
+    BranchDocument document;
+    document.num_ewid = in.integer("num_ewid"), document.magazyn = in.integer("magazyn");
+    document.odbiorca = in.integer("odbiorca"), document.platnik = in.integer("nabywca");
+    document.wartosc = in.number("wartosc"), document.netto_np = in.number("wartosc") - in.number("vat");
+    document.zal_kwt = in.number("zal_kwt");
+    document.wart_z = in.number("wartosc_z"), document.wart_s = in.number("wartosc_s");
+    document.data = in.date("data"), document.termin = in.date("termin"), document.data_rej = in.date("data_rej");
+    document.godzina = in.text("godzina");
+    document.time_rej = DateTime::parse(document.data_rej.text() + " " + document.godzina.trimmed())
+                            .value_or(DateTime(document.data_rej));
+    document.platnosc = in.text("platnosc"), document.sprzedawca = in.text("sprzedawca");
+    document.faktura = in.integer("faktura"), document.rok = in.integer("rok");
+    document.opis = in.text("opis"), document.rodzaj = in.text("rodzaj");
+    for (int at = 0; at < notes; ++at) document.uwaga[at] = in.text("uwagi_" + QString::number(at + 1));
+    document.system = system, document.kod_sys = branch;
+    return document;
+}
+
+bool registered(const InvoicingRegister& target, const BranchDocument& document) {
+    return std::ranges::any_of(target.fakt, [&](const BranchDocument& known) {
+        return known.num_ewid == document.num_ewid && known.data == document.data &&
+               known.time_rej == document.time_rej;
+    });
+}
+
+bool one_off(const BranchDocument& document) { return document.platnik == 9999 && document.odbiorca == 9999; }
+
+template <class Names>
+void pull(const Context& ctx, InvoicingRegister& target, const QString& folder_setting, const QString& system,
+          const QString& names_table, const QString& branch, Names&& names_of) {
+    if (folder_setting.trimmed().isEmpty()) return;
+    const Path folder = ctx.path(folder_setting.trimmed());
+    const std::optional<Table> documents = branch_table(folder, "FAKTURY");
+    const std::optional<Table> names = branch_table(folder, names_table, {CodePage::Cp852, true});
+    if (!documents || !names) return;
+    const Date first = ctx.settings.stp.stp_data_imp;
+    for (const formats::Record& row : documents->rows) {
+        const Reader in{*documents, row};
+        if (in.date("data") < first) continue;
+        BranchDocument document = document_of(in, system, branch, system == "HOX" ? 5 : 3);
+        if (system == "VUK") {
+            document.pozycja = in.integer("pozycja"), document.zlecenie = in.integer("zlecenie");
+            for (auto [field, rate] : {std::pair{&BranchDocument::netto_22, "22"},
+                                       {&BranchDocument::netto_7, "7"},
+                                       {&BranchDocument::netto_0, "0"},
+                                       {&BranchDocument::netto_zw, "zw"}}) {
+                document.*field = in.number(QString("wart_r_") + rate) + in.number(QString("wart_m_") + rate);
+            }
+            document.vat_22 = in.number("vat_22"), document.vat_7 = in.number("vat_7");
+        }
+        if (registered(target, document)) continue;
+        if (one_off(document)) {
+            OneOffBuyer buyer{document.num_ewid, document.data, document.rodzaj};
+            names_of(*names, document, buyer);
+            target.adr.push_back(buyer);
+        }
+        target.fakt.push_back(document);
+    }
+}
+
+template <db::RowStruct R>
+void export_register(const Context& ctx, const QString& setting, const QString& name,
+                     const std::optional<db::Table<R>>& table) {
+    if (setting.trimmed().isEmpty() || !table || !table->any().has_table()) return;
+    const Path folder = ctx.path(setting.trimmed());
+    if (!folder.is_folder()) return;
+    formats::write_dbase(folder / (name + ".DBF"), file_table(table->all()));
+}
+
+}  // namespace
+
+void get_hox(const Context& ctx, InvoicingRegister& target, const QString& folder, const QString& /*access*/,
+             const QString& branch) {
+    pull(ctx, target, folder, "HOX", "ADRESY", branch,
+         [](const Table& names, const BranchDocument& document, OneOffBuyer& buyer) {
+             for (const formats::Record& row : names.rows) {
+                 const Reader in{names, row};
+                 if (in.integer("magazyn") != document.magazyn || in.integer("num_ewid") != document.num_ewid ||
+                     in.date("data").year() != document.data.year()) {
+                     continue;
+                 }
+                 for (int at = 0; at < 4; ++at) buyer.nazwa[at] = in.text("nazwa_" + QString::number(at + 1));
+                 buyer.nip = in.text("nip");
+                 return;
+             }
+         });
+}
+
+void get_vuk(const Context& ctx, InvoicingRegister& target, const QString& folder, const QString& /*access*/,
+             const QString& branch) {
+    pull(ctx, target, folder, "VUK", "MAIN", branch,
+         [](const Table& cards, const BranchDocument& document, OneOffBuyer& buyer) {
+             for (const formats::Record& row : cards.rows) {
+                 const Reader in{cards, row};
+                 if (in.integer("pozycja") != document.pozycja) continue;
+                 buyer.nazwa = {in.text("nazwisko"), in.text("imie"), in.text("miasto"), in.text("adres")};
+                 buyer.nip = in.text("nip");
+                 return;
+             }
+         });
+}
+
+void syn_exp(const Context& ctx) {
+    const StpSettings& stp = ctx.settings.stp;
+    export_register(ctx, stp.stp_se_odb, "ODBIORCY", std::optional(ctx.table<Odbiorcy>()));
+    export_register(ctx, stp.stp_se_dst, "DOSTAWCY", std::optional(ctx.table<Dostawcy>()));
+    export_register(ctx, stp.stp_se_prac, "PRAC", ctx.central_employees());
+}
+
+void synchro(Context& ctx, InvoicingRegister& target) {
+    const int mode = ctx.settings.stp.stp_syn;
+    if (mode == 0) return;
+    ctx.notify({"C Z E K A J . . . trwa synchronizacja danych", {}});
+    if (mode == 1 || mode == 2) syn_exp(ctx);
+    if (mode == 1 || (mode == 3 && ctx.user.has(Right::Administrator))) {
+        const StpSettings& stp = ctx.settings.stp;
+        for (int branch = 1; branch <= 4; ++branch) {
+            get_hox(ctx, target, stp.stp_hox[branch], stp.stp_hox_os[branch], stp.stp_kod[branch]);
+            get_vuk(ctx, target, stp.stp_vuk[branch], stp.stp_vuk_os[branch], stp.stp_kod[branch]);
+        }
+    }
+    ctx.change_settings(&Settings::stp, [&](StpSettings& stored) {
+        stored = ctx.settings.stp;
+        stored.stp_last_syn = ctx.now();
+    });
+}
+
+}  // namespace vuk::exchange

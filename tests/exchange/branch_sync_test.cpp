@@ -1,0 +1,107 @@
+#include "exchange/rules/branch_sync.h"
+#include "kit/site/screen_test.h"
+#include "lib/parties.h"
+#include "platform/formats/dbase.h"
+#include "schema/vuk/dostawcy.h"
+#include "screens/exchange.h"
+
+namespace vuk::exchange {
+namespace {
+
+using formats::Column;
+
+class BranchSync : public test::ScreenTest {
+protected:
+    /// A branch program's sales documents; the first is of a one-off buyer.
+    void write_documents(const Path& folder, bool service) {
+        formats::Table documents{
+            {Column::number("num_ewid", 6), Column::number("magazyn", 3), Column::number("odbiorca", 6),
+             Column::number("nabywca", 6), Column::number("wartosc", 12, 2), Column::number("vat", 12, 2),
+             Column::date("data"), Column::date("data_rej"), Column::text("godzina", 8), Column::number("faktura", 5),
+             Column::number("rok", 2), Column::text("opis", 3), Column::text("uwagi_1", 60),
+             Column::number("pozycja", 6), Column::number("wart_r_22", 12, 2), Column::number("wart_m_22", 12, 2)}};
+        for (const auto& [number, buyer, day] :
+             {std::tuple{1, 9999, Date(2026, 3, 1)}, {2, 5, Date(2026, 2, 28)}, {3, 5, Date(2026, 2, 27)}}) {
+            documents.rows.push_back({number + (service ? 10 : 0), 1, buyer, buyer, 123, 23, day, day, "10:00:00",
+                                      number, 26, "S-P", "uwaga", 7, 60, 40});
+        }
+        formats::write_dbase(folder / "FAKTURY.DBF", documents);
+        if (service) {
+            formats::write_dbase(folder / "MAIN.DBF",
+                                 {{Column::number("pozycja", 6), Column::text("nazwisko", 30), Column::text("imie", 30),
+                                   Column::text("miasto", 40), Column::text("adres", 40), Column::text("nip", 14)},
+                                  {{7, "Żak", "Anna", "Łódź", "Długa 1", ""}}},
+                                 CodePage::Cp852);
+        } else {
+            formats::write_dbase(folder / "ADRESY.DBF",
+                                 {{Column::number("magazyn", 3), Column::number("num_ewid", 6), Column::date("data"),
+                                   Column::text("nazwa_1", 60), Column::text("nazwa_2", 60),
+                                   Column::text("nazwa_3", 60), Column::text("nazwa_4", 60), Column::text("nip", 14)},
+                                  {{1, 1, Date(2026, 1, 5), "Gość", "", "90-001 Łódź", "", "123"}}},
+                                 CodePage::Cp852);
+        }
+    }
+};
+
+TEST_F(BranchSync, PullsEachBranchDocumentOnceFromTheFirstDayOn) {
+    StpSettings& stp = ctx.settings.stp;
+    stp.stp_data_imp = Date(2026, 2, 28);
+    stp.stp_hox[1] = (site.scratch() / "hox").make_folder().native();
+    stp.stp_vuk[2] = (site.scratch() / "vuk").make_folder().native();
+    write_documents(ctx.path(stp.stp_hox[1]), false);
+    write_documents(ctx.path(stp.stp_vuk[2]), true);
+    stp.stp_se_odb = (site.scratch() / "eksport").make_folder().native();
+    add<Odbiorcy>([](auto& client) { client.kod = 5, client.nazwa = "Auto"; });
+
+    InvoicingRegister target;
+    for (const auto& [mode, administrator, pulled] :
+         {std::tuple{2, true, 0}, {3, false, 0}, {3, true, 4}, {1, false, 4}}) {
+        stp.stp_syn = mode;
+        set_rights(administrator ? "A" : "S");
+        synchro(ctx, target);
+        EXPECT_EQ(target.fakt.size(), pulled) << mode;
+    }
+    ASSERT_EQ(target.adr.size(), 2u);
+    EXPECT_EQ(target.adr[0].nazwa[0] + "|" + target.adr[0].nazwa[2] + "|" + target.adr[0].nip, "Gość|90-001 Łódź|123");
+    EXPECT_EQ(target.adr[1].nazwa[0] + "|" + target.adr[1].nazwa[2], "Żak|Łódź");
+    const BranchDocument& service = target.fakt[2];
+    EXPECT_EQ(service.system + service.kod_sys + service.uwaga[0], "VUK002uwaga");
+    EXPECT_EQ(service.netto_22, 100);
+    EXPECT_EQ(service.netto_np, 100);
+    EXPECT_EQ(service.time_rej, DateTime(Date(2026, 3, 1), 10));
+    EXPECT_EQ(target.fakt[1].platnik, 5);
+    EXPECT_FALSE(ctx.reread_settings(&Settings::stp).stp_last_syn.empty());
+    EXPECT_EQ(formats::read_dbase(ctx.path(stp.stp_se_odb) / "ODBIORCY.DBF").rows.size(), 1u);
+}
+
+TEST_F(BranchSync, TheImportFormAddsOnlyTheCodesThatAreMissing) {
+    add<Odbiorcy>([](auto& client) { client.kod = 1, client.nazwa = "Stary"; });
+    const Path hox = (site.scratch() / "hox").make_folder();
+    formats::write_dbase(
+        hox / "odbiorcy.dbf",
+        {{Column::number("kod", 6), Column::text("nazwa", 40), Column::text("nazwa_1", 60), Column::text("nip", 14)},
+         {{1, "Nowy?", "", ""}, {2, "Łódź", "Łódzka Sp.", "123-45-67-890"}}},
+        CodePage::Cp852);
+    std::vector<Message> said;
+    for (const QString kind : {"P", "O", "O"}) {
+        user.start([&] { screens::imp_ktr(ctx, kind); });
+        EXPECT_EQ(user.text("opc_system"), "JAQ");
+        EXPECT_FALSE(user.usable("opc_wersja"));
+        user.choose("opc_system", "HOX");
+        EXPECT_EQ(user.text("opc_wersja"), "DOS");
+        desktop.choices.push_back(hox);
+        user.click("bt_folder");
+        if (kind == "O") user.photograph();
+        user.click("bt_import");
+        said.push_back(user.message());
+        if (kind == "P") user.press("Esc");
+    }
+    EXPECT_EQ(said.at(0).title, "Operacja niedostępna");
+    EXPECT_EQ(said.at(1).text + said.at(1).title, "Dane zostały pobrane...Nowych rekordów:    1");
+    EXPECT_EQ(said.at(2).text + said.at(2).title, "Dane nie zostały pobrane...Nic nowego nie było do pobrania");
+    EXPECT_EQ(find_client(ctx, 1)->nazwa, "Stary");
+    EXPECT_EQ(find_client(ctx, 2)->nazwa_1 + find_client(ctx, 2)->nip_0, "Łódzka Sp.1234567890");
+}
+
+}  // namespace
+}  // namespace vuk::exchange
