@@ -2,6 +2,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
 #include "platform/formats/dbase.h"
+#include "platform/formats/samples.h"
 #include "schema/vuk/dostawcy.h"
 #include "screens/exchange.h"
 
@@ -72,6 +73,32 @@ TEST_F(BranchSync, PullsEachBranchDocumentOnceFromTheFirstDayOn) {
     EXPECT_EQ(target.fakt[1].platnik, 5);
     EXPECT_FALSE(ctx.reread_settings(&Settings::stp).stp_last_syn.empty());
     EXPECT_EQ(formats::read_dbase(ctx.path(stp.stp_se_odb) / "ODBIORCY.DBF").rows.size(), 1u);
+}
+
+TEST_F(BranchSync, SingleRecordsGoOutAppendedAndComeInOnce) {
+    StpSettings& stp = ctx.settings.stp;
+    stp.stp_se_odb = (site.scratch() / "out").make_folder().native();
+    stp.stp_si_odb = (site.scratch() / "in").make_folder().native();
+    add<Odbiorcy>([](auto& client) { client.kod = 5, client.nazwa = "Auto"; });
+    add<Odbiorcy>([](auto& client) { client.kod = 6, client.nazwa = "Łódź", client.system = "VUK"; });
+    syn_online(ctx, "E", "O");
+    syn_online(ctx, "E", "O");
+    const Path out = ctx.path(stp.stp_se_odb) / "QIV_ODB.DBF";
+    EXPECT_EQ(formats::python("from dbfread import DBF\nt = DBF(path, lowernames=True)\nprint(t.encoding)\n"
+                              "for r in t: print(r['kod'], r['nazwa'], r['system'], sep='|')\n",
+                              out),
+              "cp852\n6|Łódź|VUK\n6|Łódź|VUK\n");
+
+    const Path in = ctx.path(stp.stp_si_odb) / "HOX_ODB.DBF";
+    formats::write_dbase(in,
+                         {{Column::number("kod", 6), Column::text("nazwa", 40), Column::text("system", 3)},
+                          {{6, "Inny", "HOX"}, {7, "Żuraw", "HOX"}}},
+                         CodePage::Cp852);
+    syn_online(ctx, "I", "O");
+    EXPECT_FALSE(in.exists());
+    EXPECT_EQ(find_client(ctx, 6)->nazwa, "Łódź");
+    EXPECT_EQ(find_client(ctx, 7)->nazwa + find_client(ctx, 7)->system, "ŻurawHOX");
+    EXPECT_TRUE(ctx.path(stp.stp_si_odb).files().empty());
 }
 
 TEST_F(BranchSync, TheImportFormAddsOnlyTheCodesThatAreMissing) {

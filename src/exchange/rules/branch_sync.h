@@ -55,4 +55,9 @@ void get_hox(const Context& ctx, InvoicingRegister& target, const QString& folde
 void get_vuk(const Context& ctx, InvoicingRegister& target, const QString& folder, const QString& access,
              const QString& branch);
 
+/// Passes single register records between branches: "E" appends the record entered last to the export table of the
+/// kind ("O" clients, "D" suppliers, "P" employees); any other direction adds the records of the import table whose
+/// code the register lacks, and deletes that table.
+void syn_online(Context& ctx, const QString& direction, const QString& kind);
+
 }  // namespace vuk::exchange

@@ -53,6 +53,7 @@ Party register_row(const ImportedParty& party) {
     row.nazwa = party.nazwa, row.nazwa_1 = party.nazwa_1, row.nazwa_2 = party.nazwa_2;
     row.nazwa_3 = party.nazwa_3, row.nazwa_4 = party.nazwa_4;
     row.nip = party.nip, row.nip_0 = cnv_nip(party.nip);
+    row.system = party.system, row.user = party.user, row.data_rej = party.data_rej;
     return row;
 }
 

@@ -10,6 +10,9 @@ struct ImportedParty {
     int kod = 0;
     QString nazwa, nazwa_1, nazwa_2, nazwa_3, nazwa_4;
     QString nip;
+    /// Where the record was entered, by whom and when; given only by the exchange between branches.
+    QString system, user;
+    Date data_rej;
 };
 
 /// The source's register of the kind ("O" clients, "D" suppliers, else employees); nothing when its table cannot be
