@@ -78,6 +78,23 @@ TEST_F(LedgerExport, AMixedSaleBalancesToTheGrosz) {
     EXPECT_EQ(notices.at(0), (Message{"Dekrety zostały wygenerowane...", "Plików: 1"}));
 }
 
+TEST_F(LedgerExport, OneWorkstationExportsAtATime) {
+    books.faktury.push_back(sale(1, 123_d, 23_d, {{"A", "", 1, 100}}));
+    const Context& other = second_workstation().ctx;
+    {
+        const auto busy = other.db.try_lock(other.own_container(), "zof");
+        run();
+        EXPECT_EQ(notices.at(0).text, "Nie mogę wygenerować dekretów, możliwe że robi to właśnie ktoś inny");
+    }
+    {
+        const auto busy = other.db.try_lock(other.own_container(), "zof_rob");
+        run({.sales = true, .cash = true});
+        EXPECT_EQ(notices.at(1).text, "Nie mogę wygenerować dekretów sprzedaży, spróbuj ponownie...");
+        EXPECT_EQ(notices.at(2).text, "Nie było nic nowego do generowania..");
+    }
+    EXPECT_TRUE(books.faktury[0].data_dek.empty());
+}
+
 TEST_F(LedgerExport, EachRowGoesOutOnceUntilItsMarkIsTakenOff) {
     books.faktury.push_back(sale(1, 123_d, 23_d, {{"A", "001", 1, 100}}));
     SaleDocument other = sale(2, 10, 0, {});

@@ -107,6 +107,11 @@ void post_cash(LedgerRun& run, CashEntry& entry, const LedgerDocument& report) {
 }  // namespace
 
 void dekrs(LedgerRun& run, Date first, Date last, const Path& folder) {
+    const auto class_sums_in_use = run.ctx.db.try_lock(run.ctx.own_container(), "zof_rob");
+    if (!class_sums_in_use) {
+        run.ctx.notify({"Nie mogę wygenerować dekretów sprzedaży, spróbuj ponownie...", "Brak dostępu"});
+        return;
+    }
     std::vector<SaleDocument*> documents;
     for (SaleDocument& document : run.books.faktury) documents.push_back(&document);
     std::ranges::stable_sort(documents, [](const SaleDocument* a, const SaleDocument* b) {
