@@ -1,6 +1,8 @@
 #include "exchange/rules/client_files.h"
 
+#include <QFile>
 #include <QHash>
+#include <QUuid>
 
 #include "lib/parties.h"
 #include "lib/texts.h"
@@ -153,8 +155,15 @@ void fexp_ktr(Context& ctx, const QString& kind, const Odbiorcy& party) {
     const bool is_client = kind == PartyKind::Client;
     const QByteArray bytes = party_file(ctx, is_client ? PartyKind::Client : PartyKind::Supplier, party);
     const auto file = [&](int number) { return *folder / ("S" + strzero(number, 7) + (is_client ? ".ODB" : ".DST")); };
+    // The file is written whole under a name that no reader takes, and then given the first free number: a reader
+    // never sees half a file, and no export replaces another's.
+    const Path aside = *folder / ("S" + QUuid::createUuid().toString(QUuid::Id128) + ".tmp");
+    aside.write(bytes);
     int number = ctx.now().seconds_of_day();
-    while (!file(number).create(bytes)) ++number;
+    while (!QFile::rename(aside.native(), file(number).native())) {
+        if (!aside.exists()) throw Failure(Fault::WriteFailed, "Nie można zapisać pliku: " + file(number).native());
+        ++number;
+    }
 }
 
 void fexp_xml(const Context& ctx, int card_number, int client_code) {
