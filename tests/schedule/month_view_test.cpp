@@ -170,3 +170,21 @@ TEST_F(MonthView, PrintsTheMechanicsHoursOfTheMonth) {
 }
 
 }  // namespace vuk::test
+
+#include "kit/sample/sample_site.h"
+
+namespace vuk::test {
+
+using SampleMonthView = WithUser<SampleSiteTest>;
+
+TEST_F(SampleMonthView, TheSampleWorkshopsMonth) {
+    set_rights("R");
+    user.start([&] { screens::main_grafik(ctx, true); });
+    const auto& month = user.find<schedule::MonthGrid>("sh_month").month();
+    int visits = 0;
+    for (const auto& day : month.days) visits += day.count;
+    EXPECT_GT(visits, 0);
+    user.photograph("przyklad");
+}
+
+}  // namespace vuk::test

@@ -1,6 +1,8 @@
 #include "schedule/forms/month/month_grid.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace vuk::schedule {
 
@@ -55,6 +57,20 @@ QPoint MonthGrid::point_of(Date day) const {
 QString MonthGrid::tooltip_at(QPoint point) const {
     const MonthDay* day = day_at(point);
     return day ? day->tooltip.trimmed() : QString();
+}
+
+bool MonthGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return ui::PaintedView::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (std::size_t index = 0; index < month_.days.size(); ++index) {
+        const QRect box = cell_box(int(index));
+        if (!box.contains(help->pos())) continue;
+        const QString tip = month_.days[index].tooltip.trimmed();
+        if (!tip.isEmpty()) QToolTip::showText(help->globalPos(), tip, this, box, 10 * 60 * 1000);
+        return true;
+    }
+    QToolTip::hideText();
+    return true;
 }
 
 void MonthGrid::clicked(Click click, QPoint point) {

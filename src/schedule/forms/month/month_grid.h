@@ -35,6 +35,8 @@ private:
     void paint_heading(QPainter& painter) const;
     void paint_day(QPainter& painter, const MonthDay& day, QRect box) const;
     void clicked(Click click, QPoint point) override;
+    /// A day's list stays shown while the mouse is over the day.
+    bool event(QEvent* event) override;
 
     MonthSchedule month_;
     Date hidden_;

@@ -52,7 +52,8 @@ ui::Item MonthView::search_area() {
                     const QString clipped = QApplication::clipboard()->text();
                     if (clipped.size() < 30) typed_ = clipped;
                 })
-                .on_leave([this] { search_left(); }),
+                .on_leave([this] { search_left(); })
+                .on_enter([this] { search_left(); }),
             button("bt_szukaj", "szukaj", [this] { search_clicked(); })
                 .on_right_click([this, may_rebuild] {
                     if (may_rebuild) search_rebuilding_keys();
