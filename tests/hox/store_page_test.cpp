@@ -149,3 +149,19 @@ TEST_F(StorePageTest, ShowsTheExternalPriceListInItsFormat) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(StorePageTest, AStoreThatIsGoneLeavesThePageEmpty) {
+    add_goods({.index = 1, .book = 5, .available = 5});
+    ctx.glob_mag = 2;
+    store_file(store().warehouse.folder, 2).remove();
+    show_page(screens::store_page(ctx));
+    EXPECT_EQ(user.message().text, "Problemy z otwarciem magazynu...");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_FALSE(user.usable("bt_2"));
+    user.click("bt_1");
+    EXPECT_EQ(user.rows("Grid1"), 1);
+}
+
+}  // namespace vuk::test

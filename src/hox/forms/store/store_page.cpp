@@ -63,7 +63,8 @@ public:
     void activated() override {
         find_usable_slots();
         if (ctx.glob_mag != 0 && slot_exists(ctx, ctx.glob_mag)) {
-            show_slot(ctx.glob_mag);
+            // A store that fails to open leaves the page empty, and the other slots at hand.
+            ui::run_action(this, [this] { show_slot(ctx.glob_mag); });
         } else {
             empty_goods();
             if (ctx.glob_mag != 0) ui::say("Problemy z otwarciem magazynu...", "Nie jest dobrze... :)", 3s);
