@@ -1,5 +1,3 @@
-#include <QXmlStreamReader>
-
 #include "exchange/rules/client_files.h"
 #include "exchange/rules/history_print.h"
 #include "exchange/rules/mechanic_turnover.h"
@@ -12,6 +10,7 @@
 #include "lib/parties.h"
 #include "platform/base/code_page.h"
 #include "platform/formats/excel.h"
+#include "platform/formats/samples.h"
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/jednost.h"
 #include "schema/vuk/obroty.h"
@@ -167,9 +166,14 @@ TEST_F(Outgoing, VehicleXmlIsWellFormed) {
     expect_inside(text, {"<ResultSet>\r\n\t<CUSTOMER CUSTID=\"5\">\r\n\t\t<USERID>ADM</USERID> \r\n",
                          "<FIRSTNAME>Żak  Syn<", "<CITY>Łódź<", "\t\t\t<PRESFUEL>ON        <", "Tipo &lt;S&amp;S&gt;",
                          "\r\n\t\t</PRESENTVEHICLE>\r\n\t</CUSTOMER>\r\n</ResultSet>\r\n"});
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd()) reader.readNext();
-    EXPECT_FALSE(reader.hasError());
+    // The receiving program reads it in its own code page; so does an independent parser.
+    EXPECT_EQ(formats::python("import xml.etree.ElementTree as ET\n"
+                              "root = ET.fromstring(open(path, encoding='cp1250', newline='').read())\n"
+                              "c = root.find('CUSTOMER')\n"
+                              "print(c.get('CUSTID'), c.findtext('FIRSTNAME'), c.findtext('CITY'),\n"
+                              "      c.find('PRESENTVEHICLE').findtext('PRESMODEL'), sep='|')\n",
+                              ctx.path("x:\\wymiana\\000007.xml")),
+              "5|Żak  Syn|Łódź|Tipo <S&S>\n");
 }
 
 TEST_F(Outgoing, TheOlderReceiptAddsVatAndCancelsAnEmptySale) {
