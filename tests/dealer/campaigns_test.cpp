@@ -131,6 +131,10 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     EXPECT_EQ(entry(vins[4]).data_1a, ctx.today());
     EXPECT_EQ(ctx.table<Crm>().count(), 2);  // an envelope leaves no note
 
+    user.click("ch_wyslij");  // the export is switched off, and with it its file's name and folder
+    EXPECT_FALSE(user.usable("bt_eksport"));
+    EXPECT_FALSE(user.usable("pole_folder"));
+    user.click("ch_wyslij");
     user.fill("pole_folder", (site.scratch() / "raporty").native());
     user.click("ch_txt");
     user.click("bt_eksport");

@@ -105,32 +105,39 @@ private:
                 check("ch_crm", "zapisz fakt wydrukowania listu w CRM", note_in_crm_), Stretch{}},
             Row{"Drukuj listy od pozycji:", field("pole_od", from_).width(6),
                 "drukuj kolejnych:", field("pole_ile", how_many_).width(6),
-                button("bt_drukuj", "&Drukuj", [this] { print(); }).enabled_when(has_rows), Stretch{},
-                button("bt_zapamietaj", "zapamiętaj szablon listu i koperty", [this] { save_templates(); }),
+                button("bt_drukuj", "&Drukuj", [this] { print(); }).enabled_when(has_rows), Stretch{}},
+            Row{Stretch{}, button("bt_zapamietaj", "zapamiętaj szablon listu i koperty", [this] { save_templates(); }),
                 check("ch_domyslny", "również jako szablon domyślny", as_default_),
                 button("bt_przywroc", "przywróć szablon domyślny", [this] { restore_templates(); })},
         };
     }
 
+    /// The tick box at its head switches the whole export on or off, so that a list meant only for printing is not
+    /// written to a file by a stray click.
     Item export_box() {
+        const auto sending = [this] { return send_list_; };
         return Group{
+            check("ch_wyslij", "Listę numerów VIN i dane adresowe klientów wyślij do", send_list_),
             "Format pliku",
             Row{check(
                     "ch_txt", "TXT (CSV)", [this] { return format_ == ExportFormat::Text; },
-                    [this](bool on) { format_ = on ? ExportFormat::Text : ExportFormat::Excel; }),
+                    [this](bool on) { format_ = on ? ExportFormat::Text : ExportFormat::Excel; })
+                    .enabled_when(sending),
                 check(
                     "ch_xls", "XLS", [this] { return format_ == ExportFormat::Excel; },
-                    [this](bool on) { format_ = on ? ExportFormat::Excel : ExportFormat::DBase; }),
+                    [this](bool on) { format_ = on ? ExportFormat::Excel : ExportFormat::DBase; })
+                    .enabled_when(sending),
                 check(
                     "ch_dbf", "DBF", [this] { return format_ == ExportFormat::DBase; },
-                    [this](bool on) { format_ = on ? ExportFormat::DBase : ExportFormat::Text; }),
+                    [this](bool on) { format_ = on ? ExportFormat::DBase : ExportFormat::Text; })
+                    .enabled_when(sending),
                 label("lab_format", [this] { return format_name(); }).bold()},
-            Fields{{"Nazwa pliku", field("pole_plik", file_name_).width(40).shown_width(20)},
-                   {"Folder", field("pole_folder", folder_).width(200).shown_width(20)}},
+            Fields{{"Nazwa pliku", field("pole_plik", file_name_).width(40).shown_width(20).enabled_when(sending)},
+                   {"Folder", field("pole_folder", folder_).width(200).shown_width(20).enabled_when(sending)}},
             Row{check("ch_1250", "kodowanie 1250", [] { return true; }).read_only(),
                 check("ch_852", "kodowanie 852", [] { return false; }).read_only()},
             button("bt_eksport", "eksportuj plik z adresami", [this] { export_list(); }).enabled_when([this] {
-                return count() != 0;
+                return send_list_ && count() != 0;
             }),
             Stretch{},
         };
@@ -231,6 +238,7 @@ private:
     bool letters_ = true;
     bool note_in_crm_ = true;
     bool as_default_ = false;
+    bool send_list_ = true;
     int from_ = 0;
     int how_many_ = 0;
     ExportFormat format_ = ExportFormat::DBase;
