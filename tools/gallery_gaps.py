@@ -22,10 +22,11 @@ for path in (root / "reports").rglob("*.html"):
 layouts = {path.stem for path in layout_files} - included
 
 pictured = {path.stem.split("-")[0] for path in (gallery / "forms").glob("*.png")}
-printed = {path.stem for path in (gallery / "reports").glob("*.pdf")}
+# Layouts are looked up whatever the letter case of their names, and the prints are saved in lower case.
+printed = {path.stem.lower() for path in (gallery / "reports").glob("*.pdf")}
 
 missing_forms = sorted(forms - pictured)
-missing_layouts = sorted(layouts - printed)
+missing_layouts = sorted(name for name in layouts if name.lower() not in printed)
 for kind, names in (("forms", missing_forms), ("layouts", missing_layouts)):
     if names:
         print(f"The gallery has no picture of these {len(names)} {kind}: " + ", ".join(names))

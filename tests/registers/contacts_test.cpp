@@ -145,7 +145,7 @@ TEST_F(Contacts, PrintsTheTextsOfTheChosenVariant) {
     print();
     EXPECT_EQ(prints.last().layout, "dr_rodo2");
     EXPECT_TRUE(prints.last().text.contains("Serwisowa zgoda A. Dotyczy także"));
-    EXPECT_EQ(prints.last().data.text("rodo_b1"), ctx.settings.rodo.rodo_b);
+    EXPECT_EQ(prints.last().data.text("rodo_b1"), "");
     user.choose("opt_rodo", "Z");
     print();
     EXPECT_TRUE(prints.last().text.contains("Wzorcowa zgoda A."));

@@ -13,11 +13,6 @@ namespace {
 
 QString cross(bool marked) { return marked ? "X" : ""; }
 
-QString first_filled(const QStringList& texts) {
-    const auto found = std::ranges::find_if(texts, [](const QString& text) { return !is_blank(text); });
-    return found == texts.end() ? QString() : *found;
-}
-
 void set_person(report::Data& data, const Kontakty& person) {
     data.set("rod_imie", person.imie).set("rod_nazwisko", person.nazwisko);
     data.set("rod_tel", person.komorka).set("rod_email", person.e_mail);
@@ -28,12 +23,12 @@ void set_person(report::Data& data, const Kontakty& person) {
     data.set("rod_ct", cross(is_yes(person.zgoda_c))).set("rod_cn", cross(person.zgoda_c == YesNo::No));
 }
 
-/// Where the firm has written no text of its own the general one stands in, so that nobody signs a blank clause.
+/// The program's own texts only: a text that the firm has not written prints as empty, never as another clause.
 void set_firm_texts(report::Data& data, const RodoSettings& texts) {
-    data.set("rodo_info", first_filled({texts.rodo_info_vuk, texts.rodo_info}));
-    data.set("rodo_a1", first_filled({texts.rodo_a1_vuk, texts.rodo_a})).set("rodo_a2", texts.rodo_a2_vuk);
-    data.set("rodo_b1", first_filled({texts.rodo_b1_vuk, texts.rodo_b})).set("rodo_b2", texts.rodo_b2_vuk);
-    data.set("rodo_c1", first_filled({texts.rodo_c1_vuk, texts.rodo_c})).set("rodo_c2", texts.rodo_c2_vuk);
+    data.set("rodo_info", texts.rodo_info_vuk);
+    data.set("rodo_a1", texts.rodo_a1_vuk).set("rodo_a2", texts.rodo_a2_vuk);
+    data.set("rodo_b1", texts.rodo_b1_vuk).set("rodo_b2", texts.rodo_b2_vuk);
+    data.set("rodo_c1", texts.rodo_c1_vuk).set("rodo_c2", texts.rodo_c2_vuk);
 }
 
 void set_general_texts(report::Data& data, const RodoSettings& texts, bool standard) {

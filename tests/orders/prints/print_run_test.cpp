@@ -135,7 +135,13 @@ TEST_F(OrderPapers, TheWholeSetPrintsInItsOrder) {
     order.termin_g.clear();
     options([](ZdrkSettings& s) { s.zdrk_f[km] = s.zdrk_f[kpr] = "X"; });
     ctx.settings.vuk.vuk_rd[1] = "F";
+    ctx.change_settings(&Settings::rodo, [](RodoSettings& texts) { texts.rodo_a1_vuk = "Serwisowa zgoda A."; });
     EXPECT_EQ(print({kpr, km, kt, zg}), "dr_rodo2");
+    // The texts that the firm has not written for this program print as empty, not as the general clauses.
+    const report::Data& consent = prints.last().data;
+    EXPECT_EQ(consent.text("rodo_a1"), "Serwisowa zgoda A.");
+    EXPECT_EQ(consent.text("rodo_info") + consent.text("rodo_b1"), "");
+    EXPECT_FALSE(ctx.settings.rodo.rodo_info.isEmpty());
 }
 
 TEST_F(OrderPapers, TheWorkCardListsWhatTheOrderCopiesLeft) {
