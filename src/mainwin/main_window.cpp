@@ -80,6 +80,7 @@ private:
         pages_.log_out = [this] { log_out(); };
         pages_.point_at_vehicle = [this](int vehicle) { screens::point_at_vehicle(pages_.page("Page1"), vehicle); };
         pages_.turn_to_vehicles = [this] { show_page("Page1"); };
+        pages_.reread_status = [this] { status_ = read_status_line(ctx); };
         pages_.layout(pages_.frame(
             "pg_vuk", {{"Page1", pl_de(machines ? "Urządzenia" : "Pojazdy", "Fahrzeuge"), screens::vehicles_page, true},
                        {"Page2", pl_de("Klienci", "Kunden"), screens::clients_page},

@@ -35,6 +35,7 @@ MainPage& PageFrame::page_of(Slot& slot) {
     slot.page->log_out = [this] { log_out(); };
     slot.page->point_at_vehicle = [this](int vehicle) { point_at_vehicle(vehicle); };
     slot.page->turn_to_vehicles = [this] { turn_to_vehicles(); };
+    slot.page->reread_status = [this] { reread_status(); };
     slot.holder->layout()->addWidget(slot.page);
     slot.page->show();
     return *slot.page;

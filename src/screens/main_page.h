@@ -29,6 +29,8 @@ public:
     /// Makes a card the one that the vehicles page stands on when it is next shown.
     std::function<void(int vehicle)> point_at_vehicle = [](int) {};
     ui::Action turn_to_vehicles = [] {};
+    /// Reads the window's status line again, such as the scanner log's mark, which follows the chosen store.
+    ui::Action reread_status = [] {};
 };
 
 }  // namespace vuk

@@ -70,6 +70,7 @@ public:
             if (ctx.glob_mag != 0) ui::say("Problemy z otwarciem magazynu...", "Nie jest dobrze... :)", 3s);
         }
         external_.reopen();
+        reread_status();
         focus("pole_seek");
     }
 
@@ -101,6 +102,7 @@ private:
 
     void choose(int slot) {
         ctx.glob_mag = slot;
+        reread_status();
         show_slot(slot);
         focus("Grid1");
     }
