@@ -55,6 +55,9 @@ TEST_F(BranchSync, PullsEachBranchDocumentOnceFromTheFirstDayOn) {
     add<Odbiorcy>([](auto& client) { client.kod = 5, client.nazwa = "Auto"; });
 
     InvoicingRegister target;
+    QStringList shown;
+    synchro(ctx, target, [&](const QString& text, auto) { shown << text; });
+    EXPECT_TRUE(shown.isEmpty());
     for (const auto& [mode, administrator, pulled] :
          {std::tuple{2, true, 0}, {3, false, 0}, {3, true, 4}, {1, false, 4}}) {
         stp.stp_syn = mode;
@@ -72,6 +75,9 @@ TEST_F(BranchSync, PullsEachBranchDocumentOnceFromTheFirstDayOn) {
     EXPECT_EQ(service.time_rej, DateTime(Date(2026, 3, 1), 10));
     EXPECT_EQ(target.fakt[1].platnik, 5);
     EXPECT_FALSE(ctx.reread_settings(&Settings::stp).stp_last_syn.empty());
+    synchro(ctx, target, [&](const QString& text, auto) { shown << text; });
+    EXPECT_EQ(shown, QStringList{"C Z E K A J . . . trwa synchronizacja danych"});
+    EXPECT_TRUE(notices.empty());
     EXPECT_EQ(formats::read_dbase(ctx.path(stp.stp_se_odb) / "ODBIORCY.DBF").rows.size(), 1u);
 }
 

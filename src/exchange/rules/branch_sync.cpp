@@ -141,10 +141,10 @@ void syn_exp(const Context& ctx) {
     export_register(ctx, stp.stp_se_prac, "PRAC", ctx.central_employees());
 }
 
-void synchro(Context& ctx, InvoicingRegister& target) {
+void synchro(Context& ctx, InvoicingRegister& target, const Progress& progress) {
     const int mode = ctx.settings.stp.stp_syn;
     if (mode == 0) return;
-    ctx.notify({"C Z E K A J . . . trwa synchronizacja danych", {}});
+    progress("C Z E K A J . . . trwa synchronizacja danych", {});
     if (mode == 1 || mode == 2) syn_exp(ctx);
     if (mode == 1 || (mode == 3 && ctx.user.has(Right::Administrator))) {
         const StpSettings& stp = ctx.settings.stp;

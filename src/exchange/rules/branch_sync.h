@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "exchange/rules/ftp_transfers.h"
 #include "lib/context.h"
 
 namespace vuk::exchange {
@@ -45,8 +46,8 @@ struct InvoicingRegister {
 };
 
 /// One run by `stp_syn`: the registers go out, and the branches' documents come in where the mode and the user's
-/// rights say. The run's time is saved in STP.MEM.
-void synchro(Context& ctx, InvoicingRegister& target);
+/// rights say. The run's time is saved in STP.MEM. `progress` shows the wait notice while it runs.
+void synchro(Context& ctx, InvoicingRegister& target, const Progress& progress = unwatched);
 /// The three registers as whole tables, into the export folders that are set and there.
 void syn_exp(const Context& ctx);
 /// The documents of a branch's warehouse or service program that the register lacks. `access` is not used.
