@@ -6,6 +6,7 @@
 #include "schema/vuk/kody.h"
 #include "schema/vuk/prac.h"
 #include "schema/vuk/schedul.h"
+#include "screens/mainwin.h"
 #include "screens/schedule.h"
 
 namespace vuk::test {
@@ -114,11 +115,23 @@ TEST_F(MonthView, MonthsModesAndFreeDays) {
     EXPECT_FALSE(user.usable("bt_seek"));
     EXPECT_FALSE(user.visible("bt_gr"));
     user.photograph("crm");
+    click_day(today);
+    EXPECT_FALSE(user.is_open("pok_rez"));  // the day's CRM tasks, not its reservations
+    user.switch_to("sched");
     user.click("Command5");
     EXPECT_TRUE(user.visible("bt_dr"));
     EXPECT_EQ(user.text("bt_pok_day"), "Grafik  - dzisiaj");
     user.click("bt_gr");
     EXPECT_EQ(user.text("lab_tytul"), "GRAFIK  -  B");
+    user.click("bt_mies_pl");
+    user.click("bt_pok_day");
+    ASSERT_EQ(user.window(), "pok_rez");
+    EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - mechanicy");
+    user.switch_to("sched");
+    EXPECT_EQ(grid().month().month, 3);  // back on the current month
+
+    user.click("Command4");
+    EXPECT_TRUE(screens::main_window_is_open(ctx));
 }
 
 TEST_F(MonthView, OptionsNeedTheirRightAndTheCalendarCheckAsksFirst) {
