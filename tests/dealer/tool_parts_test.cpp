@@ -134,6 +134,38 @@ TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {
     EXPECT_EQ(ctx.table<Rezerw>().count(), 1);
 }
 
+TEST_F(ToolParts, InsideTheWarehouseProgramItOffersThatProgramsOwnStores) {
+    const Store first = store();
+    first.warehouse.container.file().copy_to(ctx.data_folder / "HOX.DBC");
+    store_file(ctx.data_folder, first.number).parent().make_folder();
+    first.container.file().copy_to(store_file(ctx.data_folder, first.number));
+    (ctx.data_folder / "MAG_05").make_folder();  // a store folder without its data gives no button
+    ctx.glob_sys = "HOX";
+    install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n c4|Filtr|1\r\n");
+    user.start(
+        [this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .vin = vin}); });
+    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
+    user.wait(1s);
+    EXPECT_FALSE(user.visible("bt_mag1"));
+    EXPECT_EQ(user.text("bt_mg1"), strzero(first.number, 2));
+    EXPECT_FALSE(user.visible("bt_mg2"));
+
+    user.right_click("bt_mg1");
+    EXPECT_EQ(user.text("pole_nazwa"), "Magazyn nr: " + strzero(first.number, 2));
+    user.photograph();
+    user.fill("pole_nazwa", "Części MB");
+    user.click("bt_ok");
+    EXPECT_EQ(ctx.stored_settings(&Settings::magazyny, ctx.data_folder).nmg_[first.number], "Części MB");
+
+    user.click("bt_save");
+    const auto lines = ctx.table<Rezerw>().order_by(db::Column::recno()).all();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].magazyn, first.number);
+    // The new item is numbered from the warehouse's own counter, and the first slot's store is left alone.
+    EXPECT_EQ(ctx.stored_settings(&Settings::ind_fir, ctx.data_folder).ind_fir, lines[1].indeks);
+    EXPECT_FALSE(store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).exists());
+}
+
 TEST_F(ToolParts, ACostEstimateReservesNothingAndNewItemsTakeTheNextFreeIndex) {
     ctx.change_settings(
         &Settings::ind_fir, [](IndFirSettings& counter) { counter.ind_fir = 120; },

@@ -1,5 +1,6 @@
 // "Dane z EPC": the parts that the maker's parts catalogue lists for the order's vehicle, priced in a chosen store,
 // into the order as its parts lines with their stock reserved.
+#include "dealer/forms/store_name_form.h"
 #include "dealer/forms/tool_waiting.h"
 #include "dealer/rules/tool_parts.h"
 #include "lib/prices.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr char price_kinds[] = "DH1234567890";
 constexpr int slot_count = 8;
+constexpr int store_button_count = 10;
 
 QString valid_kind(const QString& kind) {
     return kind.size() == 1 && QString(price_kinds).contains(kind) ? kind : QString("D");
@@ -32,12 +34,14 @@ public:
           waiting_(*this, Tool::Parts, request.order, vin_, "czekam na dane z EPC... "),
           kind_(valid_kind(request.price_kind)) {
         set_up_list();
+        if (in_warehouse()) find_stores();
         layout(Column{
             Row{"Numer VIN", field("pole_vin", vin_).read_only().width(17), "Zlecenie",
                 field("pole_zlec", [this] { return strzero(request_.order, 6); }).width(6), Stretch{},
                 waiting_.time_bar("lab_czas")},
             memo("pole_status", waiting_.status).lines(2, true).read_only(),
             slot_buttons(),
+            store_buttons(),
             Row{"Magazyn:", label("lab_mag", [this] { return slot_text(); }).bold(), Stretch{}},
             list_,
             Row{"Oznaczenie:", label("lab_kod", [this] { return shown_.kod_prod(); }).width(20), "Nazwa",
@@ -124,11 +128,60 @@ private:
                     [this, slot] { return slot_usable(slot) ? slot_caption(this->ctx, slot) : QString(); },
                     [this, slot] { choose_slot(slot); })
                     .enabled_when([this, slot] { return slot_usable(slot); })
+                    .visible_when([this] { return !in_warehouse(); })
                     .background(
                         [this, slot] { return slot == ctx.glob_mag ? QColor(150, 220, 150) : ui::colours::usual; }));
         }
         buttons.push_back(Stretch{});
         return Row(buttons);
+    }
+
+    /// Inside the warehouse program the form offers that program's own stores instead of the slots: a button for
+    /// each store of its folder, captioned with the store's number and telling its name; a right click renames it.
+    Item store_buttons() {
+        std::vector<Item> buttons;
+        for (int place = 0; place < store_button_count; ++place) {
+            const auto number = [this, place] { return place < static_cast<int>(stores_.size()) ? stores_[place] : 0; };
+            buttons.push_back(
+                button(
+                    "bt_mg" + str(place + 1), [number] { return strzero(number(), 2); },
+                    [this, number] { choose_store(number()); })
+                    .visible_when([this, number] { return in_warehouse() && number() != 0; })
+                    .tooltip([this, place] { return place < static_cast<int>(names_.size()) ? names_[place] : ""; })
+                    .on_right_click([this, place, number] { names_[place] = mag_name(ctx, number()); })
+                    .background([this, number] {
+                        return store_ && store_->number == number() ? QColor(150, 220, 150) : ui::colours::usual;
+                    })
+                    .small());
+        }
+        buttons.push_back(Stretch{});
+        return Row(buttons);
+    }
+
+    bool in_warehouse() const { return ctx.glob_sys == "HOX"; }
+
+    /// The stores "MAG_01" to "MAG_99" of the warehouse's own folder that hold their data, the first ten of them.
+    void find_stores() {
+        for (int number = 1; number <= 99 && stores_.size() < store_button_count; ++number) {
+            if (!store_file(ctx.data_folder, number).is_file()) continue;
+            stores_.push_back(number);
+            names_.push_back(store_name(ctx, number));
+        }
+    }
+
+    void choose_store(int number) {
+        store_.reset();
+        try {
+            const ui::WaitNotice notice("Inicjowanie magazynu numer: " + str(number) + ", czekaj...");
+            const Warehouse warehouse = open_hox(ctx, ctx.data_folder);
+            store_ = open_mag(ctx, warehouse, number);
+        } catch (const Refusal& refusal) {
+            ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + refusal.message.title);
+            return;
+        }
+        currency_ = external_currency(ctx, *store_);
+        set_title("Dane z EPC (kurs: " + currency_.rate.text(6) + " zł/" + currency_.currency + ")");
+        reprice();
     }
 
     bool slot_usable(int slot) const {
@@ -138,12 +191,22 @@ private:
     }
 
     QString slot_text() const {
+        if (in_warehouse()) {
+            if (!store_) return QString();
+            const auto place = std::ranges::find(stores_, store_->number) - stores_.begin();
+            const QString name = place < std::ssize(names_) ? names_[place] : QString();
+            return name + "   [" + strzero(store_->number, 2) + "]";
+        }
         const int slot = std::max(ctx.glob_mag, 1);
         return ctx.settings.hox.hox_n.value(slot) + "   [" + str(ctx.settings.hox.hox_s.value(slot)) + "-" +
                strzero(ctx.settings.hox.hox_m.value(slot), 2) + "]";
     }
 
     void choose_first_slot() {
+        if (in_warehouse()) {
+            if (!stores_.empty()) choose_store(stores_.front());
+            return;
+        }
         if (ctx.glob_mag == 0) {
             for (int slot = 1; slot <= slot_count && ctx.glob_mag == 0; ++slot)
                 if (slot_usable(slot)) ctx.glob_mag = slot;
@@ -282,6 +345,8 @@ private:
     QString order_kind_ = "S";
     bool provisional_ = false;
     QString damage_code_;
+    std::vector<int> stores_;
+    std::vector<QString> names_;
     ui::Grid<ToolPart> list_{"Grid1"};
 };
 

@@ -123,7 +123,9 @@ ExternalCurrency external_currency(Context& ctx, const Store& store) {
 void match_parts(Context& ctx, const Store& store, const QString& kind, int buyer, std::vector<ToolPart>& parts) {
     ctx.reread_settings(&Settings::cen_zew, store.warehouse.folder);
     const auto external = hox::ExternalPrices::open(ctx);
-    int last_index = hox::last_catalogue_index(ctx);
+    // The warehouse program keeps the counter in its own folder; this program in the folder of the first slot.
+    const Path counter_folder = ctx.glob_sys == "HOX" ? ctx.data_folder : ctx.path(ctx.settings.hox.hox_p[1]);
+    int last_index = ctx.stored_settings(&Settings::ind_fir, counter_folder).ind_fir;
     const int first_last = last_index;
     ctx.write([&](db::Tx& tx) {
         for (ToolPart& part : parts) {
@@ -146,7 +148,9 @@ void match_parts(Context& ctx, const Store& store, const QString& kind, int buye
             part.kwota = (part.ilosc * part.cenas).round(2);
         }
     });
-    if (last_index != first_last) hox::save_last_catalogue_index(ctx, last_index);
+    if (last_index != first_last)
+        ctx.change_settings(
+            &Settings::ind_fir, [&](IndFirSettings& saved) { saved.ind_fir = last_index; }, counter_folder);
 }
 
 int save_parts(Context& ctx, const Store& store, const PartsOrder& order, const std::vector<ToolPart>& parts) {
