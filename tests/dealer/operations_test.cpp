@@ -86,7 +86,8 @@ TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingOrEmptyCode) {
     user.choose("opc_status", "usługa");
     EXPECT_EQ(user.text("pole_rabat"), "100.0");
     user.click("bt_zapisz");
-    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"ROZ01", "UPU"}));
+    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"ROZ01", "upu"}));  // stored as typed
+    EXPECT_TRUE(dealer::find_operation(ctx, "UPU"));
 }
 
 TEST_F(OperationsCatalogue, SearchesCodesThenTexts) {

@@ -83,7 +83,7 @@ private:
     Item details() {
         const auto editing_operation = [this] { return editing_ == Editing::Operation; };
         return Fields{
-            {"Kod", field("pole_kod", operation_, &Operacje::kod).upper().editable_when([this] {
+            {"Kod", field("pole_kod", operation_, &Operacje::kod).editable_when([this] {
                  return editing_ == Editing::Operation && mode() == ui::Mode::New;
              })},
             {"Opis", field("pole_opis1", operation_, &Operacje::opis_1).stretch().editable_when(editing_operation)},
