@@ -304,6 +304,30 @@ TEST_F(BoardTest, TheFirstPagesContactGoesToTheWholeVisit) {
                 ElementsAre("Jan Lis", "Anna Lis", "Anna Lis"));
 }
 
+TEST_F(BoardTest, ItsButtonsOpenTheFormsOfTheOtherModules) {
+    open();
+    user.click("Command9");
+    EXPECT_EQ(user.window(), "vuk_opc");
+    user.press("Esc");
+    user.click("pg_uslugi");
+    user.click("bt_kart");
+    EXPECT_EQ(user.title(), "KARTA MATERIAŁOWA - ZLECENIE NR: 4567");
+    user.press("Esc");
+
+    // The help and the parts requisition stay open beside the board, and each exists once.
+    for (int press = 0; press < 2; ++press) {
+        user.click("Command104");
+        EXPECT_EQ(user.window(), "xol_help");
+        user.switch_to("board");
+        user.click("pg_ogolne");
+        user.click("bt_zam_cz");
+        EXPECT_EQ(user.window(), "zam_cz");
+        user.switch_to("board");
+    }
+    EXPECT_TRUE(user.is_open("xol_help") && user.is_open("zam_cz"));
+    EXPECT_EQ(fresh(order).edycja, "");
+}
+
 TEST_F(BoardTest, ARefusedSaveSaysSoAndShowsWhatIsStored) {
     set_rights("S");
     open();
