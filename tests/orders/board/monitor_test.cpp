@@ -42,6 +42,7 @@ TEST(BandLimitsTest, KeepApart) {
 
 TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     EXPECT_THAT(cell("g2_1"), ElementsAre("C 24.0", "P 20.0", "P 10.0"));
+    EXPECT_EQ(user.cell("g2_1", 2, "Start") + user.cell("g2_1", 2, "Stop"), "");
     EXPECT_THAT(cell("g3_1"), ElementsAre("G 50.0", "B 49.0", "P 26.0"));
     EXPECT_EQ(user.text("p3_1") + user.text("c3_1") + user.text("c4_1"), "P - 1G - 1");
     user.photograph();

@@ -20,7 +20,8 @@ constexpr int shortest_period = 1;
 constexpr int longest_period = 10;
 
 void add_day(List& list, const QString& caption, Date Zlecenia::*day) {
-    list.column(caption, [day](const Zlecenia& order) { return sdat(order.*day); });
+    // A moment not reached yet stays blank rather than showing the dots of an empty date.
+    list.column(caption, [day](const Zlecenia& order) { return (order.*day).empty() ? QString() : sdat(order.*day); });
 }
 
 void add_moment(List& list, const QString& caption, Date Zlecenia::*day, QString Zlecenia::*hour) {
