@@ -1,3 +1,4 @@
+#include "documents/rules/document_print.h"
 #include "documents/rules/view/correction.h"
 #include "documents/rules/view/view_texts.h"
 #include "documents/sale_fixture.h"
@@ -113,6 +114,37 @@ TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     EXPECT_TRUE(prints.last().text.contains("22.71"));
     const Faktury correction = newest();
     expect_opposite(correction, storno(correction));
+}
+
+TEST_F(DocumentViewTest, ACorrectionStatesTheDocumentAsItsInvoiceDid) {
+    request.lines[0].ryczalt = YesNo::Yes;
+    request.lines[0].rbg = 1.5_d;
+    request.second_payer = insurer;
+    request.share = {.plt_typ = ShareType::HalfVatAndOwn, .plt_kwt = 100};
+    const Faktury invoice = sell([](SaleDraft& draft) { draft.summary = true; }).document;
+
+    Correction correction = begin_correction(ctx, invoice, {});
+    OrderLine cheaper = correction.lines[2];
+    cheaper.n_cenar = 30;
+    correct_line(ctx, correction.lines[2], cheaper);
+    const Faktury corrected = register_correction(ctx, correction, {.reason = "Reklamacja"});
+    // Its one summary line per rate stands for the whole invoice, before and after.
+    const OrderLines lines = lines_of(corrected);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].is_flat_rate());
+    EXPECT_EQ(lines[0].rbg, 1.5_d);
+    EXPECT_EQ(corrected.wartosc, -10.50_d);
+    EXPECT_EQ(corrected.typ_plat, ShareType::HalfVatAndOwn);
+    EXPECT_EQ(corrected.platn_2, 0);
+    prints.clear();
+    print_document(ctx, reprint(corrected, lines));
+    const QString page = QString(prints.all().at(0).text).replace(QChar::Nbsp, u' ');
+    EXPECT_TRUE(page.contains("450.00 450.00")) << page;
+    EXPECT_TRUE(page.contains("40.00 30.00")) << page;
+
+    EXPECT_EQ(storno(invoice).platn_2, -100);
+    EXPECT_EQ(refusal_of([&] { register_correction(ctx, begin_correction(ctx, invoice, {}), {.reason = "x"}); }),
+              "Jakoś nie widzę, byś cokolwiek skorygował...");
 }
 
 TEST_F(DocumentViewTest, RefusesWhatMayNotBeCorrected) {

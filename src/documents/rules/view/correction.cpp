@@ -56,10 +56,17 @@ VatTotals negated(const VatTotals& totals) {
     return opposite;
 }
 
-OrderLines written_lines(const Correction& correction, const CorrectionOptions& options) {
+/// The lines whose amounts change, or all of them when the user wants every line.
+OrderLines changed_lines(const Correction& correction, const CorrectionOptions& options) {
     OrderLines lines = correction.lines;
     if (options.corrected_only) std::erase_if(lines, std::not_fn(changes_amounts));
     return lines;
+}
+
+/// A document printed as one summary line keeps all its lines, so that the summary of the correction states the
+/// whole document before and after, as its invoice did.
+OrderLines written_lines(const Correction& correction, const CorrectionOptions& options) {
+    return is_yes(correction.source.zbiorcza) ? correction.lines : changed_lines(correction, options);
 }
 
 Obroty correction_row(const OrderLine& line, int vehicle_card) {
@@ -71,6 +78,9 @@ Obroty correction_row(const OrderLine& line, int vehicle_card) {
     row.n_vat = line.n_vat;
     const bool withdrawn = line.n_ilosc.is_zero() || line.n_cenar.is_zero();
     if (line.typ_oper == LineKind::OutsideService && withdrawn) row.koszt_op = -line.koszt_op;
+    // A flat-rate job is counted in pieces on its correction as on its invoice.
+    row.ryczalt = line.ryczalt;
+    row.rbg = line.rbg;
     return row;
 }
 
@@ -92,6 +102,9 @@ Faktury correction_header(const Context& ctx, const Correction& correction, cons
     header.odbiorca = header.nabywca = source.nabywca;
     header.platnik = net_payer(source);
     header.platnik_2 = vat_payer(source);
+    // The second payer keeps his share of the VAT. His own contribution is a fixed sum that only a storno takes back.
+    header.typ_plat = source.typ_plat;
+    if (correction.is_storno()) header.platn_2 = -source.platn_2;
     header.zbiorcza = yes_no(is_yes(source.zbiorcza));
     header.koszt_usl = -source.koszt_usl;
     for (const auto text : {&Faktury::rodzaj, &Faktury::platnosc, &Faktury::um_ser, &Faktury::rodz_poj,
@@ -212,7 +225,7 @@ VatTotals correction_totals(const Context& ctx, const Correction& correction) {
 
 void require_registrable(const Correction& correction, const CorrectionOptions& options) {
     if (is_blank(options.reason)) throw Refusal("Musisz określić przyczynę korekty...").at("pole_pds");
-    if (std::ranges::none_of(written_lines(correction, options), is_corrected))
+    if (std::ranges::none_of(changed_lines(correction, options), is_corrected))
         throw Refusal("Jakoś nie widzę, byś cokolwiek skorygował...").at("Grid1");
 }
 
