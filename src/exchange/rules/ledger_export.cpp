@@ -75,10 +75,14 @@ void deks_zof(const Context& ctx, InvoicingBooks& books, const ExportPeriod& per
 void deks_zof2(const Context& ctx, InvoicingBooks& books, Date day, const ExportKinds& kinds) {
     const Date today = ctx.today();
     int il_zdj = 0;
-    if (kinds.sales) il_zdj += take_marks_off(books.faktury, day, today);
-    if (kinds.purchases) il_zdj += take_marks_off(books.kst, day, today);
-    if (kinds.cash) il_zdj += take_marks_off(books.opk, day, today);
-    if (kinds.contracts) il_zdj += take_marks_off(books.umz, day, today);
+    const auto dekrs2 = [&] { return take_marks_off(books.faktury, day, today); };
+    const auto dekrz2 = [&] { return take_marks_off(books.kst, day, today); };
+    const auto dekrk2 = [&] { return take_marks_off(books.opk, day, today); };
+    const auto dekru2 = [&] { return take_marks_off(books.umz, day, today); };
+    if (kinds.sales) il_zdj += dekrs2();
+    if (kinds.purchases) il_zdj += dekrz2();
+    if (kinds.cash) il_zdj += dekrk2();
+    if (kinds.contracts) il_zdj += dekru2();
     if (il_zdj == 0) {
         ctx.notify({"Niczego nie zdjąłem, tego dnia nie generowano dekretów..", "To chyba jakieś nieporozumienie"});
         return;
