@@ -3,6 +3,7 @@
 #include "lib/parties.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/samples.h"
+#include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/dostawcy.h"
 #include "screens/exchange.h"
 
@@ -133,6 +134,19 @@ TEST_F(BranchSync, TheImportFormAddsOnlyTheCodesThatAreMissing) {
     EXPECT_EQ(said.at(1).text + said.at(1).title, "Dane zostały pobrane...Nowych rekordów:    1");
     EXPECT_EQ(said.at(2).text + said.at(2).title, "Dane nie zostały pobrane...Nic nowego nie było do pobrania");
     EXPECT_EQ(find_client(ctx, 1)->nazwa, "Stary");
+
+    // From the vehicle-sales program: a person's lines are surname, first name, postcode with town, and address.
+    add<jaq::Odbiorcy>([](auto& client) {
+        client.kod = 3, client.nazwa = "Nowak J.", client.nazwisko = "Nowak", client.imie = "Jan";
+        client.kod_poczt = "90-001", client.miasto = "Łódź", client.adres = "Długa 1";
+    });
+    user.start([&] { screens::imp_ktr(ctx, "O"); });
+    user.fill("pole_folder", ctx.jaq()->file().parent().native());
+    user.click("bt_import");
+    EXPECT_EQ(user.message().title, "Nowych rekordów:    1");
+    const Odbiorcy person = find_client(ctx, 3).value();
+    EXPECT_EQ(QStringList({person.nazwa, person.nazwa_1, person.nazwa_2, person.nazwa_3, person.nazwa_4}),
+              QStringList({"Nowak J.", "Nowak", "Jan", "90-001 Łódź", "Długa 1"}));
     EXPECT_EQ(find_client(ctx, 2)->nazwa_1 + find_client(ctx, 2)->nip_0, "Łódzka Sp.1234567890");
 }
 
