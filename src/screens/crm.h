@@ -31,6 +31,8 @@ struct SalesEvent {
     int central_code = 0;
     /// The record to correct; 0 enters a new one.
     db::RecNo record = 0;
+    /// That record is in our own CRM table rather than the showroom's.
+    bool in_workshop = false;
     /// The record that this one follows up, or minus the client's record number.
     int origin = 0;
     /// `glob_ecrm`: leaving without a save does not ask about a lost sale.

@@ -23,8 +23,6 @@ namespace {
 
 }  // namespace
 
-[[gnu::weak]] void crm_newo(Context&, Date, int, const QString&, int) { unavailable("crm_newo"); }
-[[gnu::weak]] db::RecNo crm_news(Context&, const SalesEvent&) { unavailable("crm_news"); }
 [[gnu::weak]] void pok_stat(Context&, int) { unavailable("pok_stat"); }
 [[gnu::weak]] void dod_list(Context&, const QString&, db::RecNo) { unavailable("dod_list"); }
 [[gnu::weak]] void crm_zad14(Context&, db::RecNo) { unavailable("crm_zad14"); }

@@ -1,0 +1,197 @@
+#include "crm/forms/sales_entry_parts.h"
+
+#include "crm/rules/completion_start.h"
+#include "lib/codes.h"
+#include "lib/crm_texts.h"
+#include "lib/parties.h"
+#include "schema/jaq/pojazdy.h"
+#include "screens/jaq.h"
+#include "screens/registers.h"
+#include "screens/schedule.h"
+
+namespace vuk::crm {
+
+namespace {
+
+std::vector<ui::Option> numbered(const QStringList& captions) {
+    std::vector<ui::Option> options;
+    for (int i = 0; i < captions.size(); ++i) options.emplace_back(i + 1, captions[i]);
+    return options;
+}
+
+}  // namespace
+
+SalesEntryScreen::SalesEntryScreen(Context& ctx, const QString& form, const QString& caption, Entry entry)
+    : Screen(ctx, form, caption), entry_(std::move(entry)) {}
+
+auto SalesEntryScreen::contact_group() -> Item {
+    return Group{
+        "Dane osoby kontaktowej",
+        Row{"Imię i nazwisko", field("pole_osoba", std::as_const(entry_.person)).stretch(), "Telefon",
+            field("pole_tel", std::as_const(entry_.phone)).stretch(),
+            button("bt_kntk", "pokaż", [this] { pick_contact(); }).small().enabled_when([this] {
+                return client_.in_register;
+            })},
+    };
+}
+
+void SalesEntryScreen::pick_contact() {
+    const QString owner = (client_.surname + " " + client_.first_name).trimmed();
+    const auto chosen = screens::get_ktnt(ctx, PartyKind::Client, client_.central, owner);
+    // The list left without a choice leaves no one to call.
+    entry_.person = chosen ? (chosen->person.nazwisko.trimmed() + " " + chosen->person.imie.trimmed()).trimmed() : "";
+    entry_.phone = chosen ? chosen->phone : "";
+}
+
+auto SalesEntryScreen::category_group(int class_boxes) -> Item {
+    std::vector<ui::Option> categories;
+    for (int number = 1; number <= CrmCategory::Count; ++number) {
+        categories.emplace_back(number, number == CrmCategory::Advance ? "wpłata zaliczki" : op_kat(number));
+    }
+    std::vector<ui::Option> kinds{{0, ""}};
+    for (int kind = 1; kind <= 15; ++kind) kinds.emplace_back(kind, kt_kat(kind));
+    std::vector<ui::Option> classes{ui::Option("", "")};
+    for (const QString& text : class_texts(ctx)) classes.emplace_back(text);
+    // Test drives are the showroom's; its vehicles stand beside the category.
+    std::vector<Item> class_row{"Klasa"};
+    for (int i = 0; i < class_boxes; ++i) {
+        class_row.push_back(choice("pole_klasa" + QString::number(i + 1), entry_.classes[i])
+                                .options(classes)
+                                .editable()
+                                .shown_width(7));
+    }
+    class_row.push_back(Stretch());
+    return Group{
+        "Kategoria",
+        Row{radios(
+                "opc_k", [this] { return entry_.category(); },
+                [this](int n) {
+                    entry_.set_category(n);
+                    category_touched_ = true;
+                    category_changed();
+                })
+                .options(categories)
+                .vertical(),
+            Column{
+                choice("cb_kntk", entry_.contact_kind).options(kinds).shown_width(28),
+                check("ch_uzup", "uzupełnienie", entry_.supplement),
+                extra_answers(),
+                Row{"Priorytet", radios("opc_lev", entry_.priority)
+                                     .options(numbered({"1 - niski", "2 -", "3 -", "4 -", "5 - wysoki"}))},
+                Row{"Dotyczy", radios("opc_dot", entry_.concerns)
+                                   .options(numbered({"Produkt", "Obsługa", "Jakość usługi", "Inne"}))},
+                Row{label("lab_jak",
+                          [this] {
+                              if (entry_.category() == CrmCategory::Complaint) return QString("Źródło:");
+                              return QString(category_touched_ ? "Sposób:" : "Sposób");
+                          }),
+                    radios("opc_jak", entry_.channel)
+                        .options(numbered({"telefon", "e-mail, fax", "poczta", "callcenter", "osobiście"}))},
+                Row(class_row),
+                Stretch(),
+            }},
+    };
+}
+
+auto SalesEntryScreen::vehicle_group() -> Item {
+    return Group{
+        "Jazda testowa",
+        Row{"Pojazd",
+            field("pole_pozycja", std::as_const(entry_.vehicle))
+                .width(6)
+                .blank_zero()
+                .picker("bt_poj", [this] { pick_vehicle(); }),
+            field("pole_poj_opis", std::as_const(entry_.vehicle_description)).stretch()},
+        Row{check("ch_j", "właściwa jazda", entry_.real_drive).on_change([this] {
+                entry_.confirm_date = !entry_.real_drive;
+            }),
+            check("ch_pj", "potwierdzenie terminu", entry_.confirm_date).on_change([this] {
+                entry_.real_drive = !entry_.confirm_date;
+            }),
+            check("ch_vip", "VIP", entry_.vip).on_change([this] {
+                if (entry_.vip) entry_.flagged = false;
+            }),
+            check("ch_lewus", "@", entry_.flagged).on_change([this] {
+                if (entry_.flagged) entry_.vip = false;
+            }),
+            Stretch()},
+    };
+}
+
+void SalesEntryScreen::pick_vehicle() {
+    entry_.vehicle = screens::poj_graf(ctx, entry_.due()).value_or(0);
+    entry_.vehicle_description.clear();
+    const auto showroom = ctx.jaq();
+    if (entry_.vehicle == 0 || !showroom || !showroom->has_table("pojazdy")) return;
+    const auto found = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {entry_.vehicle}).first();
+    if (!found) return;
+    entry_.vehicle_description = found->model.trimmed() + " " + found->wersja.trimmed();
+    entry_.classes[0] = cnv_kls(ctx, found->klasa.left(3));
+}
+
+auto SalesEntryScreen::due_group(bool date_free) -> Item {
+    const auto open = [this] { return !entry_.locked(); };
+    std::vector<ui::Option> quick{{0, "dziś"},    {1, "jutro"},    {3, "3 dni"},     {7, "tydzień"},
+                                  {14, "14 dni"}, {30, "miesiąc"}, {180, "pół roku"}};
+    return Group{
+        Row{"Termin:",
+            field(
+                "pole_termin", [this] { return entry_.due(); },
+                [this](Date day) {
+                    entry_.set_due(day);
+                    due_changed();
+                })
+                .editable_when([open, date_free] { return date_free && open(); })
+                .picker(
+                    "bt_kal", [this] { pick_day(); }, [open, date_free] { return date_free && open(); }),
+            field(
+                "pole_terming", [this] { return entry_.due_hour(); },
+                [this](const QString& hour) { entry_.type_due_hour(hour); })
+                .time()
+                .editable_when(open),
+            "Czas", field("pole_czas", entry_.minutes).width(4).unit("min"), Stretch()},
+        box(Row{"Termin",
+                radios("opc_d", quick_days_,
+                       [this](int days) {
+                           quick_days_ = days;
+                           entry_.set_due(ctx.today() + days);
+                           due_changed();
+                       })
+                    .options(quick)
+                    .enabled_when(open),
+                Stretch()})
+            .visible_when([date_free] { return date_free; }),
+        Row{duration_button("15 min", 15), duration_button("30 min", 30), duration_button("1h", 60),
+            duration_button("2h", 120), duration_button("3h", 180), duration_button("4h", 240),
+            duration_button("6h", 360), button("bt_plus_h", "+ 1h", [this] { entry_.minutes += 60; }).small(),
+            button("bt_plus_d", "+ 1doba", [this] { entry_.minutes += 1440; }).small(), Stretch()},
+        Row{"Czas trwania", label("licz_do", [this] { return entry_.end_text(); }), Stretch()},
+    };
+}
+
+ui::Button& SalesEntryScreen::duration_button(const QString& caption, int minutes) {
+    return button("bt_" + QString::number(minutes), caption, [this, minutes] { entry_.minutes = minutes; }).small();
+}
+
+void SalesEntryScreen::pick_day() {
+    const auto day = screens::kalend(
+        ctx, {.from = entry_.due(), .days = 90, .owner_kind = "P", .owner = entry_.responsible(), .pick_day = true});
+    if (!day) return;
+    entry_.set_due(*day);
+    due_changed();
+}
+
+auto SalesEntryScreen::text_group() -> Item {
+    const auto open = [this] { return !entry_.locked(); };
+    const auto drive = [this] {
+        return entry_.category() == CrmCategory::TestDrive && ctx.glob_sys == CrmSource::VehicleSales;
+    };
+    // The test drive's box is half as high, so that the drive's controls have room.
+    return Group{"Treść zadania",
+                 ui::grow(memo("pole_zadanie", entry_.text).lines(6).editable_when(open).visible_when([drive] {
+                     return !drive();
+                 })),
+                 memo("pole_zadanie_j", entry_.text).lines(3).editable_when(open).visible_when(drive)};
+}
+
+}  // namespace vuk::crm

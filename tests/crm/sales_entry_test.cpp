@@ -1,0 +1,156 @@
+#include "crm/rules/sales_entry.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/codes.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/schedul.h"
+#include "schema/vuk/kontakty.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/crm.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct SalesEntry : ScreenTest {
+    SalesEntry() {
+        ctx.glob_sys = "JAQ";
+        ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
+        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        jaq::Odbiorcy client;
+        client.kod = 5, client.kart_cent = 50, client.nazwisko = "Nowak", client.imie = "Jan";
+        client.nazwisko2 = "Nowak", client.imie2 = "Anna", client.telefon2 = "22 1", client.komorka2 = "600";
+        insert(client);
+        add<Odbiorcy>([](auto& card) { card.kod = 50, card.nazwa_1 = "Nowak Jan", card.nazwa_2 = "Polna 1"; });
+        ctx.settings.grf.grf_nrp[2] = 44;
+        ctx.settings.grf.grf_donr[11] = 21;
+        ctx.settings.grf.grf_dor_names[11] = "Piotr Wrona";
+    }
+    crm::Entry draft(Date day, const QString& hour, int minutes) {
+        crm::Entry entry = crm::Entry::new_for(ctx, 0);
+        entry.set_due(day);
+        entry.set_due_hour(hour);
+        entry.minutes = minutes;
+        return entry;
+    }
+    crm::SalesClient client() const { return crm::sales_client(ctx, 5, 50); }
+    std::vector<jaq::Crm> showroom_rows() const { return ctx.jaq()->table<jaq::Crm>().all(); }
+    std::vector<jaq::Schedul> drive_rows() const { return ctx.jaq()->table<jaq::Schedul>().all(); }
+};
+
+}  // namespace
+
+TEST_F(SalesEntry, TheClientComesFromTheShowroomsFileAndTheRegister) {
+    const crm::SalesClient found = client();
+    EXPECT_EQ(found.surname + "|" + found.first_name + "|" + found.register_lines, "Nowak|Jan|Nowak Jan\nPolna 1");
+    EXPECT_EQ(crm::showroom_description(found), "Nowak  Jan");
+    crm::Entry entry = draft(ctx.today(), "12:00", 15);
+    crm::take_sales_client(ctx, entry, found);
+    EXPECT_EQ(entry.person + "|" + entry.phone, "Anna Nowak|22 1; 600");  // the file's second person, first name first
+    add<Kontakty>([](auto& person) {
+        person.rodzaj = "O", person.kod = 50, person.imie = "Olga", person.nazwisko = "Nowak", person.telefon = "9";
+    });
+    crm::take_sales_client(ctx, entry, found);
+    EXPECT_EQ(entry.person + "|" + entry.phone, "Olga Nowak|9; ");
+}
+
+TEST_F(SalesEntry, ASalesmansTaskNeedsAClientThenTheSalesmansNumber) {
+    user.start([this] { screens::crm_newo(ctx, Date(2026, 5, 14)); });
+    EXPECT_EQ(user.text("pole_terming") + "|" + user.text("pole_czas"), "12:00|15");
+    EXPECT_EQ(user.text("lab_prac"), "");
+    EXPECT_FALSE(user.usable("bt_5"));  // four salesmen in use
+    user.click("bt_zap");
+    EXPECT_EQ(user.message().text, "Wskaż kontrahenta, którego dotyczy zadanie...");
+    user.close();
+
+    crm::Entry entry = draft(Date(2026, 5, 14), "12:00", 15);
+    EXPECT_THROW(crm::save_sales_task(ctx, entry, client()), Refusal);  // nobody's number
+    entry.employee = 21, entry.set_due_hour("27:80");
+    EXPECT_THROW(crm::save_sales_task(ctx, entry, client()), Refusal);  // no time of day
+    EXPECT_TRUE(showroom_rows().empty());
+}
+
+TEST_F(SalesEntry, TheDayViewOfAGroupBSalesmanChoosesHim) {
+    ctx.settings.grf.grf_dor[2] = 4;
+    user.start([this] { screens::crm_newo(ctx, Date(2026, 5, 14), 11, "14:30", 45); });
+    EXPECT_EQ(user.text("bt_3"), "Piotr Wrona   [21]");
+    EXPECT_EQ(user.text("licz_do"), "do: 2026.05.14 15:15");
+    user.photograph();
+}
+
+TEST_F(SalesEntry, ATestDriveOverMidnightIsBookedInPiecesOfTheShowroomsSchedule) {
+    crm::Entry entry = draft(Date(2026, 5, 14), "23:30", 60);
+    entry.employee = 21, entry.employee_name = "Piotr Wrona";
+    entry.set_category(CrmCategory::TestDrive);
+    entry.vehicle = 44, entry.vehicle_description = "Corsa 1.2", entry.text = "jazda";
+    const Crm task = crm::save_sales_task(ctx, entry, client());
+    EXPECT_EQ(task.status + task.system + task.przeznacz + task.ktr_opis, "NEWJAQJAQNowak  Jan");
+    EXPECT_TRUE(task.tresc.startsWith("Corsa 1.2\n\nod: 2026.05.14 23:30:00 do: 2026.05.15 00:30:00\n"));
+    EXPECT_EQ(task.sub_kat * 10000 + task.pracownik, 10021);
+    EXPECT_EQ(task.wizyta, entry.booking_code());
+    const auto rows = drive_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].godzina + QString::number(rows[0].czas) + rows[1].godzina + QString::number(rows[1].czas),
+              "23:302900:0129");
+    EXPECT_EQ(rows[0].kln_opis + "|" + QString::number(rows[0].pracownik), "Nowak Jan|2");
+    EXPECT_EQ(rows[1].opis, "Jazda testowa-użyczenie pojazdu (2026.05.14 23:30 - 2026.05.15 00:30)");
+
+    crm::Entry confirm = draft(Date(2026, 5, 15), "10:00", 30);
+    confirm.employee = 21, confirm.set_category(CrmCategory::TestDrive), confirm.vehicle = 44;
+    confirm.real_drive = false, confirm.confirm_date = true;
+    const Crm plain = crm::save_sales_task(ctx, confirm, client());
+    EXPECT_EQ(plain.sub_kat, 0);
+    EXPECT_TRUE(plain.wizyta.isEmpty());
+    EXPECT_EQ(drive_rows().size(), 2u);
+}
+
+TEST_F(SalesEntry, AnEventOfNowIsDoneAndAskedToBeFollowedUp) {
+    db::RecNo follow = 1;
+    user.start([&] { follow = screens::crm_news(ctx, {.client = 5, .central_code = 50}); });
+    EXPECT_TRUE(user.checked("ch_juz"));
+    EXPECT_EQ(user.text("pole_osoba"), "Anna Nowak");
+    user.type("pole_zadanie", "rozmowa");
+    user.photograph();
+    user.click("bt_zap");
+    ASSERT_EQ(showroom_rows().size(), 1u);
+    const Crm done = showroom_rows()[0];
+    EXPECT_EQ(done.status + "|" + done.tresc_kon + "|" + done.kat_opis, "OLD|rozmowa|kontakt -");
+    EXPECT_EQ(done.time_kon, done.time_rej);
+    EXPECT_EQ(done.prac_kon * 100 + done.pracownik, 707);
+    EXPECT_EQ(follow, done.recno);
+}
+
+TEST_F(SalesEntry, AServiceVisitGoesToTheWorkshopUnderTheCentralCode) {
+    crm::Entry entry = draft(Date(2026, 5, 20), "09:00", 15);
+    entry.set_category(CrmCategory::ServiceVisit);
+    crm::SalesSide side{client(), true};
+    const Crm saved = crm::save_sales_event(ctx, entry, side);
+    EXPECT_EQ(saved.kontrahent * 1000 + saved.kontr_lok, 50005);
+    EXPECT_EQ(saved.ktr_opis, "Nowak Jan\nPolna 1");
+    EXPECT_EQ(ctx.table<Crm>().all().size(), 1u);
+    EXPECT_TRUE(showroom_rows().empty());
+}
+
+TEST_F(SalesEntry, ACorrectionShowsAndKeepsTheStoredValues) {
+    jaq::Crm row;
+    row.status = "NEW", row.kontrahent = 5, row.termin = Date(2026, 5, 20), row.termin_g = "16:45", row.czas = 90;
+    row.kategoria = CrmCategory::Offer, row.sub_kat = 1, row.kat_opis = "oferta - uzupełnienie";
+    row.tresc = "oferta A4", row.pracownik = 9, row.prac_opis = "Adam Kot", row.klasa_1 = "KL1";
+    row.kontr_kat = "K1", row.time_rej = DateTime(Date(2026, 5, 1), 8);
+    const jaq::Crm stored = insert(row);
+    user.start([&] { screens::crm_news(ctx, {.client = 5, .central_code = 50, .record = stored.recno}); });
+    EXPECT_EQ(user.text("pole_terming") + "|" + user.text("pole_czas") + "|" + user.text("pole_zadanie"),
+              "16:45|90|oferta A4");
+    EXPECT_EQ(user.text("lab_kto"), "Adam Kot");
+    user.type("pole_zadanie", "oferta A5");
+    user.click("bt_zap");
+    const Crm after = showroom_rows().at(0);
+    EXPECT_EQ(after.termin_g + "|" + after.tresc + "|" + after.kat_opis + "|" + after.prac_opis + "|" + after.kontr_kat,
+              "16:45|oferta A5|oferta - uzupełnienie|Adam Kot|K1");
+    EXPECT_EQ(after.czas * 100 + after.pracownik, 9009);
+    EXPECT_EQ(after.time_rej, stored.time_rej);
+    EXPECT_EQ(after.user_upd, "EWA");
+}
+
+}  // namespace vuk::test
