@@ -1,0 +1,115 @@
+#include "crm/rules/thank_you.h"
+
+#include "crm/rules/day_bar.h"
+#include "crm/rules/records.h"
+#include "lib/codes.h"
+#include "lib/parties.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/pojazdy.h"
+
+namespace vuk::crm {
+
+namespace {
+
+constexpr int thank_you_kind = 14;
+constexpr int days_after_order = 7;
+
+std::optional<jaq::Odbiorcy> showroom_client(const Context& ctx, int code) {
+    const auto showroom = ctx.jaq();
+    if (!showroom || !showroom->has_table("odbiorcy")) return std::nullopt;
+    return showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
+}
+
+QString joined(std::initializer_list<QString> parts) {
+    QStringList kept;
+    for (const QString& part : parts) kept << part.trimmed();
+    return kept.join(' ');
+}
+
+}  // namespace
+
+void set_thank_you_client(const Context& ctx, ThankYou& task, int client) {
+    task.client = client;
+    task.central = 0;
+    task.client_description.clear();
+    if (const auto found = showroom_client(ctx, client)) {
+        task.client_description =
+            QStringList{joined({found->nazwisko, found->imie}), joined({found->kod_poczt, found->miasto}),
+                        found->adres.trimmed(), found->nip.trimmed()}
+                .join('\n');
+        task.central = found->kart_cent;
+    }
+    if (task.central == 0) return;
+    if (const auto card = find_client(ctx, task.central)) {
+        task.client_description = QStringList{joined({card->nazwa_1, card->nazwa_2}),
+                                              joined({card->nazwa_3, card->nazwa_4}), card->nip.trimmed()}
+                                      .join('\n');
+    }
+}
+
+ThankYou thank_you_for(const Context& ctx, const Crm& order) {
+    ThankYou task;
+    set_thank_you_client(ctx, task, order.kontrahent);
+    task.person = order.osoba;
+    task.phone = order.tel_osoba;
+    task.vehicle = order.zlecenie;
+    task.employee = order.pracownik;
+    task.classes = {order.klasa_1, order.klasa_2, order.klasa_3, order.klasa_4};
+    task.due = order.termin.empty() ? Date() : order.termin + days_after_order;
+    return task;
+}
+
+QString sale_vehicle_description(const Context& ctx, int vehicle) {
+    const auto showroom = ctx.jaq();
+    if (vehicle == 0 || !showroom || !showroom->has_table("pojazdy")) return {};
+    const auto found = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {vehicle}).first();
+    if (!found) return {};
+    return found->marka.trimmed() + " \n" + joined({found->model, found->wersja});
+}
+
+QString employee_two_lines(const Context& ctx, int employee) {
+    const auto found = find_central_employee(ctx, employee);
+    if (!found) return {};
+    return found->imie.trimmed() + " \n" + found->nazwisko.trimmed();
+}
+
+Crm save_thank_you(Context& ctx, const ThankYou& task) {
+    if (task.client == 0 || task.employee == 0 || task.vehicle == 0) {
+        throw Refusal("Dane niekompletne, rejestracja nie ma sensu...", "Nic  z tego....", 4s);
+    }
+    const auto table = own_crm(ctx);
+    if (!table) throw Refusal("Brak dostępu do tabeli CRM programu sprzedaży...", "Nic z tego...", 4s);
+    Crm row;
+    row.prac_rej = ctx.user.has_prac;
+    row.kontrahent = row.kontr_lok = task.client;
+    if (const auto found = showroom_client(ctx, task.client)) row.ktr_opis = joined({found->nazwisko, found->imie});
+    row.kontr_cen = task.central;
+    row.system = CrmSource::VehicleSales;
+    row.status = CrmStatus::ToDo;
+    row.typ_kontr = PartyKind::Client;
+    row.osoba = task.person;
+    row.tel_osoba = task.phone;
+    row.tresc = task.text;
+    row.termin = task.due;
+    row.termin_g = task.due_hour;
+    row.czas = 15;
+    row.przeznacz = CrmDestination::VehicleSales;
+    row.pracownik = task.employee;
+    if (const auto employee = find_central_employee(ctx, task.employee)) {
+        row.prac_opis = joined({employee->nazwisko, employee->imie});
+    }
+    row.kategoria = CrmCategory::Contact;
+    row.sub_kat = thank_you_kind;
+    row.kat_opis = "Kontakt, podziękow. za zamów.";
+    row.priorytet = "3";
+    row.dotyczy = "1";
+    row.klasa_1 = task.classes[0].left(3).toUpper();
+    row.klasa_2 = task.classes[1].left(3).toUpper();
+    row.klasa_3 = task.classes[2].left(3).toUpper();
+    row.klasa_4 = task.classes[3].left(3).toUpper();
+    row.jak_out = "3";
+    row.zlecenie = task.vehicle;
+    return ctx.write([&](db::Tx& tx) { return add_record(ctx, tx, *table, row, ctx.now()); });
+}
+
+}  // namespace vuk::crm
