@@ -5,6 +5,7 @@
 #include "crm/forms/service_list.h"
 #include "crm/rules/columns.h"
 #include "crm/rules/lists.h"
+#include "crm/rules/service_card.h"
 #include "screens/crm.h"
 #include "screens/jaq.h"
 
@@ -36,7 +37,7 @@ public:
             ui::grow(list_),
             Row{"Kontrahent", field("pole_kl", [this] { return selected().kontrahent; }).width(6),
                 button("bt_kkl", "Karta &klienta", [this] { client_card(); }).enabled_when([this] {
-                    return selected().kontrahent != 0;
+                    return has_client_card(selected());
                 }),
                 Stretch()},
             detail_,
@@ -91,8 +92,8 @@ private:
     }
 
     void client_card() {
-        if (selected().kontrahent == 0) return;
-        show_client_card(ctx, selected().kontrahent);
+        if (!has_client_card(selected())) return;
+        screens::crm_k_kl(ctx, selected().kontrahent);
         rebuild();
     }
 

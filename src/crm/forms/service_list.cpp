@@ -7,6 +7,7 @@
 #include "crm/rules/columns.h"
 #include "crm/rules/lists.h"
 #include "crm/rules/records.h"
+#include "crm/rules/service_card.h"
 #include "lib/dates.h"
 #include "lib/parties.h"
 #include "schema/vuk/faktury.h"
@@ -109,7 +110,7 @@ private:
             Row{"Kontrahent", field("pole_kl", [this] { return current_or_blank().kontrahent; }).width(6).blank_zero(),
                 button("Command4", "?", [this] { search_client(); }).small().tooltip("wybierz klienta")},
             Row{button("bt_kkl", "Karta k&lienta", [this] { client_card(); }).enabled_when([this] {
-                    return current_or_blank().kontrahent != 0;
+                    return has_client_card(current_or_blank());
                 }),
                 button("bt_det", "? (dokument)", [this] { source_document(); }).enabled_when([this] {
                     return has_document();
@@ -184,8 +185,8 @@ private:
 
     void client_card() {
         const auto row = detail_.record();
-        if (!row || row->kontrahent == 0) return;
-        show_client_card(ctx, row->kontrahent);
+        if (!row || !has_client_card(*row)) return;
+        screens::crm_k_kl(ctx, row->kontrahent);
         follow(row->recno);
     }
 
