@@ -164,6 +164,15 @@ TEST_F(LabourImports, ServicePackagesKeepTheirRangeAndPolishNames) {
     EXPECT_EQ(std::tie(rows[1].typ_rek, rows[1].ilosc, rows[1].operacja), std::tuple("U", 1, "000001"));
     EXPECT_EQ(std::tie(rows[2].typ_rek, rows[2].ilosc, rows[2].kod_bis), std::tuple("T", 2.5_d, "A123"));
     EXPECT_EQ(rows[3].baum_od, "");  // a new package forgets the range
+
+    (folder / "mbpak.txt").write((lines[0] + "\r\n" + lines[1] + QChar(0) + "\r\n").toUtf8());
+    try {
+        dealer::import_packages(ctx, folder);
+        ADD_FAILURE() << "a bad line was taken";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.message.text, "Błędny wiersz nr 2 w pliku mbpak.txt - dane nie zostały zmienione...");
+    }
+    EXPECT_EQ(ctx.table<Pakiety>().count(), 4);
 }
 
 TEST_F(LabourImports, ThePackagesPageHidesRepeatedRowsAndTheImportWantsAnAdministrator) {

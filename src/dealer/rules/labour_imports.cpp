@@ -30,16 +30,6 @@ formats::Columns line_layout(const db::TableDef& table) {
     return columns;
 }
 
-/// Control characters mean that the file is not the text it should be.
-bool is_bad_line(const QString& line) {
-    return std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
-}
-
-[[noreturn]] void refuse_line(const Path& file, int number) {
-    throw nothing_doing("Błędny wiersz nr " + str(number) + " w pliku " + file.name() +
-                        " - dane nie zostały zmienione...");
-}
-
 struct FileShare {
     const ProgressReport& progress;
     int first = 0;
@@ -60,7 +50,7 @@ void refill(db::Tx& tx, const Context& ctx, const Path& file, const FileShare& s
     formats::LineReader reader(file);
     while (const auto line = reader.next()) {
         if (line->trimmed().isEmpty()) continue;
-        if (is_bad_line(*line)) refuse_line(file, reader.line_number());
+        check_line(file, reader.line_number(), *line);
         R row;
         filler.fill(row, formats::cut_fixed_width(*line, columns));
         tx.insert(table, row);
@@ -140,6 +130,12 @@ void add_times(db::Tx& tx, const Context& ctx) {
 }
 
 }  // namespace
+
+void check_line(const Path& file, int number, const QString& line) {
+    if (std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; })) return;
+    throw nothing_doing("Błędny wiersz nr " + str(number) + " w pliku " + file.name() +
+                        " - dane nie zostały zmienione...");
+}
 
 QString import_standard(const QString& typed) {
     const QString standard = typed.trimmed().toUpper();

@@ -12,6 +12,10 @@ namespace vuk::dealer {
 /// Told the share of the work done, in percent.
 using ProgressReport = std::function<void(int percent)>;
 
+/// Refuses a line that holds a control character, since the file is then not the text it should be; the refusal
+/// names the line's number and the file.
+void check_line(const Path& file, int number, const QString& line);
+
 /// "P", "M" or "X" for none.
 QString import_standard(const QString& typed);
 

@@ -53,8 +53,9 @@ int import_packages(Context& ctx, const Path& folder, const ProgressReport& prog
         QString package;
         Pakiety remembered;
         while (const auto read = reader.next()) {
-            const PackageLine line(cut_line(*read));
             if (read->trimmed().isEmpty()) continue;
+            check_line(file, reader.line_number(), *read);
+            const PackageLine line(cut_line(*read));
             if (packages == 0 || line.package() != package) {
                 package = line.package();
                 remembered = Pakiety();
