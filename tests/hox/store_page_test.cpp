@@ -148,6 +148,31 @@ TEST_F(StorePageTest, ShowsTheExternalPriceListInItsFormat) {
     EXPECT_FALSE(user.usable("pole_seek2"));
 }
 
+TEST_F(StorePageTest, TheWholeExternalPriceListCanBeBrowsed) {
+    using formats::Column;
+    const Path folder = site.scratch();
+    std::vector<formats::Record> rows;
+    for (int part = 999; part >= 0; --part)
+        rows.push_back({"P" + strzero(part, 3), "Część " + str(part), 1_d, 0_d, Decimal(part), 0_d});
+    formats::write_dbase(folder / "DUZY.DBF", {{Column::text("kod_prod", 20), Column::text("nazwa", 40),
+                                                Column::number("cena_t", 10, 2), Column::number("cena_g", 10, 2),
+                                                Column::number("cena", 10, 2), Column::number("rabat", 5, 2)},
+                                               rows});
+    (folder / "DUZY.IDX").write(QByteArray());
+    ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
+        link.hox_zpth = folder.native();
+        link.hox_zplk = "DUZY";
+        link.hox_zfrm = "U";
+    });
+    show_page(screens::store_page(ctx));
+    EXPECT_EQ(user.rows("Grid2"), 1000);
+    EXPECT_EQ(user.cell("Grid2", 999, "Nazwa"), "Część 999");
+    user.type("pole_seek2", "p5");
+    EXPECT_EQ(user.current("Grid2", "Oznaczenie"), "P500");
+    user.type("pole_seek2", "P998");
+    EXPECT_EQ(user.current("Grid2", "Cena det."), "998.00");
+}
+
 }  // namespace vuk::test
 
 namespace vuk::test {

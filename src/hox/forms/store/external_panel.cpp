@@ -6,9 +6,9 @@ namespace vuk::hox {
 
 namespace {
 
-/// The grid shows this many rows of the list at a time, from a few before the one sought.
-constexpr int window_rows = 300;
-constexpr int rows_before = 40;
+/// Records are read this many at a time, and this many pages are kept.
+constexpr int page_rows = 120;
+constexpr std::size_t pages_kept = 8;
 
 }  // namespace
 
@@ -40,35 +40,52 @@ void ExternalPanel::reopen() {
     caption_ = "Cennik zewnętrzny";
     table_columns_ = prices_->read(0, 0).columns;
     layout_ = external_layout(format_);
+    pages_ = std::make_shared<Pages>(*prices_, table_columns_.size());
     set_up_columns();
-    show_from(prices_->size() > 0 ? std::optional<int>(0) : std::nullopt);
+    // The whole list can be browsed: a row costs only its place until it is shown.
+    std::vector<Entry> rows(prices_->size());
+    for (int place = 0; place < prices_->size(); ++place) rows[place].place = place;
+    list_.set_rows(std::move(rows));
+}
+
+const formats::Record& ExternalPanel::Pages::record(int place) {
+    const int page = place / page_rows;
+    auto found = read_.find(page);
+    if (found == read_.end()) {
+        if (read_.size() >= pages_kept) read_.clear();
+        formats::Table table;
+        try {
+            table = prices_.read(page * page_rows, page_rows);
+        } catch (const Failure&) {
+            // Replaced meanwhile: the next showing of the page reads the new file.
+        }
+        found = read_.emplace(page, std::move(table)).first;
+    }
+    const auto& rows = found->second.rows;
+    const int at = place - page * page_rows;
+    return at < static_cast<int>(rows.size()) && rows[at].size() == blank_.size() ? rows[at] : blank_;
 }
 
 void ExternalPanel::set_up_columns() {
     const formats::Table shape{table_columns_, {}};
     for (const ExternalColumn& column : layout_) {
-        auto& added = list_.column(
-            column.caption, [shape, column](const Entry& row) { return external_value(shape, row.values, column); });
+        auto& added = list_.column(column.caption, [shape, column, pages = pages_](const Entry& row) {
+            return external_value(shape, pages->record(row.place), column);
+        });
         if (column.field == "nazwa") added.stretch();
         if (column.kind == ExternalColumn::Kind::GrossPrice) added.right();
+        // A number keeps the decimals of its field, and stands to the right.
+        const auto field = formats::find_column(table_columns_, column.field);
+        if (column.kind == ExternalColumn::Kind::Field && field &&
+            table_columns_[*field].type == formats::Column::Type::Number)
+            added.right().decimals(table_columns_[*field].decimals);
     }
 }
 
 void ExternalPanel::search() {
-    if (prices_) show_from(prices_->seek(sought_));
-}
-
-void ExternalPanel::show_from(std::optional<int> place) {
-    if (!place) {
-        list_.select_none();
-        return;
-    }
-    const int first = std::max(0, *place - rows_before);
-    const formats::Table table = prices_->read(first, window_rows);
-    std::vector<Entry> rows;
-    for (int at = 0; at < static_cast<int>(table.rows.size()); ++at) rows.push_back({first + at, table.rows[at]});
-    list_.set_rows(std::move(rows));
-    list_.select_where([&](const Entry& row) { return row.place == *place; });
+    if (!prices_) return;
+    const std::optional<int> place = prices_->seek(sought_);
+    if (!place || !list_.select(Entry{*place})) list_.select_none();
 }
 
 }  // namespace vuk::hox
