@@ -70,6 +70,19 @@ TEST_F(ArchiveTest, ARepairBelongsToTheDocumentOnWhichItWasOpened) {
     EXPECT_EQ(fresh(second).platnosc, PaymentForm::Card);
 }
 
+TEST_F(ArchiveTest, SettlementAmountsBelongToTheDocumentOnWhichTheyWereOpened) {
+    const Faktury first = issue("G"), second = issue("G");
+    open();
+    user.click("pg_rozliczenie");
+    user.click("bt_kor");
+    user.fill("pr_a", "10");
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(user.text("bt_kor"), "koryguj");
+    EXPECT_FALSE(user.usable("pr_a"));
+    EXPECT_EQ(fresh(first).wart_gw_a, 0);
+    EXPECT_EQ(fresh(second).wart_gw_a, 0);
+}
+
 TEST_F(ArchiveTest, DeletesAndRestoresADocumentWithItsLines) {
     issue("V");
     const Faktury mistake = issue("V");

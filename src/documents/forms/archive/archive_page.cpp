@@ -20,13 +20,14 @@ namespace vuk::documents {
 namespace {
 
 const QColor grey(192, 192, 192);
+const QColor light_grey(240, 240, 240);
 
 QColor kind_colour(const Faktury& document) {
     if (document.rejestr == outside_vat_register) return grey;
     if (is_sale_to_client(document)) return {255, 127, 0};
     if (document.rodzaj == DocumentKind::InternalPaid) return Qt::red;
     if (document.rodzaj == DocumentKind::Warranty) return Qt::yellow;
-    return document.rodzaj == DocumentKind::InternalFree ? Qt::cyan : QColor();
+    return document.rodzaj == DocumentKind::InternalFree ? Qt::cyan : light_grey;
 }
 
 class ArchivePage : public MainPage {
@@ -83,7 +84,7 @@ private:
         list_.column("Wal.", &Faktury::waluta);
         list_.column("Ubezpiecz.", &Faktury::ubezp);
         list_.colour([this](const Faktury& row) {
-            return !deleted_colour_ ? kind_colour(row) : row.deleted ? *deleted_colour_ : QColor();
+            return !deleted_colour_ ? kind_colour(row) : row.deleted ? *deleted_colour_ : light_grey;
         });
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { reload(); });
