@@ -23,8 +23,6 @@ namespace {
 
 }  // namespace
 
-[[gnu::weak]] void pok_stat(Context&, int) { unavailable("pok_stat"); }
-[[gnu::weak]] void dod_list(Context&, const QString&, db::RecNo) { unavailable("dod_list"); }
 [[gnu::weak]] void crm_zad14b(Context&, db::RecNo) { unavailable("crm_zad14b"); }
 [[gnu::weak]] std::optional<int> poj_graf(Context&, Date) { unavailable("poj_graf"); }
 [[gnu::weak]] void new_jazd(Context&, Date, int, const QString&, int) { unavailable("new_jazd"); }
