@@ -1,7 +1,10 @@
 #include "schedule/rules/working_hours.h"
 
 #include "kit/site/site.h"
+#include "lib/work_calendar.h"
+#include "schedule/rules/day_actions.h"
 #include "schedule/rules/day_rows.h"
+#include "schedule/rules/month_schedule.h"
 
 namespace vuk::test {
 
@@ -59,9 +62,19 @@ TEST_F(WorkingHours, StoreOpeningHoursInTheMonthRow) {
     EXPECT_EQ(april->typ_graf, "");
     EXPECT_EQ(april->od_30, "07:00");
     EXPECT_EQ(april->do_30, "22:00");
-    EXPECT_EQ(april->d_30, "");
+    // A new month gets the schedule's defaults, whichever screen makes it first; the dialog changes only the hours.
+    EXPECT_EQ(april->d_30, "R");
+    EXPECT_EQ(april->od_29, "08:00");
     const auto may = month_row(ctx, 2026, 5);
     EXPECT_EQ(may->od_01, "07:00");
+    EXPECT_EQ(may->d_01, "W");
+    EXPECT_EQ(may->od_04, "08:00");
+    // The day view, the right-click and the month view meet the same row.
+    const FreeDay june = month_row_for(ctx, Date(2026, 6, 10));
+    EXPECT_EQ(vuk::day_of(june, 7), vuk::day_of(schedule_month_defaults(2026, 6), 7));
+    EXPECT_EQ(june.od_10, "08:00");
+    schedule::toggle_free_day(ctx, Date(2026, 7, 6));
+    EXPECT_EQ(month_row(ctx, 2026, 7)->d_05, "W");
     EXPECT_EQ(opening_hours_question(ctx, day).to, "22:00");
 
     set_rights("S");

@@ -54,20 +54,6 @@ void release_note_lock(Context& ctx, Date day) {
     });
 }
 
-FreeDay month_row_for(Context& ctx, Date day) {
-    if (auto row = month_row(ctx, day.year(), day.month())) return *row;
-    FreeDay row;
-    ctx.write([&](db::Tx& tx) {
-        if (const auto written = month_row(ctx, day.year(), day.month())) {
-            row = *written;
-            return;
-        }
-        row.rok = day.year();
-        row.miesiac = day.month();
-        set_day(row, day.day(), {"", "06:00", "22:00"});
-        row = tx.insert(ctx.table<FreeDay>(), row);
-    });
-    return row;
-}
+FreeDay month_row_for(Context& ctx, Date day) { return schedule_month(ctx, day.year(), day.month()); }
 
 }  // namespace vuk::schedule

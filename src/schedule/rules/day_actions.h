@@ -34,7 +34,7 @@ NoteLock take_note_lock(Context& ctx, Date day);
 /// Frees the lock, also one that a workstation left behind when it stopped.
 void release_note_lock(Context& ctx, Date day);
 
-/// The month row of the day's month, appended with the day's usual hours 06:00-22:00 when the month has none.
+/// The month row of the day's month, stored with the schedule's defaults when the month has none (work_calendar.h).
 FreeDay month_row_for(Context& ctx, Date day);
 
 }  // namespace vuk::schedule

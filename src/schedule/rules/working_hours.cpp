@@ -88,13 +88,7 @@ bool save_column_hours(Context& ctx, Date first, int number, const HoursAnswer& 
     return true;
 }
 
-FreeDay stored_month_row(Context& ctx, db::Tx& tx, int year, int month) {
-    if (auto row = month_row(ctx, year, month)) return *row;
-    FreeDay row;
-    row.rok = year;
-    row.miesiac = month;
-    return tx.insert(ctx.table<FreeDay>(), row);
-}
+FreeDay stored_month_row(Context& ctx, db::Tx&, int year, int month) { return schedule_month(ctx, year, month); }
 
 HoursQuestion opening_hours_question(const Context& ctx, Date day) {
     HoursQuestion question{day.text(), day.text(), day_start, day_end};

@@ -60,7 +60,8 @@ BoundHours bound_opening_hours(const QString& from, const QString& to);
 /// Stores the hours on each ticked day of the run, in the month rows, leaving the kinds of the days as they are.
 void save_opening_hours(Context& ctx, Date first, const HoursAnswer& answer);
 
-/// The month row (day_rows.h), stored first with only the year and the month when there is none.
+/// The month row (day_rows.h), stored first with the schedule's defaults when there is none, as every schedule
+/// screen creates it (work_calendar.h).
 FreeDay stored_month_row(Context& ctx, db::Tx& tx, int year, int month);
 
 }  // namespace vuk::schedule
