@@ -1,0 +1,116 @@
+#include "crm/rules/test_vehicles.h"
+
+#include "crm/rules/day_bar.h"
+#include "crm/rules/details.h"
+#include "lib/codes.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/pojazdy.h"
+#include "schema/jaq/schedul.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/zlecenia.h"
+
+namespace vuk::crm {
+
+namespace {
+
+bool under_showroom(const Context& ctx) { return ctx.glob_sys == CrmSource::VehicleSales; }
+
+/// The schedule that holds the test drives: the showroom's under its code, else ours.
+std::optional<db::Table<Schedul>> drive_schedule(const Context& ctx) {
+    if (!under_showroom(ctx)) return ctx.table<Schedul>();
+    const auto showroom = ctx.jaq();
+    if (!showroom || !showroom->has_table("schedul")) return std::nullopt;
+    return showroom->table_as<Schedul, jaq::Schedul>();
+}
+
+std::optional<jaq::Pojazdy> sale_vehicle(const Context& ctx, int vehicle) {
+    const auto showroom = ctx.jaq();
+    if (vehicle == 0 || !showroom || !showroom->has_table("pojazdy")) return std::nullopt;
+    return showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {vehicle}).first();
+}
+
+QString hours(int minutes) { return QString::number(minutes / 60.0, 'f', 1); }
+
+/// "Zarejestrowano: 2026.05.12 10:30:00  Ewa Lis"; the name only when the user is known.
+QString stamp_line(const Context& ctx, const QString& caption, DateTime when, const QString& user) {
+    QString line = caption + when.text();
+    const auto known = ctx.table<Kody>().match(Kody::by::kody, {user}).first();
+    if (known && !user.trimmed().isEmpty()) line += "  " + known->imie.trimmed() + " " + known->nazwisko.trimmed();
+    return line;
+}
+
+}  // namespace
+
+QColor booking_colour(const Context& ctx, const Schedul& booking) {
+    const QColor plain(245, 222, 179);
+    if (booking.wizyta.trimmed().isEmpty()) return plain;
+    const auto table = own_crm(ctx);
+    const auto task = table ? table->match(Crm::by::crm9, {booking.wizyta}).first() : std::nullopt;
+    if (!task) return plain;
+    if (task->status == CrmStatus::ToDo) return {0, 255, 0};
+    if (task->status == CrmStatus::InProgress) return {255, 128, 0};
+    if (task->status == CrmStatus::Done) return {240, 240, 240};
+    return {200, 200, 200};
+}
+
+QString booking_tooltip(const Context& ctx, const Schedul& booking, int vehicle) {
+    QStringList lines;
+    const auto car = under_showroom(ctx) ? sale_vehicle(ctx, vehicle) : std::nullopt;
+    if (car) {
+        lines << car->marka.trimmed() + " " + car->model.trimmed() + " " + car->wersja.trimmed() << "";
+    } else {
+        lines << "";
+    }
+    const int start = minutes_of_day(booking.godzina).value_or(0);
+    lines << booking.godzina + "   " + booking.oznaczenie.leftJustified(10) +
+                 "   Planowany czas: " + hours(booking.czas) +
+                 " godz.  tj.do: " + hhmm((start + booking.czas) % (24 * 60));
+    lines << booking.opis << "---" << booking.uwagi;
+    if (!under_showroom(ctx)) {
+        const auto order = booking.zlecenie == 0
+                               ? std::nullopt
+                               : ctx.table<Zlecenia>().match(Zlecenia::by::zlec4, {booking.zlecenie}).first();
+        lines << (order && !order->termin.empty() ? "Termin wydania: " + order->termin.text() + " " + order->termin_g
+                                                  : QString("niezdefiniowany"));
+    } else if (booking.klient != 0) {
+        const auto showroom = ctx.jaq();
+        const auto client =
+            showroom && showroom->has_table("odbiorcy")
+                ? showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {booking.klient}).first()
+                : std::nullopt;
+        lines << "Klient: " + (client ? client->nazwisko.trimmed() + " " + client->imie.trimmed() : QString(" "));
+    }
+    lines << QString(30, u'~');
+    lines << stamp_line(ctx, "Zarejestrowano: ", booking.time_rej, booking.user_rej);
+    if (!booking.time_pot.empty()) lines << stamp_line(ctx, "Potwierdzono: ", booking.time_pot, booking.user_pot);
+    if (!booking.time_upd.empty()) lines << stamp_line(ctx, "Korygowano: ", booking.time_upd, booking.user_upd);
+    return lines.join(u'\r') + "\r";
+}
+
+std::vector<TestVehicle> test_vehicles(const Context& ctx, Date day) {
+    std::vector<TestVehicle> all;
+    const auto schedule = drive_schedule(ctx);
+    for (int position = 1; position <= test_drive_places; ++position) {
+        TestVehicle place;
+        place.position = position;
+        place.vehicle = ctx.settings.grf.grf_nrp[position];
+        place.bar.axis = {6 * 60, 22 * 60};
+        if (place.vehicle != 0) {
+            if (const auto car = sale_vehicle(ctx, place.vehicle)) {
+                place.description = car->model.trimmed() + " " + car->wersja.trimmed();
+            }
+            const auto rows =
+                schedule ? schedule->match(Schedul::by::schedul3, {position, day}).all() : std::vector<Schedul>{};
+            for (const Schedul& booking : rows) {
+                if (!booking.time_sks.empty()) continue;
+                place.bar.spans.push_back({minutes_of_day(booking.godzina).value_or(0), booking.czas,
+                                           booking_colour(ctx, booking), booking_tooltip(ctx, booking, place.vehicle),
+                                           static_cast<int>(booking.recno)});
+            }
+        }
+        all.push_back(place);
+    }
+    return all;
+}
+
+}  // namespace vuk::crm

@@ -1,0 +1,78 @@
+#include "crm/rules/test_vehicles.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/codes.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/pojazdy.h"
+#include "schema/jaq/schedul.h"
+#include "schema/vuk/kody.h"
+#include "screens/jaq.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct TestVehicles : ScreenTest {
+    TestVehicles() {
+        ctx.glob_sys = "JAQ";
+        ctx.settings.grf.grf_nrp[1] = 0;
+        ctx.settings.grf.grf_nrp[2] = ctx.settings.grf.grf_nrp[5] = 44;
+        jaq::Pojazdy car;
+        car.pozycja = 44, car.marka = "Opel", car.model = "Corsa", car.wersja = "1.2";
+        insert(car);
+        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+    }
+    jaq::Schedul booking(const QString& start, int minutes, const QString& visit = {}, bool cancelled = false) {
+        jaq::Schedul row;
+        row.data = day, row.pracownik = 2, row.godzina = start, row.czas = minutes, row.opis = "Jazda testowa";
+        row.wizyta = visit, row.oznaczenie = "2026051210", row.user_rej = "EWA";
+        row.time_rej = DateTime(Date(2026, 5, 10), 9);
+        if (cancelled) row.time_sks = DateTime(Date(2026, 5, 11), 8);
+        return insert(row);
+    }
+    Date day{2026, 5, 12};
+};
+
+}  // namespace
+
+TEST_F(TestVehicles, EachPlaceShowsItsVehicleAndTheDaysBookingsThatStand) {
+    booking("05:00", 180);
+    booking("21:30", 120);
+    booking("12:00", 30, {}, true);
+    const auto places = crm::test_vehicles(ctx, day);
+    ASSERT_EQ(places.size(), 22u);
+    EXPECT_EQ(places[0].vehicle, 0);
+    EXPECT_EQ(places[1].vehicle * 100 + places[4].vehicle, 4444);
+    EXPECT_EQ(places[1].description, "Corsa 1.2");
+    ASSERT_EQ(places[1].bar.spans.size(), 2u);
+    const QStringList tip = places[1].bar.spans[1].tooltip.split(u'\r');
+    EXPECT_EQ(tip[0], "Opel Corsa 1.2");
+    EXPECT_EQ(tip[2], "21:30   2026051210   Planowany czas: 2.0 godz.  tj.do: 23:30");
+    EXPECT_TRUE(tip.contains("Zarejestrowano: 2026.05.10 09:00:00  Ewa Lis"));
+}
+
+TEST_F(TestVehicles, ABookingTakesTheColourOfItsVisitsFirstTask) {
+    const jaq::Schedul plain = booking("10:00", 30);
+    const jaq::Schedul taken = booking("11:00", 30, "2026051200001");
+    jaq::Crm task;
+    task.status = "AKT", task.wizyta = "2026051200001", task.time_rej = DateTime(day, 8);
+    insert(task);
+    EXPECT_EQ(crm::booking_colour(ctx, plain), QColor(245, 222, 179));
+    EXPECT_EQ(crm::booking_colour(ctx, taken), QColor(255, 128, 0));
+}
+
+TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
+    booking("10:00", 60);
+    std::optional<int> picked;
+    user.start([&] { picked = screens::poj_graf(ctx, day); });
+    EXPECT_FALSE(user.usable("bt_1"));
+    EXPECT_EQ(user.text("pole_poz1"), "");
+    user.photograph();
+    user.click("bt_5");
+    EXPECT_EQ(picked, 44);
+    user.start([&] { picked = screens::poj_graf(ctx, day); });
+    user.press("Esc");
+    EXPECT_EQ(picked, std::nullopt);
+}
+
+}  // namespace vuk::test
