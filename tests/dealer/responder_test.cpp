@@ -79,6 +79,9 @@ TEST_F(Responder, AnswersAQueryFileByteForByteAndKeepsMissingApartFromNinetyNine
     EXPECT_TRUE(user.text("pole_tresc").contains("DOSSIER_DMS_ID"));
     user.wait(4s);
     EXPECT_FALSE((queries / "Q1.XML").exists());
+    // Past the last query no code can be read, and the last one answered is not shown as if it were unreadable.
+    EXPECT_EQ(std::tuple(user.text("lab_kod"), user.text("lab_kod_stat")),
+              std::tuple(QString(), QString("nierozpoznany kod zapytania...")));
     user.photograph();
 
     const QString client_b =

@@ -342,6 +342,7 @@ bool QueryFile::answer_next(ResponderView& view, const ResponderHooks& hooks) {
         if (hooks.answered) hooks.answered();
         return true;
     }
+    view.code.clear();  // no further code could be read: the last one is not shown as if it were this one
     view.code_status = "nierozpoznany kod zapytania...";
     return false;
 }

@@ -8,11 +8,11 @@ namespace vuk::dealer {
 
 namespace {
 
-QString read_text(const Path& file) {
+std::optional<QString> read_text(const Path& file) {
     try {
         return decode(file.read());
     } catch (const Failure&) {
-        return {};  // the tool is still writing it; the next look takes it
+        return std::nullopt;  // the tool is still writing it; the next look takes it
     }
 }
 
@@ -68,8 +68,8 @@ bool ask_tool(Context& ctx, Tool tool, const QString& vin, const QueryFiles& fil
 
 std::optional<QString> take_answer(const QueryFiles& files, const QString& vin) {
     if (files.answer.is_file()) {
-        const QString text = read_text(files.answer);
-        erase(files.answer);
+        auto text = read_text(files.answer);
+        if (text) erase(files.answer);
         return text;
     }
     if (files.error.is_file()) {
@@ -80,8 +80,8 @@ std::optional<QString> take_answer(const QueryFiles& files, const QString& vin) 
     if (wanted.size() != 17 || !files.fallback_folder.is_folder()) return std::nullopt;
     std::optional<QString> found;
     for (const Path& file : files.fallback_folder.files(files.fallback_mask)) {
-        const QString text = read_text(file);
-        if (!text.contains(wanted)) continue;
+        const auto text = read_text(file);
+        if (!text || !text->contains(wanted)) continue;
         found = text;
         erase(file);
     }
