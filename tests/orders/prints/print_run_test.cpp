@@ -142,6 +142,7 @@ TEST_F(OrderPapers, TheWholeSetPrintsInItsOrder) {
     EXPECT_EQ(consent.text("rodo_a1"), "Serwisowa zgoda A.");
     EXPECT_EQ(consent.text("rodo_info") + consent.text("rodo_b1"), "");
     EXPECT_FALSE(ctx.settings.rodo.rodo_info.isEmpty());
+    EXPECT_FALSE(says("Klauzula informacyjna"));
 }
 
 TEST_F(OrderPapers, TheWorkCardListsWhatTheOrderCopiesLeft) {
