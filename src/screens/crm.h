@@ -45,6 +45,8 @@ db::RecNo crm_news(Context& ctx, const SalesEvent& event);
 void crm_flt(Context& ctx, int client);
 /// The records that pass a filter; modeless. An open view of the same filter comes forward, any other is replaced.
 void crm_flt(Context& ctx, const crm::Filter& filter);
+/// The folders from which CRM data are collected.
+void crm_par(Context& ctx);
 /// The service CRM's card of a client: contacts, vehicles and CRM events, with their print.
 void crm_k_kl(Context& ctx, int client);
 /// The clients of a group with the contact to note for each; nothing when the declaration was left.

@@ -3,6 +3,7 @@
 
 #include "crm/forms/completion_form.h"
 #include "crm/forms/detail_panel.h"
+#include "crm/forms/older_list.h"
 #include "crm/forms/sales_forms.h"
 #include "crm/rules/columns.h"
 #include "crm/rules/lists.h"
@@ -266,6 +267,7 @@ void follow_in_service_list(Context& ctx, db::RecNo record) {
 }  // namespace vuk::crm
 
 void vuk::screens::crm_proc(Context& ctx, Date day) {
+    if (ctx.settings.grf.grf_old == YesNo::Yes) return crm::open_older_list(ctx, day);
     if (auto* open = find_screen<crm::ServiceList>(ctx)) {
         open->bring_forward();
         open->go_to_day(day);

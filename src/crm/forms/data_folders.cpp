@@ -1,0 +1,52 @@
+// "CRM - Katalogi pobierania danych": the nine folders from which CRM data are to be collected. A box that names
+// the data folder itself cannot be changed.
+#include "lib/settings/settings.h"
+#include "screens/crm.h"
+#include "screens/screen.h"
+
+namespace vuk::crm {
+
+namespace {
+
+/// The folder as written from the root of its drive, without the drive letter.
+QString without_drive(const QString& folder) {
+    QString text = QString(folder).replace('/', '\\').trimmed();
+    if (text.size() >= 2 && text[1] == ':') text = text.mid(2);
+    return text;
+}
+
+class DataFolders : public Screen {
+public:
+    explicit DataFolders(Context& ctx)
+        : Screen(ctx, "crm_par", "CRM - Katalogi pobierania danych "), folders_(ctx.settings.crm.crm_pth) {
+        const QString own = without_drive(ctx.data_folder.native()).toLower();
+        std::vector<Item> boxes{"Określ katalogi do systemów generujących dane dla CRM"};
+        for (int i = 1; i <= 9; ++i) {
+            auto& box = field("Text" + QString::number(i), folders_[i]).shown_width(60);
+            if (without_drive(folders_[i]).toLower() == own && !own.isEmpty()) box.read_only();
+            boxes.push_back(box);
+        }
+        boxes.push_back(Buttons{button("bt_ok", "&Gotowe", [this] { save(); }).primary(), Stretch()});
+        layout(Column(boxes));
+    }
+
+protected:
+    void opened() override { focus("Text1"); }
+
+private:
+    void save() {
+        ctx.change_settings(&Settings::crm, [this](CrmSettings& stored) { stored.crm_pth = folders_; });
+        accept();
+    }
+
+    Numbered<QString, 9> folders_;
+};
+
+}  // namespace
+
+}  // namespace vuk::crm
+
+void vuk::screens::crm_par(Context& ctx) {
+    crm::DataFolders form(ctx);
+    form.run();
+}

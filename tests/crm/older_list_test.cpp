@@ -1,0 +1,153 @@
+#include "crm/rules/records.h"
+#include "kit/site/screen_test.h"
+#include "lib/parties.h"
+#include "lib/settings/settings.h"
+#include "lib/visits.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/schedul.h"
+#include "screens/crm.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct OlderList : ScreenTest {
+    OlderList() {
+        ctx.clock.set(DateTime(today, 10));
+        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        ctx.settings.grf.grf_old = "T";
+        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+        add<Odbiorcy>([](auto& client) { client.kod = 5, client.nazwa_1 = "Nowak", client.nazwa_2 = "Jan"; });
+    }
+    Crm task(const QString& status, Date due, const QString& text, int category = CrmCategory::Contact,
+             int client = 5) {
+        return add<Crm>([&](Crm& row) {
+            row.status = status, row.termin = due, row.termin_g = "09:00", row.tresc = text;
+            row.kategoria = category, row.kat_opis = "kontakt", row.kontrahent = client, row.typ_kontr = "O";
+            row.user_rej = "EWA", row.time_rej = DateTime(due, 8), row.pracownik = client == 5 ? 7 : 3;
+            row.przeznacz = client == 5 ? "VUK" : "JAQ";
+        });
+    }
+    void open(Date day) {
+        user.start([=, this] { screens::crm_proc(ctx, day); });
+    }
+    Crm stored(const Crm& row) const { return ctx.table<Crm>().get(row.recno).value(); }
+
+    const Date today = Date(2026, 5, 12);
+};
+
+}  // namespace
+
+TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
+    task("NEW", today + 2, "opony");
+    task("AKT", today, "oferta");
+    task("DEL", today, "pomyłka");
+    task("OLD", today - 3, "obca", CrmCategory::Contact, 6);
+    open(today);
+    EXPECT_EQ(user.window(), "crm");
+    EXPECT_EQ(user.text("lab_dzien"), today.text());
+    EXPECT_EQ(user.column("Grid1", "zadanie"), (QStringList{"pomyłka", "oferta"}));
+    user.click("bf_1");  // the whole table, latest due first
+    EXPECT_FALSE(user.visible("lab_dzien"));
+    EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"NEW", "DEL", "AKT", "OLD"}));
+    user.photograph();
+
+    user.click("bf_7");  // today, and the day stays under the next button
+    user.click("bf_10");
+    EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"DEL", "AKT"}));
+    EXPECT_EQ(user.text("lab_dzien"), today.text());
+    user.click("bf_1");
+    user.click("bf_4");
+    EXPECT_EQ(user.column("Grid1", "zadanie"), QStringList{"obca"});
+    user.click("bf_1");
+    user.click("ch_akt");
+    EXPECT_EQ(user.column("Grid1", "Status"), QStringList{"AKT"});
+    user.click("ch_akt");  // none ticked: every status again
+    EXPECT_EQ(user.rows("Grid1"), 4);
+}
+
+TEST_F(OlderList, TheDeleteButtonFollowsTheCurrentRowAlone) {
+    task("NEW", today, "reklamacja", CrmCategory::Complaint);
+    task("DEL", today - 1, "skasowany");
+    task("OLD", today - 2, "czyjś", CrmCategory::Contact, 6);
+    open({});
+    EXPECT_FALSE(user.usable("bt_del"));  // a complaint
+    user.click_row("Grid1", 1);
+    EXPECT_FALSE(user.usable("bt_del"));  // deleted already
+    user.click_row("Grid1", 2);
+    EXPECT_TRUE(user.usable("bt_del"));  // someone else's done task
+    user.click("ch_akt");                // nothing left
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_FALSE(user.usable("bt_del"));
+}
+
+TEST_F(OlderList, TakesAndCompletesConfirmingTheVisitInTheSchedule) {
+    Crm visit = task("NEW", today, "potwierdzić wizytę", CrmCategory::TestDrive);
+    ctx.write([&](db::Tx& tx) {
+        visit = tx.change(visit, [](Crm& row) {
+            row.wizyta = "202605120001", row.sub_kat = crm::TestDriveTask::Confirmation, row.system = "VUK";
+        });
+    });
+    for (const QString kind : {"", "P"}) {
+        add<Schedul>([&](auto& row) { row.wizyta = "202605120001", row.typ_zap = kind; });
+    }
+    open(today);
+    user.fill("pole_akt", "   ");
+    user.click("bt_akt");
+    EXPECT_EQ(user.message().text, "Powinieneś wpisać jakiś komentarz...");
+    EXPECT_EQ(stored(visit).status, "NEW");
+    user.fill("pole_akt", "dzwonię");
+    user.click("bt_akt");
+    EXPECT_EQ(stored(visit).status, "AKT");
+    EXPECT_TRUE(stored(visit).time_upd.empty());  // taking leaves the correction stamps
+
+    user.click("bt_old");
+    EXPECT_EQ(user.text("pole_zak"), "Wizyta została potwierdzona - " + ctx.now().text() + "   EWA");
+    EXPECT_TRUE(user.checked("ch_wiz"));
+    EXPECT_FALSE(user.usable("ch_wiz2"));
+    user.click("ch_wiz");  // called off, and the booking goes
+    EXPECT_TRUE(user.checked("ch_wiz2"));
+    user.click("ch_wiz2");
+    EXPECT_EQ(user.text("pole_zak"),
+              "Wizyta została odwołana - " + ctx.now().text() + "   EWA\nPozostawiono zapis w grafiku");
+    user.click("ch_wiz");
+    user.click("ch_ofer");
+    user.photograph("completion");
+    user.click("bt_zak");
+    const Crm done = stored(visit);
+    EXPECT_EQ(done.status + "|" + done.poziom, "OLD|3");
+    for (const Schedul& row : ctx.table<Schedul>().all()) EXPECT_EQ(row.status, visit_confirmed);
+    const auto offers = ctx.table<Crm>().where(&Crm::kategoria, CrmCategory::Offer).all();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(user.current("Grid1", "kategoria"), offers[0].kat_opis);
+    EXPECT_FALSE(user.visible("bt_zak"));
+}
+
+TEST_F(OlderList, ARowChangeLeavesTheCompletionUnsavedAndAnotherCallMovesTheDay) {
+    const Crm taken = task("AKT", today, "oddzwonić");
+    task("AKT", today - 1, "wczoraj");
+    open({});
+    user.click("bt_old");
+    user.type("pole_zak", "zrobione");
+    user.click_row("Grid1", 1);
+    EXPECT_FALSE(user.visible("bt_zak"));
+    EXPECT_EQ(stored(taken).status, "AKT");
+    user.start([this] { screens::crm_proc(ctx, today - 1); });
+    EXPECT_EQ(user.column("Grid1", "zadanie"), QStringList{"wczoraj"});
+    EXPECT_EQ(user.focused(), "bt_end");
+}
+
+TEST_F(OlderList, TheDataFoldersAreSavedTogetherAndTheDataFolderStaysAsItIs) {
+    ctx.settings.crm.crm_pth[2] = ctx.data_folder.native();
+    user.start([this] { screens::crm_par(ctx); });
+    EXPECT_EQ(user.focused(), "Text1");
+    EXPECT_FALSE(user.usable("Text2"));
+    user.type("Text1", "c:\\dane\\hox");
+    user.photograph();
+    user.click("bt_ok");
+    const CrmSettings stored = ctx.stored_settings(&Settings::crm);
+    EXPECT_EQ(stored.crm_pth[1], "c:\\dane\\hox");
+    EXPECT_EQ(stored.crm_pth[2], ctx.data_folder.native());
+}
+
+}  // namespace vuk::test
