@@ -95,6 +95,32 @@ TEST_F(LedgerExport, OneWorkstationExportsAtATime) {
     EXPECT_TRUE(books.faktury[0].data_dek.empty());
 }
 
+TEST_F(LedgerExport, APlanOrRegisterThatAnotherWorkstationFillsIsLeftAlone) {
+    books.faktury.push_back(sale(1, 123_d, 23_d, {{"A", "", 1, 100}}));
+    ctx.settings.zof.zof_plkont = (site.scratch() / "plan").native();
+    ctx.settings.zof.zof_rejzak = (site.scratch() / "rej").native();
+    const Context& other = second_workstation().ctx;
+    {
+        const auto busy = other.db.try_lock(other.own_container(), "def_adr");
+        run();
+        def_zof(ctx, books, true, true, true);
+    }
+    {
+        const auto busy = other.db.try_lock(other.own_container(), "defr_zak");
+        gen_rejzak(ctx, books, 3, 2026);
+    }
+    // The entries go out and are counted; the plan and the registers are neither written nor reported.
+    EXPECT_TRUE(sales_file().is_file());
+    EXPECT_EQ(notices, (std::vector<Message>{{"Dekrety zostały wygenerowane...", "Plików: 1"}}));
+    EXPECT_FALSE((site.scratch() / "plan/DEF_KNT.DBF").exists());
+    EXPECT_FALSE((site.scratch() / "rej/REJ_SPR.DBF").exists());
+
+    def_zof(ctx, books, true, false, false);
+    gen_rejzak(ctx, books, 3, 2026);
+    EXPECT_TRUE((site.scratch() / "plan/DEF_ADR.DBF").is_file());
+    EXPECT_TRUE((site.scratch() / "rej/REJ_ADR.DBF").is_file());
+}
+
 TEST_F(LedgerExport, EachRowGoesOutOnceUntilItsMarkIsTakenOff) {
     books.faktury.push_back(sale(1, 123_d, 23_d, {{"A", "001", 1, 100}}));
     SaleDocument other = sale(2, 10, 0, {});

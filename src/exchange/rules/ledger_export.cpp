@@ -12,6 +12,8 @@ namespace {
 void write_account_plan(const Context& ctx, const InvoicingBooks& books) {
     const std::optional<Path> folder = export_folder(ctx, ctx.settings.zof.zof_plkont);
     if (!folder) return;
+    const auto held = hold_tables(ctx, {"def_knt", "def_adr"});
+    if (!held) return;
     const ZofSettings& zof = ctx.settings.zof;
     AccountPlan plan;
     for (const LedgerParty& client : books.odb) {

@@ -121,6 +121,8 @@ private:
 void def_zof(const Context& ctx, const InvoicingBooks& books, bool clients, bool suppliers, bool employees) {
     const std::optional<Path> folder = export_folder(ctx, ctx.settings.zof.zof_plkont);
     if (!folder) return;
+    const auto held = hold_tables(ctx, {"def_knt", "def_adr"});
+    if (!held) return;
     const ZofSettings& zof = ctx.settings.zof;
     AccountPlan plan;
     if (clients) plan.add_all(zof, "O", books.odb);
@@ -136,6 +138,8 @@ void def_zof(const Context& ctx, const InvoicingBooks& books, bool clients, bool
 void gen_rejzak(const Context& ctx, const InvoicingBooks& books, int month, int year) {
     const std::optional<Path> folder = export_folder(ctx, ctx.settings.zof.zof_rejzak);
     if (!folder) return;
+    const auto held = hold_tables(ctx, {"defr_adr", "defr_spr", "defr_zak"});
+    if (!held) return;
     Registers registers(ctx, books);
     for (const Purchase& purchase : books.kst) {
         if (purchase.miesiac == month && purchase.rok == year && purchase.typ_zak <= 3) registers.add(purchase);

@@ -36,6 +36,16 @@ std::optional<Path> export_folder(const Context& ctx, const QString& setting) {
     return folder;
 }
 
+std::optional<HeldTables> hold_tables(const Context& ctx, const QStringList& tables) {
+    HeldTables held;
+    for (const QString& table : tables) {
+        auto lock = ctx.db.try_lock(ctx.own_container(), table);
+        if (!lock) return std::nullopt;
+        held.push_back(std::move(lock));
+    }
+    return held;
+}
+
 void AccountPlan::add(const QString& account, const LedgerParty& party) {
     if (known_.contains(account)) return;
     known_ << account;

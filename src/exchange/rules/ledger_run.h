@@ -50,6 +50,11 @@ private:
 /// A folder of the settings, made when missing. Nothing when it is not set or cannot be made.
 std::optional<Path> export_folder(const Context& ctx, const QString& setting);
 
+/// The invoicing program's tables that an export empties and fills, held by this workstation alone while it writes
+/// them. Nothing when another workstation holds any of them.
+using HeldTables = std::vector<std::unique_ptr<db::Lock>>;
+std::optional<HeldTables> hold_tables(const Context& ctx, const QStringList& tables);
+
 /// The accounts of counterparties, each once, with their names and addresses: DEF_KNT and DEF_ADR.
 class AccountPlan {
 public:
