@@ -10,6 +10,10 @@ namespace {
 
 using ui::Mode;
 
+/// An account of the fourth and fifth class: three digits, four characters and six characters, such as
+/// "402-0000-000000".
+const QString account_pattern = "[0-9]{0,3}(-[^-]{0,4}(-[^-]{0,6})?)?";
+
 class CategoriesForm : public Screen {
 public:
     CategoriesForm(Context& ctx, Warehouse warehouse, const QString& symbol, const QString& scope)
@@ -36,8 +40,9 @@ public:
                       {"Kod kategorii", field("pole_kod", draft_.kod).width(4).editable_when(in_mode(Mode::New)),
                        "Opis kategorii", field("pole_nazwa", draft_.nazwa).stretch().in_edit()},
                       {"Konto", field("pole_konto", draft_.konto).width(15).upper().in_edit(), "Konto - 4",
-                       field("pole_konto4", draft_.konto_4).width(15).upper().in_edit()},
-                      {"Konto - 5", field("pole_konto5", draft_.konto_5).width(15).upper().in_edit()},
+                       field("pole_konto4", draft_.konto_4).width(15).upper().accepts(account_pattern).in_edit()},
+                      {"Konto - 5",
+                       field("pole_konto5", draft_.konto_5).width(15).upper().accepts(account_pattern).in_edit()},
                       {"Opis", memo("pole_koment", draft_.koment).lines(2, true).in_edit()},
                   }},
             box(Row{"Dla MM- realizuj zamówienia klienta nr:",

@@ -79,6 +79,13 @@ Field& Field::shown_width(int characters) { return set(shown_width_, characters)
 Field& Field::stretch() { return set(stretch_, true).reshape(); }
 Field& Field::time() { return set(format_, Format::Time).reshape(); }
 
+Field& Field::accepts(const QString& pattern) {
+    delete edit_->validator();
+    edit_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption), edit_));
+    return *this;
+}
+
 Field& Field::password() {
     edit_->setEchoMode(QLineEdit::Password);
     return *this;

@@ -26,6 +26,8 @@ public:
     Field& stretch();
 
     Field& upper() { return set(upper_, true); }
+    /// A text field takes only what can still become a match of `pattern` (any case), such as "[0-9]{0,3}".
+    Field& accepts(const QString& pattern);
     /// A text field for a time of day, HH:MM.
     Field& time();
     Field& password();
