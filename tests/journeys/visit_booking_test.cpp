@@ -47,9 +47,13 @@ TEST_F(VisitBooking, FromTheBookingToTheWorkOrder) {
     user.press("Esc");
 
     user.answer(true);
-    // The editor goes on to the month schedule, which this version may not have yet; the card then stays.
-    user.messages();
-    if (!card_closed) user.press("Esc");
+    // Leaving the editor opens the month schedule, and the card goes on to print the new order, then closes.
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_TRUE(screens::schedule_is_open(ctx));
+    ASSERT_EQ(user.window(), "zlec_drk");
+    user.click("bt_dr");
+    ASSERT_FALSE(prints.all().empty());
+    EXPECT_THAT(prints.all().front().text.toStdString(), testing::HasSubstr(str(fresh(rows[1]).zlecenie).toStdString()));
     EXPECT_TRUE(card_closed);
     const Schedul linked = fresh(rows[1]);
     ASSERT_NE(linked.zlecenie, 0);
