@@ -53,7 +53,8 @@ TEST_F(VisitBooking, FromTheBookingToTheWorkOrder) {
     ASSERT_EQ(user.window(), "zlec_drk");
     user.click("bt_dr");
     ASSERT_FALSE(prints.all().empty());
-    EXPECT_THAT(prints.all().front().text.toStdString(), testing::HasSubstr(str(fresh(rows[1]).zlecenie).toStdString()));
+    EXPECT_THAT(prints.all().front().text.toStdString(),
+                testing::HasSubstr(str(fresh(rows[1]).zlecenie).toStdString()));
     EXPECT_TRUE(card_closed);
     const Schedul linked = fresh(rows[1]);
     ASSERT_NE(linked.zlecenie, 0);
