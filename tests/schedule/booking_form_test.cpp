@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QEvent>
+
 #include "kit/site/screen_test.h"
 #include "lib/visits.h"
 #include "schedule/rules/booking_draft.h"
@@ -46,6 +49,14 @@ struct BookingForm : ScreenTest {
         user.start([=, this] { screens::new_wizyt(ctx, {tuesday, 0, "00:00", 0, kind, "A"}); });
     }
     std::vector<Schedul> rows() const { return ctx.table<Schedul>().all(); }
+    /// The user comes back to the form from another window.
+    void activate() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "new_wizyt" || !window->isVisible()) continue;
+            QEvent event(QEvent::WindowActivate);
+            QApplication::sendEvent(window, &event);
+        }
+    }
 
     Main car;
 };
@@ -85,6 +96,19 @@ TEST_F(BookingForm, BooksAVisitOverTwoDays) {
     EXPECT_EQ(stored[0].vip, 1);
     EXPECT_EQ(stored[0].opis, "wymiana rozrządu");
     EXPECT_FALSE(screens::open_booking(ctx));
+}
+
+TEST_F(BookingForm, ComingBackTakesTheScheduleViewsDayAndShowsTheNotesOnce) {
+    open();
+    ctx.glob_data_sc = tuesday + 3;  // a schedule view went on to Friday meanwhile
+    activate();
+    EXPECT_EQ(user.text("lab_data"), "2026.03.20");
+    user.type("pole_ozn", "wpr");
+    activate();
+    activate();
+    EXPECT_EQ(desktop.opened.size(), 1u);
+    user.press("Tab");
+    EXPECT_EQ(desktop.opened.size(), 1u);
 }
 
 TEST_F(BookingForm, OffersTheAdvisersOfItsSchedule) {

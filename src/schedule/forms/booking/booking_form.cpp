@@ -1,5 +1,7 @@
 // "Nowa rezerwacja": books a visit on work places or at advisers. The draft holds what is entered and its cascades;
 // the form shows it and opens the pickers.
+#include <QEvent>
+
 #include "exchange/rules/vehicle_notes.h"
 #include "schedule/rules/booking_draft.h"
 #include "schedule/rules/bookings.h"
@@ -57,6 +59,23 @@ public:
     void take_time(Date day, const QString& start, int minutes) override {
         draft_.take_time(day, start, minutes);
         come_back();
+    }
+
+protected:
+    /// Coming back to the form takes the day that the schedule's views showed last, and the chosen vehicle's notes
+    /// when they were not shown yet.
+    bool event(QEvent* event) override {
+        const bool handled = Screen::event(event);
+        if (event->type() == QEvent::WindowActivate) {
+            ui::guarded([this] {
+                if (!ctx.glob_data_sc.empty() && ctx.glob_data_sc != draft_.booking().day) {
+                    draft_.set_day(ctx.glob_data_sc);
+                    refresh();
+                }
+                show_notes();
+            });
+        }
+        return handled;
     }
 
 private:
