@@ -197,6 +197,17 @@ TEST_F(BoardTest, ClosingAWarrantyOrderNeedsTheRight) {
     EXPECT_EQ(fresh(order).edycja, "");
 }
 
+TEST_F(SampleBoardTest, ReturnsToAnOrderWhosePartsWereRequested) {
+    show_page(screens::board_page(ctx));
+    user.click_row("Grid1", 3);
+    const QString requested = user.current("Grid1", "Zlecenie");
+    user.click("bt_zam_cz");
+    EXPECT_EQ(user.window(), "zam_cz");
+    user.close();
+    user.click("bt_ref");
+    EXPECT_EQ(user.current("Grid1", "Zlecenie"), requested);
+}
+
 TEST_F(SampleBoardTest, HoldsTheEditMarkWhileTheClosingIsOpen) {
     set_flag(9);
     int logouts = 0;

@@ -45,6 +45,7 @@ BoardPage::BoardPage(Context& ctx)
           ctx, [this](const ExtraFilter& filter) { apply_filter(filter); }, [this] { follow_change(); }),
       counting_(!ctx.flags().board_recount_off()) {
     set_up_list();
+    details_.parts_requested = [this](int number) { remembered_ = number; };
     // Room for all six tabs.
     details_.setMinimumWidth(500);
     const QString hint =

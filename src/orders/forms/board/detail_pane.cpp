@@ -104,7 +104,10 @@ void DetailPane::leave_stop_field() {
     change_order([this] { correct_stop(ctx, order(), DateTime::parse(typed_stop_).value_or(DateTime())); });
 }
 
-void DetailPane::request_parts() { screens::zam_cz(ctx, order().pozycja, order().zlecenie, ctx.today()); }
+void DetailPane::request_parts() {
+    screens::zam_cz(ctx, order().pozycja, order().zlecenie, ctx.today());
+    parts_requested(order().zlecenie);
+}
 
 void DetailPane::open_material_card() { screens::kart_mat(ctx, order(), details_.buyer, details_.adviser); }
 

@@ -20,6 +20,8 @@ public:
     const Zlecenia& order() const { return details_.order; }
     void lock_groups();
     FilterPane& filter() { return filter_; }
+    /// Told the number of an order whose parts were requested, so that the board's next load returns to it.
+    std::function<void(int)> parts_requested = [](int) {};
 
 private:
     // detail_pages.cpp
