@@ -31,7 +31,8 @@ void crm_exp(Context& ctx, const db::Query<Crm>& listed);
 void crm_esc(Context& ctx, int origin);
 /// Proposes a thank-you task after `record`, and prints the letter of such a task.
 void crm_zad14(Context& ctx, db::RecNo record);
-void crm_zad14b(Context& ctx, db::RecNo task);
+/// `in_workshop`: the task is in our own CRM table rather than the showroom's.
+void crm_zad14b(Context& ctx, db::RecNo task, bool in_workshop = false);
 
 /// The test vehicles' day; gives the chosen vehicle's number.
 std::optional<int> poj_graf(Context& ctx, Date day);

@@ -183,7 +183,8 @@ TEST_F(TaskList, TheShowroomWritesEachRowWhereItCameFrom) {
     user.click_row("grid_crm", 1);
     user.click("bt_pobierz");
     EXPECT_EQ(fresh(ours).status, "AKT");
-    EXPECT_TRUE(user.message().text.contains("crm_zad14b"));  // the thank-you letter follows the taking
+    ASSERT_EQ(user.window(), "crm_zad14b");  // the thank-you letter follows the taking
+    user.click("bt_cancel");
 }
 
 TEST_F(TaskList, AClientsListOpensOnlyWithRecords) {

@@ -194,7 +194,9 @@ private:
         if (!taken) return;
         replace_row(*taken);
         list_.setFocus();
-        if (showroom() && is_thank_you(*taken)) screens::crm_zad14b(ctx, taken->recno);
+        if (showroom() && is_thank_you(*taken)) {
+            screens::crm_zad14b(ctx, taken->recno, row.typ_crm == CrmSource::Workshop);
+        }
     }
 
     void open_completion() {

@@ -1,0 +1,85 @@
+#include "crm/rules/thank_you_letter.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/codes.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/pojazdy.h"
+#include "screens/jaq.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct ThankYouLetter : ScreenTest {
+    ThankYouLetter() {
+        ctx.glob_sys = "JAQ";
+        ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
+        jaq::Odbiorcy client;
+        client.kod = 5, client.nazwisko = "Nowak", client.imie = "Anna", client.kod_poczt = "26-600";
+        client.miasto = "Radom", client.adres = "Polna 1";
+        insert(client);
+        jaq::Pojazdy car;
+        car.pozycja = 44, car.marka = "Opel", car.model = "Corsa";
+        insert(car);
+        jaq::Crm row;
+        row.status = "AKT", row.kontrahent = 5, row.osoba = "Nowak Anna", row.kategoria = CrmCategory::Contact;
+        row.sub_kat = 14, row.zlecenie = 44;
+        task = insert(row);
+    }
+    crm::LetterTask letter() const { return crm::letter_task(ctx, task); }
+    jaq::Crm task;
+};
+
+}  // namespace
+
+TEST(ThankYouLetterAddressee, ANameEndingInAIsAWomans) {
+    EXPECT_EQ(crm::addressee_of("Nowak Anna"), crm::Addressee::Woman);
+    EXPECT_EQ(crm::addressee_of("ewa kowalska "), crm::Addressee::Woman);
+    EXPECT_EQ(crm::addressee_of("Anna Nowak"), crm::Addressee::Man);
+    EXPECT_EQ(crm::addressee_of(""), crm::Addressee::Man);
+}
+
+TEST_F(ThankYouLetter, EveryPlaceholderIsFilledInAndOthersStay) {
+    ctx.settings.list.list_miasto = "Kielce";
+    EXPECT_EQ(crm::filled_letter(ctx, "<<DATA>>, <<MIASTO>>; <<DATA>> <<data>> <<MARKA>> <<MODEL>>", letter()),
+              "2026.05.12, Kielce; 2026.05.12 <<data>> Opel Corsa");
+    EXPECT_EQ(crm::filled_letter(ctx, "<<KL_IMIE>> <<KL_NAZWISKO>>, <<KL_MIASTO>>, <<KL_ADRES>>", letter()),
+              "Anna Nowak, 26-600 Radom, Polna 1");
+    EXPECT_EQ(crm::filled_letter(ctx, "bez zmian", letter()), "bez zmian");
+    const QString built = crm::filled_letter(ctx, crm::built_in_template(true, crm::Addressee::Woman), letter());
+    EXPECT_TRUE(built.contains("Szanowna Pani,"));
+    EXPECT_FALSE(built.contains("<<"));
+    ctx.settings.logo.mb_logo_fak = "T";
+    EXPECT_TRUE(crm::print_letter(ctx, built));
+    EXPECT_EQ(prints.layouts(), QStringList{"list_drl"});
+}
+
+TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    EXPECT_EQ(user.title(), "Podziękowanie za zamówienie");
+    EXPECT_TRUE(user.text("pole_szablon").contains("Szanowna Pani,"));
+    user.click("bt_m");
+    EXPECT_TRUE(user.text("pole_szablon").contains("Szanowny Panie,"));
+    user.type("pole_szablon", "Dzień dobry <<KL_IMIE>>");
+    user.click("bt_k");  // an edit that was not saved goes
+    EXPECT_TRUE(user.text("pole_szablon").contains("Szanowna Pani,"));
+    user.type("pole_szablon", "Droga <<KL_IMIE>>");
+    user.click("bt_zap_sz");
+    EXPECT_EQ(user.text("pole_list"), "Droga Anna");
+    EXPECT_EQ(ctx.stored_settings(&Settings::list).list_tekst_k, "Droga <<KL_IMIE>>");
+    EXPECT_TRUE(ctx.stored_settings(&Settings::list).list_tekst2_k.isEmpty());
+
+    user.type("pole_list", "Droga Pani Anno");
+    user.click("bt_druk");
+    EXPECT_EQ(prints.layouts(), QStringList{"list_dr"});
+    prints.save_last_in_gallery("list_dr-thanks");
+
+    set_rights("S");
+    user.click("bt_def");
+    EXPECT_EQ(user.message().text, "Musisz mieć uprawnienia 'D'-dyspozytor...");
+    EXPECT_EQ(ctx.stored_settings(&Settings::list).list_tekst_k, "Droga <<KL_IMIE>>");
+    user.photograph();
+}
+
+}  // namespace vuk::test
