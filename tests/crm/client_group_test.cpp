@@ -107,4 +107,16 @@ TEST_F(ClientGroup, AnEmptyListStartsAgainAndLeavingDeclaresNothing) {
     EXPECT_FALSE(declared.has_value());
 }
 
+TEST_F(ClientGroup, TheEntryTakesAnAcceptedGroupAndKeepsItWhenTheNextDeclarationIsLeft) {
+    desktop.clipboard_text = QString(vin_a) + "\n1234563218\n";
+    user.start([this] { screens::crm_new(ctx, 0); });
+    user.click("bt_grupa");
+    for (int press = 0; press < 3; ++press) user.click("bt_akcja");
+    EXPECT_EQ(user.window(), "crm_new");
+    EXPECT_EQ(user.text("pole_ktr_opis"), "Grupa kontrahentów - zapisów: 2");
+    user.click("bt_grupa");
+    user.press("Esc");
+    EXPECT_EQ(user.text("pole_ktr_opis"), "Grupa kontrahentów - zapisów: 2");
+}
+
 }  // namespace vuk::test

@@ -72,6 +72,9 @@ TEST_F(ClientStats, AContactPersonGoesOnTheMailingListUnderHisOwner) {
         user.click("bt_dodaj");
     }
     user.start([&] { screens::dod_list(ctx, "O", firm.recno); });
+    user.focus("bt_dodaj");
+    user.press("Tab");
+    EXPECT_NE(user.focused(), "bt_cancel");
     user.click("bt_cancel");
     EXPECT_EQ(crm::mailing_list(ctx).size(), 2u);
     crm::add_to_mailing_list(ctx, crm::mailing_entry(ctx, "O", firm.recno));

@@ -12,6 +12,8 @@ public:
     MailingForm(Context& ctx, const QString& kind, db::RecNo record)
         : Screen(ctx, "dod_list", "Dodaj do listy adresowej"), entry_(mailing_entry(ctx, kind, record)) {
         entry_.typ = kind;
+        auto& cancel = cancel_button().cancels();
+        cancel.widget()->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
         layout(Column{
             Fields{
                 {"Adres e-mail", field("pole_email", entry_.e_mail).read_only().shown_width(40)},
@@ -19,8 +21,7 @@ public:
                 {"Imię / Nazwa-2", field("pole_imie", entry_.imie).read_only().shown_width(40)},
                 {"Kod", field("pole_kod", entry_.kod).read_only().width(6)},
             },
-            Buttons{button("bt_dodaj", "&Dodaj do listy", [this] { add(); }).primary(), Stretch(),
-                    cancel_button().cancels()},
+            Buttons{button("bt_dodaj", "&Dodaj do listy", [this] { add(); }).primary(), Stretch(), cancel},
         });
     }
 

@@ -2,8 +2,11 @@
 // status and two periods, which can be printed while the list matches what its filter boxes say.
 #include "crm/rules/service_card.h"
 #include "crm/rules/columns.h"
+#include "platform/ui/action.h"
 #include "screens/crm.h"
 #include "screens/screen.h"
+
+#include <QEvent>
 
 namespace vuk::crm {
 
@@ -39,6 +42,15 @@ public:
         });
         set_size(1300, 720);
         rebuild();
+    }
+
+protected:
+    /// Coming back to the card reads the events anew.
+    void changeEvent(QEvent* event) override {
+        Screen::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && !is_closed()) {
+            ui::run_action(this, [this] { rebuild(); });
+        }
     }
 
 private:
