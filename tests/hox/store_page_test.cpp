@@ -171,6 +171,7 @@ TEST_F(StorePageTest, TheWholeExternalPriceListCanBeBrowsed) {
     EXPECT_EQ(user.current("Grid2", "Oznaczenie"), "P500");
     user.type("pole_seek2", "P998");
     EXPECT_EQ(user.current("Grid2", "Cena det."), "998.00");
+    user.photograph("zew");
 }
 
 }  // namespace vuk::test
