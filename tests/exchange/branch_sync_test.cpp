@@ -3,6 +3,7 @@
 #include "lib/parties.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/samples.h"
+#include "schema/jaq/dostawcy.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/dostawcy.h"
 #include "screens/exchange.h"
@@ -148,6 +149,20 @@ TEST_F(BranchSync, TheImportFormAddsOnlyTheCodesThatAreMissing) {
     EXPECT_EQ(QStringList({person.nazwa, person.nazwa_1, person.nazwa_2, person.nazwa_3, person.nazwa_4}),
               QStringList({"Nowak J.", "Nowak", "Jan", "90-001 Łódź", "Długa 1"}));
     EXPECT_EQ(find_client(ctx, 2)->nazwa_1 + find_client(ctx, 2)->nip_0, "Łódzka Sp.1234567890");
+
+    // Its suppliers keep their two name lines.
+    add<jaq::Dostawcy>([](auto& supplier) {
+        supplier.kod = 8, supplier.nazwa = "AUTOCZĘŚCI", supplier.nazwa_1 = "Autoczęści", supplier.nazwa_2 = "Sp. j.";
+        supplier.kod_poczt = "00-950", supplier.miasto = "Warszawa", supplier.adres = "Krótka 2";
+        supplier.nip = "525-000-11-22";
+    });
+    user.start([&] { screens::imp_ktr(ctx, "D"); });
+    user.fill("pole_folder", ctx.jaq()->file().parent().native());
+    user.click("bt_import");
+    EXPECT_EQ(user.message().title, "Nowych rekordów:    1");
+    const auto supplier = find_supplier(ctx, 8).value();
+    EXPECT_EQ(QStringList({supplier.nazwa_1, supplier.nazwa_2, supplier.nazwa_3, supplier.nazwa_4, supplier.nip_0}),
+              QStringList({"Autoczęści", "Sp. j.", "00-950 Warszawa", "Krótka 2", "5250001122"}));
 }
 
 }  // namespace

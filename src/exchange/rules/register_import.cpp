@@ -3,6 +3,7 @@
 #include "lib/parties.h"
 #include "lib/texts.h"
 #include "platform/formats/dbase.h"
+#include "schema/jaq/dostawcy.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/prac.h"
 #include "schema/vuk/dostawcy.h"
@@ -34,12 +35,17 @@ ImportedParty person(const Person& row) {
 std::optional<std::vector<ImportedParty>> from_vehicle_sales(const Context& ctx, const Path& folder,
                                                              const QString& kind) {
     const std::optional<db::Container> jaq = ctx.db.find(folder / "JAQ.DBC");
-    // The vehicle-sales program's suppliers are not a table that we know.
     const QString table = kind == "O" ? "odbiorcy" : kind == "D" ? "dostawcy" : "prac";
-    if (!jaq || kind == "D" || !jaq->has_table(table)) return std::nullopt;
+    if (!jaq || !jaq->has_table(table)) return std::nullopt;
     std::vector<ImportedParty> parties;
     if (kind == "O") {
         for (const jaq::Odbiorcy& row : jaq->table<jaq::Odbiorcy>().all()) parties.push_back(person(row));
+    } else if (kind == "D") {
+        // A supplier keeps his own two name lines in place of a person's surname and first name.
+        for (const jaq::Dostawcy& row : jaq->table<jaq::Dostawcy>().all()) {
+            parties.push_back({row.kod, row.nazwa, row.nazwa_1, row.nazwa_2,
+                               row.kod_poczt.trimmed() + " " + row.miasto.trimmed(), row.adres, row.nip});
+        }
     } else {
         for (const jaq::Prac& row : jaq->table<jaq::Prac>().all()) parties.push_back(person(row));
     }
