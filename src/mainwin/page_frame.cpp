@@ -1,5 +1,6 @@
 #include "mainwin/page_frame.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace vuk::mainwin {
@@ -57,7 +58,11 @@ void PageFrame::catch_up() {
         const auto* panel = dynamic_cast<const ui::Panel*>(widget);
         return panel && panel->editing();
     };
-    if (std::ranges::none_of(slots_[current_].holder->findChildren<QWidget*>(), is_editing)) activated();
+    if (std::ranges::any_of(slots_[current_].holder->findChildren<QWidget*>(), is_editing)) return;
+    // A refresh, not a turn to the page: the user goes on where he was, whatever the page's own start would focus.
+    const QPointer<QWidget> was = window()->focusWidget();
+    activated();
+    if (was && was->isVisible() && was->isEnabled() && window()->focusWidget() != was) was->setFocus();
 }
 
 void PageFrame::activated() { page_of(slots_[current_]).activated(); }

@@ -8,6 +8,8 @@
 #include "mainwin/picture_bundle.h"
 #include "mainwin/status.h"
 #include "platform/ui/ending.h"
+#include "schema/vuk/faktury.h"
+#include "schema/vuk/kody.h"
 #include "schema/vuk/log_par.h"
 #include "screens/mainwin.h"
 
@@ -30,6 +32,14 @@ struct InMainWindow : Fixture {
     }
 };
 using MainWindowTest = InMainWindow<ScreenTest>;
+
+/// Another of the program's windows, open beside the main window.
+class OtherWindow : public Screen {
+public:
+    explicit OtherWindow(Context& ctx) : Screen(ctx, "inne", "Inne okno") {
+        layout(Column{label("lab_x", "inne okno"), Buttons{cancel_button()}});
+    }
+};
 using SampleMainWindowTest = InMainWindow<WithUser<SampleSiteTest>>;
 
 TEST_F(SampleMainWindowTest, ShowsEveryPageAndLogsTheDaysWork) {
@@ -60,6 +70,72 @@ TEST_F(SampleMainWindowTest, AnotherPageLeadsToAVehicleWhoseCorrectionHoldsTheUs
     EXPECT_FALSE(tabs.isTabEnabled(1));
     user.click("bt_save");
     EXPECT_TRUE(tabs.isTabEnabled(1));
+}
+
+TEST_F(SampleMainWindowTest, ComingBackFromAnotherWindowLeavesTheUserWhereHeWas) {
+    open();
+    user.click_row("Grid1", 3);
+    const QString card = user.text("lab_id");
+    user.start([&] { ui::show_modeless(std::make_unique<OtherWindow>(ctx)); });
+    user.switch_to("inne");
+    user.switch_to("main");
+    EXPECT_EQ(user.focused(), "Grid1");
+    EXPECT_EQ(user.text("lab_id"), card);
+
+    user.type("pole_seek", "kr");
+    user.switch_to("inne");
+    user.switch_to("main");
+    EXPECT_EQ(user.focused(), "pole_seek");
+    EXPECT_EQ(user.text("pole_seek"), "KR");
+}
+
+TEST_F(SampleMainWindowTest, ANewUserKeepsNothingThatThePreviousUsersRightsOpened) {
+    add<Kody>([](Kody& account) {
+        account.kod = "JK";
+        account.imie = "Jan";
+        account.nazwisko = "Kowalski";
+        account.pasword = "zima";
+        account.acc_mod = "S";
+        account.magazyn = "02";
+    });
+    ctx.write([&](db::Tx& tx) { tx.remove(ctx.table<Faktury>().order_by(Faktury::by::faktury1).require()); });
+    const auto may_define_categories = [&] {
+        return user.find<QWidget>("pd2").findChild<QWidget*>("Command1")->isEnabled();
+    };
+    const auto log_in_as = [&](const QString& login, const QString& password) {
+        user.click("bt_log");
+        user.enter("pole_ident", login);
+        user.enter("pole_haslo", password);
+    };
+    open();
+    user.click("pd2");
+    EXPECT_TRUE(may_define_categories());
+    user.click("Page5");
+    EXPECT_EQ(ctx.glob_mag, 1);
+    user.click("Page4");
+    const int listed = user.rows("Grid1");
+    user.right_click("bt_end");
+    EXPECT_EQ(user.rows("Grid1"), listed + 1);
+
+    log_in_as("JK", "zima");
+    EXPECT_EQ(user.text("lab_nazwisko"), "Jan Kowalski");
+    EXPECT_EQ(user.rows("Grid1"), listed);
+    user.right_click("bt_end");
+    EXPECT_EQ(user.rows("Grid1"), listed);
+    user.click("Page5");
+    EXPECT_FALSE(user.usable("bt_1"));
+    EXPECT_EQ(ctx.glob_mag, 2);
+
+    user.click("Page1");
+    user.click("pd2");
+    EXPECT_FALSE(may_define_categories());
+    user.click("bt_kor");
+    EXPECT_EQ(user.text("lab_stan"), "edycja");
+    log_in_as(admin_login, admin_password);
+    EXPECT_EQ(user.text("lab_stan"), "");
+    EXPECT_TRUE(user.usable("bt_kor"));
+    EXPECT_TRUE(user.find<QTabWidget>("pg_vuk").isTabEnabled(1));
+    EXPECT_TRUE(may_define_categories());
 }
 
 TEST_F(MainWindowTest, ACancelledLoginClosesIt) {
