@@ -150,4 +150,25 @@ TEST_F(OlderList, TheDataFoldersAreSavedTogetherAndTheDataFolderStaysAsItIs) {
     EXPECT_EQ(stored.crm_pth[2], ctx.data_folder.native());
 }
 
+TEST_F(OlderList, TheDetailsVisitBoxesCarryIntoTheCompletion) {
+    Crm visit = task("AKT", today, "wizyta w serwisie");
+    ctx.write([&](db::Tx& tx) {
+        visit = tx.change(visit, [](Crm& row) { row.wizyta = "202605120002", row.system = "VUK"; });
+    });
+    add<Schedul>([&](auto& row) { row.wizyta = "202605120002"; });
+    task("AKT", today - 1, "bez wizyty");
+    open({});
+    EXPECT_TRUE(user.visible("ch_wiz"));
+    user.click("ch_wiz2");
+    user.click("bt_old");
+    EXPECT_TRUE(user.checked("ch_wiz2"));
+    EXPECT_EQ(user.text("pole_zak"), "");  // the visit rule is the confirmation task's alone
+    user.type("pole_zak", "klient odwołał");
+    user.click("bt_zak");
+    EXPECT_EQ(stored(visit).status, "OLD");
+    EXPECT_FALSE(ctx.table<Schedul>().all().at(0).time_sks.empty());
+    user.click_row("Grid1", 1);
+    EXPECT_FALSE(user.visible("ch_wiz"));
+}
+
 }  // namespace vuk::test

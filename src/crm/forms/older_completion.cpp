@@ -82,7 +82,7 @@ ui::Item OlderCompletion::answers() {
     };
 }
 
-void OlderCompletion::start(const Crm& task, const QString& party, bool visit_boxes, bool order_box) {
+void OlderCompletion::start(const Crm& task, const QString& party, const Marks& marks) {
     task_ = task;
     party_ = party.trimmed();
     const CompletionStart proposed = completion_start(ctx, task);
@@ -94,10 +94,12 @@ void OlderCompletion::start(const Crm& task, const QString& party, bool visit_bo
     follow_up_ = proposed.not_flup;
     classes_ = proposed.classes;
     reason_ = proposed.reason;
-    visit_boxes_ = visit_boxes;
-    order_box_ = order_box;
-    confirmed_ = cancelled_ = cancel_locked_ = false;
-    answers_.flag_order = false;
+    visit_boxes_ = marks.visit_boxes;
+    order_box_ = marks.order_box;
+    confirmed_ = marks.confirmed;
+    cancelled_ = marks.cancelled && !marks.confirmed;
+    cancel_locked_ = marks.confirmed;
+    answers_.flag_order = marks.flag_order;
     if (is_visit_code(task.wizyta) && task.kategoria == CrmCategory::TestDrive &&
         task.sub_kat == TestDriveTask::Confirmation) {
         answers_.comment = visit_confirmed_comment(ctx);

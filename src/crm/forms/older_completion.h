@@ -11,8 +11,17 @@ class OlderCompletion : public Pane {
 public:
     explicit OlderCompletion(Context& ctx);
 
+    /// What the list's detail panel shows beside the task: the boxes offered, and their ticks.
+    struct Marks {
+        bool visit_boxes = false;
+        bool order_box = false;
+        bool confirmed = false;
+        bool cancelled = false;
+        bool flag_order = false;
+    };
+
     /// Starts the completion of the task; `party` is the client's description as the list shows it.
-    void start(const Crm& task, const QString& party, bool visit_boxes, bool order_box);
+    void start(const Crm& task, const QString& party, const Marks& marks);
     /// Saves it. Gives what was written; nothing when the task was no longer in progress.
     std::optional<Completed> save();
 

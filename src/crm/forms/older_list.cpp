@@ -123,6 +123,7 @@ private:
             Row{button("Command3", "e-mail", [] {}).enabled_when(never),
                 button("bt_qiv", "QIV", [] {}).enabled_when(never), button("bt_jaq", "JAQ", [] {}).enabled_when(never),
                 button("bt_vuk", "VUK", [] {}).enabled_when(never), button("bt_hox", "HOX", [] {}).enabled_when(never)},
+            marks(),
             Row{button("bt_opcje", "opcje", [this] { screens::crm_par(ctx); }).visible_when(never), Stretch(),
                 button("bt_end", "Zamknij", [this] { close(); })},
         };
@@ -148,7 +149,26 @@ private:
 
     void show_current() {
         hide_completion();
+        marks_ = {};
         detail_.show_record(list_.current());
+    }
+
+    bool shows_visit_boxes(const Crm& row) const {
+        return row.system == CrmSource::Workshop && !has_document(row) && is_visit_code(row.wizyta);
+    }
+    bool shows_order_box(const Crm& row) const { return has_document(row) && ctx.user.has(Right::Corrections); }
+
+    /// The visit and "@" boxes of the detail panel, which the completion starts from.
+    Item marks() {
+        const auto beside = [this](bool visit) {
+            return [this, visit] {
+                const Crm row = current_or_blank();
+                return !completing() && row.recno != 0 && (visit ? shows_visit_boxes(row) : shows_order_box(row));
+            };
+        };
+        return Row{check("ch_wiz", "zaznacz potwierdzenie w grafiku", marks_.confirmed).visible_when(beside(true)),
+                   check("ch_wiz2", "skasuj zapis w grafiku", marks_.cancelled).visible_when(beside(true)),
+                   check("ch_b", "@", marks_.flag_order).visible_when(beside(false))};
     }
 
     void follow(db::RecNo record) {
@@ -218,10 +238,9 @@ private:
     void start_completion() {
         const auto row = detail_.record();
         if (!row) return;
-        const bool visit_boxes =
-            row->system == CrmSource::Workshop && !has_document(*row) && is_visit_code(row->wizyta);
-        const bool order_box = has_document(*row) && ctx.user.has(Right::Corrections);
-        completion_.start(*row, detail_.party_description().section('\n', 0, 0), visit_boxes, order_box);
+        marks_.visit_boxes = shows_visit_boxes(*row);
+        marks_.order_box = shows_order_box(*row);
+        completion_.start(*row, detail_.party_description().section('\n', 0, 0), marks_);
         detail_.setVisible(false);
         completion_.setVisible(true);
         focus("pole_zak");
@@ -273,6 +292,7 @@ private:
     ui::Grid<Crm> list_{"Grid1"};
     DetailPanel detail_;
     OlderCompletion completion_;
+    OlderCompletion::Marks marks_;
 };
 
 }  // namespace
