@@ -3,6 +3,7 @@
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/formats/dbase.h"
+#include "schema/hox/oddzialy.h"
 #include "schema/hox/zamien.h"
 #include "schema/vuk/main.h"
 #include "screens/hox.h"
@@ -39,6 +40,8 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     add_goods({.index = 123, .book = 2, .available = 2, .retail = 10, .vat = 5});
     add_stock(2, 1, 7, 7);
     add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A1", "A123"); });
+    add<hox::Oddzialy>(
+        [](auto& row) { std::tie(row.kod_prod, row.odz_0_ks, row.odz_3_ks) = std::tuple("A1", 2, 1.5_d); });
     show_page(screens::store_page(ctx));
 
     EXPECT_EQ(user.text("bt_1"), "[01] - Części");
@@ -60,8 +63,10 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     EXPECT_EQ(user.current("Grid1", "Indeks"), "123");
     user.type("pole_seek", "a1");
     EXPECT_EQ(user.current("Grid1", "Indeks"), "1");
+    EXPECT_EQ(user.text("pole_odz"), "A1    2.0[0] 1.5[3]");
     user.type("pole_seek", "0");
     EXPECT_EQ(user.current("Grid1", "Indeks"), "");
+    EXPECT_EQ(user.text("pole_odz"), "");
     user.type("pole_seek", "");
     user.press("Backspace");
     EXPECT_NE(user.focused(), "pole_seek");
