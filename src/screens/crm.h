@@ -23,6 +23,10 @@ db::RecNo crm_new(Context& ctx, int client, db::RecNo predecessor = 0);
 /// The same form, correcting a record.
 void crm_correct(Context& ctx, db::RecNo record);
 
+/// The warehouse program's entry of a task or event, with its own categories; a new one, and a correction.
+void crm_hoxn(Context& ctx, int client, db::RecNo predecessor = 0);
+void crm_hoxn_correct(Context& ctx, db::RecNo record);
+
 /// The vehicle-sales program's task form; `salesman` is 1 to 16, or 0.
 void crm_newo(Context& ctx, Date day, int salesman = 0, const QString& start = {}, int minutes = 0);
 

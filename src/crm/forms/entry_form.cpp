@@ -3,6 +3,7 @@
 #include "crm/forms/entry_panels.h"
 #include "crm/rules/completion_start.h"
 #include "crm/rules/day_bar.h"
+#include "crm/rules/warehouse_categories.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
 #include "schema/jaq/pojazdy.h"
@@ -37,6 +38,7 @@ public:
                     Stretch(), button("bt_save", "&Zapisz zadanie", [this] { save(); }).primary(), cancel_button()},
         });
         set_size(1340, 740);
+        if (options_.warehouse) start_warehouse_category();
         threads_.reload();
         show_day();
     }
@@ -69,7 +71,7 @@ private:
                         .width(7)
                         .picker("bt_kn", [this] { pick_contract(); }),
                     Stretch()})
-                .visible_when([this] { return ctx.glob_sys == CrmDestination::Warehouse; }),
+                .visible_when([this] { return ctx.glob_sys == CrmDestination::Warehouse && !options_.warehouse; }),
             Fields{{"Osoba",
                     field("pole_osoba", std::as_const(entry_.person)).picker("bt_kntk", [this] { pick_contact(); }),
                     "Telefon", field("pole_tel_osoba", std::as_const(entry_.phone))}},
@@ -135,16 +137,26 @@ private:
                     [this](int n) {
                         entry_.set_category(n);
                         category_touched_ = true;
+                        take_sub_categories(0);
                     })
                     .options(categories)
                     .vertical()
                     .enabled_when([this] { return !entry_.category_locked(); }),
                 Column{
-                    choice("cb_kntk", entry_.contact_kind).options(kinds).shown_width(28),
-                    check("ch_uzup", "uzupełnienie", entry_.supplement),
-                    check("ch_kcs", "kontakt chwilowo stracony", entry_.contact_lost).visible_when([this] {
-                        return entry_.already_done && entry_.may_lose_contact();
-                    }),
+                    box(Column{"Kategoria szczegółowa", choice(
+                                                            "cb_podkat", [this] { return entry_.sub_category; },
+                                                            [this](int number) { entry_.sub_category = number; })
+                                                            .options_from([this] { return sub_category_options(); })
+                                                            .shown_width(28)})
+                        .visible_when([this] { return !entry_.sub_categories.empty(); }),
+                    box(Column{
+                            choice("cb_kntk", entry_.contact_kind).options(kinds).shown_width(28),
+                            check("ch_uzup", "uzupełnienie", entry_.supplement),
+                            check("ch_kcs", "kontakt chwilowo stracony", entry_.contact_lost).visible_when([this] {
+                                return entry_.already_done && entry_.may_lose_contact();
+                            }),
+                        })
+                        .visible_when([this] { return !options_.warehouse; }),
                     Group{"Priorytet", radios("opc_lev", entry_.priority)
                                            .options(numbered({"1 - niski", "2 -", "3 -", "4 -", "5 - wysoki"}))},
                     Group{"Dotyczy", radios("opc_dot", entry_.concerns)
@@ -152,14 +164,15 @@ private:
                     Row{label("lab_jak", [this] { return channel_caption(); }),
                         radios("opc_jak", entry_.channel)
                             .options(numbered({"telefon", "e-mail, fax", "poczta", "callcenter", "osobiście"}))},
-                    Row{"Klasa", class_box(0), class_box(1), class_box(2), class_box(3)},
-                    vehicle_row(),
+                    box(Column{Row{"Klasa", class_box(0), class_box(1), class_box(2), class_box(3)}, vehicle_row()})
+                        .visible_when([this] { return !options_.warehouse; }),
                     Stretch(),
                 }},
         };
     }
 
     QString channel_caption() const {
+        if (options_.warehouse) return entry_.category() == CrmCategory::Complaint ? "Źródło" : "Sposób realizacji";
         if (entry_.category() == CrmCategory::Complaint) return "Źródło:";
         return category_touched_ ? "Sposób:" : "Sposób";
     }
@@ -262,7 +275,9 @@ private:
                     .editable_when(free)
                     .picker(
                         "bt_kal", [this] { pick_day(); },
-                        [this, free] { return free() && ctx.glob_sys != CrmDestination::Warehouse; }),
+                        [this, free] {
+                            return free() && (options_.warehouse || ctx.glob_sys != CrmDestination::Warehouse);
+                        }),
                 "Godzina",
                 field(
                     "pole_terming", [this] { return entry_.due_hour(); },
@@ -304,9 +319,41 @@ private:
 
     void show_day() { day_.show_day(entry_.due(), entry_.responsible()); }
 
+    // ---- The warehouse's categories
+
+    /// A new entry starts on the second category offered; a correction on the stored one, with its sub-category.
+    void start_warehouse_category() {
+        if (entry_.correcting()) {
+            entry_.set_category(entry_.stored()->kategoria);
+            take_sub_categories(entry_.stored()->sub_kat);
+        } else {
+            entry_.set_category(options_.categories.size() >= 2 ? options_.categories[1].number : 0);
+            take_sub_categories(0);
+        }
+    }
+
+    void take_sub_categories(int chosen) {
+        if (!options_.sub_categories) return;
+        entry_.sub_categories = options_.sub_categories(entry_.category());
+        entry_.sub_category = 0;
+        for (const CategoryChoice& sub : entry_.sub_categories) {
+            if (sub.number == chosen) entry_.sub_category = chosen;
+        }
+    }
+
+    std::vector<ui::Option> sub_category_options() const {
+        std::vector<ui::Option> options{{0, ""}};
+        for (const CategoryChoice& sub : entry_.sub_categories) options.emplace_back(sub.number, sub.caption);
+        return options;
+    }
+
     // ---- Save
 
     void save() {
+        if (options_.warehouse && entry_.responsible() != 0 && entry_.client() == 0) {
+            throw Refusal("Nie możesz zapisać zadania, bez określenia klienta, którego ono dotyczy...", "Nic z tego...",
+                          4s);
+        }
         saved_ = save_entry(ctx, entry_);
         const bool contract_done = ctx.glob_sys == CrmSource::VehicleSales && !entry_.correcting() &&
                                    saved_->kategoria == CrmCategory::Contract && saved_->status == CrmStatus::Done;
@@ -325,6 +372,16 @@ private:
 
 }  // namespace
 
+EntryOptions warehouse_entry(const Context& ctx) {
+    EntryOptions options;
+    options.form = "crm_hoxn";
+    options.categories = warehouse_categories(ctx);
+    options.cancelled_contact_clears = false;
+    options.warehouse = true;
+    options.sub_categories = [&ctx](int category) { return warehouse_sub_categories(ctx, category); };
+    return options;
+}
+
 std::optional<Crm> run_entry(Context& ctx, Entry entry, const EntryOptions& options) {
     const db::RecNo predecessor = entry.predecessor();
     EntryForm form(ctx, std::move(entry), options);
@@ -339,6 +396,15 @@ vuk::db::RecNo vuk::screens::crm_new(Context& ctx, int client, db::RecNo predece
     const auto saved = crm::run_entry(ctx, crm::Entry::new_for(ctx, client, predecessor));
     const bool wants_follow_up = ctx.glob_sys == CrmSource::VehicleSales && saved && saved->status == CrmStatus::Done;
     return wants_follow_up ? saved->recno : 0;
+}
+
+void vuk::screens::crm_hoxn(Context& ctx, int client, db::RecNo predecessor) {
+    crm::run_entry(ctx, crm::Entry::new_for(ctx, client, predecessor), crm::warehouse_entry(ctx));
+}
+
+void vuk::screens::crm_hoxn_correct(Context& ctx, db::RecNo record) {
+    const auto stored = ctx.table<Crm>().get(record);
+    if (stored) crm::run_entry(ctx, crm::Entry::correction_of(ctx, *stored), crm::warehouse_entry(ctx));
 }
 
 void vuk::screens::crm_correct(Context& ctx, db::RecNo record) {

@@ -13,7 +13,15 @@ struct EntryOptions {
     std::vector<CategoryChoice> categories = service_categories();
     /// The contact-person picker left without a choice empties the person and the telephone.
     bool cancelled_contact_clears = true;
+    /// The warehouse program's own mode: its categories with their sub-categories, no contact kinds, classes, vehicle
+    /// or contract, and no save without a client.
+    bool warehouse = false;
+    /// The sub-categories of a category, where the categories have them.
+    std::function<std::vector<CategoryChoice>(int category)> sub_categories;
 };
+
+/// The options of the warehouse program's mode.
+EntryOptions warehouse_entry(const Context& ctx);
 
 /// Gives the record saved last, or nothing when the user left without saving.
 std::optional<Crm> run_entry(Context& ctx, Entry entry, const EntryOptions& options = {});

@@ -202,7 +202,12 @@ private:
     void new_task() {
         detail_.show_history(history_in_progress(ctx, false));
         refresh();
-        screens::crm_new(ctx, current_or_blank().kontrahent);
+        // The warehouse program enters its tasks in its own mode, with its categories.
+        if (ctx.glob_sys == CrmDestination::Warehouse) {
+            screens::crm_hoxn(ctx, current_or_blank().kontrahent);
+        } else {
+            screens::crm_new(ctx, current_or_blank().kontrahent);
+        }
         list_.reload();
         show_current();
     }
@@ -243,7 +248,11 @@ private:
         if (!row) return;
         detail_.show_history(history_in_progress(ctx, true));
         refresh();
-        screens::crm_correct(ctx, row->recno);
+        if (ctx.glob_sys == CrmDestination::Warehouse) {
+            screens::crm_hoxn_correct(ctx, row->recno);
+        } else {
+            screens::crm_correct(ctx, row->recno);
+        }
         list_.set_query(task_list(ctx, boxes_));
         follow(row->recno);
     }

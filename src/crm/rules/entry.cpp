@@ -42,6 +42,15 @@ struct Classified {
 
 Classified classify(const Entry& entry) {
     Classified result{0, fun_crmk(entry.category())};
+    if (!entry.sub_categories.empty()) {
+        QString chosen;
+        for (const CategoryChoice& sub : entry.sub_categories) {
+            if (sub.number == entry.sub_category) chosen = sub.caption.mid(5);
+        }
+        result.sub_kat = chosen.isEmpty() ? 0 : entry.sub_category;
+        result.kat_opis = (result.kat_opis.trimmed() + " - " + chosen).left(30);
+        return result;
+    }
     if (entry.category() == CrmCategory::Contact) {
         result.sub_kat = entry.contact_kind;
         result.kat_opis = "kontakt - " + kt_kat(entry.contact_kind);
@@ -217,6 +226,7 @@ Entry Entry::correction_of(const Context& ctx, const Crm& record) {
     entry.destination_ = static_cast<int>(destination_codes().indexOf(record.przeznacz)) + 1;
     if (entry.destination_ == 0) entry.destination_ = 1;
     if (record.kategoria == CrmCategory::Contact && record.sub_kat > 0) entry.contact_kind = record.sub_kat;
+    entry.sub_category = std::max(0, record.sub_kat);
     if (record.kategoria == CrmCategory::Offer) entry.supplement = record.sub_kat == 1;
     entry.contact_lost = record.sub_kat == lost_contact;
     return entry;
@@ -413,6 +423,10 @@ Crm save_entry(Context& ctx, Entry& entry) {
     }
     const auto start = hour_minutes(entry.due_hour());
     if (!start) throw Refusal("Godzina terminu musi być godziną doby (GG:MM)...", "Nic z tego...", 4s);
+    constexpr int longest = 99999;  // what `czas` holds
+    if (entry.minutes < 0 || entry.minutes > longest) {
+        throw Refusal("Czas trwania nie może przekraczać 99999 minut...", "Nic z tego...", 4s);
+    }
     const QString text = with_span(entry, *start);
     std::vector<db::RecNo> to_close;
     for (const Thread& thread : entry.threads) {

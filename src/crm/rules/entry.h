@@ -102,6 +102,10 @@ public:
     bool category_locked() const { return category_locked_; }
     bool may_lose_contact() const;
     int contact_kind = 0;
+    /// Where a program gives its categories sub-categories of their own: those of the current category, and the one
+    /// chosen (0 none). While there are any, they name the sub-category in place of the contact kind.
+    std::vector<CategoryChoice> sub_categories;
+    int sub_category = 0;
     bool supplement = true;
     bool contact_lost = false;
     int priority = 1;
@@ -159,7 +163,8 @@ std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int
 std::vector<Crm> open_threads(const db::Table<Crm>& table, int client);
 
 /// Writes the entry. A Refusal, and nothing written, without a responsible person, with an hour that is no time of
-/// day, or when another workstation has changed the corrected record's status. Gives the last record written.
+/// day, with a length that `czas` cannot hold, or when another workstation has changed the corrected record's status.
+/// Gives the last record written.
 Crm save_entry(Context& ctx, Entry& entry);
 
 }  // namespace vuk::crm

@@ -1,0 +1,85 @@
+#include "crm/rules/warehouse_categories.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/codes.h"
+#include "schema/hox/crm_kat.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/crm.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct WarehouseEntry : ScreenTest {
+    WarehouseEntry() {
+        ctx.glob_sys = "HOX";
+        ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
+        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        const auto categories = store().warehouse.table<hox::CrmKat>();
+        for (const auto& [number, sub, caption, offered] :
+             std::vector<std::tuple<int, int, QString, QString>>{{21, 0, "Kontakt", "T"},
+                                                                 {22, 0, "Zamówienie", "N"},
+                                                                 {23, 0, "Dostawa", "T"},
+                                                                 {23, 4, "opóźnienie", ""}}) {
+            hox::CrmKat row;
+            row.kategoria = number, row.sub_kat = sub, row.opis = caption, row.akt = offered;
+            insert(categories, row);
+        }
+        add<Odbiorcy>([](auto& client) { client.kod = 5, client.nazwa_1 = "Nowak", client.nazwa_2 = "Jan"; });
+    }
+};
+
+}  // namespace
+
+TEST_F(WarehouseEntry, OffersTheWarehousesCategoriesWithTheirSubCategories) {
+    const auto offered = crm::warehouse_categories(ctx);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].caption + "|" + offered[1].caption, "Kontakt|Dostawa");
+    const auto subs = crm::warehouse_sub_categories(ctx, 23);
+    ASSERT_EQ(subs.size(), 1u);
+    EXPECT_EQ(subs[0].caption, "04 - opóźnienie");
+    EXPECT_TRUE(crm::warehouse_sub_categories(ctx, 21).empty());
+}
+
+TEST_F(WarehouseEntry, ANewTaskNeedsAClientAndTakesTheSecondCategory) {
+    user.start([this] { screens::crm_hoxn(ctx, 0); });
+    EXPECT_TRUE(user.visible("cb_podkat"));
+    EXPECT_FALSE(user.visible("cb_kntk"));
+    EXPECT_TRUE(user.usable("bt_kal"));
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Nie możesz zapisać zadania, bez określenia klienta, którego ono dotyczy...");
+    user.close();
+
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    user.choose("cb_podkat", "04 - opóźnienie");
+    user.type("pole_zadanie", "dostawa opóźniona");
+    user.photograph();
+    user.click("bt_save");
+    const Crm saved = ctx.table<Crm>().first().value();
+    EXPECT_EQ(saved.kategoria * 100 + saved.sub_kat, 2304);
+    EXPECT_TRUE(saved.kat_opis.endsWith(" - opóźnienie"));
+    EXPECT_EQ(saved.system + saved.status + saved.tresc_kon, "CRMOLDdostawa opóźniona");
+}
+
+TEST_F(WarehouseEntry, ACorrectionStartsFromTheStoredValues) {
+    const Crm stored = add<Crm>([](Crm& row) {
+        row.status = "NEW", row.kontrahent = 5, row.termin = Date(2026, 5, 20), row.termin_g = "09:00";
+        row.kategoria = 23, row.sub_kat = 4, row.kat_opis = "Dostawa - opóźnienie", row.czas = 45;
+        row.przeznacz = "VUK", row.pracownik = 3, row.prac_opis = "Adam Kot", row.tresc = "stare";
+        row.time_rej = DateTime(Date(2026, 5, 1), 8);
+    });
+    user.start([&] { screens::crm_hoxn_correct(ctx, stored.recno); });
+    EXPECT_EQ(user.text("cb_podkat"), "04 - opóźnienie");
+    EXPECT_EQ(user.text("pole_czas"), "45");
+    for (int day = 0; day < 70; ++day) user.click("bt_plus_d");  // past what `czas` holds
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Czas trwania nie może przekraczać 99999 minut...");
+    user.type("pole_czas", "45");
+    user.click("bt_save");
+    const Crm after = ctx.table<Crm>().get(stored.recno).value();
+    EXPECT_EQ(after.kategoria * 100 + after.sub_kat, 2304);
+    EXPECT_EQ(after.przeznacz + "|" + after.prac_opis + "|" + after.kat_opis, "VUK|Adam Kot|Dostawa - opóźnienie");
+    EXPECT_EQ(after.czas, 45);
+}
+
+}  // namespace vuk::test
