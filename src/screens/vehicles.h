@@ -42,6 +42,8 @@ void spady(Context& ctx, int vehicle, int order);
 
 /// The documents attached to a vehicle ("P") or an order ("Z").
 void poj_doks(Context& ctx, const QString& kind, int number);
+/// The same for an owner named by a code: a visit ("W").
+void poj_doks(Context& ctx, const QString& kind, const QString& code);
 /// The same dialog over the archive in `folder` of a client ("O") or supplier ("D").
 void doks_kln(Context& ctx, const QString& folder, const QString& kind, int code, const QString& name);
 

@@ -78,6 +78,20 @@ TEST_F(AttachedDocuments, RefusesWhatCouldNotBeFoundAgainOrWouldRun) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
+TEST_F(AttachedDocuments, AVisitsListHoldsOnlyThatVisitsFiles) {
+    const QString visit = "2026031636000";
+    vehicles::table_archive(ctx, "P", 7)->attach(file("a.txt"), "Dowód rejestracyjny", AttachBy::Link);
+    vehicles::table_archive(ctx, "W", visit)->attach(file("b.txt"), "Zgłoszenie szkody", AttachBy::Link);
+    user.start([&] { screens::poj_doks(ctx, "W", visit); });
+    EXPECT_EQ(user.column("Grid1", "Opis dokumentu"), QStringList{"Zgłoszenie szkody"});
+    EXPECT_EQ(user.text("pole_wiz"), visit);
+    user.press("Esc");
+
+    user.start([&] { screens::poj_doks(ctx, "W", QString()); });
+    EXPECT_EQ(user.message().text, "Najpierw wskaż wizytę...");
+    EXPECT_FALSE(user.is_open("poj_doks"));
+}
+
 TEST_F(AttachedDocuments, AContractorsListKeepsWhatAnotherWorkstationAdded) {
     const Path list = ctx.data_folder / "dokument/O_000012.LST";
     user.start([&] { screens::doks_kln(ctx, "", "O", 12, "Kowalski Jan"); });

@@ -193,9 +193,12 @@ private:
 
 }  // namespace vuk::vehicles
 
-void vuk::screens::poj_doks(Context& ctx, const QString& kind, int number) {
-    const auto archive = vehicles::table_archive(ctx, kind, number);
-    vehicles::AttachedDocumentsForm form(
+namespace vuk::vehicles {
+namespace {
+
+void show_table_archive(Context& ctx, const QString& kind, const Value& owner) {
+    const auto archive = table_archive(ctx, kind, owner);
+    AttachedDocumentsForm form(
         ctx, *archive,
         {.form = "poj_doks",
          .title = "Dokumenty",
@@ -203,6 +206,19 @@ void vuk::screens::poj_doks(Context& ctx, const QString& kind, int number) {
          .copy_caption = "skopiuj do foldera dokumentów VUK i zapamiętaj kopię (będzie ogólnodostępny)",
          .has_owners = true});
     form.run();
+}
+
+}  // namespace
+}  // namespace vuk::vehicles
+
+void vuk::screens::poj_doks(Context& ctx, const QString& kind, int number) {
+    vehicles::show_table_archive(ctx, kind, number);
+}
+
+void vuk::screens::poj_doks(Context& ctx, const QString& kind, const QString& code) {
+    // A blank code would list everything that belongs to no visit.
+    if (is_blank(code)) throw Refusal("Najpierw wskaż wizytę...", "Nic z tego...", 4s);
+    vehicles::show_table_archive(ctx, kind, code.trimmed());
 }
 
 void vuk::screens::doks_kln(Context& ctx, const QString& folder, const QString& kind, int code, const QString& name) {
