@@ -73,6 +73,9 @@ TEST_F(TaskList, TakesAndCompletesATaskWithTheClientsConsents) {
               "OLDklient zadowolony5TTN");
     EXPECT_EQ(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, 5).first()->zgoda_2, "T");
     EXPECT_EQ(user.current("grid_crm", "Status"), "OLD");
+    // This list's boxes hold the texts alone: no due line above the task, no reason after the rating.
+    EXPECT_EQ(user.text("pole_zad"), "NEW zadanie");
+    EXPECT_EQ(user.text("pole_kon"), "Zgoda: A B\nWskaźnik realizacji: bardzo zadowolony\nklient zadowolony");
     EXPECT_FALSE(user.usable("bt_skasuj"));
     EXPECT_FALSE(user.usable("bt_popraw"));
     EXPECT_EQ(fresh(first).status, "OLD");

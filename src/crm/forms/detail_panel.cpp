@@ -73,7 +73,7 @@ void DetailPanel::show_record(const std::optional<Crm>& record) {
         party_ = {};
         return;
     }
-    task_ = task_box(*record);
+    task_ = task_text_alone_ ? record->tresc : task_box(*record);
     taking_ = record->status == CrmStatus::ToDo ? ctx.user.full_name() : record->tresc_akt;
     const QString vehicle = with_vehicle_ ? vehicle_lines(ctx, *record) : QString();
     completion_ = (vehicle.isEmpty() ? QString() : vehicle + "\n") + completion_box(*record, shown_);

@@ -23,6 +23,8 @@ public:
     const QString& party_description() const { return party_.description; }
     /// Turns the taking box yellow, after an empty comment was refused.
     void mark_empty_comment() { comment_missing_ = true; }
+    /// The task box holds the task's text alone, without the due day, hour and duration above it.
+    void show_task_text_alone() { task_text_alone_ = true; }
 
 private:
     Item texts();
@@ -37,6 +39,7 @@ private:
     QString task_, taking_, completion_, person_, phone_, history_;
     Party party_;
     bool comment_missing_ = false;
+    bool task_text_alone_ = false;
 };
 
 }  // namespace vuk::crm

@@ -50,7 +50,8 @@ public:
         : Screen(ctx, "crm_one", "Zapisy CRM dla: " + wanted.caption),
           wanted_(wanted),
           tasks_(std::move(tasks)),
-          detail_(ctx) {
+          detail_(ctx, SatisfactionShown::WordAlone) {
+        detail_.show_task_text_alone();
         set_up_list();
         layout(Column{
             field("pole_opis", std::as_const(wanted_.description)).read_only().stretch().visible_when([this] {

@@ -67,8 +67,9 @@ QString completion_box(const Crm& record, SatisfactionShown shown) {
     if (record.zgoda == YesNo::Yes) consents += "A";
     if (record.zgoda_2 == YesNo::Yes) consents += " B";
     if (record.not_flup == YesNo::Yes) consents += ", f-up brak zgody";
-    const QString level = shown == SatisfactionShown::Word ? satisfaction_word(record.poziom) : record.poziom;
-    const QString rating = "Wskaźnik realizacji: " + level + "  (" + record.sub_poz.trimmed() + ")";
+    const QString level = shown == SatisfactionShown::Digit ? record.poziom : satisfaction_word(record.poziom);
+    QString rating = "Wskaźnik realizacji: " + level;
+    if (shown != SatisfactionShown::WordAlone) rating += "  (" + record.sub_poz.trimmed() + ")";
     return consents + "\n" + rating + "\n" + record.tresc_kon;
 }
 

@@ -14,8 +14,9 @@ QString duration_part(int minutes);
 /// The due day and hour, the duration, and the task's text below them.
 QString task_box(const Crm& record);
 
-/// How the completion box names the satisfaction: as a word with the reason, or as the digit.
-enum class SatisfactionShown { Word, Digit };
+/// How the completion box names the satisfaction: as a word with the reason, as the digit with the reason, or as
+/// the word alone (the personal task list, whose records carry no reason).
+enum class SatisfactionShown { Word, Digit, WordAlone };
 /// For a done record the consents and the satisfaction above the completion text; otherwise that text alone.
 QString completion_box(const Crm& record, SatisfactionShown shown = SatisfactionShown::Word);
 
