@@ -253,6 +253,31 @@ TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
     EXPECT_EQ(ctx.glob_data_sc, today);
 }
 
+TEST_F(DayViews, TheWorkstationDayRedrawsItsBookingsWhenTheUserComesBack) {
+    const Schedul kept = book(24, "09:00", 30, "KE 1");
+    const Schedul dropped = book(24, "10:00", 30, "DR 2");
+    user.start([&] { screens::pok_stan(ctx, 24, today, "B", 0); });
+    auto& day = user.find<ui::Timeline>("sh_day");
+    const auto shown = [&] {
+        QStringList marks;
+        for (const PlanFrame& frame : day.plan().columns.at(0).frames) marks << frame.lines.value(0).left(4);
+        return marks;
+    };
+    EXPECT_EQ(shown(), (QStringList{"KE 1", "DR 2"}));
+    // Cancelled and moved at another workstation: the row count stays, so the timer draws nothing new.
+    change(dropped, [&](Schedul& row) { row.time_sks = ctx.now(); });
+    change(kept, [](Schedul& row) { row.godzina = "13:00"; });
+    user.wait(std::chrono::milliseconds(1100));
+    EXPECT_EQ(shown().size(), 2);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != "pok_stan" || !window->isVisible()) continue;
+        QEvent event(QEvent::WindowActivate);
+        QApplication::sendEvent(window, &event);
+    }
+    EXPECT_EQ(shown(), QStringList{"KE 1"});
+    EXPECT_EQ(day.plan().columns.at(0).frames.at(0).start, at(13));
+}
+
 TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
     add<DayInf>([](DayInf& note) {
         note.data = today;

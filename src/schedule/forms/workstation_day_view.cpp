@@ -2,6 +2,8 @@
 // the length of a new booking. Taking the choice opens the booking form, or fills in the one that is open.
 #include "schedule/forms/workstation_day_view.h"
 
+#include <QEvent>
+
 #include "schedule/rules/day_actions.h"
 #include "schedule/rules/workstation_day.h"
 #include "screens/crm.h"
@@ -55,6 +57,12 @@ void WorkstationDayView::draw() {
     row_count_ = schedule_row_count(ctx);
     timeline_.set_plan(std::move(plan));
     refresh();
+}
+
+bool WorkstationDayView::event(QEvent* event) {
+    const bool handled = Screen::event(event);
+    if (event->type() == QEvent::WindowActivate) ui::guarded([this] { draw(); });
+    return handled;
 }
 
 QString WorkstationDayView::choice_text() const {

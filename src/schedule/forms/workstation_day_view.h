@@ -15,6 +15,10 @@ public:
     /// Draws the bookings afresh.
     void draw();
 
+protected:
+    /// Coming back to the view draws the bookings afresh, so that those moved or cancelled meanwhile show.
+    bool event(QEvent* event) override;
+
 private:
     QString choice_text() const;
     void switch_step();
