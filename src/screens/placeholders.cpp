@@ -23,7 +23,4 @@ namespace {
 
 }  // namespace
 
-[[gnu::weak]] void new_jazd(Context&, Date, int, const QString&, int) { unavailable("new_jazd"); }
-[[gnu::weak]] bool offer_time_to_test_drive(Context&, Date, const QString&, int) { return false; }
-
 }  // namespace vuk::screens

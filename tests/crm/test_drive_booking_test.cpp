@@ -1,0 +1,119 @@
+#include "crm/rules/test_drive_booking.h"
+
+#include "kit/site/screen_test.h"
+#include "lib/codes.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/pojazdy.h"
+#include "schema/jaq/schedul.h"
+#include "screens/jaq.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct DriveBookingTest : ScreenTest {
+    DriveBookingTest() {
+        ctx.glob_sys = "JAQ";
+        ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
+        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        ctx.settings.grf.grf_nrp[1] = 0;
+        ctx.settings.grf.grf_nrp[2] = 44, ctx.settings.grf.grf_nrp[3] = 45;
+        for (const auto& [number, model] : std::vector<std::pair<int, QString>>{{44, "Corsa"}, {45, "Astra"}}) {
+            jaq::Pojazdy car;
+            car.pozycja = number, car.marka = "Opel", car.model = model;
+            insert(car);
+        }
+    }
+    crm::DriveBooking drive(const QString& start, int minutes) const {
+        crm::DriveBooking booking;
+        booking.day = Date(2026, 5, 14), booking.start = start, booking.minutes = minutes;
+        booking.positions = {2}, booking.employee = 7, booking.employee_name = "Ewa Lis";
+        booking.booking_code = "2026051237800";
+        return booking;
+    }
+    std::vector<jaq::Schedul> rows() const { return ctx.jaq()->table<jaq::Schedul>().all(); }
+    std::vector<jaq::Crm> tasks() const { return ctx.jaq()->table<jaq::Crm>().all(); }
+};
+
+QString pieces(const QString& start, int minutes) {
+    QStringList shown;
+    for (const auto& piece : crm::drive_pieces(Date(2026, 5, 14), start, minutes)) {
+        shown << piece.start + "/" + QString::number(piece.minutes);
+    }
+    return shown.join(' ');
+}
+
+}  // namespace
+
+TEST(DrivePieces, KeepEachDayWithinTheSchedulesHours) {
+    EXPECT_EQ(pieces("10:00", 60), "10:00/60");
+    EXPECT_EQ(pieces("10:00", 1440), "10:00/720 06:00/240");
+    EXPECT_EQ(pieces("20:00", 720), "20:00/120 06:00/120");
+    EXPECT_EQ(pieces("10:00", 3 * 1440), "10:00/720 06:00/960 06:00/960 06:00/240");
+    EXPECT_EQ(pieces("21:30", 60), "21:30/30");
+    EXPECT_EQ(pieces("21:00", 480), "21:00/60 06:00/5");
+    EXPECT_EQ(pieces("22:00", 30), "22:00/5");
+}
+
+TEST_F(DriveBookingTest, EachMarkedVehicleGetsItsOwnRowsAndTask) {
+    crm::DriveBooking booking = drive("10:00", 1440);
+    booking.positions = {2, 3};
+    booking.confirm = true, booking.client = 5, booking.client_description = "Nowak Jan";
+    EXPECT_FALSE(crm::lacks_vehicle(ctx, booking));
+    EXPECT_EQ(crm::save_drive(ctx, booking), 2);
+    const auto written = rows();
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_EQ(written[0].pozycja * 100 + written[0].pracownik, 4402);
+    EXPECT_EQ(written[2].pozycja * 100 + written[2].pracownik, 4503);
+    EXPECT_EQ(written[3].poj_opis + "|" + written[3].godzina + "|" + written[3].crm, "Opel Astra|06:00|T");
+    const auto noted = tasks();
+    ASSERT_EQ(noted.size(), 3u);
+    EXPECT_EQ(noted[0].tresc, "Jazda testowa od: 2026.05.14  10:00 do: 2026.05.15 10:00\rOpel Corsa");
+    EXPECT_EQ(noted[1].tresc, "Jazda testowa od: 2026.05.14  10:00 do: 2026.05.15 10:00\rOpel Astra");
+    EXPECT_EQ(noted[0].status + noted[0].kat_opis + QString::number(noted[0].sub_kat), "NEWjazda testowa1");
+    EXPECT_EQ(noted[2].kat_opis + "|" + noted[2].termin.text() + " " + noted[2].termin_g + "|" + noted[2].prac_opis,
+              "jazda testowa - potwierdzenie|2026.05.13 10:00|Lis Ewa");
+}
+
+TEST_F(DriveBookingTest, NothingIsWrittenWithoutASensibleStartOrAVehicle) {
+    EXPECT_THROW(crm::save_drive(ctx, drive("10:00", 0)), Refusal);
+    EXPECT_THROW(crm::save_drive(ctx, drive("10:00", 100000)), Refusal);
+    EXPECT_EQ(crm::save_drive(ctx, drive("00:00", 60)), 0);
+    crm::DriveBooking none = drive("10:00", 60);
+    none.positions.clear();
+    EXPECT_EQ(crm::save_drive(ctx, none), 0);
+    crm::DriveBooking empty_place = drive("10:00", 60);
+    empty_place.positions = {1, 2};
+    EXPECT_TRUE(crm::lacks_vehicle(ctx, empty_place));
+    EXPECT_TRUE(rows().empty() && tasks().empty());
+
+    crm::DriveBooking past = drive("09:00", 30);
+    past.day = Date(2026, 5, 12);
+    crm::save_drive(ctx, past);
+    EXPECT_EQ(tasks().at(0).status, "OLD");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(DriveBookingTest, TheFormBooksTheMarkedVehicleAndTakesATimeFromTheDayViews) {
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 14), 2, "10:00", 60); });
+    EXPECT_EQ(user.text("pole_poz"), "44");
+    EXPECT_FALSE(user.checked("ch_potw"));  // two days ahead only
+    user.click("bt_poj3");                  // a left click marks one alone
+    EXPECT_EQ(user.text("pole_poz"), "45");
+    user.right_click("bt_poj2");  // a right click adds another
+    EXPECT_EQ(user.text("pole_poz"), "");
+    EXPECT_TRUE(screens::offer_time_to_test_drive(ctx, Date(2026, 5, 15), "12:00", 90));
+    EXPECT_EQ(user.text("pole_godzina") + "|" + user.text("pole_czas"), "12:00|90");
+    user.photograph();
+    user.click("bt_zap");
+    EXPECT_FALSE(user.is_open("new_jazd"));
+    const auto written = rows();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].data, Date(2026, 5, 15));
+    EXPECT_EQ(tasks().size(), 2u);
+}
+
+}  // namespace vuk::test
