@@ -43,7 +43,7 @@ void SalesEntryScreen::pick_contact() {
     entry_.phone = chosen ? chosen->phone : "";
 }
 
-auto SalesEntryScreen::category_group(int class_boxes) -> Item {
+auto SalesEntryScreen::category_group(int class_boxes, const QString& caption) -> Item {
     std::vector<ui::Option> categories;
     for (int number = 1; number <= CrmCategory::Count; ++number) {
         categories.emplace_back(number, number == CrmCategory::Advance ? "wpłata zaliczki" : op_kat(number));
@@ -62,7 +62,7 @@ auto SalesEntryScreen::category_group(int class_boxes) -> Item {
     }
     class_row.push_back(Stretch());
     return Group{
-        "Kategoria",
+        caption,
         Row{radios(
                 "opc_k", [this] { return entry_.category(); },
                 [this](int n) {

@@ -14,7 +14,7 @@ protected:
     /// "Dane osoby kontaktowej", with the list of the client's contact persons.
     Item contact_group();
     /// The twelve categories and the answers; `class_boxes` is 1 or 4.
-    Item category_group(int class_boxes);
+    Item category_group(int class_boxes, const QString& caption);
     /// The due moment; the quick due days only where the date may be changed.
     Item due_group(bool date_free);
     Item text_group();

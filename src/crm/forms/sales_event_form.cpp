@@ -34,7 +34,8 @@ public:
             take_sales_client(ctx, entry_, client_);
         }
         layout(Column{
-            Row{ui::grow(Column{client_group(), contact_group(), category_group(4), ui::grow(text_group())}),
+            Row{ui::grow(Column{client_group(), contact_group(), category_group(4, "Kategoria zdarzenia"),
+                                ui::grow(text_group())}),
                 ui::grow(
                     Column{vehicle_group(), contract_row(), due_group(true), responsible_group(), ui::grow(day_)})},
             Buttons{Stretch(), button("bt_zap", "&Zapisz", [this] { save(); }).primary(), cancel_button("&Rezygnacja")},

@@ -25,7 +25,7 @@ public:
         entry_.already_done = false;
         layout(Column{
             Row{ui::grow(Column{salesmen_group(), client_group(), contact_group(), ui::grow(text_group())}),
-                ui::grow(Column{category_group(1), vehicle_group(), due_group(false)})},
+                ui::grow(Column{category_group(1, "Kategoria zadania"), vehicle_group(), due_group(false)})},
             Buttons{Stretch(), button("bt_zap", "&Zapisz", [this] { save(); }).primary()},
         });
         if (column >= 1 && column <= 2 * salesmen_in_group) {

@@ -339,7 +339,11 @@ private:
 
     int responsible() const { return for_me_ ? ctx.user.has_prac : employee_; }
 
-    void show_day() { day_view_.show_day(booking_.day, responsible()); }
+    void show_day() {
+        day_view_.show_day(booking_.day, responsible());
+        set_title("Planowanie jazdy testowej - grafik: " + booking_.day.text() +
+                  " (nr: " + QString::number(responsible()) + ")");
+    }
 
     // ---- Save
 
