@@ -52,6 +52,7 @@ public:
         });
         set_size(1340, 700);
         show_day();
+        shown_ = true;
     }
 
     /// A day view hands over a day, and a start with its length.
@@ -118,11 +119,18 @@ private:
         }
         vehicle_ = booking_.positions.size() == 1 ? drive_vehicle(ctx, booking_.positions[0]) : 0;
         vehicle_description_ = drive_vehicle_description(ctx, vehicle_);
+        if (vehicle_ != 0 && booking_.minutes > 0 && shown_) show_place();
         booking_.klasa.clear();
         if (vehicle_ != 0) booking_.klasa = class_of_vehicle();
     }
 
     QString class_of_vehicle() const;
+
+    /// The marked vehicle's day in the schedule, where a start and a length can be picked for this booking.
+    void show_place() {
+        if (booking_.positions.size() != 1) return;
+        screens::pok_stan(ctx, booking_.positions[0], booking_.day, {}, booking_.minutes);
+    }
 
     // ---- Day, start and length
 
@@ -379,6 +387,8 @@ private:
     int vehicle_ = 0;
     QString vehicle_description_;
     bool client_found_ = false;
+    /// The marking at opening opens no day of the schedule.
+    bool shown_ = false;
     bool for_me_ = true;
     int employee_ = 0;
     QString employee_name_;
