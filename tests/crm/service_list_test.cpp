@@ -5,6 +5,8 @@
 #include "schema/vuk/kody.h"
 #include "screens/crm.h"
 
+#include <QCheckBox>
+
 namespace vuk::test {
 
 namespace {
@@ -40,7 +42,9 @@ TEST_F(ServiceList, StandsOnTheDayAskedForAndShowsTheTaskInDetail) {
     EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"NEW", "AKT", "DEL"}));
     EXPECT_EQ(user.current("Grid1", "Status"), "AKT");
     EXPECT_EQ(user.text("pole_zad"), "Termin: 2026.05.12  Godzina: 09:00   Czas trwania: 1.5 h\noferta na serwis");
-    EXPECT_TRUE(user.checked("p_zg3"));
+    EXPECT_TRUE(user.checked("p_zg3"));  // the client refuses follow-ups: ticked, and red though read-only
+    const auto& refused = user.find<QCheckBox>("p_zg3");
+    EXPECT_EQ(refused.palette().color(QPalette::Disabled, refused.foregroundRole()), QColor(255, 0, 0));
     EXPECT_TRUE(user.usable("bt_old"));
     EXPECT_FALSE(user.usable("bt_akt"));
     EXPECT_EQ(user.text("bf_3"), "dzień: (26.05.12)");

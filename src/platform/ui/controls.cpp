@@ -203,6 +203,17 @@ void Check::show_value() {
     box_->setCheckState(value == ticked_ ? Qt::Checked : off);
 }
 
+void Check::show_colour(Part part, const QColor& colour) {
+    Control::show_colour(part, colour);
+    if (part != Part::Text) return;
+    const auto role = box_->foregroundRole();
+    const QColor wanted = colour.isValid() ? colour : QApplication::palette().color(QPalette::Disabled, role);
+    QPalette palette = box_->palette();
+    if (palette.color(QPalette::Disabled, role) == wanted) return;
+    palette.setColor(QPalette::Disabled, role, wanted);
+    box_->setPalette(palette);
+}
+
 Choice::Choice(Panel& panel, const QString& name, Binding binding)
     : ControlOf(panel, new ComboBox, name), box_(static_cast<QComboBox*>(widget_)), binding_(std::move(binding)) {
     box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);

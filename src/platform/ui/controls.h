@@ -68,6 +68,8 @@ public:
 
 private:
     void show_value() override;
+    /// A caption's colour carries a meaning, so it holds also while the box cannot be changed.
+    void show_colour(Part part, const QColor& colour) override;
 
     QCheckBox* box_;
     Text caption_;
