@@ -111,8 +111,9 @@ TEST_F(Lookups, CrmTextsAndColours) {
     const auto due = [&](int days, const char* time) {
         return fun_kol_stat(CrmStatus::ToDo, ctx.today() + days, time, "CRM", ctx.now()).name();
     };
-    EXPECT_THAT((QStringList{due(-1, "23:00"), due(0, "09:59"), due(0, "10:00"), due(1, "08:00")}),
-                testing::ElementsAre("#ff0000", "#c08000", "#ffff00", "#00ff00"));
+    // It is 10:00:00: a task due at 10:00 is due now, one at 10:01 later today.
+    EXPECT_THAT((QStringList{due(-1, "23:00"), due(0, "09:59"), due(0, "10:00"), due(0, "10:01"), due(1, "08:00")}),
+                testing::ElementsAre("#ff0000", "#c08000", "#c08000", "#ffff00", "#00ff00"));
 
     (ctx.data_folder / "COLORS.MEM").write("back_1 = 13\n");
     EXPECT_EQ(INIT_KOLOR(ctx).wyn[1], "0,0,0,0,0,255");
