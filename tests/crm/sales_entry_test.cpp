@@ -68,6 +68,7 @@ TEST_F(SalesEntry, ASalesmansTaskNeedsAClientThenTheSalesmansNumber) {
     EXPECT_THROW(crm::save_sales_task(ctx, entry, client()), Refusal);  // nobody's number
     entry.employee = 21, entry.set_due_hour("27:80");
     EXPECT_THROW(crm::save_sales_task(ctx, entry, client()), Refusal);  // no time of day
+    EXPECT_THROW(crm::save_sales_event(ctx, entry, {client(), false}), Refusal);
     EXPECT_TRUE(showroom_rows().empty());
 }
 
@@ -112,6 +113,11 @@ TEST_F(SalesEntry, AnEventOfNowIsDoneAndAskedToBeFollowedUp) {
     EXPECT_EQ(user.text("pole_osoba"), "Anna Nowak");
     user.type("pole_zadanie", "rozmowa");
     user.photograph();
+    user.type("pole_terming", "27:80");
+    user.click("bt_zap");
+    EXPECT_EQ(user.message().text, "\"27:80\" nie jest poprawną godziną (gg:mm).");
+    EXPECT_TRUE(showroom_rows().empty());
+    user.type("pole_terming", "10:30");
     user.click("bt_zap");
     ASSERT_EQ(showroom_rows().size(), 1u);
     const Crm done = showroom_rows()[0];

@@ -18,7 +18,7 @@ struct ThankYou : ScreenTest {
         jaq::Odbiorcy client;
         client.kod = 5, client.nazwisko = "Nowak", client.imie = "Jan", client.miasto = "Radom";
         insert(client);
-        add<Kontakty>([](auto& person) { person.rodzaj = "O", person.kod = 5, person.imie = "Olga"; });
+        add<Kontakty>([](auto& person) { person.rodzaj = "O", person.kod = 5, person.imie = "Olga", person.komorka = "601"; });
         jaq::Crm row;
         row.status = "OLD", row.kontrahent = 5, row.osoba = "Anna Nowak", row.tel_osoba = "600";
         row.kategoria = CrmCategory::Contract, row.termin = Date(2026, 6, 28), row.pracownik = 7;
@@ -59,6 +59,21 @@ TEST_F(ThankYou, AnOrderWithoutAVehicleCannotBeThankedForUntilItHasOne) {
     EXPECT_EQ(saved.zlecenie, 12);
     EXPECT_EQ(saved.jak_out + saved.priorytet + saved.dotyczy + saved.klasa_1, "331ABC");
     EXPECT_EQ(ctx.jaq()->table<jaq::Crm>().get(order.recno)->time_upd, order.time_upd);
+}
+
+TEST_F(ThankYou, LeavingTheContactListWithoutAChoiceKeepsThePersonAndPhone) {
+    user.start([this] { screens::crm_zad14(ctx, order.recno); });
+    user.click("bt_kntk");
+    user.press("Esc");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Anna Nowak|600");
+    user.click("bt_kntk");
+    user.click_row("Grid1", 0);
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Olga|601");
+    user.click("bt_kntk");
+    user.press("Esc");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Olga|601");
+    user.click("bt_nie");
 }
 
 }  // namespace vuk::test
