@@ -22,10 +22,10 @@ struct TestVehicles : ScreenTest {
         insert(car);
         add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
     }
-    jaq::Schedul booking(const QString& start, int minutes, const QString& visit = {}, bool cancelled = false) {
+    jaq::Schedul booking(const QString& start, int minutes, const QString& visit = {}, bool cancelled = false, int vip = 0) {
         jaq::Schedul row;
         row.data = day, row.pracownik = 2, row.godzina = start, row.czas = minutes, row.opis = "Jazda testowa";
-        row.wizyta = visit, row.oznaczenie = "2026051210", row.user_rej = "EWA";
+        row.wizyta = visit, row.oznaczenie = "2026051210", row.user_rej = "EWA", row.vip = vip;
         row.time_rej = DateTime(Date(2026, 5, 10), 9);
         if (cancelled) row.time_sks = DateTime(Date(2026, 5, 11), 8);
         return insert(row);
@@ -39,13 +39,16 @@ TEST_F(TestVehicles, EachPlaceShowsItsVehicleAndTheDaysBookingsThatStand) {
     booking("05:00", 180);
     booking("21:30", 120);
     booking("12:00", 30, {}, true);
+    booking("15:00", 30, {}, false, 1);
     const auto places = crm::test_vehicles(ctx, day);
     ASSERT_EQ(places.size(), 22u);
     EXPECT_EQ(places[0].vehicle, 0);
     EXPECT_EQ(places[1].vehicle * 100 + places[4].vehicle, 4444);
     EXPECT_EQ(places[1].description, "Corsa 1.2");
-    ASSERT_EQ(places[1].bar.spans.size(), 2u);
-    const QStringList tip = places[1].bar.spans[1].tooltip.split(u'\r');
+    ASSERT_EQ(places[1].bar.spans.size(), 3u);
+    EXPECT_EQ(places[1].bar.spans[0].shadow, QColor(128, 128, 128));
+    EXPECT_EQ(places[1].bar.spans[1].shadow, QColor(0, 0, 255));  // a VIP's
+    const QStringList tip = places[1].bar.spans[2].tooltip.split(u'\r');
     EXPECT_EQ(tip[0], "Opel Corsa 1.2");
     EXPECT_EQ(tip[2], "21:30   2026051210   Planowany czas: 2.0 godz.  tj.do: 23:30");
     EXPECT_TRUE(tip.contains("Zarejestrowano: 2026.05.10 09:00:00  Ewa Lis"));
@@ -63,6 +66,7 @@ TEST_F(TestVehicles, ABookingTakesTheColourOfItsVisitsFirstTask) {
 
 TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
     booking("10:00", 60);
+    booking("13:00", 90, {}, false, 1);
     std::optional<int> picked;
     user.start([&] { picked = screens::poj_graf(ctx, day); });
     EXPECT_FALSE(user.usable("bt_1"));

@@ -105,7 +105,8 @@ std::vector<TestVehicle> test_vehicles(const Context& ctx, Date day) {
                 if (!booking.time_sks.empty()) continue;
                 place.bar.spans.push_back({minutes_of_day(booking.godzina).value_or(0), booking.czas,
                                            booking_colour(ctx, booking), booking_tooltip(ctx, booking, place.vehicle),
-                                           static_cast<int>(booking.recno)});
+                                           static_cast<int>(booking.recno),
+                                           booking.vip == 1 ? QColor(0, 0, 255) : QColor(128, 128, 128)});
             }
         }
         all.push_back(place);

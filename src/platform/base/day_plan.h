@@ -16,6 +16,8 @@ struct TimeSpan {
     QColor colour;
     QString tooltip;
     int id = 0;
+    /// When set, the span casts a shadow of this colour 2 pixels to its right and below it.
+    QColor shadow;
 
     int end() const { return start + minutes; }
 };

@@ -85,6 +85,7 @@ void TimeBar::paint(QPainter& painter) const {
 
     for (const TimeSpan& span : day_.spans) {
         const QColor fill = tint::soften(span.colour.isValid() ? span.colour : tint::rule);
+        if (span.shadow.isValid()) painter.fillRect(stretch(span, band()).translated(2, 2), span.shadow);
         painter.setPen(fill.darker(160));
         painter.setBrush(fill);
         painter.drawRoundedRect(stretch(span, band()), 2, 2);

@@ -60,6 +60,23 @@ TEST(TimeBar, AClickGivesTheMinuteAndTheTopmostSpan) {
     EXPECT_EQ(bar.tooltip_at(bar.point_of(at(15))), "15:00");
 }
 
+TEST(TimeBar, ASpanWithAShadowCastsItToTheRightAndBelow) {
+    TimeBar bar;
+    bar.resize(960, bar.sizeHint().height());
+    bar.set_day({.spans = {{at(10), 60, Qt::yellow, {}, 1, QColor(0, 0, 255)}, {at(14), 60, Qt::yellow, {}, 2}}});
+    const QImage image = bar.grab().toImage();
+    auto blue_at = [&](int x, int y) { return image.pixelColor(x, y) == QColor(0, 0, 255); };
+    const QPoint first = bar.point_of(at(10, 30)), second = bar.point_of(at(14, 30));
+    int below = first.y();
+    while (below < image.height() && !blue_at(first.x(), below)) ++below;
+    EXPECT_LT(below, image.height());  // under the shadowed span's lower edge
+    EXPECT_FALSE(blue_at(first.x(), first.y()));  // the span itself lies over its shadow
+    int right = bar.point_of(at(11)).x();
+    while (right < image.width() && !blue_at(right, first.y())) ++right;
+    EXPECT_LE(right - bar.point_of(at(11)).x(), 3);
+    for (int y = 0; y < image.height(); ++y) EXPECT_FALSE(blue_at(second.x(), y)) << y;
+}
+
 class TimelineTest : public testing::Test {
 protected:
     void SetUp() override {
