@@ -22,7 +22,8 @@ struct TestVehicles : ScreenTest {
         insert(car);
         add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
     }
-    jaq::Schedul booking(const QString& start, int minutes, const QString& visit = {}, bool cancelled = false, int vip = 0) {
+    jaq::Schedul booking(const QString& start, int minutes, const QString& visit = {}, bool cancelled = false,
+                         int vip = 0) {
         jaq::Schedul row;
         row.data = day, row.pracownik = 2, row.godzina = start, row.czas = minutes, row.opis = "Jazda testowa";
         row.wizyta = visit, row.oznaczenie = "2026051210", row.user_rej = "EWA", row.vip = vip;

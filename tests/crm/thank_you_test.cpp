@@ -18,7 +18,8 @@ struct ThankYou : ScreenTest {
         jaq::Odbiorcy client;
         client.kod = 5, client.nazwisko = "Nowak", client.imie = "Jan", client.miasto = "Radom";
         insert(client);
-        add<Kontakty>([](auto& person) { person.rodzaj = "O", person.kod = 5, person.imie = "Olga", person.komorka = "601"; });
+        add<Kontakty>(
+            [](auto& person) { person.rodzaj = "O", person.kod = 5, person.imie = "Olga", person.komorka = "601"; });
         jaq::Crm row;
         row.status = "OLD", row.kontrahent = 5, row.osoba = "Anna Nowak", row.tel_osoba = "600";
         row.kategoria = CrmCategory::Contract, row.termin = Date(2026, 6, 28), row.pracownik = 7;

@@ -69,7 +69,7 @@ TEST(TimeBar, ASpanWithAShadowCastsItToTheRightAndBelow) {
     const QPoint first = bar.point_of(at(10, 30)), second = bar.point_of(at(14, 30));
     int below = first.y();
     while (below < image.height() && !blue_at(first.x(), below)) ++below;
-    EXPECT_LT(below, image.height());  // under the shadowed span's lower edge
+    EXPECT_LT(below, image.height());             // under the shadowed span's lower edge
     EXPECT_FALSE(blue_at(first.x(), first.y()));  // the span itself lies over its shadow
     int right = bar.point_of(at(11)).x();
     while (right < image.width() && !blue_at(right, first.y())) ++right;
