@@ -225,12 +225,14 @@ TEST_F(CalendarTest, DefinesARunOfDaysFromARightClick) {
     EXPECT_EQ(user.text("pole_godzina1"), "08:00");
     EXPECT_TRUE(user.checked("Check3"));
     user.photograph("kalendarz");
+    user.fill("pole_godzina1", "7.30");  // the hours take the clock's form as they are typed
+    EXPECT_EQ(user.text("pole_godzina1"), "07:30");
     user.fill("pole_godzina2", "24:00");
     user.click("bt_zapisz");
     EXPECT_FALSE(user.is_open("kalend"));
     EXPECT_FALSE(picked);
     for (const Date day : {Date(2026, 3, 18), Date(2026, 3, 25), Date(2026, 4, 15)})
-        EXPECT_EQ(day_of(*month(day.year(), day.month(), "P", 7), day.day()), (CalendarDay{"R", "08:00", "23:59"}));
+        EXPECT_EQ(day_of(*month(day.year(), day.month(), "P", 7), day.day()), (CalendarDay{"R", "07:30", "23:59"}));
     EXPECT_EQ(day_of(*month(2026, 3, "P", 7), 19).to, "16:00");
 }
 

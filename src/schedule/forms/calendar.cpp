@@ -31,8 +31,8 @@ public:
                     {{DayKind::Holiday, "święto"}, {DayKind::Free, "dzień wolny"}, {DayKind::Working, "dzień roboczy"}})
                 .vertical(),
             Fields{
-                {"Od godziny", field("pole_godzina1", wanted_.from).width(5)},
-                {"Do godziny", field("pole_godzina2", wanted_.to).width(5)},
+                {"Od godziny", field("pole_godzina1", wanted_.from).time()},
+                {"Do godziny", field("pole_godzina2", wanted_.to).time()},
             },
             Row{"Zapisz grafik na kolejne:",
                 field("Spinner1", wanted_.days, [this](int days) { wanted_.days = std::clamp(days, 1, 99); })
