@@ -226,8 +226,10 @@ TEST_F(DayLayout, AdvisersShowIncompleteVisitsAndTheMechanicsHours) {
     vip.row.vip = 1;
     const std::vector<ColumnDay> advisers{{.number = 1001, .bookings = {reception, vip}}, {.number = 1002}};
     const std::vector<ColumnDay> places{
-        {.number = 1, .hours = {hours("08:00", 480)}, .bookings = {booking("08:00", 420)}}};
-    const AdviserView view = adviser_view(settings, frame, advisers, {used_workstations(settings, 1)[0]}, places);
+        {.number = 1, .hours = {hours("08:00", 480)}, .bookings = {booking("08:00", 420)}},
+        {.number = 2, .hours = {hours("08:00", 480)}}};
+    const std::vector<Workstation> used = used_workstations(settings, 1);
+    const AdviserView view = adviser_view(settings, frame, advisers, {used[0], used[1]}, places);
 
     EXPECT_EQ(view.caption, "Grafik [A] - rezerwacje - doradcy serwisowi");
     ASSERT_EQ(view.plan.columns.size(), 2);
@@ -239,7 +241,7 @@ TEST_F(DayLayout, AdvisersShowIncompleteVisitsAndTheMechanicsHours) {
     EXPECT_EQ(frames[1].shadow, QColor(0, 0, 255));
     EXPECT_EQ(frames[1].lines, QStringList{"WA 12345 09:00  =30 min.   (17-Nowak Jan) Przegląd"});
 
-    ASSERT_EQ(view.mechanics.size(), 1);
+    ASSERT_EQ(view.mechanics.size(), 2);
     const DayBar& bar = view.mechanics[0];
     EXPECT_EQ(bar.title, "[1]   Kanał");
     EXPECT_EQ(bar.note, "dostępne: 6.4 h,  pozostało: -0.6 h");
@@ -247,6 +249,10 @@ TEST_F(DayLayout, AdvisersShowIncompleteVisitsAndTheMechanicsHours) {
     EXPECT_EQ(bar.bands[1].end(), 22 * 60);
     EXPECT_EQ(bar.bands[2].minutes, 0);
     EXPECT_EQ(bar.spans.size(), 1);
+    EXPECT_TRUE(bar.hour_marks);
+    // A row without bookings shows its working hours but no tick scale.
+    EXPECT_FALSE(view.mechanics[1].hour_marks);
+    EXPECT_EQ(view.mechanics[1].working.size(), 1);
 }
 
 }  // namespace vuk::test

@@ -65,6 +65,8 @@ struct DayBar {
     /// Shown while there is no span.
     QString empty_text;
     QString tooltip;
+    /// The half-hour ticks along the bottom edge.
+    bool hour_marks = true;
 };
 
 /// A booking in a column of the timeline.

@@ -114,7 +114,7 @@ void TimeBar::paint_hours(QPainter& painter) const {
         const bool landmark = minute == 12 * 60 || minute == 16 * 60;
         const int length = landmark ? 7 : minute % 60 == 0 ? 5 : 2;
         const int x = qFloor(x_of(minute));
-        if (minute > day_.axis.from && minute < day_.axis.to) {
+        if (day_.hour_marks && minute > day_.axis.from && minute < day_.axis.to) {
             painter.fillRect(QRect(x, qFloor(bar().bottom()) - length, landmark ? 2 : 1, length), tint::faint_ink);
         }
         const bool at_end = minute % 60 == 0 && (minute == day_.axis.from || minute == day_.axis.to);

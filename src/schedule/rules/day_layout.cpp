@@ -291,6 +291,8 @@ DayBar mechanics_bar(const GrfSettings& settings, const DayFrame& frame, const W
     bar.title = "[" + QString::number(place.number) + "]   " + settings.grf_naz.value(place.number);
     bar.note = "dostępne: " + one_decimal(available) + " h,  pozostało: " + one_decimal(left) + " h";
     bar.tooltip = tip.join(u'\n');
+    // The tick scale comes with the bookings: a row without any shows only its working hours.
+    bar.hour_marks = !day.bookings.empty();
     return bar;
 }
 
