@@ -53,6 +53,10 @@ TEST_F(TestVehicles, EachPlaceShowsItsVehicleAndTheDaysBookingsThatStand) {
     EXPECT_EQ(tip[0], "Opel Corsa 1.2");
     EXPECT_EQ(tip[2], "21:30   2026051210   Planowany czas: 2.0 godz.  tj.do: 23:30");
     EXPECT_TRUE(tip.contains("Zarejestrowano: 2026.05.10 09:00:00  Ewa Lis"));
+    ctx.glob_sys = "VUK";  // the workshop's bookings tell their order's due date instead of the client
+    const QStringList workshop = crm::booking_tooltip(ctx, booking("09:00", 30), 44).split(u'\r');
+    EXPECT_EQ(workshop[0], "");
+    EXPECT_EQ(workshop[5], "Termin wydania: niezdefiniowany");
 }
 
 TEST_F(TestVehicles, ABookingTakesTheColourOfItsVisitsFirstTask) {

@@ -70,8 +70,8 @@ QString booking_tooltip(const Context& ctx, const Schedul& booking, int vehicle)
         const auto order = booking.zlecenie == 0
                                ? std::nullopt
                                : ctx.table<Zlecenia>().match(Zlecenia::by::zlec4, {booking.zlecenie}).first();
-        lines << (order && !order->termin.empty() ? "Termin wydania: " + order->termin.text() + " " + order->termin_g
-                                                  : QString("niezdefiniowany"));
+        lines << "Termin wydania: " + (order && !order->termin.empty() ? order->termin.text() + " " + order->termin_g
+                                                                       : QString("niezdefiniowany"));
     } else if (booking.klient != 0) {
         const auto showroom = ctx.jaq();
         const auto client =
