@@ -123,6 +123,41 @@ TEST_F(OlderList, TakesAndCompletesConfirmingTheVisitInTheSchedule) {
     EXPECT_FALSE(user.visible("bt_zak"));
 }
 
+TEST_F(OlderList, FromAStaleListOnlyTheQuickerWorkstationTakesCompletesOrDeletes) {
+    Crm visit = task("NEW", today, "potwierdzić wizytę", CrmCategory::TestDrive);
+    ctx.write([&](db::Tx& tx) {
+        visit = tx.change(visit, [](Crm& row) {
+            row.wizyta = "202605120003", row.sub_kat = crm::TestDriveTask::Confirmation, row.system = "VUK";
+        });
+    });
+    add<Schedul>([&](auto& row) { row.wizyta = "202605120003"; });
+    Context& other = second_workstation().ctx;
+    open(today);
+    crm::take_task(other, visit.recno, "biorę ja");  // the list here still shows the task waiting
+    user.fill("pole_akt", "dzwonię");
+    user.click("bt_akt");
+    EXPECT_EQ(stored(visit).tresc_akt, "biorę ja");
+    EXPECT_EQ(user.current("Grid1", "Status"), "AKT");
+
+    user.click("bt_old");  // the completion is open here while the other one completes first
+    crm::complete_task(other, visit.recno, {.comment = "zrobione tam"});
+    user.click("ch_ofer");
+    user.click("bt_zak");
+    const Crm done = stored(visit);
+    EXPECT_EQ(done.status + "|" + done.tresc_kon, "OLD|zrobione tam");
+    EXPECT_TRUE(ctx.table<Crm>().where(&Crm::kategoria, CrmCategory::Offer).all().empty());
+    EXPECT_NE(ctx.table<Schedul>().all().at(0).status, visit_confirmed);
+
+    const Crm waiting = task("NEW", today, "drugi");
+    user.start([this] { screens::crm_proc(ctx, today); });
+    user.click_row("Grid1", user.column("Grid1", "zadanie").indexOf("drugi"));
+    other.user.has_user = "ADAM";
+    crm::delete_record(other, waiting.recno, crm::Deleting::FromOlderTaskList);
+    user.click("bt_del");  // the stale row still looks deletable
+    user.answer(true);
+    EXPECT_EQ(stored(waiting).status + "|" + stored(waiting).user_del, "DEL|ADAM");
+}
+
 TEST_F(OlderList, ARowChangeLeavesTheCompletionUnsavedAndAnotherCallMovesTheDay) {
     const Crm taken = task("AKT", today, "oddzwonić");
     task("AKT", today - 1, "wczoraj");
