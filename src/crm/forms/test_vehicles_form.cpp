@@ -24,7 +24,12 @@ public:
             auto& bar = *bars_.emplace_back(std::make_unique<ui::TimeBar>("sh_" + k));
             if (place.vehicle == 0) place.bar.bands.push_back({6 * 60, 16 * 60, unused_place});
             bar.set_day(place.bar);
-            bar.compact();
+            // The first place of each column carries the hours' captions above its bar.
+            if (place.position == 1 || place.position == test_drive_places / 2 + 1) {
+                bar.caption_times({6 * 60, 12 * 60, 16 * 60, 19 * 60});
+            } else {
+                bar.compact();
+            }
             const bool has_vehicle = place.vehicle != 0;
             (place.position <= test_drive_places / 2 ? left : right)
                 .push_back(Row{

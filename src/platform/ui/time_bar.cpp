@@ -25,15 +25,27 @@ void TimeBar::compact() {
     updateGeometry();
 }
 
+void TimeBar::caption_times(std::vector<int> minutes) {
+    labelled_ = false;
+    captions_ = std::move(minutes);
+    updateGeometry();
+    update();
+}
+
+int TimeBar::captions_height() const { return captions_.empty() ? 0 : QFontMetrics(small_font()).height() + 2; }
+
 int TimeBar::heading_height() const {
     return day_.title.isEmpty() && day_.note.isEmpty() ? 0 : QFontMetrics(small_font()).height();
 }
 
-QSize TimeBar::sizeHint() const { return {480, heading_height() + (labelled_ ? fontMetrics().height() + 34 : 24)}; }
+QSize TimeBar::sizeHint() const {
+    return {480, heading_height() + (labelled_ ? fontMetrics().height() + 34 : 24 + captions_height())};
+}
 
 QRectF TimeBar::bar() const {
     const qreal side = labelled_ ? 18.5 : 0.5;
-    return QRectF(rect()).adjusted(side, labelled_ ? fontMetrics().height() + 0.5 : 0.5, -side, -0.5);
+    return QRectF(rect()).adjusted(side, labelled_ ? fontMetrics().height() + 0.5 : captions_height() + 0.5, -side,
+                                   -0.5);
 }
 
 QRectF TimeBar::band() const { return bar().adjusted(0, heading_height() + 4, 0, -7); }
@@ -82,6 +94,7 @@ void TimeBar::paint(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(bar(), 3, 3);
     paint_hours(painter);
+    paint_captions(painter);
 
     for (const TimeSpan& span : day_.spans) {
         const QColor fill = tint::soften(span.colour.isValid() ? span.colour : tint::rule);
@@ -122,6 +135,24 @@ void TimeBar::paint_hours(QPainter& painter) const {
         painter.setFont(small_font(landmark));
         painter.setPen(tint::faint_ink);
         painter.drawText(QRectF(x - 25, 0, 50, bar().top()), Qt::AlignCenter, QString("%1:00").arg(minute / 60));
+    }
+}
+
+void TimeBar::paint_captions(QPainter& painter) const {
+    painter.setFont(small_font());
+    painter.setPen(tint::faint_ink);
+    const qreal height = bar().top() - 1;
+    for (int minute : captions_) {
+        const qreal x = x_of(minute);
+        // The first and last captions stay inside the bar's ends.
+        const QRectF place = minute <= day_.axis.from ? QRectF(x, 0, 50, height)
+                             : minute >= day_.axis.to ? QRectF(x - 50, 0, 50, height)
+                                                      : QRectF(x - 25, 0, 50, height);
+        const Qt::Alignment side = minute <= day_.axis.from ? Qt::AlignLeft
+                                   : minute >= day_.axis.to ? Qt::AlignRight
+                                                            : Qt::AlignHCenter;
+        painter.drawText(place, side | Qt::AlignBottom,
+                         QString("%1:%2").arg(minute / 60).arg(minute % 60, 2, 10, QChar(u'0')));
     }
 }
 

@@ -23,6 +23,9 @@ public:
     void set_now(std::optional<int> minute);
     /// Without the hours' labels, for bars that stand one above another.
     void compact();
+    /// A compact bar with only these times of day (minutes) captioned above it, for the first of bars that stand one
+    /// above another; it keeps their width, so that their hours line up.
+    void caption_times(std::vector<int> minutes);
     /// The pointer's tooltip begins with the time of day under it, so that a click can be aimed at an hour.
     void tell_time() { tells_time_ = true; }
 
@@ -44,12 +47,15 @@ private:
     QRectF bar() const;
     QRectF band() const;
     int heading_height() const;
+    int captions_height() const;
+    void paint_captions(QPainter& painter) const;
     qreal x_of(int minute) const;
     QRectF stretch(const TimeSpan& span, const QRectF& within) const;
 
     DayBar day_;
     bool labelled_ = true;
     bool tells_time_ = false;
+    std::vector<int> captions_;
     Handler click_, double_click_, right_click_;
 };
 

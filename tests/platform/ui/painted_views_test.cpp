@@ -77,6 +77,27 @@ TEST(TimeBar, ASpanWithAShadowCastsItToTheRightAndBelow) {
     for (int y = 0; y < image.height(); ++y) EXPECT_FALSE(blue_at(second.x(), y)) << y;
 }
 
+TEST(TimeBar, CaptionedTimesStandAboveABarThatLinesUpWithTheCompactOnesBelow) {
+    TimeBar captioned, plain;
+    captioned.caption_times({at(12)});
+    plain.compact();
+    EXPECT_GT(captioned.sizeHint().height(), plain.sizeHint().height());
+    captioned.resize(960, captioned.sizeHint().height());
+    plain.resize(960, plain.sizeHint().height());
+    for (int minute : {at(6), at(12), at(22)}) EXPECT_EQ(captioned.point_of(minute).x(), plain.point_of(minute).x());
+    const QImage image = captioned.grab().toImage();
+    const int above = captioned.sizeHint().height() - plain.sizeHint().height();
+    auto inked = [&](int from_x, int to_x) {
+        for (int x = from_x; x < to_x; ++x)
+            for (int y = 0; y < above; ++y)
+                if (image.pixelColor(x, y).lightness() < 200) return true;
+        return false;
+    };
+    const int noon = captioned.point_of(at(12)).x(), nine = captioned.point_of(at(9)).x();
+    EXPECT_TRUE(inked(noon - 20, noon + 20));
+    EXPECT_FALSE(inked(nine - 20, nine + 20));
+}
+
 class TimelineTest : public testing::Test {
 protected:
     void SetUp() override {
