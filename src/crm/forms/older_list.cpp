@@ -3,14 +3,13 @@
 #include "crm/forms/older_list.h"
 #include "crm/forms/detail_panel.h"
 #include "crm/forms/older_completion.h"
+#include "crm/forms/source_document.h"
 #include "crm/rules/columns.h"
 #include "crm/rules/older_list.h"
 #include "lib/dates.h"
 #include "lib/parties.h"
 #include "lib/visits.h"
-#include "schema/vuk/faktury.h"
 #include "screens/crm.h"
-#include "screens/documents.h"
 #include "screens/jaq.h"
 #include "screens/registers.h"
 
@@ -178,21 +177,9 @@ private:
 
     Crm current_or_blank() const { return detail_.record().value_or(Crm()); }
 
-    static bool has_document(const Crm& row) {
-        return row.system == CrmSource::Workshop && row.sys_ne != 0 && !row.sys_dat.empty();
-    }
-
-    bool may_correct() const {
-        const Crm row = current_or_blank();
-        return !busy_ && !completing() && row.recno != 0 && is_open(row) && row.user_rej == ctx.user.has_user;
-    }
-
-    /// Only the row itself decides: none, a complaint and a deleted record cannot be deleted.
-    bool may_delete() const {
-        const Crm row = current_or_blank();
-        return !completing() && row.recno != 0 && row.kategoria != CrmCategory::Complaint &&
-               row.status != CrmStatus::Deleted;
-    }
+    static bool has_document(const Crm& row) { return has_source_document(row); }
+    bool may_correct() const { return !busy_ && !completing() && may_correct_in_list(ctx, current_or_blank()); }
+    bool may_delete() const { return !completing() && may_delete_in_list(current_or_blank()); }
 
     bool completing() const { return completion_.isVisible(); }
 
@@ -214,13 +201,7 @@ private:
         rebuild();
     }
 
-    void source_document() {
-        const Crm row = current_or_blank();
-        if (const auto document =
-                ctx.table<Faktury>().match(Faktury::by::faktury4, {row.sys_ne, row.sys_dat}).first()) {
-            screens::fakt_pok(ctx, *document, false);
-        }
-    }
+    void source_document() { open_source_document(ctx, current_or_blank()); }
 
     void take() {
         const auto row = detail_.record();

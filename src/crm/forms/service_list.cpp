@@ -5,15 +5,14 @@
 #include "crm/forms/detail_panel.h"
 #include "crm/forms/older_list.h"
 #include "crm/forms/sales_forms.h"
+#include "crm/forms/source_document.h"
 #include "crm/rules/columns.h"
 #include "crm/rules/lists.h"
 #include "crm/rules/records.h"
 #include "crm/rules/service_card.h"
 #include "lib/dates.h"
 #include "lib/parties.h"
-#include "schema/vuk/faktury.h"
 #include "screens/crm.h"
-#include "screens/documents.h"
 #include "screens/jaq.h"
 #include "screens/registers.h"
 
@@ -154,21 +153,9 @@ private:
 
     Crm current_or_blank() const { return detail_.record().value_or(Crm()); }
 
-    bool may_correct() const {
-        const Crm row = current_or_blank();
-        return row.recno != 0 && is_open(row) && row.user_rej == ctx.user.has_user;
-    }
-
-    /// Only the row itself decides: none, a complaint and a deleted record cannot be deleted.
-    bool may_delete() const {
-        const Crm row = current_or_blank();
-        return row.recno != 0 && row.kategoria != CrmCategory::Complaint && row.status != CrmStatus::Deleted;
-    }
-
-    bool has_document() const {
-        const Crm row = current_or_blank();
-        return row.system == CrmSource::Workshop && row.sys_ne != 0 && !row.sys_dat.empty();
-    }
+    bool may_correct() const { return may_correct_in_list(ctx, current_or_blank()); }
+    bool may_delete() const { return may_delete_in_list(current_or_blank()); }
+    bool has_document() const { return has_source_document(current_or_blank()); }
 
     void open_view(const QString& kind, const QString& key) {
         screens::crm_flt(ctx, Filter{kind, key, boxes_});
@@ -191,13 +178,7 @@ private:
         follow(row->recno);
     }
 
-    void source_document() {
-        const Crm row = current_or_blank();
-        if (const auto document =
-                ctx.table<Faktury>().match(Faktury::by::faktury4, {row.sys_ne, row.sys_dat}).first()) {
-            screens::fakt_pok(ctx, *document, false);
-        }
-    }
+    void source_document() { open_source_document(ctx, current_or_blank()); }
 
     void new_task() {
         detail_.show_history(history_in_progress(ctx, false));

@@ -130,8 +130,7 @@ void copy_consents_to_client(const Context& ctx, db::Tx& tx, const Crm& task, Da
 }
 
 void flag_order_of(const Context& ctx, db::Tx& tx, const Crm& task) {
-    const bool follows_a_sale = task.kategoria == CrmCategory::FollowUp && task.system == CrmSource::Workshop &&
-                                task.sys_ne != 0 && !task.sys_dat.empty();
+    const bool follows_a_sale = task.kategoria == CrmCategory::FollowUp && has_source_document(task);
     if (!follows_a_sale) return;
     const auto document = ctx.table<Faktury>().match(Faktury::by::faktury4, {task.sys_ne, task.sys_dat}).first();
     if (!document) return;
@@ -164,6 +163,18 @@ void reopen(const Context& ctx, Crm& task, DateTime moment) {
 }  // namespace
 
 bool is_open(const Crm& record) { return record.status == CrmStatus::ToDo || record.status == CrmStatus::InProgress; }
+
+bool has_source_document(const Crm& record) {
+    return record.system == CrmSource::Workshop && record.sys_ne != 0 && !record.sys_dat.empty();
+}
+
+bool may_correct_in_list(const Context& ctx, const Crm& record) {
+    return record.recno != 0 && is_open(record) && record.user_rej == ctx.user.has_user;
+}
+
+bool may_delete_in_list(const Crm& record) {
+    return record.recno != 0 && record.kategoria != CrmCategory::Complaint && record.status != CrmStatus::Deleted;
+}
 
 bool may_lose_contact(const Crm& record) {
     return record.kategoria == CrmCategory::Contact || record.kategoria == CrmCategory::Offer;

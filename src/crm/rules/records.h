@@ -27,6 +27,12 @@ bool is_open(const Crm& record);
 bool may_lose_contact(const Crm& record);
 /// The task to confirm a booked visit.
 bool confirms_visit(const Crm& record);
+/// A record from this system's sales that names its document (number and date).
+bool has_source_document(const Crm& record);
+/// Whether a list may offer to correct `record`: an open one that the logged-in user registered.
+bool may_correct_in_list(const Context& ctx, const Crm& record);
+/// Whether a list may offer to delete `record`: the row alone decides; a complaint or a deleted record cannot be.
+bool may_delete_in_list(const Crm& record);
 
 // ---- Entering
 
