@@ -190,4 +190,24 @@ TEST_F(ClientSearch, TheCallerWatchTakesANineCharacterNumberOnce) {
     EXPECT_EQ(user.text("pole_szukaj"), "");
 }
 
+TEST_F(ClientSearch, EscOnACompactWindowLeavesTheCallerWatchAsTheUserSetIt) {
+    set_rights("R");
+    const Path exchange = (site.scratch() / "centrala").make_folder();
+    ctx.change_settings(&Settings::std_, [&](StdSettings& std_) { std_.std_slican = exchange.native(); });
+    user.start([this] { screens::main_grafik(ctx, true); });
+    user.click("bt_centrala");  // the watch stops
+    user.press("Esc");
+    (exchange / "slican.txt").write("601234567");
+    user.wait(2s);
+    EXPECT_EQ(user.text("pole_szukaj"), "");
+
+    user.type("pole_szukaj", "601");
+    user.click("bt_szukaj");
+    ASSERT_TRUE(user.visible("pole_wynik"));
+    user.press("Esc");  // the window was enlarged for the client, so its reset starts the watch again
+    user.wait(2s);
+    EXPECT_EQ(user.text("pole_szukaj"), "601234567");
+    EXPECT_EQ(user.text("bt_centrala"), "stop centrala");
+}
+
 }  // namespace vuk::test

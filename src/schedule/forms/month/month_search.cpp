@@ -181,14 +181,18 @@ void MonthView::reset_search() {
     buttons_shown_ = false;
     contact_shown_ = false;
     choices_.clear();
-    if (!ctx.settings.std_.std_slican.trimmed().isEmpty()) {
-        start_caller_watch();
-        caller_caption_ = "stop centrala";
-        caller_colour_ = lamp_red;
-    } else {
-        stop_caller_watch();
-        caller_caption_ = "start centrala";
-        caller_colour_ = ui::colours::green;
+    // A compact window keeps the caller watch as the user left it; the first reset always sets it up.
+    if (height() > compact_height || !caller_set_) {
+        caller_set_ = true;
+        if (!ctx.settings.std_.std_slican.trimmed().isEmpty()) {
+            start_caller_watch();
+            caller_caption_ = "stop centrala";
+            caller_colour_ = lamp_red;
+        } else {
+            stop_caller_watch();
+            caller_caption_ = "start centrala";
+            caller_colour_ = ui::colours::green;
+        }
     }
     resize(width(), compact_height);
     focus("pole_szukaj");

@@ -87,6 +87,8 @@ private:
     /// The client whose note is being edited; 0 while no note is.
     int note_client_ = 0;
     QString caller_caption_ = "centrala";
+    /// Whether a reset has set the caller button up yet.
+    bool caller_set_ = false;
     QColor caller_colour_;
     bool watching_ = false;
     ui::Timer* caller_ = nullptr;
