@@ -29,6 +29,9 @@ public:
             Column(ticks),
             Buttons{button("bt_zap", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
+        // It stays in front of the schedule that opened it, and is left only by its buttons or Esc.
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
     }
 
     /// Nothing when the user left without saving.
