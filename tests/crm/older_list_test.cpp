@@ -207,3 +207,26 @@ TEST_F(OlderList, TheDetailsVisitBoxesCarryIntoTheCompletion) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(OlderList, TheCompletionStartsFromTheConsentsThePanelShows) {
+    const Crm known = task("AKT", today, "znany");
+    const Crm unknown = task("AKT", today - 1, "nieznany", CrmCategory::Contact, 6);  // not in the register
+    ctx.write([&](db::Tx& tx) {
+        tx.change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, 5).first().value(),
+                  [](Odbiorcy& client) { client.zgoda = "T", client.zgoda_2 = "N"; });
+    });
+    open({});
+    for (const Crm& row : {known, unknown}) {
+        user.click_row("Grid1", row.recno == known.recno ? 0 : 1);
+        user.click("bt_old");
+        user.type("pole_zak", "gotowe");
+        user.click("bt_zak");
+    }
+    EXPECT_EQ(stored(known).zgoda + stored(known).zgoda_2 + stored(known).not_flup, "TNN");
+    // Undetermined boxes are stored empty; only the follow-up refusal falls back to "N".
+    EXPECT_EQ(stored(unknown).zgoda + "|" + stored(unknown).zgoda_2 + "|" + stored(unknown).not_flup, "||N");
+}
+
+}  // namespace vuk::test

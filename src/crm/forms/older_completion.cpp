@@ -1,6 +1,7 @@
 #include "crm/forms/older_completion.h"
 
 #include "crm/rules/completion_start.h"
+#include "crm/rules/details.h"
 #include "lib/codes.h"
 #include "lib/visits.h"
 
@@ -89,9 +90,11 @@ void OlderCompletion::start(const Crm& task, const QString& party, const Marks& 
     answers_ = Completion();
     answers_.satisfaction = neutral;
     answers_.channel = std::max(1, task.jak_in.toInt());
-    answers_.zgoda = proposed.zgoda;
-    answers_.zgoda_2 = proposed.zgoda_2;
-    follow_up_ = proposed.not_flup;
+    // The consents start as the detail panel shows them: the party's own, undetermined for a party not found.
+    const Party shown = party_of(ctx, task);
+    answers_.zgoda = shown.zgoda;
+    answers_.zgoda_2 = shown.zgoda_2;
+    follow_up_ = shown.not_flup;
     classes_ = proposed.classes;
     reason_ = proposed.reason;
     visit_boxes_ = marks.visit_boxes;
