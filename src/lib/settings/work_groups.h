@@ -31,9 +31,9 @@ struct GrfSettings {
     Numbered<QString, 88> grf_naz{{"Adam", "Bartek", "Czarek", "Darek"}, Counted("Stan.nr ")};
     Numbered<QString, 88> grf_ops{{}, "marka jeśli pojazd"};     ///< its description, or a replacement vehicle's make
     Numbered<QString, 88> grf_rej{{}, "num.rej. jeśli pojazd"};  ///< a replacement vehicle's registration
-    Numbered<int, 88> grf_prc{{}, 100};                          ///< its availability, %
-    Numbered<int, 88> grf_nrp{{1}, 0};                           ///< its worker's employee number
-    Numbered<int, 88> grf_poz;                                   ///< a replacement vehicle's card
+    Numbered<int, 88> grf_prc{{}, 100};                          ///< its productivity, %
+    Numbered<int, 88> grf_nrp{{1}, 0};                           ///< its employee, or its vehicle's card
+    Numbered<int, 88> grf_poz;                                   ///< its place in the display order
     Numbered<int, 88> grf_off;                                   ///< 1: it is switched off
 
     /// [grf_dor{1..32}] the adviser's name
@@ -46,11 +46,11 @@ struct GrfSettings {
     QString grf_do = "22:00";                 ///< end of the day
     int grf_in = 30;                          ///< minutes that a reception takes
     int grf_out = 15;                         ///< minutes that a hand-over takes
-    int grf_tol = 2;                          ///< minutes by which visits may overlap
+    int grf_tol = 2;                          ///< drawn pixels by which visits may overlap
     QString grf_graf = "DOR";                 ///< the default schedule: "DOR" advisers, "MECH" work places
     QString grf_old = "N";                    ///< "T": the older CRM list is used
-    QString grf_inf;                          ///< text on the schedule and the wall board
-    QString grf_kolor = "B";                  ///< the wall board's colours; "W" draws black borders
+    QString grf_inf;                          ///< the notice on personal data
+    QString grf_kolor = "B";                  ///< the wall board's background: "B" black, "W" white
     int grf_dlugosc = 4;                      ///< hours shown on the wall board, 4 to 9
     QString grf_html = "N";                   ///< "T": the wall board is also written as HTML
     QString grf_pth_html = "c:\\www";         ///< folder of that page
@@ -64,7 +64,7 @@ struct GrfSettings {
     Numbered<QString, 5> grf_um_1{{}, "UŻYCZAJĄCY"};           ///< [grf_um_1{,b,c,d,e}] what the lender is called
     Numbered<QString, 5> grf_um_2{{}, "BIORĄCY W UŻYCZENIE"};  ///< [grf_um_2{,b,c,d,e}] what the borrower is called
     Numbered<QString, 5> grf_umu;                              ///< [grf_umu{,b,c,d,e}] the contract's text
-    QString grf_osw;                                           ///< the statement printed in place of a contract
+    QString grf_osw;                                           ///< a statement kept with the group; nothing shows it
 };
 
 /// Client classes. The copy in the vehicle-sales program's folder wins.
