@@ -225,6 +225,8 @@ TEST_F(BookingForm, TakesTheVisitFromItsStandingReception) {
     EXPECT_FALSE(booking.booking().confirm_in_crm);
     EXPECT_EQ(ctx.glob_wizyta, code);
     EXPECT_TRUE(booking.visit_picked(std::nullopt));  // ask for a code of its own
+    EXPECT_EQ(ctx.glob_wizyta, "");                   // and the earlier choice is not handed on
+    EXPECT_TRUE(ctx.glob_din.empty());
 }
 
 TEST_F(BookingForm, MakesACodeForAReceptionAndProposesItForTheRelease) {

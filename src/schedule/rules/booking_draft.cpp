@@ -382,7 +382,16 @@ BookingDraft::CodeQuestion BookingDraft::ask_for_code() {
 }
 
 bool BookingDraft::visit_picked(const std::optional<PickedVisit>& visit) {
-    if (!visit || visit->code.trimmed().isEmpty()) return !for_advisers();
+    if (!visit || visit->code.trimmed().isEmpty()) {
+        // The picker hands back no visit, so a release ticked next does not take an earlier one's code.
+        ctx_.glob_wizyta.clear();
+        ctx_.glob_din = Date();
+        ctx_.glob_gin.clear();
+        ctx_.glob_dout = Date();
+        ctx_.glob_gout.clear();
+        ctx_.glob_crm.clear();
+        return !for_advisers();
+    }
     ctx_.glob_wizyta = visit->code;
     ctx_.glob_din = visit->reception_day;
     ctx_.glob_gin = visit->reception_start;
