@@ -131,7 +131,7 @@ inline bool is_one_off_client(int code) { return code == ClientCode::OneOff || c
 
 /// `crm.status`
 namespace CrmStatus {
-inline const QString ToDo = "NEW";
+inline const QString Waiting = "NEW";  ///< not yet taken
 inline const QString InProgress = "AKT";
 inline const QString Done = "OLD";
 inline const QString Deleted = "DEL";

@@ -40,7 +40,7 @@ QString channels(const QColor& colour) {
 }  // namespace
 
 QColor fun_kol_stat(const QString& status, Date due, const QString& due_time, const QString& system, DateTime now) {
-    if (status == CrmStatus::ToDo) {
+    if (status == CrmStatus::Waiting) {
         if (due < now.date()) return {255, 0, 0};
         if (due > now.date()) return {0, 255, 0};
         // "10:00" sorts before "10:00:00": a task turns amber as its due minute begins.

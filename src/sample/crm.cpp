@@ -76,7 +76,7 @@ Crm record_of(Sample& sample, const Planned& plan, int client, const Adviser& ad
         row.tel_osoba = person->komorka.trimmed();
     }
     const DateTime due = DateTime(row.termin, QString(plan.hour).left(2).toInt(), QString(plan.hour).mid(3).toInt());
-    if (row.status != CrmStatus::ToDo) {
+    if (row.status != CrmStatus::Waiting) {
         row.user_akt = adviser.login;
         row.time_akt = due - 3600;
         row.tresc_akt = adviser.name;
@@ -119,7 +119,7 @@ void add_crm(Sample& sample) {
         // A thread: the first contact made, and its follow-up still to do.
         Crm follow_up = first;
         follow_up.recno = 0;
-        follow_up.status = CrmStatus::ToDo;
+        follow_up.status = CrmStatus::Waiting;
         follow_up.termin = ctx.today() + 1;
         follow_up.termin_g = "10:00";
         follow_up.tresc = "Zadzwonić dzień przed przeglądem i przypomnieć o dowodzie rejestracyjnym.";

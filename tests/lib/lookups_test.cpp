@@ -109,7 +109,7 @@ TEST_F(Lookups, CrmTextsAndColours) {
     EXPECT_EQ(cnv_kls(ctx, ""), "");
 
     const auto due = [&](int days, const char* time) {
-        return fun_kol_stat(CrmStatus::ToDo, ctx.today() + days, time, "CRM", ctx.now()).name();
+        return fun_kol_stat(CrmStatus::Waiting, ctx.today() + days, time, "CRM", ctx.now()).name();
     };
     // It is 10:00:00: a task due at 10:00 is due now, one at 10:01 later today.
     EXPECT_THAT((QStringList{due(-1, "23:00"), due(0, "09:59"), due(0, "10:00"), due(0, "10:01"), due(1, "08:00")}),

@@ -20,7 +20,7 @@ DetailPanel::DetailPanel(Context& ctx, SatisfactionShown shown, bool with_vehicl
 }
 
 ui::Item DetailPanel::texts() {
-    const auto is_new = [this] { return record_ && record_->status == CrmStatus::ToDo; };
+    const auto is_new = [this] { return record_ && record_->status == CrmStatus::Waiting; };
     return Row{
         ui::grow(Group{"Zadanie",
                        memo("pole_zad", std::as_const(task_)).lines(5).on_focus([this] { view("pole_zad", task_); })}),
@@ -74,7 +74,7 @@ void DetailPanel::show_record(const std::optional<Crm>& record) {
         return;
     }
     task_ = task_text_alone_ ? record->tresc : task_box(*record);
-    taking_ = record->status == CrmStatus::ToDo ? ctx.user.full_name() : record->tresc_akt;
+    taking_ = record->status == CrmStatus::Waiting ? ctx.user.full_name() : record->tresc_akt;
     const QString vehicle = with_vehicle_ ? vehicle_lines(ctx, *record) : QString();
     completion_ = (vehicle.isEmpty() ? QString() : vehicle + "\n") + completion_box(*record, shown_);
     person_ = record->osoba;

@@ -114,7 +114,8 @@ private:
                 })},
             Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }).enabled_when([this] { return !busy_; }),
                 button("bt_kor", "P&opraw", [this] { correct(); }).enabled_when([this] { return may_correct(); })},
-            Row{button("bt_akt", "Pobierz do &realizacji", [this] { take(); }).enabled_when(status_is(CrmStatus::ToDo)),
+            Row{button("bt_akt", "Pobierz do &realizacji", [this] { take(); })
+                    .enabled_when(status_is(CrmStatus::Waiting)),
                 button("bt_old", "&Zrealizowano", [this] { start_completion(); })
                     .enabled_when(status_is(CrmStatus::InProgress))},
             Row{button("bt_del", "&Skasuj zapis", [this] { remove(); }).enabled_when([this] { return may_delete(); }),

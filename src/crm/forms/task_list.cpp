@@ -62,7 +62,7 @@ public:
             box(completion_panel(), "box_realizacja").visible_when([this] { return completing_; }),
             Buttons{button("bt_nowe", "&Nowe zadanie", [this] { enter_new(); }),
                     button("bt_pobierz", "Pobierz do &realizacji", [this] { take(); }).enabled_when([this] {
-                        return status_is(CrmStatus::ToDo);
+                        return status_is(CrmStatus::Waiting);
                     }),
                     button("bt_zreal", "&Zrealizowano", [this] { open_completion(); }).enabled_when([this] {
                         return status_is(CrmStatus::InProgress) && !completing_;

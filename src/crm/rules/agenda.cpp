@@ -14,7 +14,7 @@ void count_days(const db::Table<Crm>& table, int employee, Date today, std::map<
     table.match(Crm::by::crm8, {employee}).each([&](const Crm& record) {
         AgendaDay& day = days[record.termin];
         day.day = record.termin;
-        if (record.status == CrmStatus::ToDo) {
+        if (record.status == CrmStatus::Waiting) {
             ++day.to_do;
             if (record.termin < today) ++day.overdue;
         } else if (record.status == CrmStatus::InProgress) {

@@ -107,7 +107,7 @@ QString crm_history(const Context& ctx, int client) {
         QString status, heading;
     };
     const std::vector<Group> groups{{CrmStatus::InProgress, "ZADANIA W TOKU"},
-                                    {CrmStatus::ToDo, "ZADANIA DO WYKONANIA"},
+                                    {CrmStatus::Waiting, "ZADANIA DO WYKONANIA"},
                                     {CrmStatus::Done, "ZADANIA WYKONANE"},
                                     {CrmStatus::Deleted, "ZADANIA SKASOWANE"}};
     const QString rule(100, u'-');

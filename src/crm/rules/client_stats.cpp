@@ -22,7 +22,7 @@ std::optional<size_t> year_column(const Crm& record, int year) {
 
 std::vector<Crm> counted_records(const Context& ctx, int client, int year) {
     std::vector<Crm> counted;
-    for (const QString& status : {CrmStatus::ToDo, CrmStatus::InProgress, CrmStatus::Done}) {
+    for (const QString& status : {CrmStatus::Waiting, CrmStatus::InProgress, CrmStatus::Done}) {
         for (const Crm& row : ctx.table<Crm>().match(Crm::by::crm3, {status, client}).all()) {
             if (row.termin.year() >= year - 3) counted.push_back(row);
         }

@@ -49,7 +49,7 @@ std::vector<Crm> day_records(const Context& ctx, int employee, Date day) {
 }
 
 QColor day_bar_colour(const Crm& record, Date today) {
-    if (record.status == CrmStatus::ToDo) return record.termin < today ? QColor(255, 0, 0) : QColor(0, 255, 0);
+    if (record.status == CrmStatus::Waiting) return record.termin < today ? QColor(255, 0, 0) : QColor(0, 255, 0);
     if (record.status == CrmStatus::InProgress) return {0, 255, 255};
     return {255, 255, 255};
 }

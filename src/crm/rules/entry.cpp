@@ -127,7 +127,7 @@ Crm new_record(const Context& ctx, const Entry& entry, const QString& text) {
         row.prac_kon = entry.responsible();
         row.tresc_kon = text;
     } else {
-        row.status = CrmStatus::ToDo;
+        row.status = CrmStatus::Waiting;
         row.tresc = entry.category() == CrmCategory::TestDrive ? entry.vehicle_description + "\n\n" + text : text;
     }
     return row;
@@ -142,15 +142,15 @@ Crm corrected(const Context& ctx, const Entry& entry, const Crm& stored, const Q
         row.kat_opis = classified.kat_opis;
     }
     const Crm& opened = *entry.stored();
-    const QString old_text = opened.status == CrmStatus::ToDo         ? opened.tresc
+    const QString old_text = opened.status == CrmStatus::Waiting      ? opened.tresc
                              : opened.status == CrmStatus::InProgress ? opened.tresc_akt
                                                                       : opened.tresc_kon;
     QString header =
         old_text.trimmed() + "\n-------------\nKorekta: " + moment.text() + "  " + ctx.user.full_name() + "\n";
-    if (stored.status == CrmStatus::ToDo && entry.category() == CrmCategory::TestDrive) {
+    if (stored.status == CrmStatus::Waiting && entry.category() == CrmCategory::TestDrive) {
         header += entry.vehicle_description + "\n\n";
     }
-    if (stored.status == CrmStatus::ToDo) {
+    if (stored.status == CrmStatus::Waiting) {
         row.tresc = header + text;
     } else if (stored.status == CrmStatus::InProgress) {
         row.tresc_akt = header + text;
@@ -206,7 +206,7 @@ Entry Entry::correction_of(const Context& ctx, const Crm& record) {
     entry.category_locked_ = record.kategoria == CrmCategory::Complaint;
     entry.due_hour_ = record.termin_g;
     entry.contract = record.kontr_kat;
-    entry.text = record.status == CrmStatus::ToDo         ? record.tresc
+    entry.text = record.status == CrmStatus::Waiting      ? record.tresc
                  : record.status == CrmStatus::InProgress ? record.tresc_akt
                                                           : record.tresc_kon;
     entry.person = record.osoba;
@@ -393,7 +393,7 @@ std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int
 std::vector<Crm> open_threads(const db::Table<Crm>& table, int client) {
     std::vector<Crm> open;
     if (client <= 0) return open;
-    for (const QString& status : {CrmStatus::ToDo, CrmStatus::InProgress}) {
+    for (const QString& status : {CrmStatus::Waiting, CrmStatus::InProgress}) {
         const int room = thread_rows - static_cast<int>(open.size());
         if (room <= 0) break;
         for (const Crm& row : table.match(Crm::by::crm3, {status, client}).limit(room).all()) {

@@ -20,7 +20,7 @@ namespace {
 
 using formats::Column;
 
-const QStringList statuses{CrmStatus::ToDo, CrmStatus::InProgress, CrmStatus::Done, CrmStatus::Deleted};
+const QStringList statuses{CrmStatus::Waiting, CrmStatus::InProgress, CrmStatus::Done, CrmStatus::Deleted};
 const QStringList named_destinations{CrmDestination::Warehouse, CrmDestination::Workshop, CrmDestination::VehicleSales,
                                      CrmDestination::Accounting};
 

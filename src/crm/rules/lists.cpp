@@ -93,7 +93,7 @@ std::vector<Crm> filtered(const Context& ctx, const Filter& filter) {
     if (filter.kind == FilterKind::Urgent) {
         const Date today = ctx.today();
         const auto urgent = ctx.table<Crm>()
-                                .where(db::col(&Crm::status) == CrmStatus::ToDo)
+                                .where(db::col(&Crm::status) == CrmStatus::Waiting)
                                 .where(db::col(&Crm::termin) <= today + urgent_ahead)
                                 .where(db::col(&Crm::termin) >= today - urgent_behind)
                                 .order_by(Crm::by::crm1)

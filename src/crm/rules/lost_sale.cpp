@@ -110,7 +110,7 @@ Crm record_lost_sale(Context& ctx, const AbandonedContact& contact, const LostSa
 Crm plan_next_contact(Context& ctx, const AbandonedContact& contact, const LostSaleReasons& reasons,
                       const QString& remark, int days) {
     Crm row = appended(ctx, contact, lost_sale_text(reasons) + remark);
-    row.status = CrmStatus::ToDo;
+    row.status = CrmStatus::Waiting;
     row.termin = ctx.today() + days;
     row.termin_g = "09:00";
     row.kategoria = CrmCategory::Contact;

@@ -162,7 +162,9 @@ void reopen(const Context& ctx, Crm& task, DateTime moment) {
 
 }  // namespace
 
-bool is_open(const Crm& record) { return record.status == CrmStatus::ToDo || record.status == CrmStatus::InProgress; }
+bool is_open(const Crm& record) {
+    return record.status == CrmStatus::Waiting || record.status == CrmStatus::InProgress;
+}
 
 bool has_source_document(const Crm& record) {
     return record.system == CrmSource::Workshop && record.sys_ne != 0 && !record.sys_dat.empty();
@@ -191,7 +193,7 @@ Crm add_record(const Context& ctx, db::Tx& tx, Crm record, DateTime moment, db::
 
 Crm add_record(const Context& ctx, db::Tx& tx, const db::Table<Crm>& into, Crm record, DateTime moment,
                db::RecNo predecessor) {
-    if (record.status.isEmpty()) record.status = CrmStatus::ToDo;
+    if (record.status.isEmpty()) record.status = CrmStatus::Waiting;
     record.user_rej = ctx.user.has_user;
     record.time_rej = moment;
     record.stamp_rej = moment.compact();
@@ -224,7 +226,7 @@ std::optional<Crm> take_task(Context& ctx, const db::Table<Crm>& in, db::RecNo t
                              TakeOptions options) {
     if (comment.trimmed().isEmpty()) throw Refusal("Powinieneś wpisać jakiś komentarz...", "Nic z tego...", 4s);
     return ctx.write([&](db::Tx& tx) -> std::optional<Crm> {
-        const auto stored = record_in_status(in, task, CrmStatus::ToDo);
+        const auto stored = record_in_status(in, task, CrmStatus::Waiting);
         if (!stored) return std::nullopt;
         return tx.change(*stored, [&](Crm& row) {
             set_taken(ctx, row, ctx.now());
@@ -331,7 +333,7 @@ std::optional<Crm> restore_record(Context& ctx, db::RecNo record) {
         const auto stored = record_in_status(ctx.table<Crm>(), record, CrmStatus::Deleted);
         if (!stored) return std::nullopt;
         return tx.change(*stored, [&](Crm& row) {
-            row.status = CrmStatus::ToDo;
+            row.status = CrmStatus::Waiting;
             set_change_time(row, ctx.now());
         });
     });

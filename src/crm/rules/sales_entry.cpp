@@ -112,7 +112,7 @@ Crm registered(const Context& ctx, const SalesClient& client, bool in_workshop) 
     row.kontr_lok = client.code;
     row.kontr_cen = client.central;
     row.system = CrmSource::VehicleSales;
-    row.status = CrmStatus::ToDo;
+    row.status = CrmStatus::Waiting;
     row.typ_kontr = PartyKind::Client;
     return row;
 }
@@ -243,7 +243,7 @@ Crm save_sales_event(Context& ctx, Entry& entry, const SalesSide& side) {
             }
         }
         row.kontr_kat = entry.contract;
-        if (row.status == CrmStatus::ToDo) {
+        if (row.status == CrmStatus::Waiting) {
             // A correction keeps the vehicle that the stored text already names unless another one was chosen.
             const bool names_vehicle = !entry.correcting() || !entry.vehicle_description.trimmed().isEmpty();
             row.tresc = names_vehicle ? with_vehicle(entry, text) : text;

@@ -42,7 +42,7 @@ CardFilter CardFilter::opening(Date today) {
 
 std::vector<Crm> card_events(const Context& ctx, int client, const CardFilter& filter) {
     std::vector<QString> statuses;
-    if (filter.waiting) statuses.push_back(CrmStatus::ToDo);
+    if (filter.waiting) statuses.push_back(CrmStatus::Waiting);
     if (filter.done) statuses.push_back(CrmStatus::Done);
     if (filter.in_progress) statuses.push_back(CrmStatus::InProgress);
     std::vector<Crm> events;

@@ -37,7 +37,7 @@ std::vector<Crm> startup_tasks(const Context& ctx, int employee) {
     const auto table = own_crm(ctx);
     if (!table) return tasks;
     const Date earliest = ctx.today() - days_looked_back;
-    table->match(Crm::by::crm1, {CrmStatus::ToDo}).each([&](const Crm& task) {
+    table->match(Crm::by::crm1, {CrmStatus::Waiting}).each([&](const Crm& task) {
         if (task.pracownik == employee && task.termin >= earliest) tasks.push_back(czyt_crm(task, CrmSource::Workshop));
     });
     table->match(Crm::by::crm1, {CrmStatus::InProgress}).each([&](const Crm& task) {

@@ -26,7 +26,7 @@ QString task_text(DateTime start, DateTime end, const QString& vehicle) {
 
 Crm drive_task(const Context& ctx, const DriveBooking& booking, DateTime start, DateTime end, const QString& vehicle) {
     Crm task;
-    task.status = start < ctx.now() ? CrmStatus::Done : CrmStatus::ToDo;
+    task.status = start < ctx.now() ? CrmStatus::Done : CrmStatus::Waiting;
     task.termin = booking.day;
     task.termin_g = booking.start;
     task.czas = booking.minutes;
@@ -138,7 +138,7 @@ int save_drive(Context& ctx, const DriveBooking& booking) {
         }
         if (booking.confirm) {
             Crm confirm = drive_task(ctx, booking, start, end, last_vehicle);
-            confirm.status = CrmStatus::ToDo;
+            confirm.status = CrmStatus::Waiting;
             confirm.termin = booking.day - 1;
             confirm.termin_g = "10:00";
             confirm.czas = 0;

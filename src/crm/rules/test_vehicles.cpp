@@ -47,7 +47,7 @@ QColor booking_colour(const Context& ctx, const Schedul& booking) {
     const auto table = own_crm(ctx);
     const auto task = table ? table->match(Crm::by::crm9, {booking.wizyta}).first() : std::nullopt;
     if (!task) return plain;
-    if (task->status == CrmStatus::ToDo) return {0, 255, 0};
+    if (task->status == CrmStatus::Waiting) return {0, 255, 0};
     if (task->status == CrmStatus::InProgress) return {255, 128, 0};
     if (task->status == CrmStatus::Done) return {240, 240, 240};
     return {200, 200, 200};

@@ -85,7 +85,7 @@ Crm save_thank_you(Context& ctx, const ThankYou& task) {
     if (const auto found = showroom_client(ctx, task.client)) row.ktr_opis = joined({found->nazwisko, found->imie});
     row.kontr_cen = task.central;
     row.system = CrmSource::VehicleSales;
-    row.status = CrmStatus::ToDo;
+    row.status = CrmStatus::Waiting;
     row.typ_kontr = PartyKind::Client;
     row.osoba = task.person;
     row.tel_osoba = task.phone;

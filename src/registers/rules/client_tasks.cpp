@@ -6,7 +6,7 @@ namespace vuk::registers {
 
 namespace {
 
-QStringList listed_statuses() { return {CrmStatus::InProgress, CrmStatus::ToDo, CrmStatus::Done}; }
+QStringList listed_statuses() { return {CrmStatus::InProgress, CrmStatus::Waiting, CrmStatus::Done}; }
 
 db::Query<Crm> tasks_with_status(const Context& ctx, int client, const QString& status) {
     return ctx.table<Crm>().match(Crm::by::crm3, {status, client});

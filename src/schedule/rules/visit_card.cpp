@@ -228,7 +228,7 @@ void cancel_booking(Context& ctx, db::RecNo booking, bool whole_visit) {
         if (whole_visit) tx.change_all(visit_rows(ctx, row.wizyta), cancel);
         const auto tasks = ctx.table<Crm>().match(Crm::by::crm9, {rtrim(row.wizyta)});
         tx.change_all(tasks, [&](Crm& task) {
-            if (task.status != CrmStatus::ToDo && task.status != CrmStatus::InProgress) return;
+            if (task.status != CrmStatus::Waiting && task.status != CrmStatus::InProgress) return;
             task.status = CrmStatus::Deleted;
             task.user_del = ctx.user.has_user;
             task.time_del = now;

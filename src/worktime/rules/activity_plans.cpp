@@ -34,7 +34,7 @@ void add_plan(const std::optional<db::Table<jaq::Plan>>& plans, ActivityRow& row
 
 /// The employee and day that a record counts for, when its status is counted.
 std::optional<std::pair<int, Date>> counted_as(const Crm& record, CountedStatuses statuses) {
-    if (statuses.planned && record.status == CrmStatus::ToDo) return std::pair(record.pracownik, record.termin);
+    if (statuses.planned && record.status == CrmStatus::Waiting) return std::pair(record.pracownik, record.termin);
     if (statuses.planned && record.status == CrmStatus::InProgress) {
         return std::pair(record.prac_akt != 0 ? record.prac_akt : record.pracownik, record.time_akt.date());
     }

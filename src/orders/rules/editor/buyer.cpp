@@ -33,7 +33,7 @@ QString OrderBuyer::mark() const { return client ? client_mark_with_vat(*client)
 OrderBuyer read_buyer(const Context& ctx, int code) {
     OrderBuyer buyer{code, code == ClientCode::None ? std::nullopt : find_client(ctx, code)};
     if (!buyer.client) return buyer;
-    if (const auto task = ctx.table<Crm>().match(Crm::by::crm3, {CrmStatus::ToDo, code}).first())
+    if (const auto task = ctx.table<Crm>().match(Crm::by::crm3, {CrmStatus::Waiting, code}).first())
         buyer.tasks = task->termin < ctx.today() ? BuyerTasks::Overdue : BuyerTasks::InTime;
     return buyer;
 }
