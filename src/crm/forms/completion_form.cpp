@@ -1,6 +1,7 @@
 // "Gotowe - zapisz": the task's last comment, the client's satisfaction and consents, and the hand-over.
 #include "crm/forms/completion_form.h"
 
+#include "crm/forms/choice_options.h"
 #include "crm/rules/completion_start.h"
 #include "crm/rules/records.h"
 #include "lib/parties.h"
@@ -10,18 +11,6 @@
 namespace vuk::crm {
 
 namespace {
-
-std::vector<ui::Option> numbered(const QStringList& captions) {
-    std::vector<ui::Option> options;
-    for (int i = 0; i < captions.size(); ++i) options.emplace_back(i + 1, captions[i]);
-    return options;
-}
-
-std::vector<ui::Option> texts(const QStringList& captions) {
-    std::vector<ui::Option> options{ui::Option("", "")};
-    for (const QString& caption : captions) options.emplace_back(caption);
-    return options;
-}
 
 class CompletionForm : public Screen {
 public:

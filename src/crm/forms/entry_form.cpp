@@ -1,6 +1,8 @@
 #include "crm/forms/entry_form.h"
 
+#include "crm/forms/choice_options.h"
 #include "crm/forms/entry_panels.h"
+#include "crm/forms/test_drive_rows.h"
 #include "crm/rules/completion_start.h"
 #include "crm/rules/day_bar.h"
 #include "crm/rules/warehouse_categories.h"
@@ -16,12 +18,6 @@
 namespace vuk::crm {
 
 namespace {
-
-std::vector<ui::Option> numbered(const QStringList& captions) {
-    std::vector<ui::Option> options;
-    for (int i = 0; i < captions.size(); ++i) options.emplace_back(i + 1, captions[i]);
-    return options;
-}
 
 class EntryForm : public Screen {
 public:
@@ -178,27 +174,7 @@ private:
     }
 
     Item vehicle_row() {
-        return Column{
-            Row{"Pojazd",
-                field("pole_pozycja", std::as_const(entry_.vehicle))
-                    .width(6)
-                    .blank_zero()
-                    .picker("bt_poj", [this] { pick_vehicle(); }),
-                field("pole_poj_opis", std::as_const(entry_.vehicle_description)).stretch()},
-            Row{check("ch_j", "właściwa jazda", entry_.real_drive).on_change([this] {
-                    entry_.confirm_date = !entry_.real_drive;
-                }),
-                check("ch_pj", "potwierdzenie terminu", entry_.confirm_date).on_change([this] {
-                    entry_.real_drive = !entry_.confirm_date;
-                }),
-                check("ch_vip", "VIP", entry_.vip).on_change([this] {
-                    if (entry_.vip) entry_.flagged = false;
-                }),
-                check("ch_lewus", "@", entry_.flagged).on_change([this] {
-                    if (entry_.flagged) entry_.vip = false;
-                }),
-                Stretch()},
-        };
+        return test_drive_rows(*this, entry_, [this] { pick_vehicle(); });
     }
 
     void pick_vehicle() {

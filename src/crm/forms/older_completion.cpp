@@ -1,5 +1,6 @@
 #include "crm/forms/older_completion.h"
 
+#include "crm/forms/choice_options.h"
 #include "crm/rules/completion_start.h"
 #include "crm/rules/details.h"
 #include "lib/codes.h"
@@ -10,18 +11,6 @@ namespace vuk::crm {
 namespace {
 
 constexpr int neutral = 3;
-
-std::vector<ui::Option> numbered(const QStringList& captions) {
-    std::vector<ui::Option> options;
-    for (int i = 0; i < captions.size(); ++i) options.emplace_back(i + 1, captions[i]);
-    return options;
-}
-
-std::vector<ui::Option> texts(const QStringList& captions) {
-    std::vector<ui::Option> options{ui::Option("", "")};
-    for (const QString& caption : captions) options.emplace_back(caption);
-    return options;
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "crm/forms/sales_entry_parts.h"
 
+#include "crm/forms/choice_options.h"
+#include "crm/forms/test_drive_rows.h"
 #include "crm/rules/completion_start.h"
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
@@ -10,16 +12,6 @@
 #include "screens/schedule.h"
 
 namespace vuk::crm {
-
-namespace {
-
-std::vector<ui::Option> numbered(const QStringList& captions) {
-    std::vector<ui::Option> options;
-    for (int i = 0; i < captions.size(); ++i) options.emplace_back(i + 1, captions[i]);
-    return options;
-}
-
-}  // namespace
 
 SalesEntryScreen::SalesEntryScreen(Context& ctx, const QString& form, const QString& caption, Entry entry)
     : Screen(ctx, form, caption), entry_(std::move(entry)) {}
@@ -94,28 +86,7 @@ auto SalesEntryScreen::category_group(int class_boxes, const QString& caption) -
 }
 
 auto SalesEntryScreen::vehicle_group() -> Item {
-    return Group{
-        "Jazda testowa",
-        Row{"Pojazd",
-            field("pole_pozycja", std::as_const(entry_.vehicle))
-                .width(6)
-                .blank_zero()
-                .picker("bt_poj", [this] { pick_vehicle(); }),
-            field("pole_poj_opis", std::as_const(entry_.vehicle_description)).stretch()},
-        Row{check("ch_j", "właściwa jazda", entry_.real_drive).on_change([this] {
-                entry_.confirm_date = !entry_.real_drive;
-            }),
-            check("ch_pj", "potwierdzenie terminu", entry_.confirm_date).on_change([this] {
-                entry_.real_drive = !entry_.confirm_date;
-            }),
-            check("ch_vip", "VIP", entry_.vip).on_change([this] {
-                if (entry_.vip) entry_.flagged = false;
-            }),
-            check("ch_lewus", "@", entry_.flagged).on_change([this] {
-                if (entry_.flagged) entry_.vip = false;
-            }),
-            Stretch()},
-    };
+    return Group{"Jazda testowa", test_drive_rows(*this, entry_, [this] { pick_vehicle(); })};
 }
 
 void SalesEntryScreen::pick_vehicle() {

@@ -1,5 +1,6 @@
 // "Zapisy CRM dla: ": a client's or an employee's CRM records, where tasks are taken, completed, corrected and
 // deleted. The list holds copies made when it was opened; what this form does to a task is copied into them.
+#include "crm/forms/choice_options.h"
 #include "crm/forms/detail_panel.h"
 #include "crm/forms/sales_forms.h"
 #include "crm/rules/columns.h"
@@ -17,12 +18,6 @@
 namespace vuk::crm {
 
 namespace {
-
-std::vector<ui::Option> numbered(const QStringList& captions) {
-    std::vector<ui::Option> options;
-    for (int i = 0; i < captions.size(); ++i) options.emplace_back(i + 1, captions[i]);
-    return options;
-}
 
 std::vector<ui::Option> class_options(const Context& ctx) {
     std::vector<ui::Option> options{ui::Option("", "")};

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "lib/dates.h"
+#include "schedule/forms/fonts.h"
 
 namespace vuk::schedule {
 
@@ -14,13 +15,6 @@ const QColor weekday_yellow(255, 255, 160);
 const QColor shadow(160, 160, 160);
 
 const char* const weekday_names[] = {"poniedziałek", "wtorek", "środa", "czwartek", "piątek", "sobota", "niedziela"};
-
-QFont sized(int points, bool bold = false) {
-    QFont font;
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "schedule/forms/month/month_grid.h"
+#include "schedule/forms/fonts.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -12,13 +13,6 @@ constexpr int heading_height = 24;
 constexpr int gap = 5;
 const QColor shadow_grey(192, 192, 192);
 const char* const weekday_names[] = {"niedziela", "poniedziałek", "wtorek", "środa", "czwartek", "piątek", "sobota"};
-
-QFont sized(int points, bool bold = false) {
-    QFont font;
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
 
 }  // namespace
 
