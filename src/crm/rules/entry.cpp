@@ -1,6 +1,7 @@
 #include "crm/rules/entry.h"
 
 #include "crm/rules/day_bar.h"
+#include "crm/rules/entry_fields.h"
 #include "crm/rules/records.h"
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
@@ -84,17 +85,7 @@ void fill_common(const Context& ctx, const Entry& entry, Crm& row) {
     row.osoba = entry.person;
     row.tel_osoba = entry.phone;
     row.kontr_kat = entry.contract;
-    row.priorytet = str(entry.priority);
-    row.dotyczy = str(entry.concerns);
-    row.klasa_1 = entry.classes[0].left(3).toUpper();
-    row.klasa_2 = entry.classes[1].left(3).toUpper();
-    row.klasa_3 = entry.classes[2].left(3).toUpper();
-    row.klasa_4 = entry.classes[3].left(3).toUpper();
-    if (entry.category() == CrmCategory::Complaint) {
-        row.jak_in = str(entry.channel);
-    } else {
-        row.jak_out = str(entry.channel);
-    }
+    put_ratings(row, entry);
 }
 
 QString with_span(const Entry& entry, int start_minutes) {

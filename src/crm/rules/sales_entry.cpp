@@ -1,6 +1,7 @@
 #include "crm/rules/sales_entry.h"
 
 #include "crm/rules/day_bar.h"
+#include "crm/rules/entry_fields.h"
 #include "crm/rules/records.h"
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
@@ -48,17 +49,7 @@ void fill_answers(const Entry& entry, Crm& row) {
     row.tel_osoba = entry.phone;
     row.kategoria = entry.category();
     row.kat_opis = fun_crmk(entry.category());
-    row.priorytet = str(entry.priority);
-    row.dotyczy = str(entry.concerns);
-    row.klasa_1 = entry.classes[0].left(3).toUpper();
-    row.klasa_2 = entry.classes[1].left(3).toUpper();
-    row.klasa_3 = entry.classes[2].left(3).toUpper();
-    row.klasa_4 = entry.classes[3].left(3).toUpper();
-    if (entry.category() == CrmCategory::Complaint) {
-        row.jak_in = str(entry.channel);
-    } else {
-        row.jak_out = str(entry.channel);
-    }
+    put_ratings(row, entry);
     if (entry.category() == CrmCategory::Contact) {
         row.sub_kat = entry.contact_kind;
         row.kat_opis = "kontakt - " + kt_kat(entry.contact_kind);
