@@ -218,11 +218,10 @@ private:
     void remove() {
         const auto row = detail_.record();
         if (!row) return;
-        const Message question = deletion_question(*row, Deleting::FromTaskList);
-        if (!ui::ask(question.text, question.title, ui::Default::No)) return;
-        const auto deleted = delete_record(ctx, row->recno, Deleting::FromTaskList);
+        const auto next = ask_and_delete(ctx, *row, Deleting::FromTaskList);
+        if (!next) return;
         list_.reload();
-        follow(deleted && deleted->predecessor ? deleted->predecessor->recno : row->recno);
+        follow(*next);
     }
 
     void correct() {
