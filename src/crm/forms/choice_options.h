@@ -22,4 +22,10 @@ inline std::vector<ui::Option> texts(const QStringList& captions) {
     return options;
 }
 
+/// The quick choices of a due date: days from today.
+inline std::vector<ui::Option> due_in_days() {
+    return {{0, "dziś"},    {1, "jutro"},    {3, "3 dni"},     {7, "tydzień"},
+            {14, "14 dni"}, {30, "miesiąc"}, {180, "pół roku"}};
+}
+
 }  // namespace vuk::crm

@@ -102,8 +102,7 @@ void SalesEntryScreen::pick_vehicle() {
 
 auto SalesEntryScreen::due_group(bool date_free) -> Item {
     const auto open = [this] { return !entry_.locked(); };
-    std::vector<ui::Option> quick{{0, "dziś"},    {1, "jutro"},    {3, "3 dni"},     {7, "tydzień"},
-                                  {14, "14 dni"}, {30, "miesiąc"}, {180, "pół roku"}};
+    const std::vector<ui::Option> quick = due_in_days();
     return Group{
         Row{"Termin:",
             field(
