@@ -11,9 +11,9 @@
 namespace vuk::test {
 namespace {
 
-using LookUps = SiteTest;
+using PartyLookups = SiteTest;
 
-TEST_F(LookUps, GridTextsNameThePartyOrTheOneOffCustomerOfTheCard) {
+TEST_F(PartyLookups, GridTextsNameThePartyOrTheOneOffCustomerOfTheCard) {
     add<Odbiorcy>(
         [](auto& c) { c.kod = 5, c.nazwa_1 = "Nowak", c.nazwa_2 = "Anna", c.nazwa_3 = "Łódź", c.nazwa_4 = "Miła 1"; });
     add<Prac>([](auto& p) { p.kod = 55, p.imie = "Jan", p.nazwisko = "Kot"; });
@@ -50,7 +50,7 @@ TEST(ClientMark, TheAccountantsOutrankVip) {
     }
 }
 
-TEST_F(LookUps, AShortVinMatchesTheEndOfAFullOne) {
+TEST_F(PartyLookups, AShortVinMatchesTheEndOfAFullOne) {
     const QString vin = "ZFA35600006A12345";
     add<AksList>([](auto& c) { c.num_ewid = 2, c.data = Date(2026, 1, 5), c.oznaczenie = "PASY"; });
     add<AksPart>([&](auto& e) { e.num_ewid = 1, e.nr_nadwoz = vin, e.rozliczono = "tak"; });
@@ -64,7 +64,7 @@ TEST_F(LookUps, AShortVinMatchesTheEndOfAFullOne) {
     EXPECT_EQ(open_campaigns(ctx, vin)[0].campaign.oznaczenie, "PASY");
 }
 
-TEST_F(LookUps, BookingsWithoutACodeAreNotOneVisit) {
+TEST_F(PartyLookups, BookingsWithoutACodeAreNotOneVisit) {
     const auto book = [&](const QString& code, int order) {
         return add<Schedul>([&](auto& r) { r.wizyta = code, r.zlecenie = order; });
     };
@@ -80,14 +80,14 @@ TEST_F(LookUps, BookingsWithoutACodeAreNotOneVisit) {
     }
 }
 
-TEST_F(LookUps, AMarkerFileBlocksOneStation) {
+TEST_F(PartyLookups, AMarkerFileBlocksOneStation) {
     EXPECT_FALSE(any_station_blocked(ctx));
     (ctx.data_folder / "blok.8").write("");
     EXPECT_TRUE(is_station_blocked(ctx, 8) && any_station_blocked(ctx));
     EXPECT_FALSE(is_station_blocked(ctx, 1));
 }
 
-TEST_F(LookUps, SummarisesPaymentsAndDeposits) {
+TEST_F(PartyLookups, SummarisesPaymentsAndDeposits) {
     const Date today = ctx.today();
     EXPECT_EQ(stat_rozl(100, 0, 0, today, 7, today), "rozliczone [7]");
     EXPECT_EQ(stat_rozl(100, 60, 50, today, 0, today), "nadpłata !!!");

@@ -18,7 +18,7 @@
 namespace vuk {
 namespace {
 
-class Lookups : public test::SiteTest {
+class SharedRules : public test::SiteTest {
 protected:
     void add_substitute(const QString& code, const QString& substitute) {
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tie(code, substitute); });
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(Lookups, SubstitutesAreListedDepthFirstAndOnce) {
+TEST_F(SharedRules, SubstitutesAreListedDepthFirstAndOnce) {
     for (const auto& [code, substitute] : {std::pair{"A", "B"}, {"A", "C"}, {"b", "d"}, {"D", "A"}, {"C", "D"}})
         add_substitute(code, substitute);
     add_item(4, "D", "Filtr");
@@ -40,7 +40,7 @@ TEST_F(Lookups, SubstitutesAreListedDepthFirstAndOnce) {
     EXPECT_EQ(pok_zn(store().warehouse, 99, "D"), "Filtr");
 }
 
-TEST_F(Lookups, AChainOfSubstitutesIsFollowedOnlySoFar) {
+TEST_F(SharedRules, AChainOfSubstitutesIsFollowedOnlySoFar) {
     ctx.write([&](db::Tx&) {
         for (int link = 0; link < 105; ++link) add_substitute(QString::number(link), QString::number(link + 1));
     });
@@ -48,7 +48,7 @@ TEST_F(Lookups, AChainOfSubstitutesIsFollowedOnlySoFar) {
     EXPECT_EQ(dod_zam(store().warehouse, "0").size(), 100u);
 }
 
-TEST_F(Lookups, AKitsComponentsGetBarcodes) {
+TEST_F(SharedRules, AKitsComponentsGetBarcodes) {
     add_item(12, "U1", "Uszczelka");
     add<hox::Zestawy>([](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(5, 12, 2); });
     const auto components = def_k_tch(ctx, store().warehouse, 5, 3);
@@ -58,7 +58,7 @@ TEST_F(Lookups, AKitsComponentsGetBarcodes) {
     EXPECT_FALSE(QImage((ctx.data_folder / "doks/tmp_9999000000121.jpg").native()).isNull());
 }
 
-TEST_F(Lookups, LabourValuationsAndLoyalty) {
+TEST_F(SharedRules, LabourValuationsAndLoyalty) {
     const auto valuation = add<Jednost>(
         [](auto& row) { std::tie(row.operacja, row.model_typ, row.jednostki) = std::tuple("OP", "203", 1.5_d); });
     ctx.settings.wskc.wskc_[3] = 150;
@@ -72,7 +72,7 @@ TEST_F(Lookups, LabourValuationsAndLoyalty) {
     EXPECT_EQ(count_rbl(ctx, LoyaltyOn::Labour, 14) + count_rbl(ctx, LoyaltyOn::Goods, 0), 0);
 }
 
-TEST_F(Lookups, OnlySixDigitNumbersFrom999000AreWorkTimeCodes) {
+TEST_F(SharedRules, OnlySixDigitNumbersFrom999000AreWorkTimeCodes) {
     for (const int number : {9991, 999002})
         add<Zlecenia>([&](auto& order) {
             std::tie(order.zlecenie, order.pozycja, order.data) = std::tuple(number, 1, ctx.today());
@@ -84,7 +84,7 @@ TEST_F(Lookups, OnlySixDigitNumbersFrom999000AreWorkTimeCodes) {
     EXPECT_EQ(fun_zlio(ctx, 5), "???");
 }
 
-TEST_F(Lookups, AnEmployeesMonthStartsAsACopyOfTheFirms) {
+TEST_F(SharedRules, AnEmployeesMonthStartsAsACopyOfTheFirms) {
     const FreeDay firm = dod_kal_m(ctx, 2023, 5);
     EXPECT_EQ(day_of(firm, 3), (CalendarDay{"S", "00:00", "00:00"}));
     EXPECT_EQ(day_of(firm, 6), (CalendarDay{"W", "10:00", "14:00"}));
@@ -100,7 +100,7 @@ TEST_F(Lookups, AnEmployeesMonthStartsAsACopyOfTheFirms) {
     EXPECT_EQ(ctx.table<FreeDay>().match(FreeDay::by::free_day, {2023, 5}).first()->typ_graf, "");
 }
 
-TEST_F(Lookups, CrmTextsAndColours) {
+TEST_F(SharedRules, CrmTextsAndColours) {
     EXPECT_EQ(fun_crmk(2), " [ 2]  kontakt");
     EXPECT_EQ(fun_crmk(13), "niezdefiniowana");
     EXPECT_EQ(def_kat(13), "brak definicji -     13");
@@ -120,7 +120,7 @@ TEST_F(Lookups, CrmTextsAndColours) {
     EXPECT_EQ(INIT_FONT(ctx).men_akt_2, "\"Arial\",18");
 }
 
-TEST_F(Lookups, TheInstallationSetsTheEarliestDateAndTheLanguageOfAmounts) {
+TEST_F(SharedRules, TheInstallationSetsTheEarliestDateAndTheLanguageOfAmounts) {
     EXPECT_TRUE(is_dat_ok(ctx, {2001, 1, 1}));
     EXPECT_EQ(test::refusal_of([&] { require_dat_ok(ctx, {2000, 12, 31}); }), "Minimalna data operacji to: 2001.01.01");
     EXPECT_EQ(slownie(ctx, 2), "złotych dwa ");
