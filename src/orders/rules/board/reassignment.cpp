@@ -1,6 +1,7 @@
 #include "orders/rules/board/reassignment.h"
 
 #include "lib/codes.h"
+#include "lib/memo_lines.h"
 #include "lib/parties.h"
 #include "orders/rules/board/order_list.h"
 #include "orders/rules/edit_mark.h"
@@ -35,20 +36,6 @@ Zlecenia add_header(const Context& ctx, db::Tx& tx, OrderKey key, const QString&
 }
 
 /// The text as a box of 50 characters shows it.
-QStringList shown_lines(QString text) {
-    constexpr int width = 50;
-    QStringList lines;
-    for (QString rest : text.replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n')) {
-        while (rest.size() > width) {
-            const qsizetype blank = rest.lastIndexOf(u' ', width);
-            lines << rest.left(blank > 0 ? blank : width);
-            rest = rest.mid(blank > 0 ? blank + 1 : width);
-        }
-        lines << rest;
-    }
-    return lines;
-}
-
 void take_date(Zlecenia& order, const QString& text) {
     if (const Date day = Date::parse(text).value_or(Date()); !day.empty()) order.data = day;
 }
@@ -64,7 +51,7 @@ void take_sale_note(const Context& ctx, Zlecenia& order, const QString& line) {
 }
 
 void take_record(const Context& ctx, Zlecenia& order, const Crm& record) {
-    const QStringList lines = shown_lines(record.tresc);
+    const QStringList lines = memo_lines(record.tresc);
     if (record.kategoria == CrmCategory::Sale) {
         take_sale_note(ctx, order, lines.value(0));
     } else {
