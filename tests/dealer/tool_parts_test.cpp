@@ -5,7 +5,6 @@
 #include "hox/rules/price_list.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
-#include "platform/formats/dbase.h"
 #include "platform/os/programs.h"
 #include "schema/hox/ceny_dew.h"
 #include "schema/vuk/main.h"
@@ -26,21 +25,6 @@ struct ToolParts : WithUser<OrderTest> {
         ctx.user.has_wis_user = "jan kowalski";
         ctx.user.has_wis_pass = "ta jna\"hasło";
         add_external_prices({"B9"});
-    }
-
-    void add_external_prices(const QStringList& codes) {
-        using formats::Column;
-        formats::Table table{{Column::text("kod_prod", 20), Column::text("nazwa", 40), Column::text("grupa", 4),
-                              Column::number("cena_d", 10, 2)},
-                             {}};
-        for (const QString& code : codes) table.rows.push_back({code, "Uszczelka", "GR12", 12.5_d});
-        formats::write_dbase(site.scratch() / "MB.DBF", table);
-        (site.scratch() / "MB.IDX").write({});
-        ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
-            link.hox_zpth = site.scratch().native();
-            link.hox_zplk = "MB";
-            link.hox_zfrm = "M";
-        });
     }
 
     /// A script in the tool's place: it notes its arguments, one a line, and answers with `answer`.

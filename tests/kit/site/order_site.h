@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/site/site.h"
+#include "platform/formats/dbase.h"
 #include "schema/hox/cennik.h"
 #include "schema/mag/magazyn.h"
 #include "schema/vuk/rezerw.h"
@@ -83,6 +84,21 @@ public:
         });
     }
 
+    /// An external price list "MB" in the scratch folder, in which each of these parts costs 12.50.
+    void add_external_prices(const QStringList& codes) {
+        using formats::Column;
+        formats::Table table{{Column::text("kod_prod", 20), Column::text("nazwa", 40), Column::text("kod", 1),
+                              Column::text("grupa", 4), Column::number("cena_d", 10, 2)},
+                             {}};
+        for (const QString& code : codes) table.rows.push_back({code, "Uszczelka", "K", "GR12", 12.5_d});
+        formats::write_dbase(site.scratch() / "MB.DBF", table);
+        (site.scratch() / "MB.IDX").write({});
+        ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
+            link.hox_zpth = site.scratch().native();
+            link.hox_zplk = "MB";
+            link.hox_zfrm = "M";
+        });
+    }
     /// Puts a copy of slot 1's warehouse and store into slot 2, under the system digit 2. Call it before adding goods.
     void add_second_warehouse() {
         const Store first = store();

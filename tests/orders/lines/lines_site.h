@@ -5,7 +5,6 @@
 #include "kit/site/screen_test.h"
 #include "orders/forms/lines/line_forms.h"
 #include "platform/base/text.h"
-#include "platform/formats/dbase.h"
 #include "schema/vuk/jednost.h"
 #include "schema/vuk/prac.h"
 
@@ -35,22 +34,6 @@ struct LinesTest : WithUser<OrderTest> {
         return add<Jednost>([&](Jednost& row) {
             std::tie(row.operacja, row.model_typ, row.jednostki, row.kwota, row.stawka) =
                 std::tie(code, type, hours, amount, rate);
-        });
-    }
-
-    /// An external price list in which each of these parts costs 12.50.
-    void add_external_prices(const QStringList& codes) {
-        using formats::Column;
-        formats::Table table{{Column::text("kod_prod", 20), Column::text("nazwa", 40), Column::text("kod", 1),
-                              Column::number("cena_d", 10, 2)},
-                             {}};
-        for (const QString& code : codes) table.rows.push_back({code, "Uszczelka", "K", 12.5_d});
-        formats::write_dbase(site.scratch() / "MB.DBF", table);
-        (site.scratch() / "MB.IDX").write({});
-        ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
-            link.hox_zpth = site.scratch().native();
-            link.hox_zplk = "MB";
-            link.hox_zfrm = "M";
         });
     }
 };
