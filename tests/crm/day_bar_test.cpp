@@ -58,7 +58,7 @@ TEST_F(DayBarTest, EachTaskIsASpanCutToTheWorkingDay) {
                                                      " min  tj.do: " + c.end + "\n"));
     }
     EXPECT_TRUE(day_records(ctx, 8, today).empty());
-    EXPECT_EQ(day_bar(ctx, {}, today).empty_text, "brak zapisów w grafiku...");
+    EXPECT_EQ(day_bar(ctx, {}, today).empty_text, "");  // the forms say so beside the bar
 }
 
 TEST_F(DayBarTest, ColoursAndTooltipFollowTheRecord) {
@@ -78,6 +78,15 @@ TEST_F(DayBarTest, ColoursAndTooltipFollowTheRecord) {
               "Kontrahent: [5] - Nowak Jan\nKontakt: Anna tel: 600 100 200\n");
     client_task.kontrahent = 6;  // not in the register
     EXPECT_FALSE(day_bar_tooltip(ctx, client_task).contains("Kontrahent"));
+
+    // The entry forms show the client beside the bar, and the test-drive booking tells the time alone.
+    client_task.kontrahent = 5;
+    EXPECT_EQ(day_bar_tooltip(ctx, client_task, BarTips::TextOnly),
+              "\n09:00   Planowany czas: 30 min  tj.do: 09:30\n\n---\nZadzwonić\nw sprawie oferty\n---\n");
+    EXPECT_EQ(day_bar_tooltip(ctx, client_task, BarTips::TimeOnly),
+              "\n09:00   Planowany czas: 30 min  tj.do: 09:30\n\n---\n");
+    EXPECT_EQ(day_bar(ctx, {client_task}, today, BarTips::TextOnly).spans.at(0).tooltip,
+              day_bar_tooltip(ctx, client_task, BarTips::TextOnly));
 }
 
 TEST_F(DayBarTest, TheShowroomSeesItsOwnTasksAndThenTheWorkshops) {

@@ -34,6 +34,8 @@ public:
                     Stretch(), button("bt_save", "&Zapisz zadanie", [this] { save(); }).primary(), cancel_button()},
         });
         set_size(1340, 740);
+        // Left only through its two buttons.
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
         if (options_.warehouse) start_warehouse_category();
         threads_.reload();
         show_day();

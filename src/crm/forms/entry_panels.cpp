@@ -5,9 +5,11 @@
 
 namespace vuk::crm {
 
-DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour)
-    : Pane(ctx, "grafik"), pick_hour_(std::move(pick_hour)) {
-    add_columns(list_, {Col::Status, Col::DueTime, Col::PersonAndPhone, Col::CategoryText, Col::Task});
+DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, BarTips tips)
+    : Pane(ctx, "grafik"), pick_hour_(std::move(pick_hour)), tips_(tips) {
+    add_columns(list_, {Col::Status, Col::DueTime, Col::PersonAndPhone, Col::CategoryText});
+    // The task's text takes what the narrow panel leaves, rather than pushing the list sideways.
+    list_.column(column(Col::Task).caption, column(Col::Task).value).stretch();
     list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
     list_.on_current([this] { show_selected(); });
     list_.on_click([this] { show_selected(); });
@@ -30,7 +32,7 @@ void DayView::show_day(Date day, int employee) {
     note_ = records_.empty() ? "brak zapisów w grafiku..." : QString();
     list_.set_rows(records_);
     list_.select_first();
-    bar_.set_day(day_bar(ctx, records_, day));
+    bar_.set_day(day_bar(ctx, records_, day, tips_));
     show_selected();
 }
 

@@ -2,6 +2,7 @@
 // the due hour, and the client's other open tasks, which the save may close.
 #pragma once
 
+#include "crm/rules/day_bar.h"
 #include "crm/rules/entry.h"
 #include "platform/ui/time_bar.h"
 #include "screens/screen.h"
@@ -10,8 +11,8 @@ namespace vuk::crm {
 
 class DayView : public Pane {
 public:
-    /// `pick_hour` gets the time clicked on the bar.
-    DayView(Context& ctx, std::function<void(const QString&)> pick_hour);
+    /// `pick_hour` gets the time clicked on the bar; `tips` says what the bar's tooltips tell.
+    DayView(Context& ctx, std::function<void(const QString&)> pick_hour, BarTips tips = BarTips::TextOnly);
 
     void show_day(Date day, int employee);
     const QString& caption() const { return caption_; }
@@ -20,6 +21,7 @@ private:
     void show_selected();
 
     std::function<void(const QString&)> pick_hour_;
+    BarTips tips_;
     std::vector<Crm> records_;
     QString caption_, details_, note_;
     Date day_;

@@ -33,10 +33,10 @@ private:
 
     template <std::size_t N>
     Item boxes(const QString& title, const QString& prefix, std::array<bool, N>& values, const QStringList& captions) {
-        std::vector<Item> items{title};
+        std::vector<Item> items;
         for (std::size_t i = 0; i < N; ++i)
             items.push_back(tick(prefix + QString::number(i + 1), captions[i], values[i]));
-        return Group(std::initializer_list<Item>{Column(items)});
+        return Group{title, Column(items)};
     }
 
     Item statuses() {

@@ -33,7 +33,8 @@ class TestDriveForm : public Screen {
 public:
     TestDriveForm(Context& ctx, Date day, int position, const QString& start, int minutes)
         : Screen(ctx, "new_jazd", "Nowa rezerwacja terminu jazdy testowej"),
-          day_view_(ctx, [this](const QString& hour) { booking_.start = hour; }) {
+          day_view_(
+              ctx, [this](const QString& hour) { booking_.start = hour; }, BarTips::TimeOnly) {
         booking_.day = day;
         booking_.start = start.isEmpty() ? "00:00" : start;
         booking_.minutes = minutes;

@@ -67,15 +67,14 @@ std::optional<QString> crm_client_name(const Context& ctx, int client) {
     return found->nazwa_1.trimmed() + " " + found->nazwa_2.trimmed();
 }
 
-QString day_bar_tooltip(const Context& ctx, const Crm& record) {
+QString day_bar_tooltip(const Context& ctx, const Crm& record, BarTips tips) {
     const int start = start_minute(record);
-    QStringList lines{record.termin_g + "   Planowany czas: " + QString::number(record.czas) +
-                          " min  tj.do: " + hhmm((start + planned_minutes(record)) % (24 * 60)),
-                      "",
-                      "---",
-                      as_lines(record.tresc),
-                      "",
-                      "---"};
+    const QString timing = record.termin_g + "   Planowany czas: " + QString::number(record.czas) +
+                           " min  tj.do: " + hhmm((start + planned_minutes(record)) % (24 * 60));
+    if (tips == BarTips::TimeOnly) return "\n" + timing + "\n\n---\n";
+    if (tips == BarTips::TextOnly)
+        return "\n" + QStringList{timing, "", "---", as_lines(record.tresc), "---"}.join(u'\n') + "\n";
+    QStringList lines{timing, "", "---", as_lines(record.tresc), "", "---"};
     if (record.kontrahent != 0) {
         const auto name = crm_client_name(ctx, record.kontrahent);
         if (name) lines << "Kontrahent: [" + QString::number(record.kontrahent) + "] - " + *name;
@@ -84,16 +83,15 @@ QString day_bar_tooltip(const Context& ctx, const Crm& record) {
     return "\n" + lines.join(u'\n') + "\n";
 }
 
-DayBar day_bar(const Context& ctx, const std::vector<Crm>& records, Date day) {
+DayBar day_bar(const Context& ctx, const std::vector<Crm>& records, Date day, BarTips tips) {
     DayBar bar;
     bar.axis = {6 * 60, 22 * 60};
-    bar.empty_text = "brak zapisów w grafiku...";
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Crm& record = records[i];
         // A record of another day is not on this bar; the caller's list holds only this day's.
         if (record.termin != day) continue;
         bar.spans.push_back({start_minute(record), planned_minutes(record), day_bar_colour(record, ctx.today()),
-                             day_bar_tooltip(ctx, record), static_cast<int>(i)});
+                             day_bar_tooltip(ctx, record, tips), static_cast<int>(i)});
     }
     return bar;
 }

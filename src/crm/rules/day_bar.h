@@ -19,14 +19,18 @@ std::optional<db::Table<Crm>> workshop_crm_beside(const Context& ctx);
 /// table's rows are marked "JAQ" (the family marks its own rows so), and under "JAQ" ours follow, marked "VUK".
 std::vector<Crm> day_records(const Context& ctx, int employee, Date day);
 
+/// How much a span's tooltip tells: the agenda names the client and the contact as well; the entry forms, which show
+/// the client beside the bar, give the time and the text alone; the test-drive booking only the time.
+enum class BarTips { WithParty, TextOnly, TimeOnly };
+
 /// The shapes of those records on the bar of `day`, in their order, so that a later one covers an earlier one.
-/// A span's `id` is the record's position in `records`.
-DayBar day_bar(const Context& ctx, const std::vector<Crm>& records, Date day);
+/// A span's `id` is the record's position in `records`. The form says itself when the day is empty.
+DayBar day_bar(const Context& ctx, const std::vector<Crm>& records, Date day, BarTips tips = BarTips::WithParty);
 
 /// Green to do, red when overdue, cyan in progress, white done or deleted.
 QColor day_bar_colour(const Crm& record, Date today);
-/// When it is due and for how long, the text, the client and the contact.
-QString day_bar_tooltip(const Context& ctx, const Crm& record);
+/// When it is due and for how long, the text, and with `WithParty` the client and the contact.
+QString day_bar_tooltip(const Context& ctx, const Crm& record, BarTips tips = BarTips::WithParty);
 
 /// The client's name as the running program's client file gives it; nothing when he is not there.
 std::optional<QString> crm_client_name(const Context& ctx, int client);
