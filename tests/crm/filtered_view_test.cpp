@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "crm/rules/lists.h"
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
@@ -50,6 +52,14 @@ TEST_F(FilteredView, ADayShowsEveryStatusUnlessABoxLimitsIt) {
     user.click("ch_akt");
     EXPECT_EQ(user.rows("Grid1"), 4);
     user.photograph();
+
+    // Done elsewhere meanwhile: coming back to the view shows it.
+    change(task("NEW", Date(2026, 5, 13)), [](Crm& row) { row.termin = Date(2026, 5, 12); });
+    QApplication::setActiveWindow(nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "crm_flt") QApplication::setActiveWindow(window);
+    }
+    EXPECT_EQ(user.rows("Grid1"), 5);
 }
 
 TEST_F(FilteredView, AClientsViewComesForwardForTheSameClientAndEntersTasksForHim) {
