@@ -52,6 +52,10 @@ SignIn sign_in(Context& ctx, const Credentials& typed) {
     // A digest is slow to make on purpose, so it is made before the transaction.
     Kody stamped = *account;
     if (!os::is_password_digest(stamped.pasword)) stamped.pasword = stored_password(typed.password);
+    // Older installations kept the dealer tools' password merely scrambled.
+    if (!is_blank(stamped.wis_pass) && !os::SecretBox::is_encrypted(stamped.wis_pass)) {
+        stamped.wis_pass = crypt_wis(ctx, decrypt_wis(ctx, stamped.wis_pass));
+    }
     stamped.log_in = ctx.now();
     log_in(ctx, ctx.write([&](db::Tx& tx) { return tx.save(*account, stamped); }));
     touch_cache([&] { remember_login(ctx, account->kod); });

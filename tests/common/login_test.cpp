@@ -52,9 +52,14 @@ TEST_F(Login, AFirstPasswordIsTypedTwiceAndKeptAsADigest) {
 }
 
 TEST_F(Login, APlainPasswordOfAnOldInstallationIsReplaced) {
-    const Kody account = add_user("stare");
+    Kody account = add_user("stare");
+    account = ctx.write([&](db::Tx& tx) { return tx.change(account, [](Kody& row) { row.wis_pass = "bdf"; }); });
     EXPECT_EQ(sign_in(ctx, {"jk", "STARE"}), SignIn::Done);
     EXPECT_NE(fresh(account).pasword, "stare");
+    // The dealer tools' password was only scrambled: now it is encrypted, and still the same.
+    EXPECT_NE(fresh(account).wis_pass, "bdf");
+    EXPECT_EQ(decrypt_wis(ctx, fresh(account).wis_pass), "abc");
+    EXPECT_EQ(ctx.user.has_wis_pass, "abc");
     EXPECT_EQ(sign_in(ctx, {"jk", "stare"}), SignIn::Done);
 }
 

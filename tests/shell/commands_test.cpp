@@ -1,3 +1,5 @@
+#include <QThread>
+
 #include "kit/site/site.h"
 #include "lib/login.h"
 #include "lib/maintenance/structure_check.h"
@@ -97,6 +99,10 @@ protected:
     /// What it printed; after a failure, "failed: " and its messages.
     QString run(const QStringList& arguments) const {
         QProcess program;
+        start(program, arguments);
+        return finish(program);
+    }
+    void start(QProcess& program, const QStringList& arguments) const {
         program.setProcessEnvironment([] {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
@@ -104,6 +110,8 @@ protected:
         }());
         program.setWorkingDirectory(site.scratch().native());
         program.start(QCoreApplication::applicationDirPath() + "/vuk-cmd", arguments);
+    }
+    static QString finish(QProcess& program) {
         EXPECT_TRUE(program.waitForFinished(-1) && program.exitStatus() == QProcess::NormalExit);
         if (program.exitCode() != 0) return "failed: " + QString::fromUtf8(program.readAllStandardError());
         return QString::fromUtf8(program.readAllStandardOutput());
@@ -184,6 +192,40 @@ TEST_F(VukCmd, MovesEveryLinkedContainerToPostgresOrNone) {
     EXPECT_EQ(db::container_kind(ctx.data_folder / "VUK.DBC.OLD"), db::ContainerKind::Sqlite);
     EXPECT_EQ(value(ctx.data_folder, "select nazwisko from main"), "Żak");
     EXPECT_EQ(second_workstation().store().number, 1);
+}
+
+TEST_F(VukCmd, BacksUpASiteInUseAndPutsTheCopyBack) {
+    add<Main>([](auto& card) { card.nazwisko = "Żak"; });
+    const Path data = ctx.data_folder;
+    (data / "zalaczniki").make_folder();
+    (data / "zalaczniki/skan.txt").write("przed");
+    {
+        const auto running_copy = announce_presence(ctx);
+        // A writer halfway through its work: the copy waits for it, and then holds all of that work.
+        QProcess backup;
+        ctx.write([&](db::Tx& tx) {
+            Main card;
+            card.nazwisko = "Kot";
+            tx.insert(ctx.table<Main>(), card);
+            start(backup, {"--data", data.native(), "backup", "kopia"});
+            QThread::msleep(700);
+        });
+        EXPECT_THAT(finish(backup), HasText("win_hox"));
+        EXPECT_THAT(on(data, {"restore", "kopia"}), FailedWith("inna kopia"));
+    }
+    on(data, {"sql", "delete from main"});
+    (data / "zalaczniki/skan.txt").write("po");
+    EXPECT_THAT(on(data, {"restore", "kopia"}), HasText("VUK.DBC.OLD"));
+    EXPECT_EQ(value(data, "select group_concat(nazwisko) from (select nazwisko from main order by recno)"), "Żak,Kot");
+    EXPECT_EQ((data / "zalaczniki/skan.txt").read(), "przed");
+    EXPECT_GT(value(site.root() / "win_hox/dane/MAG_01", "select count(*) from sqlite_master").toInt(), 0);
+
+    const std::pair<QStringList, const char*> refusals[] = {
+        {{"backup", "kopia"}, "już istnieje"},
+        {{"backup", data.native() + "/kopia"}, "w folderze z danymi"},
+        {{"restore", "zalaczniki"}, "nie ma kopii"},
+    };
+    for (const auto& [arguments, complaint] : refusals) EXPECT_THAT(on(data, arguments), FailedWith(complaint));
 }
 
 TEST_F(VukCmd, WorksOnANewPostgresSite) {

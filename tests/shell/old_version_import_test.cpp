@@ -7,6 +7,7 @@
 #include "schema/vuk/main.h"
 #include "schema/vuk/obroty.h"
 #include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/rez_skas.h"
 #include "schema/vuk/zlecenia.h"
 #include "schema/vuk/zm_blok.h"
 #include "shell/maintenance/check_sys.h"
@@ -50,11 +51,12 @@ protected:
 TEST_F(OldVersion, ConvertsLettersMemosAndDocuments) {
     write_vehicles();
     write("ZM_BLOK", "pasword", {{"TAJNE"}});
+    write("REZ_SKAS", "user password", {{"JAN", "TAJNE"}});
     import_old_version(ctx, {old});
 
     const Kody account = ctx.table<Kody>().require();
     EXPECT_EQ(account.nazwisko, "Małek 1");
-    EXPECT_EQ(account.pasword + ctx.table<ZmBlok>().require().pasword, "");
+    EXPECT_EQ(account.pasword + ctx.table<ZmBlok>().require().pasword + ctx.table<RezSkas>().require().password, "");
     const auto orders = ctx.table<Zlecenia>().all();
     EXPECT_EQ(orders.at(0).stan_opis, "rysa\r\rbłotnik");
     EXPECT_EQ(orders.at(0).nr_rej_pl + "|" + orders.at(1).nr_rej_pl, "WA 3|");

@@ -1,5 +1,6 @@
 #include "lib/maintenance/postgres_move.h"
 
+#include "lib/maintenance/linked_containers.h"
 #include "platform/base/old_copy.h"
 #include "platform/base/text.h"
 #include "platform/db/maintenance.h"
@@ -16,65 +17,32 @@ struct Move {
     Path old_copy;
 };
 
-class Plan {
-public:
-    explicit Plan(SiteOptions server) : server_(std::move(server)) {}
-
-    /// A container that is missing or already planned is passed over. A warehouse brings its stores along.
-    void add(const Path& folder, const QString& name) {
-        static const std::map<QString, Family> families{
-            {"VUK", Family::Vuk}, {"HOX", Family::Hox}, {"JAQ", Family::Jaq}, {"XOL", Family::Xol}};
-        const auto family = families.find(name.trimmed().toUpper());
-        if (family == families.end()) return;
-        const QString schema = free_schema(family->first.toLower());
-        if (!add({folder / (family->first + ".DBC"), family->second}, schema) || family->second != Family::Hox) return;
-        for (const Path& store : folder.folders("MAG_??")) {
-            for (const Path& file : store.files("HOX_" + store.name().right(2) + ".DBC")) {
-                add({file, Family::Mag}, schema + "_" + store.name().right(2).toLower());
-            }
-        }
-    }
-
+/// Each container gets the schema named for its family, a store its warehouse's with the store's number: "hox_01".
+/// A second warehouse's schema is "hox2".
+std::vector<Move> plan_moves(const Context& ctx, const SiteOptions& server) {
     std::vector<Move> moves;
-
-private:
-    bool add(ContainerPlace place, const QString& schema) {
-        if (!place.file.is_file()) return false;
-        place.file = Path(QFileInfo(place.file.native()).canonicalFilePath());
-        if (std::ranges::any_of(moves, [&](const Move& move) { return move.place.file == place.file; })) return false;
+    const auto is_taken = [&](const QString& schema) {
+        return std::ranges::any_of(moves, [&](const Move& move) { return move.address.schema == schema; });
+    };
+    QString warehouse;
+    for (const ContainerPlace& place : linked_containers(ctx)) {
         if (db::container_kind(place.file) != db::ContainerKind::Sqlite) {
             throw Refusal("Plik " + place.file.native() + " nie jest bazą SQLite, więc nie mogę go przenieść.");
         }
-        moves.push_back({place, {server_.postgres, schema}});
-        return true;
-    }
-
-    /// A second warehouse's schema is "hox2".
-    QString free_schema(const QString& name) const {
-        QString schema = server_.schema_prefix + name;
-        const auto is_taken = [&](const Move& move) { return move.address.schema == schema; };
-        for (int number = 2; std::ranges::any_of(moves, is_taken); ++number) {
-            schema = server_.schema_prefix + name + QString::number(number);
+        QString schema;
+        if (place.family == Family::Mag) {
+            schema = warehouse + "_" + place.file.parent().name().right(2).toLower();
+        } else {
+            static const std::map<Family, QString> names{
+                {Family::Vuk, "vuk"}, {Family::Hox, "hox"}, {Family::Jaq, "jaq"}, {Family::Xol, "xol"}};
+            const QString name = server.schema_prefix + names.at(place.family);
+            schema = name;
+            for (int number = 2; is_taken(schema); ++number) schema = name + QString::number(number);
+            if (place.family == Family::Hox) warehouse = schema;
         }
-        return schema;
+        moves.push_back({place, {server.postgres, schema}});
     }
-
-    SiteOptions server_;
-};
-
-std::vector<Move> plan_moves(const Context& ctx, const SiteOptions& server) {
-    const HoxSettings stores = ctx.stored_settings(&Settings::hox);
-    const KartCenSettings places = ctx.stored_settings(&Settings::kart_cen);
-    const auto folder = [&](const QString& text) { return is_blank(text) ? ctx.data_folder : ctx.path(text); };
-
-    Plan plan(server);
-    plan.add(ctx.data_folder, "VUK");
-    for (const QString& warehouse : stores.hox_p) plan.add(ctx.path(warehouse), "HOX");
-    plan.add(folder(places.cent_jaq), "JAQ");
-    plan.add(folder(places.cent_pth), places.cent_typ);
-    plan.add(folder(places.cent_dpth), places.cent_dtyp);
-    plan.add(folder(places.cent_ppth), places.cent_ptyp);
-    return plan.moves;
+    return moves;
 }
 
 void copy(Move& move, const Progress& progress) {

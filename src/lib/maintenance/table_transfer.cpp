@@ -9,6 +9,7 @@
 #include "schema/vuk/deks.h"
 #include "schema/vuk/kategor.h"
 #include "schema/vuk/kody.h"
+#include "schema/vuk/rez_skas.h"
 #include "schema/vuk/tab_kur.h"
 #include "schema/vuk/typy_mdl.h"
 #include "schema/vuk/zm_blok.h"
@@ -41,6 +42,7 @@ bool is(const db::TableDef& table) {
 /// Earlier versions kept passwords in the clear.
 void protect_password(const db::TableDef& table, db::Row& row, OldPasswords passwords) {
     if (is<ZmBlok>(table)) static_cast<ZmBlok&>(row).pasword.clear();
+    if (is<RezSkas>(table)) static_cast<RezSkas&>(row).password.clear();
     if (!is<Kody>(table)) return;
     QString& password = static_cast<Kody&>(row).pasword;
     if (passwords == OldPasswords::Blank) password.clear();

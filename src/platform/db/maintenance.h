@@ -86,6 +86,15 @@ QStringList check_integrity(const Container& container);
 /// Gives the room of erased rows back to the disk.
 void compact(const Container& container);
 
+struct FileCopy {
+    Path source;
+    Path target;
+};
+
+/// Copies SQLite containers as they all stood at one moment: while the copies are made, no workstation commits to
+/// any of them, and those that want to wait for their turn. No target may exist. On failure no copy is left.
+void copy_at_once(const std::vector<FileCopy>& copies);
+
 /// Copies a damaged SQLite file to `backup`, rebuilds what can be read of it into a new file, and puts that in its
 /// place once it has passed the integrity check. Returns the tables in which rows may have been lost. On failure the
 /// file is as it was. Every Database that had it open must open it again.

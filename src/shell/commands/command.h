@@ -60,5 +60,7 @@ QString settings_command(Call& call);
 QString new_site_command(Call& call);
 QString import_folder_command(Call& call);
 QString move_to_postgres_command(Call& call);
+QString backup_command(Call& call);
+QString restore_command(Call& call);
 
 }  // namespace vuk::shell

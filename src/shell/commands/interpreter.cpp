@@ -49,6 +49,10 @@ const Command commands[] = {
      settings_command},
     {"move-to-postgres", "POŁĄCZENIE [--schema-prefix TEKST]", "przenosi wszystkie powiązane bazy na serwer PostgreSQL",
      move_to_postgres_command, Where::CommandLine},
+    {"backup", "FOLDER", "kopiuje dane serwisu, magazynu i salonu do nowego folderu, także w czasie pracy",
+     backup_command, Where::CommandLine},
+    {"restore", "FOLDER", "przywraca dane z kopii; zastąpione bazy zostają obok, z końcówką .OLD", restore_command,
+     Where::CommandLine},
     {"attendance", "", "otwiera rejestr czasu pracy", attendance_command, Where::Console},
 };
 

@@ -1,5 +1,6 @@
 // The installer's commands, which make, fill and move whole sites.
 #include "lib/maintenance/postgres_move.h"
+#include "lib/maintenance/site_backup.h"
 #include "lib/maintenance/structure_check.h"
 #include "lib/maintenance/table_transfer.h"
 #include "lib/presence.h"
@@ -83,6 +84,34 @@ QString move_to_postgres_command(Call& call) {
     const std::unique_ptr<db::Lock> sole_use = require_sole_use(call.ctx);
     QStringList lines{"Przeniesione bazy (pliki SQLite zachowano obok, z końcówką .OLD):"};
     for (const Path& file : move_to_postgres(call.ctx, server, call.progress)) lines << file.native();
+    return lines.join(u'\n');
+}
+
+QString backup_command(Call& call) {
+    const Path target = call.path(call.arguments.next());
+    call.arguments.finish();
+
+    const SiteBackup backup = back_up_site(call.ctx, target, call.progress);
+    QStringList lines{"Skopiowane foldery:"};
+    for (const Path& folder : backup.folders) lines << folder.native();
+    if (!backup.on_server.empty()) {
+        lines << "Tych baz kopia nie obejmuje, bo są na serwerze PostgreSQL; zapisz je programem pg_dump:";
+        for (const Path& file : backup.on_server) lines << file.native();
+    }
+    return lines.join(u'\n');
+}
+
+QString restore_command(Call& call) {
+    const Path backup = call.path(call.arguments.next());
+    call.arguments.finish();
+
+    // Into a data folder that has lost its container there is nothing to keep others out of.
+    const bool has_data = (call.ctx.data_folder / "VUK.DBC").is_file();
+    const std::unique_ptr<db::Lock> sole_use = has_data ? require_sole_use(call.ctx) : nullptr;
+    const std::vector<Path> old_copies = restore_site(call.ctx, backup, call.progress);
+    QStringList lines{"Dane przywrócono."};
+    if (!old_copies.empty()) lines << "Zastąpione bazy zachowano obok:";
+    for (const Path& file : old_copies) lines << file.native();
     return lines.join(u'\n');
 }
 
