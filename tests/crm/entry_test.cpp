@@ -265,3 +265,16 @@ TEST_F(CrmEntry, UnderTheShowroomsCodeATestDriveGoesIntoItsOwnTables) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, TheFirstClassFollowsTheTestDriveVehicle) {
+    user.start([this] { screens::crm_new(ctx, 5); });
+    user.fill("pole_klasa1", "abc");
+    EXPECT_EQ(user.text("pole_klasa1"), "ABC");
+    user.click("bt_poj");
+    user.press("Esc");  // no vehicle: neither a description nor a class of one
+    EXPECT_EQ(user.text("pole_pozycja") + "|" + user.text("pole_poj_opis") + "|" + user.text("pole_klasa1"), "||");
+}
+
+}  // namespace vuk::test

@@ -123,7 +123,12 @@ private:
         std::vector<ui::Option> classes{ui::Option("", "")};
         for (const QString& text : class_texts(ctx)) classes.emplace_back(text);
         const auto class_box = [&, this](int i) -> ui::Choice& {
-            return choice("pole_klasa" + QString::number(i + 1), entry_.classes[i])
+            // A typed code shows in capitals, as it is stored; an entry of the list keeps its own text.
+            const auto typed = [this, i](const QString& text) {
+                entry_.classes[i] = text.left(3).toUpper() + text.mid(3);
+            };
+            return choice(
+                       "pole_klasa" + QString::number(i + 1), [this, i] { return entry_.classes[i]; }, typed)
                 .options(classes)
                 .editable()
                 .shown_width(7);
@@ -181,7 +186,9 @@ private:
 
     void pick_vehicle() {
         entry_.vehicle = screens::poj_graf(ctx, entry_.due()).value_or(0);
+        // The description and the first class follow the vehicle, and go with a vehicle that is not known.
         entry_.vehicle_description.clear();
+        entry_.classes[0].clear();
         const auto showroom = ctx.jaq();
         if (!showroom || !showroom->has_table("pojazdy")) return;
         const auto found = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {entry_.vehicle}).first();
