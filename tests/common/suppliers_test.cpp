@@ -10,11 +10,18 @@ namespace {
 using Suppliers = test::SiteTest;
 
 TEST_F(Suppliers, TheDetailsFollowTheListAndADeletedSupplierCanBeRestored) {
-    add<Dostawcy>([](auto& row) { row.kod = 1; });
+    add<Dostawcy>([](auto& row) {
+        row.kod = 1;
+        std::tie(row.nazwa, row.nazwa_1, row.nazwa_2) = std::tuple("AUTOPART", "Autopart S.A.", "Dział hurtowy");
+        std::tie(row.nazwa_3, row.nazwa_4, row.nip) =
+            std::tuple("39-300 Mielec", "ul. Kwiatkowskiego 1", "817-000-12-34");
+    });
     const Dostawcy second = add<Dostawcy>([](auto& row) {
         row.kod = 2;
-        row.nazwa_1 = "Hurtownia Łożysk";
-        row.nazwa_3 = "90-001 Łódź";
+        std::tie(row.nazwa, row.nazwa_1, row.nazwa_2) = std::tuple("ŁOŻYSKA", "Hurtownia Łożysk", "Jan Wrona i Syn");
+        std::tie(row.nazwa_3, row.nazwa_4, row.nip) = std::tuple("90-001 Łódź", "ul. Piotrkowska 12", "725-100-20-30");
+        std::tie(row.tel_2, row.fax_2) = std::tuple("42 630 10 20", "42 630 10 21");
+        row.info = "Dostawy we wtorki i piątki";
     });
     test::Driver user;
     user.start([&] { dostawcy(ctx); });

@@ -176,8 +176,24 @@ TEST_F(LabourImports, ServicePackagesKeepTheirRangeAndPolishNames) {
 }
 
 TEST_F(LabourImports, ThePackagesPageHidesRepeatedRowsAndTheImportWantsAnAdministrator) {
+    // Fields at their places in the maker's line, counted from 1.
+    const auto package_line = [](std::initializer_list<std::pair<int, QString>> fields) {
+        QString line(160, u' ');
+        for (const auto& [at, text] : fields) line.replace(at - 1, text.size(), text);
+        return line;
+    };
+    const QString service = package_line({{1, "A0SERWIS"},
+                                          {14, "0000-01"},
+                                          {29, "906633"},
+                                          {36, "906699"},
+                                          {42, "MB"},
+                                          {61, "0"},
+                                          {63, "Serwis A - Sprinter, olej i filtry"},
+                                          {151, "000045900"}});
+    const QString oil = package_line({{1, "A0SERWIS"}, {14, "A0001802609"}, {29, "001500"}, {61, "1"}});
+    const QString labour = package_line({{1, "A0SERWIS"}, {14, "18-0010"}, {61, "2"}});
     const QString line = QString("P1").leftJustified(60) + "2";
-    (folder / "mbpak.txt").write((QStringList{line, line, line}.join("\r\n") + "\r\n").toUtf8());
+    (folder / "mbpak.txt").write((QStringList{service, oil, labour, line, line, line}.join("\r\n") + "\r\n").toUtf8());
     ctx.change_settings(&Settings::std_, [&](StdSettings& stored) { stored.std_paki_pth = folder.native(); });
     set_rights("D");
     show_page(screens::packages_page(ctx));
@@ -186,9 +202,11 @@ TEST_F(LabourImports, ThePackagesPageHidesRepeatedRowsAndTheImportWantsAnAdminis
     set_rights("A");
     user.click("bt_import");
     EXPECT_EQ(user.answer(true).title, "WYMAGANY WYŁĄCZNY DOSTĘP");
-    EXPECT_EQ(user.message().title, "Ilość: 1");
-    EXPECT_EQ(ctx.table<Pakiety>().count(), 3);
-    EXPECT_EQ(user.rows("Grid1"), 1);
+    EXPECT_EQ(user.message().title, "Ilość: 2");
+    EXPECT_EQ(ctx.table<Pakiety>().count(), 6);
+    EXPECT_EQ(user.rows("Grid1"), 2);  // a package shows once, by its first line
+    EXPECT_EQ(user.cell("Grid1", 0, "Opis"), "Serwis A - Sprinter, olej i filtry");
+    EXPECT_EQ(user.cell("Grid1", 0, "Cena"), "459.00");
     user.photograph();
 }
 

@@ -110,9 +110,9 @@ TEST_F(ToolLabour, TheDictionaryRepairsDamagedWordsInAnyLetterCase) {
     EXPECT_EQ(user.cell("Grid1", 0, "Wersja oryginalna"), "KO?A");
     user.type("pole_pl", "KOŁA");
     user.click("bt_save");
+    user.photograph();
     user.click("bt_filter");
     EXPECT_EQ(user.rows("Grid1"), 0);
-    user.photograph();
     user.press("Esc");
     EXPECT_EQ(dealer::trans_wis(ctx, "wymiana ko?a"), "wymiana KOŁA");
     EXPECT_EQ(ctx.table<Dict>().require().user_trn, admin_login);

@@ -25,7 +25,7 @@ public:
     Path folder() const { return hox::requisitions_folder(ctx); }
     QString read(const Path& file) const { return hox::read_request(file); }
     QString read_taken() const { return read(folder() / "ZS001234.102"); }
-    void put(const QString& name, const QString& text = "x") { (folder() / name).write(text.toUtf8()); }
+    void put(const QString& name, const QString& text = "x") { (folder() / name).write(encode(text)); }
     QStringList names() const {
         QStringList all;
         for (const Path& file : folder().files()) all << file.name();

@@ -147,6 +147,9 @@ TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreads
         insert(warehouse.table<hox::RabGr>(), [&] {
             hox::RabGr row;
             std::tie(row.kontrahent, row.indeks, row.grupa_2) = std::tuple(12, group, 2.5_d);
+            std::tie(row.oznaczenie, row.nazwa, row.grupa_1, row.marza_1) =
+                group == 3 ? std::tuple("FILTRY", "Filtry oleju, powietrza i paliwa", 5_d, 25_d)
+                           : std::tuple("HAMULCE", "Klocki i tarcze hamulcowe", 3_d, 30_d);
             return row;
         }());
     }
@@ -170,6 +173,9 @@ TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreads
     EXPECT_EQ(user.cell("Grid1", 0, "Grupa 2"), "2.500");
     user.click("bt_add");
     user.type("pole_ind", "8");
+    user.type("pole_ozn", "OLEJE");
+    user.type("pole_naz", "Oleje silnikowe i przekładniowe");
+    user.type("pole_g1", "4");
     user.click("bt_save");
     EXPECT_EQ(user.column("Grid1", "Grupa"), (QStringList{"3", "5", "8"}));
     user.photograph();

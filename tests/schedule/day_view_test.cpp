@@ -4,6 +4,7 @@
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
 #include "schedule/rules/day_actions.h"
+#include "schedule/rules/day_notes.h"
 #include "schedule/rules/salesmen_day.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
@@ -304,6 +305,24 @@ TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
     EXPECT_TRUE(user.visible("pole_info"));
     user.wait(std::chrono::seconds(2));
     EXPECT_FALSE(user.visible("pole_info"));
+}
+
+TEST_F(DayViews, TheDayNoteIsWrittenFromTheDayViewAndItsLockIsGivenBack) {
+    add<DayInf>([](DayInf& note) {
+        note.data = today;
+        note.info = "Dostawa opon o 12:00";
+    });
+    open();
+    user.click("bt_info");
+    ASSERT_EQ(user.window(), "day_inf");
+    EXPECT_EQ(user.text("lab_dzien"), schedule::day_note_caption(today));
+    EXPECT_EQ(user.text("pole_info"), "Dostawa opon o 12:00");
+    user.type("pole_info", "Dostawa opon o 12:00\nSzkolenie z klimatyzacji 14:00 - 16:00, stanowisko 2 wolne");
+    user.photograph();
+    user.click("bt_zap");
+    EXPECT_EQ(schedule::day_note(ctx, today)->info,
+              "Dostawa opon o 12:00\nSzkolenie z klimatyzacji 14:00 - 16:00, stanowisko 2 wolne");
+    EXPECT_EQ(schedule::take_note_lock(ctx, today), schedule::NoteLock::Taken);
 }
 
 }  // namespace vuk::test

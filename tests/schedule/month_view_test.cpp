@@ -153,6 +153,24 @@ TEST_F(MonthView, OptionsNeedTheirRightAndTheCalendarCheckAsksFirst) {
     EXPECT_EQ(fresh(late).godzina, "21:50");
 }
 
+TEST_F(MonthView, TheSalesProgramsCrmViewOpensTheActivityPlanOfTheYearShown) {
+    set_rights("SR");
+    user.start([this] { screens::main_grafik(ctx, true); });
+    user.click("Command5");
+    EXPECT_FALSE(user.visible("bt_plan"));  // only the vehicle-sales program plans activities
+    user.click("Command5");
+    user.close();
+
+    ctx.glob_sys = "JAQ";
+    user.start([this] { screens::main_grafik(ctx, true); });
+    EXPECT_FALSE(user.visible("bt_plan"));
+    user.click("Command5");
+    user.fill("spn_rok", "2027");
+    user.press("Tab");
+    user.click("bt_plan");
+    ASSERT_EQ(user.window(), "plan_obrs");
+    EXPECT_EQ(user.title(), "Planowana aktywność pracowników - rok: 2027");
+}
 TEST_F(MonthView, PrintsTheMechanicsHoursOfTheMonth) {
     set_rights("SR");
     user.start([this] { screens::main_grafik(ctx, true); });

@@ -8,10 +8,14 @@ namespace vuk::test {
 namespace {
 
 struct ModelTypes : ScreenTest {
-    void add_type(const QString& code, const QString& description) {
+    void add_type(const QString& code, const QString& description, const QString& model = {},
+                  const QString& version = {}) {
         add<TypyMdl>([&](auto& type) {
             type.kod = code;
             type.opis = description;
+            type.model = model;
+            type.wersja = version;
+            type.kod_silnik = model.isEmpty() ? QString() : "OM651";
             type.paliwo = "diesel";
             type.pojemnosc = 2143;
         });
@@ -26,8 +30,8 @@ struct ModelTypes : ScreenTest {
 }  // namespace
 
 TEST_F(ModelTypes, FindsATypeByTheStartOfItsCode) {
-    add_type("205004", "Sedan klasy średniej");
-    add_type("906633", "Furgon długi, wysoki dach");
+    add_type("205004", "Sedan klasy średniej", "C 220 CDI", "Avantgarde");
+    add_type("906633", "Furgon długi, wysoki dach", "Sprinter 316", "CDI 3665 mm");
     open("205004");
     EXPECT_EQ(user.text("pole_opis"), "Sedan klasy średniej");
     user.photograph();

@@ -16,6 +16,7 @@
 #include "screens/mainwin.h"
 #include "screens/schedule.h"
 #include "screens/settings.h"
+#include "screens/worktime.h"
 
 namespace vuk::schedule {
 
@@ -81,6 +82,8 @@ ui::Item MonthView::month_buttons() {
         button(
             "Command5", [this] { return mode_ == MonthMode::Crm ? "przełącz na GRAFIK" : "przełącz na CRM"; },
             [this] { switch_mode(); }),
+        button("bt_plan", "plan aktywności", [this] { screens::plan_obrs(ctx, grid_.month().year); })
+            .visible_when([this] { return mode_ == MonthMode::Crm && ctx.glob_sys == "JAQ"; }),
         button("bt_gr", "zmień grafik", [this] { next_schedule(); }).visible_when(in_schedule),
         button("bt_dr", "Drukuj", [this] { print_month(); }).visible_when([this, in_schedule] {
             return in_schedule() && print_shown_;
