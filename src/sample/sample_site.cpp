@@ -41,6 +41,10 @@ void fill(const Path& data_folder, const Options& options) {
         step.run(sample);
         ctx.clock.set(moment);
     }
+    if (!options.history) return;
+    if (options.progress) options.progress("historia");
+    Sample sample{ctx, options.scale, Dice("historia")};
+    add_history(sample);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ struct Options {
     SiteOptions site;
     /// Multiplies the clients, vehicles, parts and other bulk.
     int scale = 1;
+    /// Adds years of closed orders, their invoices, done CRM tasks and a longer price list, all of them growing with
+    /// the scale.
+    bool history = false;
     /// The data are dated around its day.
     Clock clock;
     /// Told each step's name as it begins.

@@ -2,6 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <iostream>
+
+#include "measuring.h"
+#include "platform/base/path.h"
+
+namespace vuk::test {
+int resident_probe(const Path& data, const Path& machine);
+}
 
 namespace {
 
@@ -21,10 +29,17 @@ public:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The memory benchmark starts this program again to measure a workstation by itself.
+    if (argc == 5 && std::string_view(argv[1]) == "--resident-on") {
+        const QApplication application(argc, argv);
+        return vuk::test::resident_probe(vuk::Path(argv[2]), vuk::Path(argv[4]));
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const QApplication application(argc, argv);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.missed ? 1 : 0;
+    // The one line that says how the run went.
+    std::cout << vuk::test::worst_figures(reporter.missed) << std::endl;
+    return reporter.missed || vuk::test::any_figure_missed() ? 1 : 0;
 }

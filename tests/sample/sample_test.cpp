@@ -7,6 +7,7 @@
 #include "sample/sample_site.h"
 #include "schema/hox/cennik.h"
 #include "schema/mag/magazyn.h"
+#include "schema/vuk/crm.h"
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/lista_zl.h"
@@ -15,6 +16,7 @@
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
 #include "schema/vuk/typy_mdl.h"
+#include "schema/vuk/zlec_op.h"
 #include "schema/vuk/zlecenia.h"
 
 namespace vuk::test {
@@ -81,6 +83,28 @@ TEST_F(SampleSiteTest, IsTheSameEveryTime) {
     load_settings(again);
     EXPECT_EQ(plates(again).size(), sample::vehicles_per_scale);
     EXPECT_EQ(plates(again), plates(ctx));
+}
+
+TEST_F(SampleSiteTest, ItsHistoryHangsTogetherAndLeavesThisYearsNumbersFree) {
+    Context large({.data = sample::new_sample_site(site.scratch(), {.scale = 1, .history = true, .clock = ctx.clock})});
+    load_settings(large);
+    const std::vector<Zlecenia> orders = large.table<Zlecenia>().all();
+    std::set<int> numbers;
+    for (const Zlecenia& order : orders) EXPECT_TRUE(numbers.insert(order.zlecenie).second) << order.zlecenie;
+    std::set<std::pair<int, int>> document_numbers;
+    int history = 0;
+    for (const Faktury& document : large.table<Faktury>().all()) {
+        EXPECT_EQ(stored_totals(large.table<Obroty>(), document).gross(), document.wartosc) << document.num_ewid;
+        const Zlecenia order = large.table<Zlecenia>().where(&Zlecenia::zlecenie, document.zlecenie).require();
+        EXPECT_EQ(order.status, OrderStatus::Closed);
+        EXPECT_EQ(order.pozycja, document.pozycja);
+        if (document.data.year() == ctx.today().year()) continue;
+        ++history;
+        EXPECT_TRUE(document_numbers.insert({document.rok, document.faktura}).second) << document.faktura;
+        EXPECT_GT(large.table<ZlecOp>().where(&ZlecOp::zlecenie, order.zlecenie).count(), 0);
+    }
+    EXPECT_EQ(history, 200);
+    EXPECT_GT(large.table<Crm>().count(), 400);
 }
 
 }  // namespace

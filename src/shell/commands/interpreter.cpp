@@ -35,9 +35,9 @@ QString attendance_command(Call& call) {
 }
 
 const Command commands[] = {
-    {"new-site", "FOLDER [--sample [SKALA]] [--postgres POŁĄCZENIE [--schema-prefix TEKST]]",
-     "zakłada dane serwisu, magazynu i salonu; z --sample wypełnia je przykładami", new_site_command,
-     Where::CommandLine},
+    {"new-site", "FOLDER [--sample [SKALA] [--history]] [--postgres POŁĄCZENIE [--schema-prefix TEKST]]",
+     "zakłada dane serwisu, magazynu i salonu; z --sample wypełnia je przykładami, z --history także latami zamkniętych zleceń",
+     new_site_command, Where::CommandLine},
     {"sql", "INSTRUKCJE", "wykonuje SQL w jednej transakcji; skasowane wiersze mają deleted = 1", sql_command},
     {"tables", "[TABELA]", "wypisuje tabele albo pola jednej z nich", tables_command},
     {"import", "TABELA PLIK [--replace]", "dopisuje wiersze z pliku .dbf lub .csv; z --replace zastępuje nimi tabelę",

@@ -42,14 +42,17 @@ ContainerPlace target_for(const Context& ctx, const Path& old_folder) {
 }  // namespace
 
 QString new_site_command(Call& call) {
+    const bool history = call.arguments.flag("--history");
     const std::optional<QString> scale = call.arguments.option("--sample", "1");
     const SiteOptions site{call.arguments.option("--postgres").value_or(QString()), schema_prefix(call)};
     const Path root = call.path(call.arguments.next());
     call.arguments.finish();
 
     call.progress("Tworzę bazy danych...");
+    if (!scale && history) throw Refusal("--history działa tylko razem z --sample.");
     if (!scale) return "Folder danych: " + new_site(root, site).native();
-    const Path data = sample::new_sample_site(root, {.site = site, .scale = scale->toInt(), .progress = call.progress});
+    const Path data = sample::new_sample_site(
+        root, {.site = site, .scale = scale->toInt(), .history = history, .progress = call.progress});
     return "Folder danych: " + data.native() + "\nLogin: " + sample::admin_login + ", hasło: " + sample::admin_password;
 }
 

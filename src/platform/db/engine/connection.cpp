@@ -69,6 +69,7 @@ QString Connection::schema(const Path& file) {
 
 int Connection::run(const Sql& sql, const RowReader& reader) {
     if (spoilt_) throw *spoilt_;
+    if (watcher) watcher(sql);
     try {
         return driver_->run(sql, reader);
     } catch (const Failure& failure) {
@@ -84,7 +85,10 @@ QStringList Connection::texts(const Sql& sql) {
 }
 
 void Connection::enter(int level) {
-    if (level == 0) return driver_->begin();
+    if (level == 0) {
+        if (watcher) watcher(sql("BEGIN"));
+        return driver_->begin();
+    }
     run("SAVEPOINT nested");
 }
 
@@ -112,7 +116,10 @@ void Connection::transact(const std::function<void()>& work) {
     try {
         work();
         if (spoilt_) throw *spoilt_;
-        if (driver_ && level == 0) driver_->commit();
+        if (driver_ && level == 0) {
+            if (watcher) watcher(sql("COMMIT"));
+            driver_->commit();
+        }
         if (driver_ && level > 0) run("RELEASE SAVEPOINT nested");
     } catch (...) {
         undo(level);

@@ -30,6 +30,10 @@ public:
     std::unique_ptr<Lock> try_lock(const Path& file, const QString& name, bool shared);
     void set_patience(std::chrono::milliseconds patience);
 
+    /// Sees every statement before it runs, and the outermost transaction's start and end as the texts "BEGIN" and
+    /// "COMMIT", so that a measurement can replay the same work on the bare engine.
+    std::function<void(const Sql&)> watcher;
+
 private:
     void start_driver(const ContainerFile& container);
     void enter(int level);

@@ -1,0 +1,136 @@
+#include "bench_sites.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <filesystem>
+#include <map>
+
+#include "sample/sample_site.h"
+
+namespace vuk::test {
+
+namespace {
+
+QString key() {
+    const QString given = qEnvironmentVariable("VUK_BENCH_KEY");
+    return given.isEmpty() ? QString("nokey") : given;
+}
+
+QString server() { return qEnvironmentVariable("VUK_BENCH_POSTGRES"); }
+
+/// build/bench/<key>: one folder for each version of the generator, of which only the newest is kept.
+Path kept_folder() {
+    const Path all = build_folder() / "../bench/sites";
+    for (const QString& other : QDir(all.native()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (other != key()) std::filesystem::remove_all((all / other).native().toStdString());
+    }
+    return (all / key()).make_folder();
+}
+
+QString psql() {
+    QString found = QStandardPaths::findExecutable("psql");
+    if (found.isEmpty()) {
+        QStringList versions = QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        if (!versions.isEmpty()) found = "/usr/lib/postgresql/" + versions.last() + "/bin/psql";
+    }
+    return found;
+}
+
+/// Runs statements outside a transaction, as CREATE DATABASE must be, and gives the rows' first cells.
+QStringList run_psql(const QString& statements) {
+    QProcess process;
+    process.start(psql(),
+                  {"-X", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-d", server() + " dbname=postgres", "-c", statements});
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        throw Failure(Fault::Internal, "psql: " + QString::fromUtf8(process.readAllStandardError()));
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString kept_database(Size size) { return QString("kept_%1_%2").arg(key()).arg(scale_of(size)); }
+QString run_database(Size size) { return QString("run_%1").arg(name_of(size)); }
+
+/// Databases of older generators go with their folders.
+void drop_old_databases() {
+    for (const QString& name : run_psql("SELECT datname FROM pg_database WHERE datname LIKE 'kept\\_%'")) {
+        if (!name.startsWith("kept_" + key() + "_")) run_psql("DROP DATABASE \"" + name + "\"");
+    }
+}
+
+Path build_site(Engine engine, Size size) {
+    const Path folder = kept_folder() / QString("%1-%2").arg(name_of(engine)).arg(scale_of(size));
+    const Path root = folder / "site";
+    if ((folder / "ready").exists()) return root;
+
+    std::filesystem::remove_all(folder.native().toStdString());
+    folder.make_folder();
+    sample::Options options;
+    options.scale = scale_of(size);
+    options.history = true;
+    options.clock.set(test_moment);
+    if (engine == Engine::Postgres) {
+        drop_old_databases();
+        run_psql("DROP DATABASE IF EXISTS " + kept_database(size));
+        run_psql("CREATE DATABASE " + kept_database(size));
+        options.site.postgres = server() + " dbname=" + kept_database(size);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    options.progress = [&](const QString& step) {
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        qInfo("%s %s: %5.0f s  %s", name_of(engine), name_of(size), seconds, qPrintable(step));
+    };
+    sample::new_sample_site(root, options);
+    options.progress("gotowe");
+    (folder / "ready").write("");
+    return root;
+}
+
+/// The copy's containers name the run's own database, a copy of the kept one.
+void point_at_run_database(const Site& site, Size size) {
+    run_psql("DROP DATABASE IF EXISTS " + run_database(size));
+    run_psql("CREATE DATABASE " + run_database(size) + " TEMPLATE " + kept_database(size));
+    QDirIterator files(site.root().native(), {"*.DBC", "*.dbc"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const Path file(files.next());
+        QString text = QString::fromUtf8(file.read());
+        text.replace("dbname=" + kept_database(size), "dbname=" + run_database(size));
+        file.write(text.toUtf8());
+    }
+}
+
+double status_mb(const char* field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ')[0].toDouble() / 1024;
+    }
+    return 0;
+}
+
+}  // namespace
+
+const char* name_of(Engine engine) { return engine == Engine::Sqlite ? "sqlite" : "postgres"; }
+const char* name_of(Size size) { return size == Size::Small ? "small" : "large"; }
+int scale_of(Size size) {
+    const int large = qEnvironmentVariableIntValue("VUK_BENCH_LARGE_SCALE");  // a quicker try of the benchmarks
+    return size == Size::Small ? 25 : large > 0 ? large : 2500;
+}
+
+bool has_postgres() { return !server().isEmpty(); }
+
+const Site& bench_site(Engine engine, Size size) {
+    static std::map<std::pair<Engine, Size>, std::unique_ptr<Site>> copies;
+    std::unique_ptr<Site>& copy = copies[{engine, size}];
+    if (!copy) {
+        copy = std::make_unique<Site>(build_site(engine, size));
+        if (engine == Engine::Postgres) point_at_run_database(*copy, size);
+    }
+    return *copy;
+}
+
+double resident_mb() { return status_mb("VmRSS:"); }
+double peak_resident_mb() { return status_mb("VmHWM:"); }
+
+}  // namespace vuk::test

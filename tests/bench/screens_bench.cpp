@@ -1,0 +1,170 @@
+// The screens of a working day must cost no more on a large dealer's site than twice what they cost on a site a
+// hundredth of its size. Each is worked through the real forms, on both engines.
+#include "lib/vehicle_cards.h"
+#include "measuring.h"
+#include "platform/ui/ending.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/zlecenia.h"
+#include "screens/main_page.h"
+#include "screens/mainwin.h"
+#include "screens/orders.h"
+#include "screens/schedule.h"
+#include "screens/vehicles.h"
+
+namespace vuk::test {
+namespace {
+
+constexpr double worst_ratio = 2;
+constexpr int rounds = 9;
+
+/// A workstation on one of the two sites.
+struct Desk {
+    Desk(Engine engine, Size size) : site(bench_site(engine, size)), station(site) {
+        station.ctx.user.has_prac = 0;  // no task list comes first
+        cards = station.ctx.table<Main>().record_count();
+        // Those that nobody has open.
+        for (Zlecenia& order : station.ctx.table<Zlecenia>().order_by(Zlecenia::by::zlec4).limit(50).all())
+            if (order.edycja.trimmed().isEmpty()) open_orders.push_back(std::move(order));
+    }
+
+    const Site& site;
+    Workstation station;
+    int cards;
+    std::vector<Zlecenia> open_orders;
+};
+
+Desk& desk(Engine engine, Size size) {
+    static std::map<std::pair<Engine, Size>, std::unique_ptr<Desk>> desks;
+    auto& found = desks[{engine, size}];
+    if (!found) found = std::make_unique<Desk>(engine, size);
+    return *found;
+}
+
+/// Returns the milliseconds of the part that counts.
+using Task = double (*)(Desk&, int round);
+
+void show_page(std::unique_ptr<MainPage> page) {
+    MainPage& shown = *page;
+    bench_user().show(std::move(page));
+    bench_user().start([&] { shown.activated(); });
+}
+
+double starting(Desk& desk, int) {
+    std::unique_ptr<Workstation> fresh;
+    const double time = milliseconds_of([&] {
+        fresh = std::make_unique<Workstation>(desk.site);
+        fresh->ctx.user.has_prac = 0;
+        ui::begin_program();
+        bench_user().start([&] { screens::main_window(fresh->ctx); });
+    });
+    if (bench_user().window().isEmpty()) throw std::runtime_error("the main window did not open");
+    bench_user().click("bt_end");
+    close_all_windows();
+    return time;
+}
+
+/// A registration mark typed all but its last letter, or something that no card begins with.
+QString sought(Desk& desk, int round) {
+    if (round % 2) return "QQ9";
+    const int card = 1 + int(qint64(round) * 7919 % std::max(1, desk.cards - 3));
+    return find_vehicle(desk.station.ctx, card).value().nr_rej_pl.trimmed().left(5);
+}
+
+double searching(Desk& desk, int round) {
+    show_page(screens::vehicles_page(desk.station.ctx));
+    const QString text = sought(desk, round);
+    bench_user().type("pole_seek", text.chopped(1));
+    const double time = milliseconds_of([&] { bench_user().keys(text.right(1)); });
+    close_all_windows();
+    return time;
+}
+
+double paging(Desk& desk, int round) {
+    show_page(screens::vehicles_page(desk.station.ctx));
+    bench_user().type("pole_seek", sought(desk, 2 * round));
+    bench_user().focus("Grid1");
+    const double time = milliseconds_of([&] { bench_user().press(round % 3 ? "PgDown" : "PgUp"); });
+    close_all_windows();
+    return time;
+}
+
+double opening_order(Desk& desk, int round) {
+    if (desk.open_orders.empty()) throw std::runtime_error("the site has no open order");
+    const Zlecenia& order = desk.open_orders[round % desk.open_orders.size()];
+    const double time = milliseconds_of([&] {
+        bench_user().start(
+            [&] { screens::new_zlec(desk.station.ctx, {.vehicle = order.pozycja, .order = order.zlecenie}); });
+    });
+    if (bench_user().window() != "new_zlec") throw std::runtime_error("the order did not open");
+    bench_user().press("Esc");
+    bench_user().messages();
+    close_all_windows();
+    return time;
+}
+
+double board(Desk& desk, int) {
+    const double time = milliseconds_of([&] { show_page(screens::board_page(desk.station.ctx)); });
+    close_all_windows();
+    return time;
+}
+
+double day_view(Desk& desk, int round) {
+    Context& ctx = desk.station.ctx;
+    const double time = milliseconds_of(
+        [&] { bench_user().start([&] { screens::rob_rezerw(ctx, ctx.today() + round % 3, "A", true); }); });
+    if (bench_user().window().isEmpty()) throw std::runtime_error("the day view did not open");
+    close_all_windows();
+    return time;
+}
+
+/// The two sites take turns, so that whatever else the machine does weighs on both.
+void compare(benchmark::State& state, Engine engine, const std::string& name, Task task) {
+    guarded(state, [&] {
+        Desk& small = desk(engine, Size::Small);
+        Desk& large = desk(engine, Size::Large);
+        task(small, 0);  // what is read once, such as the settings and the layouts
+        task(large, 0);
+        std::vector<double> on_small, on_large;
+        for ([[maybe_unused]] auto run : state) {
+            for (int round = 1; round <= rounds; ++round) {
+                on_small.push_back(task(small, round));
+                on_large.push_back(task(large, round));
+            }
+        }
+        const double ratio = median(on_large) / std::max(median(on_small), 0.001);
+        state.counters["small_ms"] = median(on_small);
+        state.counters["large_ms"] = median(on_large);
+        state.counters["ratio"] = ratio;
+        note_figure(name + "/" + name_of(engine) + "/large:small", ratio, worst_ratio);
+        if (ratio > worst_ratio) {
+            state.SkipWithError(qPrintable(QString("costs %1 times as much on the large site").arg(ratio, 0, 'f', 2)));
+        }
+    });
+}
+
+const bool registered = [] {
+    const std::pair<const char*, Task> tasks[] = {
+        {"start", starting},           {"search_key", searching}, {"list_page", paging},
+        {"open_order", opening_order}, {"board", board},          {"day_view", day_view},
+    };
+    for (const Engine engine : {Engine::Sqlite, Engine::Postgres}) {
+        for (const auto& [name, task] : tasks) {
+            benchmark::RegisterBenchmark((std::string(name) + "/" + name_of(engine)).c_str(),
+                                         [engine, name, task](benchmark::State& state) {
+                                             if (engine == Engine::Postgres && !has_postgres()) {
+                                                 state.SkipWithError("no PostgreSQL server (VUK_BENCH_POSTGRES)");
+                                                 for ([[maybe_unused]] auto run : state) {
+                                                 }
+                                                 return;
+                                             }
+                                             compare(state, engine, name, task);
+                                         })
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace vuk::test
