@@ -139,7 +139,19 @@ TEST_F(CrmEntry, ClosesOnlyTheTickedThreadsThatAreStillOpen) {
     crm::save_entry(ctx, entry);
     EXPECT_EQ(fresh(handed).status, "OLD");
     EXPECT_EQ(fresh(handed).tresc_kon, "notatki\rZakończenie wątku - nowe zadanie");
+    EXPECT_TRUE(fresh(handed).time_upd.empty());
     EXPECT_EQ(fresh(gone).status, "DEL");
+
+    // The warehouse's entry notes the change on the thread it closes.
+    const Crm other = stored("NEW", Date(2026, 5, 4));
+    crm::Entry warehouse = crm::Entry::new_for(ctx, 5);
+    warehouse.stamp_closed_threads = true;
+    ASSERT_EQ(warehouse.threads[0].record.recno, other.recno);
+    warehouse.threads[0].ticked = true;
+    crm::save_entry(ctx, warehouse);
+    EXPECT_EQ(fresh(other).status, "OLD");
+    EXPECT_EQ(fresh(other).time_upd, warehouse.opened());
+    EXPECT_EQ(fresh(other).stamp_upd, warehouse.opened().compact());
 }
 
 TEST_F(CrmEntry, AGroupGivesOneRecordPerClientWithItsOwnContact) {

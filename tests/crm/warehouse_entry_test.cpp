@@ -46,8 +46,14 @@ TEST_F(WarehouseEntry, ANewTaskNeedsAClientAndTakesTheSecondCategory) {
     EXPECT_TRUE(user.visible("cb_podkat"));
     EXPECT_FALSE(user.visible("cb_kntk"));
     EXPECT_TRUE(user.usable("bt_kal"));
+    user.click("ch_kto");  // nobody picked
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Nie możesz zapisać zadania, bez określenia osoby odpowiedzialnej...");
+    EXPECT_TRUE(user.usable("pole_zadanie"));  // a refused save leaves the form as it was
+    user.click("ch_ja");
     user.click("bt_save");
     EXPECT_EQ(user.message().text, "Nie możesz zapisać zadania, bez określenia klienta, którego ono dotyczy...");
+    EXPECT_TRUE(user.usable("pole_ktr"));
     user.close();
 
     user.start([this] { screens::crm_hoxn(ctx, 5); });

@@ -334,9 +334,14 @@ private:
     // ---- Save
 
     void save() {
-        if (options_.warehouse && entry_.responsible() != 0 && entry_.client() == 0) {
-            throw Refusal("Nie możesz zapisać zadania, bez określenia klienta, którego ono dotyczy...", "Nic z tego...",
-                          4s);
+        // The warehouse's entry checks before it locks anything, so that a refused save leaves the form as it was.
+        if (options_.warehouse) {
+            require_responsible(entry_);
+            if (entry_.client() == 0) {
+                throw Refusal("Nie możesz zapisać zadania, bez określenia klienta, którego ono dotyczy...",
+                              "Nic z tego...", 4s);
+            }
+            entry_.stamp_closed_threads = true;
         }
         saved_ = save_entry(ctx, entry_);
         const bool contract_done = ctx.glob_sys == CrmSource::VehicleSales && !entry_.correcting() &&

@@ -407,11 +407,15 @@ void book_test_drive(const Context& ctx, db::Tx& tx, const Entry& entry) {
 
 }  // namespace
 
-Crm save_entry(Context& ctx, Entry& entry) {
-    entry.lock();
+void require_responsible(const Entry& entry) {
     if (entry.responsible() == 0) {
         throw Refusal("Nie możesz zapisać zadania, bez określenia osoby odpowiedzialnej...", "Nic z tego...", 4s);
     }
+}
+
+Crm save_entry(Context& ctx, Entry& entry) {
+    entry.lock();
+    require_responsible(entry);
     const auto start = hour_minutes(entry.due_hour());
     if (!start) throw Refusal("Godzina terminu musi być godziną doby (GG:MM)...", "Nic z tego...", 4s);
     constexpr int longest = 99999;  // what `czas` holds
@@ -448,7 +452,9 @@ Crm save_entry(Context& ctx, Entry& entry) {
             last = add_record(ctx, tx, table, new_record(ctx, entry, text), entry.opened(), entry.predecessor());
             if (entry.books_test_drive()) book_test_drive(ctx, tx, entry);
         }
-        for (const db::RecNo thread : to_close) close_thread(ctx, tx, table, thread, entry.opened());
+        for (const db::RecNo thread : to_close) {
+            close_thread(ctx, tx, table, thread, entry.opened(), entry.stamp_closed_threads);
+        }
         return last;
     });
 }

@@ -123,6 +123,8 @@ public:
     bool flagged = false;
     /// A new test drive under the vehicle-sales program's code books its vehicle in that program's schedule.
     bool books_test_drive() const;
+    /// The warehouse's entry notes the change time on the threads that its save closes.
+    bool stamp_closed_threads = false;
 
     /// The running program's CRM table: ours, or the showroom's under its code.
     db::Table<Crm> crm_table() const;
@@ -161,6 +163,9 @@ std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int
 
 /// The open tasks of a client in that table: those to do, then those in progress, by due day; seven at most.
 std::vector<Crm> open_threads(const db::Table<Crm>& table, int client);
+
+/// Refuses an entry that names nobody responsible for it.
+void require_responsible(const Entry& entry);
 
 /// Writes the entry. A Refusal, and nothing written, without a responsible person, with an hour that is no time of
 /// day, with a length that `czas` cannot hold, or when another workstation has changed the corrected record's status.

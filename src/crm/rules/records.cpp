@@ -209,11 +209,13 @@ bool close_thread(const Context& ctx, db::Tx& tx, db::RecNo task, DateTime momen
     return close_thread(ctx, tx, ctx.table<Crm>(), task, moment);
 }
 
-bool close_thread(const Context& ctx, db::Tx& tx, const db::Table<Crm>& in, db::RecNo task, DateTime moment) {
+bool close_thread(const Context& ctx, db::Tx& tx, const db::Table<Crm>& in, db::RecNo task, DateTime moment,
+                  bool stamp_change) {
     const auto stored = in.get(task);
     if (!stored || !is_open(*stored)) return false;
     tx.change(*stored, [&](Crm& row) {
         set_done(ctx, row, join_filled({row.tresc_kon, "Zakończenie wątku - nowe zadanie"}, "\r"), moment);
+        if (stamp_change) set_change_time(row, moment);
     });
     return true;
 }

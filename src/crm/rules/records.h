@@ -43,9 +43,11 @@ Crm add_record(const Context& ctx, db::Tx& tx, Crm record, DateTime moment, db::
 Crm add_record(const Context& ctx, db::Tx& tx, const db::Table<Crm>& into, Crm record, DateTime moment,
                db::RecNo predecessor = 0);
 
-/// Completes a task because a new one replaces it. False when it is not open any more.
+/// Completes a task because a new one replaces it. False when it is not open any more. With `stamp_change` its change
+/// time becomes `moment` as well.
 bool close_thread(const Context& ctx, db::Tx& tx, db::RecNo task, DateTime moment);
-bool close_thread(const Context& ctx, db::Tx& tx, const db::Table<Crm>& in, db::RecNo task, DateTime moment);
+bool close_thread(const Context& ctx, db::Tx& tx, const db::Table<Crm>& in, db::RecNo task, DateTime moment,
+                  bool stamp_change = false);
 
 // ---- Taking
 
