@@ -5,6 +5,7 @@
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
+#include "schema/jaq/prac.h"
 #include "screens/jaq.h"
 
 namespace vuk::test {
@@ -55,6 +56,23 @@ TEST_F(ThankYouLetter, EveryPlaceholderIsFilledInAndOthersStay) {
     EXPECT_EQ(prints.layouts(), QStringList{"list_drl"});
 }
 
+TEST_F(ThankYouLetter, TheLetterNamesTheSalesmanAndHowToReachHim) {
+    jaq::Prac salesman;
+    salesman.kod = 3, salesman.imie = "Tomasz", salesman.nazwisko = "Lis", salesman.telefon = "48 360 10 10";
+    salesman.komorka = "601 300 400", salesman.email = "t.lis@example.pl";
+    insert(salesman);
+    task = change(task, [](jaq::Crm& row) { row.pracownik = 3; });
+    ctx.settings.list.list_miasto = "Radom";
+    const QString built = crm::filled_letter(ctx, crm::built_in_template(true, crm::Addressee::Woman), letter());
+    EXPECT_TRUE(
+        built.contains("doradca handlowy Tomasz Lis (tel.48 360 10 10, tel.kom.601 300 400, e-mail: "
+                       "t.lis@example.pl)"))
+        << built;
+    EXPECT_TRUE(crm::print_letter(ctx, built));
+    EXPECT_EQ(prints.layouts(), QStringList{"list_dr"});
+    prints.save_last_in_gallery("list_dr-thanks");
+}
+
 TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.start([this] { screens::crm_zad14b(ctx, task.recno); });
     EXPECT_EQ(user.title(), "Podziękowanie za zamówienie");
@@ -73,7 +91,7 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.type("pole_list", "Droga Pani Anno");
     user.click("bt_druk");
     EXPECT_EQ(prints.layouts(), QStringList{"list_dr"});
-    prints.save_last_in_gallery("list_dr-thanks");
+    EXPECT_TRUE(prints.last().text.contains("Droga Pani Anno"));
 
     set_rights("S");
     user.click("bt_def");

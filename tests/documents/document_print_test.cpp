@@ -1,7 +1,6 @@
 #include "documents/rules/document_print.h"
 
-#include <QImage>
-
+#include "kit/site/pictures.h"
 #include "lib/printer_list.h"
 #include "sale_fixture.h"
 
@@ -143,10 +142,7 @@ TEST_F(DocumentPrintTest, ChoosesTheLayoutBySettingsKindAndCurrency) {
 }
 
 TEST_F(DocumentPrintTest, TheFirstCopyHasThePictureOnItsBack) {
-    QImage picture(420, 594, QImage::Format_RGB32);
-    picture.fill(Qt::lightGray);
-    const QString file = (site.scratch() / "warunki.png").native();
-    picture.save(file);
+    const QString file = draw_terms_picture(site.scratch() / "warunki.png").native();
     ctx.settings.logo.mb_logo_fak = ctx.settings.logo.mb_logo_db = "T";
     ctx.settings.logo.mb_logo_graf = file;
     ctx.settings.std_.std_ile = 2;

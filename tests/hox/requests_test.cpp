@@ -121,6 +121,7 @@ TEST_F(RequestsTest, TheWarehouseTakesCommentsOnAndFinishesARequest) {
     EXPECT_FALSE(user.usable("bt_done") || user.usable("bt_kom"));
     user.click("bt_drk2");
     EXPECT_EQ(prints.last().layout, "zam_cz");
+    EXPECT_TRUE(prints.last().text.contains("Prośba Zamawiający: Jan")) << prints.last().text;
 }
 
 TEST_F(RequestsTest, ATakenRequestCannotBeTakenTwice) {

@@ -219,4 +219,45 @@ TEST_F(VisitCardTest, StoresTheLoanAgreementBeforeItIsPrinted) {
     EXPECT_EQ(prints.layouts(), (QStringList{"um_uz", "um_pro"}));
 }
 
+TEST_F(VisitCardTest, TheLoanPapersNameTheLentCarTheClientsCarAndTheBorrower) {
+    Schedul row = change(booking(3), [](Schedul& r) { r.poj_opis = "Opel Astra 1.6", r.oznaczenie = "WPR1234"; });
+    VisitPapers papers{row};
+    papers.vehicle = Main();
+    papers.vehicle->nr_nadwoz = "W0L0AHL4805123456";
+    Main lent;
+    std::tie(lent.marka, lent.model, lent.wersja) = std::tuple("Skoda", "Fabia", "1.0 TSI");
+    std::tie(lent.nr_rej_pl, lent.nr_nadwoz) = std::tuple("WZ 4411A", "TMBEA6NJ1LZ000009");
+    lent.wart_wyp = 52000;
+    lent.waluta_ww = "PLN";
+    papers.lent = {.make_text = "Skoda Fabia", .registration = "WZ 4411A", .label = "kod: [9] WZ 4411A", .card = lent};
+    papers.contact = {.surname = "Kowalski",
+                      .first_name = "Jan",
+                      .postal_code = "05-500",
+                      .town = "Piaseczno",
+                      .street = "ul. Spacerowa 40",
+                      .phone = "22 756 10 10",
+                      .mobile = "601 200 300",
+                      .e_mail = "jan.kowalski@example.pl",
+                      .licence_category = "B",
+                      .licence_number = "01234/05/1432",
+                      .id_number = "ABC 123456",
+                      .licence_date = Date(2005, 6, 1),
+                      .id_date = Date(2021, 4, 12)};
+    papers.client_lines = {"Kowalski Jan", "", "05-500 Piaseczno", "ul. Spacerowa 40"};
+    papers.row_end = papers.visit_end = DateTime(tuesday, 15, 30);
+
+    print_loan_agreement(ctx, papers, store_loan_agreement(ctx, papers, 1), 1);
+    for (const QString said : {"Skoda Fabia 1.0 TSI", "WZ 4411A, TMBEA6NJ1LZ000009", "52000.00 PLN",
+                               "pięćdziesiątdwa tysiące", "samochód Opel Astra 1.6 o numerze rejestracyjnym WPR1234",
+                               "samochód zastępczy Skoda Fabia o numerze rejestracyjnym WZ 4411A",
+                               "od 2026.03.17 godz. 09:00 do 2026.03.17 godz. 15:30", "kat. B, nr 01234/05/1432"})
+        EXPECT_TRUE(prints.last().text.contains(said)) << said.toStdString();
+    // The contract's last paragraph is set apart to stay beside the signatures, and is printed once.
+    EXPECT_EQ(prints.last().text.count("§ 8"), 1);
+
+    print_release_protocol(ctx, papers);
+    for (const QString said : {"Skoda Fabia - WZ 4411A", "Jan Kowalski", "601 200 300", "ABC 123456 2021.04.12"})
+        EXPECT_TRUE(prints.last().text.contains(said)) << said.toStdString();
+}
+
 }  // namespace vuk::test

@@ -42,6 +42,7 @@ TEST_F(SampleVehiclesTest, PrintsTheProtocolOfTheVehiclesKind) {
         print_acceptance_protocol(ctx, card, client_block(*find_client(ctx, 10)));
         EXPECT_TRUE(prints.last().text.contains(card.nr_nadwoz));
         EXPECT_EQ(prints.last().pages, 1);
+        EXPECT_FALSE(prints.last().text.contains("NIP:"));  // the client has none
         return prints.last().layout;
     };
     for (const auto& [kind, make, layout] : std::vector<std::array<QString, 3>>{{"O", "Opel", "pro_os"},

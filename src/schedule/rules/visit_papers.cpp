@@ -148,8 +148,13 @@ void print_loan_agreement(const Context& ctx, const VisitPapers& papers, const U
     report::Data data = paper_data(ctx, loan_values(ctx, papers, true));
     report::set_title(data, {.title = settings.grf_um_naz[v], .note = contract.data.text()});
     report::set_signatures(data, {{settings.grf_um_1[v]}, {settings.grf_um_2[v]}});
+    // The last paragraph goes apart, so that the signatures never stand alone on a page of their own.
+    const QString text = contract.umowa_z.trimmed();
+    const qsizetype last_paragraph = text.lastIndexOf("\n\n");
     data.set("um_opis", settings.grf_um_naz[v])
         .set("um_up", contract.umowa_z)
+        .set("um_body", last_paragraph < 0 ? QString() : text.left(last_paragraph))
+        .set("um_end", last_paragraph < 0 ? text : text.mid(last_paragraph + 2))
         .set("um1", settings.grf_um_1[v])
         .set("um2", settings.grf_um_2[v])
         .set("has_rent", papers.lent.card ? papers.lent.card->czynsz_wyp : Decimal());

@@ -14,6 +14,13 @@ namespace {
 
 bool is_german_site(const Context& ctx) { return (ctx.data_folder / "LANG.GER").exists(); }
 
+/// The card's client text without the caption of a tax number that the client lacks.
+QString client_text(const QString& client) {
+    QStringList lines = client.trimmed().split(u'\n');
+    lines.removeIf([](const QString& line) { return line.trimmed() == "NIP:"; });
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 QString acceptance_layout(const Context& ctx, const Main& card) {
@@ -44,7 +51,7 @@ report::Data acceptance_data(const Context& ctx, const Main& card, const QString
         reception.set(name, "");
     return data.set("car", card)
         .set("reception", reception)
-        .set("glob_nazwa", client.trimmed())
+        .set("glob_nazwa", client_text(client))
         .set("glob_num_rej", card.nr_rej_pl.trimmed())
         .set("glob_zlec_opis", "")
         .set("glob_prz_opis", card.nast_przeg)

@@ -1,6 +1,7 @@
 #include "orders/rules/prints/print_run.h"
 
 #include "exchange/rules/tablet_link.h"
+#include "kit/site/pictures.h"
 #include "kit/site/screen_test.h"
 #include "lib/vehicle_outlines.h"
 #include "orders/closing/closing_site.h"
@@ -37,6 +38,8 @@ public:
         add_stocked_part(7);
         change(parts_of(ctx, order).require(), [](Rezerw& row) { row.rabat = 10, row.cenar = 90; });
         choices.dat_dr = ctx.now();
+        const Path terms = test::draw_terms_picture(site.scratch() / "warunki.png");
+        options([&](ZdrkSettings& s) { s.zdrk_plk_zal = terms.native(); });
     }
 
     void options(const std::function<void(ZdrkSettings&)>& edit) { ctx.change_settings(&Settings::zdrk, edit); }
