@@ -17,10 +17,10 @@ DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, Ba
     bar_.tell_time();
     bar_.on_click([this](const ui::TimeBar::Hit& hit) { pick_hour_(hhmm(hit.minute)); });
     layout(Group{
-        label("lab_graf", [this] { return caption_; }).bold(),
-        ui::grow(list_),
-        Row{ui::grow(memo("pole_det", std::as_const(details_)).lines(2, true)),
+        Row{label("lab_graf", [this] { return caption_; }).bold(), Stretch(),
             label("lab_brak", [this] { return note_; })},
+        ui::grow(list_),
+        memo("pole_det", std::as_const(details_)).lines(3, true),
         bar_,
     });
 }
