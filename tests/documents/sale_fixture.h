@@ -4,6 +4,7 @@
 #include "documents/rules/sale_registration.h"
 #include "kit/site/site.h"
 #include "lib/document_lines.h"
+#include "schema/vuk/deks.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
 
@@ -33,6 +34,14 @@ public:
             order.status = OrderStatus::Open;
             order.typ_zlec = OrderType::Paid;
         });
+        add<Deks>([](Deks& category) {
+            std::tie(category.kod, category.opis, category.typy_zl) =
+                std::tuple(100, "Przeglądy i naprawy płatne", "PS");
+        });
+        add<Deks>([](Deks& category) {
+            std::tie(category.kod, category.opis, category.typy_zl) = std::tuple(300, "Naprawy gwarancyjne", "GC");
+        });
+        request.category = 100;
         request.buyer = request.payer = buyer;
         request.sale_date = ctx.today();
         request.due_date = ctx.today() + 14;
@@ -81,6 +90,7 @@ public:
             row.typ_kontr = "O";
             row.kontrahent = client;
             row.status = status;
+            row.data = Date(2026, 3, 2);
             row.kwota = row.kwota_dew = amount;
             row.waluta = currency;
             row.opis = "Zaliczka na części";

@@ -6,6 +6,7 @@
 #include "schema/mag/rejestr.h"
 #include "schema/vuk/lista_rw.h"
 #include "schema/vuk/main.h"
+#include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/rez_hist.h"
 #include "schema/vuk/zmiany.h"
 #include "screens/hox.h"
@@ -27,6 +28,11 @@ public:
         sub_order = change(sub_order, [](Zlecenia& row) {
             row.zlec_main = 4567;
             row.typ_zlec = "G";
+            row.data = Date(2026, 3, 16);
+            row.nabywca = 501;
+        });
+        add<Odbiorcy>([](Odbiorcy& client) {
+            std::tie(client.kod, client.nazwa, client.nazwa_1) = std::tuple(501, "AUTO-KOM", "Auto-Kom Sp. z o.o.");
         });
         for (int index : {1, 2, 3}) add_goods({.index = index, .book = 10, .available = 8});
     }

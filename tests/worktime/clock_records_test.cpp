@@ -2,7 +2,9 @@
 
 #include "kit/site/screen_test.h"
 #include "platform/formats/excel.h"
+#include "schema/vuk/main.h"
 #include "schema/vuk/prac.h"
+#include "schema/vuk/zlecenia.h"
 #include "screens/worktime.h"
 
 namespace vuk::test {
@@ -56,10 +58,19 @@ TEST_F(ClockRecords, FindsByOrderMechanicOrDate) {
 }
 
 TEST_F(ClockRecords, CorrectsFiltersAndExports) {
-    add<Prac>([](Prac& row) {
-        row.kod = 11;
-        row.imie = "Jan";
-        row.nazwisko = "Kowalczyk";
+    for (const auto& [code, first, surname] : {std::tuple(11, "Jan", "Kowalczyk"), std::tuple(12, "Piotr", "Sikora")}) {
+        add<Prac>([&](Prac& row) {
+            row.kod = code;
+            row.imie = first;
+            row.nazwisko = surname;
+        });
+    }
+    add<Main>([](Main& card) {
+        std::tie(card.pozycja, card.nr_rej_pl) = std::tuple(21, "WGR30840");
+        std::tie(card.marka, card.model, card.wersja) = std::tuple("Astor", "Cargo", "2.3 D Maxi");
+    });
+    add<Zlecenia>([](Zlecenia& order) {
+        std::tie(order.zlecenie, order.pozycja, order.data) = std::tuple(4567, 21, Date(2026, 3, 12));
     });
     add_row(4567, 11, Date(2026, 3, 12), "08:00:00", "");
     add_row(4567, 12, Date(2026, 3, 13), "08:00:00", "09:30:00");

@@ -16,6 +16,7 @@ public:
         order.typ_zlec = kind == DocumentKind::Warranty ? OrderType::WarrantyG : OrderType::Paid;
         request.order = insert(order);
         request.kind = kind;
+        request.category = kind == DocumentKind::Warranty ? 300 : 100;
         request.buyer = request.payer = client;
         ctx.clock.advance(24 * 3600);
         const OrderLines taxed = request.lines;

@@ -230,12 +230,17 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     user.click("bt_new");
     add<hox::Kontrakt>([](auto& row) {
         row.kontr_kat = "FLOTA";
+        row.kontr_opis = "Samochody flotowe - umowa ramowa";
         row.kontr_nr = 1;
+        row.kontr_dt = Date(2026, 1, 12);
+        std::tie(row.kontrahent, row.ktr_opis) = std::tuple(buyer, "Transport Drogowy Wiśniewski Sp. z o.o.");
     });
     user.fill("pole_kat", "flota");
     user.click("bt_save");
     EXPECT_EQ(user.message().text, "Kod kategorii powinien być unikatowy, podaj lepszy...");
     user.fill("pole_kat", "mpk");
+    user.fill("pole_opis", "Miejsce powstania kosztów - warsztat");
+    user.fill("pole_kod", "MPK-01");
     user.click("bt_save");
     EXPECT_EQ(user.column("Grid1", "ID"), (QStringList{"1", "2"}));
     user.photograph();

@@ -59,7 +59,7 @@ public:
         return store(slot).table<mag::Magazyn>().where(&mag::Magazyn::indeks, index).require();
     }
 
-    /// A parts line of the order from slot 1's store. The stock stays as it is.
+    /// A parts line of the order from slot 1's store, named as `add_goods` names its item. The stock stays as it is.
     Rezerw add_part(int index, Decimal quantity, const std::function<void(Rezerw&)>& edit = {}) {
         return add<Rezerw>([&](Rezerw& row) {
             row.pozycja = order.pozycja;
@@ -67,6 +67,8 @@ public:
             row.system = ctx.settings.hox.hox_s[1];
             row.magazyn = ctx.settings.hox.hox_m[1];
             row.indeks = index;
+            row.nazwa = "Część " + QString::number(index);
+            row.kod_prod = "A" + QString::number(index);
             row.ilosc = quantity;
             if (edit) edit(row);
         });
