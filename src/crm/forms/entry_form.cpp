@@ -270,16 +270,17 @@ private:
                     .editable_when(free),
                 "Czas trwania", field("pole_czas", entry_.minutes).width(4).unit("min"),
                 label("lab_end", [this] { return entry_.end_text(); }), Stretch()},
-            Row{radios("opc_d", quick_days_,
-                       [this](int days) {
-                           quick_days_ = days;
-                           entry_.quick_due(days);
-                           show_day();
-                       })
-                    .options(quick)
-                    .visible_when([this] { return !entry_.correcting(); })
-                    .enabled_when(free),
-                Stretch()},
+            box(Row{"Termin",
+                    radios("opc_d", quick_days_,
+                           [this](int days) {
+                               quick_days_ = days;
+                               entry_.quick_due(days);
+                               show_day();
+                           })
+                        .options(quick)
+                        .enabled_when(free),
+                    Stretch()})
+                .visible_when([this] { return !entry_.correcting(); }),
             Row{duration_button("15 min", 15), duration_button("30 min", 30), duration_button("1h", 60),
                 duration_button("2h", 120), duration_button("3h", 180), duration_button("4h", 240),
                 duration_button("6h", 360), button("bt_plus_h", "+ 1h", [this] { entry_.minutes += 60; }).small(),
