@@ -105,7 +105,9 @@ QByteArray Path::read() const {
 
 void Path::write(const QByteArray& bytes) const {
     QSaveFile file(native_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // A buffer that cannot be written out is not always reported by the commit, which would then put an empty or
+    // a cut-off file in place of the old one: flushing first is what tells.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         fail_to_write(*this, file);
     }
 }
@@ -114,7 +116,9 @@ void Path::write_together(const std::vector<std::pair<Path, QByteArray>>& files)
     std::vector<std::unique_ptr<QSaveFile>> staged;
     for (const auto& [path, bytes] : files) {
         auto& file = *staged.emplace_back(std::make_unique<QSaveFile>(path.native()));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) fail_to_write(path, file);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+            fail_to_write(path, file);
+        }
     }
     for (size_t at = 0; at < files.size(); ++at) {
         if (!staged[at]->commit()) fail_to_write(files[at].first, *staged[at]);

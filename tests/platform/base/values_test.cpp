@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "kit/base/testing.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
@@ -84,6 +88,29 @@ TEST(Path, WritesWholeFilesOrSaysWhyNot) {
     EXPECT_EQ(fault_of([&] { (root / "none/a.txt").write("x"); }), Fault::InvalidPath);
     EXPECT_EQ(fault_of([&] { (root / "b.txt").read(); }), Fault::FileMissing);
     for (const QString name : {"..", "a\\b", "c:a", "../a", ""}) EXPECT_FALSE(is_bare_file_name(name)) << name;
+}
+
+TEST(Path, AWriteThatFindsNoRoomSaysSoAndLeavesTheFileAsItWas) {
+    const TempFolder root;
+    const Path file = root / "FISK.MEM";
+    file.write("fisk_opc = \"T\"\n");
+    // Files may grow to a few bytes only, as on a disk that is full.
+    rlimit was{};
+    getrlimit(RLIMIT_FSIZE, &was);
+    const auto no_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = was;
+    tight.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const auto single = fault_of([&] { file.write(QByteArray(100, 'x')); });
+    const auto together = fault_of([&] {
+        Path::write_together({{file, "a"}, {root / "b.txt", QByteArray(100, 'x')}});
+    });
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, no_signal);
+    EXPECT_EQ(single, Fault::WriteFailed);
+    EXPECT_EQ(together, Fault::WriteFailed);
+    EXPECT_EQ(file.read(), "fisk_opc = \"T\"\n");
+    EXPECT_FALSE((root / "b.txt").exists());
 }
 
 }  // namespace vuk::test
