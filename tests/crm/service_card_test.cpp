@@ -75,6 +75,8 @@ TEST_F(ServiceCard, ShowsTheClientAndPrintsOnlyAListThatMatchesItsFilter) {
     const Crm remarked = add<Crm>([&](Crm& row) {
         row.status = "NEW", row.time_rej = DateTime(today - 1, 9), row.termin = today, row.termin_g = "12:00";
         row.kontrahent = 5, row.typ_kontr = "O", row.komentarz = "oddzwonić\npo 16", row.prac_opis = "Adam Kot";
+        row.kat_opis = "przegląd okresowy", row.osoba = "Anna Nowak", row.tel_osoba = "22 1";
+        row.tresc = "Przypomnieć o przeglądzie po 30 000 km";
     });
     user.start([this] { screens::crm_k_kl(ctx, 5); });
     EXPECT_EQ(user.text("pole_kod"), "5");
@@ -104,6 +106,7 @@ TEST_F(ServiceCard, ShowsTheClientAndPrintsOnlyAListThatMatchesItsFilter) {
     ASSERT_EQ(prints.all().size(), 1u);
     EXPECT_TRUE(prints.last().text.contains("Karta klienta [5]"));
     EXPECT_TRUE(prints.last().text.contains("prezes, właściciel..."));
+    EXPECT_TRUE(prints.last().text.contains("przegląd okresowy Anna Nowak tel. 22 1"));
     user.press("Esc");
     EXPECT_FALSE(user.is_open("crm_k_kl"));
 }

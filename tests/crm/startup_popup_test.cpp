@@ -14,6 +14,8 @@ struct StartupPopup : ScreenTest {
             row.status = status, row.termin = due, row.termin_g = "09:00", row.pracownik = responsible;
             row.prac_akt = taker, row.tresc = "zadanie z " + due.text(), row.em_osoba = "anna@example.com";
             row.zgoda = "T", row.zgoda_2 = "N", row.komentarz = "uwaga";
+            row.kontrahent = 12, row.ktr_opis = "Transport Drogowy Wiśniewski Sp. z o.o.", row.osoba = "Anna Nowak";
+            row.tel_osoba = "600 100 200", row.kat_opis = "kontakt po naprawie";
         });
     }
     void open() {
@@ -50,6 +52,9 @@ TEST_F(StartupPopup, PrintsTheChosenPeriodsAndWritesThemToASheet) {
     EXPECT_EQ(sheet.rows[1][12].text() + sheet.rows[1][17].text() + sheet.rows[1][18].text() + sheet.rows[1][24].text(),
               "anna@example.comTNuwaga");
     EXPECT_EQ(prints.layouts(), QStringList{"crm_druk"});
+    EXPECT_TRUE(
+        prints.last().text.contains("[12] Transport Drogowy Wiśniewski Sp. z o.o. Anna Nowak tel. 600 100 200 "
+                                    "kontakt po naprawie"));
 
     user.click("ch_dzis"), user.click("ch_tydz"), user.click("ch_przet");
     user.click("bt_drukuj");

@@ -199,9 +199,11 @@ TEST_F(DocumentPrintTest, ACollectiveInvoiceIsSummedInItsCurrency) {
         expect_says({"SPECYFIKACJA - wtórnik do f-ry: ___________"});
         header.waluta = "EUR";
         header.kurs = 4, header.wart_t = 307.5_d, header.vat_t = 57.5_d, header.vat = 230;
+        header.tabelav = "050/A/NBP", header.tab_datav = ctx.today() - 3;
     }
     run(reprint(header, print(CollectiveForm::Invoice).lines));
-    expect_says({"307.50 EUR", "VAT: EUR 57.50 = złotych: 230.00 (wg kursu: 4.000000"});
+    expect_says(
+        {"307.50 EUR", "VAT: EUR 57.50 = złotych: 230.00 (wg kursu: 4.000000, tabela: 050/A/NBP z dn.2026.03.13)"});
 }
 
 }  // namespace

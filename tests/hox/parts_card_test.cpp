@@ -1,3 +1,4 @@
+#include "hox/rules/collective_rw.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/base/code_page.h"
@@ -99,6 +100,12 @@ TEST_F(PartsCardTest, MovesIssuedLinesWithAnRwkAndAnRw) {
     EXPECT_EQ(history[0].ilosc + history[1].ilosc, 0);
     EXPECT_EQ(prints.last().layout, "rw_drk");
     EXPECT_TRUE(prints.last().text.contains("Kategoria RW [1003] - Serwis - zlecenia gwarancyjne (G)"));
+
+    // The order that took the parts lists its document with them.
+    EXPECT_TRUE(hox::print_collective_rw(ctx, fresh(sub_order), hox::collective_rw(ctx, 123, 4568)));
+    EXPECT_EQ(prints.last().layout, "rw_zb");
+    EXPECT_TRUE(prints.last().text.contains("A2 Część 2")) << prints.last().text;
+    EXPECT_TRUE(prints.last().text.contains("Razem 30.00"));
 }
 
 TEST_F(PartsCardTest, MovesUnissuedLinesWithoutDocuments) {

@@ -24,6 +24,7 @@ struct VisitLists : ScreenTest {
             row.oznaczenie = registration;
             row.kln_opis = "Jan Kowalski";
             row.opis = "przegląd";
+            row.poj_opis = "Opel Astra 1.6";
             row.time_rej = DateTime(Date(2026, 3, 10), 9, 0);
             row.user_rej = admin_login;
             if (cancelled) {
@@ -102,6 +103,7 @@ TEST_F(VisitLists, FindPlannedVisitsByRegistration) {
     user.photograph();
     user.click("bt_drk");
     EXPECT_EQ(prints.layouts(), QStringList{"zaps_drk"});
+    EXPECT_TRUE(prints.last().text.contains("WPR1234 2026.03.17 08:00 90 Opel Astra 1.6 przegląd"));
     user.type("pole_seek", "");
     EXPECT_EQ(user.rows("Grid1"), 0);
     EXPECT_EQ(day_colour(test_moment.date(), test_moment.date()), QColor(0, 255, 0));

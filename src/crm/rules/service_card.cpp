@@ -4,6 +4,7 @@
 #include "lib/codes.h"
 #include "lib/letterhead.h"
 #include "lib/parties.h"
+#include "platform/report/blocks.h"
 #include "platform/report/print_service.h"
 #include "registers/rules/contacts.h"
 #include "schema/vuk/main.h"
@@ -89,7 +90,9 @@ void print_card(Context& ctx, int client, const std::vector<Crm>& events) {
     using namespace std::chrono_literals;
     if (events.empty()) throw Refusal("Nie ma nic do drukowania...", "Przykro mi...", 4s);
     report::Data data = letterhead_data(ctx);
-    data.set("kr_ktr", "[" + QString::number(client) + "]")
+    const QString number = "[" + QString::number(client) + "]";
+    report::set_title(data, {.title = "Karta klienta " + number, .subtitle = "stan na dzień " + ctx.today().text()});
+    data.set("kr_ktr", number)
         .set("kr_opis", name_box(ctx, client))
         .set("kr_kntk", contacts_box(ctx, client))
         .set("kr_sam", vehicles_box(ctx, client))

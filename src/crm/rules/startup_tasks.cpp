@@ -6,6 +6,7 @@
 #include "lib/letterhead.h"
 #include "lib/memo_lines.h"
 #include "platform/formats/excel.h"
+#include "platform/report/blocks.h"
 #include "platform/report/print_service.h"
 #include "schema/file_table.h"
 
@@ -85,6 +86,9 @@ void write_crm_sheet(const Context& ctx, const QString& path, const formats::Tab
 QString print_startup_tasks(Context& ctx, int employee, const std::vector<Crm>& printed) {
     if (printed.empty()) throw Refusal("Nie ma nic do drukowania...", "Brak zapisów...", 4s);
     report::Data data = letterhead_data(ctx);
+    report::set_title(
+        data, {.title = "Zadania do wykonania",
+               .subtitle = "pracownik nr: " + QString::number(employee) + "  ·  stan na dzień " + ctx.today().text()});
     data.set("prac_info", "pracownik nr: " + QString::number(employee).rightJustified(6))
         .set("dzis", ctx.today())
         .set_list("zadania", printed, [](const Crm& task) {
