@@ -251,11 +251,14 @@ TEST_F(PartyPicker, HidesArchivedEmployeesButKeepsTheirCodes) {
 TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     const auto file = ctx.central_employees().value();
     ctx.write([&](db::Tx& tx) { tx.clear(file); });
-    for (const auto& [code, name, state] : {std::tuple{12, "Kowalski", "AKT"}, {40, "Nowak", "OLD"}}) {
+    for (const auto& [code, name, state, town, street] : {std::tuple{12, "Kowalski", "AKT", "Poznań", "ul. Lipowa 4"},
+                                                          {40, "Nowak", "OLD", "Luboń", "ul. Sienkiewicza 9"}}) {
         jaq::Prac row;
         row.kod = code;
         row.nazwisko = name;
         row.imie = "Jan";
+        row.miasto = town;
+        row.adres = street;
         row.nazwa = row.nazwisko.toUpper();
         row.typ_prac = state;
         insert(file, row);

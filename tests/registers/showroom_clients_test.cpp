@@ -30,8 +30,14 @@ struct ShowroomClients : RegistersTest {
 }  // namespace
 
 TEST_F(ShowroomClients, FindsByEitherCodeByNameOrByANote) {
-    change(add_buyer(1, "Wójcik"), [](auto& row) { row.inf_dod = "Szuka kombi na wiosnę"; });
-    add_buyer(2, "Nowak", 500);
+    change(add_buyer(1, "Wójcik"), [](auto& row) {
+        row.inf_dod = "Szuka kombi na wiosnę";
+        std::tie(row.adres, row.nip) = std::tuple("ul. Głogowska 112", "783-120-44-51");
+        std::tie(row.nazwisko2, row.imie2, row.telefon2) = std::tuple("Wójcik", "Ewa", "61 855 20 14");
+        std::tie(row.kod_poczt2, row.miasto2, row.adres2) = std::tuple("61-001", "Poznań", "ul. Głogowska 112");
+        std::tie(row.komorka2, row.email2) = std::tuple("602 114 280", "ewa.wojcik@poczta.example");
+    });
+    change(add_buyer(2, "Nowak", 500), [](auto& row) { row.adres = "ul. Dąbrowskiego 7"; });
     open();
     user.type("pole_seek", "wój");
     EXPECT_EQ(user.text("pole_kod"), "1");

@@ -16,6 +16,7 @@ using ReassignmentTest = WithUser<OrderTest>;
 TEST_F(ReassignmentTest, MovesTheOrderWithItsLinesAndKeepsASeparatePayer) {
     add<Main>([](Main& card) { card.pozycja = 124; });
     change(order, [&](Zlecenia& row) {
+        row.nabywca = 501;
         row.platnik = 3;
         row.data = ctx.today();
     });
