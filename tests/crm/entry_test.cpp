@@ -3,6 +3,7 @@
 #include "crm/rules/records.h"
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
+#include "platform/ui/time_bar.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/schedul.h"
@@ -287,6 +288,34 @@ TEST_F(CrmEntry, TheFirstClassFollowsTheTestDriveVehicle) {
     user.click("bt_poj");
     user.press("Esc");  // no vehicle: neither a description nor a class of one
     EXPECT_EQ(user.text("pole_pozycja") + "|" + user.text("pole_poj_opis") + "|" + user.text("pole_klasa1"), "||");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, TheDayViewFollowsTheResponsiblePersonAndItsBarGivesTheHour) {
+    const Crm theirs = stored("NEW", Date(2026, 5, 20));  // for employee 3
+    add<Crm>([](Crm& row) {
+        row.status = "NEW", row.pracownik = 7, row.termin = Date(2026, 5, 20), row.termin_g = "14:00", row.czas = 30;
+        row.osoba = "Anna Nowak", row.tresc = "oddzwonić";
+    });
+    user.start([&] { screens::crm_correct(ctx, theirs.recno); });
+    EXPECT_EQ(user.text("lab_graf"), "Grafik - 2026.05.20 (nr: 3)");
+    EXPECT_EQ(user.column("Grid2", "zadanie"), QStringList{"stare"});
+
+    user.click("ch_ja");
+    EXPECT_EQ(user.text("lab_graf"), "Grafik - 2026.05.20 (nr: 7)");
+    EXPECT_EQ(user.text("pole_det"), "14:00 - Anna Nowak\n\noddzwonić\n\n");
+    const auto& bar = user.find<ui::TimeBar>("sh_bar");
+    ASSERT_EQ(bar.day().spans.size(), 1U);
+    EXPECT_FALSE(bar.day().spans[0].tooltip.contains("Kontakt"));
+
+    const bool done = user.checked("ch_juz");
+    user.click_at("sh_bar", bar.point_of(16 * 60 + 30));
+    const int picked = minutes_of_day(user.text("pole_terming")).value_or(0);
+    EXPECT_NEAR(picked, 16 * 60 + 30, 1);
+    EXPECT_EQ(user.checked("ch_juz"), done);  // the bar sets the hour alone
 }
 
 }  // namespace vuk::test
