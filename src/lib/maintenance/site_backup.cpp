@@ -33,11 +33,12 @@ bool is_inside(const Path& path, const Path& folder) {
     return inner == outer || inner.startsWith(outer + "/");
 }
 
-/// Lock files hold the workstations' locks, which closing any copy of them would drop; a journal belongs to its
-/// container, and the copy of that is taken whole.
+/// Lock files hold the workstations' locks, which closing any copy of them would drop; the journals belong to the
+/// containers, whose copies are taken whole.
 bool is_passed_over(const QFileInfo& entry) {
     if (entry.isDir()) return entry.fileName().endsWith(".LCK", Qt::CaseInsensitive);
-    return entry.fileName().endsWith("-journal", Qt::CaseInsensitive);
+    return entry.fileName().endsWith("-journal", Qt::CaseInsensitive) ||
+           entry.fileName().contains("-mj", Qt::CaseInsensitive);
 }
 
 /// The files below `folder` by their paths relative to it, leaving out whatever lies inside a passed-over folder.
@@ -145,7 +146,8 @@ std::vector<Path> restore_site(const Context& ctx, const Path& backup, const Pro
             const Path copy = backup / folders[at].first / file;
             const Path original = place / file;
             original.parent().make_folder();
-            if (original.is_file() && original.extension().toUpper() == "DBC") {
+            // A file that names a schema on the server is the same in the copy, and need not be kept.
+            if (original.extension().toUpper() == "DBC" && db::container_kind(original) == db::ContainerKind::Sqlite) {
                 old_copies.push_back(old_copy_of(original));
                 original.move_to(old_copies.back());
             }

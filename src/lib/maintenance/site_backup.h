@@ -17,8 +17,8 @@ struct SiteBackup {
 /// into `target`, which must not exist yet. The SQLite containers are copied as they all stood at one moment.
 SiteBackup back_up_site(const Context& ctx, const Path& target, const Progress& progress = silently);
 
-/// Puts a copy made by back_up_site back where it was taken, its data folder into this one. Every container that it
-/// replaces is kept beside it as an old copy; other files are overwritten, and those that the copy lacks stay.
+/// Puts a copy made by back_up_site back where it was taken, its data folder into this one. Every SQLite container that
+/// it replaces is kept beside it as an old copy; other files are overwritten, and those that the copy lacks stay.
 /// Run it while no other copy of the program uses the data. Returns the old copies.
 std::vector<Path> restore_site(const Context& ctx, const Path& backup, const Progress& progress = silently);
 
