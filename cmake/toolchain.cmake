@@ -8,12 +8,15 @@ set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# The GCC builds keep the code free of warnings; another compiler's builds, such as the fuzz targets', only show theirs.
+option(VUK_WARNINGS_ARE_ERRORS "Stop the build at a warning" ON)
+
 if(MSVC)
     add_compile_options(/W4 /utf-8)
 else()
     # Designated initialisers leave members to their defaults on purpose. The other three are GCC 12's
     # false alarms inside the standard library when it optimises.
-    add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers
+    add_compile_options(-fPIC -Wall -Wextra $<$<BOOL:${VUK_WARNINGS_ARE_ERRORS}>:-Werror> -Wno-missing-field-initializers
         $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
         $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
 endif()
