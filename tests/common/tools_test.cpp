@@ -103,6 +103,15 @@ TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {
 }
 
 TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
+    // The days before are in the register, but not in the day's list.
+    const Date yesterday = ctx.today() - 1;
+    for (const auto& [login, hour, minute, direction] :
+         {std::tuple("AW", 7, 52, Passage::In), std::tuple("ADM", 8, 5, Passage::In),
+          std::tuple("AW", 16, 3, Passage::Out), std::tuple("ADM", 17, 40, Passage::Out)}) {
+        Lob row;
+        std::tie(row.user, row.time_rej, row.dir) = std::tuple(login, DateTime(yesterday, hour, minute), direction);
+        insert(attendance_table(ctx), row);
+    }
     user.start([this] { screens::rej_czas(ctx); });
     user.click("bt_in");
     user.press("Esc");
@@ -116,7 +125,8 @@ TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
     EXPECT_TRUE(user.text("pole_info").startsWith("Pomiędzy"));
     user.photograph();
     user.right_click("bt_end");
-    EXPECT_EQ(user.cell("Grid1", 0, "Kierunek"), "I");
+    EXPECT_EQ(user.column("Grid1", "Kierunek"), (QStringList{"I", "I", "O", "O", "I"}));
+    user.photograph();
     user.press("Esc");
 
     user.wait(6s);
