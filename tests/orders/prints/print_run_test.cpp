@@ -36,7 +36,8 @@ public:
         add_work(2);
         add_work(0, 2, "Oględziny");
         add_stocked_part(7);
-        change(parts_of(ctx, order).require(), [](Rezerw& row) { row.rabat = 10, row.cenar = 90; });
+        change(parts_of(ctx, order).require(),
+               [](Rezerw& row) { row.rabat = 10, row.cenar = 90, row.jedn_miary = "szt"; });
         choices.dat_dr = ctx.now();
         const Path terms = test::draw_terms_picture(site.scratch() / "warunki.png");
         options([&](ZdrkSettings& s) { s.zdrk_plk_zal = terms.native(); });
@@ -104,7 +105,7 @@ TEST_F(OrderPapers, CopiesAreCappedDoubledAndBacked) {
 
 TEST_F(OrderPapers, TheOrderSumsWhatItListsAndHidesWarrantyPrices) {
     print({zw});
-    EXPECT_TRUE(says("590.40") && says("Część 7") && says("więcej niż: 200.00 zł"));
+    EXPECT_TRUE(says("590.40") && says("Część 7 2.00 szt") && says("więcej niż: 200.00 zł"));
     EXPECT_FALSE(says("Oględziny"));
     choices.order_list.with_parts = false;
     print({zw});

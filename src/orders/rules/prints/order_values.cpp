@@ -53,6 +53,8 @@ void set_order(report::Data& data, const Run& run) {
     const Zlecenia& order = run.order;
     const QString number = str(order.zlecenie);
     data.set("order", order).set("dane_zam", order.num_zam).set("wns_nr", strzero(order.zlecenie, 6));
+    // Grouped in thousands, as the invoices print it.
+    data.set("licznik_km", order.licznik != 0 ? money(order.licznik, 0) + " km" : QString());
     data.set("zlc_nr", number + " (" + str(order.serwis) + " - " + order.typ_zlec + ")");
     data.set("zlec_opis", number + " / " + str(order.serwis) + "-" + order.typ_zlec);
     data.set("dane_zlec", order.zlecenie < 10000 ? number : str(order.zlecenie, 6).insert(3, u'-'));
