@@ -5,6 +5,7 @@
 #include "platform/formats/dbase.h"
 #include "schema/hox/oddzialy.h"
 #include "schema/hox/zamien.h"
+#include "schema/vuk/dostawcy.h"
 #include "schema/vuk/main.h"
 #include "screens/hox.h"
 
@@ -36,8 +37,18 @@ public:
 };
 
 TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
-    add_goods({.index = 1, .book = 5, .available = 3, .retail = 100});
-    add_goods({.index = 123, .book = 2, .available = 2, .retail = 10, .vat = 5});
+    const auto describe = [this](const hox::Cennik& item, const QString& name, const QString& suppliers_code) {
+        change(item, [&](hox::Cennik& row) {
+            std::tie(row.nazwa, row.jedn_miary, row.uzup) = std::tuple(name, "szt", "  03");
+            std::tie(row.dostawca, row.kod_dostaw) = std::tuple(2, suppliers_code);
+        });
+    };
+    describe(add_goods({.index = 1, .book = 5, .available = 3, .retail = 100}), "Filtr oleju", "OC 90");
+    describe(add_goods({.index = 123, .book = 2, .available = 2, .retail = 10, .vat = 5}), "Podkładka korka spustowego",
+             "DR 14");
+    add<Dostawcy>([](Dostawcy& supplier) {
+        std::tie(supplier.kod, supplier.nazwa, supplier.nazwa_1) = std::tuple(2, "AUTOPART", "Autopart S.A.");
+    });
     add_stock(2, 1, 7, 7);
     add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A1", "A123"); });
     add<hox::Oddzialy>(
