@@ -144,10 +144,13 @@ TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
 
 TEST_F(VehiclesTest, TheDriverOfTheLatestDateIsTheCards) {
     change(astra, [](Main& card) { card.wlasny = "T"; });
-    for (int code = 31; const char* name : {"KRUK", "BĄK", "MECHANIK"}) {
+    for (int code = 31; const auto& [surname, first] :
+                        {std::pair("Kruk", "Tadeusz"), std::pair("Bąk", "Marian"), std::pair("Mechanik", "Jan")}) {
         add<Prac>([&](Prac& employee) {
             employee.kod = code++;
-            employee.nazwa = employee.nazwisko = name;
+            employee.nazwisko = surname;
+            employee.imie = first;
+            employee.nazwa = employee.nazwisko.toUpper();
             employee.rodzaj = code > 33 ? "M" : "K";
         });
     }
@@ -164,7 +167,7 @@ TEST_F(VehiclesTest, TheDriverOfTheLatestDateIsTheCards) {
     user.fill("pole_data", "2025.01.01");
     user.click("bt_save");
     EXPECT_EQ(driver_history(ctx, 1).count(), 2);
-    EXPECT_EQ(user.text("lab_kier").trimmed(), "KRUK");
+    EXPECT_EQ(user.text("lab_kier").trimmed(), "Tadeusz Kruk");
 }
 
 TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
