@@ -14,6 +14,7 @@
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/num_par.h"
 #include "schema/vuk/obroty.h"
+#include "schema/vuk/rezerw.h"
 #include "schema/vuk/zlecenia.h"
 #include "stress/snapshot.h"
 
@@ -159,6 +160,7 @@ private:
                  opened.table<mag::Obroty>().where(db::Column::recno() > before.last_movement).all())
                 moved[movement.indeks] += movement.ilosc;
             check_documents(opened);
+            check_issues(opened);
             for (const auto& [index, item] : store.items) {
                 const ItemStock was = before.items.contains(index) ? before.items.at(index) : ItemStock();
                 const QString name = "store " + str(slot) + " item " + str(index);
@@ -173,6 +175,43 @@ private:
                     fault("stock_off", name + ": book less available less reserved is " + held.text() + ", was " +
                                            held_before.text());
                 }
+            }
+        }
+    }
+
+    /// What the store issued to each order is what the order's lines say was issued; a closed order holds nothing
+    /// reserved or issued and unsold.
+    void check_issues(const Store& store) {
+        std::map<int, int> order_of_document;
+        for (const mag::Rejestr& document : store.table<mag::Rejestr>().all()) {
+            const QStringList parts = document.dokument_k.split('/');
+            if (parts.size() == 3 && parts[1] == "VUK") order_of_document[document.num_ewid] = parts[2].left(6).toInt();
+        }
+        std::map<std::pair<int, int>, Decimal> moved, issued;
+        for (const mag::Obroty& movement : store.table<mag::Obroty>().all()) {
+            const auto order = order_of_document.find(movement.num_ewid);
+            if (order != order_of_document.end() && movement.stan != -999)
+                moved[{order->second, movement.indeks}] += movement.ilosc;
+        }
+        std::map<int, QString> status;
+        for (const Zlecenia& order : ctx_.table<Zlecenia>().all()) status[order.zlecenie] = order.status;
+        const auto lines =
+            ctx_.table<Rezerw>().where(&Rezerw::system, store.system).where(&Rezerw::magazyn, store.number);
+        for (const Rezerw& line : lines.all()) {
+            issued[{line.zlecenie, line.indeks}] += line.gotowe + line.realizacja;
+            if (status[line.zlecenie] == OrderStatus::Closed && (line.rezerwacja != 0 || line.gotowe != 0)) {
+                fault("stock_off", "order " + str(line.zlecenie) + " is closed, but its line of item " +
+                                       str(line.indeks) + " holds " + line.rezerwacja.text() + " reserved and " +
+                                       line.gotowe.text() + " issued unsold");
+            }
+        }
+        for (const auto& [key, quantity] : issued) moved[key] += 0;
+        for (const auto& [key, quantity] : moved) {
+            count("issues");
+            if (issued[key] != quantity) {
+                fault("stock_off", "store " + str(store.slot) + " issued " + quantity.text() + " of item " +
+                                       str(key.second) + " to order " + str(key.first) + ", its lines say " +
+                                       issued[key].text());
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "stress/site.h"
 
+#include "lib/codes.h"
 #include "lib/login.h"
 #include "lib/settings/loading.h"
 #include "lib/users.h"
@@ -7,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/os/printers.h"
 #include "sample/sample_site.h"
+#include "schema/hox/cennik.h"
 #include "schema/mag/magazyn.h"
 #include "schema/mag/obroty.h"
 #include "schema/vuk/kody.h"
@@ -52,11 +54,16 @@ void add_workers(Context& ctx, int workers) {
     }
 }
 
+/// Also gives them each VAT rate, so that documents have lines at several.
 void deliver_shared_items(Context& ctx) {
     const Store store = require_store(ctx, 1);
     const auto stock = store.table<mag::Magazyn>().order_by(mag::Magazyn::by::magazyn1).limit(shared_items).all();
+    const int rates[] = {23, 8, 5, 0, VatCode::Exempt, 23};
     ctx.write([&](db::Tx& tx) {
         for (const mag::Magazyn& row : stock) {
+            const auto item =
+                store.warehouse.table<hox::Cennik>().match(hox::Cennik::by::cennik1, {row.indeks}).first();
+            if (item) tx.change(*item, [&](hox::Cennik& entry) { entry.vat = rates[row.indeks % std::size(rates)]; });
             tx.change(row, [](mag::Magazyn& item) {
                 item.stan += delivered;
                 item.stan_dp += delivered;

@@ -10,6 +10,7 @@
 #include "orders/rules/closing/registration.h"
 #include "orders/rules/closing/stores.h"
 #include "orders/rules/edit_mark.h"
+#include "orders/rules/editor/line_commands.h"
 #include "orders/rules/editor/order_draft.h"
 #include "orders/rules/lines/labour_draft.h"
 #include "orders/rules/lines/parts_draft.h"
@@ -29,6 +30,8 @@ using namespace orders;
 /// The sample's cards that have no open order of their own at the start.
 constexpr int first_card = 20;
 constexpr int last_card = sample::vehicles_per_scale;
+
+const QString order_remark = "Zlecenie stanowiska ";
 
 QString order_kind(std::mt19937_64& dice) { return dice() % 4 == 0 ? OrderType::Quick : OrderType::Paid; }
 
@@ -77,6 +80,11 @@ bool Workstation::run_once() {
         note(refusal);
     }
     try {
+        if (options_.extras && pick(1, 8) == 1) close_anothers_order();
+    } catch (const Refusal& refusal) {
+        note(refusal);
+    }
+    try {
         const int order = open_order();
         if (order == 0) return false;
         return close_order(order);
@@ -90,12 +98,13 @@ int Workstation::open_order() {
     OrderDraft draft(ctx_, {.vehicle = pick(first_card, last_card)});
     draft.choose_type(order_kind(dice_));
     draft.header.depo_dr = YesNo::Yes;
-    draft.header.uwagi = "Zlecenie stanowiska " + str(options_.worker);
+    draft.header.uwagi = order_remark + str(options_.worker);
     draft.save();
     const int number = draft.header.zlecenie;
     log("order " + str(number));
     try {
         add_lines(number);
+        if (options_.extras && pick(1, 3) == 1) change_a_part(number);
     } catch (...) {
         draft.finish();
         throw;
@@ -134,6 +143,39 @@ void Workstation::add_lines(int number) {
         draft.set_quantity(pick(1, 4));
         draft.save();
     }
+}
+
+/// As the adviser does when the client wants more or fewer of a part, or none at all.
+void Workstation::change_a_part(int number) {
+    const Zlecenia order = find_open_order(ctx_, number).value();
+    const std::vector<Rezerw> lines = parts_of(ctx_, order).all();
+    if (lines.empty()) return;
+    const Rezerw& line = lines[pick(0, int(lines.size()) - 1)];
+    if (pick(1, 3) == 1) {
+        delete_parts_line(ctx_, order, store_for_deletion(ctx_, line), line, KeepForLater::No);
+        return;
+    }
+    PartsDraft draft(ctx_, {.order = order,
+                            .buyer = order.nabywca,
+                            .price_kind = order.kod_ceny,
+                            .discount = order.rabat_2,
+                            .order_type = order.typ_zlec,
+                            .station = std::max(order.serwis, 1),
+                            .line = line.recno});
+    draft.open();
+    draft.set_quantity(pick(1, 6));
+    draft.save();
+}
+
+/// Orders that a worker left open, as when it was killed before their closing.
+void Workstation::close_anothers_order() {
+    const auto left = ctx_.table<Zlecenia>()
+                          .where(&Zlecenia::status, OrderStatus::Open)
+                          .where(&Zlecenia::edycja, QString())
+                          .where(db::col(&Zlecenia::uwagi).starts_with(order_remark))
+                          .limit(20)
+                          .all();
+    if (!left.empty()) close_order(left[pick(0, int(left.size()) - 1)].zlecenie);
 }
 
 void Workstation::announce_advance(int buyer) {
@@ -186,6 +228,13 @@ bool Workstation::close_order(int number) {
         sale.advances.choose(row, settle);
         if (settle) left -= *advance.converted;
     }
+    // A receipt takes advances off one rate only; the adviser then keeps them for another sale.
+    try {
+        if (documents::is_receipt_due(ctx_, sale.request.kind, sale.request.buyer))
+            documents::require_deductible(sale.request.lines, sale.advances.sums());
+    } catch (const Refusal&) {
+        for (int row = 0; row < std::ssize(sale.advances.rows()); ++row) sale.advances.choose(row, false);
+    }
     sale.set_handover(documents::ActiveHandover::Yes, true);
     sale.require_advances_decided();
     sale.require_complete(ctx_);
@@ -210,9 +259,10 @@ void Workstation::correct_a_document() {
     if (documents.empty()) return;
     const Faktury* chosen = &documents[pick(0, int(documents.size()) - 1)];
     Faktury document;
+    const bool reopen = pick(1, 2) == 1;
     if (pick(1, 3) == 1) {
         document = documents::register_correction(ctx_, documents::begin_storno(ctx_, *chosen),
-                                                  {.reason = "Pomyłka w dokumencie"});
+                                                  {.reason = "Pomyłka w dokumencie", .reopen_order = reopen});
     } else {
         documents::Correction correction = documents::begin_correction(ctx_, *chosen, {});
         for (OrderLine& line : correction.lines) {
@@ -227,6 +277,9 @@ void Workstation::correct_a_document() {
     }
     log("document " + str(document.num_ewid) + " " + document.data.text() + " " + str(document.faktura) + "/" +
         str(document.rok) + "/" + document.opis + " " + document.wartosc.text());
+    // A cancelled sale whose order was opened again is sold anew.
+    if (document.status == DocumentStatus::Cancellation && reopen && find_open_order(ctx_, chosen->zlecenie))
+        close_order(chosen->zlecenie);
 }
 
 }  // namespace vuk::stress

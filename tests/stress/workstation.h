@@ -41,6 +41,8 @@ public:
 private:
     int open_order();
     void add_lines(int order);
+    void change_a_part(int order);
+    void close_anothers_order();
     void announce_advance(int buyer);
     bool close_order(int order);
     void correct_a_document();
