@@ -49,12 +49,7 @@ public:
 
     int employee() const { return employee_; }
     void show_day(Date day) {
-        shown_ = day;
-        records_ = day_records(ctx, employee_, day);
-        bar_.set_day(day_bar(ctx, records_, day));
-        tasks_.set_rows(records_);
-        tasks_.select_first();
-        show_task();
+        load_day(day);
         select_shown_day();
     }
 
@@ -91,7 +86,11 @@ private:
 
     /// A day picked in the list; the list itself stays where it is.
     void show_picked(Date day) {
-        if (day == shown_) return;
+        if (day != shown_) load_day(day);
+    }
+
+    /// The day's tasks into the bar and the grid, standing on the first.
+    void load_day(Date day) {
         shown_ = day;
         records_ = day_records(ctx, employee_, day);
         bar_.set_day(day_bar(ctx, records_, day));

@@ -107,10 +107,7 @@ private:
 
     void save() {
         if (answers_.comment.trimmed().isEmpty()) throw Refusal("Wpisz komentarz...", "Nic z tego...", 4s);
-        Completion done = answers_;
-        done.no_follow_up = follow_up_ == YesNo::Yes;
-        for (size_t i = 0; i < classes_.size(); ++i) done.classes[i] = classes_[i].left(3).toUpper();
-        done.reason = reason_.left(2).toUpper();
+        Completion done = typed_completion(answers_, follow_up_, classes_, reason_);
         if (handing_over_) done.hand_over = HandOver{employee_, employee_name_};
         if (const auto completed = complete_task(ctx, task_.recno, done); completed && completed->offer) {
             offer_ = completed->offer->recno;

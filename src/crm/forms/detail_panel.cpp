@@ -65,6 +65,16 @@ void DetailPanel::view(const QString& name, const QString& text) {
     if (auto* control = findChild<QWidget*>(name)) ui::show_text_over(*control, text);
 }
 
+bool DetailPanel::take(TakeOptions options) {
+    if (!record_) return false;
+    if (taking_.trimmed().isEmpty()) {
+        comment_missing_ = true;
+        focus("pole_akt");
+    }
+    take_task(ctx, record_->recno, taking_, options);
+    return true;
+}
+
 void DetailPanel::show_record(const std::optional<Crm>& record) {
     record_ = record;
     comment_missing_ = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "crm/rules/details.h"
+#include "crm/rules/records.h"
 #include "screens/screen.h"
 
 namespace vuk::crm {
@@ -21,6 +22,9 @@ public:
     void show_history(const QString& text) { history_ = text; }
     /// The party's description as the panel shows it.
     const QString& party_description() const { return party_.description; }
+    /// Takes the shown "NEW" task with the comment of the taking box; false when no record is shown. An empty
+    /// comment turns the box yellow and puts the focus there before the refusal.
+    bool take(TakeOptions options = {});
     /// Turns the taking box yellow, after an empty comment was refused.
     void mark_empty_comment() { comment_missing_ = true; }
     /// The task box holds the task's text alone, without the due day, hour and duration above it.

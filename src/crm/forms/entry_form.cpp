@@ -281,16 +281,9 @@ private:
                         .enabled_when(free),
                     Stretch()})
                 .visible_when([this] { return !entry_.correcting(); }),
-            Row{duration_button("15 min", 15), duration_button("30 min", 30), duration_button("1h", 60),
-                duration_button("2h", 120), duration_button("3h", 180), duration_button("4h", 240),
-                duration_button("6h", 360), button("bt_plus_h", "+ 1h", [this] { entry_.minutes += 60; }).small(),
-                button("bt_plus_d", "+ 1doba", [this] { entry_.minutes += 1440; }).small(), Stretch()},
+            duration_buttons(*this, entry_.minutes),
             check("ch_juz", "zapisz jako \"już wykonane\"", entry_.already_done),
         };
-    }
-
-    ui::Button& duration_button(const QString& caption, int minutes) {
-        return button("bt_" + QString::number(minutes), caption, [this, minutes] { entry_.minutes = minutes; }).small();
     }
 
     void pick_day() {

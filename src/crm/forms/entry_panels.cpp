@@ -75,4 +75,17 @@ void ThreadPanel::reload() {
     list_.set_rows(rows);
 }
 
+ui::Item duration_buttons(ui::Panel& form, int& minutes) {
+    std::vector<ui::Item> row;
+    for (const auto& [caption, length] : {std::pair{"15 min", 15}, {"30 min", 30}, {"1h", 60}, {"2h", 120},
+                                          {"3h", 180}, {"4h", 240}, {"6h", 360}}) {
+        row.push_back(
+            form.button("bt_" + QString::number(length), caption, [&minutes, length] { minutes = length; }).small());
+    }
+    row.push_back(form.button("bt_plus_h", "+ 1h", [&minutes] { minutes += 60; }).small());
+    row.push_back(form.button("bt_plus_d", "+ 1doba", [&minutes] { minutes += 1440; }).small());
+    row.push_back(ui::Stretch());
+    return ui::Row(row);
+}
+
 }  // namespace vuk::crm

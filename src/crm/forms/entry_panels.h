@@ -1,5 +1,5 @@
-// The two helpers beside the CRM entry: the responsible person's day, as a list and a time bar on which a click picks
-// the due hour, and the client's other open tasks, which the save may close.
+// The helpers of the CRM entries: the responsible person's day, as a list and a time bar on which a click picks
+// the due hour, the client's other open tasks, which the save may close, and the row of quick durations.
 #pragma once
 
 #include "crm/rules/day_bar.h"
@@ -28,6 +28,9 @@ private:
     ui::Grid<Crm> list_{"Grid2"};
     ui::TimeBar bar_{"sh_bar"};
 };
+
+/// The buttons that set a task's duration (15 minutes to 6 hours) or add an hour or a day to it.
+ui::Item duration_buttons(ui::Panel& form, int& minutes);
 
 class ThreadPanel : public Pane {
 public:

@@ -118,10 +118,7 @@ void OlderCompletion::booking_cancelled_changed() { answers_.comment = visit_cal
 std::optional<Completed> OlderCompletion::save() {
     using namespace std::chrono_literals;
     if (answers_.comment.trimmed().isEmpty()) throw Refusal("Wpisz komentarz...", "Nic z tego...", 4s);
-    Completion done = answers_;
-    done.no_follow_up = follow_up_ == YesNo::Yes;
-    for (size_t i = 0; i < classes_.size(); ++i) done.classes[i] = classes_[i].left(3).toUpper();
-    done.reason = reason_.left(2).toUpper();
+    Completion done = typed_completion(answers_, follow_up_, classes_, reason_);
     done.visit = confirmed_ ? VisitOutcome::Confirmed : cancelled_ ? VisitOutcome::Cancelled : VisitOutcome::Untouched;
     if (!visit_boxes_) done.visit = VisitOutcome::Untouched;
     if (!order_box_) done.flag_order = false;

@@ -205,13 +205,7 @@ private:
     void source_document() { open_source_document(ctx, current_or_blank()); }
 
     void take() {
-        const auto row = detail_.record();
-        if (!row) return;
-        if (detail_.taking_comment().trimmed().isEmpty()) {
-            detail_.mark_empty_comment();
-            focus("pole_akt");
-        }
-        take_task(ctx, row->recno, detail_.taking_comment());
+        if (!detail_.take()) return;
         focus("Grid1");
         list_.reload();
         show_current();

@@ -1,6 +1,7 @@
 #include "crm/forms/sales_entry_parts.h"
 
 #include "crm/forms/choice_options.h"
+#include "crm/forms/entry_panels.h"
 #include "crm/forms/test_drive_rows.h"
 #include "crm/rules/completion_start.h"
 #include "lib/codes.h"
@@ -131,16 +132,9 @@ auto SalesEntryScreen::due_group(bool date_free) -> Item {
                     .enabled_when(open),
                 Stretch()})
             .visible_when([date_free] { return date_free; }),
-        Row{duration_button("15 min", 15), duration_button("30 min", 30), duration_button("1h", 60),
-            duration_button("2h", 120), duration_button("3h", 180), duration_button("4h", 240),
-            duration_button("6h", 360), button("bt_plus_h", "+ 1h", [this] { entry_.minutes += 60; }).small(),
-            button("bt_plus_d", "+ 1doba", [this] { entry_.minutes += 1440; }).small(), Stretch()},
+        duration_buttons(*this, entry_.minutes),
         Row{"Czas trwania", label("licz_do", [this] { return entry_.end_text(); }), Stretch()},
     };
-}
-
-ui::Button& SalesEntryScreen::duration_button(const QString& caption, int minutes) {
-    return button("bt_" + QString::number(minutes), caption, [this, minutes] { entry_.minutes = minutes; }).small();
 }
 
 void SalesEntryScreen::pick_day() {

@@ -35,7 +35,6 @@ protected:
 private:
     void pick_contact();
     void pick_day();
-    ui::Button& duration_button(const QString& caption, int minutes);
 
     int quick_days_ = 0;
 };

@@ -195,13 +195,7 @@ private:
     }
 
     void take() {
-        const auto row = detail_.record();
-        if (!row) return;
-        if (detail_.taking_comment().trimmed().isEmpty()) {
-            detail_.mark_empty_comment();
-            focus("pole_akt");
-        }
-        take_task(ctx, row->recno, detail_.taking_comment(), {.stamp_change_time = true});
+        if (!detail_.take({.stamp_change_time = true})) return;
         focus("Grid1");
         list_.reload();
         show_current();

@@ -1,6 +1,7 @@
 #include "crm/rules/completion_start.h"
 
 #include "crm/rules/records.h"
+#include "lib/codes.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
@@ -84,6 +85,14 @@ QStringList reason_texts(const Context& ctx) {
         if (!is_blank(text)) texts << text;
     }
     return texts;
+}
+
+Completion typed_completion(Completion answers, const QString& follow_up, const std::array<QString, 4>& classes,
+                            const QString& reason) {
+    answers.no_follow_up = follow_up == YesNo::Yes;
+    for (size_t i = 0; i < classes.size(); ++i) answers.classes[i] = classes[i].left(3).toUpper();
+    answers.reason = reason.left(2).toUpper();
+    return answers;
 }
 
 }  // namespace vuk::crm

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "crm/rules/records.h"
 #include "lib/context.h"
 #include "schema/vuk/crm.h"
 
@@ -28,6 +29,11 @@ struct CompletionStart {
 
 /// A preliminary rating or a visit's confirmation becomes the comment only while the task has no completion text.
 CompletionStart completion_start(const Context& ctx, const Crm& task);
+
+/// The answers as the completion forms save them: each class cut to its three-letter code, the reason to its
+/// two-letter code, and the follow-up box ("T") as the flag.
+Completion typed_completion(Completion answers, const QString& follow_up, const std::array<QString, 4>& classes,
+                            const QString& reason);
 
 /// The non-empty class texts and dissatisfaction reasons of the settings, in their order.
 QStringList class_texts(const Context& ctx);
