@@ -77,8 +77,8 @@ void ThreadPanel::reload() {
 
 ui::Item duration_buttons(ui::Panel& form, int& minutes) {
     std::vector<ui::Item> row;
-    for (const auto& [caption, length] : {std::pair{"15 min", 15}, {"30 min", 30}, {"1h", 60}, {"2h", 120},
-                                          {"3h", 180}, {"4h", 240}, {"6h", 360}}) {
+    for (const auto& [caption, length] :
+         {std::pair{"15 min", 15}, {"30 min", 30}, {"1h", 60}, {"2h", 120}, {"3h", 180}, {"4h", 240}, {"6h", 360}}) {
         row.push_back(
             form.button("bt_" + QString::number(length), caption, [&minutes, length] { minutes = length; }).small());
     }
