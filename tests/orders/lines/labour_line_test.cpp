@@ -253,10 +253,13 @@ TEST_F(LabourLine, TheCatalogueIsSearchedByCodeDescriptionAndContent) {
     add_operation("B2", "Diagnostyka komputerowa");
     add_operation("C3", "Toczenie tarcz i wymiana KLOCKÓW");
     add_valuation("A1", model, 1.5_d, 0, "0");
+    add_valuation("B2", model, 0.5_d, 0, "1");
     open();
     user.click("bt_seek");
     user.type("pole_seek", "diag");
     EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"B2", "C3", "A1"}));
+    EXPECT_EQ(user.cell("Grid1", 1, "Wycena dla: [906633]"), "brak wyceny");
+    user.photograph();
     user.type("pole_seek", "klockow");
     for (const char* found : {"C3", "A1", "", "", "C3"}) {
         user.click("bt_seek");
@@ -283,7 +286,7 @@ TEST_F(LabourLine, SavingAnExistingOperationKeepsWhatWasNotTyped) {
     user.click("bt_seek");
     user.press("Ins");
     user.type("pole_opis_2", "zimowy");
-    user.photograph();
+    user.photograph("new");
     user.click("bt_ok");
     EXPECT_EQ(std::tuple(fresh(operation).status, fresh(operation).max_rab, fresh(valuation).kwota),
               std::tuple("M", 7, 25));
