@@ -163,6 +163,7 @@ TEST_F(PartsCardTest, WritesTheTransferFileAndPrintsTheCard) {
         line.uzup = " A";
         line.nazwa = " Filtr ";
         line.kod_prod = "A1";
+        std::tie(line.cenaz, line.cenar, line.cenas) = std::tuple(28.4_d, 39.9_d, 45_d);
     });
     add_part(2, 0, [](Rezerw& line) { std::tie(line.nazwa, line.kod_prod) = std::tuple("Część 2", "A2"); });
     ctx.user.has_folder = site.scratch().native();
@@ -176,6 +177,7 @@ TEST_F(PartsCardTest, WritesTheTransferFileAndPrintsTheCard) {
               "A2|Część 2|0.00|TMBJJ7NE1K0123456   |||\r\n");
     user.click("bt_drk");
     EXPECT_EQ(prints.last().layout, "km_drk");
+    EXPECT_TRUE(prints.last().text.contains("28.40 39.90 45.00 99.75")) << prints.last().text;
 }
 
 TEST_F(PartsCardTest, TheCollectivePrintNamesTheDocumentsItCannotShow) {

@@ -1,5 +1,6 @@
 #include "documents/archive/archive_fixture.h"
 #include "schema/vuk/lista_zl.h"
+#include "schema/vuk/prac.h"
 
 namespace vuk::test {
 namespace {
@@ -27,14 +28,20 @@ TEST_F(ArchiveTest, ListsSearchesAndSorts) {
     user.click_header("Grid1", "Data");
     EXPECT_EQ(user.cell("Grid1", 0, "Rodzaj"), "V");
 
+    add<Prac>([](Prac& row) { row.kod = 712, row.imie = "Marek", row.nazwisko = "Zieliński"; });
     add<ListaZl>([](ListaZl& row) {
         row.zlecenie = 124;
+        row.mechanik = 712;
+        row.dnia = Date(2026, 3, 13);
+        row.czynnosc = 1;
         row.start = "08:00:00";
         row.stop = "08:45:00";
     });
     user.click("bt_time");
     user.answer(true);
     EXPECT_TRUE(prints.last().text.contains("Zlecenie: [P-124]"));
+    EXPECT_TRUE(prints.last().text.contains("[712] - Zieliński Marek 1 2026.03.13 08:00:00 08:45:00 45.0"))
+        << prints.last().text;
     user.double_click_row("Grid1", 0);
     EXPECT_EQ(user.window(), "fakt_pok");
 }
