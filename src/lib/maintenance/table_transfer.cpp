@@ -30,7 +30,8 @@ FileKind kind_of(const Path& file) {
 }
 
 void report(const Progress& progress, const db::TableDef& table, qsizetype done, qsizetype total) {
-    if (done % rows_between_reports != 0) return;
+    // Only a long table is worth counting aloud: every so many rows, not at its start.
+    if (done == 0 || done % rows_between_reports != 0) return;
     progress(QString("%1: %2 z %3").arg(table.name.toUpper()).arg(done).arg(total));
 }
 
