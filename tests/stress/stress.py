@@ -135,11 +135,17 @@ def phase(name, program, root, workers, kills, seconds, restarts, server=None, s
     return figures, misses
 
 
-def summary(name, figures):
-    shown = ["kills", "restarts", "ends", "headers", "confirmed", "settled", "numbers_missing", "numbers_twice",
-             "orders_twice", "headers_off", "stock_off", "settled_twice", "lost", "seconds"]
-    return name + " " + " ".join(f"{key}={figures.get(key, '0')}" for key in shown if key != "restarts" or
-                                 key in figures)
+WORST = ["numbers_missing", "numbers_twice", "orders_twice", "headers_off", "stock_off", "settled_twice", "lost"]
+
+
+def summary(phases):
+    """One line: what was done, the worst of each invariant over both engines, and how long each engine took."""
+    total = lambda key: sum(int(figures.get(key, 0)) for _, figures in phases)
+    done = [f"kills={total('kills')}", f"restarts={total('restarts')}", f"worker_ends={total('ends')}",
+            f"documents={total('headers')}", f"confirmed={total('confirmed')}", f"advances_settled={total('settled')}"]
+    worst = [f"{key}={max(int(figures.get(key, 0)) for _, figures in phases)}" for key in WORST]
+    took = [f"{name} {figures.get('seconds', '?')}s" for name, figures in phases]
+    return " ".join(done) + " | worst: " + " ".join(worst) + " | " + ", ".join(took)
 
 
 def main():
@@ -147,6 +153,7 @@ def main():
     parser.add_argument("program", help="the vuk-stress program")
     parser.add_argument("--short", action="store_true", help="a few seconds: two SQLite workers and a small server run")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keep", action="store_true", help="keep the sites and the workers' logs")
     arguments = parser.parse_args()
     program = os.path.abspath(arguments.program)
     if arguments.short:
@@ -156,12 +163,12 @@ def main():
 
     folder = tempfile.mkdtemp(prefix="vuk-stress.")
     os.chmod(folder, 0o755)  # the server's own user works in a folder below
-    lines, misses = [], 0
+    phases, misses = [], 0
     try:
         workers, kills, seconds, restarts = plan["sqlite"]
         figures, missed = phase("sqlite", program, os.path.join(folder, "sqlite"), workers, kills, seconds, 0,
                                 seed=arguments.seed)
-        lines.append(summary(f"sqlite workers={workers}", figures))
+        phases.append((f"sqlite x{workers}", figures))
         misses += missed
         server_folder = os.path.join(folder, "server")
         os.mkdir(server_folder)
@@ -170,16 +177,16 @@ def main():
             workers, kills, seconds, restarts = plan["postgresql"]
             figures, missed = phase("postgresql", program, os.path.join(folder, "postgresql"), workers, kills,
                                     seconds, restarts, server, arguments.seed)
-            lines.append(summary(f"postgresql workers={workers}", figures))
+            phases.append((f"postgresql x{workers}", figures))
             misses += missed
         finally:
             server.stop()
     finally:
-        if misses == 0:
+        if misses == 0 and not arguments.keep:
             shutil.rmtree(folder, ignore_errors=True)
         else:
             print(f"stress: the sites are kept in {folder}", file=sys.stderr)
-    print(("stress OK: " if misses == 0 else f"stress MISSED {misses}: ") + " | ".join(lines))
+    print(("stress OK: " if misses == 0 else f"stress MISSED {misses}: ") + summary(phases))
     return 0 if misses == 0 else 1
 
 

@@ -1,5 +1,7 @@
 #include "stress/workstation.h"
 
+#include <QThread>
+
 #include "documents/rules/advance_dispositions.h"
 #include "documents/rules/advances.h"
 #include "documents/rules/sale_receipt.h"
@@ -74,24 +76,32 @@ void Workstation::recover() {
 }
 
 bool Workstation::run_once() {
+    const auto attempt = [this](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const Refusal& refusal) {
+            note(refusal);
+        }
+    };
     try {
-        if (options_.extras && pick(1, 6) == 1) correct_a_document();
-    } catch (const Refusal& refusal) {
-        note(refusal);
+        if (options_.extras && pick(1, 6) == 1) attempt([&] { correct_a_document(); });
+        if (options_.extras && pick(1, 8) == 1) attempt([&] { close_anothers_order(); });
+        bool closed = false;
+        attempt([&] { closed = close_order(open_order()); });
+        return closed;
+    } catch (const Failure& failure) {
+        if (failure.fault != Fault::ConnectionLost && failure.fault != Fault::Busy) throw;
+        ++failures_;
+        if (qEnvironmentVariableIsSet("VUK_STRESS_VERBOSE")) qWarning().noquote() << "failed:" << failure.message();
     }
+    // As the user does after the message: he tries again, and finds his orders where he left them.
+    QThread::msleep(200);
     try {
-        if (options_.extras && pick(1, 8) == 1) close_anothers_order();
-    } catch (const Refusal& refusal) {
-        note(refusal);
+        recover();
+    } catch (const Failure& failure) {
+        if (failure.fault != Fault::ConnectionLost && failure.fault != Fault::Busy) throw;
     }
-    try {
-        const int order = open_order();
-        if (order == 0) return false;
-        return close_order(order);
-    } catch (const Refusal& refusal) {
-        note(refusal);
-        return false;
-    }
+    return false;
 }
 
 int Workstation::open_order() {

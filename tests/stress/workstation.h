@@ -33,10 +33,12 @@ public:
     /// Releases what an earlier run of this worker left marked, and closes its orders that are still open.
     void recover();
     /// One order from its opening to its fiscal receipt, and now and then an advance or a correction beside it.
-    /// Returns whether the order was closed.
+    /// Returns whether the order was closed. After a lost connection it recovers its orders and goes on.
     bool run_once();
 
     int refused() const { return refused_; }
+    /// Lost connections and waits that ran out, after which it went on.
+    int failures() const { return failures_; }
 
 private:
     int open_order();
@@ -56,6 +58,7 @@ private:
     std::vector<int> items_;
     Path log_file_;
     int refused_ = 0;
+    int failures_ = 0;
 };
 
 }  // namespace vuk::stress
