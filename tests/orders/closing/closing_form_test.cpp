@@ -1,5 +1,6 @@
 #include "kit/site/screen_test.h"
 #include "orders/closing/closing_site.h"
+#include "schema/hox/tab_kur.h"
 #include "schema/jaq/zam_wyd.h"
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/kontakty.h"
@@ -33,6 +34,12 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
     add_stocked_part(8, 1, 2, 5);
     change(order, [](Zlecenia& row) { row.tel_po = "T", row.osoba = "Nowak Anna", row.tel_osoba = "600 100 200"; });
     const auto request = add<jaq::ZamWyd>([](auto& row) { row.zlecenie = 4567, row.status = "AKT"; });
+    add<hox::TabKur>([&](auto& row) {
+        row.waluta = "EUR";
+        row.data = ctx.today() - 3;  // the last table before the day of the sale
+        row.tabela = "050/A/NBP/2026";
+        row.kurs_sr = 4.285_d;
+    });
     open();
     EXPECT_EQ(user.title(), "Zlecenie nr.[4567]  z dnia: 2026.03.13  P");
     EXPECT_EQ(user.text("v_5"), "10.00");
