@@ -141,6 +141,14 @@ TEST_F(DocumentPrintTest, ChoosesTheLayoutBySettingsKindAndCurrency) {
     expect_says({"RECHNUNG", "KÄUFER", "Überweisung"});
 }
 
+TEST_F(DocumentPrintTest, ALongInvoiceRunsOnToMorePagesWithItsTotalsWhole) {
+    for (int i = 1; i <= 40; ++i) request.lines.push_back(labour("Czynność dodatkowa nr " + QString::number(i), 1, 10));
+    run(sale_print(sell()));
+    EXPECT_GE(prints.all()[0].pages, 2);
+    expect_says({"23% 850.00 195.50 1 045.50", "Do zapłaty 1 087.50 PLN"});
+    prints.save_last_in_gallery("fakt_drk-long");
+}
+
 TEST_F(DocumentPrintTest, TheFirstCopyHasThePictureOnItsBack) {
     const QString file = draw_terms_picture(site.scratch() / "warunki.png").native();
     ctx.settings.logo.mb_logo_fak = ctx.settings.logo.mb_logo_db = "T";

@@ -123,6 +123,14 @@ TEST_F(OrderPapers, TheOrderSumsWhatItListsAndHidesWarrantyPrices) {
     EXPECT_EQ(rows().size(), 8u);
 }
 
+TEST_F(OrderPapers, ALongOrderRunsOnToAnotherPageWithItsTermsWhole) {
+    for (int i = 1; i <= 30; ++i) add_work(1, 2 + i, "Czynność dodatkowa nr " + QString::number(i));
+    print({zw});
+    EXPECT_GE(prints.last().pages, 2);
+    EXPECT_TRUE(says("Czynność dodatkowa nr 30") && says("Zlecam wykonanie opisanych wyżej prac"));
+    prints.save_last_in_gallery("zlec_drk-long");
+}
+
 TEST_F(OrderPapers, TheWholeSetPrintsInItsOrder) {
     order.typ_zlec = "G";
     choices.warranty_claim.wanted = true;
