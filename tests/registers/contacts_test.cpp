@@ -146,6 +146,7 @@ TEST_F(Contacts, PrintsTheTextsOfTheChosenVariant) {
     EXPECT_EQ(prints.last().layout, "dr_rodo2");
     EXPECT_TRUE(prints.last().text.contains("Serwisowa zgoda A. Dotyczy także"));
     EXPECT_EQ(prints.last().data.text("rodo_b1"), "");
+    EXPECT_TRUE(prints.last().text.contains("przeglądach. X Zgadzam się na kontakt"));  // no row B or C
     user.choose("opt_rodo", "Z");
     print();
     EXPECT_TRUE(prints.last().text.contains("Wzorcowa zgoda A."));
