@@ -1,7 +1,5 @@
 #include "lib/letterhead.h"
 
-#include <QRegularExpression>
-
 #include "lib/context.h"
 #include "lib/firm.h"
 #include "platform/base/text.h"
@@ -20,10 +18,7 @@ Path logo_folder(const Context& context, int station) {
     return is_blank(logo.mb_logo_pth) ? context.data_folder : context.path(logo.mb_logo_pth);
 }
 
-QString on_one_line(const QString& block) {
-    static const QRegularExpression line_break("[\r\n]");
-    return join_filled(block.split(line_break), ", ");
-}
+QString on_one_line(const QString& block) { return join_filled(split_lines(block), ", "); }
 
 }  // namespace
 

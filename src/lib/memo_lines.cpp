@@ -1,6 +1,6 @@
 #include "lib/memo_lines.h"
 
-#include <QRegularExpression>
+#include "platform/base/text.h"
 
 namespace vuk {
 
@@ -22,8 +22,7 @@ void wrap_paragraph(QString paragraph, int width, QStringList& lines) {
 QStringList memo_lines(const QString& text, int width) {
     QStringList lines;
     if (text.isEmpty()) return lines;
-    static const QRegularExpression line_break("\r\n|\r|\n");
-    for (const QString& paragraph : text.split(line_break)) wrap_paragraph(paragraph, std::max(1, width), lines);
+    for (const QString& paragraph : split_lines(text)) wrap_paragraph(paragraph, std::max(1, width), lines);
     return lines;
 }
 

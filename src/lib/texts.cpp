@@ -161,8 +161,7 @@ QString fill_space(QString text) { return text.replace(u' ', u'_'); }
 QString cnv_kres(QString text) { return text.replace(u'|', u'\r'); }
 
 QString del_ch13(const QString& text) {
-    static const QRegularExpression line_end("\r\n|\r|\n");
-    QStringList lines = text.split(line_end);
+    QStringList lines = split_lines(text);
     while (!lines.isEmpty() && is_blank(lines.last())) lines.removeLast();
     return lines.isEmpty() ? QString() : lines.join(u'\r') + u'\r';
 }

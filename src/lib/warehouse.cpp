@@ -153,10 +153,6 @@ int slot_of(const Context& ctx, int system, int store_number) {
     return first_match;
 }
 
-std::optional<Store> find_store_of(const Context& ctx, int system, int store_number) {
-    return unless_refused([&] { return require_store_of(ctx, system, store_number); });
-}
-
 Store require_store_of(const Context& ctx, int system, int store_number) {
     return store_in_slot(ctx, std::max(1, slot_of(ctx, system, store_number)), system, store_number);
 }

@@ -70,7 +70,6 @@ QString station_stores(const Context& ctx, int station);
 /// 0 when none matches.
 int slot_of(const Context& ctx, int system, int store_number);
 /// The store of a parts line. One that matches no slot is taken to be the store of that number in slot 1's folder.
-std::optional<Store> find_store_of(const Context& ctx, int system, int store_number);
 Store require_store_of(const Context& ctx, int system, int store_number);
 
 /// The external price list's table, when HOX.MEM names one that is there with its index file and its format letter is

@@ -19,9 +19,8 @@ std::unique_ptr<MainPage> labour_times_page(Context& ctx);
 std::unique_ptr<MainPage> packages_page(Context& ctx);
 std::unique_ptr<MainPage> campaigns_page(Context& ctx);
 
-/// The responder to the dealer tools' queries, and whether this installation is one that has it.
+/// The responder to the dealer tools' queries. The main window offers it where the installation has it.
 void gox_test(Context& ctx);
-bool has_responder(const Context& ctx);
 
 /// The user's login to the dealer tools.
 void ewis_has(Context& ctx);

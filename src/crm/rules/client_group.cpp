@@ -1,8 +1,7 @@
 #include "crm/rules/client_group.h"
 
-#include <QRegularExpression>
-
 #include "lib/texts.h"
+#include "platform/base/text.h"
 #include "registers/rules/contacts.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
@@ -45,9 +44,8 @@ void describe(const Context& ctx, GroupLine& line) {
 }  // namespace
 
 std::vector<GroupLine> decode_group(const Context& ctx, const QString& text) {
-    static const QRegularExpression breaks("\r\n|\r|\n");
     std::vector<GroupLine> group;
-    for (const QString& raw : text.split(breaks)) {
+    for (const QString& raw : split_lines(text)) {
         GroupLine line = find_by_line(ctx, raw.trimmed());
         if (line.client <= 0) continue;
         describe(ctx, line);

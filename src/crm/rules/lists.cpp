@@ -36,10 +36,6 @@ QString kind_caption(const QString& kind) {
 
 QString StatusBoxes::flags() const { return QString() + flag(to_do) + flag(in_progress) + flag(done); }
 
-StatusBoxes StatusBoxes::from_flags(const QString& flags) {
-    return {.to_do = flags.mid(0, 1) == "1", .in_progress = flags.mid(1, 1) == "1", .done = flags.mid(2, 1) == "1"};
-}
-
 db::Tag list_order(StatusBoxes boxes) {
     if (boxes.to_do) return Crm::by::crm5;
     if (boxes.in_progress) return Crm::by::crm6;

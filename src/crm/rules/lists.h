@@ -17,7 +17,6 @@ struct StatusBoxes {
 
     /// "100" and the like, in the order of the boxes.
     QString flags() const;
-    static StatusBoxes from_flags(const QString& flags);
 };
 
 /// The tag that a list walks, always from its end: by the ticked status, else by the due day and the party.

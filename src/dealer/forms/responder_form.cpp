@@ -211,5 +211,3 @@ private:
 }  // namespace vuk::dealer
 
 void vuk::screens::gox_test(Context& ctx) { dealer::ResponderForm(ctx).run(); }
-
-bool vuk::screens::has_responder(const Context& ctx) { return ctx.settings.installation.offers_responder(); }

@@ -27,12 +27,6 @@ void set_texts(ToolOperation& operation, const std::array<QString, 4>& texts) {
     operation.opis_2 = (texts[2] + " " + texts[3]).trimmed().left(60);
 }
 
-QStringList split_lines(const QString& text) {
-    QString unified = text;
-    unified.replace("\r\n", "\n").replace('\r', '\n');
-    return unified.split('\n');
-}
-
 int order_lines(const Context& ctx, int vehicle, int order) {
     return ctx.table<ZlecOp>().match(ZlecOp::by::zlec_op, {vehicle, order}).count() +
            ctx.table<ZlecDod>().match(ZlecDod::by::zlec_dod, {vehicle, order}).count() +

@@ -1,8 +1,8 @@
 #include "exchange/rules/tablet_files.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
+#include "lib/memo_lines.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
 #include "platform/base/code_page.h"
@@ -16,11 +16,6 @@ constexpr int key_width = 10;
 constexpr int value_width = 100;
 constexpr int remark_width = 50;
 constexpr int highest_odometer = 9'999'999;
-
-QStringList split_lines(const QString& text) {
-    static const QRegularExpression line_end("\r\n|\r|\n");
-    return text.split(line_end);
-}
 
 int number_in(const QString& text) {
     return std::clamp(Decimal::leading(text), Decimal(-highest_odometer), Decimal(highest_odometer)).to_int();
@@ -52,21 +47,15 @@ void take_line(ReceptionRecord& record, const QString& key, const QString& value
         record.damage_marks.emplace_back(number_in(substr(value, 1, 5)), number_in(substr(value, 6, 5)));
 }
 
-/// Broken at the text's own line ends, at a blank where one is near, and inside a word that fills a whole line.
+/// The text's lines without their trailing blanks, wrapped as memos are; no empty line closes them, but a text of
+/// one empty line keeps it.
 QStringList wrapped(const QString& text, int width) {
     QStringList paragraphs = split_lines(rtrim(text));
     if (paragraphs.last().isEmpty()) paragraphs.removeLast();
-    QStringList lines;
-    for (const QString& paragraph : paragraphs) {
-        QString rest = rtrim(paragraph);
-        while (rest.size() > width) {
-            const qsizetype blank = rest.lastIndexOf(u' ', width);
-            lines << rest.left(blank > 0 ? blank : width);
-            rest = rest.mid(blank > 0 ? blank + 1 : width);
-        }
-        lines << rest;
-    }
-    return lines;
+    if (paragraphs.isEmpty()) return {};
+    for (QString& paragraph : paragraphs) paragraph = rtrim(paragraph);
+    const QStringList lines = memo_lines(paragraphs.join(u'\n'), width);
+    return lines.isEmpty() ? QStringList{QString()} : lines;
 }
 
 QString keyed(const QString& key, const QString& value) { return pad_right(key, key_width) + "|" + value; }

@@ -39,15 +39,7 @@ QString history_entry(const Context& ctx, const Rezerw& line) {
 
 bool is_usable_slot(const Context& ctx, int slot) {
     if (slot < 1 || slot > slot_count || !slot_exists(ctx, slot)) return false;
-    const QString& allowed = ctx.user.has_magazyn;
-    return is_blank(allowed) || allowed.contains(strzero(ctx.settings.hox.hox_m[slot], 2));
-}
-
-int first_usable_slot(const Context& ctx) {
-    for (int slot = 1; slot <= slot_count; ++slot) {
-        if (is_usable_slot(ctx, slot)) return slot;
-    }
-    return 0;
+    return ctx.user.may_use_store(ctx.settings.hox.hox_m[slot]);
 }
 
 ItemClass item_class(const Cennik& item) {

@@ -10,8 +10,6 @@ namespace vuk::hox {
 
 /// Its folder holds the warehouse and the store, and the user may work with that store.
 bool is_usable_slot(const Context& ctx, int slot);
-/// The first usable slot, 0 when there is none.
-int first_usable_slot(const Context& ctx);
 
 /// How a row of the price list is coloured, the first that applies.
 enum class ItemClass {

@@ -1,5 +1,7 @@
 #include "platform/base/text.h"
 
+#include <QRegularExpression>
+
 namespace vuk {
 
 QString rtrim(QString text) {
@@ -19,6 +21,11 @@ QString pad_centre(const QString& text, int width, QChar fill) {
 }
 
 QString substr(const QString& text, int from, int length) { return pad_right(text.mid(from - 1, length), length); }
+
+QStringList split_lines(const QString& text) {
+    static const QRegularExpression line_end("\r\n|\r|\n");
+    return text.split(line_end);
+}
 
 QString join_filled(const QStringList& parts, const QString& separator) {
     QStringList filled;

@@ -20,6 +20,9 @@ QString pad_centre(const QString& text, int width, QChar fill = u' ');
 /// `length` characters from the 1-based position `from`, as if the text went on in blanks.
 QString substr(const QString& text, int from, int length);
 
+/// The lines of a text whose lines end in CR LF, LF or CR alone. The part after the last line end is a line too.
+QStringList split_lines(const QString& text);
+
 /// The parts that are not blank, trimmed and joined.
 QString join_filled(const QStringList& parts, const QString& separator = " ");
 

@@ -13,14 +13,14 @@ void require_booking_rights(const User& user) {
     }
 }
 
-bool move_booking(Context& ctx, db::RecNo booking, int number, int start, std::optional<int> minutes) {
+bool move_booking(Context& ctx, db::RecNo booking, int number, std::optional<int> start, std::optional<int> minutes) {
     bool moved = false;
     ctx.write([&](db::Tx& tx) {
         const auto row = ctx.table<Schedul>().get(booking);
         if (!row) return;
         tx.change(*row, [&](Schedul& changed) {
             changed.pracownik = number;
-            changed.godzina = hhmm(start);
+            if (start) changed.godzina = hhmm(*start);
             if (minutes) changed.czas = std::max(shortest_booking, *minutes);
             stamp_changed(ctx, changed);
         });

@@ -15,10 +15,11 @@ void require_booking_rights(const User& user);
 /// The shortest booking that a move may leave.
 inline constexpr int shortest_booking = 5;
 
-/// Moves a booking to the column `number` and the `start` minute. Its length stays as stored unless the user changed
-/// it (`minutes`), and then it is at least five minutes. The day, the visit code and the visit's other rows stay.
-/// False when the row is not there.
-bool move_booking(Context& ctx, db::RecNo booking, int number, int start, std::optional<int> minutes = {});
+/// Moves a booking to the column `number` and, when one is given, the `start` minute, with the correction stamp. Its
+/// length stays as stored unless the user changed it (`minutes`), and then it is at least five minutes. The day, the
+/// visit code and the visit's other rows stay. False when the row is not there.
+bool move_booking(Context& ctx, db::RecNo booking, int number, std::optional<int> start,
+                  std::optional<int> minutes = {});
 
 std::optional<DayInf> day_note(const Context& ctx, Date day);
 

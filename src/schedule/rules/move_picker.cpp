@@ -1,7 +1,6 @@
 #include "schedule/rules/move_picker.h"
 
-#include "lib/stamps.h"
-#include "schema/vuk/schedul.h"
+#include "schedule/rules/day_actions.h"
 
 namespace vuk::schedule {
 
@@ -18,18 +17,7 @@ std::vector<PickerPlace> picker_places(const std::vector<Workstation>& list) {
 }
 
 bool move_to_workstation(Context& ctx, db::RecNo booking, int number) {
-    if (number == 0) return false;
-    bool moved = false;
-    ctx.write([&](db::Tx& tx) {
-        const auto row = ctx.table<Schedul>().get(booking);
-        if (!row) return;
-        tx.change(*row, [&](Schedul& changed) {
-            changed.pracownik = number;
-            stamp_changed(ctx, changed);
-        });
-        moved = true;
-    });
-    return moved;
+    return number != 0 && move_booking(ctx, booking, number, std::nullopt);
 }
 
 }  // namespace vuk::schedule

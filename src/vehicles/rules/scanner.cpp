@@ -1,7 +1,5 @@
 #include "vehicles/rules/scanner.h"
 
-#include <QRegularExpression>
-
 #include "lib/vehicle_campaigns.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
@@ -27,7 +25,7 @@ int number_up_to(int highest, const QString& text) {
 bool has_scanner(const Context& ctx) { return scanner_folder(ctx).is_folder(); }
 
 std::optional<ScannedDocument> parse_scan(const QString& text) {
-    QStringList lines = text.split(QRegularExpression("\r\n|\r|\n"));
+    QStringList lines = split_lines(text);
     for (QString& line : lines) line = line.trimmed();
     const auto line_of = [&](const char* key) {
         qsizetype at = lines.size() - 1;
