@@ -185,19 +185,33 @@ TEST_F(MonthView, PrintsTheMechanicsHoursOfTheMonth) {
         employee.imie = "Jan";
     });
     add<Prac>([](Prac& employee) { employee.kod = 8; });  // at no workstation
-    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_nrp[3] = 7; });
-    add<Grafik>([](Grafik& hours) {
-        hours.data = today;
-        hours.pracownik = 3;
-        hours.godzina = "07:00";
-        hours.czas = 510;
+    add<Prac>([](Prac& employee) {
+        employee.kod = 9;
+        employee.nazwisko = "Nowicki";
+        employee.imie = "Piotr";
     });
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_nrp[3] = 7, grf.grf_nrp[4] = 9; });
+    for (int day = 0; day < 5; ++day) {
+        add<Grafik>([&](Grafik& hours) {
+            hours.data = today + day;
+            hours.pracownik = 3;
+            hours.godzina = "07:00";
+            hours.czas = 510;
+        });
+        add<Grafik>([&](Grafik& hours) {
+            hours.data = today + day;
+            hours.pracownik = 4;
+            hours.godzina = day < 2 ? "08:00" : "12:00";
+            hours.czas = 480;
+        });
+    }
     user.click("bt_dr");
     const Print& print = prints.last();
     EXPECT_EQ(print.layout, "grafm");
     EXPECT_TRUE(print.text.contains("[0007] Kowal Jan")) << print.text.toStdString();
     EXPECT_TRUE(print.text.contains("07:00 15:30")) << print.text.toStdString();
     EXPECT_TRUE(print.text.contains("MARZEC 2026"));
+    EXPECT_TRUE(print.text.contains("[0009] Nowicki Piotr")) << print.text.toStdString();
 }
 
 }  // namespace vuk::test

@@ -8,6 +8,7 @@
 #include "lib/settings/loading.h"
 #include "lib/warehouse.h"
 #include "platform/base/text.h"
+#include "platform/report/blocks.h"
 #include "platform/report/print_service.h"
 #include "schedule/rules/month_print.h"
 #include "schedule/rules/working_hours.h"
@@ -221,6 +222,8 @@ void MonthView::print_month() {
                        std::chrono::seconds(4));
     }
     report::Data data = letterhead_data(ctx);
+    report::set_title(data, {.title = "Godziny pracy mechaników: " + mies(month_) + "  " + str(year_),
+                             .subtitle = "wg stanu na: " + ctx.now().text()});
     const int days = Date(year_, month_, 1).days_in_month();
     data.set("mies_opis", mies(month_) + "  " + str(year_))
         .set("max_day", days)
