@@ -259,6 +259,11 @@ TEST_F(OrderEditor, TheDtrFormCompletesTheVinAndIsStoredAtOnce) {
     user.fill("dtr_n1", "Kluczyk z pilotem");
     user.fill("dtr_k1", "A9067600506");
     user.fill("dtr_i1", "1");
+    user.fill("dtr_nr", "DRT/0412");
+    user.fill("dtr_dok", "DR/BAT 0412");
+    user.fill("dtr_dow", "ABC 123456");
+    user.fill("dtr_opis", "Drugi kluczyk do kompletu");
+    user.fill("dtr_cel", "Zagubiony przez klienta");
     user.click("bt_save");
     EXPECT_EQ(user.message().text, "Uzupełnij numer VIN do pełnej długości...");
     EXPECT_EQ(ctx.stored_settings(&Settings::zdrk).zdrk_dealer, "PL77");
@@ -268,6 +273,7 @@ TEST_F(OrderEditor, TheDtrFormCompletesTheVinAndIsStoredAtOnce) {
     user.photograph();
     user.click("bt_druk");
     EXPECT_TRUE(prints.last().text.contains("Kluczyk z pilotem A9067600506 1"));
+    EXPECT_TRUE(prints.last().text.contains("Opis Drugi kluczyk do kompletu Powód zamówienia, uwagi Zagubiony"));
     EXPECT_EQ(std::tuple(fresh(order).dtr, fresh(order).nr_nadwoz, fresh(card).nr_nadwoz), std::tuple("T", vin, vin));
 
     user.click("bt_cancel");
