@@ -267,12 +267,28 @@ private:
             for (const int id : settlers) existing += by_id.contains(id) ? 1 : 0;
             if (existing > 1) fault("settled_twice", "advance " + str(advance) + " settled by " + str(existing));
         }
+        std::map<int, Decimal> settled_by;
         for (const auto& [recno, advance] : advances) {
             if (advance.status != "OLD" || advance.magazyn != -1) continue;
+            settled_by[advance.num_ewid] += advance.kwota;
             const auto settler = by_id.find(advance.num_ewid);
             if (settler == by_id.end() || settler->second->faktura != advance.faktura) {
                 fault("settled_twice",
                       "advance " + str(recno) + " names document " + str(advance.num_ewid) + ", which is not there");
+            }
+        }
+        check_advance_sums(settled_by);
+    }
+
+    /// What a document says it settled of advances is what the advances that name it hold.
+    void check_advance_sums(const std::map<int, Decimal>& settled_by) {
+        for (const Faktury& document : documents_) {
+            if (document.status != DocumentStatus::Regular) continue;
+            const auto found = settled_by.find(document.num_ewid);
+            const Decimal settled = found == settled_by.end() ? Decimal() : found->second;
+            if (settled != document.zal_kwt) {
+                fault("settled_twice", "document " + str(document.num_ewid) + " " + number_of(document) + " settled " +
+                                           document.zal_kwt.text() + " of advances, which hold " + settled.text());
             }
         }
     }
