@@ -34,6 +34,8 @@ FreeDay usual_month(int year, int month) {
 
 }  // namespace
 
+QString owner_kind_of(const QString& kind) { return is_blank(kind) ? CalendarOwner::Firm : kind; }
+
 CalendarDay day_of(const FreeDay& month, int day) {
     const auto text = [&](const char* prefix) { return day_field(prefix, day).get(month).text(); };
     return {text("d_"), text("od_"), text("do_")};

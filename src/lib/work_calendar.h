@@ -17,6 +17,9 @@ struct CalendarDay {
     bool operator==(const CalendarDay&) const = default;
 };
 
+/// The CalendarOwner that a blank owner kind stands for: the firm.
+QString owner_kind_of(const QString& kind);
+
 /// `day` counts from 1.
 CalendarDay day_of(const FreeDay& month, int day);
 void set_day(FreeDay& month, int day, const CalendarDay& value);

@@ -6,6 +6,7 @@
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
+#include "lib/showroom_rows.h"
 #include "schedule/rules/schedule_settings.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
@@ -253,7 +254,7 @@ private:
             booking_.client_description.clear();
             return;
         }
-        const auto found = showroom_client(code);
+        const auto found = showroom_client(ctx, code);
         if (!found) {
             booking_.client_description = "???";
             return;
@@ -262,12 +263,6 @@ private:
         booking_.client_description = found->nazwisko.trimmed() + " " + found->imie.trimmed();
         booking_.person = found->nazwisko2.trimmed() + " " + found->imie2.trimmed();
         booking_.phone = found->telefon2.trimmed() + " " + found->komorka2.trimmed();
-    }
-
-    std::optional<jaq::Odbiorcy> showroom_client(int code) const {
-        const auto showroom = ctx.jaq();
-        if (!showroom || !showroom->has_table("odbiorcy")) return std::nullopt;
-        return showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
     }
 
     void pick_client() {
@@ -279,7 +274,7 @@ private:
         if (booking_.client == 0 || booking_.client == 9999) {
             throw Refusal("Najpierw wskaż kontrahenta, dopiero potem osobę do kontaktów...", "Nic z tego...", 4s);
         }
-        const auto found = showroom_client(booking_.client);
+        const auto found = showroom_client(ctx, booking_.client);
         if (found && found->kart_cent != 0) {
             const auto chosen =
                 screens::get_ktnt(ctx, PartyKind::Client, found->kart_cent, booking_.client_description);

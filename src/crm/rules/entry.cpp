@@ -6,6 +6,7 @@
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
+#include "lib/showroom_rows.h"
 #include "platform/base/text.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/schedul.h"
@@ -20,12 +21,6 @@ constexpr int booking_digits = 5;
 
 int clamped(const QString& digit, int lowest, int highest) {
     return std::clamp(digit.trimmed().toInt(), lowest, highest);
-}
-
-std::optional<int> hour_minutes(const QString& hour) {
-    const auto minutes = minutes_of_day(hour.trimmed());
-    if (!minutes || *minutes >= day_minutes || hour.trimmed().size() != 5) return std::nullopt;
-    return minutes;
 }
 
 DateTime at(Date day, int minutes) { return DateTime(day, minutes / 60, minutes % 60); }
@@ -245,9 +240,7 @@ bool describe_client(const Context& ctx, int code, Entry& entry) {
 /// The showroom's own client file names the client and his second person, unless he is linked to our register,
 /// which then speaks for him. Gives his code there, or 0.
 int describe_showroom_client(const Context& ctx, int code, Entry& entry) {
-    const auto showroom = ctx.jaq();
-    if (!showroom || !showroom->has_table("odbiorcy")) return 0;
-    const auto found = showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
+    const auto found = showroom_client(ctx, code);
     if (!found) return 0;
     entry.description = QStringList{found->nazwisko.trimmed() + " " + found->imie.trimmed(),
                                     found->kod_poczt.trimmed() + " " + found->miasto.trimmed(), found->adres.trimmed(),
@@ -416,13 +409,12 @@ void require_responsible(const Entry& entry) {
 Crm save_entry(Context& ctx, Entry& entry) {
     entry.lock();
     require_responsible(entry);
-    const auto start = hour_minutes(entry.due_hour());
-    if (!start) throw Refusal("Godzina terminu musi być godziną doby (GG:MM)...", "Nic z tego...", 4s);
+    const int start = due_minute(entry.due_hour());
     constexpr int longest = 99999;  // what `czas` holds
     if (entry.minutes < 0 || entry.minutes > longest) {
         throw Refusal("Czas trwania nie może przekraczać 99999 minut...", "Nic z tego...", 4s);
     }
-    const QString text = with_span(entry, *start);
+    const QString text = with_span(entry, start);
     std::vector<db::RecNo> to_close;
     for (const Thread& thread : entry.threads) {
         if (thread.ticked && thread.record.recno != 0) to_close.push_back(thread.record.recno);

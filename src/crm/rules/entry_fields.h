@@ -1,12 +1,33 @@
-// What the service entry and the showroom's entry store alike: the priority, what the record concerns, the client's
-// classes, and the way of contact, which a complaint keeps as its source.
+// What the service entry and the showroom's entry store alike: the due hour, the priority, what the record concerns,
+// the client's classes, and the way of contact, which a complaint keeps as its source.
 #pragma once
 
+#include <chrono>
+
 #include "lib/codes.h"
+#include "platform/base/date.h"
+#include "platform/base/failure.h"
 #include "platform/base/text.h"
 #include "schema/vuk/crm.h"
 
 namespace vuk::crm {
+
+/// The minute of the day that a due hour typed as "HH:MM" names; nothing for any other text.
+inline std::optional<int> hour_minutes(const QString& hour) {
+    constexpr int day_minutes = 24 * 60;
+    const QString typed = hour.trimmed();
+    const auto minutes = minutes_of_day(typed);
+    if (!minutes || *minutes >= day_minutes || typed.size() != 5) return std::nullopt;
+    return minutes;
+}
+
+/// The same, where a due hour is required: any other text is refused.
+inline int due_minute(const QString& hour) {
+    using namespace std::chrono_literals;
+    const auto minutes = hour_minutes(hour);
+    if (!minutes) throw Refusal("Godzina terminu musi być godziną doby (GG:MM)...", "Nic z tego...", 4s);
+    return *minutes;
+}
 
 /// `Entry` has `priority`, `concerns`, `classes`, `channel` and `category()`.
 template <class Entry>

@@ -6,6 +6,7 @@
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
+#include "lib/showroom_rows.h"
 #include "platform/base/text.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/schedul.h"
@@ -15,21 +16,7 @@ namespace vuk::crm {
 
 namespace {
 
-constexpr int day_minutes = 24 * 60;
 constexpr int salesmen_per_group = 8;
-
-std::optional<int> hour_minutes(const QString& hour) {
-    const QString typed = hour.trimmed();
-    const auto minutes = minutes_of_day(typed);
-    if (!minutes || *minutes >= day_minutes || typed.size() != 5) return std::nullopt;
-    return minutes;
-}
-
-int checked_start(const Entry& entry) {
-    const auto start = hour_minutes(entry.due_hour());
-    if (!start) throw Refusal("Godzina terminu musi być godziną doby (GG:MM)...", "Nic z tego...", 4s);
-    return *start;
-}
 
 /// The text, after the period that it spans when the period passes midnight.
 QString spanned_text(const Entry& entry, int start_minutes) {
@@ -114,10 +101,9 @@ SalesClient sales_client(const Context& ctx, int code, int central) {
     SalesClient client;
     client.code = code;
     client.central = central;
-    const auto showroom = ctx.jaq();
-    if (showroom && showroom->has_table("odbiorcy")) {
-        const auto found = showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
-        if (found) client.surname = found->nazwisko.trimmed(), client.first_name = found->imie.trimmed();
+    if (const auto found = showroom_client(ctx, code)) {
+        client.surname = found->nazwisko.trimmed();
+        client.first_name = found->imie.trimmed();
     }
     if (central != 0) {
         if (const auto card = find_client(ctx, central)) {
@@ -184,7 +170,7 @@ Crm save_sales_task(Context& ctx, Entry& entry, const SalesClient& client) {
             "Wskazany pracownik nie ma przypisanego numeru z kartoteki pracowników - ustaw to w opcjach grafika...",
             "Nic z tego...", 4s);
     }
-    const int start = checked_start(entry);
+    const int start = due_minute(entry.due_hour());
     entry.lock();
     const db::Table<Crm> table = showroom_crm(ctx);
     const DateTime moment = ctx.now();
@@ -207,7 +193,7 @@ Crm save_sales_event(Context& ctx, Entry& entry, const SalesSide& side) {
     if (entry.responsible() == 0) {
         throw Refusal("Nie możesz zapisać zadania, bez określenia osoby odpowiedzialnej...", "Nic z tego...", 4s);
     }
-    const int start = checked_start(entry);
+    const int start = due_minute(entry.due_hour());
     const QString text = spanned_text(entry, start);
     const DateTime moment = ctx.now();
     const bool in_workshop = entry.correcting() ? side.corrected_in_workshop : side.to_workshop;

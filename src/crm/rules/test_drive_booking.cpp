@@ -4,6 +4,7 @@
 #include "crm/rules/records.h"
 #include "lib/codes.h"
 #include "lib/parties.h"
+#include "lib/showroom_rows.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
 
@@ -56,9 +57,7 @@ int drive_vehicle(const Context& ctx, int position) {
 }
 
 QString drive_vehicle_description(const Context& ctx, int vehicle) {
-    const auto showroom = ctx.jaq();
-    if (vehicle == 0 || !showroom || !showroom->has_table("pojazdy")) return {};
-    const auto car = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {vehicle}).first();
+    const auto car = showroom_vehicle(ctx, vehicle);
     if (!car) return {};
     return (car->marka.trimmed() + " " + car->model.trimmed() + " " + car->wersja.trimmed()).trimmed();
 }

@@ -3,6 +3,7 @@
 #include "crm/rules/day_bar.h"
 #include "crm/rules/details.h"
 #include "lib/codes.h"
+#include "lib/showroom_rows.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
@@ -21,12 +22,6 @@ std::optional<db::Table<Schedul>> drive_schedule(const Context& ctx) {
     const auto showroom = ctx.jaq();
     if (!showroom || !showroom->has_table("schedul")) return std::nullopt;
     return showroom->table_as<Schedul, jaq::Schedul>();
-}
-
-std::optional<jaq::Pojazdy> sale_vehicle(const Context& ctx, int vehicle) {
-    const auto showroom = ctx.jaq();
-    if (vehicle == 0 || !showroom || !showroom->has_table("pojazdy")) return std::nullopt;
-    return showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {vehicle}).first();
 }
 
 QString hours(int minutes) { return QString::number(minutes / 60.0, 'f', 1); }
@@ -55,7 +50,7 @@ QColor booking_colour(const Context& ctx, const Schedul& booking) {
 
 QString booking_tooltip(const Context& ctx, const Schedul& booking, int vehicle) {
     QStringList lines;
-    const auto car = under_showroom(ctx) ? sale_vehicle(ctx, vehicle) : std::nullopt;
+    const auto car = under_showroom(ctx) ? showroom_vehicle(ctx, vehicle) : std::nullopt;
     if (car) {
         lines << car->marka.trimmed() + " " + car->model.trimmed() + " " + car->wersja.trimmed() << "";
     } else {
@@ -96,7 +91,7 @@ std::vector<TestVehicle> test_vehicles(const Context& ctx, Date day) {
         place.vehicle = ctx.settings.grf.grf_nrp[position];
         place.bar.axis = {6 * 60, 22 * 60};
         if (place.vehicle != 0) {
-            if (const auto car = sale_vehicle(ctx, place.vehicle)) {
+            if (const auto car = showroom_vehicle(ctx, place.vehicle)) {
                 place.description = car->model.trimmed() + " " + car->wersja.trimmed();
             }
             const auto rows =

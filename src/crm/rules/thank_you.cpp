@@ -4,6 +4,7 @@
 #include "crm/rules/records.h"
 #include "lib/codes.h"
 #include "lib/parties.h"
+#include "lib/showroom_rows.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr int thank_you_kind = 14;
 constexpr int days_after_order = 7;
-
-std::optional<jaq::Odbiorcy> showroom_client(const Context& ctx, int code) {
-    const auto showroom = ctx.jaq();
-    if (!showroom || !showroom->has_table("odbiorcy")) return std::nullopt;
-    return showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
-}
 
 QString joined(std::initializer_list<QString> parts) {
     QStringList kept;
@@ -60,9 +55,7 @@ ThankYou thank_you_for(const Context& ctx, const Crm& order) {
 }
 
 QString sale_vehicle_description(const Context& ctx, int vehicle) {
-    const auto showroom = ctx.jaq();
-    if (vehicle == 0 || !showroom || !showroom->has_table("pojazdy")) return {};
-    const auto found = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {vehicle}).first();
+    const auto found = showroom_vehicle(ctx, vehicle);
     if (!found) return {};
     return found->marka.trimmed() + " \n" + joined({found->model, found->wersja});
 }

@@ -2,6 +2,7 @@
 
 #include "lib/letterhead.h"
 #include "lib/parties.h"
+#include "lib/showroom_rows.h"
 #include "platform/report/print_service.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
@@ -51,18 +52,6 @@ QString purchase_body(Addressee to) {
            "Mamy nadzieję na długą i owocną współpracę." + r + r;
 }
 
-std::optional<jaq::Odbiorcy> showroom_client(const Context& ctx, int code) {
-    const auto showroom = ctx.jaq();
-    if (!showroom || !showroom->has_table("odbiorcy")) return std::nullopt;
-    return showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {code}).first();
-}
-
-std::optional<jaq::Pojazdy> sale_vehicle(const Context& ctx, int vehicle) {
-    const auto showroom = ctx.jaq();
-    if (vehicle == 0 || !showroom || !showroom->has_table("pojazdy")) return std::nullopt;
-    return showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {vehicle}).first();
-}
-
 }  // namespace
 
 LetterTask letter_task(const Context& ctx, const Crm& record) {
@@ -102,7 +91,7 @@ void set_letter_template(ListSettings& list, bool order, Addressee to, const QSt
 
 QString filled_letter(const Context& ctx, const QString& templ, const LetterTask& letter) {
     const auto client = showroom_client(ctx, letter.task.client);
-    const auto car = sale_vehicle(ctx, letter.task.vehicle);
+    const auto car = showroom_vehicle(ctx, letter.task.vehicle);
     const auto employee = find_central_employee(ctx, letter.task.employee);
     std::optional<jaq::Prac> salesman;
     if (const auto showroom = ctx.jaq(); showroom && showroom->has_table("prac")) {

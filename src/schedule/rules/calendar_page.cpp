@@ -18,8 +18,6 @@ constexpr int origin = 10;
 constexpr int week_pitch = 110;
 const QColor working_bar(255, 255, 0);
 
-QString owner_kind_of(const QString& kind) { return is_blank(kind) ? CalendarOwner::Firm : kind; }
-
 QString user_name(const Context& ctx, const QString& login) {
     const auto user = ctx.table<Kody>().match(Kody::by::kody, {login.trimmed()}).first();
     return user ? "  " + user->imie.trimmed() + " " + user->nazwisko.trimmed() : QString();

@@ -1,6 +1,7 @@
 #include "schedule/rules/day_rows.h"
 
 #include "crm/rules/day_bar.h"
+#include "lib/showroom_rows.h"
 #include "lib/vehicle_cards.h"
 #include "lib/visits.h"
 #include "platform/base/text.h"
@@ -57,9 +58,7 @@ ColumnDay read_column(const Context& ctx, int number, Date day) {
 }
 
 QString test_vehicle(const Context& ctx, int number) {
-    const auto showroom = ctx.jaq();
-    if (number == 0 || !showroom || !showroom->has_table("pojazdy")) return {};
-    const auto vehicle = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {number}).first();
+    const auto vehicle = showroom_vehicle(ctx, number);
     if (!vehicle) return {};
     return (vehicle->marka.trimmed() + " " + vehicle->model.trimmed() + " " + vehicle->wersja.trimmed()).trimmed();
 }

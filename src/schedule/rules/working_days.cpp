@@ -7,8 +7,6 @@ namespace vuk::schedule {
 
 namespace {
 
-QString owner_kind_of(const QString& kind) { return is_blank(kind) ? CalendarOwner::Firm : kind; }
-
 std::optional<FreeDay> stored_month(const Context& ctx, Date day, const QString& kind, int owner) {
     return ctx.table<FreeDay>().match(FreeDay::by::free_day, {day.year(), day.month(), kind, owner}).first();
 }

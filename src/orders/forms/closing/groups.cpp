@@ -1,6 +1,7 @@
 #include "orders/forms/closing/groups.h"
 
 #include "lib/parties.h"
+#include "orders/rules/editor/choices.h"
 #include "platform/base/text.h"
 #include "screens/documents.h"
 #include "screens/registers.h"

@@ -296,13 +296,6 @@ void Draft::set_follow_up(bool wanted) {
     }
 }
 
-QStringList dissatisfaction_reasons(const Context& ctx) {
-    QStringList reasons;
-    for (const QString& reason : ctx.settings.pozc.nzw_)
-        if (!is_blank(reason)) reasons << reason.trimmed();
-    return reasons;
-}
-
 QString margin_note(const Draft& draft) {
     if (draft.is_warranty_invoice()) return "bez kontroli marży";
     const PunktySettings& points = draft.ctx.settings.punkty;

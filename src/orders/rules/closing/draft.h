@@ -157,8 +157,6 @@ private:
     QStringList accounts_;
 };
 
-/// What may be given as the reason for a rating below the best.
-QStringList dissatisfaction_reasons(const Context& ctx);
 /// That the minimum margin does not apply, or else what a loyalty point costs.
 QString margin_note(const Draft& draft);
 /// "[12] Jan Kowalski".

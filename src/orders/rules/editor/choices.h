@@ -20,6 +20,7 @@ std::vector<OfferedCategory> offered_categories(const Context& ctx, const QStrin
 /// The user's stations; station 1 when he has none.
 std::vector<int> offered_stations(const Context& ctx);
 QStringList offered_insurers(const Context& ctx);
+/// What may be given as the reason for a rating below the best, in the editor and at the closing.
 QStringList dissatisfaction_reasons(const Context& ctx);
 
 /// "zlecenie płatne", "zlec.wewnętrzne".
