@@ -8,6 +8,7 @@
 #include "schema/hox/kontrakt.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/lista_zl.h"
+#include "schema/vuk/prac.h"
 #include "schema/vuk/zwr_hox.h"
 #include "screens/documents.h"
 
@@ -165,9 +166,15 @@ TEST_F(DocumentViewTest, RefusesWhatMayNotBeCorrected) {
 }
 
 TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
+    for (const auto& [code, first, surname] : {std::tuple(11, "Marek", "Sikora"), std::tuple(12, "Paweł", "Baran")}) {
+        add<Prac>([&](Prac& mechanic) {
+            std::tie(mechanic.kod, mechanic.imie, mechanic.nazwisko) = std::tuple(code, first, surname);
+        });
+    }
+    std::tie(request.lines[0].mechanik, request.lines[0].mech_2, request.lines[0].udzial_2) = std::tuple(11, 12, 40);
     add<ListaZl>([&](ListaZl& row) {
         row.zlecenie = 123;
-        row.mechanik = 1;
+        row.mechanik = 11;
         row.dnia = ctx.today();
         row.start = "08:30:00";
     });
