@@ -184,6 +184,7 @@ TEST_F(OrderPapers, TheTimeCardDeletesARepeatedRegistration) {
     ASSERT_EQ(rows().size(), 6u);
     EXPECT_EQ(rows()[0].text("czas"), "90");
     EXPECT_EQ(rows()[1].text("czas_opis"), "czynność:   1 - 2026.03.13   start: 11:00:00   - niezakończona");
+    prints.save_last_in_gallery("zkprc_dr-times");
 }
 
 TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
