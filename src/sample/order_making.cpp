@@ -10,7 +10,6 @@
 #include "orders/rules/board/order_texts.h"
 #include "orders/rules/deadline.h"
 #include "schema/vuk/jednost.h"
-#include "schema/vuk/lista_zl.h"
 #include "schema/vuk/zlec_op.h"
 
 namespace vuk::sample {

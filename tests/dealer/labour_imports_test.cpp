@@ -10,7 +10,6 @@
 #include "schema/vuk/pakiety.h"
 #include "schema/vuk/prac.h"
 #include "schema/vuk/r_zeit.h"
-#include "schema/vuk/std_text.h"
 #include "schema/vuk/typy_mdl.h"
 #include "schema/vuk/zlec_dod.h"
 #include "screens/dealer.h"

@@ -6,7 +6,6 @@
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/os/programs.h"
-#include "schema/hox/ceny_dew.h"
 #include "schema/vuk/main.h"
 #include "screens/dealer.h"
 

@@ -4,7 +4,6 @@
 #include "kit/site/screen_test.h"
 #include "schema/hox/rab_gr.h"
 #include "schema/hox/zamien.h"
-#include "schema/mag/zmp_d.h"
 #include "schema/mag/zmp_o.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/hox.h"

@@ -7,8 +7,6 @@
 #include "schema/vuk/crm.h"
 #include "schema/vuk/day_inf.h"
 #include "schema/vuk/grafik.h"
-#include "schema/vuk/kody.h"
-#include "schema/vuk/prac.h"
 #include "schema/vuk/schedul.h"
 #include "screens/schedule.h"
 

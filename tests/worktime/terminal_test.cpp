@@ -3,7 +3,6 @@
 #include "kit/site/site.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
-#include "schema/vuk/zlec_op.h"
 #include "schema/vuk/zlecenia.h"
 
 namespace vuk::test {

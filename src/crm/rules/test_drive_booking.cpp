@@ -7,6 +7,8 @@
 #include "lib/showroom_rows.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
+#include "schema/vuk/crm.h"
+#include "schema/vuk/schedul.h"
 
 namespace vuk::crm {
 

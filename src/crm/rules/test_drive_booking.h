@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "lib/context.h"
-#include "schema/vuk/crm.h"
-#include "schema/vuk/schedul.h"
 
 namespace vuk::crm {
 

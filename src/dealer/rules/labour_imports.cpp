@@ -6,7 +6,6 @@
 #include "schema/vuk/baumust.h"
 #include "schema/vuk/jednost.h"
 #include "schema/vuk/operacje.h"
-#include "schema/vuk/pakiety.h"
 #include "schema/vuk/r_zeit.h"
 #include "schema/vuk/std_text.h"
 #include "schema/vuk/typy_mdl.h"

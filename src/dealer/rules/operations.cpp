@@ -2,6 +2,7 @@
 
 #include "lib/vat.h"
 #include "platform/base/text.h"
+#include "schema/vuk/jednost.h"
 
 namespace vuk::dealer {
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "lib/context.h"
-#include "schema/vuk/jednost.h"
 #include "schema/vuk/operacje.h"
 #include "schema/vuk/typy_mdl.h"
 

@@ -3,6 +3,7 @@
 #include "lib/stamps.h"
 #include "lib/work_calendar.h"
 #include "schedule/rules/day_rows.h"
+#include "schema/vuk/schedul.h"
 
 namespace vuk::schedule {
 

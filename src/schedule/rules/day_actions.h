@@ -5,7 +5,6 @@
 #include "lib/context.h"
 #include "schema/vuk/day_inf.h"
 #include "schema/vuk/free_day.h"
-#include "schema/vuk/schedul.h"
 
 namespace vuk::schedule {
 
