@@ -11,7 +11,8 @@ const Date today = test_moment.date();
 
 struct VisitCodes : ScreenTest {
     void row(const QString& code, int number, const QString& kind, Date day, const QString& start = "08:00",
-             bool cancelled = false, const QString& mark = "WA 1") {
+             bool cancelled = false, const QString& mark = "WA 1", const QString& client = "Jan Kowalski",
+             bool with_task = false) {
         add<Schedul>([&](Schedul& one) {
             one.wizyta = code;
             one.pracownik = number;
@@ -19,9 +20,9 @@ struct VisitCodes : ScreenTest {
             one.data = day;
             one.godzina = start;
             one.oznaczenie = mark;
-            one.kln_opis = "Klient " + mark;
+            one.kln_opis = client;
             if (cancelled) one.time_sks = DateTime(today, 9);
-            if (mark == "CRM") one.crm = "T";
+            if (with_task) one.crm = "T";
         });
     }
     QStringList codes(const QString& kind, const QString& group = "A") {
@@ -57,10 +58,10 @@ TEST_F(VisitCodes, GathersTheRecentVisitsThatABookingMayJoin) {
 }
 
 TEST_F(VisitCodes, ThePickerShowsRecentReceptionsAndHandsBackTheChosenVisit) {
-    row("2026031600001", 1001, "P", today - 1, "09:30", false, "CRM");
-    row("2026031600001", 4, "", today, "10:00", false, "CRM");
-    row("2026031600002", 1002, "P", today - 2, "08:00", false, "KR 55");
-    row("2026031600003", 6, "", today, "12:00", false, "PO 9");
+    row("2026031600001", 1001, "P", today - 1, "09:30", false, "WGR 30840", "Elektroserwis Sp. z o.o.", true);
+    row("2026031600001", 4, "", today, "10:00", false, "WGR 30840", "Elektroserwis Sp. z o.o.", true);
+    row("2026031600002", 1002, "P", today - 2, "08:00", false, "KR 55120", "Ostrowska Monika");
+    row("2026031600003", 6, "", today, "12:00", false, "PO 9K311", "Duda Barbara");
     std::optional<std::optional<schedule::PickedVisit>> picked;
     user.start([&] { picked = screens::ask_wiz(ctx, "M", today, "A"); });
     EXPECT_EQ(user.column("Grid1", "Kod wizyty"), QStringList{"2026031600001"});
@@ -69,7 +70,7 @@ TEST_F(VisitCodes, ThePickerShowsRecentReceptionsAndHandsBackTheChosenVisit) {
     EXPECT_EQ(user.text("bt_all"), "Pokaż ostat.dwa dni");
     user.photograph();
     user.type("pole_seek", "kr 5");
-    EXPECT_EQ(user.column("Grid1", "Nr.rej."), QStringList{"KR 55"});
+    EXPECT_EQ(user.column("Grid1", "Nr.rej."), QStringList{"KR 55120"});
     user.type("pole_seek", "");
     EXPECT_EQ(user.rows("Grid1"), 3);
     user.click_row("Grid1", 0);
