@@ -1,3 +1,4 @@
+// The tablet link as the forms start it: its passing texts show as notices while the files travel.
 #include "screens/exchange.h"
 
 #include "exchange/rules/tablet_link.h"
