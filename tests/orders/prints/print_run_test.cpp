@@ -198,7 +198,7 @@ TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
     choices.reception = exchange::parse_reception_record(record);
     EXPECT_EQ(print({kp}), "pro_do_t");
     const report::Data data = prints.last().data;
-    EXPECT_TRUE(says("148,250 km") || says("148 250 km"));
+    EXPECT_TRUE(says("148 250 km"));
     EXPECT_EQ(data.text("p_p75") + data.text("p_p0") + data.text("p_mt") + data.text("st3"), "XX-");
     EXPECT_EQ(data.text("p_uw"), "abc" + QString(97, u' ') + "def");
     EXPECT_EQ(prints.last().pages, 1);

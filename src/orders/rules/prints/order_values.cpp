@@ -116,7 +116,8 @@ void set_buyer(report::Data& data, const Run& run) {
 
 void set_reception(report::Data& data, const std::optional<exchange::ReceptionRecord>& fetched) {
     const auto record = fetched && fetched->begins_with_time ? *fetched : exchange::ReceptionRecord();
-    data.set("p_stan", record.odometer ? transform(*record.odometer, "9,999,999").trimmed() + " km" : QString());
+    // Grouped in thousands by blanks, as every other print does: a comma would read as a decimal point here.
+    data.set("p_stan", record.odometer ? money(*record.odometer, 0) + " km" : QString());
     for (const int level : {0, 25, 50, 75, 100}) data.set("p_p" + str(level), record.fuel == level ? "X" : "");
 
     const auto set_answer = [&](const QString& name, std::optional<bool> answer) {
