@@ -19,7 +19,7 @@ protected:
     HandoverRequest file(const QString& status, const QString& stations, int card = 7) {
         return add<HandoverRequest>([&](auto& r) {
             r.status = status, r.serwis_trg = stations, r.pozycja = 310, r.poz_vuk = card, r.marka = "FIAT",
-            r.time_rej = ctx.now();
+            r.model = "Tipo", r.nr_podw = "ZFA35600006A12345", r.time_rej = ctx.now();
             r.zamowienie = 2041, r.typ_zam = "P", r.platne = "B",
             r.zadanie = "Przegląd zerowy, montaż dywaników i tablic.";
         });
