@@ -12,7 +12,6 @@ namespace vuk::crm {
 
 namespace {
 
-constexpr int purchase_kind = 15;
 constexpr int order_kind = 14;
 constexpr int most_passes = 1000;
 

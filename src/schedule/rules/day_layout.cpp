@@ -14,7 +14,6 @@ constexpr int default_to = 22 * 60;
 /// The gauge of a workstation's hours stands for this many hours at its full width.
 constexpr double gauge_hours = 10;
 
-const QColor wheat{245, 222, 179};
 const QColor overlap_red{255, 0, 0};
 const QColor closed_grey{240, 240, 240};
 
