@@ -77,6 +77,7 @@ report::Part warranty_claim_page(const Context& ctx, const Zlecenia& order, int 
                        .barcode = order_barcode(order.serwis, order.zlecenie).code});
     report::set_signatures(data, {{"sporządził", ctx.user.full_name()}, {"zatwierdził"}});
     data.set("order", order).set("car", card).set("wns_nr", number).set("dane_zam", order.num_zam);
+    data.set("licznik_km", order.licznik != 0 ? money(order.licznik, 0) + " km" : QString());
     data.set("dane_poj", vehicle_description(card)).set("dane_ktr", client ? client_block(*client) : QString());
     data.set("dane_dor", employee_caption(ctx, order.mechanik));
     data.set_money("stw", rates.is_code(order.typ_cen) ? rates.rate(order.typ_cen) : 1);
