@@ -347,6 +347,8 @@ TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
             one.czas = 30;
             one.tresc = text;
             one.prac_opis = "Wrona Ola";
+            std::tie(one.kontrahent, one.typ_kontr, one.ktr_opis) = std::tuple(214, "O", "Lis Marek");
+            std::tie(one.osoba, one.tel_osoba) = std::tuple("Marek Lis", "604 210 330");
         }();
         return insert(*tasks, one);
     };
@@ -357,7 +359,7 @@ TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
     open(true);  // the vehicle-sales program's viewer may do all
     EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - sprzedawcy (salon)");
     ASSERT_EQ(timeline().plan().columns[0].frames.size(), 2);
-    EXPECT_EQ(timeline().plan().columns[0].frames[0].lines.value(0), "11:00  =30 min.   (0-) Oddzwonić");
+    EXPECT_EQ(timeline().plan().columns[0].frames[0].lines.value(0), "11:00  =30 min.   (214-Lis Marek) Oddzwonić");
     EXPECT_EQ(user.column("Grid1", "Zadanie"), (QStringList{"Jazda próbna", "Oddzwonić"}));
     EXPECT_EQ(user.text("bt_dodaj"), "Dodaj zadanie");
     EXPECT_TRUE(user.usable("bt_info"));

@@ -91,7 +91,7 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
 }
 
 TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
-    const ZlecDod work = add_work(2);
+    const ZlecDod work = change(add_work(2), [](ZlecDod& row) { row.mechanik = 11; });
     const Rezerw part = add_stocked_part(7);
     open();
     EXPECT_FALSE(user.usable("p_m2"));

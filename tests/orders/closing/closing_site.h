@@ -5,6 +5,7 @@
 #include "schema/hox/tab_kur.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/prac.h"
 
 namespace vuk::test {
 
@@ -18,6 +19,13 @@ public:
             row.licznik = 148200;
             row.nr_nadwoz = vehicle.nr_nadwoz;
         });
+        for (const auto& [code, first, surname] :
+             {std::tuple(11, "Marek", "Sikora"), std::tuple(12, "Paweł", "Baran")}) {
+            add<Prac>([&](Prac& mechanic) {
+                std::tie(mechanic.kod, mechanic.imie, mechanic.nazwisko) = std::tuple(code, first, surname);
+                mechanic.rodzaj = "M";
+            });
+        }
     }
 
     Odbiorcy buyer = add_client(501, "Transbud Sp. z o.o.");
