@@ -113,7 +113,7 @@ TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
     change(transit, [](Main& card) { card.part_of = 1; });
     open_page();
     user.click("pdz");
-    EXPECT_EQ(user.column("grid_podzespoly", "Opis"), QStringList{"FORD"});
+    EXPECT_EQ(user.column("grid_podzespoly", "Opis"), QStringList{"FORD Transit 2.2 TDCi Van 350 L3"});
     user.click("bt_opony");
     user.fill("dzz", "2026.11.01");
     user.click("bt_opony");

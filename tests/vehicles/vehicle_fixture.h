@@ -14,8 +14,10 @@ public:
     static constexpr char unknown_vin[] = "WDB9066331S777888";
 
     VehiclesTest() {
-        astra = add_card(1, "OPEL", astra_vin, "WA 12345", "NOWAK", 12);
-        transit = add_card(2, "FORD", "WF0XXXTTGXAB00777", "KR 900XY", "ZIELIŃSKI", 0);
+        astra = describe(add_card(1, "OPEL", astra_vin, "WA 12345", "NOWAK", 12), "Astra", "1.6 Enjoy", "Z16XER 1043",
+                         Date(2018, 5, 14));
+        transit = describe(add_card(2, "FORD", "WF0XXXTTGXAB00777", "KR 900XY", "ZIELIŃSKI", 0), "Transit",
+                           "2.2 TDCi Van 350 L3", "QVFA 80512", Date(2016, 9, 2));
         client = add_client(12, "NOWAK", "600100200");
     }
 
@@ -28,6 +30,14 @@ public:
             card.nr_rej_pl = plate;
             card.nazwisko = surname;
             card.wlasciciel = owner;
+        });
+    }
+    /// What the register shows of a card beside its make and owner.
+    Main describe(const Main& card, const QString& model, const QString& version, const QString& engine,
+                  Date registered) {
+        return change(card, [&](Main& row) {
+            std::tie(row.model, row.wersja, row.nr_silnika) = std::tuple(model, version, engine);
+            std::tie(row.dat_rej_pl, row.rok_prod) = std::tuple(registered, registered.year());
         });
     }
     Odbiorcy add_client(int code, const QString& name, const QString& telephone) {
