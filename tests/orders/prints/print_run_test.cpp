@@ -136,6 +136,7 @@ TEST_F(OrderPapers, TheWholeSetPrintsInItsOrder) {
     choices.warranty_claim.wanted = true;
     EXPECT_EQ(print({zg, kt, kcp, zal, po, km, kpr, kp, zw}),
               "zlec_drk pro_do zkpr_drk km_emp pot_wyd inf_dod zkprc_dr zkt_dr zwg_dr dr_rodo");
+    EXPECT_TRUE(prints.all()[1].text.contains("Stan licznika Paliwo Jazda próbna Mycie Sprzątanie 148 200 km"));
     EXPECT_THAT(questions, ElementsAre("Czy mam wprowadzić do CRM zapis typu 'follow-up'?", "Wysłać wniosek mailem?"));
     EXPECT_TRUE(says("Anna Nowak"));
     const Crm task = ctx.table<Crm>().where(&Crm::zlecenie, 4567).require();

@@ -34,7 +34,7 @@ report::Data reception_in_words(const Run& run) {
     const auto record = fetched && fetched->begins_with_time ? *fetched : exchange::ReceptionRecord();
     const auto answer = [](std::optional<bool> given) { return !given ? "" : *given ? "tak" : "nie"; };
     return report::Data()
-        .set("mileage", run.values.text("p_stan"))
+        .set("mileage", record.odometer ? run.values.text("p_stan") : run.values.text("licznik_km"))
         .set("fuel", record.fuel ? str(*record.fuel) + "%" : QString())
         .set("test_drive", answer(record.test_drive))
         .set("washing", answer(record.wash))
