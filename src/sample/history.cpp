@@ -72,9 +72,11 @@ std::vector<Pattern> patterns(const Context& ctx) {
     return nonempty(std::move(found), "zamkniętych zleceń");
 }
 
-/// Writes `count` rows, each made by `make(index, row)` from 1 on.
+/// Writes `count` rows, each made by `make(index, row)` from 1 on. The table's indexes are built once at the end, which
+/// is much quicker than keeping them up to date row by row.
 template <db::RowStruct R, class Make>
-void insert_many(const db::Table<R>& table, int count, const Make& make) {
+void insert_many(const db::Container& container, const db::Table<R>& table, int count, const Make& make) {
+    db::drop_tags(container, R::definition().name);
     R row;
     int index = 0;
     db::insert_rows(table.any(), [&]() -> db::Row* {
@@ -82,6 +84,7 @@ void insert_many(const db::Table<R>& table, int count, const Make& make) {
         make(++index, row);
         return &row;
     });
+    db::rebuild_tags(container, R::definition());
 }
 
 class History {
@@ -97,7 +100,7 @@ public:
           first_document_(peek(ctx_.table<Faktury>(), &Faktury::num_ewid)) {}
 
     void add_orders() {
-        insert_many(ctx_.table<Zlecenia>(), orders_, [&](int index, Zlecenia& row) {
+        insert_many(ctx_.own_container(), ctx_.table<Zlecenia>(), orders_, [&](int index, Zlecenia& row) {
             const Pattern& pattern = pattern_of(index);
             row = pattern.order;
             row.recno = 0;
@@ -106,7 +109,7 @@ public:
             row.status = "Z";
             move_dates(row, day_of(index) - pattern.order.data);
         });
-        insert_many(ctx_.table<ZlecOp>(), orders_ * order_lines, [&](int index, ZlecOp& row) {
+        insert_many(ctx_.own_container(), ctx_.table<ZlecOp>(), orders_ * order_lines, [&](int index, ZlecOp& row) {
             const int order = (index - 1) / order_lines + 1;
             const Pattern& pattern = pattern_of(order);
             row = pattern.lines[(index - 1) % order_lines];
@@ -119,7 +122,7 @@ public:
     }
 
     void add_documents() {
-        insert_many(ctx_.table<Faktury>(), orders_, [&](int index, Faktury& row) {
+        insert_many(ctx_.own_container(), ctx_.table<Faktury>(), orders_, [&](int index, Faktury& row) {
             const Pattern& pattern = pattern_of(index);
             row = pattern.document;
             row.recno = 0;
@@ -131,7 +134,7 @@ public:
             row.rok = row.data.year() % 100;
             row.faktura = number_in_year(index);
         });
-        insert_many(ctx_.table<Obroty>(), orders_ * document_lines, [&](int index, Obroty& row) {
+        insert_many(ctx_.own_container(), ctx_.table<Obroty>(), orders_ * document_lines, [&](int index, Obroty& row) {
             const int document = (index - 1) / document_lines + 1;
             const Pattern& pattern = pattern_of(document);
             row = pattern.document_lines[(index - 1) % document_lines];
@@ -146,7 +149,7 @@ public:
         const std::vector<Crm> samples = nonempty(ctx_.table<Crm>().all(), "zadań CRM");
         const int clients = ctx_.table<Odbiorcy>().record_count();
         const DateTime first_moment(first_day_, 7);
-        insert_many(ctx_.table<Crm>(), count, [&](int index, Crm& row) {
+        insert_many(ctx_.own_container(), ctx_.table<Crm>(), count, [&](int index, Crm& row) {
             const Crm& sample = samples[index % samples.size()];
             row = sample;
             row.recno = 0;
@@ -163,10 +166,11 @@ public:
     }
 
     void add_catalogue(int count) {
-        const auto items = require_warehouse(ctx_).table<hox::Cennik>();
+        const Warehouse warehouse = require_warehouse(ctx_);
+        const auto items = warehouse.table<hox::Cennik>();
         const std::vector<hox::Cennik> samples = nonempty(items.limit(500).all(), "pozycji cennika");
         const int first = items.max(&hox::Cennik::indeks) + 1;
-        insert_many(items, count, [&](int index, hox::Cennik& row) {
+        insert_many(warehouse.container, items, count, [&](int index, hox::Cennik& row) {
             row = samples[index % samples.size()];
             row.recno = 0;
             row.indeks = first + index - 1;

@@ -19,14 +19,13 @@ QString key() {
 
 QString server() { return qEnvironmentVariable("VUK_BENCH_POSTGRES"); }
 
-/// build/bench/<key>: one folder for each version of the generator, of which only the newest is kept.
-Path kept_folder() {
-    const Path all = build_folder() / "../bench/sites";
-    for (const QString& other : QDir(all.native()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (other != key()) std::filesystem::remove_all((all / other).native().toStdString());
-    }
-    return (all / key()).make_folder();
+Path all_kept() { return build_folder() / "../bench/sites"; }
+/// build/bench/sites/<key>: one folder for each version of the generator.
+Path kept_folder() { return (all_kept() / key()).make_folder(); }
+Path site_folder(Engine engine, Size size) {
+    return kept_folder() / QString("%1-%2").arg(name_of(engine)).arg(scale_of(size));
 }
+bool is_kept(Engine engine, Size size) { return (site_folder(engine, size) / "ready").exists(); }
 
 QString psql() {
     QString found = QStandardPaths::findExecutable("psql");
@@ -38,10 +37,10 @@ QString psql() {
 }
 
 /// Runs statements outside a transaction, as CREATE DATABASE must be, and gives the rows' first cells.
-QStringList run_psql(const QString& statements) {
+QStringList run_psql(const QString& statements, const QString& database = "postgres") {
     QProcess process;
-    process.start(psql(),
-                  {"-X", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-d", server() + " dbname=postgres", "-c", statements});
+    process.start(
+        psql(), {"-X", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-d", server() + " dbname=" + database, "-c", statements});
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         throw Failure(Fault::Internal, "psql: " + QString::fromUtf8(process.readAllStandardError()));
@@ -60,9 +59,9 @@ void drop_old_databases() {
 }
 
 Path build_site(Engine engine, Size size) {
-    const Path folder = kept_folder() / QString("%1-%2").arg(name_of(engine)).arg(scale_of(size));
+    const Path folder = site_folder(engine, size);
     const Path root = folder / "site";
-    if ((folder / "ready").exists()) return root;
+    if (is_kept(engine, size)) return root;
 
     std::filesystem::remove_all(folder.native().toStdString());
     folder.make_folder();
@@ -71,7 +70,6 @@ Path build_site(Engine engine, Size size) {
     options.history = true;
     options.clock.set(test_moment);
     if (engine == Engine::Postgres) {
-        drop_old_databases();
         run_psql("DROP DATABASE IF EXISTS " + kept_database(size));
         run_psql("CREATE DATABASE " + kept_database(size));
         options.site.postgres = server() + " dbname=" + kept_database(size);
@@ -82,6 +80,9 @@ Path build_site(Engine engine, Size size) {
         qInfo("%s %s: %5.0f s  %s", name_of(engine), name_of(size), seconds, qPrintable(step));
     };
     sample::new_sample_site(root, options);
+    // Until the server has looked at the new rows, its plans suit empty tables: a page of a list cost twenty times
+    // as much on the large site in the first minutes.
+    if (engine == Engine::Postgres) run_psql("ANALYZE", kept_database(size));
     options.progress("gotowe");
     (folder / "ready").write("");
     return root;
@@ -119,6 +120,41 @@ int scale_of(Size size) {
 }
 
 bool has_postgres() { return !server().isEmpty(); }
+
+QString fresh_database(const QString& name) {
+    run_psql("DROP DATABASE IF EXISTS " + name);
+    run_psql("CREATE DATABASE " + name);
+    return server() + " dbname=" + name;
+}
+
+void make_sites() {
+    // Only the newest generator's sites are kept.
+    for (const QString& other : QDir(all_kept().native()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (other != key()) std::filesystem::remove_all((all_kept() / other).native().toStdString());
+    }
+    if (has_postgres()) drop_old_databases();
+
+    std::vector<std::unique_ptr<QProcess>> makers;
+    for (const Engine engine : {Engine::Sqlite, Engine::Postgres}) {
+        if (engine == Engine::Postgres && !has_postgres()) continue;
+        for (const Size size : {Size::Small, Size::Large}) {
+            if (is_kept(engine, size)) continue;
+            auto& maker = makers.emplace_back(std::make_unique<QProcess>());
+            maker->setProcessChannelMode(QProcess::ForwardedChannels);
+            maker->start(QCoreApplication::applicationFilePath(), {"--make-site", name_of(engine), name_of(size)});
+        }
+    }
+    for (const auto& maker : makers) {
+        maker->waitForFinished(-1);
+        if (maker->exitStatus() != QProcess::NormalExit || maker->exitCode() != 0)
+            throw std::runtime_error("a site could not be made: " + maker->arguments().join(' ').toStdString());
+    }
+}
+
+void make_site(const QString& engine, const QString& size) {
+    build_site(engine == name_of(Engine::Sqlite) ? Engine::Sqlite : Engine::Postgres,
+               size == name_of(Size::Small) ? Size::Small : Size::Large);
+}
 
 const Site& bench_site(Engine engine, Size size) {
     static std::map<std::pair<Engine, Size>, std::unique_ptr<Site>> copies;

@@ -18,6 +18,15 @@ int scale_of(Size size);
 /// Whether the run was given a PostgreSQL server (VUK_BENCH_POSTGRES, a libpq connection string without a database).
 bool has_postgres();
 
+/// An empty database of that name on the run's server, and the connection string that reaches it.
+QString fresh_database(const QString& name);
+
+/// Makes the sites that are not kept yet, side by side in processes of their own (`--make-site`), and drops those of
+/// older generators.
+void make_sites();
+/// What such a process does.
+void make_site(const QString& engine, const QString& size);
+
 /// A private copy of the kept site, made at the first call in the run, and built first if it is not kept yet (or was
 /// kept by another version of the generator, which VUK_BENCH_KEY names).
 const Site& bench_site(Engine engine, Size size);

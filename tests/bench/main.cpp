@@ -34,9 +34,20 @@ int main(int argc, char** argv) {
         const QApplication application(argc, argv);
         return vuk::test::resident_probe(vuk::Path(argv[2]), vuk::Path(argv[4]));
     }
+    if (argc == 4 && std::string_view(argv[1]) == "--make-site") {
+        const QApplication application(argc, argv);
+        vuk::test::make_site(argv[2], argv[3]);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const QApplication application(argc, argv);
+    try {
+        vuk::test::make_sites();
+    } catch (const std::exception& error) {
+        std::cout << "FAILED. " << error.what() << std::endl;
+        return 1;
+    }
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // The one line that says how the run went.

@@ -5,9 +5,12 @@
 #include "platform/ui/ending.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/zlecenia.h"
+#include "screens/documents.h"
+#include "screens/hox.h"
 #include "screens/main_page.h"
 #include "screens/mainwin.h"
 #include "screens/orders.h"
+#include "screens/registers.h"
 #include "screens/schedule.h"
 #include "screens/vehicles.h"
 
@@ -52,13 +55,13 @@ void show_page(std::unique_ptr<MainPage> page) {
 double starting(Desk& desk, int) {
     std::unique_ptr<Workstation> fresh;
     const double time = milliseconds_of([&] {
+        // As the adviser starts it: his tasks come first.
         fresh = std::make_unique<Workstation>(desk.site);
-        fresh->ctx.user.has_prac = 0;
         ui::begin_program();
         bench_user().start([&] { screens::main_window(fresh->ctx); });
     });
-    if (bench_user().window().isEmpty()) throw std::runtime_error("the main window did not open");
-    bench_user().click("bt_end");
+    if (!screens::main_window_is_open(fresh->ctx)) throw std::runtime_error("the main window did not open");
+    close_all_windows();
     close_all_windows();
     return time;
 }
@@ -79,7 +82,7 @@ double searching(Desk& desk, int round) {
     return time;
 }
 
-double paging(Desk& desk, int round) {
+double paging_vehicles(Desk& desk, int round) {
     show_page(screens::vehicles_page(desk.station.ctx));
     bench_user().type("pole_seek", sought(desk, 2 * round));
     bench_user().focus("Grid1");
@@ -87,6 +90,24 @@ double paging(Desk& desk, int round) {
     close_all_windows();
     return time;
 }
+
+/// A page down from the top of the list, or up from its end.
+double paging(std::unique_ptr<MainPage> page, const QString& grid, int round) {
+    show_page(std::move(page));
+    bench_user().focus(grid);
+    if (round % 2) bench_user().press("End");
+    const double time = milliseconds_of([&] { bench_user().press(round % 2 ? "PgUp" : "PgDown"); });
+    close_all_windows();
+    return time;
+}
+
+double paging_clients(Desk& desk, int round) {
+    return paging(screens::clients_page(desk.station.ctx), "grid_odb", round);
+}
+double paging_documents(Desk& desk, int round) {
+    return paging(screens::archive_page(desk.station.ctx), "Grid1", round);
+}
+double paging_prices(Desk& desk, int round) { return paging(screens::store_page(desk.station.ctx), "Grid1", round); }
 
 double opening_order(Desk& desk, int round) {
     if (desk.open_orders.empty()) throw std::runtime_error("the site has no open order");
@@ -144,8 +165,15 @@ void compare(benchmark::State& state, Engine engine, const std::string& name, Ta
 
 const bool registered = [] {
     const std::pair<const char*, Task> tasks[] = {
-        {"start", starting},           {"search_key", searching}, {"list_page", paging},
-        {"open_order", opening_order}, {"board", board},          {"day_view", day_view},
+        {"start", starting},
+        {"search_key", searching},
+        {"page_of_vehicles", paging_vehicles},
+        {"page_of_clients", paging_clients},
+        {"page_of_documents", paging_documents},
+        {"page_of_prices", paging_prices},
+        {"open_order", opening_order},
+        {"board", board},
+        {"day_view", day_view},
     };
     for (const Engine engine : {Engine::Sqlite, Engine::Postgres}) {
         for (const auto& [name, task] : tasks) {
