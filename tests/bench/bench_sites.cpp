@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "measuring.h"
 #include "sample/sample_site.h"
 
 namespace vuk::test {
@@ -121,6 +122,14 @@ int scale_of(Size size) {
 
 bool has_postgres() { return !server().isEmpty(); }
 
+void drop_database(const QString& name) {
+    try {
+        run_psql("DROP DATABASE IF EXISTS " + name);
+    } catch (const std::exception& error) {
+        qWarning("%s", error.what());  // it goes with the next run
+    }
+}
+
 QString fresh_database(const QString& name) {
     run_psql("DROP DATABASE IF EXISTS " + name);
     run_psql("CREATE DATABASE " + name);
@@ -158,10 +167,14 @@ void make_site(const QString& engine, const QString& size) {
 
 const Site& bench_site(Engine engine, Size size) {
     static std::map<std::pair<Engine, Size>, std::unique_ptr<Site>> copies;
+    if (copies.empty()) at_teardown(Held::Sites, [] { copies.clear(); });
     std::unique_ptr<Site>& copy = copies[{engine, size}];
     if (!copy) {
         copy = std::make_unique<Site>(build_site(engine, size));
-        if (engine == Engine::Postgres) point_at_run_database(*copy, size);
+        if (engine == Engine::Postgres) {
+            point_at_run_database(*copy, size);
+            at_teardown(Held::Databases, [size] { drop_database(run_database(size)); });
+        }
     }
     return *copy;
 }

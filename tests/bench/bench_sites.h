@@ -20,6 +20,7 @@ bool has_postgres();
 
 /// An empty database of that name on the run's server, and the connection string that reaches it.
 QString fresh_database(const QString& name);
+void drop_database(const QString& name);
 
 /// Makes the sites that are not kept yet, side by side in processes of their own (`--make-site`), and drops those of
 /// older generators.

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // The one line that says how the run went.
+    vuk::test::tear_down();
     std::cout << vuk::test::worst_figures(reporter.missed) << std::endl;
     return reporter.missed || vuk::test::any_figure_missed() ? 1 : 0;
 }

@@ -25,12 +25,49 @@ std::map<std::string, Figure>& figures() {
 
 }  // namespace
 
-Driver& bench_user() {
-    static Driver user;
+std::multimap<Held, std::function<void()>>& releases() {
+    static std::multimap<Held, std::function<void()>> all;
+    return all;
+}
+
+void at_teardown(Held what, std::function<void()> release) { releases().emplace(what, std::move(release)); }
+
+void tear_down() {
+    close_all_windows();
+    for (const auto& [what, release] : releases()) release();
+    releases().clear();
+}
+
+std::unique_ptr<Driver>& user_holder() {
+    static std::unique_ptr<Driver> user;
     return user;
 }
 
+Driver* the_user() { return user_holder().get(); }
+
+Driver& bench_user() {
+    std::unique_ptr<Driver>& user = user_holder();
+    if (!user) {
+        user = std::make_unique<Driver>();
+        at_teardown(Held::Screen, [] { user_holder().reset(); });
+    }
+    return *user;
+}
+
 void close_all_windows() {
+    if (Driver* user = the_user()) {
+        for (int left = 0; left < 10 && !user->window().isEmpty(); ++left) {
+            if (user->window() == "message_box") {
+                user->answer(false);
+            } else if (ui::modeless_windows().empty() ||
+                       user->window() != ui::modeless_windows().back()->objectName()) {
+                user->press("Esc");
+            } else {
+                break;
+            }
+        }
+        user->messages();
+    }
     while (!ui::modeless_windows().empty()) {
         ui::Form* form = ui::modeless_windows().back();
         form->hide();

@@ -12,9 +12,16 @@
 
 namespace vuk::test {
 
+/// What is released at the end, in this order.
+enum class Held { Screen, Workstations, Sites, Databases };
+/// Runs `release` before the program ends, while the application still stands.
+void at_teardown(Held what, std::function<void()> release);
+void tear_down();
+
 /// The one person at the screen, shared by every benchmark: forms are opened and closed again within a task.
 Driver& bench_user();
-/// Closes every window that a task left open.
+/// Leaves the forms that are open as the user would, with Esc, so that the code that opened them runs to its end, and
+/// then closes every window that is left, such as shown pages.
 void close_all_windows();
 
 /// Wall time, in milliseconds, since the work is shared with a server.

@@ -39,7 +39,10 @@ struct Desk {
 Desk& desk(Engine engine, Size size) {
     static std::map<std::pair<Engine, Size>, std::unique_ptr<Desk>> desks;
     auto& found = desks[{engine, size}];
-    if (!found) found = std::make_unique<Desk>(engine, size);
+    if (!found) {
+        found = std::make_unique<Desk>(engine, size);
+        [[maybe_unused]] static const bool released = (at_teardown(Held::Workstations, [] { desks.clear(); }), true);
+    }
     return *found;
 }
 
@@ -52,16 +55,25 @@ void show_page(std::unique_ptr<MainPage> page) {
     bench_user().start([&] { shown.activated(); });
 }
 
+/// The workstations that were started, kept to the end: what their windows queued may still come to them.
+std::vector<std::unique_ptr<Workstation>>& started() {
+    static std::vector<std::unique_ptr<Workstation>> all;
+    [[maybe_unused]] static const bool released = (at_teardown(Held::Workstations, [] { all.clear(); }), true);
+    return all;
+}
+
 double starting(Desk& desk, int) {
-    std::unique_ptr<Workstation> fresh;
+    Workstation* fresh = nullptr;
     const double time = milliseconds_of([&] {
         // As the adviser starts it: his tasks come first.
-        fresh = std::make_unique<Workstation>(desk.site);
+        fresh = started().emplace_back(std::make_unique<Workstation>(desk.site)).get();
         ui::begin_program();
         bench_user().start([&] { screens::main_window(fresh->ctx); });
     });
     if (!screens::main_window_is_open(fresh->ctx)) throw std::runtime_error("the main window did not open");
-    close_all_windows();
+    // The opening goes on once the tasks are closed.
+    if (bench_user().window() == "zadania") bench_user().press("Esc");
+    bench_user().click("bt_end");
     close_all_windows();
     return time;
 }

@@ -21,6 +21,7 @@ double orders_per_second(int workers, int orders) {
     run.start(program, {"bench", "--workers", QString::number(workers), "--orders", QString::number(orders),
                         "--postgres", server});
     run.waitForFinished(-1);
+    drop_database(QString("stress_%1").arg(workers));
     const QString said = QString::fromUtf8(run.readAllStandardOutput());
     const QRegularExpressionMatch found = QRegularExpression("orders_per_second=([0-9.]+)").match(said);
     if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0 || !found.hasMatch())
