@@ -23,6 +23,13 @@ struct ClientsPage : RegistersTest {
 
 TEST_F(ClientsPage, ShowsTheCardAndTheVehiclesOfTheCurrentClient) {
     add_client(3, "Kowalski", [](auto& row) { row.nazwa_2 = "Jan"; });
+    add_client(12, "Nowak", [](auto& row) { std::tie(row.nazwa_2, row.tel_2) = std::tuple("Anna", "600 100 200"); });
+    add_client(25, "Transbud Sp. z o.o.", [](auto& row) {
+        std::tie(row.nip, row.tel_2, row.rabat, row.termin) = std::tuple("779-234-56-78", "61 830 44 10", 5_d, 21);
+        row.forma = "P";
+    });
+    add_client(31, "Zieliński",
+               [](auto& row) { std::tie(row.nazwa_2, row.tel_2) = std::tuple("Piotr", "501 220 914"); });
     add_client(7, "Auto-Kurier", [](auto& row) {
         row.prior_1 = 2;
         row.prior_3 = 5;
