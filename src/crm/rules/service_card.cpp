@@ -4,6 +4,7 @@
 #include "lib/codes.h"
 #include "lib/letterhead.h"
 #include "lib/parties.h"
+#include "platform/base/text.h"
 #include "platform/report/blocks.h"
 #include "platform/report/print_service.h"
 #include "registers/rules/contacts.h"
@@ -23,12 +24,6 @@ bool passes(const Crm& row, const CardFilter& filter) {
     const Date due = row.termin.empty() ? registered : row.termin;
     return within(registered, filter.registered_from, filter.registered_to) &&
            within(due, filter.due_from, filter.due_to);
-}
-
-QString joined(std::initializer_list<QString> parts) {
-    QStringList kept;
-    for (const QString& part : parts) kept << part.trimmed();
-    return kept.join(' ');
 }
 
 }  // namespace
@@ -61,14 +56,15 @@ std::vector<Crm> card_events(const Context& ctx, int client, const CardFilter& f
 
 QString name_box(const Context& ctx, int client) {
     const Odbiorcy found = ctx.table<Odbiorcy>().where(&Odbiorcy::kod, client).first().value_or(Odbiorcy());
-    return joined({found.nazwa_1, found.nazwa_2}) + "\n" + found.nazwa_3.trimmed() + "\n" + found.nazwa_4.trimmed();
+    return join_trimmed({found.nazwa_1, found.nazwa_2}) + "\n" + found.nazwa_3.trimmed() + "\n" +
+           found.nazwa_4.trimmed();
 }
 
 QString contacts_box(const Context& ctx, int client) {
     if (client == 0) return {};
     QString text;
     for (const Kontakty& person : registers::contacts_of(ctx, "O", client).all()) {
-        text += joined({person.imie, person.nazwisko});
+        text += join_trimmed({person.imie, person.nazwisko});
         text += "\ntel:" + person.telefon.trimmed() + ", " + person.komorka.trimmed();
         text += "\ne-mail: " + person.e_mail.trimmed();
         if (person.prezes == "T") text += "\nprezes, właściciel...";
@@ -80,7 +76,8 @@ QString contacts_box(const Context& ctx, int client) {
 QString vehicles_box(const Context& ctx, int client) {
     QString text;
     for (const Main& card : ctx.table<Main>().match(Main::by::main6, {client}).all()) {
-        text += joined({card.marka, card.model, card.wersja}) + "\n" + joined({card.nr_rej_pl, card.nr_nadwoz});
+        text +=
+            join_trimmed({card.marka, card.model, card.wersja}) + "\n" + join_trimmed({card.nr_rej_pl, card.nr_nadwoz});
         text += separator;
     }
     return text;

@@ -5,6 +5,7 @@
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/showroom_rows.h"
+#include "platform/base/text.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 
@@ -15,12 +16,6 @@ namespace {
 constexpr int thank_you_kind = 14;
 constexpr int days_after_order = 7;
 
-QString joined(std::initializer_list<QString> parts) {
-    QStringList kept;
-    for (const QString& part : parts) kept << part.trimmed();
-    return kept.join(' ');
-}
-
 }  // namespace
 
 void set_thank_you_client(const Context& ctx, ThankYou& task, int client) {
@@ -29,15 +24,15 @@ void set_thank_you_client(const Context& ctx, ThankYou& task, int client) {
     task.client_description.clear();
     if (const auto found = showroom_client(ctx, client)) {
         task.client_description =
-            QStringList{joined({found->nazwisko, found->imie}), joined({found->kod_poczt, found->miasto}),
+            QStringList{join_trimmed({found->nazwisko, found->imie}), join_trimmed({found->kod_poczt, found->miasto}),
                         found->adres.trimmed(), found->nip.trimmed()}
                 .join('\n');
         task.central = found->kart_cent;
     }
     if (task.central == 0) return;
     if (const auto card = find_client(ctx, task.central)) {
-        task.client_description = QStringList{joined({card->nazwa_1, card->nazwa_2}),
-                                              joined({card->nazwa_3, card->nazwa_4}), card->nip.trimmed()}
+        task.client_description = QStringList{join_trimmed({card->nazwa_1, card->nazwa_2}),
+                                              join_trimmed({card->nazwa_3, card->nazwa_4}), card->nip.trimmed()}
                                       .join('\n');
     }
 }
@@ -57,7 +52,7 @@ ThankYou thank_you_for(const Context& ctx, const Crm& order) {
 QString sale_vehicle_description(const Context& ctx, int vehicle) {
     const auto found = showroom_vehicle(ctx, vehicle);
     if (!found) return {};
-    return found->marka.trimmed() + " \n" + joined({found->model, found->wersja});
+    return found->marka.trimmed() + " \n" + join_trimmed({found->model, found->wersja});
 }
 
 QString employee_two_lines(const Context& ctx, int employee) {
@@ -75,7 +70,8 @@ Crm save_thank_you(Context& ctx, const ThankYou& task) {
     Crm row;
     row.prac_rej = ctx.user.has_prac;
     row.kontrahent = row.kontr_lok = task.client;
-    if (const auto found = showroom_client(ctx, task.client)) row.ktr_opis = joined({found->nazwisko, found->imie});
+    if (const auto found = showroom_client(ctx, task.client))
+        row.ktr_opis = join_trimmed({found->nazwisko, found->imie});
     row.kontr_cen = task.central;
     row.system = CrmSource::VehicleSales;
     row.status = CrmStatus::Waiting;
@@ -89,7 +85,7 @@ Crm save_thank_you(Context& ctx, const ThankYou& task) {
     row.przeznacz = CrmDestination::VehicleSales;
     row.pracownik = task.employee;
     if (const auto employee = find_central_employee(ctx, task.employee)) {
-        row.prac_opis = joined({employee->nazwisko, employee->imie});
+        row.prac_opis = join_trimmed({employee->nazwisko, employee->imie});
     }
     row.kategoria = CrmCategory::Contact;
     row.sub_kat = thank_you_kind;

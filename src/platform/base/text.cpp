@@ -27,6 +27,12 @@ QStringList split_lines(const QString& text) {
     return text.split(line_end);
 }
 
+QString join_trimmed(std::initializer_list<QString> parts) {
+    QStringList kept;
+    for (const QString& part : parts) kept << part.trimmed();
+    return kept.join(u' ');
+}
+
 QString join_filled(const QStringList& parts, const QString& separator) {
     QStringList filled;
     for (const QString& part : parts) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "platform/base/decimal.h"
 
@@ -25,6 +26,8 @@ QStringList split_lines(const QString& text);
 
 /// The parts that are not blank, trimmed and joined.
 QString join_filled(const QStringList& parts, const QString& separator = " ");
+/// Every part trimmed, blank ones too, joined by single blanks.
+QString join_trimmed(std::initializer_list<QString> parts);
 
 /// The number without padding: "12", "12.5".
 QString str(Decimal number);
