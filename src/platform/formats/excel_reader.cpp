@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <set>
 
 #include "platform/formats/binary.h"
 #include "platform/formats/compound_file.h"
@@ -154,6 +155,8 @@ private:
             const size_t look = little<quint16>(body, 4 + at * value_size);
             require(look < looks_.size());
             const std::pair<int, int> cell{little<quint16>(body, 0), little<quint16>(body, 2) + at};
+            // A second value for a cell would make FreeXL lose track of the first one's memory.
+            require(filled_.insert(cell).second);
             if (looks_[look] != Meaning::Number) parts_.rbegin()->second[cell] = looks_[look];
         }
     }
@@ -169,6 +172,7 @@ private:
         }
         dimensions_ = 0;
         rows_ = columns_ = 1;
+        filled_.clear();
     }
 
     const Input& input_;
@@ -188,6 +192,7 @@ private:
     qint64 dimensions_ = 0;
     int rows_ = 1;
     int columns_ = 1;
+    std::set<std::pair<int, int>> filled_;
 };
 
 Value value_of(const FreeXL_CellValue& cell) {

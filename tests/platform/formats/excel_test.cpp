@@ -93,6 +93,10 @@ TEST(Excel, RefusesTruncatedAndGarbledFiles) {
     circular[sound.size() - 512 + 4] = 0;  // the second sector leads back to the first
     EXPECT_EQ(fault(circular), Fault::BadSpreadsheet);
     EXPECT_EQ(fault(wrap_stream("Workbook", excel_97_stream().chopped(4))), Fault::BadSpreadsheet);
+    QByteArray twice = excel_97_stream();  // the short number moved onto the formula's cell
+    const qsizetype number = twice.indexOf(Bytes().u16(ShortNumber).u16(10).u16(2).u16(0).data);
+    twice.replace(number + 6, 2, Bytes().u16(1).data);
+    EXPECT_EQ(fault(wrap_stream("Workbook", twice)), Fault::BadSpreadsheet);
 
     expect_survives_garbling(sound, Fault::BadSpreadsheet, [](const QByteArray& bytes) { read_excel(bytes); });
     expect_survives_garbling(excel_97_stream(), Fault::BadSpreadsheet,
