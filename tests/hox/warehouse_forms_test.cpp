@@ -2,6 +2,7 @@
 #include "hox/rules/substitute_register.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
+#include "platform/formats/excel.h"
 #include "schema/hox/rab_gr.h"
 #include "schema/hox/zamien.h"
 #include "schema/mag/zmp_o.h"
@@ -178,6 +179,18 @@ TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreads
     user.click("bt_save");
     EXPECT_EQ(user.column("Grid1", "Grupa"), (QStringList{"3", "5", "8"}));
     user.photograph();
+}
+
+TEST_F(WarehouseForms, AnEmptyRowOfTheGroupsSpreadsheetChangesNoGroup) {
+    using formats::Column;
+    const Path file = hox::groups_file(site.scratch(), true, 12);
+    formats::write_excel(Path(file.native() + ".xls"),
+                         {{Column::text("grupa", 3), Column::text("grupa_1", 6)}, {{"3", "4"}, {"", ""}, {"5", "6"}}});
+    hox::import_groups(ctx, store().warehouse, 12, file);
+    QStringList groups;
+    for (const hox::RabGr& row : hox::client_groups(store().warehouse, 12))
+        groups << str(row.indeks) + ":" + row.grupa_1.text();
+    EXPECT_EQ(groups, (QStringList{"3:4", "5:6"}));
 }
 
 }  // namespace vuk::test

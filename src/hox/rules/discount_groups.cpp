@@ -89,7 +89,7 @@ void import_groups(Context& ctx, const Warehouse& warehouse, int client, const P
     ctx.write([&](db::Tx& tx) {
         for (size_t at = 1; at < rows.size(); ++at) {
             const formats::Record& record = rows[at];
-            if (record.empty()) continue;
+            if (record.empty() || is_blank(record[0].text())) continue;  // a row between groups
             const int group = record[0].number().round(0).to_int();
             tx.change(stored_group(tx, warehouse, client, group), [&](RabGr& row) {
                 for (size_t kind = 0; kind < group_discounts.size(); ++kind)
