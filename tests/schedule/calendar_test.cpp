@@ -179,7 +179,8 @@ TEST_F(CalendarTest, UnderTheShowroomsCodeTheTasksComeFromItsOwnTable) {
     insert(own);
     task(test_moment.date(), "09:00", 30);  // the workshop's, which the showroom's calendar leaves out
     ctx.glob_sys = "JAQ";
-    const auto& bars = cell(page(test_moment.date(), 0), test_moment.date()).bars;
+    const auto shown = page(test_moment.date(), 0);
+    const auto& bars = cell(shown, test_moment.date()).bars;
     ASSERT_EQ(bars.size(), 1U);
     EXPECT_TRUE(bars[0].tooltip.contains("\nLis Ewa\n"));
     ctx.glob_sys = "HOX";
