@@ -77,6 +77,8 @@ private:
         // A chart is a part of its own inside its sheet.
         if (type == Begin && ++depth_ == 1) {
             require(little<quint16>(body, 0) == version_);
+            // FreeXL would take the cells of a part that no sheet entry names for another sheet's.
+            require(parts_.empty() || std::ranges::count(sheet_starts_, at_) > 0);
             parts_[at_] = {};
             return type;
         }

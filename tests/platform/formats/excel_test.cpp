@@ -97,6 +97,8 @@ TEST(Excel, RefusesTruncatedAndGarbledFiles) {
     const qsizetype number = twice.indexOf(Bytes().u16(ShortNumber).u16(10).u16(2).u16(0).data);
     twice.replace(number + 6, 2, Bytes().u16(1).data);
     EXPECT_EQ(fault(wrap_stream("Workbook", twice)), Fault::BadSpreadsheet);
+    // A second part that no sheet entry names, on which the Excel library lost memory (./check sanitize sees it).
+    EXPECT_EQ(fault((test::source_folder() / "tests/platform/formats/unnamed_part.xls").read()), Fault::BadSpreadsheet);
 
     expect_survives_garbling(sound, Fault::BadSpreadsheet, [](const QByteArray& bytes) { read_excel(bytes); });
     expect_survives_garbling(excel_97_stream(), Fault::BadSpreadsheet,
