@@ -76,7 +76,8 @@ TEST_F(PartyPicker, WalksThroughTheRowsThatHoldAText) {
 }
 
 TEST_F(PartyPicker, EntersAClientWithHisFirstContact) {
-    for (int code = 100; code < 105; ++code) add_client(code, "Kowalski");
+    for (int code = 100; const char* name : {"Kowalski", "Nowak", "Wiśniewska", "Wójcik", "Kamińska"})
+        add_client(code++, name);
     const Path exported = site.scratch() / "export";
     second_workstation().ctx.change_settings(&Settings::frst, [&](FrstSettings& s) {
         s.frst_odb = 100;
