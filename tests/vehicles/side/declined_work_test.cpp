@@ -13,8 +13,13 @@ namespace {
 struct DeclinedWork : ScreenTest {
     DeclinedWork() {
         add<Main>([](auto& card) { card.pozycja = 7, card.marka = "Astra", card.nr_rej_pl = "WX 12345"; });
-        decline([](Spady& line) { line.kod = "HAM01", line.opis_1 = "Wymiana klocków", line.jednostki = 1.5_d; });
-        decline([](Spady& line) { line.kod = "X", line.oper_mb = "42-1000", line.jedn_miary = "###"; });
+        decline([](Spady& line) {
+            line.kod = "HAM01", line.opis_1 = "Wymiana klocków hamulcowych osi przedniej", line.jednostki = 1.5_d;
+        });
+        decline([](Spady& line) {
+            line.kod = "X", line.oper_mb = "42-1000", line.jedn_miary = "###",
+            line.opis_1 = "Regulacja hamulca postojowego";
+        });
         part = decline([](Spady& line) {
             line.indeks = 501, line.nazwa = "Klocki hamulcowe", line.ilosc = 2, line.rezerwacja = 2, line.magazyn = 1;
         });
