@@ -18,6 +18,7 @@ struct Employees : ScreenTest {
             row.kod = row.kod_mech = code;
             row.imie = "Jan";
             row.nazwisko = surname;
+            row.nazwa = surname.toUpper();
             row.rodzaj = kind;
         });
     }
@@ -112,8 +113,15 @@ TEST_F(Employees, ACorrectionKeepsTheArchiveMark) {
 
 TEST_F(Employees, SetsAndRemovesAPinWithoutShowingIt) {
     add_employee(5, "Pinowy", "M");
+    for (const auto& [code, surname, kind] :
+         {std::tuple(11, "Sikora", "M"), std::tuple(12, "Mazur", "M"), std::tuple(21, "Dudek", "D")}) {
+        change(add_employee(code, surname, kind), [](Prac& row) {
+            std::tie(row.kod_poczt, row.miasto, row.adres) = std::tuple("61-001", "Poznań", "ul. Lipowa 4");
+        });
+    }
     open();
     EXPECT_EQ(user.text("pole_pin"), "niezdefiniowany");
+    user.photograph("list");
     user.click("bt_pin");
     EXPECT_EQ(user.window(), "get_pin");
     user.photograph();
