@@ -36,6 +36,13 @@ Kody change_user(Context& ctx, const Kody& account, const std::function<void(Kod
 
 }  // namespace
 
+std::optional<QString> user_full_name(const Context& ctx, const QString& login) {
+    if (is_blank(login)) return std::nullopt;
+    const auto user = ctx.table<Kody>().match(Kody::by::kody, {login.trimmed()}).first();
+    if (!user) return std::nullopt;
+    return user->imie.trimmed() + " " + user->nazwisko.trimmed();
+}
+
 db::Query<Kody> all_users(const Context& ctx) { return ctx.table<Kody>().order_by(Kody::by::kody); }
 
 std::optional<Kody> seek_user(const Context& ctx, const QString& login_start) {

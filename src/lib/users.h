@@ -6,6 +6,9 @@
 
 namespace vuk {
 
+/// "Jan Kowalski", trimmed, for the user with that login; nothing for a blank login or one that is not on the list.
+std::optional<QString> user_full_name(const Context& ctx, const QString& login);
+
 /// In login order.
 db::Query<Kody> all_users(const Context& ctx);
 /// The first user whose login begins so.

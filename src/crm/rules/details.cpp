@@ -2,9 +2,9 @@
 
 #include "lib/codes.h"
 #include "lib/parties.h"
+#include "lib/users.h"
 #include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
-#include "schema/vuk/kody.h"
 
 namespace vuk::crm {
 
@@ -73,11 +73,7 @@ QString completion_box(const Crm& record, SatisfactionShown shown) {
     return consents + "\n" + rating + "\n" + record.tresc_kon;
 }
 
-QString user_name(const Context& ctx, const QString& code) {
-    const auto user = ctx.table<Kody>().match(Kody::by::kody, {code}).first();
-    if (!user) return unknown_user;
-    return user->imie.trimmed() + " " + user->nazwisko.trimmed();
-}
+QString user_name(const Context& ctx, const QString& code) { return user_full_name(ctx, code).value_or(unknown_user); }
 
 QString history(const Context& ctx, const Crm& record) {
     QStringList lines{history_line(ctx, record.time_rej, "  Rejestrował: ", record.user_rej)};

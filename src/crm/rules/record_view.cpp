@@ -3,19 +3,16 @@
 #include "crm/rules/day_bar.h"
 #include "lib/codes.h"
 #include "lib/parties.h"
+#include "lib/users.h"
 #include "lib/vehicle_cards.h"
 #include "schema/jaq/odbiorcy.h"
-#include "schema/vuk/kody.h"
 #include "schema/vuk/zlecenia.h"
 
 namespace vuk::crm {
 
 namespace {
 
-QString user_named(const Context& ctx, const QString& code) {
-    const auto account = ctx.table<Kody>().match(Kody::by::kody, {code}).first();
-    return account ? account->imie.trimmed() + " " + account->nazwisko.trimmed() : QString(" ");
-}
+QString user_named(const Context& ctx, const QString& code) { return user_full_name(ctx, code).value_or(" "); }
 
 QString history_line(const Context& ctx, const QString& what, const QString& user, DateTime moment) {
     return what + user_named(ctx, user) + " " + moment.text() + "\n";

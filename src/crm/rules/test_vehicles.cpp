@@ -4,10 +4,10 @@
 #include "crm/rules/details.h"
 #include "lib/codes.h"
 #include "lib/showroom_rows.h"
+#include "lib/users.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
-#include "schema/vuk/kody.h"
 #include "schema/vuk/zlecenia.h"
 
 namespace vuk::crm {
@@ -28,10 +28,8 @@ QString hours(int minutes) { return QString::number(minutes / 60.0, 'f', 1); }
 
 /// "Zarejestrowano: 2026.05.12 10:30:00  Ewa Lis"; the name only when the user is known.
 QString stamp_line(const Context& ctx, const QString& caption, DateTime when, const QString& user) {
-    QString line = caption + when.text();
-    const auto known = ctx.table<Kody>().match(Kody::by::kody, {user}).first();
-    if (known && !user.trimmed().isEmpty()) line += "  " + known->imie.trimmed() + " " + known->nazwisko.trimmed();
-    return line;
+    const auto known = user_full_name(ctx, user);
+    return caption + when.text() + (known ? "  " + *known : QString());
 }
 
 }  // namespace

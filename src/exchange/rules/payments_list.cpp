@@ -2,7 +2,6 @@
 
 #include "lib/users.h"
 #include "platform/base/text.h"
-#include "schema/vuk/kody.h"
 
 namespace vuk::exchange {
 
@@ -40,11 +39,7 @@ QString payments_caption(const InvoicingBooks& books, const PaymentsOf& document
            " z dnia: " + document.date.text() + "  dla: " + name_of(books.odb, sold.platnik);
 }
 
-QString def_user(const Context& ctx, const QString& code) {
-    const std::optional<Kody> user = ctx.table<Kody>().match(Kody::by::kody, {code.trimmed()}).first();
-    if (!user || is_blank(code)) return "???";
-    return user->imie.trimmed() + " " + user->nazwisko.trimmed();
-}
+QString def_user(const Context& ctx, const QString& code) { return user_full_name(ctx, code).value_or("???"); }
 
 QString fun_usl(const InvoicingBooks& books, int katalog, const QString& code) {
     const auto found = std::ranges::find_if(books.usl, [&](const Service& service) {

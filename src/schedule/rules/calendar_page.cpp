@@ -5,10 +5,10 @@
 #include "crm/rules/day_bar.h"
 #include "lib/dates.h"
 #include "platform/base/text.h"
+#include "schedule/rules/day_rows.h"
 #include "schema/jaq/prac.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
-#include "schema/vuk/kody.h"
 
 namespace vuk::schedule {
 
@@ -17,11 +17,6 @@ namespace {
 constexpr int origin = 10;
 constexpr int week_pitch = 110;
 const QColor working_bar(255, 255, 0);
-
-QString user_name(const Context& ctx, const QString& login) {
-    const auto user = ctx.table<Kody>().match(Kody::by::kody, {login.trimmed()}).first();
-    return user ? "  " + user->imie.trimmed() + " " + user->nazwisko.trimmed() : QString();
-}
 
 std::optional<jaq::Prac> central_employee(const Context& ctx, int employee) {
     const auto file = ctx.central_employees();
@@ -43,9 +38,9 @@ QString task_tooltip(const Context& ctx, const Crm& task) {
     const auto employee = central_employee(ctx, task.pracownik);
     lines << "Pracownik: " + (employee ? employee->imie.trimmed() + "  " + employee->nazwisko.trimmed() : QString());
     lines << ""
-          << "Zarejestrowano: " + task.time_rej.text() + user_name(ctx, task.user_rej);
-    if (!task.time_akt.empty()) lines << "Potwierdzono: " + task.time_akt.text() + user_name(ctx, task.user_akt);
-    if (!task.time_upd.empty()) lines << "Korygowano: " + task.time_upd.text() + user_name(ctx, task.user_upd);
+          << "Zarejestrowano: " + task.time_rej.text() + user_names(ctx, task.user_rej);
+    if (!task.time_akt.empty()) lines << "Potwierdzono: " + task.time_akt.text() + user_names(ctx, task.user_akt);
+    if (!task.time_upd.empty()) lines << "Korygowano: " + task.time_upd.text() + user_names(ctx, task.user_upd);
     return lines.join(u'\n') + "\n";
 }
 

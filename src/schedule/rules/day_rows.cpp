@@ -2,11 +2,11 @@
 
 #include "crm/rules/day_bar.h"
 #include "lib/showroom_rows.h"
+#include "lib/users.h"
 #include "lib/vehicle_cards.h"
 #include "lib/visits.h"
 #include "platform/base/text.h"
 #include "schema/jaq/pojazdy.h"
-#include "schema/vuk/kody.h"
 
 namespace vuk::schedule {
 
@@ -22,9 +22,8 @@ std::vector<Schedul> column_bookings(const Context& ctx, int number, Date day) {
 }
 
 QString user_names(const Context& ctx, const QString& login) {
-    if (login.trimmed().isEmpty()) return {};
-    const auto user = ctx.table<Kody>().match(Kody::by::kody, {login.trimmed()}).first();
-    return user ? "  " + user->imie.trimmed() + " " + user->nazwisko.trimmed() : QString();
+    const auto known = user_full_name(ctx, login);
+    return known ? "  " + *known : QString();
 }
 
 namespace {
