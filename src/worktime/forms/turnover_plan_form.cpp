@@ -1,6 +1,6 @@
 // "Planowane obroty doradców": each adviser's monthly turnover plan beside what was invoiced, for a year and the year
 // before.
-#include "schema/vuk/prac.h"
+#include "lib/parties.h"
 #include "worktime/forms/panes.h"
 #include "worktime/forms/plan_panel.h"
 #include "worktime/rules/turnover_plans.h"
@@ -93,16 +93,11 @@ private:
 
     void show(int code) {
         shown_code_ = code;
-        who_ = code == all_advisers ? QString("wszyscy doradcy") : employee_name(code);
+        who_ = code == all_advisers ? QString("wszyscy doradcy") : employee_name(ctx, code);
         before_ = turnover_block(rows_, code, year_ - 1);
         chosen_ = turnover_block(rows_, code, year_);
         const Decimal maximum = code == all_advisers ? maxima_.all : maxima_.one;
         show_bars(chart_, chart_bars(chosen_.plan, chosen_.realised, maximum, 0));
-    }
-
-    QString employee_name(int code) const {
-        const auto employee = ctx.table<Prac>().match(Prac::by::prac1, {code}).first();
-        return employee ? employee->imie.trimmed() + " " + employee->nazwisko.trimmed() : QString();
     }
 
     void recount() {
