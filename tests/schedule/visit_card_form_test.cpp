@@ -4,6 +4,7 @@
 #include "orders/editor/editor_site.h"
 #include "schema/vuk/aks_list.h"
 #include "schema/vuk/aks_part.h"
+#include "schema/vuk/kontakty.h"
 #include "schema/vuk/schedul.h"
 #include "screens/schedule.h"
 
@@ -23,6 +24,15 @@ struct VisitCardForm : EditorScreen {
         row.klient = 501;
         row.oznaczenie = "WA 12345";
         row.opis = "przegląd";
+        std::tie(row.osoba, row.tel_osoba, row.time_stamp) =
+            std::tuple("Wiśniewski Jan", "601 200 300", "20260310090000");
+    });
+    // The contact person that the booking was made with.
+    Kontakty contact = add<Kontakty>([](Kontakty& person) {
+        std::tie(person.rodzaj, person.kod, person.nazwisko, person.imie) = std::tuple("O", 501, "Wiśniewski", "Jan");
+        std::tie(person.kod_poczt, person.miasto, person.adres) = std::tuple("05-500", "Piaseczno", "ul. Dworcowa 12");
+        std::tie(person.komorka, person.e_mail) = std::tuple("601 200 300", "jan.wisniewski@poczta.example");
+        person.time_rej = DateTime(Date(2026, 3, 10), 9);
     });
     Schedul release = add<Schedul>([](Schedul& row) {
         row.wizyta = "2026031512345";
