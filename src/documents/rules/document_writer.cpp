@@ -1,6 +1,7 @@
 #include "documents/rules/document_writer.h"
 
 #include "lib/numbers.h"
+#include "lib/parties.h"
 #include "lib/texts.h"
 #include "platform/base/text.h"
 #include "schema/vuk/odbiorcy.h"
@@ -65,7 +66,7 @@ Obroty document_row(const OrderLine& line, int vehicle_card) {
 }
 
 void note_sale_to_buyer(const Context& ctx, db::Tx& tx, int buyer, int points) {
-    const auto client = ctx.table<Odbiorcy>().match(Odbiorcy::by::odbior1, {buyer}).first();
+    const auto client = find_client(ctx, buyer);
     if (!client) return;
     tx.change(*client, [&](Odbiorcy& row) {
         row.data_opr = ctx.today();

@@ -1,6 +1,6 @@
 // "Grupy rabatowe" and "Grupy narzutów": a client's discount and mark-up groups, with their export to a spreadsheet.
 #include "hox/rules/discount_groups.h"
-#include "schema/vuk/odbiorcy.h"
+#include "lib/parties.h"
 #include "screens/hox.h"
 #include "screens/screen.h"
 
@@ -17,7 +17,7 @@ public:
           client_(client),
           folder_(ctx.user.has_folder) {
         if (discounts_ && client != 0) {
-            const auto buyer = ctx.table<Odbiorcy>().match(Odbiorcy::by::odbior1, {client}).first();
+            const auto buyer = find_client(ctx, client);
             set_title("Grupy rabatowe - klient [" + str(client) + "]  -  " + (buyer ? buyer->nazwa.trimmed() : ""));
         }
         set_up_list();

@@ -1,5 +1,6 @@
 #include "schedule/rules/client_lookup.h"
 
+#include "lib/parties.h"
 #include "lib/texts.h"
 #include "platform/base/text.h"
 #include "registers/rules/search_keys.h"
@@ -31,10 +32,6 @@ int leading_number(const QString& text) {
 bool has_letter(const QString& text) {
     return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
-}
-
-std::optional<Odbiorcy> client(const Context& ctx, int code) {
-    return ctx.table<Odbiorcy>().match(Odbiorcy::by::odbior1, {code}).first();
 }
 
 void add_choice(const Context& ctx, ClientSearch& found, int code) {
@@ -140,12 +137,12 @@ ClientSearch find_clients(Context& ctx, const QString& typed) {
 }
 
 QString client_short_name(const Context& ctx, int code) {
-    const auto found = client(ctx, code);
+    const auto found = find_client(ctx, code);
     return found ? found->nazwa.trimmed() : QString();
 }
 
 QString client_summary(const Context& ctx, int code, const QString& sought) {
-    const Odbiorcy shown = client(ctx, code).value_or(Odbiorcy{});
+    const Odbiorcy shown = find_client(ctx, code).value_or(Odbiorcy{});
     QString text = "[" + strzero(code, 6) + "]\n" + shown.nazwa_1.trimmed() + "\n" + shown.nazwa_2.trimmed() + "\n" +
                    shown.nazwa_3.trimmed() + " " + shown.nazwa_4.trimmed() + "\nNIP: " + shown.nip.trimmed() + "\n";
     if (!shown.info.trimmed().isEmpty()) text += "INFO: \n" + shown.info.trimmed() + "\n";
@@ -157,13 +154,13 @@ QString client_summary(const Context& ctx, int code, const QString& sought) {
 }
 
 QString client_note(const Context& ctx, int code) {
-    const auto found = client(ctx, code);
+    const auto found = find_client(ctx, code);
     return found ? found->info : QString();
 }
 
 void save_client_note(Context& ctx, int code, const QString& note) {
     ctx.write([&](db::Tx& tx) {
-        const auto found = client(ctx, code);
+        const auto found = find_client(ctx, code);
         if (!found) throw Refusal("Nie ma już kontrahenta nr " + str(code) + "...", "Nic z tego...");
         tx.change(*found, [&](Odbiorcy& row) { row.info = note; });
     });
