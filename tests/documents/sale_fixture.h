@@ -85,7 +85,8 @@ public:
         return line;
     }
 
-    hox::Wplaty add_advance(int client, Decimal amount, const QString& status = "NEW", const QString& currency = {}) {
+    hox::Wplaty add_advance(int client, Decimal amount, const QString& status = "NEW",
+                            const QString& currency = "PLN") {
         return add<hox::Wplaty>([&](hox::Wplaty& row) {
             row.typ_kontr = "O";
             row.kontrahent = client;
