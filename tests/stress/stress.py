@@ -92,10 +92,10 @@ class Run:
             process.wait()
 
 
-def check(program, root):
+def check(program, root, quiet=False):
     result = subprocess.run([program, "check", root], capture_output=True, text=True)
     misses = [line for line in result.stderr.splitlines() if line.startswith("MISS")]
-    for line in misses[:40]:
+    for line in [] if quiet else misses[:40]:
         print(line, file=sys.stderr)
     figures = {}
     for line in result.stdout.splitlines():
@@ -135,6 +135,45 @@ def phase(name, program, root, workers, kills, seconds, restarts, server=None, s
     return figures, misses
 
 
+# Faults made by hand in a copy of a checked site, each with the figure that the checker must then raise: a checker
+# that passes every site would let the whole run pass.
+FAULTS = [
+    ("numbers_twice", "win_vuk/dane", "update faktury set faktura = faktura - 1 where num_ewid = (select max(num_ewid) "
+     "from faktury where magazyn = 0 and faktura > 1 and rok = {year} and opis = 'S-P' and rodzaj = 'V')"),
+    ("orders_twice", "win_vuk/dane", "update zlecenia set zlecenie = (select min(zlecenie) from zlecenia) "
+     "where recno = (select max(recno) from zlecenia)"),
+    ("headers_off", "win_vuk/dane", "update faktury set wartosc = wartosc + 0.01 where num_ewid = {document}"),
+    ("stock_off", "win_hox/dane/MAG_01", "update magazyn set stan = stan + 1 where indeks = "
+     "(select min(indeks) from magazyn)"),
+    ("settled_twice", "win_vuk/dane", "update faktury set zal_kwt = zal_kwt + 1 where num_ewid = {document}"),
+    ("lost", "win_vuk/dane", "delete from faktury where num_ewid = {document}"),
+]
+
+
+def prove_checker(program, root):
+    """Breaks each invariant in a copy of the site at `root`; returns how many of the faults went unreported."""
+    command = os.path.join(os.path.dirname(program), "vuk-cmd")
+    logged = [line.split() for log in glob.glob(os.path.join(root, "logs", "*.log")) for line in open(log)]
+    documents = [words for words in logged if len(words) == 5 and words[0] == "document" and "/S-" in words[3]]
+    if not documents:
+        print("stress: no worker logged a document, so the checker cannot be tried", file=sys.stderr)
+        return 1
+    values = {"document": documents[0][1], "year": documents[0][3].split("/")[1]}
+    unreported = 0
+    for figure, data, statement in FAULTS:
+        copy = root + ".broken"
+        shutil.rmtree(copy, ignore_errors=True)
+        shutil.copytree(root, copy, symlinks=True)
+        subprocess.run([command, "--data", os.path.join(copy, data), "sql", statement.format(**values)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        figures, _ = check(program, copy, quiet=True)
+        if int(figures.get(figure, 0)) == 0:
+            print(f"MISS the checker did not see {figure} after: {statement.format(**values)}", file=sys.stderr)
+            unreported += 1
+        shutil.rmtree(copy, ignore_errors=True)
+    return unreported
+
+
 WORST = ["numbers_missing", "numbers_twice", "orders_twice", "headers_off", "stock_off", "settled_twice", "lost"]
 
 
@@ -170,6 +209,8 @@ def main():
                                 seed=arguments.seed)
         phases.append((f"sqlite x{workers}", figures))
         misses += missed
+        if arguments.short and missed == 0:
+            misses += prove_checker(program, os.path.join(folder, "sqlite"))
         server_folder = os.path.join(folder, "server")
         os.mkdir(server_folder)
         server = Server(server_folder)
