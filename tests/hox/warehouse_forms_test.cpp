@@ -79,6 +79,9 @@ TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     user.type("pole_kod_z", "A2");
     EXPECT_EQ(user.text("pole_naz_z"), "Część 2");
     user.click("bt_kz2");
+    user.type("pole_kz1", "OE-1");
+    user.type("pole_dost", "2");
+    user.type("pole_cena", "38");  // whole złoty
     user.click("bt_add");
     const auto pairs = [&] {
         QStringList all;
