@@ -1,6 +1,7 @@
 // The sample workshop's visits: a few a day from the day before yesterday on, booked at an adviser and on a work
 // place, some confirmed, some called off, and the first ones of the open orders linked to their visit.
 #include "lib/visits.h"
+#include "lib/parties.h"
 #include "lib/vehicle_cards.h"
 #include "sample/steps.h"
 
@@ -18,6 +19,7 @@ struct Booked {
     QString code;
     Main card;
     int client = 0;
+    QString client_name;  ///< as the booking form writes it
     QString request;
     DateTime registered;
 };
@@ -29,7 +31,7 @@ Schedul visit_row(const Booked& visit, int column, const QString& kind, int star
     row.czas = minutes;
     row.pracownik = column;
     row.klient = visit.client;
-    row.kln_opis = QString("Klient %1").arg(visit.client);
+    row.kln_opis = visit.client_name;
     row.pozycja = visit.card.pozycja;
     row.poj_opis = vehicle_description(visit.card);
     row.oznaczenie = visit.card.nr_rej_pl;
@@ -63,8 +65,15 @@ void add_visits(Sample& sample) {
                 const auto card = find_vehicle(ctx, card_number);
                 if (!card) continue;
                 const DateTime registered = DateTime(day - 3, 9, 0) + 97 * count;
-                const Booked visit{
-                    day, new_visit_code(registered), *card, client_of(*card), sample.dice.pick(requests), registered};
+                const int client = client_of(*card);
+                const Odbiorcy named = find_client(ctx, client).value_or(Odbiorcy());
+                const Booked visit{day,
+                                   new_visit_code(registered),
+                                   *card,
+                                   client,
+                                   named.nazwa_1.trimmed() + " " + named.nazwa_2.trimmed(),
+                                   sample.dice.pick(requests),
+                                   registered};
                 const int start = (7 + 2 * n) * 60 + 10 * sample.dice.between(0, 2);
                 const int length = 60 * sample.dice.between(1, 4);
                 const int adviser = 1001 + n % advisers;
