@@ -1,9 +1,11 @@
 // The sample workshop's visits: a few a day from the day before yesterday on, booked at an adviser and on a work
-// place, some confirmed, some called off, and the first ones of the open orders linked to their visit.
+// place, some confirmed, some called off, and the first ones of the open orders linked to their visit; and the working
+// hours of the places and the advisers.
 #include "lib/visits.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
 #include "sample/steps.h"
+#include "schedule/rules/working_hours.h"
 
 namespace vuk::sample {
 
@@ -43,6 +45,17 @@ Schedul visit_row(const Booked& visit, int column, const QString& kind, int star
     return row;
 }
 
+/// The work places and the advisers work from Monday to Friday, from a week ago for six weeks, so that the day views
+/// show what is left of each one's day.
+void add_working_hours(Context& ctx, const std::vector<int>& places, int advisers) {
+    schedule::HoursAnswer week{.from = "07:00", .to = "15:00", .days = 42};
+    for (const int place : places) schedule::save_column_hours(ctx, ctx.today() - 7, place, week);
+    week.from = "08:00";
+    week.to = "16:00";
+    for (int adviser = 1001; adviser < 1001 + advisers; ++adviser)
+        schedule::save_column_hours(ctx, ctx.today() - 7, adviser, week);
+}
+
 }  // namespace
 
 void add_visits(Sample& sample) {
@@ -54,6 +67,7 @@ void add_visits(Sample& sample) {
     const int advisers = std::clamp(settings.grf_dor[1], 1, 8);
     const std::vector<Zlecenia> orders = open_orders(ctx).limit(3).all();
     if (places.empty()) return;
+    add_working_hours(ctx, places, advisers);
     ctx.write([&](db::Tx& tx) {
         int count = 0;
         for (int offset = -2; offset <= 6; ++offset) {

@@ -1,5 +1,6 @@
 #include "platform/ui/focus.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QLayout>
 #include <QRadioButton>
@@ -29,6 +30,8 @@ void collect(QWidget* widget, std::vector<QWidget*>& order) {
     } else if (auto* area = qobject_cast<QScrollArea*>(widget)) {
         collect(area->widget(), order);
     } else if (widget->layout()) {
+        // A button may hold a layout of its own, such as a second line of text in a large button.
+        if (qobject_cast<QAbstractButton*>(widget)) order.push_back(widget);
         collect(widget->layout(), order);
     } else {
         order.push_back(widget);

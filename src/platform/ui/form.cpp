@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -16,6 +17,7 @@ namespace {
 
 std::function<void(const Predicate&)> test_waiter;
 std::vector<Form*> modeless;
+int forms_opened = 0;
 
 }  // namespace
 
@@ -34,6 +36,7 @@ void Form::refresh() {
 void Form::open(QWidget* over) {
     if (db::in_transaction()) throw Failure(Fault::Internal, "Okno " + objectName() + " otwierane w trakcie zapisu.");
     accepted_ = closed_ = false;
+    ++forms_opened;
     refresh();
     if (QLayout* content = QWidget::layout()) content->setContentsMargins(10, 10, 10, 10);
 
@@ -57,6 +60,7 @@ void Form::open(QWidget* over) {
 
 bool Form::run() {
     QWidget* over = acting_window();
+    const QPointer<QWidget> beneath(over);
     setWindowFlag(Qt::Dialog);
     setWindowModality(over ? Qt::WindowModal : Qt::ApplicationModal);
     open(over);
@@ -75,6 +79,9 @@ bool Form::run() {
         stop_waiting_ = nullptr;
     }
     if (!closed_) finish();  // the program is ending
+    // The keyboard goes back to the window beneath, unless the closing opened another one. Left to itself, a window
+    // manager may give it to any window of the program.
+    if (beneath && beneath->isVisible() && !opened_while_closing_) beneath->activateWindow();
     return accepted_;
 }
 
@@ -86,7 +93,9 @@ void Form::accept() {
 void Form::finish() {
     if (std::exchange(closed_, true)) return;
     hide();
+    const int opened_before = forms_opened;
     run_action(this, [this] { closed(); });
+    opened_while_closing_ = forms_opened != opened_before;
     if (stop_waiting_) stop_waiting_();
 }
 

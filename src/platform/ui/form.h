@@ -51,6 +51,7 @@ private:
     QSize wanted_size_;
     bool accepted_ = false;
     bool closed_ = false;
+    bool opened_while_closing_ = false;
     Action stop_waiting_;
 };
 

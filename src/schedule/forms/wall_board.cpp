@@ -25,22 +25,24 @@ public:
         view_.on_maximise = [this] { maximise(); };
         view_.on_background = [this] { rebuild(); };
         shortcut(QKeySequence(Qt::Key_Minus), [this] { close(); });
+        if (whole_screen_) {
+            view_.maximised = true;
+            setWindowState(Qt::WindowFullScreen);
+        }
     }
 
     const BoardPicture& picture() const { return view_.picture(); }
 
 private:
-    void opened() override {
-        if (whole_screen_) maximise();
-        rebuild();
-    }
+    void opened() override { rebuild(); }
     void closed() override { screens::quit_program(ctx); }
 
     void maximise() {
         if (view_.maximised) return;
         view_.maximised = true;
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        showMaximized();
+        // The whole screen has no title bar. Changing the window's flags instead would make it a new window, which a
+        // window manager may leave at its old size.
+        showFullScreen();
     }
 
     void rebuild() {

@@ -245,6 +245,26 @@ TEST_F(FormKit, AFailureReachesTheHandlerAndNoWindowOpensInATransaction) {
     EXPECT_EQ(fault, Fault::Internal);
 }
 
+TEST(FormFocus, TabReachesAButtonThatHoldsALayout) {
+    struct Tiles : ui::Form {
+        Tiles() : Form("kit_tiles", "Kafelki") {
+            ui::Button& tile = button("bt_tile", "Serwis\n\n", [] {});
+            auto* inside = new QVBoxLayout(tile.widget());
+            inside->addWidget(new QLabel("system obsługi"));
+            layout(Column{field("name", name), tile, Buttons{cancel_button()}});
+        }
+        QString name;
+    };
+    Driver user;
+    user.start([] { Tiles().run(); });
+    user.focus("name");
+    user.press("Tab");
+    EXPECT_EQ(user.focused(), "bt_tile");
+    user.press("Tab");
+    EXPECT_EQ(user.focused(), "bt_cancel");
+    user.press("Esc");
+}
+
 TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     Driver user;
     user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });
