@@ -112,14 +112,17 @@ picture board
 click 1277 23 # "KONIEC PRACY"
 finish
 
-# The time clock, from the menu by mouse: a mechanic types his card and starts on order 4.
+# The time clock, from the menu by mouse: a mechanic types his card and starts on order 4. The sample's mechanics are
+# busy at some hours of the day, and the terminal lets nobody start before he has ended his other work.
 start
 click 309 143 # "Czas pracy"
 eventually "the terminal" in_front 'Rejestracja rzeczywistego czasu'
-scan 00000116 # his card
-scan 4        # the order
-scan 1        # its first operation
-eventually "the registration" clocked 4 11
+mechanic=$(sql "select kod from prac where kod between 11 and 18 and kod not in
+                (select mechanik from lista_zl where stop = '' and zlecenie < 999000) order by kod" | sed -n 2p | tr -d ' ')
+scan "000$(printf %04d "$mechanic")0" # his card; the terminal reads no check digit
+scan 4                                # the order
+scan 1                                # its first operation
+eventually "the registration" clocked 4 "$mechanic"
 picture terminal
 keys alt+x
 finish
