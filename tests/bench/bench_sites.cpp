@@ -81,9 +81,9 @@ Path build_site(Engine engine, Size size) {
         qInfo("%s %s: %5.0f s  %s", name_of(engine), name_of(size), seconds, qPrintable(step));
     };
     sample::new_sample_site(root, options);
-    // Until the server has looked at the new rows, its plans suit empty tables: a page of a list cost twenty times
-    // as much on the large site in the first minutes.
-    if (engine == Engine::Postgres) run_psql("ANALYZE", kept_database(size));
+    // Until the server has looked at the new rows, its plans suit empty tables (a page of a list cost twenty times as
+    // much on the large site in the first minutes), and every first read of a page also writes it.
+    if (engine == Engine::Postgres) run_psql("VACUUM ANALYZE", kept_database(size));
     options.progress("gotowe");
     (folder / "ready").write("");
     return root;

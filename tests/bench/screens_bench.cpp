@@ -1,8 +1,10 @@
 // The screens of a working day must cost no more on a large dealer's site than twice what they cost on a site a
 // hundredth of its size. Each is worked through the real forms, on both engines.
 #include "lib/vehicle_cards.h"
+#include "lib/warehouse.h"
 #include "measuring.h"
 #include "platform/ui/ending.h"
+#include "schema/hox/cennik.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/zlecenia.h"
 #include "screens/documents.h"
@@ -18,13 +20,15 @@ namespace vuk::test {
 namespace {
 
 constexpr double worst_ratio = 2;
-constexpr int rounds = 9;
+constexpr int rounds = 15;
 
 /// A workstation on one of the two sites.
 struct Desk {
     Desk(Engine engine, Size size) : site(bench_site(engine, size)), station(site) {
         station.ctx.user.has_prac = 0;  // no task list comes first
         cards = station.ctx.table<Main>().record_count();
+        orders = station.ctx.table<Zlecenia>().record_count();
+        items = require_warehouse(station.ctx).table<hox::Cennik>().record_count();
         // Those that nobody has open.
         for (Zlecenia& order : station.ctx.table<Zlecenia>().order_by(Zlecenia::by::zlec4).limit(50).all())
             if (order.edycja.trimmed().isEmpty()) open_orders.push_back(std::move(order));
@@ -32,7 +36,7 @@ struct Desk {
 
     const Site& site;
     Workstation station;
-    int cards;
+    int cards, orders, items;
     std::vector<Zlecenia> open_orders;
 };
 
@@ -85,13 +89,32 @@ QString sought(Desk& desk, int round) {
     return find_vehicle(desk.station.ctx, card).value().nr_rej_pl.trimmed().left(5);
 }
 
-double searching(Desk& desk, int round) {
-    show_page(screens::vehicles_page(desk.station.ctx));
-    const QString text = sought(desk, round);
-    bench_user().type("pole_seek", text.chopped(1));
+/// The last key of `text`, typed into a search field of the page.
+double keystroke(std::unique_ptr<MainPage> page, const QString& field, const QString& text) {
+    show_page(std::move(page));
+    bench_user().type(field, text.chopped(1));
     const double time = milliseconds_of([&] { bench_user().keys(text.right(1)); });
     close_all_windows();
     return time;
+}
+
+double searching_vehicles(Desk& desk, int round) {
+    return keystroke(screens::vehicles_page(desk.station.ctx), "pole_seek", sought(desk, round));
+}
+
+/// The beginning of an item's name, or something that no item begins with.
+double searching_prices(Desk& desk, int round) {
+    const auto items = require_warehouse(desk.station.ctx).table<hox::Cennik>();
+    const int index = 1 + int(qint64(round) * 7919 % std::max(1, desk.items));
+    const auto item = items.match(hox::Cennik::by::cennik1, {index}).first();
+    const QString text = round % 2 || !item ? QString("QQ9") : item->nazwa.trimmed().left(6);
+    return keystroke(screens::store_page(desk.station.ctx), "pole_seek", text);
+}
+
+/// An order's number in the sales archive.
+double searching_documents(Desk& desk, int round) {
+    const int order = 30 + int(qint64(round) * 7919 % std::max(1, desk.orders - 40));
+    return keystroke(screens::archive_page(desk.station.ctx), "pole_zlc", QString::number(order));
 }
 
 double paging_vehicles(Desk& desk, int round) {
@@ -178,7 +201,9 @@ void compare(benchmark::State& state, Engine engine, const std::string& name, Ta
 const bool registered = [] {
     const std::pair<const char*, Task> tasks[] = {
         {"start", starting},
-        {"search_key", searching},
+        {"search_vehicles", searching_vehicles},
+        {"search_prices", searching_prices},
+        {"search_documents", searching_documents},
         {"page_of_vehicles", paging_vehicles},
         {"page_of_clients", paging_clients},
         {"page_of_documents", paging_documents},
