@@ -37,7 +37,7 @@ public:
         });
     }
 
-    /// Item 7 is named "Część 7" and has the part number "A7".
+    /// Item 7 is named "Część 7", has the part number "A7" and is sold by the piece.
     hox::Cennik add_goods(const Goods& goods, int slot = 1) {
         mag::Magazyn stock;
         stock.indeks = goods.index;
@@ -50,6 +50,7 @@ public:
         item.indeks = goods.index;
         item.nazwa = "Część " + QString::number(goods.index);
         item.kod_prod = "A" + QString::number(goods.index);
+        item.jedn_miary = "szt";
         item.vat = goods.vat;
         item.status_1 = goods.status;
         item.marza_2 = goods.own_margin;
