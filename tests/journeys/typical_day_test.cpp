@@ -5,6 +5,7 @@
 #include "lib/barcodes.h"
 #include "lib/codes.h"
 #include "lib/document_lines.h"
+#include "platform/base/code_page.h"
 #include "sample/sample_site.h"
 #include "schedule/forms/board_view.h"
 #include "schedule/rules/wall_board.h"
@@ -90,10 +91,20 @@ public:
         user.wait(600ms);
     }
 
+    /// Whether the open-order list that the workshop's tablets read names the order.
+    bool tablets_list_the_order() const {
+        const Path list = tablets_folder / "zlecenia.txt";
+        if (!list.is_file()) return false;
+        const QString line_start = str(order_number, 6) + "|";
+        const QStringList lines = decode(list.read()).split("\r\n");
+        return std::ranges::any_of(lines, [&](const QString& line) { return line.startsWith(line_start); });
+    }
+
     Zlecenia order() const { return ctx.table<Zlecenia>().where(&Zlecenia::zlecenie, order_number).require(); }
 
     int order_number = 0;
     int invoice_id = 0;
+    Path tablets_folder = (site.scratch() / "tablets").make_folder();
 
     mag::Magazyn stock_of(int index) const {
         return store().table<mag::Magazyn>().where(&mag::Magazyn::indeks, index).require();
@@ -139,6 +150,10 @@ void TypicalDay<on_postgres>::book_the_visit() {
 template <bool on_postgres>
 void TypicalDay<on_postgres>::open_the_order() {
     ctx.clock.set(DateTime(ctx.today(), 11, 5));
+    ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
+        link.con_lok = 1;
+        link.con_pth = tablets_folder.native();
+    });
     const int last_order = ctx.table<Zlecenia>().max(&Zlecenia::zlecenie);
     const Decimal free_stock = stock_of(1).stan_dp;
     user.start([&] { screens::main_window(ctx); });
@@ -181,6 +196,7 @@ void TypicalDay<on_postgres>::open_the_order() {
     user.click("bt_save");  // leaves the editor, which prints the order's papers
     ASSERT_EQ(user.window(), "zlec_drk");
     EXPECT_EQ(fresh(opened).edycja, "");
+    EXPECT_TRUE(tablets_list_the_order());
     user.click("bt_dr");
     ASSERT_TRUE(prints.layouts().contains("zlec_drk"));
     EXPECT_TRUE(prints.all().front().text.contains(QString::number(order_number)));
@@ -280,6 +296,7 @@ void TypicalDay<on_postgres>::close_the_order() {
     EXPECT_EQ(user.window(), "main");
     EXPECT_EQ(order().edycja, "");
     EXPECT_EQ(board_row(), -1);
+    EXPECT_FALSE(tablets_list_the_order());
 }
 
 template <bool on_postgres>
