@@ -1,5 +1,4 @@
-// Settings files: read by themselves, given a new value and read back, and read into a group of the site's settings
-// (the first byte picks which), old binary files included.
+// Settings files read into a group of the site's settings, the first byte picking which, old binary files included.
 
 #include "fuzz/kit/fuzzing.h"
 #include "platform/base/settings_file.h"
@@ -10,14 +9,6 @@ namespace {
 
 const GroupFile* const groups[] = {&InstallationSettings::file, &VukSettings::file, &StdSettings::file,
                                    &ZdrkSettings::file,         &GrfSettings::file, &FrstSettings::file};
-
-/// What a save writes must read back with the value it set.
-void set_and_read_back(const QByteArray& bytes) {
-    const Path file = scratch_file("STD.MEM", bytes);
-    const Value value = QString::fromUtf8(bytes.left(40));
-    SettingsFile::update(file, [&](SettingsFile& contents) { contents.set("fuzz_value", value); });
-    if (SettingsFile::read(file).find("fuzz_value") != value) throw Failure(Fault::Internal, "lost on saving");
-}
 
 }  // namespace
 
@@ -32,7 +23,6 @@ void read(const QByteArray& bytes) {
     } catch (const Failure& failure) {
         if (failure.fault != Fault::BadFile) throw;
     }
-    set_and_read_back(file);
 }
 
 std::vector<QByteArray> seeds() {

@@ -6,12 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lib/login.h"
-#include "lib/new_site.h"
-#include "lib/settings/loading.h"
-#include "platform/os/secrets.h"
-#include "schema/vuk/kody.h"
-
 namespace vuk::fuzz {
 
 namespace {
@@ -21,26 +15,6 @@ void write_seeds(const QString& folder) {
     int number = 0;
     for (const QByteArray& seed : seeds()) (target / QString("seed%1").arg(++number, 3, 10, QChar(u'0'))).write(seed);
     std::printf("%d seeds in %s\n", number, qPrintable(folder));
-}
-
-std::unique_ptr<Context> make_site() {
-    const Path root = (scratch() / "site").make_folder();
-    const Path machine = (scratch() / "machine").make_folder();
-    (machine / "drives/c").make_folder();
-    auto ctx =
-        std::make_unique<Context>(Folders{new_site(root), (machine / "program").make_folder(), machine / "drives"});
-    ctx->clock.set(DateTime(Date(2026, 3, 16), 10, 0));
-    load_settings(*ctx);
-    Kody admin;
-    admin.kod = "ADM";
-    admin.imie = "Adam";
-    admin.nazwisko = "Nowak";
-    admin.pasword = os::password_digest("ADMIN", os::WorkFactor::Cheap);
-    admin.acc_mod = "ADSZKLBMRGO";
-    admin.nr_prac = admin.nr_dor = admin.kasa = 1;
-    ctx->write([&](db::Tx& tx) { tx.insert(ctx->table<Kody>(), admin); });
-    log_in(*ctx, admin);
-    return ctx;
 }
 
 }  // namespace
@@ -74,11 +48,6 @@ Path scratch_file(const QString& name, const QByteArray& bytes) {
     const Path file = scratch() / name;
     file.write(bytes);
     return file;
-}
-
-Context& site() {
-    static const std::unique_ptr<Context> ctx = make_site();
-    return *ctx;
 }
 
 }  // namespace vuk::fuzz
