@@ -34,6 +34,11 @@ TEST_F(WarehouseForms, ShowAnItemsStockInEveryStore) {
         const Store second = open_mag(ctx, first.warehouse, 2);
         tx.remove(second.table<mag::Magazyn>().where(&mag::Magazyn::indeks, 1).require());
     });
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) {
+        for (const auto& [slot, number, name] : {std::tuple(2, 2, "Akcesoria"), std::tuple(3, 5, "Filia Piaseczno")}) {
+            std::tie(link.hox_p[slot], link.hox_m[slot], link.hox_n[slot]) = std::tuple(link.hox_p[1], number, name);
+        }
+    });
     user.start([&] { screens::pok_stany(ctx, 1); });
     EXPECT_EQ(user.text("pole_info"), "[1]   A1   Część 1");
     EXPECT_EQ(user.column("Grid1", "Magazyn"), (QStringList{"1", "2", "5"}));
