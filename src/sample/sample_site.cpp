@@ -28,7 +28,6 @@ constexpr Step steps[] = {
     {"CRM", add_crm},
     {"akcje serwisowe", add_campaigns},
     {"magazyn", add_store_link},
-    {"godziny pracy", add_working_hours},
 };
 
 void fill(const Path& data_folder, const Options& options) {

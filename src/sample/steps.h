@@ -44,7 +44,6 @@ void add_sales(Sample& sample);
 void add_visits(Sample& sample);
 void add_crm(Sample& sample);
 void add_campaigns(Sample& sample);
-void add_working_hours(Sample& sample);
 /// Only on request: years of closed orders and their documents, for a site of a large dealer's size.
 void add_history(Sample& sample);
 
