@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "kit/base/testing.h"
+#include "measuring.h"
 #include "platform/base/text.h"
 #include "platform/db/maintenance.h"
 #include "platform/ui/grid.h"
@@ -107,9 +108,10 @@ void lazy_grid(benchmark::State& state) {
                 on_small.push_back(milliseconds(task, small, round));
                 on_large.push_back(milliseconds(task, large, round));
             }
-            const double ratio = median(on_large) / median(on_small);
+            const double ratio = median(on_large) / std::max(median(on_small), 0.001);
             state.counters[name + "_ms"] = median(on_large);
             state.counters[name + "_ratio"] = ratio;
+            test::note_figure("lazy_grid_" + name + "/large:small", ratio, worst_ratio);
             if (ratio > worst_ratio) misses += QString("%1 costs %2 times as much; ").arg(name.c_str()).arg(ratio);
         }
     }
