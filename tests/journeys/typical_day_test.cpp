@@ -124,7 +124,11 @@ void TypicalDay<on_postgres>::book_the_visit() {
     ASSERT_FALSE(marks().contains(van.nr_rej_pl));
     const int booked_before = ctx.table<Schedul>().count();
 
-    user.start([&] { screens::new_wizyt(ctx, {ctx.today(), adviser, "00:00", 0, "D", "A"}); });
+    user.start([&] { screens::rob_rezerw(ctx, ctx.today(), "A"); });
+    ASSERT_EQ(user.window(), "pok_rez");
+    user.click("bt_dodaj");
+    ASSERT_EQ(user.window(), "new_wizyt");
+    user.click("bs1");    // the first adviser
     user.click("ch_in");  // a new visit's code, before the vehicle, which a new code clears
     user.click("bt_h11");
     user.click("bt_p30");
@@ -134,6 +138,8 @@ void TypicalDay<on_postgres>::book_the_visit() {
     user.type("pole_opis1", "Hałas z przedniego zawieszenia, wymiana oleju");
     user.click("bt_zap");
     EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(user.window(), "pok_rez");
+    user.press("Esc");
     EXPECT_EQ(user.window(), "vuk_t");
     const auto rows = ctx.table<Schedul>().all();
     ASSERT_EQ(rows.size(), booked_before + 1u);
