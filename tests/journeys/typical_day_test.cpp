@@ -21,7 +21,6 @@
 #include "schema/vuk/rezerw.h"
 #include "schema/vuk/schedul.h"
 #include "schema/vuk/zlecenia.h"
-#include "screens/crm.h"
 #include "screens/mainwin.h"
 #include "screens/orders.h"
 #include "screens/schedule.h"
@@ -310,7 +309,11 @@ void TypicalDay<on_postgres>::call_the_client() {
     ctx.clock.set(DateTime(ctx.today() + 3, 9, 10));
     const Crm task =
         ctx.table<Crm>().where(&Crm::kategoria, CrmCategory::FollowUp).where(&Crm::kontrahent, client).require();
-    user.start([&] { screens::crm_proc(ctx, ctx.today()); });
+    user.start([&] { screens::main_grafik(ctx, true); });
+    ASSERT_EQ(user.window(), "sched");
+    user.click("Command5");    // "przełącz na CRM"
+    user.click("bt_pok_day");  // today's tasks
+    ASSERT_EQ(user.window(), "crm2");
     user.click("ch_new");
     const auto row = [&] {
         return static_cast<int>(
@@ -331,6 +334,8 @@ void TypicalDay<on_postgres>::call_the_client() {
     const Crm done = fresh(task);
     EXPECT_EQ(done.status + done.poziom + done.tresc_akt, "OLD5dzwonię do klientki");
     user.close();
+    ASSERT_EQ(user.window(), "sched");
+    user.click("bt_end");
 }
 
 template <bool on_postgres>
