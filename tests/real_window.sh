@@ -153,12 +153,14 @@ finish
 # The switches of the shortcuts on the terminal and the reception's screens.
 start C
 eventually "the terminal" in_front 'Rejestracja rzeczywistego czasu'
+click 183 127 # the code's field; an unattended terminal has no "Koniec"
 scan 00000123 # mechanic 12
 keys Escape minus
 finish
 
 start T
 eventually "the wall board" in_front 'Grafik przyjęć do serwisu'
+eventually "the board over the whole screen after a click on \"Rozwiń\"" spread_board
 keys Escape
 finish
 
