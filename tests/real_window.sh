@@ -13,6 +13,7 @@ if [ -n "${2-}" ]; then
     mkdir -p "$pictures"
 fi
 export HOME QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/real_window.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 HOME=$(mktemp -d)
 XDG_RUNTIME_DIR=$HOME
 chmod 700 "$HOME"
