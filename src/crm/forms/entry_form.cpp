@@ -281,7 +281,9 @@ private:
                         .enabled_when(free),
                     Stretch()})
                 .visible_when([this] { return !entry_.correcting(); }),
-            duration_buttons(*this, entry_.minutes),
+            // The warehouse's entry captions its row of lengths.
+            Row{label("lab_czas", [] { return QString("Czas"); }).visible_when([this] { return options_.warehouse; }),
+                duration_buttons(*this, entry_.minutes)},
             check("ch_juz", "zapisz jako \"już wykonane\"", entry_.already_done),
         };
     }
