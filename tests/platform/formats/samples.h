@@ -2,6 +2,8 @@
 #pragma once
 
 #include "kit/base/testing.h"
+#include "platform/formats/binary.h"
+#include "platform/formats/excel_records.h"
 #include "platform/formats/table.h"
 
 namespace vuk::formats {
@@ -38,6 +40,27 @@ inline void expect_survives_garbling(const QByteArray& sound, Fault fault,
         refused += outcome.has_value();
     }
     EXPECT_GT(refused, 0);
+}
+
+/// An Excel 97 stream made by hand: shared texts, a short number, a formula, and dimensions that lie.
+inline QByteArray excel_97_stream() {
+    using namespace biff;
+    const auto record = [](int type, const Bytes& body) {
+        return Bytes().u16(type).u16(body.data.size()).raw(body.data).data;
+    };
+    const auto cell = [](int row, int column) { return Bytes().u16(row).u16(column).u16(0); };
+    const auto globals = [&](qint64 sheet_start) -> QByteArray {
+        return record(Begin, Bytes().u16(excel_97).u16(5).zeros(12)) + record(Encoding, Bytes().u16(1200)) +
+               record(CellFormat, Bytes().zeros(20)) +
+               record(SheetEntry, Bytes().u32(sheet_start).u16(0).u16(3).raw("VIN")) +
+               record(SharedTexts, Bytes().u32(2).u32(2).u16(3).u8(0).raw("WDB").u16(2).u8(1).u16(u'Ł').u16(u'ą')) +
+               record(End, {});
+    };
+    return globals(globals(0).size()) + record(Begin, Bytes().u16(excel_97).u16(0x10).zeros(12)) +
+           record(Dimensions, Bytes().u32(0).u32(1'000'000).u16(0).u16(256).u16(0)) +
+           record(SharedLabel, cell(0, 0).u32(0)) + record(SharedLabel, cell(0, 1).u32(1)) +
+           record(ShortNumber, cell(2, 0).u32(42 << 2 | 2)) + record(Formula, cell(2, 1).real(2.5).zeros(8)) +
+           record(End, {});
 }
 
 }  // namespace vuk::formats
