@@ -1,5 +1,8 @@
 #include "schedule/rules/client_lookup.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "kit/site/screen_test.h"
 #include "registers/rules/search_keys.h"
 #include "schema/vuk/crm.h"
@@ -167,6 +170,30 @@ TEST_F(ClientSearch, TheNoteIsStoredOnlyForTheClientWhoseNoteWasOpened) {
     user.press("Esc");
     EXPECT_FALSE(user.visible("pole_wynik"));
     EXPECT_FALSE(user.visible("bt_fakt"));
+}
+
+TEST_F(ClientSearch, ALongClientTextMakesTheWindowGrowAsFarAsTheScreenAllows) {
+    set_rights("R");
+    for (int person = 0; person < 3; ++person) contact("O", 601, "601-555-00" + str(person), "", 0);
+    user.start([this] { screens::main_grafik(ctx, true); });
+    const auto& text = user.find<QPlainTextEdit>("pole_wynik");
+    user.type("pole_szukaj", "601");
+    user.click("bt_szukaj");
+    EXPECT_GT(text.window()->height(), 600);
+    EXPECT_EQ(text.verticalScrollBar()->maximum(), 0) << "every line of the client's text is in sight";
+    user.photograph("klient-dane");
+
+    // A text too long for the screen fills it, and the rest scrolls.
+    for (int person = 0; person < 30; ++person) contact("O", 601, "602-555-0" + str(10 + person), "", 0);
+    user.press("Esc");
+    EXPECT_EQ(text.window()->height(), 473);
+    user.type("pole_szukaj", "601");
+    user.click("bt_szukaj");
+    const QRect room = text.screen()->availableGeometry();
+    EXPECT_LE(text.window()->frameGeometry().bottom(), room.bottom());
+    EXPECT_GT(text.window()->height(), room.height() - 100);
+    user.click("bt_down");
+    EXPECT_EQ(text.window()->height(), 473);
 }
 
 TEST_F(ClientSearch, TheCallerWatchTakesANineCharacterNumberOnce) {

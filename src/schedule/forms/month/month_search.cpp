@@ -1,8 +1,13 @@
 // The lower part of the month schedule: the reception's client search, the client's text, and the watch on the
 // telephone exchange's caller file.
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "platform/base/text.h"
 #include "registers/rules/search_keys.h"
@@ -102,7 +107,7 @@ void MonthView::search_left() {
     const QString text = typed_.trimmed();
     if (text.isEmpty()) {
         set_size(width(), compact_height);
-        resize(width(), compact_height);
+        make_compact();
         return;
     }
     search(text);
@@ -141,7 +146,7 @@ void MonthView::search(const QString& text) {
     if (found.sought.isEmpty() || (found.matched_keys && found.clients.empty())) return;
     if (found.clients.empty()) {
         info_ += " - nie znaleziono...";
-        resize(width(), compact_height);
+        make_compact();
         return;
     }
     if (found.clients.size() == 1) return show_client(found.clients.front().code);
@@ -158,7 +163,35 @@ void MonthView::show_client(int code) {
     result_shown_ = true;
     info_ += " - odbiorca: [" + str(code) + "] " + client_short_name(ctx, code);
     result_ = client_summary(ctx, code, sought_);
+    grow_to_result();
+}
+
+void MonthView::grow_to_result() {
+    refresh();
+    auto* text = findChild<QPlainTextEdit*>("pole_wynik");
+    QLayout* whole = QWidget::layout();
+    if (text == nullptr || whole == nullptr) return;
+    text->setMinimumHeight(0);
+    whole->activate();
+    // The whole text wants its lines, the frame and the bar for the long lines of dashes; the month above keeps
+    // what it needs, and the screen sets the limit.
+    const int lines = int(result_.count(u'\n')) + 2;  // and a blank line for the margins
+    const int wanted = lines * text->fontMetrics().lineSpacing() + 2 * text->frameWidth() +
+                       2 * int(text->document()->documentMargin()) + text->horizontalScrollBar()->sizeHint().height();
+    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+    const QRect room = screen->availableGeometry().adjusted(8, 32, -8, -8);
+    const int spare = std::max(0, room.height() - minimumHeight());
+    text->setMinimumHeight(std::min(wanted, text->minimumSizeHint().height() + spare));
+    whole->activate();
     if (height() < shown_height) resize(width(), shown_height);
+    if (y() + height() > room.bottom()) move(x(), std::max(room.top(), room.bottom() - height()));
+}
+
+void MonthView::make_compact() {
+    if (auto* text = findChild<QPlainTextEdit*>("pole_wynik")) text->setMinimumHeight(0);
+    refresh();
+    if (QLayout* whole = QWidget::layout()) whole->activate();
+    resize(width(), compact_height);
 }
 
 void MonthView::edit_note() {
@@ -194,7 +227,7 @@ void MonthView::reset_search() {
             caller_colour_ = ui::colours::green;
         }
     }
-    resize(width(), compact_height);
+    make_compact();
     focus("pole_szukaj");
 }
 

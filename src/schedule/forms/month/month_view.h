@@ -54,6 +54,11 @@ private:
     void search_rebuilding_keys();
     void search(const QString& text);
     void show_client(int code);
+    /// Makes the window at least 600 pixels high, and taller, as far as the screen allows, until the client's
+    /// text fits.
+    void grow_to_result();
+    /// Gives the window back its compact height of 473 pixels, once what was shown below the month is hidden.
+    void make_compact();
     void edit_note();
     void end_note_editing();
     void reset_search();
