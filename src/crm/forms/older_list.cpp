@@ -77,7 +77,7 @@ private:
                    filter_button("bf_6", "&Wszyscy", OlderButton::Everyone),
                    filter_button("bf_7", "dziś (" + sdat(ctx.today()) + ")", OlderButton::Today),
                    filter_button("bf_8", "&Klient", OlderButton::Client),
-                   filter_button("bf_9", "Kate&goria", OlderButton::Category),
+                   filter_button("bf_9", "Kategor&ia", OlderButton::Category),
                    filter_button("bf_10", "&Moje", OlderButton::Mine),
                    filter_button("bf_11", "&Deal", OlderButton::Contract)};
     }

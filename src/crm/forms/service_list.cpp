@@ -77,7 +77,7 @@ private:
                 [this] { open_view(FilterKind::Day, current_or_blank().termin.text()); }),
             filter_button("bf_4", "&Klient", 4,
                           [this] { open_view(FilterKind::Party, str(current_or_blank().kontrahent, 6)); }),
-            filter_button("bf_5", "Kate&goria", 5,
+            filter_button("bf_5", "Kategor&ia", 5,
                           [this] { open_view(FilterKind::Category, str(current_or_blank().kategoria, 6)); }),
             filter_button("bf_6", "&Moje", 6, [this] { open_view(FilterKind::Employee, str(ctx.user.has_prac, 6)); }),
             filter_button("bf_7", "Kon&trakt", 7,

@@ -15,7 +15,7 @@ public:
         : Screen(ctx, "get_godz", ""), from_(from.left(5)), to_(to.left(5)) {
         layout(Column{
             label("lab_dzien", day.text() + " - " + dzien(day).trimmed()).font(12, true),
-            Fields{{"&Od godz.", field("pole_od", from_).time(), "&do godz.", field("pole_do", to_).time()}},
+            Fields{{"Od &godz.", field("pole_od", from_).time(), "&do godz.", field("pole_do", to_).time()}},
             Buttons{button("bt_ok", "&OK", [this] { accept(); }).primary()},
         });
     }

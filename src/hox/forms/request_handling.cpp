@@ -56,7 +56,7 @@ public:
             Buttons{button("bt_ref", "&Odśwież", [this] { start_over(); }).background([this] {
                         return changed_ ? lit_ground : ui::colours::usual;
                     }),
-                    button("bt_zakres", "Zmień &zakres", [this] { switch_range(); }).background([this] {
+                    button("bt_zakres", "Zmień z&akres", [this] { switch_range(); }).background([this] {
                         return finished_ ? lit_ground : ui::colours::usual;
                     }),
                     Stretch{}, label("lab_user", handler_).bold(), cancel_button()},

@@ -5,6 +5,8 @@
 
 #include <QtWidgets>
 
+#include <map>
+
 #include "platform/ui/ending.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/theme.h"
@@ -43,6 +45,40 @@ bool is_shown_by_form(const QWidget* widget) {
         }
     }
     return true;
+}
+
+/// The letter after a single "&" of a caption, in lower case; none when the caption has no access key.
+QChar access_key(const QString& caption) {
+    for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != '&') continue;
+        if (caption[at + 1] != '&') return caption[at + 1].toLower();
+        ++at;
+    }
+    return {};
+}
+
+/// The access keys that more than one control of the window shows at once, each with the captions that share it.
+QStringList clashing_access_keys(const QWidget& form) {
+    std::map<QChar, QStringList> owners;
+    const auto note = [&owners](const QString& caption) {
+        if (const QChar key = access_key(caption); !key.isNull()) owners[key].append(without_access_key(caption));
+    };
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != &form) continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) note(button->text());
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy()) note(label->text());
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget); box && box->isCheckable()) note(box->title());
+        if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int at = 0; at < tabs->count(); ++at) {
+                if (tabs->isTabVisible(at)) note(tabs->tabText(at));
+            }
+        }
+    }
+    QStringList clashes;
+    for (const auto& [key, captions] : owners) {
+        if (captions.size() > 1) clashes.append(QString(key) + ": " + captions.join(", "));
+    }
+    return clashes;
 }
 
 bool is_read_only(const QWidget& widget) { return widget.property("readOnly").toBool(); }
@@ -456,6 +492,9 @@ void Driver::photograph(const QString& variant) {
         EXPECT_TRUE(!panel || widget->isWindow() || lays_out(panel->QWidget::layout(), widget))
             << widget->objectName() << " is not in the layout of " << name;
     }
+    const QStringList clashes = clashing_access_keys(form);
+    EXPECT_TRUE(clashes.isEmpty()) << name
+                                   << " shows one access key on several controls: " << clashes.join("; ").toStdString();
     const Path file = (source_folder() / "build/gallery/forms").make_folder() / (name + ".png");
     EXPECT_TRUE(form.grab().save(file.native()));
 }

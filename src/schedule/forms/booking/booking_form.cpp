@@ -38,7 +38,7 @@ public:
             vehicle_group(),
             visit_group(),
             Buttons{button("bt_zap", "&Zapisz wizytę", [this] { save(); }).primary(),
-                    cancel_button("&koniec", "bt_end")},
+                    cancel_button("ko&niec", "bt_end")},
         });
         set_size(1200, 740);
         focus("pole_ozn");
