@@ -5,6 +5,7 @@
 #include "platform/formats/excel.h"
 #include "schema/vuk/schedul.h"
 #include "screens/schedule.h"
+#include "screens/settings.h"
 
 namespace vuk::test {
 
@@ -79,6 +80,18 @@ TEST_F(ScheduleOptionsTest, ANewFileShowsTheBuiltInTextsAndSavingStoresThem) {
     // A template stored empty shows the built-in text again.
     open();
     EXPECT_EQ(user.text("pole_umowa2"), default_text::loan_contract);
+}
+
+TEST_F(ScheduleOptionsTest, EachHelpClickOpensOneMoreWindowAndLeavesTheOthersOpen) {
+    open();
+    user.click("page_umowy");
+    user.click("Command1");
+    user.switch_to("opc_graf");
+    user.click("Command1");
+    EXPECT_EQ(user.text("lab_opis"), "Definiowanie umowy i oświadczenia");
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "opc_graf");
+    EXPECT_TRUE(user.is_open("xol_help"));
 }
 
 TEST_F(ScheduleOptionsTest, SavesEveryPageByItsNumbersWithTheCorrections) {

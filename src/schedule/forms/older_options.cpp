@@ -113,7 +113,7 @@ private:
     Item texts() {
         return Column{
             Row{"Treść umowy użyczenia pojazdu zastępczego", Stretch(),
-                button("Command1", "?", [this] { screens::xol_help(ctx, "JAQ1"); }).small()},
+                button("Command1", "?", [this] { screens::xol_help(ctx, "JAQ1", screens::OpenHelp::Ignore); }).small()},
             grow(memo("pole_umowa", options_.contracts[0].body).lines(6)),
             "Informacja o przetwarzaniu danych",
             memo("pole_info", options_.notice).lines(4),

@@ -180,7 +180,7 @@ private:
     Item notice() {
         return Column{
             Row{"Informacja o przetwarzaniu danych", Stretch(),
-                button("Command1", "?", [this] { screens::xol_help(ctx, "JAQ1"); }).small()},
+                button("Command1", "?", [this] { screens::xol_help(ctx, "JAQ1", screens::OpenHelp::Ignore); }).small()},
             memo("pole_info", options_.notice).lines(5),
         };
     }
