@@ -34,6 +34,9 @@ TEST(CrmColumns, ShowsConsentsCategoriesAndTheFirstLinesOfATask) {
 
     const QString long_line(60, 'a');
     EXPECT_EQ(first_lines("jeden \r dwa\r\n" + long_line + "\rpięć"), "jeden dwa " + QString(50, 'a') + " aaaaaaaaaa");
+    // A paragraph longer than a line wraps at a blank: the list does not cut a word in two.
+    EXPECT_EQ(first_lines("Potwierdzić wizytę i przygotować samochód zastępczy."),
+              "Potwierdzić wizytę i przygotować samochód zastępczy.");
     row.status = "OLD", row.time_kon = DateTime(Date(2026, 5, 4), 10), row.termin = Date(2026, 5, 1);
     row.termin_g = "09:00";
     EXPECT_EQ(column(Col::DueOrDone).value(row).text(), "2026.05.04");

@@ -5,13 +5,12 @@
 #include "crm/rules/records.h"
 #include "lib/codes.h"
 #include "lib/colours.h"
+#include "lib/memo_lines.h"
 #include "platform/base/text.h"
 
 namespace vuk::crm {
 
 namespace {
-
-constexpr int line_width = 50;
 
 QString due_text(const Crm& record) { return record.termin.text() + " (" + record.termin_g + ")"; }
 
@@ -76,21 +75,7 @@ QColor row_colour(const Crm& record, DateTime now) {
     return fun_kol_stat(record.status, record.termin, record.termin_g, record.system, now);
 }
 
-QString first_lines(const QString& text, int count) {
-    QStringList lines;
-    QString rest = QString(text).replace("\r\n", "\n").replace('\r', '\n');
-    while (lines.size() < count && !rest.isEmpty()) {
-        const qsizetype end = rest.indexOf('\n');
-        if (end >= 0 && end <= line_width) {
-            lines << rest.left(end).trimmed();
-            rest = rest.mid(end + 1);
-        } else {
-            lines << rest.left(line_width).trimmed();
-            rest = rest.mid(line_width);
-        }
-    }
-    return lines.join(' ').trimmed();
-}
+QString first_lines(const QString& text, int count) { return vuk::first_lines(text, count); }
 
 QString marker(const Crm& record) {
     if (!record.komentarz.trimmed().isEmpty()) return "X";

@@ -71,8 +71,8 @@ void add_columns(Grid& grid, std::initializer_list<Col> which) {
 /// The colour of a record's row in every CRM list.
 QColor row_colour(const Crm& record, DateTime now);
 
-/// The first `count` lines of a memo, each trimmed and joined by one blank. A line ends at a line break or after 50
-/// characters.
+/// The first `count` lines of a memo, each trimmed and joined by one blank. A line ends at a line break, or wraps at
+/// the last blank within 50 characters, so that no word is cut in two.
 QString first_lines(const QString& text, int count = 4);
 /// "X", ":(", ":)", "!!!" or "".
 QString marker(const Crm& record);
