@@ -15,6 +15,7 @@ struct Agenda : ScreenTest {
         return add<Crm>([&](Crm& row) {
             row.status = status, row.pracownik = 7, row.termin = day, row.termin_g = time, row.czas = 30;
             row.kontrahent = client, row.osoba = "Anna Nowak", row.tel_osoba = "600100200";
+            if (client != 0) row.ktr_opis = "Kowalski Jan";
             row.tresc = "Oddzwonić do klienta\rw sprawie oferty", row.kat_opis = " [ 2]  kontakt";
         });
     }

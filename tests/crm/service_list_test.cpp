@@ -140,4 +140,29 @@ TEST_F(SampleServiceList, ShowsTheSampleWorkshopsTasksAroundToday) {
     for (const QString& status : user.column("Grid1", "Status")) EXPECT_EQ(status, "NEW");
 }
 
+TEST_F(SampleServiceList, TheClientButtonOpensTheClientsRecordsBesideTheList) {
+    user.start([this] { screens::crm_proc(ctx, ctx.today()); });
+    const QStringList clients = user.column("Grid1", "kontrahent");
+    const int row = int(clients.indexOf(QRegularExpression(".*\\b4 \\(O\\)")));
+    ASSERT_GE(row, 0);
+    user.click_row("Grid1", row);
+    user.click("bf_4");
+    EXPECT_EQ(user.window(), "crm_flt");
+    EXPECT_TRUE(user.title().startsWith("CRM - filtr: kontrahent")) << user.title();
+    EXPECT_GE(user.rows("Grid1"), 2);
+    for (const QString& client : user.column("Grid1", "kontrahent")) EXPECT_EQ(client.trimmed(), "4 (O)");
+    EXPECT_FALSE(user.current("Grid1", "Osoba kontakt.").isEmpty());
+    user.photograph("sample");
+}
+
+TEST_F(SampleServiceList, TheOlderListShowsTheSameRecordsUnderItsButtons) {
+    ctx.settings.grf.grf_old = "T";
+    user.start([this] { screens::crm_proc(ctx, ctx.today()); });
+    EXPECT_EQ(user.window(), "crm");
+    user.click("bf_1");  // the whole table
+    EXPECT_GE(user.rows("Grid1"), 12);
+    EXPECT_FALSE(user.current("Grid1", "Dla kogo").isEmpty());
+    user.photograph("sample");
+}
+
 }  // namespace vuk::test

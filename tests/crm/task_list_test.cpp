@@ -1,6 +1,7 @@
 #include "crm/forms/sales_forms.h"
 #include "crm/rules/lists.h"
 #include "crm/rules/records.h"
+#include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
 #include "lib/crm_texts.h"
 #include "platform/formats/excel.h"
@@ -230,6 +231,20 @@ TEST_F(TaskList, ATaskGoesFromItsEntryToTheExport) {
     const auto rows = formats::read_excel(ctx.path("c:\\raporty\\dane_crm.xls")).at(0).rows;
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[1][0].text() + "|" + rows[1][20].text(), "OLD|umówiony na przegląd");
+}
+
+using SampleTaskList = WithUser<SampleSiteTest>;
+
+TEST_F(SampleTaskList, TheAgendaUnfoldsTheDaysTasksIntoTheList) {
+    user.start([this] { screens::crm_old(ctx, ctx.today(), ctx.user.has_prac); });
+    ASSERT_GE(user.rows("grid_zad"), 1);
+    const QString shown = user.current("grid_zad", "zadanie");
+    user.click("bt_rozwin");
+    EXPECT_EQ(user.window(), "crm_one");
+    EXPECT_EQ(user.current("grid_crm", "zadanie"), shown);
+    EXPECT_FALSE(user.current("grid_crm", "kategoria").isEmpty());
+    EXPECT_FALSE(user.current("grid_crm", "Osoba").isEmpty());
+    user.photograph("sample");
 }
 
 }  // namespace vuk::test

@@ -25,8 +25,12 @@ struct ThankYouLetter : ScreenTest {
         insert(car);
         jaq::Crm row;
         row.status = "AKT", row.kontrahent = 5, row.osoba = "Nowak Anna", row.kategoria = CrmCategory::Contact;
-        row.sub_kat = 14, row.zlecenie = 44;
+        row.sub_kat = 14, row.zlecenie = 44, row.pracownik = 3;
         task = insert(row);
+        jaq::Prac salesman;
+        salesman.kod = 3, salesman.imie = "Tomasz", salesman.nazwisko = "Lis", salesman.telefon = "48 360 10 10";
+        salesman.komorka = "601 300 400", salesman.email = "t.lis@example.pl";
+        insert(salesman);
     }
     crm::LetterTask letter() const { return crm::letter_task(ctx, task); }
     jaq::Crm task;
@@ -57,11 +61,6 @@ TEST_F(ThankYouLetter, EveryPlaceholderIsFilledInAndOthersStay) {
 }
 
 TEST_F(ThankYouLetter, TheLetterNamesTheSalesmanAndHowToReachHim) {
-    jaq::Prac salesman;
-    salesman.kod = 3, salesman.imie = "Tomasz", salesman.nazwisko = "Lis", salesman.telefon = "48 360 10 10";
-    salesman.komorka = "601 300 400", salesman.email = "t.lis@example.pl";
-    insert(salesman);
-    task = change(task, [](jaq::Crm& row) { row.pracownik = 3; });
     ctx.settings.list.list_miasto = "Radom";
     const QString built = crm::filled_letter(ctx, crm::built_in_template(true, crm::Addressee::Woman), letter());
     EXPECT_TRUE(
@@ -77,6 +76,7 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.start([this] { screens::crm_zad14b(ctx, task.recno); });
     EXPECT_EQ(user.title(), "Podziękowanie za zamówienie");
     EXPECT_TRUE(user.text("pole_szablon").contains("Szanowna Pani,"));
+    user.photograph();
     user.click("bt_m");
     EXPECT_TRUE(user.text("pole_szablon").contains("Szanowny Panie,"));
     user.type("pole_szablon", "Dzień dobry <<KL_IMIE>>");
@@ -97,7 +97,6 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.click("bt_def");
     EXPECT_EQ(user.message().text, "Musisz mieć uprawnienia 'D'-dyspozytor...");
     EXPECT_EQ(ctx.stored_settings(&Settings::list).list_tekst_k, "Droga <<KL_IMIE>>");
-    user.photograph();
 }
 
 }  // namespace vuk::test
