@@ -16,7 +16,8 @@ struct StartupPopup : ScreenTest {
             row.zgoda = "T", row.zgoda_2 = "N", row.komentarz = "uwaga";
             row.kontrahent = 12, row.ktr_opis = "Transport Drogowy Wiśniewski Sp. z o.o.", row.osoba = "Anna Nowak";
             row.tel_osoba = "600 100 200", row.kat_opis = "kontakt po naprawie", row.przeznacz = "VUK";
-            row.time_rej = DateTime(std::min(due, today) - 7, 8), row.prac_opis = responsible == 7 ? "Ewa Lis" : "Piotr Wójcik";
+            row.time_rej = DateTime(std::min(due, today) - 7, 8);
+            row.prac_opis = responsible == 7 ? "Ewa Lis" : "Piotr Wójcik";
         });
     }
     void open() {
