@@ -204,6 +204,23 @@ TEST_F(BookingForm, ListsTheOrdersOfTheVehicle) {
     EXPECT_EQ(booking.order_information(), "");
 }
 
+TEST_F(BookingForm, ShowsTheVehiclesOrdersAndNotesOnceItIsFound) {
+    add<Zlecenia>([](Zlecenia& z) {
+        z.pozycja = 7, z.zlecenie = 140, z.typ_zlec = "P", z.status = "N", z.data = Date(2026, 3, 1), z.licznik = 45000,
+        z.info = "wymienić klocki";
+    });
+    open();
+    user.click("bt_h9");
+    user.click("bt_c1");
+    user.type("pole_ozn", "wpr");
+    user.press("Tab");
+    EXPECT_EQ(user.text("lab_zlec"), "otwarte zlecenie nr: 140");
+    EXPECT_TRUE(user.text("pole_info").startsWith("zlecenie płatne nr: 140 z dnia: 2026.03.01"));
+    EXPECT_TRUE(user.text("pole_info2").contains("klient prosi o telefon"));
+    user.type("pole_opis1", "wymiana klocków i przegląd");
+    user.photograph("pojazd");
+}
+
 TEST_F(BookingForm, TakesTheVisitFromItsStandingReception) {
     const QString code = "2026031512345";
     const auto reception = [&](const QString& start, bool cancelled) {

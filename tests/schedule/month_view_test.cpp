@@ -230,6 +230,12 @@ TEST_F(SampleMonthView, TheSampleWorkshopsMonth) {
     for (const auto& day : month.days) visits += day.count;
     EXPECT_GT(visits, 0);
     user.photograph("przyklad");
+
+    user.click("Command5");
+    int tasks = 0;
+    for (const auto& day : user.find<schedule::MonthGrid>("sh_month").month().days) tasks += day.count;
+    EXPECT_GT(tasks, 0);
+    user.photograph("przyklad-crm");
 }
 
 }  // namespace vuk::test
