@@ -34,16 +34,20 @@ TEST_F(TyreDeposits, GoFromIntakeToReturn) {
     open();
     user.click("bt_new");
     user.type("pole_nazwa", "Koła zimowe");
-    user.type("pole_ilosc", "2,5");
+    user.type("pole_ilosc", "4");
+    user.type("pole_cena", "80");
     user.type("pole_mag", "op1");
-    user.type("pole_opona_1", "205/55 R16 91T");
-    user.click("bt_felga_1");
-    user.type("pole_bieznik_1", "6");
+    for (int line = 1; line <= 4; ++line) {
+        user.type("pole_opona_" + str(line), "205/55 R16 91T");
+        user.click("bt_felga_" + str(line));
+        user.type("pole_bieznik_" + str(line), line < 3 ? "6" : "5");
+    }
     user.click("bt_save");
     const Deposit saved = *table<Deposit>().last();
     EXPECT_EQ(saved.num_ewid, 5);
     EXPECT_EQ(saved.opis_1.mid(50), "S  6");
-    EXPECT_EQ(saved.opis_2.mid(50), "-  0");
+    EXPECT_EQ(saved.opis_4.mid(50), "S  5");
+    EXPECT_EQ(saved.opis_5.mid(50), "-  0");
     EXPECT_FALSE(user.usable("bt_zwrot"));
 
     user.click("bt_pot");
@@ -53,7 +57,7 @@ TEST_F(TyreDeposits, GoFromIntakeToReturn) {
     EXPECT_EQ(fresh(saved).lokal, "Regał 4");
     EXPECT_FALSE(user.usable("pole_lokal"));
     user.click("bt_print");
-    EXPECT_EQ(prints.layouts(), (QStringList{"dr_dpz", "dr_dpk", "dr_dpk"}));
+    EXPECT_EQ(prints.layouts(), (QStringList{"dr_dpz", "dr_dpk", "dr_dpk", "dr_dpk", "dr_dpk"}));  // a card a tyre
 
     user.click("bt_zwrot");
     user.answer(true);
