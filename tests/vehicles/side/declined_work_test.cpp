@@ -12,16 +12,20 @@ namespace {
 
 struct DeclinedWork : ScreenTest {
     DeclinedWork() {
-        add<Main>([](auto& card) { card.pozycja = 7, card.marka = "Astra", card.nr_rej_pl = "WX 12345"; });
+        add<Main>([](auto& card) {
+            card.pozycja = 7, card.marka = "Opel", card.model = "Astra", card.wersja = "1.6 Enjoy";
+            card.nr_rej_pl = "WX 12345", card.nr_nadwoz = "W0L0AHL4885123456";
+        });
         decline([](Spady& line) {
             line.kod = "HAM01", line.opis_1 = "Wymiana klocków hamulcowych osi przedniej", line.jednostki = 1.5_d;
         });
         decline([](Spady& line) {
             line.kod = "X", line.oper_mb = "42-1000", line.jedn_miary = "###",
-            line.opis_1 = "Regulacja hamulca postojowego";
+            line.opis_1 = "Regulacja hamulca postojowego", line.cenar = 80;
         });
         part = decline([](Spady& line) {
-            line.indeks = 501, line.nazwa = "Klocki hamulcowe", line.ilosc = 2, line.rezerwacja = 2, line.magazyn = 1;
+            line.indeks = 501, line.kod_prod = "1605134", line.nazwa = "Klocki hamulcowe", line.ilosc = 2;
+            line.rezerwacja = 2, line.magazyn = 1, line.cenar = 185.5_d;
         });
     }
     Spady decline(const std::function<void(Spady&)>& fill) {
