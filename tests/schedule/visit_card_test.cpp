@@ -200,25 +200,6 @@ TEST_F(VisitCardTest, AddsOpenCampaignsAfterTheRemarks) {
     EXPECT_EQ(remarks_with_campaigns(QString(245, u'x'), check.text).size(), 250);
 }
 
-TEST_F(VisitCardTest, StoresTheLoanAgreementBeforeItIsPrinted) {
-    ctx.change_settings(&Settings::grf, [](GrfSettings& s) { s.grf_umu[3] = "Biorący: @PX05@ @PX06@@PX00@@PX02@."; });
-    const Schedul row = booking(3);
-    VisitPapers papers{row};
-    papers.contact.surname = "Kowalski";
-    papers.contact.first_name = "Jan";
-    const Umowy contract = store_loan_agreement(ctx, papers, 3);
-    EXPECT_EQ(contract.rodzaj, "UZ");
-    EXPECT_EQ(contract.umowa_z, "Biorący: Kowalski Jan\t.");
-    EXPECT_EQ(contract.px_74, "2026.03.17");
-    EXPECT_EQ(ctx.table<Umowy>().count(), 1);
-    const Umowy built_in = store_loan_agreement(ctx, papers, 1);  // no text of the installation's own
-    EXPECT_TRUE(built_in.umowa_z.startsWith("UMOWA zawarta w dniu 2026.03.16 pomiędzy:")) << built_in.umowa_z;
-    EXPECT_TRUE(built_in.umowa_z.contains("Jan Kowalski"));
-    print_loan_agreement(ctx, papers, built_in, 1);
-    print_release_protocol(ctx, papers);
-    EXPECT_EQ(prints.layouts(), (QStringList{"um_uz", "um_pro"}));
-}
-
 TEST_F(VisitCardTest, TheLoanPapersNameTheLentCarTheClientsCarAndTheBorrower) {
     Schedul row = change(booking(3), [](Schedul& r) { r.poj_opis = "Opel Astra 1.6", r.oznaczenie = "WPR1234"; });
     VisitPapers papers{row};
@@ -258,6 +239,25 @@ TEST_F(VisitCardTest, TheLoanPapersNameTheLentCarTheClientsCarAndTheBorrower) {
     print_release_protocol(ctx, papers);
     for (const QString said : {"Skoda Fabia - WZ 4411A", "Jan Kowalski", "601 200 300", "ABC 123456 2021.04.12"})
         EXPECT_TRUE(prints.last().text.contains(said)) << said.toStdString();
+}
+
+TEST_F(VisitCardTest, StoresTheLoanAgreementBeforeItIsPrinted) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& s) { s.grf_umu[3] = "Biorący: @PX05@ @PX06@@PX00@@PX02@."; });
+    const Schedul row = booking(3);
+    VisitPapers papers{row};
+    papers.contact.surname = "Kowalski";
+    papers.contact.first_name = "Jan";
+    const Umowy contract = store_loan_agreement(ctx, papers, 3);
+    EXPECT_EQ(contract.rodzaj, "UZ");
+    EXPECT_EQ(contract.umowa_z, "Biorący: Kowalski Jan\t.");
+    EXPECT_EQ(contract.px_74, "2026.03.17");
+    EXPECT_EQ(ctx.table<Umowy>().count(), 1);
+    const Umowy built_in = store_loan_agreement(ctx, papers, 1);  // no text of the installation's own
+    EXPECT_TRUE(built_in.umowa_z.startsWith("UMOWA zawarta w dniu 2026.03.16 pomiędzy:")) << built_in.umowa_z;
+    EXPECT_TRUE(built_in.umowa_z.contains("Jan Kowalski"));
+    print_loan_agreement(ctx, papers, built_in, 1);
+    print_release_protocol(ctx, papers);
+    EXPECT_EQ(prints.layouts(), (QStringList{"um_uz", "um_pro"}));
 }
 
 }  // namespace vuk::test
