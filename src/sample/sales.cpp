@@ -6,6 +6,7 @@
 #include "orders/rules/closing/registration.h"
 #include "orders/rules/closing/stores.h"
 #include "sample/order_making.h"
+#include "schema/vuk/lista_zl.h"
 
 namespace vuk::sample {
 
@@ -28,6 +29,19 @@ constexpr Sale sales[] = {
     {7, 1, KindBox::Usual, "G"},
 };
 
+/// The mechanic's time on the order that morning, as the terminal records it.
+ListaZl time_on(const Zlecenia& order, int mechanic, const Sale& sale, Date day) {
+    ListaZl row;
+    row.zlecenie = row.kod_zlec = order.zlecenie;
+    row.czynnosc = 1;
+    row.mechanik = row.kod_mech = mechanic;
+    row.dnia = day;
+    const int start = 8 * 60 + 20 * sale.card;
+    row.start = hhmm(start) + ":00";
+    row.stop = hhmm(start + 50 + 10 * (sale.card % 4)) + ":00";
+    return row;
+}
+
 Zlecenia open_order(Sample& sample, const Sale& sale, const Job& job) {
     Context& ctx = sample.ctx;
     const Main card = find_vehicle(ctx, sale.card).value();
@@ -36,7 +50,9 @@ Zlecenia open_order(Sample& sample, const Sale& sale, const Job& job) {
     ctx.write([&](db::Tx& tx) {
         order.zlecenie = next_number(tx, ctx.table<Zlecenia>(), &Zlecenia::zlecenie);
         tx.insert(ctx.table<Zlecenia>(), order);
-        add_operations(ctx, tx, order, job, card, mechanics[sale.card % mechanics.size()]);
+        const int mechanic = mechanics[sale.card % mechanics.size()];
+        add_operations(ctx, tx, order, job, card, mechanic);
+        tx.insert(ctx.table<ListaZl>(), time_on(order, mechanic, sale, ctx.today()));
         for (const QString& name : job.parts) reserve_part(ctx, tx, order, name);
     });
     return ctx.table<Zlecenia>().match(Zlecenia::by::zlec2, {order.zlecenie}).require();

@@ -14,6 +14,12 @@ TEST_F(SampleArchiveTest, ShowsTheWeeksDocuments) {
     user.photograph("sample");
     user.click("bt_vat");
     user.photograph("sample");
+    user.press("Esc");
+    user.click("pok_tre");
+    EXPECT_EQ(user.window(), "fakt_pok");
+    user.photograph("sample");
+    user.click("pg_mechanicy");
+    user.photograph("sample-time");
 }
 
 }  // namespace
