@@ -123,9 +123,7 @@ ExternalCurrency external_currency(Context& ctx, const Store& store) {
 void match_parts(Context& ctx, const Store& store, const QString& kind, int buyer, std::vector<ToolPart>& parts) {
     ctx.reread_settings(&Settings::cen_zew, store.warehouse.folder);
     const auto external = hox::ExternalPrices::open(ctx);
-    // The warehouse program keeps the counter in its own folder; this program in the folder of the first slot.
-    const Path counter_folder = ctx.glob_sys == "HOX" ? ctx.data_folder : ctx.path(ctx.settings.hox.hox_p[1]);
-    int last_index = ctx.stored_settings(&Settings::ind_fir, counter_folder).ind_fir;
+    int last_index = hox::last_catalogue_index(ctx);
     const int first_last = last_index;
     ctx.write([&](db::Tx& tx) {
         for (ToolPart& part : parts) {
@@ -148,9 +146,7 @@ void match_parts(Context& ctx, const Store& store, const QString& kind, int buye
             part.kwota = (part.ilosc * part.cenas).round(2);
         }
     });
-    if (last_index != first_last)
-        ctx.change_settings(
-            &Settings::ind_fir, [&](IndFirSettings& saved) { saved.ind_fir = last_index; }, counter_folder);
+    if (last_index != first_last) hox::save_last_catalogue_index(ctx, last_index);
 }
 
 int save_parts(Context& ctx, const Store& store, const PartsOrder& order, const std::vector<ToolPart>& parts) {

@@ -20,6 +20,10 @@ int checked_index(int index) {
     return index;
 }
 
+Path catalogue_counter_folder(const Context& ctx) {
+    return ctx.glob_sys == "HOX" ? ctx.data_folder : ctx.path(ctx.settings.hox.hox_p[1]);
+}
+
 }  // namespace
 
 std::optional<Cennik> find_item(const Warehouse& warehouse, int index) {
@@ -75,12 +79,12 @@ int first_free_item_index(db::Tx&, const Store& store, int start) {
 }
 
 int last_catalogue_index(const Context& ctx) {
-    return ctx.stored_settings(&Settings::ind_fir, ctx.path(ctx.settings.hox.hox_p[1])).ind_fir;
+    return ctx.stored_settings(&Settings::ind_fir, catalogue_counter_folder(ctx)).ind_fir;
 }
 
 void save_last_catalogue_index(Context& ctx, int index) {
     ctx.change_settings(
-        &Settings::ind_fir, [&](IndFirSettings& saved) { saved.ind_fir = index; }, ctx.path(ctx.settings.hox.hox_p[1]));
+        &Settings::ind_fir, [&](IndFirSettings& saved) { saved.ind_fir = index; }, catalogue_counter_folder(ctx));
 }
 
 Cennik add_item(db::Tx& tx, const Store& store, Cennik item) {

@@ -39,7 +39,8 @@ int next_item_index(db::Tx& tx, const Store& store);
 /// at `last_catalogue_index`.
 int first_free_item_index(db::Tx& tx, const Store& store, int start);
 
-/// `ind_fir` of IND_FIR.MEM in slot 1's folder. Save it after the transaction: a stale one only lengthens the search.
+/// `ind_fir` of IND_FIR.MEM: in slot 1's folder, or in the data folder when this is the warehouse program, which keeps
+/// it there. Save it after the transaction: a stale one only lengthens the search.
 int last_catalogue_index(const Context& ctx);
 void save_last_catalogue_index(Context& ctx, int index);
 
