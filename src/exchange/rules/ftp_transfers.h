@@ -21,8 +21,6 @@ bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, 
             const Progress& progress = unwatched);
 /// Says nothing when it fails.
 bool FptDelete(const os::FtpServer& server, const QString& remote);
-/// False only when the server cannot be reached: a folder that is there already is as good as a new one.
-bool FtpCreateDir(const Context& ctx, const os::FtpServer& server, const QString& folder);
 
 /// A Refusal when the server has no name.
 void require_ftp_server(const os::FtpServer& server);

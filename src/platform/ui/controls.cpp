@@ -149,10 +149,6 @@ Button& Button::cancels() {
 
 void Button::show_value() {
     button_->setText(caption_());
-    if (down_) {
-        button_->setCheckable(true);
-        button_->setChecked(down_());
-    }
     if (!colour_) show_colour(Part::Text, colours::usual);
     if (!background_) show_colour(Part::Background, colours::usual);
 }
@@ -160,7 +156,7 @@ void Button::show_value() {
 void Button::show_colour(Part part, const QColor& colour) {
     const auto role = part == Part::Text ? QPalette::ButtonText : QPalette::Button;
     QColor usual = QApplication::palette().color(role);
-    if (primary_ || button_->isChecked()) usual = part == Part::Text ? QColor(Qt::white) : colours::accent;
+    if (primary_) usual = part == Part::Text ? QColor(Qt::white) : colours::accent;
     set_colour(button_, role, colour.isValid() ? colour : usual);
 }
 

@@ -41,8 +41,6 @@ public:
     Button& small();
     /// Works whatever is half typed or wrong in the fields, and does not count as leaving one.
     Button& cancels();
-    /// Drawn pressed while the condition holds.
-    Button& down_when(Predicate condition) { return set(down_, std::move(condition)); }
 
 private:
     void show_value() override;
@@ -51,7 +49,6 @@ private:
 
     QPushButton* button_;
     Text caption_;
-    Predicate down_;
     bool primary_ = false;
 };
 

@@ -66,7 +66,6 @@ struct GridColumnSpec {
     std::function<bool(const void*)> may_edit;
     GridHandler click;
     Action header_click;
-    Action header_right_click;
 
     /// Takes the width and decimals from the table's field at `offset`, when there is one.
     void describe_by(const db::TableDef& table, std::ptrdiff_t offset);
@@ -134,7 +133,6 @@ public:
     /// A click on the header puts the grid's query in this order. `on_header_click` runs after that.
     GridColumn& sorts_by(db::Tag tag) { return set(spec_.tag, tag); }
     GridColumn& on_header_click(const Action& action) { return set(spec_.header_click, action); }
-    GridColumn& on_header_right_click(const Action& action) { return set(spec_.header_right_click, action); }
     /// A click on a cell of this column.
     template <class F>
     GridColumn& on_click(F handler) {

@@ -198,14 +198,6 @@ bool GridView::viewportEvent(QEvent* event) {
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) return editor_event(event);
-    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int column = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
-        if (mouse->button() == Qt::RightButton && column >= 0 && spec(column).header_right_click) {
-            run_action(this, Action(spec(column).header_right_click));
-            return true;
-        }
-    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && !isAncestorOf(static_cast<QWidget*>(watched))) {
         return isEnabled() && navigate(static_cast<QKeyEvent*>(event)->key());
     }

@@ -17,7 +17,6 @@ GridView::GridView(const QString& name, GridRowType type) : rows_(std::make_uniq
     QHeaderView* header = horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) { header_clicked(column); });
     header->setContextMenuPolicy(Qt::PreventContextMenu);
-    header->viewport()->installEventFilter(this);
 
     // The bar spans the loaded rows only, so its very ends stand for the ends of the whole list.
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {

@@ -74,7 +74,6 @@ public:
     /// The column whose header carries the mark of the order, or -1.
     int order_column() const { return order_column_; }
     /// The column last clicked or edited.
-    int current_column() const { return current_column_; }
     /// Of all columns, the hidden ones too.
     QStringList captions() const;
     /// By name or caption; -1 when there is no such column.

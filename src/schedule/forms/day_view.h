@@ -20,7 +20,6 @@ public:
 
     int schedule() const { return schedule_; }
     Date day() const { return day_; }
-    bool shows_workstations() const { return workstations_view_; }
     const std::vector<Workstation>& working_list() const { return list_; }
     /// Turns to another day, and to another schedule with its workstations, all shown.
     void show(Date day, int schedule);
