@@ -8,7 +8,7 @@
 #include "crm/rules/warehouse_categories.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
-#include "schema/jaq/pojazdy.h"
+#include "lib/showroom_rows.h"
 #include "screens/crm.h"
 #include "screens/documents.h"
 #include "screens/jaq.h"
@@ -189,9 +189,7 @@ private:
         // The description and the first class follow the vehicle, and go with a vehicle that is not known.
         entry_.vehicle_description.clear();
         entry_.classes[0].clear();
-        const auto showroom = ctx.jaq();
-        if (!showroom || !showroom->has_table("pojazdy")) return;
-        const auto found = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {entry_.vehicle}).first();
+        const auto found = showroom_vehicle(ctx, entry_.vehicle);
         if (!found) return;
         entry_.vehicle_description = found->model.trimmed() + " " + found->wersja.trimmed();
         entry_.classes[0] = cnv_kls(ctx, found->klasa.left(3));

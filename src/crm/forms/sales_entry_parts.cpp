@@ -7,7 +7,7 @@
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
-#include "schema/jaq/pojazdy.h"
+#include "lib/showroom_rows.h"
 #include "screens/jaq.h"
 #include "screens/registers.h"
 #include "screens/schedule.h"
@@ -93,9 +93,7 @@ auto SalesEntryScreen::vehicle_group() -> Item {
 void SalesEntryScreen::pick_vehicle() {
     entry_.vehicle = screens::poj_graf(ctx, entry_.due()).value_or(0);
     entry_.vehicle_description.clear();
-    const auto showroom = ctx.jaq();
-    if (entry_.vehicle == 0 || !showroom || !showroom->has_table("pojazdy")) return;
-    const auto found = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {entry_.vehicle}).first();
+    const auto found = showroom_vehicle(ctx, entry_.vehicle);
     if (!found) return;
     entry_.vehicle_description = found->model.trimmed() + " " + found->wersja.trimmed();
     entry_.classes[0] = cnv_kls(ctx, found->klasa.left(3));

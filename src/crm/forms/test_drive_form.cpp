@@ -8,8 +8,6 @@
 #include "lib/parties.h"
 #include "lib/showroom_rows.h"
 #include "schedule/rules/schedule_settings.h"
-#include "schema/jaq/odbiorcy.h"
-#include "schema/jaq/pojazdy.h"
 #include "screens/jaq.h"
 #include "screens/registers.h"
 #include "screens/schedule.h"
@@ -392,9 +390,7 @@ private:
 };
 
 QString TestDriveForm::class_of_vehicle() const {
-    const auto showroom = ctx.jaq();
-    if (!showroom || !showroom->has_table("pojazdy")) return {};
-    const auto car = showroom->table<jaq::Pojazdy>().match(jaq::Pojazdy::by::pojazdy1, {vehicle_}).first();
+    const auto car = showroom_vehicle(ctx, vehicle_);
     return car ? cnv_kls(ctx, car->klasa.left(3)) : QString();
 }
 

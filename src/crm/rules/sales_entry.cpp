@@ -8,7 +8,6 @@
 #include "lib/parties.h"
 #include "lib/showroom_rows.h"
 #include "platform/base/text.h"
-#include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/schedul.h"
 #include "schema/vuk/kontakty.h"
 
@@ -120,13 +119,9 @@ SalesClient sales_client(const Context& ctx, int code, int central) {
 void take_sales_client(const Context& ctx, Entry& entry, const SalesClient& client) {
     entry.description = client.register_lines;
     entry.person.clear(), entry.phone.clear();
-    const auto showroom = ctx.jaq();
-    if (showroom && showroom->has_table("odbiorcy")) {
-        const auto found = showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {client.code}).first();
-        if (found) {
-            entry.person = found->imie2.trimmed() + " " + found->nazwisko2.trimmed();
-            entry.phone = found->telefon2.trimmed() + "; " + found->komorka2.trimmed();
-        }
+    if (const auto found = showroom_client(ctx, client.code)) {
+        entry.person = found->imie2.trimmed() + " " + found->nazwisko2.trimmed();
+        entry.phone = found->telefon2.trimmed() + "; " + found->komorka2.trimmed();
     }
     if (!client.in_register) return;
     const auto first = ctx.table<Kontakty>().match(Kontakty::by::kont1, {PartyKind::Client, client.central}).first();

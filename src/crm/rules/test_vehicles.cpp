@@ -5,8 +5,6 @@
 #include "lib/codes.h"
 #include "lib/showroom_rows.h"
 #include "lib/users.h"
-#include "schema/jaq/odbiorcy.h"
-#include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
 #include "schema/vuk/zlecenia.h"
 
@@ -66,11 +64,7 @@ QString booking_tooltip(const Context& ctx, const Schedul& booking, int vehicle)
         lines << "Termin wydania: " + (order && !order->termin.empty() ? order->termin.text() + " " + order->termin_g
                                                                        : QString("niezdefiniowany"));
     } else if (booking.klient != 0) {
-        const auto showroom = ctx.jaq();
-        const auto client =
-            showroom && showroom->has_table("odbiorcy")
-                ? showroom->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {booking.klient}).first()
-                : std::nullopt;
+        const auto client = showroom_client(ctx, booking.klient);
         lines << "Klient: " + (client ? client->nazwisko.trimmed() + " " + client->imie.trimmed() : QString(" "));
     }
     lines << QString(30, u'~');
