@@ -2,6 +2,7 @@
 
 #include "kit/site/screen_test.h"
 #include "platform/formats/text_files.h"
+#include "schema/jaq/prac.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
@@ -12,7 +13,14 @@ namespace vuk::test {
 namespace {
 
 struct Campaigns : ScreenTest {
-    Campaigns() { set_rights("AG"); }
+    Campaigns() {
+        set_rights("AG");
+        // The adviser who signs the letters.
+        ctx.user.has_prac = 3;
+        jaq::Prac adviser;
+        adviser.kod = 3, adviser.imie = "Marek", adviser.nazwisko = "Zieliński", adviser.telefon = "22 600 10 10";
+        insert(adviser);
+    }
 
     Main add_card(int number, const QString& vin, int owner, int user = 0) {
         return add<Main>([&](Main& card) {
@@ -26,6 +34,7 @@ struct Campaigns : ScreenTest {
     void add_client(int code, const QString& name) {
         add<Odbiorcy>([&](Odbiorcy& client) {
             std::tie(client.kod, client.nazwa_1, client.nazwa_3) = std::tuple(code, name, "00-950 Warszawa");
+            client.nazwa_4 = "ul. Polna " + QString::number(code);
         });
     }
     AksList add_campaign_with(const QStringList& vins) {
@@ -72,7 +81,6 @@ TEST_F(Campaigns, EntersACampaignAndItsVinsAndMatchesNoBlankVin) {
     user.type("pole_stat", "wymieniono");
     user.click("bt_vin_zapisz");
     EXPECT_EQ(user.column("Grid2", "Stat.rozliczenia"), QStringList{"wymieniono"});
-    user.photograph();
 
     set_rights("G");
     user.click_row("Grid1", 0);
@@ -143,6 +151,11 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     EXPECT_EQ(lines.front().size(), 15);
     EXPECT_EQ(lines.front().front(), "VIN");
     EXPECT_EQ(lines.size(), 6u);
+
+    user.close();  // the register shows who was notified, and when
+    EXPECT_EQ(user.window(), "akcje_serwisowe");
+    EXPECT_EQ(user.cell("Grid2", 4, "Powiad.1"), ctx.today().text());
+    user.photograph();
 }
 
 }  // namespace vuk::test
