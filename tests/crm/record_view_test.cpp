@@ -1,4 +1,5 @@
 #include "kit/site/screen_test.h"
+#include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/zlecenia.h"
 #include "screens/jaq.h"
 
@@ -41,6 +42,23 @@ TEST_F(RecordView, ShowsTheRecordWithItsHistoryAndCategory) {
               "Rejestrował: " + ctx.user.has_imie + " " + ctx.user.has_nazwisko + " " + shown.time_rej.text() + "\n");
     EXPECT_FALSE(user.visible("opt_csi"));
     EXPECT_FALSE(user.usable("pole_osoba"));
+}
+
+TEST_F(RecordView, ShowsTheClientFromTheRegisterAndEveryTextOfTheRecord) {
+    add<Odbiorcy>([](auto& c) {
+        c.kod = 5, c.nazwa_1 = "Nowak", c.nazwa_2 = "Anna", c.nazwa_3 = "00-950 Warszawa", c.nazwa_4 = "ul. Polna 1";
+        c.nip = "521-000-00-01";
+    });
+    const Crm shown = change(record(2, 1234), [this](Crm& row) {
+        row.kontrahent = 5, row.przeznacz = "VUK", row.pracownik = 7, row.prac_opis = "Ewa Lis";
+        row.klasa_1 = "C", row.tresc = "Zapytać o zadowolenie z naprawy zawieszenia.";
+        row.tresc_akt = "Ewa Lis", row.tresc_kon = "Klient zadowolony, umówiony na przegląd.";
+        row.user_akt = row.user_kon = admin_login, row.time_akt = row.time_kon = ctx.now() - 600;
+    });
+    open(shown);
+    EXPECT_EQ(user.text("pole_ktr"), "Nowak\nAnna\n00-950 Warszawa\nul. Polna 1\nNIP: 521-000-00-01");
+    EXPECT_EQ(user.text("pole_tresc"), shown.tresc);
+    EXPECT_EQ(user.text("pole_prac_opis"), "Ewa Lis");
     user.photograph();
 }
 
