@@ -1,6 +1,7 @@
 #include "crm/forms/sales_forms.h"
 #include "kit/site/screen_test.h"
 #include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/prac.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/odbiorcy.h"
 
@@ -12,16 +13,23 @@ struct ClientCard : ScreenTest {
     ClientCard() {
         add<Odbiorcy>([](auto& c) {
             c.kod = 5, c.nazwa = "KOWALSKI", c.nazwa_1 = "Kowalski", c.nazwa_2 = "Jan";
-            c.nazwa_3 = "00-950 Warszawa", c.nazwa_4 = "Polna 1", c.zgoda = "T", c.zgoda_2 = "";
+            c.nazwa_3 = "00-950 Warszawa", c.nazwa_4 = "Polna 1", c.zgoda = "T", c.zgoda_2 = "", c.nip = "521-000-00-01";
         });
+        jaq::Prac adviser;
+        adviser.kod = 7, adviser.imie = "Ewa", adviser.nazwisko = "Lis";
+        insert(adviser);
     }
     Kontakty person(const QString& surname, int owner = 5) {
-        return add<Kontakty>([&](auto& p) { p.rodzaj = "O", p.kod = owner, p.nazwisko = surname, p.plec = "K"; });
+        return add<Kontakty>([&](auto& p) {
+            p.rodzaj = "O", p.kod = owner, p.nazwisko = surname, p.plec = "K", p.imie = "Anna";
+            p.telefon = "22 600 10 10", p.komorka = "601 200 300", p.e_mail = surname.toLower() + "@example.pl";
+        });
     }
     Crm task(const QString& status, Date due, const QString& text) {
         return add<Crm>([&](Crm& row) {
             row.status = status, row.kontrahent = 5, row.termin = due, row.termin_g = "09:00", row.tresc = text;
-            row.time_rej = ctx.now();
+            row.time_rej = ctx.now(), row.pracownik = 7, row.kat_opis = "kontakt - rozmowa handlowa";
+            row.osoba = "Anna Nowak", row.tel_osoba = "601 200 300";
         });
     }
     void open(int client = 5) {
@@ -76,7 +84,7 @@ TEST_F(ClientCard, AddsAndCorrectsContactsByTheirOwnRow) {
     user.type("pole_telefon", "22 555 66 77");
     user.click("bt_zapisz");
     EXPECT_EQ(fresh(second).telefon, "22 555 66 77");
-    EXPECT_EQ(fresh(first).telefon, "");
+    EXPECT_EQ(fresh(first).telefon, first.telefon);
 
     user.click_row("grid_kontakty", 0);  // the list read after the save no longer has him
     ctx.write([&](db::Tx& tx) { tx.remove(second); });
