@@ -13,7 +13,8 @@ struct ClientCard : ScreenTest {
     ClientCard() {
         add<Odbiorcy>([](auto& c) {
             c.kod = 5, c.nazwa = "KOWALSKI", c.nazwa_1 = "Kowalski", c.nazwa_2 = "Jan";
-            c.nazwa_3 = "00-950 Warszawa", c.nazwa_4 = "Polna 1", c.zgoda = "T", c.zgoda_2 = "", c.nip = "521-000-00-01";
+            c.nazwa_3 = "00-950 Warszawa", c.nazwa_4 = "Polna 1", c.zgoda = "T", c.zgoda_2 = "",
+            c.nip = "521-000-00-01";
         });
         jaq::Prac adviser;
         adviser.kod = 7, adviser.imie = "Ewa", adviser.nazwisko = "Lis";

@@ -15,6 +15,7 @@ namespace {
 struct ThankYouLetter : ScreenTest {
     ThankYouLetter() {
         ctx.glob_sys = "JAQ";
+        ctx.settings.list.list_miasto = "Radom";
         ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
         jaq::Odbiorcy client;
         client.kod = 5, client.nazwisko = "Nowak", client.imie = "Anna", client.kod_poczt = "26-600";
