@@ -2,6 +2,7 @@
 #include "worktime/rules/turnover_plans.h"
 
 #include "kit/site/screen_test.h"
+#include "platform/ui/bar_chart.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/plan.h"
 #include "schema/jaq/prac.h"
@@ -137,6 +138,9 @@ TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     EXPECT_EQ(user.text("pole_r2_03"), "1000");  // all advisers: half each
     user.click_row("Grid1", 3);
     EXPECT_EQ(user.text("pole_r2_03"), "500");
+    // The bars are proportions: the tool tip tells the amounts.
+    const ui::BarChart& chart = user.find<ui::BarChart>("chart");
+    EXPECT_EQ(chart.tooltip_at(chart.bar_rect(0, 2).center().toPoint()), "Marzec\nPlan: 1 000\nRealiz.: 500");
     user.photograph();
     user.click("bt_zakres");
     EXPECT_EQ(user.text("lab_zakres"), "REALIZACJA");

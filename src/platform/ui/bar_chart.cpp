@@ -45,8 +45,8 @@ QColor BarChart::colour(int series) const {
 
 QRectF BarChart::plot() const {
     const QFontMetrics metrics(small_font());
-    return QRectF(rect()).adjusted(metrics.horizontalAdvance(money(step_ * steps_, 0)) + 14, 2 * metrics.height() + 6,
-                                   -8, -metrics.height() - 6);
+    const int numbers = chart_.numbered_scale ? metrics.horizontalAdvance(money(step_ * steps_, 0)) + 14 : 8;
+    return QRectF(rect()).adjusted(numbers, 2 * metrics.height() + 6, -8, -metrics.height() - 6);
 }
 
 QRectF BarChart::slot(int category) const {
@@ -72,7 +72,10 @@ QString BarChart::tooltip_at(QPoint point) const {
         if (!slot(category).contains(point)) continue;
         QStringList lines{chart_.categories[category]};
         for (int series = 0; series < std::ssize(chart_.series); ++series) {
-            lines << chart_.series[series].name + ": " + money(value(series, category), chart_.decimals);
+            const ChartSeries& one = chart_.series[series];
+            const QString told =
+                category < one.told.size() ? one.told[category] : money(value(series, category), chart_.decimals);
+            lines << one.name + ": " + told;
         }
         return lines.join(u'\n');
     }
@@ -110,6 +113,7 @@ void BarChart::paint_scale(QPainter& painter) const {
     for (int step = 0; step <= steps_; ++step) {
         const int y = qRound(all.bottom() - all.height() * step / steps_);
         painter.fillRect(QRectF(all.left(), y, all.width(), 1), tint::blend(tint::rule, tint::paper, step ? 0.5F : 0));
+        if (!chart_.numbered_scale) continue;
         painter.drawText(QRectF(0, y - 10, all.left() - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
                          money(step_ * step, 0));
     }

@@ -15,6 +15,8 @@ struct ChartSeries {
     /// The chart picks one when this is invalid.
     QColor colour;
     bool line = false;
+    /// What the tool tip says of each category, where the bar's height is not the value itself; the value when missing.
+    QStringList told;
 };
 
 struct Chart {
@@ -26,6 +28,8 @@ struct Chart {
     Decimal maximum;
     /// Of the values in tool tips.
     int decimals = 0;
+    /// Off where the heights are only proportions, so that numbers on the scale would mislead.
+    bool numbered_scale = true;
 };
 
 /// The scale starts at zero: a negative value is drawn as the lowest bar, and its tool tip tells the rest.

@@ -81,7 +81,7 @@ private:
         plan_ = counts_ = {};
         who_.clear();
         category_text_.clear();
-        show_bars(chart_, flat_bars());
+        show_bars(chart_, flat_bars(), plan_, counts_);
     }
 
     void show(const ActivityRow& row) {
@@ -96,7 +96,7 @@ private:
             plan_[month] = whole(row.plan[month]);
             counts_[month] = whole(row.counts[month]);
         }
-        show_bars(chart_, chart_bars(plan_, counts_, largest_, 2));
+        show_bars(chart_, chart_bars(plan_, counts_, largest_, 2), plan_, counts_);
     }
 
     QString employee_name(int code) const {

@@ -82,12 +82,14 @@ ui::Item plan_change_button(ui::Panel& pane, const QString& caption, bool& editi
         .background([&editing] { return editing ? saving_green : button_grey; });
 }
 
-void show_bars(ui::BarChart& chart, const ChartBars& bars) {
-    ui::Chart shown{.categories = month_names(), .maximum = highest_bar};
+void show_bars(ui::BarChart& chart, const ChartBars& bars, const Months& planned, const Months& reached) {
+    ui::Chart shown{.categories = month_names(), .maximum = highest_bar, .numbered_scale = false};
     ui::ChartSeries plan{.name = "Plan", .colour = plan_colour}, done{.name = "Realiz.", .colour = done_colour};
     for (size_t month = 0; month < 12; ++month) {
         plan.values.push_back(bars.plan[month]);
         done.values.push_back(bars.done[month]);
+        plan.told << money(planned[month], 0);
+        done.told << money(reached[month], 0);
         shown.notes << bars.percent[month].trimmed();
     }
     shown.series = {plan, done};

@@ -44,7 +44,8 @@ ui::Item view_switch(ui::Panel& pane, bool& plans_shown, ui::Predicate counted, 
 ui::Item plan_change_button(ui::Panel& pane, const QString& caption, bool& editing, ui::Predicate usable,
                             const QString& first_box, std::function<void()> save);
 
-/// Two bars a month, "Plan" and "Realiz.", and the percentage above them.
-void show_bars(ui::BarChart& chart, const ChartBars& bars);
+/// Two bars a month, "Plan" and "Realiz.", and the percentage above them. The bars are only as high as the rule of
+/// the plans makes them, so the scale has no numbers and the tool tips tell `plan` and `done`.
+void show_bars(ui::BarChart& chart, const ChartBars& bars, const Months& plan, const Months& done);
 
 }  // namespace vuk::worktime

@@ -97,7 +97,7 @@ private:
         before_ = turnover_block(rows_, code, year_ - 1);
         chosen_ = turnover_block(rows_, code, year_);
         const Decimal maximum = code == all_advisers ? maxima_.all : maxima_.one;
-        show_bars(chart_, chart_bars(chosen_.plan, chosen_.realised, maximum, 0));
+        show_bars(chart_, chart_bars(chosen_.plan, chosen_.realised, maximum, 0), chosen_.plan, chosen_.realised);
     }
 
     void recount() {
