@@ -4,6 +4,7 @@
 #include "lib/visits.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
+#include "lib/work_calendar.h"
 #include "sample/steps.h"
 #include "schedule/rules/working_hours.h"
 
@@ -72,7 +73,10 @@ void add_visits(Sample& sample) {
         int count = 0;
         for (int offset = -2; offset <= 6; ++offset) {
             const Date day = ctx.today() + offset;
-            if (day.weekday() == Qt::Sunday) continue;
+            // The workshop books nobody on a Sunday or a public holiday, though today's visits stay with their orders.
+            const bool closed =
+                day_of(schedule_month_defaults(day.year(), day.month()), day.day()).kind != DayKind::Working;
+            if (day.weekday() == Qt::Sunday || (closed && offset != 0)) continue;
             for (int n = 0; n < visits_a_day; ++n, ++count) {
                 const bool with_order = offset == 0 && n < static_cast<int>(orders.size());
                 const int card_number = with_order ? orders[n].pozycja : 1 + (count * 7) % 40;
