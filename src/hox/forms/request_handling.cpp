@@ -45,7 +45,7 @@ public:
                 Column{range_caption(), ui::grow(range_.grid, 1),
                        memo("pole_info2", range_.text).read_only().lines(10).monospaced(),
                        memo("pole_kom", comment_).lines(3).enabled_when([this] { return may_work_on_range(); }),
-                       Buttons{button("bt_done", "Oznacz jako &zrealizowane", [this] { finish(); })
+                       Buttons{button("bt_done", "Oz&nacz jako zrealizowane", [this] { finish(); })
                                    .enabled_when([this] { return may_work_on_range(); }),
                                button("bt_kom", "&Dodaj komentarz i zapisz", [this] { add_comment(); })
                                    .enabled_when([this] { return may_work_on_range(); }),

@@ -34,22 +34,23 @@ public:
 private:
     void set_up_lists() {
         using Code = const DamageCode&;
-        codes_.column("Kod uszk.", [](Code code) { return code.ssl.isEmpty() ? "niezdefiniowany" : code.ssl; });
-        codes_.column("Opis", [](Code code) { return QString(code.collective ? "oper.zbior." : ""); });
-        codes_.column("Cena", &DamageCode::price);
-        codes_.column("Sum.cen.", &DamageCode::members_value);
-        codes_.column("Sum.cen.z.", &DamageCode::members_cost);
+        codes_.column("Kod uszk.", [](Code code) { return code.ssl.isEmpty() ? "niezdefiniowany" : code.ssl; })
+            .width(15);
+        codes_.column("Opis", [](Code code) { return QString(code.collective ? "oper.zbior." : ""); }).width(11);
+        codes_.column("Cena", &DamageCode::price).decimals(2).width(10);
+        codes_.column("Sum.cen.", &DamageCode::members_value).decimals(2).width(10);
+        codes_.column("Sum.cen.z.", &DamageCode::members_cost).decimals(2).width(10);
         codes_.column("Opis", [](Code code) { return QString(code.ssl.isEmpty() ? "kod niezdefiniowany" : ""); })
             .stretch();
         codes_.on_current([this](Code code) { choose_code(code); });
         codes_.on_click([this](Code code) { choose_code(code); });
 
-        lines_.column("Kod uszk.", &OrderLine::ssl);
+        lines_.column("Kod uszk.", &OrderLine::ssl).width(15);
         lines_.column("Opis", &OrderLine::description).stretch();
-        lines_.column("Cena", &OrderLine::wartosc).decimals(2);
-        lines_.column("Cen.po rab.", member_value);
-        lines_.column("Cena z.", member_cost);
-        lines_.column("Komentarz", comment_on);
+        lines_.column("Cena", &OrderLine::wartosc).decimals(2).width(10);
+        lines_.column("Cen.po rab.", member_value).decimals(2).width(10);
+        lines_.column("Cena z.", member_cost).decimals(2).width(10);
+        lines_.column("Komentarz", comment_on).width(40);
         lines_.colour([this](const OrderLine& line) { return line.ssl == selected_.ssl ? marked_line : QColor(); });
         lines_.identify_by(source_of);
         lines_.on_current([this] { choose_line(); });
