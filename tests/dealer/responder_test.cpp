@@ -129,8 +129,10 @@ TEST_F(Responder, FindsVehiclesPartsAndOrdersOrSaysThatItHasNone) {
               R"(LibelleModele="Sprinter            " /></LZRC08>)");
     EXPECT_EQ(answer(R"(TYPE="11" REFERENCE_PR="A7")"),
               R"(<LZRC08 Code= "00" TexteDMS=""><PR ReferencePR= "A7" CODE_PR= "0"  idStockDMS= "mag.01"  )"
-              R"(LibellePR= "Część 7"  LieuDeStockage= "R1"  QuantiteDisponible= "5.0"  QuantiteEnCommande= "0.0"  )"
-              R"(QuantiteReserveeSurLeStock= "3.0"  ReferencePRInitial= ""  WR_STOCK_PLACE= "R1" /></LZRC08>)");
+              R"(LibellePR= ")" +
+                  part_name(7) +
+                  R"("  LieuDeStockage= "R1"  QuantiteDisponible= "5.0"  QuantiteEnCommande= "0.0"  )"
+                  R"(QuantiteReserveeSurLeStock= "3.0"  ReferencePRInitial= ""  WR_STOCK_PLACE= "R1" /></LZRC08>)");
     EXPECT_EQ(answer(R"(TYPE="51" DOSSIER_DMS_ID="77")"),
               R"(<LZRF51 Code="95" DOSSIER_DMS_ID="00000077" TexteDMS="BRAK ZLECENIA"></LZRF51>)");
     // A code without quotes ends the file; the queries before it are answered, 13 and 22 with nothing.

@@ -68,7 +68,7 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     });
     wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
     user.wait(1s);
-    EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{"Część 7", "Uszczelka"}));
+    EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{part_name(7), "Uszczelka"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Do zam."), "1.00");
     EXPECT_FALSE((site.scratch() / "user" / "epc_wis" / "ew004567.txt").exists());
     user.photograph();

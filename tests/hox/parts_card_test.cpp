@@ -104,7 +104,7 @@ TEST_F(PartsCardTest, MovesIssuedLinesWithAnRwkAndAnRw) {
     // The order that took the parts lists its document with them.
     EXPECT_TRUE(hox::print_collective_rw(ctx, fresh(sub_order), hox::collective_rw(ctx, 123, 4568)));
     EXPECT_EQ(prints.last().layout, "rw_zb");
-    EXPECT_TRUE(prints.last().text.contains("A2 Część 2")) << prints.last().text;
+    EXPECT_TRUE(prints.last().text.contains("A2 " + part_name(2))) << prints.last().text;
     EXPECT_TRUE(prints.last().text.contains("Razem 30.00"));
 }
 

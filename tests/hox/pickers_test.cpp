@@ -32,7 +32,7 @@ TEST_F(StorePickers, SubstitutesStandByStockOrByCode) {
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
     std::optional<screens::ChosenSubstitute> chosen;
     user.start([&] { chosen = screens::zamien_pok(ctx, store(), 0, "a1"); });
-    EXPECT_EQ(user.text("pole_opis"), "[1]  A1   Część 1");
+    EXPECT_EQ(user.text("pole_opis"), "[1]  A1   " + part_name(1));
     EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"A2", "A1", "X9"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Cena z VAT"), "123.00");
     user.photograph();

@@ -25,7 +25,9 @@ public:
     Path folder() const { return hox::requisitions_folder(ctx); }
     QString read(const Path& file) const { return hox::read_request(file); }
     QString read_taken() const { return read(folder() / "ZS001234.102"); }
-    void put(const QString& name, const QString& text = "x") { (folder() / name).write(encode(text)); }
+    void put(const QString& name, const QString& text = "Filtr kabinowy\rZamawiający: Jan Kowalski") {
+        (folder() / name).write(encode(text));
+    }
     QStringList names() const {
         QStringList all;
         for (const Path& file : folder().files()) all << file.name();
@@ -85,7 +87,7 @@ TEST_F(RequestsTest, TheWarehouseTakesCommentsOnAndFinishesARequest) {
     folder().make_folder();
     put("ZS001234.100");
     put("ZS001234.101");
-    put("ZS001234.000", "Prośba\rZamawiający: Jan");
+    put("ZS001234.000", "Klocki hamulcowe przód, 1 kpl.\rZamawiający: Jan Kowalski");
     ctx.glob_sys = "HOX";
     user.start([&] { screens::zam_czm(ctx); });
     EXPECT_EQ(user.text("lab_oczek"), "OCZEKUJĄCE - 1");
@@ -97,13 +99,13 @@ TEST_F(RequestsTest, TheWarehouseTakesCommentsOnAndFinishesARequest) {
     user.click_row("Grid2", 2);
     user.click("bt_kom");
     EXPECT_EQ(user.message().text, "Nie widzę żadnego komentarza do dopisania...");
-    for (const QString comment : {"pierwszy", "drugi"}) {
+    for (const QString comment : {"zamówione u dostawcy", "odłożone na półkę B3"}) {
         user.click_row("Grid2", 2);
         user.type("pole_kom", comment);
         user.click("bt_kom");
     }
     EXPECT_EQ(read_taken().count("#5 "), 2);
-    EXPECT_LT(read_taken().indexOf("pierwszy"), read_taken().indexOf("drugi"));
+    EXPECT_LT(read_taken().indexOf("zamówione"), read_taken().indexOf("odłożone"));
     user.photograph();
 
     user.click_row("Grid2", 2);
@@ -121,7 +123,8 @@ TEST_F(RequestsTest, TheWarehouseTakesCommentsOnAndFinishesARequest) {
     EXPECT_FALSE(user.usable("bt_done") || user.usable("bt_kom"));
     user.click("bt_drk2");
     EXPECT_EQ(prints.last().layout, "zam_cz");
-    EXPECT_TRUE(prints.last().text.contains("Prośba Zamawiający: Jan")) << prints.last().text;
+    EXPECT_TRUE(prints.last().text.contains("Klocki hamulcowe przód, 1 kpl. Zamawiający: Jan Kowalski"))
+        << prints.last().text;
 }
 
 TEST_F(RequestsTest, ATakenRequestCannotBeTakenTwice) {

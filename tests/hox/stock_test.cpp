@@ -112,7 +112,7 @@ TEST_F(Reservations, SubstituteBringsItsOwnNameAndPrices) {
     };
     const Rezerw line = substitute(seen);
     EXPECT_EQ(std::tie(line.indeks, line.nazwa, line.rezerwacja, line.cenas, line.cenar),
-              std::tuple(2, "Część 2", 2, 50, 45));
+              std::tuple(2, test::part_name(2), 2, 50, 45));
     EXPECT_EQ(stock_of(2).stan_dp, 0);
     EXPECT_NE(refusal_of([&] { substitute(line); }), "");
 }

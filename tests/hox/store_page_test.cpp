@@ -120,7 +120,7 @@ TEST_F(StorePageTest, ShowsTheLastReservationsOfAnItem) {
     show_page(screens::store_page(ctx));
     user.click("bt_pok");
     const QStringList lines = user.text("pole_info").split('\n');
-    EXPECT_EQ(lines.value(0), "Archiwum rezerwacji towaru: [1 - A1]  Część 1");
+    EXPECT_EQ(lines.value(0), "Archiwum rezerwacji towaru: [1 - A1]  " + part_name(1));
     EXPECT_EQ(lines.value(1), "Zlecenie: [4568]  z dnia: ???");
     EXPECT_EQ(lines.value(2), "Pojazd: [123]  Skoda Fabia  PO 12345");
     EXPECT_EQ(lines.value(3), "Dysp. 2.00  Rez.0.00  Wydano na RW: 1.00  Zrealizowano: 0.00");

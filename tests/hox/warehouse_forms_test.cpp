@@ -40,7 +40,7 @@ TEST_F(WarehouseForms, ShowAnItemsStockInEveryStore) {
         }
     });
     user.start([&] { screens::pok_stany(ctx, 1); });
-    EXPECT_EQ(user.text("pole_info"), "[1]   A1   Część 1");
+    EXPECT_EQ(user.text("pole_info"), "[1]   A1   " + part_name(1));
     EXPECT_EQ(user.column("Grid1", "Magazyn"), (QStringList{"1", "2", "5"}));
     EXPECT_EQ(user.column("Grid1", "Stan księg."), (QStringList{"5.000", "nie występuje", "7.000"}));
     EXPECT_EQ(user.cell("Grid1", 1, "Stan dysp."), "");
@@ -82,7 +82,7 @@ TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     EXPECT_EQ(user.text("pole_kod"), "A1");
     EXPECT_FALSE(user.visible("bt_imp"));
     user.type("pole_kod_z", "A2");
-    EXPECT_EQ(user.text("pole_naz_z"), "Część 2");
+    EXPECT_EQ(user.text("pole_naz_z"), part_name(2));
     user.click("bt_kz2");
     user.type("pole_kz1", "OE-1");
     user.type("pole_dost", "2");

@@ -120,7 +120,7 @@ TEST_F(EditorLines, PartsFollowThePriceListAndTheHeader) {
     EXPECT_EQ(each(list.lines, &OrderLine::vat), (Amounts{23, 8, 5, 23, -1, 0}));
     EXPECT_EQ(list.totals.vat(), 22.65_d);  // 19.55 + 4.00 - 0.90
     EXPECT_EQ(std::tuple(list.lines[1].stat_sp, fresh(locked).stat_sp), std::tuple("R", ""));
-    EXPECT_EQ(fresh(unnamed).nazwa, "Część 1");
+    EXPECT_EQ(fresh(unnamed).nazwa, test::part_name(1));
     EXPECT_TRUE(fresh(storeless).deleted);
 
     terms.order_type = "G";
@@ -256,7 +256,7 @@ TEST_F(ShownLines, PrintNumbersLabourAndAddsItsClockedMinutes) {
     std::erase_if(printed.lines, [](const OrderLine& line) { return line.ilosc.is_zero(); });
     EXPECT_EQ(each(printed.lines, &OrderLine::wartosc), (Amounts{200, -50, 16}));
     EXPECT_EQ(each(printed.lines, &OrderLine::czas_real), (Amounts{0, 41, 0}));
-    EXPECT_EQ(std::tie(printed.lines[1].kod, printed.lines[2].opis_1), std::tuple("12-3456-78", "Część 1"));
+    EXPECT_EQ(std::tie(printed.lines[1].kod, printed.lines[2].opis_1), std::tuple("12-3456-78", test::part_name(1)));
 }
 
 TEST_F(ShownLines, PrintRepricesOnlyAnOpenOrderThatNobodyHolds) {

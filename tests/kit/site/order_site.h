@@ -21,6 +21,22 @@ struct Goods {
     Decimal own_margin;
 };
 
+/// The name that the test site's price list gives an item, so that forms and prints read as a workshop's would. The
+/// substitutes that tests give items 1 and 7 are named as such.
+inline QString part_name(int index) {
+    static const QStringList names{{},
+                                   "Klocki hamulcowe przód",
+                                   "Klocki hamulcowe przód - zamiennik",
+                                   "Tarcza hamulcowa przód",
+                                   "Płyn hamulcowy DOT4",
+                                   "Olej silnikowy 5W-30",
+                                   "Pióro wycieraczki",
+                                   "Filtr oleju",
+                                   "Filtr oleju - zamiennik",
+                                   "Wkład filtra oleju"};
+    return index > 0 && index < names.size() ? names[index] : "Część " + QString::number(index);
+}
+
 class OrderTest : public SiteTest {
 public:
     /// Paid order 4567 of vehicle card 123 at station 1.
@@ -37,7 +53,7 @@ public:
         });
     }
 
-    /// Item 7 is named "Część 7", has the part number "A7" and is sold by the piece.
+    /// Item 7 is named by `part_name`, has the part number "A7" and is sold by the piece.
     hox::Cennik add_goods(const Goods& goods, int slot = 1) {
         mag::Magazyn stock;
         stock.indeks = goods.index;
@@ -48,7 +64,7 @@ public:
         insert(store(slot).table<mag::Magazyn>(), stock);
         hox::Cennik item;
         item.indeks = goods.index;
-        item.nazwa = "Część " + QString::number(goods.index);
+        item.nazwa = part_name(goods.index);
         item.kod_prod = "A" + QString::number(goods.index);
         item.jedn_miary = "szt";
         item.vat = goods.vat;
@@ -68,7 +84,7 @@ public:
             row.system = ctx.settings.hox.hox_s[1];
             row.magazyn = ctx.settings.hox.hox_m[1];
             row.indeks = index;
-            row.nazwa = "Część " + QString::number(index);
+            row.nazwa = part_name(index);
             row.kod_prod = "A" + QString::number(index);
             row.ilosc = quantity;
             if (edit) edit(row);

@@ -55,7 +55,8 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
 
     user.click("bt_dr");
     EXPECT_THAT(prints.layouts(), ElementsAre("fakt_drk", "fakt_drk", "pot_wyd"));
-    for (const char* text : {"PROFORMA", "Część 8", "825.00"}) EXPECT_TRUE(prints.all()[0].text.contains(text)) << text;
+    for (const QString& text : {QString("PROFORMA"), test::part_name(8), QString("825.00")})
+        EXPECT_TRUE(prints.all()[0].text.contains(text)) << text.toStdString();
     prints.clear();
 
     user.click("bt_rw");
@@ -86,7 +87,8 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
     user.photograph("registered");
 
     user.click("bt_dr");
-    for (const char* text : {"FAKTURA", "Część 8", "825.00"}) EXPECT_TRUE(prints.all()[0].text.contains(text)) << text;
+    for (const QString& text : {QString("FAKTURA"), test::part_name(8), QString("825.00")})
+        EXPECT_TRUE(prints.all()[0].text.contains(text)) << text.toStdString();
     EXPECT_EQ(user.window(), "");
 }
 
@@ -168,7 +170,9 @@ TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
 
 TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     set_flag(17);
-    change(order, [](Zlecenia& row) { row.typ_zlec = "G", row.uwagi = "Stuki z przodu przy hamowaniu"; });
+    add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });
+    change(order,
+           [](Zlecenia& row) { row.typ_zlec = "G", row.uwagi = "Stuki z przodu przy hamowaniu", row.mechanik = 3; });
     for (int number = 0; const QString code : {"42011B", "33020A", "42011B"})
         change(add_work(1.5_d, ++number), [&](ZlecDod& row) { row.ssl = code; });
     add_stocked_part(7);

@@ -13,6 +13,13 @@ class ClosingSite : public OrderTest {
 public:
     ClosingSite() {
         ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 150; });
+        // The papers that print the letterhead's blocks name the same firm as the rest.
+        ctx.change_settings(&Settings::logo, [](LogoSettings& paper) {
+            paper.mb_logo2 = "00-950 Warszawa\nul. Próbna 1";
+            paper.mb_logo4 = "00-950 Warszawa\nul. Próbna 1\nKonto bankowe: 12 1020 1013 0000 0102 0304 0506";
+            paper.mb_logo5 = "Serwis Testowy Sp. z o.o.\n00-950 Warszawa\nul. Próbna 1\ntel. 22 123 45 67";
+        });
+        ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_nip = "525-100-20-30"; });
         order = change(order, [&](Zlecenia& row) {
             row.nabywca = buyer.kod;
             row.data = Date(2026, 3, 13);

@@ -217,7 +217,7 @@ TEST_F(EditorDraft, ASubstituteIsReservedInTheLinesOwnStore) {
     for (const int slot : {1, 2}) add_goods({.index = 8, .book = 2, .available = 2, .retail = 30}, slot);
     const Rezerw line = add_part(7, 3, [](Rezerw& row) { row.system = 2; });
     orders::substitute_parts_line(ctx, line, 8, 501);
-    EXPECT_EQ(std::tuple(fresh(line).nazwa, fresh(line).rezerwacja), std::tuple("Część 8", 2));
+    EXPECT_EQ(std::tuple(fresh(line).nazwa, fresh(line).rezerwacja), std::tuple(part_name(8), 2));
     EXPECT_EQ(std::tuple(stock_of(8, 1).stan_dp, stock_of(8, 2).stan_dp), std::tuple(2, 0));
 }
 

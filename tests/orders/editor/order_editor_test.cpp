@@ -1,6 +1,7 @@
 #include "editor_site.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/lista_zl.h"
+#include "schema/vuk/prac.h"
 #include "schema/vuk/spady.h"
 
 namespace vuk::test {
@@ -96,6 +97,14 @@ TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
 
 TEST_F(OrderEditor, TheHeaderRepricesTheLines) {
     add_lines();
+    add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(44, "Tomasz", "Kaczmarek"); });
+    order = change(order, [](Zlecenia& row) {
+        row.licznik = 84200;
+        row.uwagi = "Wymiana oleju, stuki z przodu na nierównościach.";
+        row.diagnoza = "Luz na sworzniu wahacza przedniego lewego.\rWymiana oleju i filtrów wg planu.";
+        row.info = "Przy następnej wizycie wymienić pióra wycieraczek.";
+        row.uste = "Sworzeń wahacza - klient naprawi później.";
+    });
     add<ListaZl>([](ListaZl& interval) {
         interval.zlecenie = 4567;
         interval.mechanik = 44;
@@ -142,7 +151,7 @@ TEST_F(OrderEditor, PrintsWhatIsLeftToIssueAndKeepsAnIssuedPart) {
     user.click("Command6");
     EXPECT_EQ(user.message().text, "Gotowe...");
     EXPECT_TRUE(prints.last().text.contains("zlecenie nr: 4567-1-P, z dnia: 2026.03.13"));
-    EXPECT_TRUE(prints.last().text.contains("Część 7"));
+    EXPECT_TRUE(prints.last().text.contains(part_name(7)));
 
     change(part, [](Rezerw& row) { row.gotowe = 2; });
     user.click("bc_del");
@@ -230,6 +239,8 @@ TEST_F(OrderEditor, ALineRecodedOutOfACollectiveOperationIsBilledAgain) {
 
 TEST_F(OrderEditor, AcceptedLinesBecomeOrdinaryAfterThePrint) {
     add_lines([](auto& row) { row.ext_op = "T"; });
+    add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });
+    order = change(order, [](Zlecenia& row) { row.mechanik = 3; });
     open();
     EXPECT_EQ(user.text("bt_akcept"), "Do akcept.: 300.00 zł");
     user.click("bt_akcept");

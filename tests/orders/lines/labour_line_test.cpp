@@ -226,7 +226,7 @@ TEST_F(LabourLine, APackageOfPartsAloneIsChargedOnceAndAdoptsExternalParts) {
     EXPECT_EQ(user.message().text, "Zdefiniuj mechanika...");
     user.fill("pm1", "12");
     user.click("bt_pak");
-    EXPECT_TRUE(user.answer(true).text.contains("A7 ilość: 2.000 - Część 7, Stan dysp: 5.000"));
+    EXPECT_TRUE(user.answer(true).text.contains("A7 ilość: 2.000 - " + part_name(7) + ", Stan dysp: 5.000"));
 
     EXPECT_FALSE(offer.exists());
     const ZlecDod head = last_additional();

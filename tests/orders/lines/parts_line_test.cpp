@@ -199,11 +199,11 @@ TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
     open();
     user.click("bt_seek");
-    for (const auto& [typed, index] : {std::pair("9", "9"), {"część 8", "8"}, {"zzz", ""}, {"a", "7"}}) {
+    for (const auto& [typed, index] : {std::pair("9", "9"), {"filtr oleju - z", "8"}, {"zzz", ""}, {"a", "7"}}) {
         user.type("pole_seek", typed);
         EXPECT_EQ(user.current("Grid1", "Indeks"), index) << typed;
     }
-    EXPECT_EQ(user.column("Grid2", "Nazwa"), (QStringList{"Część 8", "Część 9", "---"}));
+    EXPECT_EQ(user.column("Grid2", "Nazwa"), (QStringList{part_name(8), part_name(9), "---"}));
     user.photograph();
     user.double_click_row("Grid2", 2);
     user.double_click_row("Grid2", 1);

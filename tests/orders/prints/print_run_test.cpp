@@ -105,11 +105,11 @@ TEST_F(OrderPapers, CopiesAreCappedDoubledAndBacked) {
 
 TEST_F(OrderPapers, TheOrderSumsWhatItListsAndHidesWarrantyPrices) {
     print({zw});
-    EXPECT_TRUE(says("590.40") && says("Część 7 2.00 szt") && says("więcej niż: 200.00 zł"));
+    EXPECT_TRUE(says("590.40") && says(test::part_name(7) + " 2.00 szt") && says("więcej niż: 200.00 zł"));
     EXPECT_FALSE(says("Oględziny"));
     choices.order_list.with_parts = false;
     print({zw});
-    EXPECT_TRUE(says("369.00") && says("bez części") && !says("Część 7"));
+    EXPECT_TRUE(says("369.00") && says("bez części") && !says(test::part_name(7)));
 
     order.typ_zlec = "G";
     print({zw});
@@ -160,12 +160,12 @@ TEST_F(OrderPapers, TheWholeSetPrintsInItsOrder) {
 
 TEST_F(OrderPapers, TheWorkCardListsWhatTheOrderCopiesLeft) {
     print({kpr});
-    EXPECT_TRUE(says("Oględziny") && !says("Część 7"));
+    EXPECT_TRUE(says("Oględziny") && !says(test::part_name(7)));
     EXPECT_EQ(rows().size(), 16u);
     choices.work_card_list.with_parts = true;
     options([](ZdrkSettings& s) { s.zdrk_f[kpr] = "M"; });
     EXPECT_EQ(print({zw, kpr}), "zlec_drk zkpr_m");
-    EXPECT_TRUE(!says("Oględziny") && says("Część 7"));
+    EXPECT_TRUE(!says("Oględziny") && says(test::part_name(7)));
     choices.work_card_list.blank = true;
     print({kpr});
     EXPECT_EQ(rows().size(), 10u);
@@ -193,7 +193,7 @@ TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
     ctx.settings.con_par.con_lok = 1;
     const QByteArray record =
         "TIME_REJ   20260313081500\r\nLICZNIK    148250\r\nPALIWO     75\r\nSTAN_03    -1\r\nMYCIE_POJA TAK\r\n"
-        "UWAGI      abc\r\nUWAGI      def\r\n";
+        "UWAGI      Rysa na tylnym zderzaku\r\nUWAGI      Kluczyk zapasowy w schowku\r\n";
     const Path folder = exchange::working_folder(ctx);
     (folder / "z_004567.zlc").write(record);
     choices.reception = exchange::parse_reception_record(record);
@@ -201,7 +201,7 @@ TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
     const report::Data data = prints.last().data;
     EXPECT_TRUE(says("148 250 km"));
     EXPECT_EQ(data.text("p_p75") + data.text("p_p0") + data.text("p_mt") + data.text("st3"), "XX-");
-    EXPECT_EQ(data.text("p_uw"), "abc" + QString(97, u' ') + "def");
+    EXPECT_EQ(data.text("p_uw"), QString("Rysa na tylnym zderzaku").leftJustified(100) + "Kluczyk zapasowy w schowku");
     EXPECT_EQ(prints.last().pages, 1);
 
     change(vehicle, [](Main& card) { card.rodzaj = "O"; });
