@@ -125,6 +125,7 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     const auto notes = ctx.table<Crm>().all();
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(std::tie(notes[0].kontrahent, notes[0].status, notes[0].sub_kat), std::tuple(11, "OLD", 7));
+    prints.save_last_in_gallery("list_dr-campaign");
     user.photograph();
 
     user.fill("pole_ile", "1");
@@ -138,6 +139,7 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     user.click("bt_drukuj");
     EXPECT_EQ(entry(vins[4]).data_1a, ctx.today());
     EXPECT_EQ(ctx.table<Crm>().count(), 2);  // an envelope leaves no note
+    prints.save_last_in_gallery("list_dr-envelope");
 
     user.click("ch_wyslij");  // the export is switched off, and with it its file's name and folder
     EXPECT_FALSE(user.usable("bt_eksport"));
