@@ -31,7 +31,7 @@ public:
                     button("bt_grafik", "&Idź do opcji \"mój grafik\"", [this] { go_to_agenda(); }).primary(),
                     Stretch{}, cancel_button()},
         });
-        set_size(1200, 560);
+        set_size(1340, 600);
     }
 
 private:
@@ -49,8 +49,8 @@ private:
         list_.column("godzina", &Crm::termin_g);
         list_.column("Osoba", [](const Crm& task) { return person_and_phone(task); }).width(24);
         list_.column("Ktr.", &Crm::kontrahent).right().blank_zero();
-        list_.column("Kontrahent", &Crm::ktr_opis).width(24);
-        list_.column("kategoria", &Crm::kat_opis).width(16);
+        list_.column("Kontrahent", &Crm::ktr_opis).width(22);
+        list_.column("kategoria", &Crm::kat_opis).width(22);
         list_.column("zadanie", [](const Crm& task) { return first_lines(task.tresc); }).stretch();
         list_.column("z dnia", &Crm::time_rej);
         list_.column("Dla kogo", &Crm::prac_opis).width(18);
