@@ -124,7 +124,7 @@ TEST_F(MonthView, MonthsModesAndFreeDays) {
     user.click("bt_gr");
     EXPECT_EQ(user.text("lab_tytul"), "GRAFIK  -  B");
     user.click("bt_mies_pl");
-    user.click("bt_pok_day");
+    user.press("Alt+G");  // the access key outlives the changes of caption
     ASSERT_EQ(user.window(), "pok_rez");
     EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - mechanicy");
     user.switch_to("sched");

@@ -75,8 +75,9 @@ ui::Item MonthView::month_buttons() {
         button(
             "bt_pok_day",
             [this] {
-                return mode_ == MonthMode::Crm ? "C R M  - dzisiaj"
-                       : print_shown_          ? "Grafik  - dzisiaj"
+                // Alt+G keeps leading to today, whichever caption the mode gives the button.
+                return mode_ == MonthMode::Crm ? "&C R M  - dzisiaj"
+                       : print_shown_          ? "&Grafik  - dzisiaj"
                                                : "&Grafik - dzisiaj";
             },
             [this] { today_view(); }),
