@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPainter>
 
 #include "kit/site/screen_test.h"
 #include "schema/vuk/zlecenia.h"
@@ -11,8 +12,22 @@ namespace {
 struct OrderPhotoSlots : ScreenTest {
     Path photo(const QString& name) {
         const Path file = site.scratch() / name;
+        // Something that reads as a car on a workshop's floor, so that the slots look as they do on a site.
         QImage image(640, 480, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
+        image.fill(QColor(196, 206, 214));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(0, 330, 640, 150, QColor(120, 124, 128));
+        painter.setPen(QPen(Qt::black, 3));
+        painter.setBrush(QColor(176, 32, 40));
+        painter.drawRoundedRect(70, 220, 500, 110, 30, 30);
+        painter.drawPolygon(QPolygon({{170, 222}, {240, 150}, {430, 150}, {500, 222}}));
+        painter.setBrush(QColor(170, 200, 225));
+        painter.drawPolygon(QPolygon({{195, 218}, {250, 165}, {330, 165}, {330, 218}}));
+        painter.drawPolygon(QPolygon({{345, 218}, {345, 165}, {420, 165}, {472, 218}}));
+        painter.setBrush(QColor(30, 30, 30));
+        for (const int x : {170, 470}) painter.drawEllipse(QPoint(x, 330), 48, 48);
+        painter.end();
         EXPECT_TRUE(image.save(file.native(), "BMP"));
         return file;
     }
