@@ -171,8 +171,15 @@ TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
 TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     set_flag(17);
     add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });
-    change(order,
-           [](Zlecenia& row) { row.typ_zlec = "G", row.uwagi = "Stuki z przodu przy hamowaniu", row.mechanik = 3; });
+    change(order, [](Zlecenia& row) {
+        row.typ_zlec = "G", row.uwagi = "Stuki z przodu przy hamowaniu", row.mechanik = 3;
+        row.data_start = row.data_stop = Date(2026, 3, 13);
+        row.godz_start = "08:20", row.godz_stop = "14:45";
+    });
+    change(vehicle, [](Main& card) {
+        card.dat_rej_pl = card.start_gwar = Date(2024, 5, 17);
+        card.data_prz = Date(2025, 5, 20);
+    });
     for (int number = 0; const QString code : {"42011B", "33020A", "42011B"})
         change(add_work(1.5_d, ++number), [&](ZlecDod& row) { row.ssl = code; });
     add_stocked_part(7);
@@ -182,8 +189,9 @@ TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     user.click("bt_dr");
     EXPECT_EQ(user.answer(false).text, "Wysłać wniosek mailem?");
     ASSERT_THAT(prints.layouts(), ElementsAre("wew_drk", "zwg_dr", "wew_drk", "pot_wyd"));
-    for (const char* text : {"1. Kod uszkodzenia: 42011B", "Razem uszkodzenie 1 450.00", "2. Kod uszkodzenia: 33020A",
-                             "3. Bez kodu", "Wartość wniosku 795.00"})
+    for (const char* text :
+         {"1. Kod uszkodzenia: 42011B", "Razem uszkodzenie 1 450.00", "2. Kod uszkodzenia: 33020A", "3. Bez kodu",
+          "Wartość wniosku 795.00", "Początek gwarancji 2024.05.17", "Doradca [3] - Ewa Zielińska"})
         EXPECT_TRUE(prints.all()[1].text.contains(text)) << text;
 }
 
