@@ -94,6 +94,43 @@ Crm registered(const Context& ctx, const SalesClient& client, bool in_workshop) 
     return row;
 }
 
+/// The stored event as it is now, a Refusal when another workstation has moved it on meanwhile.
+Crm stored_event(const db::Table<Crm>& table, const Entry& entry) {
+    const std::optional<Crm> stored = table.get(entry.stored()->recno);
+    if (!stored || stored->status != entry.stored()->status) {
+        throw Refusal("Zapis zmieniono w międzyczasie na innym stanowisku - korekta nie została zapisana...",
+                      "Nic z tego...", 4s);
+    }
+    return *stored;
+}
+
+/// An event entered as done is completed by the one it is for, or else by the user.
+Crm new_event(const Context& ctx, const Entry& entry, const SalesSide& side, bool in_workshop, DateTime moment) {
+    Crm row = registered(ctx, side.client, in_workshop);
+    if (entry.already_done) {
+        row.status = CrmStatus::Done;
+        row.time_kon = moment;
+        row.user_kon = ctx.user.has_user;
+        row.prac_kon = !entry.for_me() && entry.employee != 0 ? entry.employee : ctx.user.has_prac;
+    }
+    return row;
+}
+
+/// The text goes where the event's state keeps it: the task, its progress or its completion.
+void put_event_text(const Context& ctx, const Entry& entry, const QString& text, Crm& row) {
+    if (row.status == CrmStatus::Waiting) {
+        // A correction keeps the vehicle that the stored text already names unless another one was chosen.
+        const bool names_vehicle = !entry.correcting() || !entry.vehicle_description.trimmed().isEmpty();
+        row.tresc = names_vehicle ? with_vehicle(entry, text) : text;
+    } else if (row.status == CrmStatus::InProgress) {
+        row.tresc_akt = text;
+        row.prac_akt = ctx.user.has_prac;
+    } else {
+        row.tresc_kon = text;
+        if (entry.correcting()) row.prac_kon = ctx.user.has_prac;
+    }
+}
+
 }  // namespace
 
 SalesClient sales_client(const Context& ctx, int code, int central) {
@@ -196,36 +233,11 @@ Crm save_sales_event(Context& ctx, Entry& entry, const SalesSide& side) {
     const QString responsible_name = entry.for_me() ? ctx.user.full_name() : entry.employee_name;
 
     return ctx.write([&](db::Tx& tx) {
-        Crm row;
         std::optional<Crm> stored;
-        if (entry.correcting()) {
-            stored = table.get(entry.stored()->recno);
-            if (!stored || stored->status != entry.stored()->status) {
-                throw Refusal("Zapis zmieniono w międzyczasie na innym stanowisku - korekta nie została zapisana...",
-                              "Nic z tego...", 4s);
-            }
-            row = *stored;
-        } else {
-            row = registered(ctx, side.client, in_workshop);
-            if (entry.already_done) {
-                row.status = CrmStatus::Done;
-                row.time_kon = moment;
-                row.user_kon = ctx.user.has_user;
-                row.prac_kon = !entry.for_me() && entry.employee != 0 ? entry.employee : ctx.user.has_prac;
-            }
-        }
+        if (entry.correcting()) stored = stored_event(table, entry);
+        Crm row = stored ? *stored : new_event(ctx, entry, side, in_workshop, moment);
         row.kontr_kat = entry.contract;
-        if (row.status == CrmStatus::Waiting) {
-            // A correction keeps the vehicle that the stored text already names unless another one was chosen.
-            const bool names_vehicle = !entry.correcting() || !entry.vehicle_description.trimmed().isEmpty();
-            row.tresc = names_vehicle ? with_vehicle(entry, text) : text;
-        } else if (row.status == CrmStatus::InProgress) {
-            row.tresc_akt = text;
-            row.prac_akt = ctx.user.has_prac;
-        } else {
-            row.tresc_kon = text;
-            if (entry.correcting()) row.prac_kon = ctx.user.has_prac;
-        }
+        put_event_text(ctx, entry, text, row);
         fill_answers(entry, row);
         row.pracownik = entry.responsible();
         row.prac_opis = responsible_name;

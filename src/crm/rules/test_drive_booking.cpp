@@ -52,6 +52,46 @@ Crm drive_task(const Context& ctx, const DriveBooking& booking, DateTime start, 
     return task;
 }
 
+/// A piece of the drive in the showroom's schedule, without its place and vehicle.
+Schedul drive_row(const Context& ctx, const DriveBooking& booking, const DrivePiece& piece, DateTime moment) {
+    Schedul row;
+    row.data = piece.day;
+    row.godzina = piece.start;
+    row.czas = piece.minutes;
+    row.klient = booking.client;
+    row.kln_opis = booking.client_description;
+    row.opis = booking.description;
+    row.typ = booking.status;
+    row.znak = booking.markers;
+    row.vip = booking.vip ? VipMark::Vip : booking.flagged ? VipMark::Warning : VipMark::None;
+    row.osoba = booking.person;
+    row.tel_osoba = booking.phone;
+    row.oznaczenie = booking.contact_stamp.empty() ? QString() : booking.contact_stamp.compact().left(10);
+    row.wizyta = booking.booking_code;
+    row.crm = booking.confirm ? YesNo::Yes : QString();
+    row.time_rej = moment;
+    row.time_stamp = moment.compact();
+    row.user_rej = ctx.user.has_user;
+    return row;
+}
+
+/// The task of confirming the drive with the client, at ten on the day before.
+Crm confirmation_task(const Context& ctx, const DriveBooking& booking, DateTime start, DateTime end,
+                      const QString& vehicle) {
+    Crm confirm = drive_task(ctx, booking, start, end, vehicle);
+    confirm.status = CrmStatus::Waiting;
+    confirm.termin = booking.day - 1;
+    confirm.termin_g = "10:00";
+    confirm.czas = 0;
+    confirm.sub_kat = 2;
+    confirm.kat_opis = "jazda testowa - potwierdzenie";
+    confirm.priorytet = "1";
+    confirm.pracownik = ctx.user.has_prac;
+    confirm.prac_opis = ctx.user.has_nazwisko.trimmed() + " " + ctx.user.has_imie.trimmed();
+    confirm.tresc = "Jazda testowa: " + booking.day.text() + "  " + booking.start + "\r" + vehicle.trimmed();
+    return confirm;
+}
+
 }  // namespace
 
 int drive_vehicle(const Context& ctx, int position) {
@@ -112,46 +152,16 @@ int save_drive(Context& ctx, const DriveBooking& booking) {
             const QString description = drive_vehicle_description(ctx, vehicle);
             last_vehicle = description;
             for (const DrivePiece& piece : drive_pieces(booking.day, booking.start, booking.minutes)) {
-                Schedul row;
-                row.data = piece.day;
-                row.godzina = piece.start;
-                row.czas = piece.minutes;
+                Schedul row = drive_row(ctx, booking, piece, moment);
                 row.pracownik = position;
                 row.pozycja = vehicle;
                 row.poj_opis = description;
-                row.klient = booking.client;
-                row.kln_opis = booking.client_description;
-                row.opis = booking.description;
-                row.typ = booking.status;
-                row.znak = booking.markers;
-                row.vip = booking.vip ? VipMark::Vip : booking.flagged ? VipMark::Warning : VipMark::None;
-                row.osoba = booking.person;
-                row.tel_osoba = booking.phone;
-                row.oznaczenie = booking.contact_stamp.empty() ? QString() : booking.contact_stamp.compact().left(10);
-                row.wizyta = booking.booking_code;
-                row.crm = booking.confirm ? YesNo::Yes : QString();
-                row.time_rej = moment;
-                row.time_stamp = moment.compact();
-                row.user_rej = ctx.user.has_user;
                 tx.insert(schedule, row);
             }
             add_record(ctx, tx, *own, drive_task(ctx, booking, start, end, description), moment);
         }
-        if (booking.confirm) {
-            Crm confirm = drive_task(ctx, booking, start, end, last_vehicle);
-            confirm.status = CrmStatus::Waiting;
-            confirm.termin = booking.day - 1;
-            confirm.termin_g = "10:00";
-            confirm.czas = 0;
-            confirm.sub_kat = 2;
-            confirm.kat_opis = "jazda testowa - potwierdzenie";
-            confirm.priorytet = "1";
-            confirm.pracownik = ctx.user.has_prac;
-            confirm.prac_opis = ctx.user.has_nazwisko.trimmed() + " " + ctx.user.has_imie.trimmed();
-            confirm.tresc =
-                "Jazda testowa: " + booking.day.text() + "  " + booking.start + "\r" + last_vehicle.trimmed();
-            add_record(ctx, tx, *own, confirm, moment);
-        }
+        if (booking.confirm)
+            add_record(ctx, tx, *own, confirmation_task(ctx, booking, start, end, last_vehicle), moment);
         return static_cast<int>(booking.positions.size());
     });
 }
