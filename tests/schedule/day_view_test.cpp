@@ -369,6 +369,8 @@ TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
     EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - pojazdy testowe");
     EXPECT_EQ(user.text("bt_dodaj"), "Dodaj jazdę");
     EXPECT_EQ(timeline().plan().columns[0].footer, "");
+    user.press("Alt+D");  // the same access key as the workshop's "Dodaj wizytę"
+    EXPECT_TRUE(user.is_open("new_jazd"));
 }
 
 }  // namespace vuk::test

@@ -107,7 +107,7 @@ ui::Item DayView::action_buttons() {
         button(
             "bt_dodaj",
             [this, sales] {
-                if (sales) return workstations_view_ ? "Dodaj jazdę" : "Dodaj zadanie";
+                if (sales) return workstations_view_ ? "&Dodaj jazdę" : "&Dodaj zadanie";
                 return "&Dodaj wizytę";
             },
             [this] { add_visit(); })
