@@ -25,7 +25,7 @@ public:
             Group{operation()},
             Row{Group{"Wycena", valuations()}, Group{"Cena i rabaty", prices()}},
             Row{Group{label("", pl_de("Mechanicy", "Mechaniker")), mechanics()}, Group{"Oznaczenia", marks()}},
-            Buttons{button("bt_pak", "&Pakiet", [this] { offer_package(); }), Stretch{},
+            Buttons{button("bt_pak", "&Pakiet", [this] { offer_package(); }).small(), Stretch{},
                     button("bt_save", pl_de("&Zapisz", "&Erfassen"), [this] { save(); }).primary().enabled_when([this] {
                         return draft_.first_share() >= 0;
                     }),
