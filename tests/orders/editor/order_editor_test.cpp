@@ -1,5 +1,6 @@
 #include "editor_site.h"
 #include "schema/vuk/aks_part.h"
+#include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
 #include "schema/vuk/spady.h"
@@ -37,6 +38,10 @@ struct OrderEditor : EditorScreen {
 }  // namespace
 
 TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
+    add<Kontakty>([](Kontakty& person) {
+        std::tie(person.rodzaj, person.kod, person.nazwisko, person.imie) = std::tuple("O", 501, "Wiśniewski", "Jan");
+        std::tie(person.komorka, person.e_mail) = std::tuple("601 200 300", "j.wisniewski@zul.example");
+    });
     for (const QString settled : {"", "RW 12"}) {
         add<AksPart>([&](AksPart& entry) {
             entry.nr_nadwoz = card.nr_nadwoz;
