@@ -22,13 +22,35 @@ constexpr int minute = 60;
 constexpr int hour = 60 * minute;
 
 const Job job_list[] = {
-    {"Przegląd okresowy, wymiana oleju.", {"00-1001", "01-1001"}, {"Filtr oleju", "Olej"}},
-    {"Piszczą hamulce z przodu.", {"42-1001", "00-2002"}, {"Klocki"}},
-    {"Stuki w zawieszeniu na nierównościach.", {"32-1001", "32-2001"}, {"Amortyzator"}},
-    {"Świeci kontrolka silnika, nierówna praca na zimno.", {"00-2001", "01-2001"}, {"Świeca"}},
-    {"Duży przegląd przed wyjazdem.", {"00-1002", "01-1002", "01-1003"}, {"Filtr powietrza", "Filtr paliwa"}},
-    {"Wymiana rozrządu według przebiegu.", {"01-3001", "01-3002"}, {"Pompa"}},
-    {"Sezonowa wymiana kół.", {"40-1001"}, {}},
+    {"Przegląd okresowy, wymiana oleju.",
+     {"00-1001", "01-1001"},
+     {"Filtr oleju", "Olej"},
+     "Olej i filtr do wymiany według planu, poza tym bez uwag.",
+     "Klocki hamulcowe przednie zużyte w 70 %."},
+    {"Piszczą hamulce z przodu.",
+     {"42-1001", "00-2002"},
+     {"Klocki"},
+     "Klocki przednie zużyte do wskaźnika, tarcze w normie.",
+     "Wymienić płyn hamulcowy przy następnym przeglądzie."},
+    {"Stuki w zawieszeniu na nierównościach.",
+     {"32-1001", "32-2001"},
+     {"Amortyzator"},
+     "Wyciek z amortyzatora przedniego lewego.",
+     "Sprawdzić geometrię kół po wymianie."},
+    {"Świeci kontrolka silnika, nierówna praca na zimno.",
+     {"00-2001", "01-2001"},
+     {"Świeca"},
+     "Błąd P0301, przerwy zapłonu na cylindrze 1; świece do wymiany."},
+    {"Duży przegląd przed wyjazdem.",
+     {"00-1002", "01-1002", "01-1003"},
+     {"Filtr powietrza", "Filtr paliwa"},
+     "Filtry do wymiany, pióra wycieraczek zużyte.",
+     "Wymienić pióra wycieraczek."},
+    {"Wymiana rozrządu według przebiegu.",
+     {"01-3001", "01-3002"},
+     {"Pompa"},
+     "Pasek rozrządu z pęknięciami, pompa wody do wymiany razem z nim."},
+    {"Sezonowa wymiana kół.", {"40-1001"}, {}, "Bieżnik opon zimowych 4 mm.", "Opony zimowe na jeszcze jeden sezon."},
 };
 
 void set_times(Zlecenia& order, const Visit& visit, DateTime now) {
@@ -78,6 +100,10 @@ Zlecenia order_header(Sample& sample, const Visit& visit, const Job& job, const 
     order.uwagi = job.complaint;
     order.stan_opis = sample.dice.chance(30) ? "Rysa na tylnym zderzaku." : "Bez widocznych uszkodzeń.";
     set_times(order, visit, sample.ctx.now());
+    if (order.stat_obs != HandlingState::NotStarted) {
+        order.diagnoza = job.diagnosis;
+        order.info = job.advice;
+    }
     stamp_new(sample.ctx, order, sample.ctx.now() - visit.hours_here * hour);
     return order;
 }

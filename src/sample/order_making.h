@@ -14,6 +14,9 @@ struct Job {
     std::vector<QString> operations;
     /// How the names of its parts begin.
     QStringList parts;
+    /// What the workshop found once it began, and what it advises for later.
+    const char* diagnosis = "";
+    const char* advice = "";
 };
 
 /// The jobs of the sample workshop, taken in turn.
