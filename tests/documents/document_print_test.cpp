@@ -141,6 +141,14 @@ TEST_F(DocumentPrintTest, ChoosesTheLayoutBySettingsKindAndCurrency) {
     expect_says({"RECHNUNG", "KÄUFER", "Überweisung"});
 }
 
+TEST_F(DocumentPrintTest, ANamedReceiptPrintsUnderItsOwnName) {
+    request.kind = DocumentKind::Receipt;
+    request.payment = PaymentForm::Cash;
+    EXPECT_EQ(run(sale_print(sell())), (QStringList{"fakt_drk"}));
+    expect_says({"Paragon: 1/26/S-P", "ORYGINAŁ", "Gotówka", "Do zapłaty 595.50 PLN"});
+    prints.save_last_in_gallery("fakt_drk-receipt");
+}
+
 TEST_F(DocumentPrintTest, ALongInvoiceRunsOnToMorePagesWithItsTotalsWhole) {
     for (int i = 1; i <= 40; ++i) request.lines.push_back(labour("Czynność dodatkowa nr " + QString::number(i), 1, 10));
     run(sale_print(sell()));
