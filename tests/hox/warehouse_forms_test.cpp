@@ -148,6 +148,17 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
 
 namespace vuk::test {
 
+TEST_F(WarehouseForms, ASheetOfPairsSkipsItsEmptyRows) {
+    using formats::Column;
+    const Path file = site.scratch() / "pary.xls";
+    formats::write_excel(file, {{Column::text("kod", 20), Column::text("zamiennik", 20)},
+                                {{"A1", "b2"}, {"", ""}, {"", "C3"}, {"", ""}, {"D4", ""}}});
+    QStringList read;
+    for (const hox::SubstitutionRecord& record : hox::read_substitution_sheet(file))
+        read << record.ptn + ">" + record.ptnnew;
+    EXPECT_EQ(read, (QStringList{"kod>zamiennik", "A1>b2", ">C3", "D4>"}));
+}
+
 TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreadsheet) {
     const Warehouse warehouse = store().warehouse;
     add<Odbiorcy>([](Odbiorcy& client) { std::tie(client.kod, client.nazwa) = std::tuple(12, "Auto-Kom"); });

@@ -169,7 +169,8 @@ std::vector<SubstitutionRecord> read_substitution_sheet(const Path& file) {
     std::vector<SubstitutionRecord> records;
     const std::vector<formats::Sheet> sheets = formats::read_excel(file);
     for (const formats::Record& row : sheets.front().rows) {
-        if (row.size() < 2) continue;
+        // A row left empty between pairs is no pair: it would register a blank code as a substitute of a blank one.
+        if (row.size() < 2 || (is_blank(row[0].text()) && is_blank(row[1].text()))) continue;
         records.push_back({row[0].text().left(code_width), row[1].text().left(code_width), {}, {}});
     }
     return records;

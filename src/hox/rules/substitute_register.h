@@ -53,7 +53,7 @@ QString tag_value(const QString& line, const QString& tag);
 QString maker_code(const QString& code);
 /// The records of the maker's XML list: its lines with "<SET>" whose two codes are not empty.
 std::vector<SubstitutionRecord> read_substitution_list(const Path& file, const std::function<void(int percent)>& step);
-/// The pairs of the spreadsheet's first two columns, as they stand.
+/// The pairs of the spreadsheet's first two columns, as they stand; rows with neither code are left out.
 std::vector<SubstitutionRecord> read_substitution_sheet(const Path& file);
 
 /// Brings the register up to date; from the maker's list it may also set an item's designated substitute.
