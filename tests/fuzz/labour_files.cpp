@@ -22,10 +22,13 @@ QByteArray line(const std::vector<std::pair<QByteArray, int>>& columns) {
 
 void read(const QByteArray& bytes) {
     if (bytes.isEmpty()) return;
-    static const Path folder = (scratch() / "labour").make_folder();
-    for (const Path& old : folder.files()) old.remove();
+    // A folder for each kind, whose files every input of that kind writes anew: none is left from another kind.
+    static const std::array<Path, 3> folders{(scratch() / "labour0").make_folder(),
+                                             (scratch() / "labour1").make_folder(),
+                                             (scratch() / "labour2").make_folder()};
     const std::vector<QByteArray> files = files_of(bytes.mid(1), 3);
-    const int kind = bytes[0] % 3;
+    const int kind = quint8(bytes[0]) % 3;
+    const Path& folder = folders[kind];
     if (kind == 2) {
         (folder / "mbpak.txt").write(files[0]);
         dealer::import_packages(site(), folder);

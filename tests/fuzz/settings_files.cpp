@@ -1,5 +1,7 @@
 // Settings files read into a group of the site's settings, the first byte picking which, old binary files included.
 
+#include <QScopeGuard>
+
 #include "fuzz/kit/fuzzing.h"
 #include "platform/base/settings_file.h"
 
@@ -17,7 +19,10 @@ void read(const QByteArray& bytes) {
     const QByteArray file = bytes.mid(1);
     Context& ctx = site();
     const GroupFile& group = *groups[quint8(bytes[0]) % std::size(groups)];
-    (ctx.data_folder / group.name).write(file);
+    const Path target = ctx.data_folder / group.name;
+    target.write(file);
+    // An old binary file is moved aside under the first free name; removing it keeps that name free for the next.
+    const auto cleanup = qScopeGuard([&] { Path(target.native() + ".OLD").remove(); });
     try {
         ctx.reread_group(group);
     } catch (const Failure& failure) {

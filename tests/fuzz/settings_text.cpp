@@ -7,7 +7,8 @@ namespace vuk::fuzz {
 
 void read(const QByteArray& bytes) {
     const Path file = scratch_file("STD.MEM", bytes);
-    if (SettingsFile::move_aside_if_binary(file)) return;
+    // The copy goes, or every later input would look through all the earlier ones for a free name.
+    if (const auto aside = SettingsFile::move_aside_if_binary(file)) return aside->remove();
     const Value value = QString::fromUtf8(bytes.left(40));
     SettingsFile::update(file, [&](SettingsFile& contents) { contents.set("fuzz_value", value); });
     if (SettingsFile::read(file).find("fuzz_value") != value) throw Failure(Fault::Internal, "lost on saving");

@@ -9,12 +9,25 @@
 
 namespace vuk::fuzz {
 
-void read(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return;
-    Context& ctx = site();
-    static const Warehouse warehouse = require_warehouse(ctx);
-    const QByteArray file = bytes.mid(1);
-    switch (bytes[0] % 3) {
+namespace {
+
+/// The site's store, with two discount groups of client 12 that a spreadsheet of groups may change.
+const Warehouse& prepared() {
+    static const Warehouse warehouse = [] {
+        Context& ctx = site();
+        const Warehouse made = require_warehouse(ctx);
+        for (const int group : {3, 5}) {
+            hox::RabGr row;
+            std::tie(row.kontrahent, row.indeks, row.oznaczenie, row.grupa_2) = std::tuple(12, group, "A", 2.5_d);
+            ctx.write([&](db::Tx& tx) { tx.insert(made.table<hox::RabGr>(), row); });
+        }
+        return made;
+    }();
+    return warehouse;
+}
+
+void apply(Context& ctx, const Warehouse& warehouse, int kind, const QByteArray& file) {
+    switch (kind) {
         case 0: {
             const auto records = hox::read_substitution_list(scratch_file("lista.xml", file), [](int) {});
             hox::apply_substitutions(ctx, warehouse, records, true, [](int) {});
@@ -33,14 +46,16 @@ void read(const QByteArray& bytes) {
     }
 }
 
+}  // namespace
+
+void read(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return;
+    const Warehouse& warehouse = prepared();
+    undone_on_site([&] { apply(site(), warehouse, quint8(bytes[0]) % 3, bytes.mid(1)); });
+}
+
 std::vector<QByteArray> seeds() {
-    Context& ctx = site();
-    const Warehouse warehouse = require_warehouse(ctx);
-    for (const int group : {3, 5}) {
-        hox::RabGr row;
-        std::tie(row.kontrahent, row.indeks, row.oznaczenie, row.grupa_2) = std::tuple(12, group, "A", 2.5_d);
-        ctx.write([&](db::Tx& tx) { tx.insert(warehouse.table<hox::RabGr>(), row); });
-    }
+    const Warehouse& warehouse = prepared();
     const Path groups = hox::groups_file(scratch(), true, 12);
     hox::export_groups(warehouse, 12, groups);
     using formats::Column;

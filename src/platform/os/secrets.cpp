@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <QTemporaryFile>
+#include <atomic>
 
 #include "platform/base/failure.h"
 
@@ -24,6 +25,8 @@ void start_sodium() {
 unsigned char* raw(QByteArray& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 const unsigned char* raw(const QByteArray& bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 
+std::atomic<bool> every_digest_cheap = false;
+
 QByteArray random_bytes(qsizetype count) {
     QByteArray bytes(count, 0);
     randombytes_buf(bytes.data(), count);
@@ -34,7 +37,7 @@ QByteArray random_bytes(qsizetype count) {
 
 QString password_digest(const QString& password, WorkFactor work) {
     start_sodium();
-    const bool cheap = work == WorkFactor::Cheap;
+    const bool cheap = work == WorkFactor::Cheap || every_digest_cheap;
     const QByteArray bytes = password.toUtf8();
     char digest[crypto_pwhash_argon2id_STRBYTES];
     if (crypto_pwhash_argon2id_str(
@@ -45,6 +48,8 @@ QString password_digest(const QString& password, WorkFactor work) {
     }
     return QString::fromLatin1(digest);
 }
+
+void make_every_digest_cheap() { every_digest_cheap = true; }
 
 bool password_matches(const QString& digest, const QString& password) {
     start_sodium();

@@ -18,6 +18,8 @@ inline constexpr int password_digest_width = 127;
 
 /// A salted Argon2id digest in printable text; it differs at every call.
 QString password_digest(const QString& password, WorkFactor work = WorkFactor::Normal);
+/// From then on every digest is made as cheaply as WorkFactor::Cheap makes it: for test programs that make thousands.
+void make_every_digest_cheap();
 /// False also when `digest` is no digest.
 bool password_matches(const QString& digest, const QString& password);
 bool is_password_digest(const QString& text);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/os/secrets.h"
+
 namespace vuk::fuzz {
 
 namespace {
@@ -54,6 +56,8 @@ Path scratch_file(const QString& name, const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication application(*argc, *argv);
+    // A reader that stores a password digests it; a full-strength digest would cost more than the rest of the input.
+    vuk::os::make_every_digest_cheap();
     if (const char* folder = std::getenv("VUK_FUZZ_SEEDS")) {
         vuk::fuzz::write_seeds(QString::fromLocal8Bit(folder));
         std::exit(0);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <vector>
 
 #include "lib/context.h"
@@ -35,5 +36,9 @@ Path scratch_file(const QString& name, const QByteArray& bytes);
 /// A site of its own, made at the first call, with the administrator logged in and the clock at a fixed moment. The
 /// same one serves every input of the run.
 Context& site();
+
+/// Runs `work` inside one write to site() that is then undone: every input finds the site as the run set it up, and
+/// the reader's own writes become parts of that one instead of commits. Set up what the target keeps before it.
+void undone_on_site(const std::function<void()>& work);
 
 }  // namespace vuk::fuzz

@@ -38,4 +38,15 @@ Context& site() {
     return *ctx;
 }
 
+void undone_on_site(const std::function<void()>& work) {
+    struct Undo {};
+    try {
+        site().write([&](db::Tx&) {
+            work();
+            throw Undo();
+        });
+    } catch (const Undo&) {
+    }
+}
+
 }  // namespace vuk::fuzz

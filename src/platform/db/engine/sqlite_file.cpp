@@ -25,10 +25,22 @@ QString column_type(const FieldDef& field) {
     }
 }
 
+/// upper() leaves the letters beyond ASCII as they are, so each of ours is replaced by its capital, the first letter
+/// innermost. Every query that compares in any case asks for this text, so it is built in one buffer.
 QString upper(const QString& expression) {
-    QString sql = "upper(" + expression + ")";
-    for (qsizetype i = 0; i < small_letters.size(); ++i) {
-        sql = "replace(" + sql + ",'" + small_letters[i] + "','" + capital_letters[i] + "')";
+    const qsizetype letters = small_letters.size();
+    QString sql;
+    sql.reserve(expression.size() + letters * 18 + 8);
+    for (qsizetype i = 0; i < letters; ++i) sql += QLatin1String("replace(");
+    sql += QLatin1String("upper(");
+    sql += expression;
+    sql += u')';
+    for (qsizetype i = 0; i < letters; ++i) {
+        sql += QLatin1String(",'");
+        sql += small_letters[i];
+        sql += QLatin1String("','");
+        sql += capital_letters[i];
+        sql += QLatin1String("')");
     }
     return sql;
 }
