@@ -77,8 +77,9 @@ TEST_F(Agenda, ADayWithoutTasksShowsOnlyTheBar) {
 }
 
 TEST_F(Agenda, AskedAgainItComesForwardOrIsReplaced) {
+    task(today, "NEW");
     open(today);
-    user.focus("grid_zad");
+    EXPECT_EQ(user.focused(), "grid_zad");  // a new agenda starts on the day's tasks
     user.start([&] { screens::crm_old(ctx, today + 3, 7); });
     EXPECT_EQ(user.text("lab_g").left(10), today.text());
     EXPECT_EQ(user.focused(), "bt_cancel");

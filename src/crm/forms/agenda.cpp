@@ -54,7 +54,8 @@ public:
     }
 
 private:
-    void opened() override { focus("bt_cancel"); }
+    // A new agenda starts on the day's tasks, so that the arrows move through them at once.
+    void opened() override { focus("grid_zad"); }
 
     void set_up_days() {
         days_.column("Data", [](const AgendaDay& day) { return day.day.text() + " " + dzien(day.day); });
