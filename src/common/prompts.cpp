@@ -51,7 +51,9 @@ void hist_zam(Context& ctx, const QString& caption, const std::vector<QStringLis
     form.setWindowFlag(Qt::WindowStaysOnTopHint);
     ui::Grid<QStringList> list("Grid1");
     for (int at = 0; at < columns.size(); ++at) {
-        list.column(columns[at], [at](const QStringList& row) { return row.value(at); });
+        auto& column = list.column(columns[at], [at](const QStringList& row) { return row.value(at); });
+        // The last column takes what the others leave, as a description usually stands there.
+        if (at == columns.size() - 1) column.stretch();
     }
     list.set_rows(rows);
     form.layout(ui::Column{list, ui::Buttons{form.cancel_button("Zamknij")}});
