@@ -50,8 +50,11 @@ TEST_F(Tools, AddsCorrectsAndPrintsUsers) {
     user.click("bt_save");
     EXPECT_EQ(fresh(added).rabat_t, 15);
     user.photograph();
+    change(find_account(ctx, "ADM").value(),
+           [](Kody& account) { account.log_in = DateTime(Date(2026, 3, 16), 7, 58, 12); });
     user.click("bt_print");
     EXPECT_TRUE(prints.last().text.contains("AW Wiśniewska Anna S,R"));
+    EXPECT_TRUE(prints.last().text.contains("2026.03.16 07:58:12"));
 
     enter_user("aw");
     EXPECT_EQ(user.message().title, "Podałeś istniejący identyfikator...");
