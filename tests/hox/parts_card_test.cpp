@@ -39,7 +39,7 @@ public:
     }
 
     void open_card() {
-        user.start([&] { screens::kart_mat(ctx, fresh(order), "Klient Testowy", "Doradca 1"); });
+        user.start([&] { screens::kart_mat(ctx, fresh(order), "[501]  Auto-Kom Sp. z o.o.", "2  Zielińska Ewa"); });
     }
 
     Zlecenia sub_order;

@@ -5,6 +5,7 @@
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_rw.h"
+#include "schema/vuk/lista_zl.h"
 #include "screens/orders.h"
 
 namespace vuk::orders {
@@ -95,6 +96,12 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
 TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     const ZlecDod work = change(add_work(2), [](ZlecDod& row) { row.mechanik = 11; });
     const Rezerw part = add_stocked_part(7);
+    for (const auto& [mechanic, start, stop] : {std::tuple(11, "08:10:00", "09:40:00"), {12, "09:00:00", "10:05:00"}}) {
+        add<ListaZl>([&](ListaZl& row) {
+            std::tie(row.zlecenie, row.czynnosc, row.mechanik) = std::tuple(4567, 1, mechanic);
+            std::tie(row.dnia, row.start, row.stop) = std::tuple(Date(2026, 3, 13), start, stop);
+        });
+    }
     open();
     EXPECT_FALSE(user.usable("p_m2"));
     user.double_click("p_m2");

@@ -19,7 +19,10 @@ public:
             paper.mb_logo4 = "00-950 Warszawa\nul. Próbna 1\nKonto bankowe: 12 1020 1013 0000 0102 0304 0506";
             paper.mb_logo5 = "Serwis Testowy Sp. z o.o.\n00-950 Warszawa\nul. Próbna 1\ntel. 22 123 45 67";
         });
-        ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_nip = "525-100-20-30"; });
+        ctx.change_settings(&Settings::std_, [](StdSettings& firm) {
+            firm.std_nip = "525-100-20-30";
+            firm.std_konto = "12 1020 1013 0000 0102 0304 0506";
+        });
         order = change(order, [&](Zlecenia& row) {
             row.nabywca = buyer.kod;
             row.data = Date(2026, 3, 13);
