@@ -161,11 +161,13 @@ TEST_F(PartsCardTest, ADispatcherTypesAnyOpenOrderButAClosedCardMovesNothing) {
 TEST_F(PartsCardTest, WritesTheTransferFileAndPrintsTheCard) {
     add_part(1, 2.5_d, [](Rezerw& line) {
         line.uzup = " A";
-        line.nazwa = " Filtr ";
+        line.nazwa = " Filtr oleju ";
         line.kod_prod = "A1";
         std::tie(line.cenaz, line.cenar, line.cenas) = std::tuple(28.4_d, 39.9_d, 45_d);
     });
-    add_part(2, 0, [](Rezerw& line) { std::tie(line.nazwa, line.kod_prod) = std::tuple("Część 2", "A2"); });
+    add_part(2, 0, [](Rezerw& line) {
+        std::tie(line.nazwa, line.kod_prod) = std::tuple("Uszczelka korka spustowego", "A2");
+    });
     ctx.user.has_folder = site.scratch().native();
     open_card();
     user.click("bt_xfr");
@@ -173,8 +175,8 @@ TEST_F(PartsCardTest, WritesTheTransferFileAndPrintsTheCard) {
     const QString text = decode((site.scratch() / "zlecenie_4567.xfr").read());
     EXPECT_EQ(text,
               "004567|000123|-- Tymczasowa lista zakupów --|TMBJJ7NE1K0123456   \r\n"
-              "AA1|Filtr|2.50|TMBJJ7NE1K0123456   |||\r\n"
-              "A2|Część 2|0.00|TMBJJ7NE1K0123456   |||\r\n");
+              "AA1|Filtr oleju|2.50|TMBJJ7NE1K0123456   |||\r\n"
+              "A2|Uszczelka korka spustowego|0.00|TMBJJ7NE1K0123456   |||\r\n");
     user.click("bt_drk");
     EXPECT_EQ(prints.last().layout, "km_drk");
     EXPECT_TRUE(prints.last().text.contains("28.40 39.90 45.00 99.75")) << prints.last().text;
