@@ -41,7 +41,6 @@ TEST_F(TerminalForm, RegistersWorkFromTheReader) {
     EXPECT_EQ(user.text("lab_info"), "podaj swój kod...  ('Alt+X' lub '-'  wyjście z programu)");
     EXPECT_EQ(user.focused(), "pole_kod");
     EXPECT_FALSE(user.visible("bt_koniec"));
-    user.photograph();
 
     scan("0000012");
     EXPECT_EQ(user.text("lab_info"), "podaj numer zlecenia lub wciśnij esc...");
@@ -49,6 +48,7 @@ TEST_F(TerminalForm, RegistersWorkFromTheReader) {
     EXPECT_EQ(user.text("lab_info"), "zapis...");
     user.wait(600ms);
     EXPECT_TRUE(user.text("edit_info").contains("[12]  Mazur Tomasz  od: 07:0")) << user.text("edit_info");
+    user.photograph();
 
     scan("0000012");
     scan("1004567");
