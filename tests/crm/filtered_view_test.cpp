@@ -20,6 +20,8 @@ struct FilteredView : ScreenTest {
         return add<Crm>([&](Crm& row) {
             row.status = status, row.termin = due, row.termin_g = "09:00", row.kontrahent = client;
             row.kategoria = category, row.typ_kontr = "O", row.tresc = status + " " + due.text();
+            row.przeznacz = "VUK", row.prac_opis = "Ewa Lis", row.ktr_opis = "Nowak Jan", row.kat_opis = "kontakt - ";
+            row.osoba = "Jan Nowak", row.tel_osoba = "601 200 300", row.time_rej = DateTime(due - 1, 8);
         });
     }
     QStringList listed(const crm::Filter& filter) {

@@ -26,6 +26,8 @@ struct OlderList : ScreenTest {
             row.kategoria = category, row.kat_opis = "kontakt", row.kontrahent = client, row.typ_kontr = "O";
             row.user_rej = "EWA", row.time_rej = DateTime(due, 8), row.pracownik = client == 5 ? 7 : 3;
             row.przeznacz = client == 5 ? "VUK" : "JAQ";
+            row.prac_opis = client == 5 ? "Ewa Lis" : "Piotr Wójcik", row.ktr_opis = client == 5 ? "Nowak Jan" : "";
+            row.osoba = "Jan Nowak", row.tel_osoba = "601 200 300";
         });
     }
     void open(Date day) {

@@ -25,6 +25,8 @@ struct ServiceList : ScreenTest {
             row.status = status, row.termin = due, row.termin_g = "09:00", row.tresc = text;
             row.kategoria = category, row.kat_opis = "kontakt", row.kontrahent = 5, row.typ_kontr = "O";
             row.user_rej = "EWA", row.time_rej = DateTime(due, 8), row.czas = 90, row.sub_kat = 1;
+            row.przeznacz = "VUK", row.prac_opis = "Ewa Lis", row.ktr_opis = "Nowak Jan", row.priorytet = "3";
+            row.osoba = "Jan Nowak", row.tel_osoba = "601 200 300";
         });
     }
     void open(Date day) {

@@ -27,6 +27,8 @@ struct TaskList : ScreenTest {
             row.status = status, row.kategoria = category, row.kontrahent = 5, row.typ_kontr = "O";
             row.termin = ctx.today(), row.termin_g = "11:00", row.pracownik = 1, row.user_rej = admin_login;
             row.tresc = status + " zadanie", row.ktr_opis = "Nowak Jan", row.time_rej = ctx.now() - 60;
+            row.kat_opis = "kontakt - rozmowa handlowa", row.osoba = "Jan Nowak", row.tel_osoba = "601 200 300";
+            row.przeznacz = "VUK", row.prac_opis = "Adam Nowak";
             if (more) more(row);
         });
     }
