@@ -1,5 +1,6 @@
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
+#include "lib/visits.h"
 #include "lib/work_calendar.h"
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
@@ -8,6 +9,7 @@
 #include "schedule/rules/salesmen_day.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
+#include "schema/vuk/schedul.h"
 #include "screens/schedule.h"
 
 namespace vuk::test {
@@ -388,6 +390,18 @@ TEST_F(SampleDayView, TheSampleWorkshopsDay) {
     user.photograph("przyklad");
     user.click("bt_dor");
     user.photograph("przyklad-druga");
+}
+
+TEST_F(SampleDayView, TheCardOfAVisitWhoseOrderIsOpen) {
+    std::optional<Schedul> with_order;
+    for (const Schedul& row : ctx.table<Schedul>().all()) {
+        if (row.data == ctx.today() && row.typ_zap == EntryKind::Place && row.zlecenie != 0) with_order = row;
+    }
+    ASSERT_TRUE(with_order);
+    user.start([&] { screens::pok_graf1(ctx, with_order->recno); });
+    EXPECT_EQ(user.text("pole_zlec"), str(with_order->zlecenie));
+    EXPECT_EQ(user.text("bt_zlec"), "Edytuj zlecenie");
+    user.photograph("przyklad");
 }
 
 }  // namespace vuk::test

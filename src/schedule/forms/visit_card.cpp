@@ -75,6 +75,7 @@ private:
     void load() {
         edited_ = {row_.data,  row_.godzina,   row_.czas, row_.opis.trimmed(), row_.oznaczenie, row_.uwagi.trimmed(),
                    row_.osoba, row_.tel_osoba, row_.znak, row_.time_stamp};
+        edited_.order = row_.zlecenie;  // a linked order's number stands under "Zlecenie"
         client_ = row_.klient;
         vehicle_ = find_vehicle(ctx, row_.pozycja);
         lent_ = lent_vehicle(ctx, row_.pracownik);
@@ -330,6 +331,7 @@ private:
     void show_stored(const Schedul& stored) {
         row_.zlecenie = stored.zlecenie;
         row_.zlec_time = stored.zlec_time;
+        edited_.order = stored.zlecenie;
         order_ = order_state(ctx, row_);
     }
 

@@ -86,7 +86,7 @@ struct Correction {
     QString marks;
     /// yyyymmddhhmmss of the chosen contact person.
     QString contact_stamp;
-    /// A number typed to link an open order; 0 for none.
+    /// The linked order's number, or one typed to link an open order; 0 for none.
     int order = 0;
 };
 /// Stores the fields that the user changed, as `loaded` had them, with the correction stamp. Refuses a start that is
