@@ -7,6 +7,7 @@
 #include "lib/work_calendar.h"
 #include "sample/steps.h"
 #include "schedule/rules/working_hours.h"
+#include "schema/vuk/kontakty.h"
 
 namespace vuk::sample {
 
@@ -25,6 +26,8 @@ struct Booked {
     QString client_name;  ///< as the booking form writes it
     QString request;
     DateTime registered;
+    /// The client's first contact person, whom the booking was made with, as the booking form keeps him.
+    std::optional<Kontakty> contact;
 };
 
 Schedul visit_row(const Booked& visit, int column, const QString& kind, int start, int minutes) {
@@ -43,6 +46,11 @@ Schedul visit_row(const Booked& visit, int column, const QString& kind, int star
     row.wizyta = visit.code;
     row.time_rej = visit.registered;
     row.user_rej = "ADM";
+    if (visit.contact) {
+        row.osoba = visit.contact->nazwisko.trimmed() + " " + visit.contact->imie.trimmed();
+        row.tel_osoba = visit.contact->komorka.trimmed();
+        row.time_stamp = visit.contact->time_rej.compact();
+    }
     return row;
 }
 
@@ -85,13 +93,15 @@ void add_visits(Sample& sample) {
                 const DateTime registered = DateTime(day - 3, 9, 0) + 97 * count;
                 const int client = client_of(*card);
                 const Odbiorcy named = find_client(ctx, client).value_or(Odbiorcy());
-                const Booked visit{day,
-                                   new_visit_code(registered),
-                                   *card,
-                                   client,
-                                   named.nazwa_1.trimmed() + " " + named.nazwa_2.trimmed(),
-                                   sample.dice.pick(requests),
-                                   registered};
+                const Booked visit{
+                    day,
+                    new_visit_code(registered),
+                    *card,
+                    client,
+                    named.nazwa_1.trimmed() + " " + named.nazwa_2.trimmed(),
+                    sample.dice.pick(requests),
+                    registered,
+                    ctx.table<Kontakty>().match(Kontakty::by::kont1, {PartyKind::Client, client}).first()};
                 const int start = (7 + 2 * n) * 60 + 10 * sample.dice.between(0, 2);
                 const int length = 60 * sample.dice.between(1, 4);
                 const int adviser = 1001 + n % advisers;
