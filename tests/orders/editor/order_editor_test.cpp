@@ -119,6 +119,9 @@ TEST_F(OrderEditor, TheHeaderRepricesTheLines) {
     open();
     EXPECT_EQ(user.text("lab_cb"), "369.00 zł");
     EXPECT_EQ(user.text("lab_czas"), "1.5 rbg");
+    user.focus("Command1");
+    user.press("Tab");
+    EXPECT_EQ(user.focused(), "p_ru");
     user.fill("p_ru", "10");
     user.fill("p_rt", "5");
     EXPECT_EQ(user.text("lab_cu") + " " + user.text("lab_cc"), "180.00 zł 95.00 zł");

@@ -134,13 +134,15 @@ ui::Item OrderEditor::prices_card() {
             .tooltip("progr.lojalnościowy")
             .visible_when([this] { return draft_.in_loyalty_programme(); });
     };
+    ui::Button& leave_button = button("Command2", ctx.pl_de("Rezygnacja", "Beenden"),
+                                      [this] { leave("Niektóre zmiany nie zostaną zapisane!"); })
+                                   .small()
+                                   .cancels();
+    // The Tab key passes this second way out, so that it cannot be reached by mistake on the way to the discounts.
+    leave_button.widget()->setFocusPolicy(Qt::ClickFocus);
     return Group{
         Row{label("", "Rabaty i ceny").bold().colour(colours::accent), Stretch(),
-            button("Command1", ctx.pl_de("Zapisz", "Speichern"), [this] { save(); }).small(),
-            button("Command2", ctx.pl_de("Rezygnacja", "Beenden"),
-                   [this] { leave("Niektóre zmiany nie zostaną zapisane!"); })
-                .small()
-                .cancels()},
+            button("Command1", ctx.pl_de("Zapisz", "Speichern"), [this] { save(); }).small(), leave_button},
         Fields{
             {ctx.pl_de("Usługi:", "Dienste"),
              Row{field("p_ru", header_.rabat, set_labour_discount).width(5, 1).set_on_leave().unit("%"),
