@@ -166,11 +166,13 @@ TEST_F(DocumentViewTest, RefusesWhatMayNotBeCorrected) {
 }
 
 TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
-    for (const auto& [code, first, surname] : {std::tuple(11, "Marek", "Sikora"), std::tuple(12, "Paweł", "Baran")}) {
+    for (const auto& [code, first, surname] :
+         {std::tuple(11, "Marek", "Sikora"), std::tuple(12, "Paweł", "Baran"), std::tuple(1, "Adam", "Nowak")}) {
         add<Prac>([&](Prac& mechanic) {
             std::tie(mechanic.kod, mechanic.imie, mechanic.nazwisko) = std::tuple(code, first, surname);
         });
     }
+    request.order = change(request.order, [](Zlecenia& order) { order.mechanik = 1; });
     std::tie(request.lines[0].mechanik, request.lines[0].mech_2, request.lines[0].udzial_2) = std::tuple(11, 12, 40);
     add<ListaZl>([&](ListaZl& row) {
         row.zlecenie = 123;
@@ -182,6 +184,7 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
     open(sell().document);
     EXPECT_EQ(user.text("pole_brutto"), "595.50 zł");
     EXPECT_EQ(user.text("lab_czas"), "1.5 rbg");
+    EXPECT_EQ(user.text("lab_otwieral"), "Zlecenie: Otworzył: Adam Nowak,  Zamknął: Adam Nowak");
     user.photograph();
     user.click("bt_druk");
     EXPECT_TRUE(prints.all().front().text.contains("DUPLIKAT"));
