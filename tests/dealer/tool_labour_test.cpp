@@ -97,6 +97,7 @@ TEST_F(ToolLabour, APastedRecordGivesEveryItemItsOwnTextsAndTheLastDamageCode) {
     user.click("bt_dekoduj");
     EXPECT_EQ(user.column("Grid1", "SSL."), (QStringList{"USZK-9", "USZK-9"}));
     user.fill("pm1", "12");
+    user.photograph("bus");
     user.click("bt_save");
     EXPECT_EQ(lines().front().ssl, "USZK-9");
 }
