@@ -25,11 +25,14 @@ Path exchange_folder() {
 void read(const QByteArray& bytes) {
     if (bytes.isEmpty()) return;
     const QByteArray file = bytes.mid(1);
-    switch (bytes[0] % 3) {
-        case 0: czyt_kov(site(), scratch_file("A.KOV", file)); break;
-        case 1: czyt_kox(site(), scratch_file("12345.XML", file)); break;
-        default: (exchange_folder() / "S0036001.ODB").write(file); exchange::fimp_ktr(site());
-    }
+    const Path folder = exchange_folder();
+    undone_on_site([&] {
+        switch (bytes[0] % 3) {
+            case 0: czyt_kov(site(), scratch_file("A.KOV", file)); break;
+            case 1: czyt_kox(site(), scratch_file("12345.XML", file)); break;
+            default: put(folder / "S0036001.ODB", file); exchange::fimp_ktr(site());
+        }
+    });
 }
 
 std::vector<QByteArray> seeds() {

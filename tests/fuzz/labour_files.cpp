@@ -30,13 +30,15 @@ void read(const QByteArray& bytes) {
     const int kind = quint8(bytes[0]) % 3;
     const Path& folder = folders[kind];
     if (kind == 2) {
-        (folder / "mbpak.txt").write(files[0]);
-        dealer::import_packages(site(), folder);
+        put(folder / "mbpak.txt", files[0]);
+        undone_on_site([&] { dealer::import_packages(site(), folder); });
         return;
     }
     const Names& names = kind == 0 ? catalogue : maker;
-    for (int at = 0; at < 3; ++at) (folder / names[at]).write(files[at]);
-    kind == 0 ? dealer::import_catalogue_files(site(), folder) : dealer::import_maker_times(site(), folder);
+    for (int at = 0; at < 3; ++at) put(folder / names[at], files[at]);
+    undone_on_site([&] {
+        kind == 0 ? dealer::import_catalogue_files(site(), folder) : dealer::import_maker_times(site(), folder);
+    });
 }
 
 std::vector<QByteArray> seeds() {

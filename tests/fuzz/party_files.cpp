@@ -25,25 +25,28 @@ const Path& folder() {
 void read(const QByteArray& bytes) {
     if (bytes.isEmpty()) return;
     Context& ctx = site();
+    const Path& from = folder();
     const std::vector<QByteArray> files = files_of(bytes.mid(1), 2);
     const auto place = [&](const QString& name) {
-        (folder() / (name + ".dbf")).write(files[0]);
-        (folder() / (name + ".dbt")).write(files[1]);
-        (folder() / (name + ".fpt")).write(files[1]);
+        put(from / (name + ".dbf"), files[0]);
+        put(from / (name + ".dbt"), files[1]);
+        put(from / (name + ".fpt"), files[1]);
     };
-    switch (bytes[0] % 4) {
-        case 0:
-        case 1: {
-            const QString kind = bytes[0] % 4 ? "D" : "O";
-            place(kind == "O" ? "odbiorcy" : "dostawcy");
-            if (const auto parties = exchange::read_source_register(ctx, "HOX", folder(), kind)) {
-                exchange::add_new_parties(ctx, kind, *parties);
+    undone_on_site([&] {
+        switch (bytes[0] % 4) {
+            case 0:
+            case 1: {
+                const QString kind = bytes[0] % 4 ? "D" : "O";
+                place(kind == "O" ? "odbiorcy" : "dostawcy");
+                if (const auto parties = exchange::read_source_register(ctx, "HOX", from, kind)) {
+                    exchange::add_new_parties(ctx, kind, *parties);
+                }
+                break;
             }
-            break;
+            case 2: place("HOX_ODB"), exchange::syn_online(ctx, "I", "O"); break;
+            default: place("QX_PAR"), orders::import_loyalty_list(ctx, from.native(), [](int) {});
         }
-        case 2: place("HOX_ODB"), exchange::syn_online(ctx, "I", "O"); break;
-        default: place("QX_PAR"), orders::import_loyalty_list(ctx, folder().native(), [](int) {});
-    }
+    });
 }
 
 std::vector<QByteArray> seeds() {

@@ -8,7 +8,7 @@ namespace vuk::fuzz {
 void read(const QByteArray& bytes) {
     Context& ctx = site();
     static const Path file = prepare_printer_list(ctx);
-    file.write(bytes);
+    put(file, bytes);
     read_printer_list(file);
     (void)ask_druk(ctx, PrintSlot::Original);
     (void)ask_druk(ctx, PrintSlot::Labels);

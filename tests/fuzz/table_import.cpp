@@ -37,9 +37,11 @@ void read(const QByteArray& bytes) {
         scratch_file("T.DBT", files[1]);
         scratch_file("T.FPT", files[1]);
     }
-    site().write([&](db::Tx& tx) {
-        tx.clear_table(table);
-        maintenance::import_file(table, file);
+    undone_on_site([&] {
+        site().write([&](db::Tx& tx) {
+            tx.clear_table(table);
+            maintenance::import_file(table, file);
+        });
     });
 }
 

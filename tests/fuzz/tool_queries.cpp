@@ -43,8 +43,9 @@ const std::optional<Store>& store() {
 }  // namespace
 
 void read(const QByteArray& bytes) {
+    const std::optional<Store>& opened = store();
     dealer::ResponderView view;
-    dealer::answer_queries(site(), store(), decode(bytes), view);
+    undone_on_site([&] { dealer::answer_queries(site(), opened, decode(bytes), view); });
 }
 
 std::vector<QByteArray> seeds() {

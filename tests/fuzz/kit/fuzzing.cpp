@@ -1,6 +1,7 @@
 #include "fuzz/kit/fuzzing.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
@@ -46,9 +47,16 @@ Path scratch() {
     return Path(folder.path());
 }
 
+void put(const Path& file, const QByteArray& bytes) {
+    QFile out(file.native());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+        throw Failure(Fault::Internal, "Nie mogę zapisać pliku " + file.native());
+    }
+}
+
 Path scratch_file(const QString& name, const QByteArray& bytes) {
     const Path file = scratch() / name;
-    file.write(bytes);
+    put(file, bytes);
     return file;
 }
 

@@ -30,7 +30,10 @@ QByteArray joined(const std::vector<QByteArray>& files);
 
 /// A folder of this process's own, removed when it ends.
 Path scratch();
-/// Writes the bytes as a file of that name in scratch(), and gives its path.
+/// Writes the bytes over the file where it stands. Path::write makes a new file, makes sure it is on the disk and puts
+/// it in the old one's place, which costs a reader of a few bytes more than its reading does.
+void put(const Path& file, const QByteArray& bytes);
+/// Puts the bytes in a file of that name in scratch(), and gives its path.
 Path scratch_file(const QString& name, const QByteArray& bytes);
 
 /// A site of its own, made at the first call, with the administrator logged in and the clock at a fixed moment. The
