@@ -21,6 +21,8 @@ struct HistoryTest : VehiclesTest {
             line.zlecenie = 100;
             line.opis_1 = "Wymiana oleju i filtra";
             line.jednostki = 0.5_d;
+            line.stawka = "1";
+            std::tie(line.mechanik, line.mech_2, line.mech_3) = std::tuple(11, 12, 13);
             line.udzial_2 = 20;
             line.udzial_3 = 30;
         });
@@ -34,6 +36,8 @@ struct HistoryTest : VehiclesTest {
                 reported.vin = astra_vin;
                 reported.zlecenie = 100;
                 reported.oddzial = "B";
+                std::tie(reported.time_rej, reported.licznik, reported.typ_zlec) =
+                    std::tuple(Date(2025, 11, 20), 79'500, "P");
             });
         }
         add<HistZp>([](HistZp& line) {
