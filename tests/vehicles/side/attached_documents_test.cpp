@@ -36,8 +36,8 @@ TEST_F(AttachedDocuments, AnOrdersCopyIsListedForItsVehicleBuyerAndVisit) {
 
     const Path source = file("polisa.PDF");
     begin_entry(source, "Polisa AC");
-    user.photograph();
     user.click("bt_save");
+    user.photograph();
     source.remove();
     user.click("bt_open");
     ASSERT_EQ(desktop.opened.size(), 1u);
