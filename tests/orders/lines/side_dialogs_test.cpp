@@ -5,6 +5,7 @@
 #include "schema/vuk/hist_zl.h"
 #include "schema/vuk/hist_zp.h"
 #include "schema/vuk/nis_par.h"
+#include "schema/vuk/odbiorcy.h"
 #include "screens/orders.h"
 
 namespace vuk::test {
@@ -63,6 +64,14 @@ TEST_F(SideDialogs, OnlyDeadlinesMovedBeyondTheHorizonGetReminders) {
     user.start([&] { screens::poj_term(ctx, {123, 0, "Kowalski Jan", "601234567", "jan@example.org", vin}); });
     user.click("bt_ktnt");
     EXPECT_TRUE(user.message().text.startsWith("Najpierw wskaż kontrahenta"));
+    user.close();
+
+    add<Odbiorcy>([](Odbiorcy& client) {
+        std::tie(client.kod, client.nazwa_1, client.nazwa_3, client.nazwa_4) =
+            std::tuple(501, "Transbud Sp. z o.o.", "60-101 Poznań", "ul. Składowa 12");
+        client.nip = "7792345678";
+    });
+    user.start([&] { screens::poj_term(ctx, {123, 501, "Kowalski Jan", "601234567", "jan@example.org", vin}); });
     user.fill("nast_przeg", "2027.05.01");
     user.fill("nast_olej", "2026.04.15");
     user.fill("data_oc", "2026.03.20");
