@@ -76,7 +76,8 @@ public:
         return store(slot).table<mag::Magazyn>().where(&mag::Magazyn::indeks, index).require();
     }
 
-    /// A parts line of the order from slot 1's store, named as `add_goods` names its item. The stock stays as it is.
+    /// A parts line of the order from slot 1's store, named and measured as `add_goods` names its item. The stock stays
+    /// as it is.
     Rezerw add_part(int index, Decimal quantity, const std::function<void(Rezerw&)>& edit = {}) {
         return add<Rezerw>([&](Rezerw& row) {
             row.pozycja = order.pozycja;
@@ -86,6 +87,7 @@ public:
             row.indeks = index;
             row.nazwa = part_name(index);
             row.kod_prod = "A" + QString::number(index);
+            row.jedn_miary = "szt";
             row.ilosc = quantity;
             if (edit) edit(row);
         });
