@@ -179,7 +179,6 @@ const Site& bench_site(Engine engine, Size size) {
     return *copy;
 }
 
-double resident_mb() { return status_mb("VmRSS:"); }
 double peak_resident_mb() { return status_mb("VmHWM:"); }
 
 }  // namespace vuk::test

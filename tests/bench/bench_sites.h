@@ -32,8 +32,7 @@ void make_site(const QString& engine, const QString& size);
 /// kept by another version of the generator, which VUK_BENCH_KEY names).
 const Site& bench_site(Engine engine, Size size);
 
-/// Resident memory of this process, in MB: now, and the most it has been.
-double resident_mb();
+/// The most resident memory this process has had, in MB.
 double peak_resident_mb();
 
 }  // namespace vuk::test

@@ -17,9 +17,7 @@ void save_in_gallery(const QString& layout, const std::shared_ptr<const report::
 
 bool RecordedPrints::print(const report::Job& job) {
     if (!has_work(job)) return false;
-    const Outcome outcome = std::exchange(next_, Outcome::Print);
-    if (outcome == Outcome::Cancel) return false;
-    if (outcome == Outcome::Fail) throw Failure(Fault::WriteFailed, "Wydruk nie powiódł się.");
+    if (std::exchange(cancel_next_, false)) return false;
 
     ++jobs_;
     for (const report::Part& part : job.parts) {

@@ -35,9 +35,8 @@ public:
     bool print(const report::Job& job) override;
     bool has_layout(const QString& name) const override;
 
-    /// The next job is not recorded: the user cancels it, or the printer fails.
-    void cancel_next() { next_ = Outcome::Cancel; }
-    void fail_next() { next_ = Outcome::Fail; }
+    /// The next job is not recorded: the user cancels it.
+    void cancel_next() { cancel_next_ = true; }
 
     const std::vector<Print>& all() const { return prints_; }
     /// Throws when nothing was printed.
@@ -48,11 +47,9 @@ public:
     void clear() { prints_.clear(); }
 
 private:
-    enum class Outcome { Print, Cancel, Fail };
-
     Path own_layouts_;
     std::vector<Print> prints_;
-    Outcome next_ = Outcome::Print;
+    bool cancel_next_ = false;
     int jobs_ = 0;
 };
 
