@@ -1,6 +1,7 @@
 #include "lib/user.h"
 
 #include "lib/settings/types.h"
+#include "platform/base/failure.h"
 #include "platform/base/text.h"
 
 namespace vuk {
@@ -35,6 +36,14 @@ bool User::has(Right right) const {
 
 bool User::has_any(std::initializer_list<Right> rights) const {
     return std::ranges::any_of(rights, [this](Right right) { return has(right); });
+}
+
+void User::require(Right right, const QString& text) const {
+    if (!has(right)) throw nothing_doing(text);
+}
+
+void User::require_any(std::initializer_list<Right> rights, const QString& text) const {
+    if (!has_any(rights)) throw nothing_doing(text);
 }
 
 QString User::full_name() const { return join_filled({has_imie, has_nazwisko}); }

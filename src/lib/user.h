@@ -52,6 +52,9 @@ struct User {
     /// False for every right while nobody is logged in, and for a blocked user.
     bool has(Right right) const;
     bool has_any(std::initializer_list<Right> rights) const;
+    /// `nothing_doing(text)` when he lacks the right, or has none of the rights.
+    void require(Right right, const QString& text) const;
+    void require_any(std::initializer_list<Right> rights, const QString& text) const;
 
     /// "Jan Kowalski".
     QString full_name() const;

@@ -139,7 +139,15 @@ TEST_F(SettingsTest, OnlyALoggedInUserWhoIsNotBlockedHasRights) {
     EXPECT_FALSE(ctx.user.has_any({Right::Administrator, Right::Dispatcher, Right::CashDesk}));
     set_rights("S,KL");
     EXPECT_TRUE(ctx.user.has(Right::CashDesk));
+    EXPECT_NO_THROW(ctx.user.require_any({Right::Administrator, Right::Sales}, "-"));
+    try {
+        ctx.user.require(Right::Administrator, "Wymagane uprawnienia 'A'-administrator...");
+        ADD_FAILURE() << "no refusal";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.message, (Message{"Wymagane uprawnienia 'A'-administrator...", "Nic z tego...", 4s}));
+    }
     log_out(ctx);
+    EXPECT_THROW(ctx.user.require_any({Right::Sales, Right::CashDesk}, "-"), Refusal);
     EXPECT_FALSE(ctx.user.has(Right::Sales));
     EXPECT_EQ(ctx.user.full_name(), "");
 }

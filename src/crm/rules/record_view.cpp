@@ -69,7 +69,7 @@ QString csi_choice(const Crm& record) {
 }
 
 Crm set_csi_choice(Context& ctx, const Crm& record, const QString& choice) {
-    if (!ctx.user.has(Right::Dispatcher)) throw Refusal("Wymagane uprawnienia 'D'...", "Nic z tego...", 4s);
+    ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'...");
     return ctx.write([&](db::Tx& tx) { return tx.change(record, [&](Crm& row) { row.not_flup = choice; }); });
 }
 

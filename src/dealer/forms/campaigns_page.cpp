@@ -10,8 +10,6 @@ namespace vuk::dealer {
 
 namespace {
 
-Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...", 4s); }
-
 QString description(const AksList& campaign) {
     return join_filled({campaign.opis_1, campaign.opis_2, campaign.opis_3});
 }
@@ -112,9 +110,7 @@ private:
                    button("bt_vin_usun", "Usuń", [this] { remove_vin(); }).enabled_when(browsing)};
     }
 
-    void require_warranty() const {
-        if (!ctx.user.has(Right::Warranty)) throw nothing_doing("Wymagane uprawnienia 'G'-gwarancje...");
-    }
+    void require_warranty() const { ctx.user.require(Right::Warranty, "Wymagane uprawnienia 'G'-gwarancje..."); }
 
     void show_campaign() {
         campaign_ = campaigns_.current().value_or(AksList());

@@ -50,8 +50,7 @@ private:
     }
 
     void choose_standard() {
-        if (!ctx.user.has(Right::Dispatcher))
-            throw Refusal("Wymagane uprawnienia 'D'-dyspozytor...", "Nic z tego...", 4s);
+        ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'-dyspozytor...");
         stn_imp(ctx);
     }
 

@@ -10,8 +10,6 @@ namespace vuk::dealer {
 
 namespace {
 
-Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...", 4s); }
-
 QString per_hour(Decimal rate) { return rate.text(2) + " zł / rbg"; }
 
 class OperationsPage : public MainPage {
@@ -133,11 +131,6 @@ private:
     Decimal rate() const { return ctx.settings.wskc.rate(valid_rate_code(default_rate_)); }
     Decimal gross(Decimal net) const { return (net * (100 + ctx.glob_vat_a) / 100).round(2); }
 
-    void require(std::initializer_list<Right> rights, const QString& text) const {
-        for (const Right right : rights)
-            if (!ctx.user.has(right)) throw nothing_doing(text);
-    }
-
     void rebuild() {
         operations_.set_query(operations(ctx, operations_.order() == Operacje::by::oper2));
         operations_.select_first();
@@ -182,7 +175,7 @@ private:
     }
 
     void correct() {
-        require({Right::Dispatcher}, "Wymagane uprawnienia 'D'-dyspozytor...");
+        ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'-dyspozytor...");
         if (!operations_.has_current()) return;
         editing_ = Editing::Operation;
         set_mode(ui::Mode::Correct);
@@ -191,9 +184,10 @@ private:
 
     /// Whoever may start a new operation may store it; a correction wants the dispatcher.
     void save() {
-        if (mode() == ui::Mode::New && !ctx.user.has_any({Right::Dispatcher, Right::Sales}))
-            throw nothing_doing("Wymagane uprawnienia 'D'-dyspozytor lub 'S'-sprzedawca...");
-        if (mode() != ui::Mode::New) require({Right::Dispatcher}, "Wymagane uprawnienia 'D'-dyspozytor...");
+        if (mode() == ui::Mode::New)
+            ctx.user.require_any({Right::Dispatcher, Right::Sales},
+                                 "Wymagane uprawnienia 'D'-dyspozytor lub 'S'-sprzedawca...");
+        if (mode() != ui::Mode::New) ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'-dyspozytor...");
         const Operacje saved =
             mode() == ui::Mode::New ? add_operation(ctx, operation_) : correct_operation(ctx, operation_);
         operations_.reload();
@@ -202,7 +196,8 @@ private:
     }
 
     void remove() {
-        require({Right::Administrator, Right::Dispatcher}, "Wymagane 'mocne' uprawnienia...");
+        for (const Right right : {Right::Administrator, Right::Dispatcher})
+            ctx.user.require(right, "Wymagane 'mocne' uprawnienia...");
         const auto operation = operations_.current();
         if (!operation) return;
         if (!ui::ask("Czy rzeczywiście chcesz usunąć operację '" + operation->kod.trimmed() + "' i jej wycenę?",
@@ -214,7 +209,7 @@ private:
     }
 
     void correct_pricing() {
-        require({Right::Dispatcher}, "Wymagane uprawnienia 'D'-dyspozytor...");
+        ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'-dyspozytor...");
         if (!operations_.has_current() || !types_.has_current()) return;
         editing_ = Editing::Pricing;
         set_mode(ui::Mode::Correct);  // the page is not rebuilt under the user's typing
@@ -227,8 +222,8 @@ private:
     }
 
     void remove_model_type() {
-        require({Right::Dispatcher, Right::Administrator},
-                "Wymagane uprawnienia 'D'-dyspozytor i 'A'-administrator...");
+        for (const Right right : {Right::Dispatcher, Right::Administrator})
+            ctx.user.require(right, "Wymagane uprawnienia 'D'-dyspozytor i 'A'-administrator...");
         if (!types_.has_current()) return;
         const QString code = pricing_.type.kod;
         if (!ui::ask("Czy rzeczywiście usunąć typ modelowy: " + code, "Naprawdę?!")) return;

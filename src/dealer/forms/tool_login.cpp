@@ -11,8 +11,6 @@ namespace vuk::dealer {
 
 namespace {
 
-Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...", 4s); }
-
 class ToolLoginForm : public Screen {
 public:
     explicit ToolLoginForm(Context& ctx)

@@ -19,8 +19,6 @@ namespace {
 
 using formats::Column;
 
-Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...", 4s); }
-
 /// Every field of the table as text, each as wide as the field.
 formats::Columns line_layout(const db::TableDef& table) {
     formats::Columns columns;

@@ -8,8 +8,6 @@ namespace vuk::dealer {
 
 namespace {
 
-Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...", 4s); }
-
 db::Query<Jednost> pricing_rows(const Context& ctx, const QString& operation) {
     return ctx.table<Jednost>().match(Jednost::by::jednost, {operation.trimmed()});
 }

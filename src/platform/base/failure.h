@@ -73,4 +73,7 @@ public:
     QString control;
 };
 
+/// The usual refusal: its text under "Nic z tego...", gone by itself after four seconds.
+inline Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...", std::chrono::seconds(4)); }
+
 }  // namespace vuk

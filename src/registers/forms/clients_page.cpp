@@ -18,8 +18,6 @@ namespace vuk::registers {
 
 namespace {
 
-Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...", 4s); }
-
 QString listed_mark(const Odbiorcy& client) {
     if (client.vip == VipMark::Vip) return "vip";
     return client.vip == VipMark::Warning ? "!!!" : "";

@@ -11,10 +11,6 @@ namespace {
 const QString day_start = "06:00";
 const QString day_end = "22:00";
 
-void require(const Context& ctx, std::initializer_list<Right> rights, const QString& text) {
-    if (!ctx.user.has_any(rights)) throw Refusal(text, "Nic z tego...", std::chrono::seconds(4));
-}
-
 /// Typed hours are compared as text, as the stored ones are; the result must still be a time of day.
 BoundHours bound(const QString& from, const QString& to, const QString& latest) {
     QString start = std::clamp(from, day_start, latest);
@@ -34,11 +30,12 @@ QString end_of(const Grafik& hours) {
 }  // namespace
 
 void require_booking_right(const Context& ctx) {
-    require(ctx, {Right::Sales, Right::Reception}, "Wymagane uprawnienia 'S'-sprzedawca lub 'R'-recepcja...");
+    ctx.user.require_any({Right::Sales, Right::Reception}, "Wymagane uprawnienia 'S'-sprzedawca lub 'R'-recepcja...");
 }
 
 void require_hours_right(const Context& ctx) {
-    require(ctx, {Right::Dispatcher, Right::Reception}, "Wymagane uprawnienia 'D'-dyspozytor lub 'R'-recepcja...");
+    ctx.user.require_any({Right::Dispatcher, Right::Reception},
+                         "Wymagane uprawnienia 'D'-dyspozytor lub 'R'-recepcja...");
 }
 
 std::optional<Grafik> column_hours(const Context& ctx, Date day, int number) {

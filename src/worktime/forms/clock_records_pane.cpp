@@ -107,8 +107,7 @@ private:
 
     /// The records are evidence of paid time, so nothing is deleted here.
     void pretend_to_delete() {
-        if (!ctx.user.has(Right::Dispatcher))
-            throw Refusal("Wymagane uprawnienia 'D'-dyspozytor...", "Nic z tego...", 4s);
+        ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'-dyspozytor...");
         deleting_ = true;
         hide_timer_.once(2s);
     }

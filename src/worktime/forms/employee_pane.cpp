@@ -149,10 +149,7 @@ private:
         if (mode() == ui::Mode::New) employee_.nazwa = surname.toUpper();
     }
 
-    void require_dispatcher() const {
-        if (!ctx.user.has(Right::Dispatcher))
-            throw Refusal("Wymagane uprawnienia 'D'-dyspozytor...", "Nic z tego...", 4s);
-    }
+    void require_dispatcher() const { ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'-dyspozytor..."); }
 
     void add() {
         require_dispatcher();

@@ -63,7 +63,7 @@ std::optional<Found> find_record(const Context& ctx, const QString& text) {
 }
 
 ListaZl correct_record(Context& ctx, db::RecNo record, const RecordCorrection& correction) {
-    if (!ctx.user.has(Right::Dispatcher)) throw Refusal("Wymagane uprawnienia 'D'-dyspozytor...", "Nic z tego...", 4s);
+    ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'-dyspozytor...");
     return ctx.write([&](db::Tx& tx) {
         const ListaZl row = ctx.table<ListaZl>().get(record).value_or(ListaZl());
         if (row.recno == 0) throw Refusal("Tego zapisu już nie ma...", "Nic z tego...", 4s);

@@ -6,11 +6,7 @@ namespace vuk::worktime {
 
 namespace {
 
-Refusal needs_dispatcher() { return Refusal("Wymagane uprawnienia 'D'-dyspozytor...", "Nic z tego...", 4s); }
-
-void require(const Context& ctx, Right right, const Refusal& refusal) {
-    if (!ctx.user.has(right)) throw refusal;
-}
+constexpr char needs_dispatcher[] = "Wymagane uprawnienia 'D'-dyspozytor...";
 
 std::optional<Prac> stored(const Context& ctx, int code) {
     return ctx.table<Prac>().match(Prac::by::prac1, {code}).first();
@@ -84,7 +80,7 @@ int next_employee_code(const Context& ctx) {
 }
 
 Prac add_employee(Context& ctx, const Prac& typed) {
-    require(ctx, Right::Dispatcher, needs_dispatcher());
+    ctx.user.require(Right::Dispatcher, needs_dispatcher);
     return ctx.write([&](db::Tx& tx) {
         if (typed.kod <= 0) throw Refusal("Podaj kod pracownika...", "Nic z tego...", 4s);
         if (stored(ctx, typed.kod)) {
@@ -101,7 +97,7 @@ Prac add_employee(Context& ctx, const Prac& typed) {
 }
 
 Prac correct_employee(Context& ctx, const Prac& typed) {
-    require(ctx, Right::Dispatcher, needs_dispatcher());
+    ctx.user.require(Right::Dispatcher, needs_dispatcher);
     return ctx.write([&](db::Tx& tx) {
         const auto row = stored(ctx, typed.kod);
         if (!row) throw Refusal("Tego pracownika usunięto w międzyczasie...", "Nic z tego...", 4s);
@@ -122,14 +118,14 @@ void set_pin(Context& ctx, int code, int pin) {
 }
 
 void remove_pin(Context& ctx, int code) {
-    require(ctx, Right::Dispatcher, Refusal("Usunąc pin mechanika może jedynie 'D'-dyspozytor", "Nic z tego...", 4s));
+    ctx.user.require(Right::Dispatcher, "Usunąc pin mechanika może jedynie 'D'-dyspozytor");
     ctx.write([&](db::Tx& tx) {
         if (const auto row = stored(ctx, code)) tx.change(*row, [&](Prac& changed) { changed.pin = -1; });
     });
 }
 
 void toggle_archived(Context& ctx, int code) {
-    require(ctx, Right::Administrator, Refusal("Wymagane uprawnienia 'A'-administrator...", "Nic z tego...", 4s));
+    ctx.user.require(Right::Administrator, "Wymagane uprawnienia 'A'-administrator...");
     ctx.write([&](db::Tx& tx) {
         if (const auto row = stored(ctx, code)) {
             tx.change(*row, [](Prac& changed) {

@@ -312,8 +312,7 @@ private:
 
     void print_original() {
         if (shown_.is_preparing()) return;
-        if (!ctx.user.has_any({Right::Dispatcher, Right::Sales}))
-            throw Refusal("Wymagane uprawnienia 'D'-dyspozytor...", "Nic z tego...", 4s);
+        ctx.user.require_any({Right::Dispatcher, Right::Sales}, "Wymagane uprawnienia 'D'-dyspozytor...");
         print(true);
     }
 

@@ -179,9 +179,9 @@ FirstDocument first_document(const Faktury& document) {
 }
 
 void require_right_to_correct(const Context& ctx) {
-    if (ctx.flags().corrections_need_dispatcher() && !ctx.user.has(Right::Dispatcher))
-        throw Refusal("Wymagane uprawnienia 'D'-dyspozytor...", "Nic z tego...", 4s);
-    if (!ctx.user.has(Right::Sales)) throw Refusal("Wymagane uprawnienia 'S'-sprzedawca...", "Nic z tego...", 4s);
+    if (ctx.flags().corrections_need_dispatcher())
+        ctx.user.require(Right::Dispatcher, "Wymagane uprawnienia 'D'-dyspozytor...");
+    ctx.user.require(Right::Sales, "Wymagane uprawnienia 'S'-sprzedawca...");
 }
 
 Correction begin_correction(const Context& ctx, const Faktury& source, const InitialPercentages& percentages) {

@@ -12,10 +12,6 @@ namespace {
 
 constexpr char being_edited[] = "Ktoś inny właśnie edytuje to zlecenie...";
 
-void require(const Context& ctx, Right right, const QString& otherwise) {
-    if (!ctx.user.has(right)) throw Refusal(otherwise, "Nic z tego...", 4s);
-}
-
 bool is_hanging(const Rezerw& line) { return line.ilosc > 0 && line.ilosc > line.realizacja; }
 
 const db::TableDef& salvage_table() {
@@ -55,22 +51,22 @@ void check_editable(const Zlecenia& order) {
 
 void check_right_to_close(const Context& ctx, const Zlecenia& order) {
     if (!is_warranty(order.typ_zlec)) return;
-    require(ctx, Right::Warranty,
-            ctx.pl_de("Aby móc zamknąć zlecenie gwarancyjne trzeba mieć uprawnienia 'G'-gwarancje...",
-                      "Mann muss Berechtigung 'G'-garantie haben..."));
+    ctx.user.require(Right::Warranty,
+                     ctx.pl_de("Aby móc zamknąć zlecenie gwarancyjne trzeba mieć uprawnienia 'G'-gwarancje...",
+                               "Mann muss Berechtigung 'G'-garantie haben..."));
 }
 
 void check_right_to_delete(const Context& ctx) {
     if (ctx.user.has(Right::Purchasing)) return;
     if (ctx.flags().deleting_orders_needs_administrator()) {
-        require(ctx, Right::Administrator, "Aby móc kasować zlecenia trzeba mieć uprawnienia 'A'-administrator...");
+        ctx.user.require(Right::Administrator, "Aby móc kasować zlecenia trzeba mieć uprawnienia 'A'-administrator...");
     } else {
-        require(ctx, Right::Sales, "Aby móc kasować zlecenia trzeba mieć uprawnienia 'S'-sprzedawca...");
+        ctx.user.require(Right::Sales, "Aby móc kasować zlecenia trzeba mieć uprawnienia 'S'-sprzedawca...");
     }
 }
 
 void check_right_to_clear_mark(const Context& ctx) {
-    require(ctx, Right::Sales, "Aby móc usunąć wskaźnik edycji trzeba mieć uprawnienia 'S'-sprzedawca...");
+    ctx.user.require(Right::Sales, "Aby móc usunąć wskaźnik edycji trzeba mieć uprawnienia 'S'-sprzedawca...");
 }
 
 Zlecenia add_additional_order(Context& ctx, const Zlecenia& source) {
