@@ -57,26 +57,55 @@ QChar access_key(const QString& caption) {
     return {};
 }
 
-/// The access keys that more than one control of the window shows at once, each with the captions that share it.
+/// The pages of tab frames on which a control stands, frame by frame.
+std::map<const QTabWidget*, int> pages_of(const QWidget* widget) {
+    std::map<const QTabWidget*, int> pages;
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (const QTabWidget* frame = frame_of(widget)) pages[frame] = frame->indexOf(const_cast<QWidget*>(widget));
+    }
+    return pages;
+}
+
+/// Two controls on different pages of one frame are never shown together.
+bool shown_together(const std::map<const QTabWidget*, int>& one, const std::map<const QTabWidget*, int>& other) {
+    for (const auto& [frame, page] : one) {
+        if (const auto found = other.find(frame); found != other.end() && found->second != page) return false;
+    }
+    return true;
+}
+
+/// Pairs of controls that show the same access key and can be on the screen together: on the page shown or on any
+/// other page of the window's tab frames, but not on two pages of one frame.
 QStringList clashing_access_keys(const QWidget& form) {
-    std::map<QChar, QStringList> owners;
-    const auto note = [&owners](const QString& caption) {
-        if (const QChar key = access_key(caption); !key.isNull()) owners[key].append(without_access_key(caption));
+    struct Owner {
+        QChar key;
+        QString caption;
+        std::map<const QTabWidget*, int> pages;
+    };
+    std::vector<Owner> owners;
+    const auto note = [&owners](const QWidget* widget, const QString& caption) {
+        if (const QChar key = access_key(caption); !key.isNull())
+            owners.push_back({key, without_access_key(caption), pages_of(widget)});
     };
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->window() != &form) continue;
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) note(button->text());
-        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy()) note(label->text());
-        if (const auto* box = qobject_cast<const QGroupBox*>(widget); box && box->isCheckable()) note(box->title());
+        if (widget->window() != &form || !is_shown_by_form(widget)) continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) note(widget, button->text());
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            note(widget, label->text());
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget); box && box->isCheckable())
+            note(widget, box->title());
         if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             for (int at = 0; at < tabs->count(); ++at) {
-                if (tabs->isTabVisible(at)) note(tabs->tabText(at));
+                if (tabs->isTabVisible(at)) note(widget, tabs->tabText(at));
             }
         }
     }
     QStringList clashes;
-    for (const auto& [key, captions] : owners) {
-        if (captions.size() > 1) clashes.append(QString(key) + ": " + captions.join(", "));
+    for (size_t one = 0; one < owners.size(); ++one) {
+        for (size_t other = one + 1; other < owners.size(); ++other) {
+            if (owners[one].key == owners[other].key && shown_together(owners[one].pages, owners[other].pages))
+                clashes.append(QString(owners[one].key) + ": " + owners[one].caption + ", " + owners[other].caption);
+        }
     }
     return clashes;
 }
