@@ -264,3 +264,22 @@ TEST_F(CalendarTest, TheRunTakesTheTickedWeekdaysAndKeepsTheHoursInBounds) {
 }
 
 }  // namespace vuk::test
+
+#include "kit/sample/sample_site.h"
+
+namespace vuk::test {
+
+using SampleCalendar = WithUser<SampleSiteTest>;
+
+TEST_F(SampleCalendar, AMechanicsMonthWithHisHours) {
+    const int mechanic = sample::mechanics[0];
+    const CalendarPage shown = schedule::calendar_page(ctx, {test_moment.date(), 30, "P", mechanic});
+    int bars = 0;
+    for (const auto& cell : shown.cells) bars += static_cast<int>(cell.bars.size());
+    EXPECT_GT(bars, 0);
+    user.start([&] { screens::kalend(ctx, {.from = test_moment.date(), .days = 30, .owner = mechanic}); });
+    EXPECT_TRUE(user.title().contains(" - "));  // the employee's name and position
+    user.photograph("przyklad");
+}
+
+}  // namespace vuk::test
