@@ -113,6 +113,7 @@ TEST_F(OrderEditor, TheHeaderRepricesTheLines) {
     add<ListaZl>([](ListaZl& interval) {
         interval.zlecenie = 4567;
         interval.mechanik = 44;
+        interval.czynnosc = 1;
         interval.dnia = test_moment.date();
         interval.start = "08:30:00";
     });

@@ -22,6 +22,7 @@ struct LinesTest : WithUser<OrderTest> {
         ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) {
             rates.wskc_[0] = 150;
             rates.wskc_[1] = 200;
+            rates.wskc_names[1] = "Stawka dla aut dostawczych";
         });
     }
 
