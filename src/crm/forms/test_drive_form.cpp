@@ -7,6 +7,7 @@
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
 #include "lib/showroom_rows.h"
+#include "lib/visits.h"
 #include "schedule/rules/schedule_settings.h"
 #include "screens/jaq.h"
 #include "screens/registers.h"
@@ -19,12 +20,6 @@ namespace {
 const QColor marked_colour(0, 255, 0);
 const QColor unmarked_colour(224, 223, 227);
 constexpr int drive_buttons = 22;
-constexpr int one_off_client = 999999;
-
-QString booking_code_now(const Context& ctx) {
-    const DateTime now = ctx.now();
-    return now.date().compact() + QString::number(now.seconds_of_day()).rightJustified(5, '0').right(5);
-}
 
 }  // namespace
 
@@ -37,7 +32,7 @@ public:
         booking_.day = day;
         booking_.start = start.isEmpty() ? "00:00" : start;
         booking_.minutes = minutes;
-        booking_.booking_code = booking_code_now(ctx);
+        booking_.booking_code = new_visit_code(ctx.now());
         booking_.confirm = day > ctx.today() + 2;
         for (const auto& place : schedule::used_workstations(ctx.settings.grf, 1)) {
             if (place.shown && static_cast<int>(places_.size()) < drive_buttons) places_.push_back(place);
@@ -219,7 +214,7 @@ private:
                 status_button("1"), status_button("2"), status_button("3"),
                 field("pole_typ", std::as_const(booking_.status)).width(1), Stretch(), "Kod rezerwacji",
                 field("pole_kd", std::as_const(booking_.booking_code)).width(13),
-                button("bt_kd", "?", [this] { booking_.booking_code = booking_code_now(ctx); }).small()},
+                button("bt_kd", "?", [this] { booking_.booking_code = new_visit_code(ctx.now()); }).small()},
         };
     }
 
@@ -248,7 +243,7 @@ private:
         booking_.client = code;
         booking_.vip = booking_.flagged = false;
         client_found_ = false;
-        if (code == 0 || code == one_off_client) {
+        if (code == 0 || code == ClientCode::OneOff) {
             booking_.client_description.clear();
             return;
         }

@@ -7,6 +7,7 @@
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
 #include "lib/showroom_rows.h"
+#include "lib/visits.h"
 #include "platform/base/text.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/schedul.h"
@@ -17,7 +18,6 @@ namespace vuk::crm {
 namespace {
 
 constexpr int day_minutes = 24 * 60;
-constexpr int booking_digits = 5;
 
 int clamped(const QString& digit, int lowest, int highest) {
     return std::clamp(digit.trimmed().toInt(), lowest, highest);
@@ -167,8 +167,7 @@ const QStringList& destination_codes() {
 }
 
 Entry::Entry(const Context& ctx) : ctx_(&ctx), opened_(ctx.now()) {
-    booking_code_ = opened_.date().compact() +
-                    QString::number(opened_.seconds_of_day()).rightJustified(booking_digits, '0').right(booking_digits);
+    booking_code_ = new_visit_code(opened_);
     due_ = opened_.date();
     due_hour_ = "12:00";
 }

@@ -14,14 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int one_off_client = 9999;
-constexpr int one_off_client_wide = 999999;
-
 QString tag_of(int number) { return QString::number(number).rightJustified(6, u' '); }
 
 /// The client of a card: its user, unless that is nobody or the one-off client, and then its owner.
 int card_client(const Main& card) {
-    return card.uzytkownik == 0 || card.uzytkownik == one_off_client ? card.wlasciciel : card.uzytkownik;
+    return card.uzytkownik == 0 || card.uzytkownik == ClientCode::OneOffShort ? card.wlasciciel : card.uzytkownik;
 }
 
 QString order_kind(const QString& type) {
@@ -182,7 +179,7 @@ void BookingDraft::set_client(int code) {
     booking_.vip = booking_.warned = false;
     client_registered_ = false;
     client_mark_.clear();
-    if (code == 0 || code == one_off_client_wide) {
+    if (code == 0 || code == ClientCode::OneOff) {
         booking_.client_text.clear();
         return;
     }
@@ -325,7 +322,7 @@ void BookingDraft::rebuild_order_information() {
 // ---- The contact person
 
 void BookingDraft::require_client_for_contact() const {
-    if (booking_.client == 0 || booking_.client == one_off_client)
+    if (booking_.client == 0 || booking_.client == ClientCode::OneOffShort)
         throw Refusal("Najpierw wskaż kontrahenta, dopiero potem osobę do kontaktów...", "Nic z tego...", 4s);
 }
 
