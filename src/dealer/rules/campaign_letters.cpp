@@ -1,6 +1,7 @@
 #include "dealer/rules/campaign_letters.h"
 
 #include "crm/rules/records.h"
+#include "lib/codes.h"
 #include "lib/parties.h"
 #include "platform/base/text.h"
 #include "platform/formats/dbase.h"
@@ -16,8 +17,6 @@ namespace vuk::dealer {
 namespace {
 
 constexpr int most_passes = 1000;
-/// The one-off customer, who is no addressee of his own.
-constexpr int one_off_client = 9999;
 /// `kategoria` and `sub_kat` of a campaign notice.
 constexpr int contact_category = 2;
 constexpr int campaign_notice = 7;
@@ -44,7 +43,7 @@ std::optional<Addressee> workshop_addressee(const Context& ctx, const QString& v
     if (const auto owner = find_client(ctx, card->wlasciciel)) take_client(row, *owner);
     row.klient = card->wlasciciel;
     const int user = card->uzytkownik;
-    if (user != 0 && user != one_off_client && user != card->wlasciciel) {
+    if (user != 0 && user != ClientCode::OneOffShort && user != card->wlasciciel) {
         row.klient = user;
         if (const auto client = find_client(ctx, user)) take_client(row, *client);
     }

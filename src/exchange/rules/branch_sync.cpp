@@ -1,5 +1,6 @@
 #include "exchange/rules/branch_sync.h"
 
+#include "lib/codes.h"
 #include "platform/formats/dbase.h"
 #include "schema/file_table.h"
 #include "schema/jaq/prac.h"
@@ -57,7 +58,9 @@ bool registered(const InvoicingRegister& target, const BranchDocument& document)
     });
 }
 
-bool one_off(const BranchDocument& document) { return document.platnik == 9999 && document.odbiorca == 9999; }
+bool one_off(const BranchDocument& document) {
+    return document.platnik == ClientCode::OneOffShort && document.odbiorca == ClientCode::OneOffShort;
+}
 
 template <class Names>
 void pull(const Context& ctx, InvoicingRegister& target, const QString& folder_setting, const QString& system,
