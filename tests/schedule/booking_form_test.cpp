@@ -221,6 +221,29 @@ TEST_F(BookingForm, ShowsTheVehiclesOrdersAndNotesOnceItIsFound) {
     user.photograph("pojazd");
 }
 
+TEST_F(BookingForm, OffersTheVehiclesOfAClientWhoHasSeveral) {
+    add<Main>([](Main& m) {
+        m.pozycja = 8, m.nr_rej_pl = "WPR5678", m.marka = "Skoda", m.model = "Superb", m.wlasciciel = 12;
+        m.nr_nadwoz = "TMBJJ7NP5K7012345";
+    });
+    open();
+    const auto pick_client = [this](const QString& code) {
+        user.click("bt_kli");
+        user.type("pole_seek", code);
+        user.press("Return");
+    };
+    pick_client("13");
+    EXPECT_EQ(user.text("pole_klient"), "13");
+    EXPECT_FALSE(user.visible("Grid1"));  // no vehicle: nothing to choose from
+    pick_client("12");
+    ASSERT_TRUE(user.visible("Grid1"));
+    EXPECT_EQ(user.column("Grid1", "Nr.rej."), (QStringList{"WPR1234", "WPR5678"}));
+    user.photograph("pojazdy");
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.text("pole_pozycja"), "8");
+    EXPECT_EQ(user.text("pole_ozn"), "WPR5678");
+}
+
 TEST_F(BookingForm, TakesTheVisitFromItsStandingReception) {
     const QString code = "2026031512345";
     const auto reception = [&](const QString& start, bool cancelled) {

@@ -348,6 +348,7 @@ private:
     void pick_client() {
         const auto chosen = screens::get_kli(ctx, "O");
         draft_.client_picked(chosen ? std::optional(chosen->kod) : std::nullopt);
+        vehicles_.set_rows(draft_.client_vehicles());  // the list a client with several vehicles chooses from
         show_notes();
     }
 
