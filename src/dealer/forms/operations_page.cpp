@@ -1,6 +1,7 @@
 // The dictionaries' page "Katalog operacji": the workshop's operations and their pricing on every model type.
 #include "dealer/forms/imports.h"
 #include "dealer/rules/operations.h"
+#include "lib/vat.h"
 #include "screens/dealer.h"
 #include "screens/main_page.h"
 #include "screens/orders.h"
@@ -129,7 +130,7 @@ private:
     }
 
     Decimal rate() const { return ctx.settings.wskc.rate(valid_rate_code(default_rate_)); }
-    Decimal gross(Decimal net) const { return (net * (100 + ctx.glob_vat_a) / 100).round(2); }
+    Decimal gross(Decimal net) const { return gross_of(net, ctx.glob_vat_a); }
 
     void rebuild() {
         operations_.set_query(operations(ctx, operations_.order() == Operacje::by::oper2));

@@ -4,6 +4,7 @@
 #include "dealer/rules/operations.h"
 #include "dealer/rules/tool_labour.h"
 #include "lib/parties.h"
+#include "lib/vat.h"
 #include "platform/base/text.h"
 #include "platform/ui/tints.h"
 #include "schema/vuk/main.h"
@@ -144,7 +145,7 @@ private:
         for (const ToolOperation& operation : operations_) total += operation.kwota;
         return total;
     }
-    Decimal gross() const { return (net() * (100 + ctx.glob_vat_a) / 100).round(2); }
+    Decimal gross() const { return gross_of(net(), ctx.glob_vat_a); }
 
     void set_client_rate(const QString& code) {
         client_rate_ = valid_rate_code(code);

@@ -52,7 +52,7 @@ std::vector<ModelPricing> pricing_of(const Context& ctx, const QString& operatio
                 shown.amount =
                     (row->jednostki * ctx.settings.wskc.rate(valid_rate_code(row->stawka, default_rate))).round(2);
         }
-        shown.gross = (shown.amount * (100 + ctx.glob_vat_a) / 100).round(2);
+        shown.gross = gross_of(shown.amount, ctx.glob_vat_a);
         list.push_back(shown);
     }
     return list;

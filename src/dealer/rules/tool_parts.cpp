@@ -6,6 +6,7 @@
 #include "hox/rules/stock.h"
 #include "lib/prices.h"
 #include "lib/stamps.h"
+#include "lib/vat.h"
 #include "platform/base/text.h"
 #include "schema/hox/ceny_dew.h"
 #include "schema/vuk/rezerw.h"
@@ -15,8 +16,6 @@ namespace vuk::dealer {
 namespace {
 
 constexpr int last_new_index = 99999998;
-
-Decimal gross_of(Decimal net, int vat) { return (net * (100 + std::max(vat, 0)) / 100).round(2); }
 
 struct ExternalEntry {
     Decimal price;
