@@ -3,6 +3,7 @@
 #include <map>
 
 #include "lib/codes.h"
+#include "lib/vehicle_cards.h"
 #include "schema/vuk/jednost.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/zlecenia.h"
@@ -47,9 +48,9 @@ QString in_ops(int code) {
 
 QString fun_zlio(const Context& ctx, int order_number) {
     if (is_work_time_code(order_number)) return in_ops(order_number);
-    const auto order = ctx.table<Zlecenia>().match(Zlecenia::by::zlec2, {order_number}).first();
+    const auto order = find_order(ctx, order_number);
     if (!order) return in_ops(order_number);
-    const auto card = ctx.table<Main>().match(Main::by::main7, {order->pozycja}).first();
+    const auto card = find_vehicle(ctx, order->pozycja);
     if (!card) return order->data.padded() + " ???";
     return QString("%1 [%2] %3 %4 %5")
         .arg(order->data.padded(), card->nr_rej_pl.trimmed(), card->marka.trimmed(), card->model.trimmed(),

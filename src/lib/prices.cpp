@@ -1,5 +1,6 @@
 #include "lib/prices.h"
 
+#include "lib/parties.h"
 #include "lib/vat.h"
 #include "platform/base/text.h"
 #include "schema/hox/ceny_spe.h"
@@ -78,7 +79,7 @@ struct Pricing {
 
     std::optional<Decimal> marked_up(Decimal cost) const {
         if (client == ClientCode::None) return {};
-        const auto buyer = ctx.table<Odbiorcy>().match(Odbiorcy::by::odbior1, {client}).first();
+        const auto buyer = find_client(ctx, client);
         if (!buyer || !is_yes(buyer->nrz_use)) return {};
         return net_or_gross(plus_percent(cost, buyer->nrz_prc));
     }

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 
 #include "dealer/rules/responder.h"
+#include "lib/vehicle_cards.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "schema/vuk/zlecenia.h"
@@ -184,7 +185,7 @@ private:
     }
 
     void show_order() {
-        const auto order = ctx.table<Zlecenia>().match(Zlecenia::by::zlec2, {view_.order}).first();
+        const auto order = find_order(ctx, view_.order);
         if (!order) {
             order_text_ = "???";
             return;

@@ -1,6 +1,7 @@
 // The user's login to the dealer tools, and the correction of a vehicle's VIN that a query needs first.
 #include "lib/login.h"
 #include "lib/vehicle_campaigns.h"
+#include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/main.h"
@@ -98,7 +99,7 @@ private:
 void vuk::screens::ewis_has(Context& ctx) { dealer::ToolLoginForm(ctx).run(); }
 
 void vuk::screens::new_vin(Context& ctx, int vehicle) {
-    const auto card = ctx.table<Main>().match(Main::by::main7, {vehicle}).first();
+    const auto card = find_vehicle(ctx, vehicle);
     if (!card) return;
     dealer::NewVinForm(ctx, *card).run();
 }

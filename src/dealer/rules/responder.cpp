@@ -1,6 +1,7 @@
 #include "dealer/rules/responder.h"
 
 #include "lib/parties.h"
+#include "lib/vehicle_cards.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "schema/hox/cennik.h"
@@ -267,7 +268,7 @@ private:
         const auto value = read("DOSSIER_DMS_ID");
         const int wanted = value ? number(*value) : 0;
         view_.searched = "Zlecenie: " + value.value_or("");
-        const auto order = value ? ctx_.table<Zlecenia>().match(Zlecenia::by::zlec2, {wanted}).first() : std::nullopt;
+        const auto order = value ? find_order(ctx_, wanted) : std::nullopt;
         const QString id = strzero(wanted, 8);
         if (!order) {
             return "<LZRF51" + attribute("Code", "95", Join::Tight) + attribute("DOSSIER_DMS_ID", id, Join::Tight) +

@@ -7,6 +7,7 @@
 #include "hox/rules/price_list.h"
 #include "hox/rules/stock.h"
 #include "lib/letterhead.h"
+#include "lib/parties.h"
 #include "lib/warehouse.h"
 #include "platform/base/text.h"
 #include "platform/report/blocks.h"
@@ -32,7 +33,7 @@ std::optional<Store> store_of_document(const Context& ctx, const ListaRw& docume
 
 QString receiver(const Context& ctx, int employee) {
     if (employee == 0) return " ";
-    const auto person = ctx.table<Prac>().match(Prac::by::prac1, {employee}).first();
+    const auto person = find_employee(ctx, employee);
     return person ? person->nazwisko.trimmed() + " " + person->imie.trimmed() : " ";
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lib/codes.h"
+#include "lib/vehicle_cards.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "schema/vuk/zlecenia.h"
@@ -156,7 +157,7 @@ std::vector<RequestRow> list_requests(const Context& ctx, const Path& folder, Re
         RequestRow& row = rows.emplace_back();
         row.plik = file.name();
         row.zlecenie = request_order(row.plik);
-        const auto order = ctx.table<Zlecenia>().match(Zlecenia::by::zlec2, {row.zlecenie}).first();
+        const auto order = find_order(ctx, row.zlecenie);
         if (!order) {
             row.nr_nadwoz = "skasowane";
             continue;

@@ -2,6 +2,7 @@
 
 #include "lib/codes.h"
 #include "lib/parties.h"
+#include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/rezerw.h"
@@ -24,7 +25,7 @@ QString history_entry(const Context& ctx, const Rezerw& line) {
     const auto order = ctx.table<Zlecenia>().match(Zlecenia::by::zlec1, {line.pozycja, line.zlecenie}).first();
     QString entry = "Zlecenie: [" + str(line.zlecenie) + "]  z dnia: ";
     entry += order ? order->data.text() + "  (" + order_state(order->status) + ")" : "???";
-    const auto card = ctx.table<Main>().match(Main::by::main7, {line.pozycja}).first();
+    const auto card = find_vehicle(ctx, line.pozycja);
     QStringList vehicle;
     if (card) {
         for (const QString& part : {card->marka, card->model, card->wersja, card->nr_rej_pl}) vehicle << part.trimmed();

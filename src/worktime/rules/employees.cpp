@@ -1,5 +1,6 @@
 #include "worktime/rules/employees.h"
 
+#include "lib/parties.h"
 #include "lib/user.h"
 
 namespace vuk::worktime {
@@ -7,10 +8,6 @@ namespace vuk::worktime {
 namespace {
 
 constexpr char needs_dispatcher[] = "Wymagane uprawnienia 'D'-dyspozytor...";
-
-std::optional<Prac> stored(const Context& ctx, int code) {
-    return ctx.table<Prac>().match(Prac::by::prac1, {code}).first();
-}
 
 /// What the page edits. The code, the PIN and the dates stay.
 void copy_edited(const Prac& typed, Prac& row) {
@@ -83,7 +80,7 @@ Prac add_employee(Context& ctx, const Prac& typed) {
     ctx.user.require(Right::Dispatcher, needs_dispatcher);
     return ctx.write([&](db::Tx& tx) {
         if (typed.kod <= 0) throw Refusal("Podaj kod pracownika...", "Nic z tego...", 4s);
-        if (stored(ctx, typed.kod)) {
+        if (find_employee(ctx, typed.kod)) {
             throw Refusal(
                 "Pracownik o kodzie " + QString::number(typed.kod) +
                     " już istnieje - podaj inny kod (proponowany: " + QString::number(next_employee_code(ctx)) + ")...",
@@ -99,7 +96,7 @@ Prac add_employee(Context& ctx, const Prac& typed) {
 Prac correct_employee(Context& ctx, const Prac& typed) {
     ctx.user.require(Right::Dispatcher, needs_dispatcher);
     return ctx.write([&](db::Tx& tx) {
-        const auto row = stored(ctx, typed.kod);
+        const auto row = find_employee(ctx, typed.kod);
         if (!row) throw Refusal("Tego pracownika usunięto w międzyczasie...", "Nic z tego...", 4s);
         return tx.change(*row, [&](Prac& changed) {
             const bool archived = changed.rodzaj == Kind::Archived;
@@ -113,21 +110,21 @@ Prac correct_employee(Context& ctx, const Prac& typed) {
 void set_pin(Context& ctx, int code, int pin) {
     if (pin <= 0 || pin > 999999) return;
     ctx.write([&](db::Tx& tx) {
-        if (const auto row = stored(ctx, code)) tx.change(*row, [&](Prac& changed) { changed.pin = pin; });
+        if (const auto row = find_employee(ctx, code)) tx.change(*row, [&](Prac& changed) { changed.pin = pin; });
     });
 }
 
 void remove_pin(Context& ctx, int code) {
     ctx.user.require(Right::Dispatcher, "Usunąc pin mechanika może jedynie 'D'-dyspozytor");
     ctx.write([&](db::Tx& tx) {
-        if (const auto row = stored(ctx, code)) tx.change(*row, [&](Prac& changed) { changed.pin = -1; });
+        if (const auto row = find_employee(ctx, code)) tx.change(*row, [&](Prac& changed) { changed.pin = -1; });
     });
 }
 
 void toggle_archived(Context& ctx, int code) {
     ctx.user.require(Right::Administrator, "Wymagane uprawnienia 'A'-administrator...");
     ctx.write([&](db::Tx& tx) {
-        if (const auto row = stored(ctx, code)) {
+        if (const auto row = find_employee(ctx, code)) {
             tx.change(*row, [](Prac& changed) {
                 changed.rodzaj = changed.rodzaj == Kind::Archived ? Kind::Unblocked : Kind::Archived;
             });
