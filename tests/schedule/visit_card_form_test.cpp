@@ -99,6 +99,24 @@ TEST_F(VisitCardForm, AddsTheOpenCampaignsToTheRemarksWhenThePanelCloses) {
     user.press("Esc");
 }
 
+TEST_F(VisitCardForm, AClientPickedForAOneOffBookingServesOnlyItsPapers) {
+    const Schedul one_off = add<Schedul>([](Schedul& row) {
+        row.wizyta = "2026031512399", row.data = Date(2026, 3, 17), row.godzina = "11:00", row.czas = 60;
+        row.pracownik = 4, row.klient = 9999, row.kln_opis = "Jan Przechodni", row.opis = "wymiana żarówki";
+    });
+    open_card(one_off);
+    user.click("bt_kor");
+    user.click("bt_kli");
+    user.type("pole_seek", "501");
+    user.press("Return");
+    EXPECT_EQ(user.text("pole_klient"), "9999");
+    EXPECT_EQ(user.text("pole_kln_opis"), "Jan Przechodni");
+    user.click("bt_um");  // the agreement names the client's lines
+    EXPECT_TRUE(prints.last().text.contains("Zakład Usług Leśnych")) << prints.last().text.toStdString();
+    user.click("bt_zap");
+    EXPECT_EQ(fresh(one_off).klient, 9999);
+}
+
 TEST_F(VisitCardForm, CorrectsAndCancelsTheBooking) {
     open_card(release);
     EXPECT_TRUE(user.visible("bt_dor2"));

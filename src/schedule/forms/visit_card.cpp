@@ -117,7 +117,8 @@ private:
         const auto offered = [this] { return !client_found_; };
         return Group{
             Fields{
-                {"Klient", Row{field("pole_klient", client_)
+                // A client picked for the papers does not become the booking's, so the field keeps the booking's.
+                {"Klient", Row{field("pole_klient", row_.klient)
                                    .read_only()
                                    .width(6)
                                    .blank_zero()
