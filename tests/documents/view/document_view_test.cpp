@@ -182,6 +182,7 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
     });
     ctx.user.has_folder = site.scratch().native();
     open(sell().document);
+    EXPECT_EQ(user.focused(), "Grid1");
     EXPECT_EQ(user.text("pole_brutto"), "595.50 zł");
     EXPECT_EQ(user.text("lab_czas"), "1.5 rbg");
     EXPECT_EQ(user.text("lab_otwieral"), "Zlecenie: Otworzył: Adam Nowak,  Zamknął: Adam Nowak");

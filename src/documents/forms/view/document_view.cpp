@@ -44,6 +44,10 @@ public:
         show_document();
     }
 
+    /// The keyboard starts on the lines, which the arrows browse, not on a mark in the header that a stray key
+    /// would change.
+    void opened() override { focus("Grid1"); }
+
 private:
     const Faktury& heading() const { return shown_.heading(); }
 
