@@ -77,7 +77,18 @@ public:
         return member.schema;
     }
 
-    int run(const Sql& sql, const RowReader& reader) override { return handle().run(sql, reader); }
+    /// Outside a write, a statement that failed has changed nothing, so a journal caught in another process's
+    /// rollback is waited for like a lock. Inside one, the write around it is undone instead.
+    int run(const Sql& sql, const RowReader& reader) override {
+        const auto deadline = SteadyClock::now() + (hurried ? 0ms : patience);
+        for (;; wait_a_moment()) {
+            try {
+                return handle().run(sql, reader);
+            } catch (const Failure&) {
+                if (writing_ || !journal_was_in_use() || SteadyClock::now() >= deadline) throw;
+            }
+        }
+    }
     SqlResult run_script(const QString& script) override { return handle().run_script(script); }
 
     void begin() override {
@@ -86,8 +97,9 @@ public:
             try {
                 return lock_gate();
             } catch (const Failure& failure) {
+                const bool in_use = failure.fault == Fault::Busy || journal_was_in_use();
                 rollback();
-                if (failure.fault != Fault::Busy || SteadyClock::now() >= deadline) throw;
+                if (!in_use || SteadyClock::now() >= deadline) throw;
             }
         }
     }
@@ -155,6 +167,13 @@ private:
             sqlite3_busy_handler(handle_->handle(), keep_waiting, this);
         }
         return *handle_;
+    }
+
+    /// SQLite fails to open a journal that another process deletes under it, as when two processes roll back the
+    /// same killed commit of several files. The moment passes as a lock does, and a retry finds the files as the other
+    /// process left them. The handle itself was open, so the failure was not about the container's own file.
+    bool journal_was_in_use() const {
+        return handle_ && sqlite3_errcode(handle_->handle()) == SQLITE_CANTOPEN && members_.front().file.is_file();
     }
 
     static int keep_waiting(void* driver, int attempts) {
