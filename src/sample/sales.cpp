@@ -76,6 +76,15 @@ void close(Context& ctx, const Zlecenia& order, const Sale& sale) {
     end_registration(draft, sold);
 }
 
+/// The workshop sells on weekdays and Saturdays: a Sunday is not counted.
+Date working_days_before(Date day, int days) {
+    while (days > 0) {
+        day = day - 1;
+        if (day.weekday() != 7) --days;
+    }
+    return day;
+}
+
 }  // namespace
 
 void add_sales(Sample& sample) {
@@ -83,7 +92,7 @@ void add_sales(Sample& sample) {
     const DateTime now = ctx.now();
     for (size_t at = 0; at < std::size(sales); ++at) {
         const Sale& sale = sales[at];
-        ctx.clock.set(DateTime(now.date() - sale.days_ago, 15, 30, 0));
+        ctx.clock.set(DateTime(working_days_before(now.date(), sale.days_ago), 15, 30, 0));
         close(ctx, open_order(sample, sale, jobs()[at % jobs().size()]), sale);
     }
 }
