@@ -104,19 +104,23 @@ void MonthGrid::paint_day(QPainter& painter, const MonthDay& day, QRect box) con
     painter.setFont(sized(day.in_month ? 22 : 14, day.in_month));
     painter.drawText(box.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(day.day.day()));
 
+    painter.setFont(sized(10, true));
     const QString counter = day.counter();
+    const QString load = day.load_text();
+    const int load_width = load.isEmpty() ? 0 : painter.fontMetrics().horizontalAdvance(load) + 6;
     if (!counter.isEmpty()) {
-        painter.setFont(sized(10, true));
         const QRect text = painter.fontMetrics().boundingRect(counter).adjusted(-3, -1, 3, 1);
         QRect room(box.right() - text.width() - 4, box.top() + 4, text.width(), text.height());
+        // A short cell (the window grown for a found client's text) has no room for the load below the counter:
+        // the counter then stands to the load's left.
+        if (load_width > 0 && room.bottom() + painter.fontMetrics().height() + 3 > box.bottom())
+            room.moveRight(box.right() - 4 - load_width);
         painter.setPen(QPen(day.counter_colour(), 1));
         painter.setBrush(Qt::white);
         painter.drawRect(room);
         painter.drawText(room, Qt::AlignCenter, counter.trimmed());
     }
-    const QString load = day.load_text();
     if (!load.isEmpty()) {
-        painter.setFont(sized(10, true));
         painter.setPen(day.load_colour());
         painter.drawText(box.adjusted(0, 0, -5, -3), Qt::AlignRight | Qt::AlignBottom, load);
     }

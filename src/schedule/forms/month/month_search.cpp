@@ -184,7 +184,10 @@ void MonthView::grow_to_result() {
     text->setMinimumHeight(std::min(wanted, text->minimumSizeHint().height() + spare));
     whole->activate();
     if (height() < shown_height) resize(width(), shown_height);
-    if (y() + height() > room.bottom()) move(x(), std::max(room.top(), room.bottom() - height()));
+    // The window manager's frame, the title above and the border below, has to stay on the screen as well.
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > room.bottom())
+        move(x(), std::max(screen->availableGeometry().top(), y() - (frame.bottom() - room.bottom())));
 }
 
 void MonthView::make_compact() {
