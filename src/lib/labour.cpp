@@ -5,8 +5,6 @@
 #include "lib/codes.h"
 #include "lib/vehicle_cards.h"
 #include "schema/vuk/jednost.h"
-#include "schema/vuk/main.h"
-#include "schema/vuk/zlecenia.h"
 
 namespace vuk {
 

@@ -7,7 +7,6 @@
 #include "schema/hox/oddzialy.h"
 #include "schema/hox/rab_gr.h"
 #include "schema/hox/tab_kur.h"
-#include "schema/vuk/odbiorcy.h"
 
 namespace vuk {
 

@@ -9,7 +9,6 @@
 #include "lib/showroom_rows.h"
 #include "lib/visits.h"
 #include "platform/base/text.h"
-#include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/schedul.h"
 #include "schema/vuk/kontakty.h"
 

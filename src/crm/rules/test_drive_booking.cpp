@@ -5,7 +5,6 @@
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/showroom_rows.h"
-#include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/schedul.h"

@@ -5,7 +5,6 @@
 #include "lib/vehicle_cards.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
-#include "schema/vuk/zlecenia.h"
 #include "screens/dealer.h"
 #include "screens/screen.h"
 

@@ -15,7 +15,6 @@
 #include "schema/hox/zof_dek.h"
 #include "schema/mag/obroty.h"
 #include "schema/vuk/main.h"
-#include "schema/vuk/prac.h"
 
 namespace vuk::hox {
 

@@ -7,7 +7,6 @@
 #include "lib/vehicle_cards.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
-#include "schema/vuk/zlecenia.h"
 
 namespace vuk::hox {
 

@@ -4,7 +4,6 @@
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
-#include "schema/vuk/main.h"
 #include "schema/vuk/rezerw.h"
 #include "schema/vuk/zlecenia.h"
 
