@@ -56,8 +56,11 @@ TEST_F(StructureTools, BuildsEverythingInAnEmptyFolder) {
     EXPECT_FALSE(file("STARY.IDX").exists() || file("ERROR_I.MEM").exists());
 }
 
-TEST_F(StructureTools, ConvertsRenamedFieldsAndRemovesDuplicateOrders) {
+TEST_F(StructureTools, ConvertsRenamedFieldsAndRemovesDuplicateOrdersAndSpentSuperJournals) {
     for (const int number : {1005, 1004, 1005, 1005}) add<Zlecenia>([&](auto& order) { order.zlecenie = number; });
+    // Left by a commit that was cut off before any of its journals named it.
+    const Path super_journal = file("VUK.DBC-mj1A2B3C4D5");
+    super_journal.write(file("VUK.DBC-journal").native().toUtf8() + '\0');
     add<Main>([](auto& card) { card.nazwisko = "Żak"; });
     sql("ALTER TABLE main RENAME COLUMN imie TO imiona; DROP TABLE crm; DROP INDEX kody__kody");
 
@@ -71,6 +74,7 @@ TEST_F(StructureTools, ConvertsRenamedFieldsAndRemovesDuplicateOrders) {
     EXPECT_THAT(db::stored_tags(container, "kody"), ElementsAre("kody"));
     EXPECT_THAT(container.table<Zlecenia>().all(),
                 ElementsAre(testing::Field(&Zlecenia::recno, 1), testing::Field(&Zlecenia::recno, 2)));
+    EXPECT_FALSE(super_journal.exists());
 }
 
 TEST_F(StructureTools, NamesTheTableThatCannotBeConvertedAndKeepsTheGateClosed) {

@@ -95,6 +95,12 @@ struct FileCopy {
 /// any of them, and those that want to wait for their turn. No target may exist. On failure no copy is left.
 void copy_at_once(const std::vector<FileCopy>& copies);
 
+/// Erases the super-journals in `folder` that no journal needs any more, and returns them. Such a file lists the
+/// journals of a commit to several SQLite files, and serves while one of them is there. So each listed journal is first
+/// rolled back by a read of its file, as the next reader would, and a list whose journals are all gone is erased.
+/// Only while no other process writes to these files: a commit under way writes its list before its journals name it.
+std::vector<Path> remove_spent_super_journals(const Path& folder);
+
 /// Copies a damaged SQLite file to `backup`, rebuilds what can be read of it into a new file, and puts that in its
 /// place once it has passed the integrity check. Returns the tables in which rows may have been lost. On failure the
 /// file is as it was. Every Database that had it open must open it again.

@@ -3,6 +3,7 @@
 #include "lib/maintenance/dbase_folder.h"
 #include "lib/maintenance/structure_check.h"
 #include "lib/presence.h"
+#include "platform/db/maintenance.h"
 #include "platform/ui/messages.h"
 #include "screens/common.h"
 #include "screens/mainwin.h"
@@ -60,7 +61,9 @@ bool run_structure_check(Context& ctx, bool after_crash) {
     try {
         with_notice("Baza VUK", [&](const Progress& progress) {
             wer_struc(ctx, progress);
-            if (after_crash) remove_duplicate_orders(ctx);
+            if (!after_crash) return;
+            remove_duplicate_orders(ctx);
+            db::remove_spent_super_journals(ctx.data_folder);
         });
         return true;
     } catch (const Failure& failure) {

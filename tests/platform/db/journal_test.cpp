@@ -89,5 +89,29 @@ TEST_P(Journals, TheFirstAfterACutCommitWaitsWhileAnotherRollsItBack) {
     }
 }
 
+// A super-journal serves a cut-off commit only while a journal that it lists is there. The maintenance first rolls back
+// what such a commit left, as the next reader would, and then erases the lists that no journal needs.
+TEST_P(Journals, TheMaintenanceErasesTheSuperJournalsThatNoJournalNeeds) {
+    const CuttingFiles files;
+    const Path store = create("HOX/HOX.DBC");
+    add(item("a"));
+    cut_commit(file(), store);
+    ASSERT_EQ(folder.path().files("MAIN.DBC-mj*").size(), 1u);
+    // Cut off before any journal had named it: nothing would ever erase it.
+    const Path unread = folder / "MAIN.DBC-mj0A1B2C3D4";
+    unread.write((folder / "GONE.DBC-journal").native().toUtf8() + '\0');
+    // Its journal is still there, though the maintenance cannot roll it back.
+    const Path kept = folder / "MAIN.DBC-mj0FFFFFF99";
+    const Path stuck = folder / "MOVED.DBC-journal";
+    stuck.write("the journal of a file that was moved away");
+    kept.write(stuck.native().toUtf8() + '\0');
+
+    EXPECT_EQ(remove_spent_super_journals(folder.path()).size(), 2u);
+    EXPECT_EQ(folder.path().files("*-mj*"), std::vector{kept});
+    Database reader;
+    EXPECT_EQ(reader.open(file()).table<Item>().count(), 1);
+    EXPECT_EQ(reader.open(store).table<Item>().count(), 0);
+}
+
 }  // namespace
 }  // namespace vuk::db::sample
