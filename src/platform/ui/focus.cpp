@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -64,7 +65,11 @@ void move_focus(QWidget* window, Move move) {
         std::ranges::find_if(order, [&](QWidget* w) { return w == focused || w->isAncestorOf(focused); });
     if (current != order.end()) std::ranges::rotate(order, current + 1);
     const auto next = std::ranges::find_if(order, [&](QWidget* widget) { return stops_at(widget, move); });
-    if (next != order.end()) (*next)->setFocus(move == Move::Back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (next == order.end()) return;
+    (*next)->setFocus(move == Move::Back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    // A window not shown yet gets its focus later, for a reason that selects nothing: what the field holds is
+    // selected now, so that the user's typing replaces it.
+    if (auto* edit = qobject_cast<QLineEdit*>(*next)) edit->selectAll();
 }
 
 }  // namespace vuk::ui

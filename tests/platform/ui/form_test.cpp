@@ -265,6 +265,23 @@ TEST(FormFocus, TabReachesAButtonThatHoldsALayout) {
     user.press("Esc");
 }
 
+TEST(FormFocus, TypingIntoTheFirstFieldReplacesWhatItHolds) {
+    struct Odometer : ui::Form {
+        Odometer() : Form("kit_odometer", "Przebieg") {
+            layout(Column{field("km", km).unit("km"), field("note", note), Buttons{cancel_button()}});
+        }
+        int km = 0;
+        QString note = "bez uwag";
+    };
+    Driver user;
+    std::optional<Odometer> form;
+    user.start([&] { form.emplace().run(); });
+    EXPECT_EQ(user.focused(), "km");
+    user.keys("85700\t");
+    EXPECT_EQ(form->km, 85700) << "the 0 shown at the start is not kept beside the number typed";
+    user.press("Esc");
+}
+
 TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     Driver user;
     user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });
