@@ -46,13 +46,7 @@ Classified classify(const Entry& entry) {
         result.kat_opis = (result.kat_opis.trimmed() + " - " + chosen).left(30);
         return result;
     }
-    if (entry.category() == CrmCategory::Contact) {
-        result.sub_kat = entry.contact_kind;
-        result.kat_opis = "kontakt - " + kt_kat(entry.contact_kind);
-    } else if (entry.category() == CrmCategory::Offer && entry.supplement) {
-        result.sub_kat = 1;
-        result.kat_opis = "oferta - uzupełnienie";
-    }
+    put_contact_kind(entry, result.sub_kat, result.kat_opis);
     if (entry.may_lose_contact() && entry.contact_lost && entry.already_done) result.sub_kat = lost_contact;
     return result;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "lib/codes.h"
+#include "lib/crm_texts.h"
 #include "platform/base/date.h"
 #include "platform/base/failure.h"
 #include "platform/base/text.h"
@@ -42,6 +43,19 @@ void put_ratings(Crm& row, const Entry& entry) {
         row.jak_in = str(entry.channel);
     } else {
         row.jak_out = str(entry.channel);
+    }
+}
+
+/// A contact's kind is its sub-category, and an offer's supplement is sub-category 1, each named in `kat_opis`. Any
+/// other entry leaves both as they are.
+template <class Entry>
+void put_contact_kind(const Entry& entry, int& sub_kat, QString& kat_opis) {
+    if (entry.category() == CrmCategory::Contact) {
+        sub_kat = entry.contact_kind;
+        kat_opis = "kontakt - " + kt_kat(entry.contact_kind);
+    } else if (entry.category() == CrmCategory::Offer && entry.supplement) {
+        sub_kat = 1;
+        kat_opis = "oferta - uzupełnienie";
     }
 }
 

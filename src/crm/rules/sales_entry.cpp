@@ -36,13 +36,7 @@ void fill_answers(const Entry& entry, Crm& row) {
     row.kategoria = entry.category();
     row.kat_opis = fun_crmk(entry.category());
     put_ratings(row, entry);
-    if (entry.category() == CrmCategory::Contact) {
-        row.sub_kat = entry.contact_kind;
-        row.kat_opis = "kontakt - " + kt_kat(entry.contact_kind);
-    } else if (entry.category() == CrmCategory::Offer && entry.supplement) {
-        row.sub_kat = 1;
-        row.kat_opis = "oferta - uzupełnienie";
-    }
+    put_contact_kind(entry, row.sub_kat, row.kat_opis);
 }
 
 QString with_vehicle(const Entry& entry, const QString& text) {
