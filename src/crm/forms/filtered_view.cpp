@@ -46,6 +46,8 @@ public:
         });
         set_size(1300, 700);
         rebuild();
+        // Coming back to the view reads the records anew, so that what was done elsewhere meanwhile shows.
+        on_coming_back([this] { rebuild(); });
     }
 
     const Filter& filter() const { return filter_; }
@@ -59,14 +61,6 @@ public:
     }
 
 protected:
-    /// Coming back to the view reads the records anew, so that what was done elsewhere meanwhile shows.
-    void changeEvent(QEvent* event) override {
-        Screen::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && isActiveWindow() && !is_closed()) {
-            ui::run_action(this, [this] { rebuild(); });
-        }
-    }
-
     void closed() override {
         if (last_shown_ != 0) follow_in_service_list(ctx, last_shown_);
     }

@@ -6,8 +6,6 @@
 #include "screens/crm.h"
 #include "screens/screen.h"
 
-#include <QEvent>
-
 namespace vuk::crm {
 
 namespace {
@@ -42,15 +40,7 @@ public:
         });
         set_size(1300, 720);
         rebuild();
-    }
-
-protected:
-    /// Coming back to the card reads the events anew.
-    void changeEvent(QEvent* event) override {
-        Screen::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && isActiveWindow() && !is_closed()) {
-            ui::run_action(this, [this] { rebuild(); });
-        }
+        on_coming_back([this] { rebuild(); });  // the events are read anew
     }
 
 private:

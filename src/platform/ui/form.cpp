@@ -112,6 +112,15 @@ void Form::closeEvent(QCloseEvent* event) {
     if (allowed) finish();
 }
 
+void Form::changeEvent(QEvent* event) {
+    Panel::changeEvent(event);
+    if (!coming_back_ || event->type() != QEvent::ActivationChange || !isActiveWindow() || closed_) return;
+    guarded([this] {
+        coming_back_();
+        refresh();
+    });
+}
+
 void Form::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         run_action(this, [this] { escape(); });

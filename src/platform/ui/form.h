@@ -24,6 +24,11 @@ public:
 
     void refresh() override;
 
+    /// Runs each time the window becomes the active one, its first time too: for a view that shows what other
+    /// windows and workstations change meanwhile. Alt-Tab runs it as well, so it must keep what the user has typed.
+    /// A failure is reported a moment later, and the controls then show their values again.
+    void on_coming_back(Action action) { coming_back_ = std::move(action); }
+
     /// How the kit waits for a modal form. Tests put their own way in place of Qt's event loop.
     static void set_waiter(std::function<void(const Predicate& done)> waiter);
 
@@ -38,6 +43,7 @@ protected:
     virtual void escape() { close(); }
 
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -53,6 +59,7 @@ private:
     bool closed_ = false;
     bool opened_while_closing_ = false;
     Action stop_waiting_;
+    Action coming_back_;
 };
 
 /// Shows a form beside the others. The kit deletes it after it has closed.

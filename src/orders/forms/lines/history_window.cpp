@@ -1,6 +1,4 @@
 // "Historia serwisowa pojazdu": a window that stays open beside the others.
-#include <QEvent>
-
 #include "orders/rules/lines/vehicle_history.h"
 #include "platform/base/text.h"
 #include "platform/os/desktop.h"
@@ -31,21 +29,13 @@ public:
         });
         set_size(1000, 600);
         read();
+        // Nothing is typed here, so coming back to the window may well read the orders again.
+        on_coming_back([this] { read(); });
     }
 
     const HistoryScope scope;
 
 private:
-    /// Nothing is typed here, so coming back to the window may well read the orders again.
-    void changeEvent(QEvent* event) override {
-        Screen::changeEvent(event);
-        if (event->type() != QEvent::ActivationChange || !isActiveWindow() || is_closed()) return;
-        ui::guarded([this] {
-            read();
-            refresh();
-        });
-    }
-
     void closed() override { remove_history_exports(ctx, scope.vehicle); }
 
     void read() {
