@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 
 #include "platform/db/database.h"
 #include "platform/report/pages.h"
@@ -39,6 +40,15 @@ std::vector<Sheet> chosen_sheets(const QPrinter& printer, const std::vector<Shee
     return chosen;
 }
 
+/// A dialog shown right after another one closed may be left without the keyboard by the window manager, which
+/// hands it to the window beneath; the program's own windows ask for it in the same way.
+void take_keyboard_when_shown(QDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.raise();
+        dialog.activateWindow();
+    });
+}
+
 bool send(QPrinter& printer, const std::vector<Sheet>& sheets) {
     const std::vector<Sheet> chosen = chosen_sheets(printer, sheets);
     if (chosen.empty()) return false;
@@ -69,6 +79,7 @@ bool ask_and_print(const Job& job, const std::vector<Sheet>& sheets) {
     dialog.setWindowTitle("Drukowanie - " + title_of(job));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinMax(1, static_cast<int>(sheets.size()));
+    take_keyboard_when_shown(dialog);
     return dialog.exec() == QDialog::Accepted && send(printer, sheets);
 }
 
@@ -82,6 +93,7 @@ public:
         if (job.destination == Destination::Printer) return print_at_once(job, sheets);
         if (job.destination == Destination::Ask) return ask_and_print(job, sheets);
         Preview preview(ui::acting_window(), title_of(job), sheets, [&] { return ask_and_print(job, sheets); });
+        take_keyboard_when_shown(preview);
         return preview.exec() == QDialog::Accepted;
     }
 
