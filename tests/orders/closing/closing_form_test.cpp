@@ -65,9 +65,10 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
     EXPECT_EQ(stock_of(7).stan, 3);
     EXPECT_EQ(stock_of(8, 2).stan, 1);
     change(stock_of(8, 2), [](mag::Magazyn& row) { row.stan = row.stan_dp = 2, row.stan_wz = 120; });
-    user.click("bt_rw");
+    user.press("Alt+W");
     EXPECT_EQ(user.message().title, "Gotowe,  RW - kat.1001");
     EXPECT_EQ(fresh(order).suma_rw, 240);
+    EXPECT_EQ(user.focused(), "bt_rej") << "Enter after the parts' issue registers rather than leaves";
 
     user.click("bt_rej");
     user.press("Esc");

@@ -91,6 +91,8 @@ private:
         for (const Message& problem : report.problems) ui::say(problem);
         draft_.rebuild();
         if (report.success) ui::say(*report.success);
+        // The button pressed is disabled now; the keyboard goes on to the next step rather than to the way out.
+        if (draft_.can_register()) focus("bt_rej");
     }
 
     void register_document() {
