@@ -76,15 +76,6 @@ void close(Context& ctx, const Zlecenia& order, const Sale& sale) {
     end_registration(draft, sold);
 }
 
-/// The workshop sells on weekdays and Saturdays: a Sunday is not counted.
-Date working_days_before(Date day, int days) {
-    while (days > 0) {
-        day = day - 1;
-        if (day.weekday() != 7) --days;
-    }
-    return day;
-}
-
 }  // namespace
 
 void add_sales(Sample& sample) {

@@ -30,6 +30,11 @@ inline constexpr int warranty_payer = 1;
 inline constexpr int own_firm = 2;
 inline constexpr int insurer = 3;
 
+/// Sundays and the calendar's public holidays: the workshop books no work then.
+bool workshop_shut(Date day);
+/// The day that lies `days` working days before `day`; Saturdays count only when `saturdays` is set.
+Date working_days_before(Date day, int days, bool saturdays = true);
+
 void add_firm(Sample& sample);
 void add_staff(Sample& sample);
 void add_clients(Sample& sample);

@@ -4,7 +4,6 @@
 #include "lib/visits.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
-#include "lib/work_calendar.h"
 #include "sample/steps.h"
 #include "schedule/rules/working_hours.h"
 #include "schema/vuk/kontakty.h"
@@ -82,15 +81,13 @@ void add_visits(Sample& sample) {
         for (int offset = -2; offset <= 6; ++offset) {
             const Date day = ctx.today() + offset;
             // The workshop books nobody on a Sunday or a public holiday, though today's visits stay with their orders.
-            const bool closed =
-                day_of(schedule_month_defaults(day.year(), day.month()), day.day()).kind != DayKind::Working;
-            if (day.weekday() == Qt::Sunday || (closed && offset != 0)) continue;
+            if (workshop_shut(day) && (offset != 0 || day.weekday() == Qt::Sunday)) continue;
             for (int n = 0; n < visits_a_day; ++n, ++count) {
                 const bool with_order = offset == 0 && n < static_cast<int>(orders.size());
                 const int card_number = with_order ? orders[n].pozycja : 1 + (count * 7) % 40;
                 const auto card = find_vehicle(ctx, card_number);
                 if (!card) continue;
-                const DateTime registered = DateTime(day - 3, 9, 0) + 97 * count;
+                const DateTime registered = DateTime(std::min(day - 3, ctx.today() - 1), 9, 0) + 97 * count;
                 const int client = client_of(*card);
                 const Odbiorcy named = find_client(ctx, client).value_or(Odbiorcy());
                 const Booked visit{

@@ -23,19 +23,12 @@ ListaZl stretch(int number, int operation, int mechanic, Date day, int from, int
     return row;
 }
 
-/// The working day before today.
-Date last_working_day(Date today) {
-    Date day = today - 1;
-    while (day.weekday() > 5) day = day - 1;
-    return day;
-}
-
 }  // namespace
 
 void add_time_clock(Sample& sample) {
     Context& ctx = sample.ctx;
     const std::vector<Zlecenia> orders = ctx.table<Zlecenia>().order_by(Zlecenia::by::zlec4).all();
-    const Date yesterday = last_working_day(ctx.today());
+    const Date yesterday = working_days_before(ctx.today(), 1, false);
     const int now = ctx.now().seconds_of_day() / 60;
     ctx.write([&](db::Tx& tx) {
         const auto clock = ctx.table<ListaZl>();
@@ -51,7 +44,7 @@ void add_time_clock(Sample& sample) {
                 if (job == 0) tx.insert(clock, stretch(breakfast, 0, mechanic, yesterday, to, to + 20));
                 from = 10 * 60 + 20;
             }
-            if (now > arrival)
+            if (now > arrival && !workshop_shut(ctx.today()))
                 tx.insert(clock, stretch(WorkTimeCode::Attendance, 0, mechanic, ctx.today(), arrival, -1));
         }
     });

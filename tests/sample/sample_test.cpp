@@ -85,6 +85,32 @@ TEST_F(SampleSiteTest, IsTheSameEveryTime) {
     EXPECT_EQ(plates(again), plates(ctx));
 }
 
+// Made on the Monday after New Year's Day before anyone has come, or in the small hours of the Monday after
+// Christmas, the site books no sale, day at the time clock or visit on the days the workshop was shut. (The open
+// orders keep their stays in hours, which the monitor bands, so those may have begun on any day.)
+TEST_F(SampleSiteTest, BooksNoWorkOnTheDaysTheWorkshopIsShut) {
+    for (const DateTime moment : {DateTime(Date(2027, 1, 4), 6, 30), DateTime(Date(2026, 12, 28), 0, 5)}) {
+        SCOPED_TRACE(moment.text().toStdString());
+        sample::Options options;
+        options.clock.set(moment);
+        Context made({.data = sample::new_sample_site(site.scratch() / moment.compact(), options)});
+        load_settings(made);
+        const auto open = [](Date day) { return !sample::workshop_shut(day); };
+        std::set<std::pair<int, Date>> begun;
+        for (const Zlecenia& order : made.table<Zlecenia>().where(&Zlecenia::status, OrderStatus::Open).all())
+            begun.insert({order.zlecenie, order.data_start});
+        for (const ListaZl& row : made.table<ListaZl>().all()) {
+            if (begun.contains({row.zlecenie, row.dnia})) continue;
+            EXPECT_TRUE(open(row.dnia) && row.dnia < moment.date()) << row.dnia.text().toStdString();
+        }
+        for (const Faktury& document : made.table<Faktury>().all()) EXPECT_TRUE(open(document.data));
+        for (const Schedul& row : made.table<Schedul>().all()) {
+            EXPECT_TRUE(row.data == moment.date() || open(row.data)) << row.data.text().toStdString();
+            EXPECT_LT(row.time_rej, moment);
+        }
+    }
+}
+
 TEST_F(SampleSiteTest, ItsHistoryHangsTogetherAndLeavesThisYearsNumbersFree) {
     Context large({.data = sample::new_sample_site(site.scratch(), {.scale = 1, .history = true, .clock = ctx.clock})});
     load_settings(large);
