@@ -197,6 +197,7 @@ TEST_F(SaleFormTest, RegistersAnInvoiceWithAnAdvance) {
     user.fill("pole_rabkw", "0");
     confirm();
     EXPECT_TRUE(user.message().text.startsWith("Określ czy"));
+    EXPECT_EQ(user.focused(), "ch_tak") << "the keyboard is where the answer is given";
     user.click("ch_tak");
     user.click("ch_tak");
     EXPECT_TRUE(user.checked("ch_nie"));

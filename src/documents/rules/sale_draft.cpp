@@ -47,7 +47,8 @@ void SaleDraft::require_complete(const Context& ctx) const {
         throw refusal("Określ numer kontraktu...").at("pole_kontr");
     if (handover == ActiveHandover::Unanswered) {
         throw refusal(ctx.pl_de("Określ czy miało miejsce 'aktywne wydanie'...",
-                                "Erklare ob eine aktive Fahrzeugubergabe erfolgt ist"));
+                                "Erklare ob eine aktive Fahrzeugubergabe erfolgt ist"))
+            .at("ch_tak");
     }
 }
 
