@@ -89,6 +89,11 @@ inline bool is_collective(const QString& status) {
     return status == DocumentStatus::CollectiveWarranty || status == DocumentStatus::CollectivePaid;
 }
 
+/// A correction or a cancellation (storno) of another document.
+inline bool is_correction(const QString& status) {
+    return status == DocumentStatus::Correction || status == DocumentStatus::Cancellation;
+}
+
 /// `platnosc`
 namespace PaymentForm {
 inline const QString Cash = "G";

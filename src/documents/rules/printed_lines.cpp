@@ -42,9 +42,7 @@ OrderLines collective_lines(const DocumentPrint& print) {
 
 }  // namespace
 
-bool is_correcting(const Faktury& document) {
-    return document.status == DocumentStatus::Correction || document.status == DocumentStatus::Cancellation;
-}
+bool is_correcting(const Faktury& document) { return is_correction(document.status); }
 
 bool changes_amounts(const OrderLine& line) {
     return -line.ilosc != line.n_ilosc || line.cenar != line.n_cenar || line.vat != line.n_vat;

@@ -57,10 +57,6 @@ std::optional<Faktury> document_of(const Context& ctx, const Obroty& line) {
     return documents.first();
 }
 
-bool corrects(const Faktury& document) {
-    return document.status == DocumentStatus::Correction || document.status == DocumentStatus::Cancellation;
-}
-
 Decimal worked_hours(const Context& ctx, const Obroty& line, const Zlecenia& order, Decimal quantity,
                      Decimal list_price) {
     if (line.jedn_miary == LineUnit::Hours) return quantity;
@@ -76,15 +72,16 @@ Decimal hours_of(const Context& ctx, const Obroty& line, const Faktury& document
     const Decimal catalogue =
         ctx.table<Jednost>().match(Jednost::by::jednost, {line.kod, model_type}).first_or_blank().jednostki;
     if (catalogue.is_zero()) {
-        const Decimal after = corrects(document) ? worked_hours(ctx, line, order, line.n_ilosc, line.n_cenas) : 0;
+        const Decimal after =
+            is_correction(document.status) ? worked_hours(ctx, line, order, line.n_ilosc, line.n_cenas) : 0;
         return worked_hours(ctx, line, order, line.ilosc, line.cenas) + after;
     }
-    if (!corrects(document)) return catalogue;
+    if (!is_correction(document.status)) return catalogue;
     return (line.n_ilosc.is_zero() ? 0 : catalogue) - (line.ilosc.is_zero() ? 0 : catalogue);
 }
 
 Share fun_liczo(const Obroty& line, const Faktury& document, Decimal hours, int percent) {
-    const Decimal value = line.ilosc * line.cenar + (corrects(document) ? line.n_ilosc * line.n_cenar : 0);
+    const Decimal value = line.ilosc * line.cenar + (is_correction(document.status) ? line.n_ilosc * line.n_cenar : 0);
     return {line.kod.trimmed() + " " + line.opis.trimmed(), percent, (hours * percent / whole_share).round(3),
             (value * percent / whole_share).round(2)};
 }

@@ -67,7 +67,7 @@ void correction_columns(LineGrid& grid) {
 void set_line_columns(LineGrid& grid, const QString& status) {
     grid.clear_columns();
     if (is_collective(status)) return collective_columns(grid);
-    if (status == DocumentStatus::Correction || status == DocumentStatus::Cancellation) return correction_columns(grid);
+    if (is_correction(status)) return correction_columns(grid);
     regular_columns(grid);
 }
 
