@@ -121,8 +121,10 @@ eventually "the terminal" in_front 'Rejestracja rzeczywistego czasu'
 mechanic=$(sql "select kod from prac where kod between 11 and 18 and kod not in
                 (select mechanik from lista_zl where stop = '' and zlecenie < 999000) order by kod" | sed -n 2p | tr -d ' ')
 card="000$(printf %04d "$mechanic")0" # his card; the terminal reads no check digit
-# Before the sample's mechanics come in (the small hours), he first starts his day, as he would at the door.
-if ! sql "select count(*) from lista_zl where zlecenie = 999000 and mechanik = $mechanic and stop = ''" | grep -qx 1; then
+# Before the sample's mechanics come in (the small hours), he first starts his day, as he would at the door. A day
+# left open before midnight does not count: the terminal wants one of today.
+if ! sql "select count(*) from lista_zl where zlecenie = 999000 and mechanik = $mechanic and stop = ''
+          and dnia = date('now', 'localtime')" | grep -qx 1; then
     scan "$card"
     scan 999000
     sleep 2
