@@ -72,12 +72,13 @@ private:
     }
     void count(const QString& figure, int amount = 1) { findings_.figures[figure] += amount; }
 
-    /// Each series of sales documents counts from 1 without a gap, up to where its counter stands.
+    /// Each series of sales documents counts from 1 without a gap, up to where its counter stands. The counters go on
+    /// over the turn of the year, so a series holds the documents of every year: a site made in the last days of
+    /// December is still whole in January.
     void check_numbers() {
-        const int year = ctx_.today().year() - 2000;
         std::map<std::pair<QString, int>, std::vector<int>> series;
         for (const Faktury& document : documents_) {
-            if (document.rok != year || is_collective(document.status)) continue;
+            if (is_collective(document.status)) continue;
             series[{document.opis.trimmed(), int(document_class(document.rodzaj))}].push_back(document.faktura);
         }
         const NumPar counters = ctx_.table<NumPar>().match(NumPar::by::num_par, {1}).first_or_blank();
