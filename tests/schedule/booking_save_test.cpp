@@ -136,10 +136,11 @@ TEST_F(BookingSave, RefusesInTheOrderOfItsChecks) {
     struct Case {
         std::function<void(Booking&)> change;
         QString message;
+        QString control = {};  // where the keyboard goes, for an answer given in one place
     };
     const std::vector<Case> cases{
-        {[](Booking& b) { b.reception = false; }, "Określ czy jest to przyjęcie, czy wydanie pojazdu..."},
-        {[](Booking& b) { b.code.clear(); }, "Zapis doradcy musi mieć określony kod wizyty..."},
+        {[](Booking& b) { b.reception = false; }, "Określ czy jest to przyjęcie, czy wydanie pojazdu...", "ch_in"},
+        {[](Booking& b) { b.code.clear(); }, "Zapis doradcy musi mieć określony kod wizyty...", "bt_wiz"},
         {[](Booking& b) {
              b.kind = BookingKind::Places;
              b.reception_day = tuesday;
@@ -161,7 +162,7 @@ TEST_F(BookingSave, RefusesInTheOrderOfItsChecks) {
              b.confirm_in_crm = true;
              b.responsible = 0;
          },
-         "Wskaż osobę odpowiedzialną za potwierdzenie wizyty dzień wcześniej..."},
+         "Wskaż osobę odpowiedzialną za potwierdzenie wizyty dzień wcześniej...", "bt_p"},
         {[](Booking& b) { b.minutes = 0; }, "Musisz określić planowany czas obsługi"},
         {[](Booking& b) { b.start = "22:05"; }, "Podaj rozsądną godzinę planowego serwisu..."},
         {[](Booking& b) { b.start = "09:75"; }, "Podaj rozsądną godzinę planowego serwisu..."},
@@ -180,6 +181,9 @@ TEST_F(BookingSave, RefusesInTheOrderOfItsChecks) {
             ADD_FAILURE() << "saved: " << c.message;
         } catch (const Refusal& refusal) {
             EXPECT_EQ(refusal.message.text, c.message);
+            if (!c.control.isEmpty()) {
+                EXPECT_EQ(refusal.control, c.control) << c.message.toStdString();
+            }
         }
     }
     EXPECT_EQ(rows().size(), 1u);

@@ -31,8 +31,8 @@ bool before_reception(const Booking& booking) {
 void check(const Context& ctx, Booking& booking) {
     const bool adviser = is_adviser_booking(booking);
     if (adviser && !booking.reception && !booking.release)
-        refuse("Określ czy jest to przyjęcie, czy wydanie pojazdu...");
-    if (adviser && is_blank(booking.code)) refuse("Zapis doradcy musi mieć określony kod wizyty...");
+        refuse("Określ czy jest to przyjęcie, czy wydanie pojazdu...", "ch_in");
+    if (adviser && is_blank(booking.code)) refuse("Zapis doradcy musi mieć określony kod wizyty...", "bt_wiz");
     if (!adviser && !is_blank(booking.code) && before_reception(booking))
         refuse("Operacje wykonywane przed datą przyjęcia nie mają sensu...");
     if (booking.confirm_in_crm && !is_visit_code(booking.code))
@@ -40,7 +40,7 @@ void check(const Context& ctx, Booking& booking) {
     if (adviser && booking.release && standing_visit_row(ctx, booking.code, EntryKind::Release))
         refuse("Wskazana wizyta ma już określony termin wydania - skorzystaj z możliwości korekty...");
     if (booking.confirm_in_crm && booking.responsible == 0)
-        refuse("Wskaż osobę odpowiedzialną za potwierdzenie wizyty dzień wcześniej...");
+        refuse("Wskaż osobę odpowiedzialną za potwierdzenie wizyty dzień wcześniej...", "bt_p");
     booking.start.replace(u' ', u'0');
     if (booking.minutes <= 0)
         throw Refusal("Musisz określić planowany czas obsługi", "Zbyt mało danych").at("pole_czas");
