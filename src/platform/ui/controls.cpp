@@ -283,6 +283,8 @@ Radios& Radios::options(std::vector<Option> options) {
         group_->addButton(button, index++);
         widget_->layout()->addWidget(button);
     }
+    // The keyboard sent to the group (a refusal naming it, say) goes to its first option, whence the arrows move.
+    if (!group_->buttons().isEmpty()) widget_->setFocusProxy(group_->buttons().front());
     return *this;
 }
 

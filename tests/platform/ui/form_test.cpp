@@ -282,6 +282,24 @@ TEST(FormFocus, TypingIntoTheFirstFieldReplacesWhatItHolds) {
     user.press("Esc");
 }
 
+TEST(FormFocus, ARefusalAtAGroupOfOptionsPutsTheKeyboardOnItsFirstOption) {
+    struct Rating : ui::Form {
+        Rating() : Form("kit_rating", "Ocena") {
+            layout(Column{
+                radios("rating", rating).options({{1, "źle"}, {5, "dobrze"}}),
+                Buttons{button("bt_ok", "&OK", [] { throw Refusal("Podaj ocenę").at("rating"); }), cancel_button()}});
+        }
+        int rating = 0;
+    };
+    Driver user;
+    std::optional<Rating> form;
+    user.start([&] { form.emplace().run(); });
+    user.press("Alt+O");
+    EXPECT_EQ(user.message().text, "Podaj ocenę");
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(QApplication::focusWidget())) << "not on the group's frame";
+    user.press("Esc");
+}
+
 TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     Driver user;
     user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });
