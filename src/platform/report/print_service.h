@@ -32,12 +32,15 @@ struct Job {
     int copies = 1;
     /// On both sides of the paper: the second part follows on the back of the first.
     bool duplex = false;
-    /// Names the job in the print queue and the preview; the first layout's name when empty.
+    /// Names the job in the print queue and the preview; when empty, the first part's heading (its title block), or
+    /// else its layout's name.
     QString title;
 };
 
 inline QString title_of(const Job& job) {
-    return job.title.isEmpty() && !job.parts.empty() ? job.parts.front().layout : job.title;
+    if (!job.title.isEmpty() || job.parts.empty()) return job.title;
+    const QString heading = job.parts.front().data.text("title_block.title").trimmed();
+    return heading.isEmpty() ? job.parts.front().layout : heading;
 }
 
 class PrintService {

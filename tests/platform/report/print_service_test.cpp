@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 
 #include "platform/db/database.h"
+#include "platform/report/blocks.h"
 #include "platform/report/printing.h"
 
 namespace vuk::report {
@@ -57,6 +58,21 @@ TEST_F(Service, SaysWhetherItPrinted) {
     print_into(folder / "out.pdf", 2, 3);
     EXPECT_TRUE(print(Destination::Ask, 2));
     EXPECT_EQ(printed(), "Druga Strona 2 z 3 Trzecia Strona 3 z 3 Druga Strona 2 z 3 Trzecia Strona 3 z 3");
+}
+
+TEST_F(Service, ThePrintDialogNamesThePrintByItsHeading) {
+    Data headed;
+    set_title(headed, {.title = "ZLECENIE WARSZTATOWE"});
+    for (const auto& [data, title] :
+         {std::pair{headed, QString("ZLECENIE WARSZTATOWE")}, {Data(), QString("sample")}}) {
+        QString shown;
+        on_dialog([&shown](QDialog& dialog) {
+            shown = dialog.windowTitle();
+            dialog.reject();
+        });
+        make_print_service(folder.path())->print({.parts = {{"sample", data}}, .destination = Destination::Ask});
+        EXPECT_EQ(shown, "Drukowanie - " + title);
+    }
 }
 
 TEST_F(Service, NothingPrintsInsideATransaction) {
