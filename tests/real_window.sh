@@ -81,7 +81,12 @@ log_in() {
     type_in admin
     keys Return
 }
-"$bin/vuk-cmd" new-site "$HOME/site" --sample >/dev/null 2>&1
+# With VUK_SITE_MADE_AT ('YYYY-MM-DD HH:MM:SS') the sample site is made with the clock at that local instant, as a
+# site made the evening before the run would be.
+make_site=("$bin/vuk-cmd" new-site "$HOME/site" --sample)
+[ -z "${VUK_SITE_MADE_AT-}" ] ||
+    make_site=("$(dirname "$(realpath "$0")")/../tools/at-instant" "$VUK_SITE_MADE_AT" "${TZ:-Europe/Warsaw}" "${make_site[@]}")
+"${make_site[@]}" >/dev/null 2>&1
 cd "$HOME/site/win_vuk"
 echo 'sys_dir = "dane"' >WIN_VUK.MEM
 openbox >/dev/null 2>&1 &
