@@ -128,6 +128,35 @@ TEST_F(WallBoard, TheTimeLineStandsInTheSecondRowAndMovesOnAnHourAtTwoThirds) {
     EXPECT_LT(*board().line(), board().height() * 2 / 3);
 }
 
+// A short visit's registration is drawn within its bar, where the rows below it do not cover it.
+TEST_F(WallBoard, AShortVisitsMarkStaysInsideItsBar) {
+    book(1001, "10:00", 15, "WGR 30840", "P");
+    for (const QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
+        BoardPicture board = picture(size);
+        ASSERT_EQ(board.bars.size(), 1U);
+        const QRect bar = board.bars[0].box;
+        schedule::BoardView view;
+        view.resize(size);
+        const auto drawn = [&] {
+            view.show(board, schedule::board_colours("B"));
+            return view.grab().toImage();
+        };
+        const QImage marked = drawn();
+        board.bars[0].mark.clear();
+        board.bars[0].vehicle.clear();
+        const QImage blank = drawn();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (marked.pixel(x, y) == blank.pixel(x, y)) continue;
+                ++(bar.contains(x, y) ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 20) << size.width() << ": the mark is drawn";
+        EXPECT_EQ(outside, 0) << size.width() << ": the mark overflows its bar of " << bar.height() << " px";
+    }
+}
+
 TEST_F(WallBoard, ShowsANewBookingFiveSecondsAfterTheMarker) {
     QImage face(120, 160, QImage::Format_RGB32);
     face.fill(QColor(70, 110, 160));

@@ -143,13 +143,22 @@ void BoardView::paint_bar(QPainter& painter, const BoardBar& bar) const {
     painter.drawRect(bar.box);
     painter.setPen(colours_.bar_ink);
     const int room = std::max(1, bar.box.width() - 5);
-    painter.setFont(points(picture_.mark_points, true));
+    // A short visit's bar takes a smaller mark, which stays inside it, where the next rows do not cover it.
+    QFont mark = points(picture_.mark_points, true);
+    while (mark.pointSize() > 6 && QFontMetrics(mark, this).height() > bar.box.height() - 4)
+        mark.setPointSize(mark.pointSize() - 1);
+    painter.save();
+    painter.setClipRect(bar.box.adjusted(1, 1, -1, -1));
+    painter.setFont(mark);
     const int mark_height = painter.fontMetrics().height();
-    painter.drawText(QRect(bar.box.left() + 3, bar.box.top() + 3, room, mark_height), Qt::AlignLeft, bar.mark);
-    if (bar.vehicle.isEmpty()) return;
+    const int top = bar.box.top() + std::clamp((bar.box.height() - mark_height) / 2, 1, 3);
+    painter.drawText(QRect(bar.box.left() + 3, top, room, mark_height), Qt::AlignLeft, bar.mark);
     painter.setFont(points(std::max(9, picture_.mark_points * 2 / 3)));
-    painter.drawText(QRect(bar.box.left() + 3, bar.box.top() + 3 + mark_height, room, painter.fontMetrics().height()),
-                     Qt::AlignLeft, painter.fontMetrics().elidedText(bar.vehicle, Qt::ElideRight, room));
+    const QRect vehicle(bar.box.left() + 3, top + mark_height, room, painter.fontMetrics().height());
+    // The vehicle only where its whole line fits.
+    if (!bar.vehicle.isEmpty() && vehicle.bottom() < bar.box.bottom())
+        painter.drawText(vehicle, Qt::AlignLeft, painter.fontMetrics().elidedText(bar.vehicle, Qt::ElideRight, room));
+    painter.restore();
 }
 
 }  // namespace vuk::schedule

@@ -220,5 +220,22 @@ TEST_F(ClosingScreen, DoesNotOpenWithoutTheWarehouse) {
     EXPECT_EQ(user.window(), "");
 }
 
+// The contact's e-mail address shows whole, and the page keeps its layout while the rating row comes and goes.
+TEST_F(ClosingScreen, TheContactsAddressShowsWholeWithOrWithoutTheRating) {
+    const QString address = "serwis.floty@elektroserwis.pl";
+    change(order, [&](Zlecenia& row) { row.osoba = "Nowak Anna", row.em_osoba = address; });
+    open();
+    const auto& field = user.find<QLineEdit>("pole_em_osoba");
+    const auto& remarks = user.find<QWidget>("pole_uwagi");
+    const int width = field.width(), remarks_width = remarks.width();
+    EXPECT_FALSE(user.visible("opc_ocena"));
+    EXPECT_GE(width - field.fontMetrics().horizontalAdvance(address), 10);
+    user.click("opc_fup");
+    user.choose("opc_ocena", "1-b.niezadowolony");
+    EXPECT_TRUE(user.visible("cb_koment"));
+    EXPECT_EQ(field.width(), width);
+    EXPECT_EQ(remarks.width(), remarks_width) << "the remarks keep their width";
+}
+
 }  // namespace
 }  // namespace vuk::orders

@@ -46,11 +46,16 @@ private:
 
     Item details() {
         return pages("pg_dane", {
-                                    {"pg_uwagi", pl_de("&Uwagi i kontakt", "Hinweise &und Kontakt"),
-                                     Row{ui::grow(texts_column(*this, draft_)), follow_up_column(*this, draft_)}},
+                                    {"pg_uwagi", pl_de("&Uwagi i kontakt", "Hinweise &und Kontakt"), contact_row()},
                                     {"pg_mechanicy", pl_de("&Mechanicy", "&Mechaniker"), lines_.mechanics()},
                                     {"pg_czas", pl_de("&Czas pracy", "&Dienstzeit"), work_time()},
                                 });
+    }
+
+    /// The texts and the contact take half the page each (equal shares above one), so that the e-mail address has
+    /// room and nothing moves when the rating's rows show.
+    Item contact_row() {
+        return Row{ui::grow(texts_column(*this, draft_), 2), ui::grow(follow_up_column(*this, draft_), 2)};
     }
 
     Item work_time() {
