@@ -66,6 +66,7 @@ TEST_F(Completion, CompletesATaskWithTheClientsConsentsAndAnOffer) {
     const Odbiorcy client = find_client(ctx, 5).value();
     EXPECT_EQ(client.zgoda_2 + client.not_flup, "TN");
     EXPECT_EQ(user.current("Grid1", "kategoria"), "sporządzono i wydano ofertę");
+    EXPECT_EQ(user.focused(), "Grid1") << "rather than the next button, which deletes the record";
 }
 
 TEST_F(Completion, HandsATaskOverToTheEmployeeWhoEnteredIt) {

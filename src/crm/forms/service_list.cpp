@@ -205,6 +205,8 @@ private:
         const auto row = detail_.record();
         if (!row) return;
         const auto now_current = complete_in_form(ctx, row->recno, detail_.party_description().trimmed());
+        // Back on the list, as after taking a task: the button that opened the completion is now disabled.
+        focus("Grid1");
         list_.reload();
         follow(now_current.value_or(row->recno));
     }
