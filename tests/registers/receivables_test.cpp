@@ -85,7 +85,8 @@ TEST_F(Receivables, AddsUpTheDocumentsOfBothPrograms) {
               (QStringList{"000004/26/S-P", "000003/26/S-P", "000090/25/S-P", "000002/22/S-P"}));
     EXPECT_EQ(user.column("Grid1", "Dni"), (QStringList{"-12", "0", "379", ""}));
     EXPECT_EQ(user.cell("Grid1", 2, "Uwagi"), " 1-2025.03.02-000090-2025.03.02 09:30:00");
-    EXPECT_EQ(user.text("pole_nal") + " " + user.text("pole_zal"), "2460.00 230.00");
+    EXPECT_EQ(user.text("pole_nal") + " " + user.text("pole_zal"), "2 460.00 230.00")
+        << "the totals group their thousands as the grid above them does";
     for (const int row : {2, 12}) {
         EXPECT_EQ(user.cell("grid_turnover", row, "2026"), "2 000.00");
         EXPECT_EQ(user.cell("grid_turnover", row, "2025"), "1 000.00");

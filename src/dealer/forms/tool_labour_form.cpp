@@ -42,8 +42,8 @@ public:
                 .visible_when([this] { return request_.bus_variant && show_paste_; }),
             list_,
             Row{rates(), Stretch{},
-                "Razem:", label("lab_netto", [this] { return net().text(2) + " zł"; }).bold().right().width(14),
-                label("lab_brutto", [this] { return gross().text(2) + " zł"; }).bold().right().width(14)},
+                "Razem:", label("lab_netto", [this] { return money(net()) + " zł"; }).bold().right().width(14),
+                label("lab_brutto", [this] { return money(gross()) + " zł"; }).bold().right().width(14)},
             Row{Group{"Mechanicy", crew()}, grow(Column{marks(), Stretch{}})},
             Buttons{button("bt_slownik", "Słownik", [this] { open_dictionary(); }), Stretch{},
                     button("bt_save", "&Zapisz", [this] { save(); }).primary().enabled_when([this] {

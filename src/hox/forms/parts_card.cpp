@@ -100,9 +100,9 @@ private:
             return std::vector<Item>{
                 label(QString("lab_poz_") + name, [&sums] { return str(sums.lines) + " / " + sums.quantity.text(2); })
                     .right(),
-                label(QString("lab_z_") + name, [&sums] { return sums.value_z.text(2); }).right(),
-                label(QString("lab_r_") + name, [&sums] { return sums.value_r.text(2); }).right(),
-                label(QString("lab_d_") + name, [&sums] { return sums.value_d.text(2); }).right(),
+                label(QString("lab_z_") + name, [&sums] { return money(sums.value_z); }).right(),
+                label(QString("lab_r_") + name, [&sums] { return money(sums.value_r); }).right(),
+                label(QString("lab_d_") + name, [&sums] { return money(sums.value_d); }).right(),
             };
         };
         std::vector<Item> all{label("", "Ogółem").bold()}, marked{label("", "Zaznaczonych").bold()};

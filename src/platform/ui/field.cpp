@@ -101,6 +101,12 @@ Field& Field::in_edit() {
     return ControlOf::in_edit();
 }
 
+/// An amount that is only shown groups its thousands, as a grid does; while it can be typed into, it shows the
+/// plain digits that the user types.
+bool Field::groups_thousands() const {
+    return format_ == Format::Number && binding_.decimals > 0 && edit_->isReadOnly();
+}
+
 Field& Field::reshape() {
     auto* edit = static_cast<Edit*>(edit_);
     const auto accept = [&](const QString& pattern, int characters) {
@@ -178,7 +184,11 @@ void Field::display(const Value& value) {
     shown_ = value;
     unwritten_ = false;
     QString text = rtrim(value.text());
-    if (format_ == Format::Number) text = blank_zero_ && value.empty() ? "" : value.number().text(binding_.decimals);
+    if (format_ == Format::Number) {
+        const Decimal number = value.number();
+        text = groups_thousands() ? money(number, binding_.decimals) : number.text(binding_.decimals);
+        if (blank_zero_ && value.empty()) text.clear();
+    }
     if (format_ == Format::Time) text = text.left(5);
     if (text == edit_->text()) return;
     edit_->setText(text);
@@ -189,7 +199,9 @@ void Field::display(const Value& value) {
 void Field::show_state(bool enabled, bool editable) {
     editable = editable && binding_.set && (!lockable_ || unlocked_);
     edit_->setEnabled(enabled);
+    const bool was_read_only = edit_->isReadOnly();
     edit_->setReadOnly(!editable);
+    if (format_ == Format::Number && shown_ && was_read_only != !editable && !unwritten_) display(*shown_);
     edit_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
     if (!enabled || !editable) revert();
     if (format_ == Format::Date) edit_->setPlaceholderText(editable && enabled ? "rrrr.mm.dd" : "");
@@ -206,7 +218,7 @@ std::optional<Value> Field::typed_value() const {
     const QString text = edit_->text();
     switch (format_) {
         case Format::Text: return text;
-        case Format::Number: return Decimal::leading(text);
+        case Format::Number: return Decimal::leading(QString(text).remove(u' '));
         case Format::Date: return Date::parse(text);
         case Format::DateTime: return DateTime::parse(text);
         default: return typed_time(text);

@@ -10,6 +10,7 @@ namespace vuk::ui {
 
 /// A one-line field. The bound value's type decides what it takes. Each keystroke that gives a whole value is written
 /// to the binding at once; a half-typed date stays in the field, marked, and the form's buttons refuse to go on.
+/// An amount groups its thousands as a grid does while it cannot be typed into, and shows plain digits while it can.
 class Field : public ControlOf<Field> {
 public:
     Field(Panel& panel, const QString& name, Binding binding);
@@ -80,6 +81,7 @@ private:
     void leave();
     void lost_focus();
     void display(const Value& value);
+    bool groups_thousands() const;
     std::optional<Value> typed_value() const;
     QString complaint() const;
 

@@ -159,6 +159,14 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     EXPECT_FALSE(user.usable("bt_typ"));
 }
 
+TEST_F(ClosingScreen, TheTotalGroupsItsThousandsAsTheLinesDo) {
+    add_work(10);
+    open();
+    EXPECT_EQ(user.cell("Grid1", 0, "Wart.netto") + " | " + user.text("n_u") + " | " + user.text("lab_br"),
+              "1 500.00 | 1 500.00 | 1 845.00 zł");
+    user.press("Esc");
+}
+
 TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
     add_client(700, "Importer S.A.");
     set_flag(8);

@@ -300,6 +300,35 @@ TEST(FormFocus, ARefusalAtAGroupOfOptionsPutsTheKeyboardOnItsFirstOption) {
     user.press("Esc");
 }
 
+TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsItsDigits) {
+    struct Payment : ui::Form {
+        Payment() : Form("kit_payment", "Wpłata") {
+            layout(Column{field("typed", amount), field("fixed", amount).read_only(),
+                          field("total", [this] { return amount * 2; }), field("count", [] { return 12345; }),
+                          field("repair", amount).locked(), Buttons{cancel_button()}});
+        }
+        Decimal amount;
+    };
+    Driver user;
+    std::optional<Payment> form;
+    user.start([&] { form.emplace().run(); });
+    user.type("typed", "1234567,5");
+    EXPECT_EQ(user.text("typed"), "1234567.5");
+    user.press("Tab");
+    EXPECT_EQ(form->amount.text(2), "1234567.50");
+    EXPECT_EQ(user.text("typed") + "|" + user.text("fixed") + "|" + user.text("total") + "|" + user.text("count") +
+                  "|" + user.text("repair"),
+              "1234567.50|1 234 567.50|2 469 135.00|12345|1 234 567.50")
+        << "whole numbers such as codes and counts stay plain";
+
+    user.start([&] { form->unlock("repair"); });
+    EXPECT_EQ(user.text("repair"), "1234567.50") << "unlocked, it is typed into";
+    user.keys("2500\n");
+    EXPECT_EQ(form->amount.text(2), "2500.00");
+    EXPECT_EQ(user.text("repair") + "|" + user.text("typed"), "2 500.00|2500.00");
+    user.press("Esc");
+}
+
 TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     Driver user;
     user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });

@@ -100,7 +100,7 @@ ui::Item CollectiveInvoiceForm::row_details() {
             }),
         });
     }
-    const auto sum = [this](const AmountFields& fields) { return amounts_in(row_, fields).sum().text(2) + " "; };
+    const auto sum = [this](const AmountFields& fields) { return money(amounts_in(row_, fields).sum()) + " "; };
     return Column{
         Row{"Nr.wniosku", field("pole_wns", row_, &Faktury::wns_nr).in_edit().editable_when(claimed), "z dnia",
             field("pole_wns_data", row_.wns_data).in_edit().editable_when(claimed), "Opis",

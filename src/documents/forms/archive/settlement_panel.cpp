@@ -44,7 +44,7 @@ ui::Item SettlementPanel::claim() {
             {"Nr.wniosku", field("pole_wns", document_, &Faktury::wns_nr).in_edit().editable_when(claimed)},
             {"z dnia", field("pole_wns_data", document_.wns_data).in_edit().editable_when(claimed)},
             {"Razem",
-             label("lab_suma", [this] { return to_settle_.sum().text(2) + " zł"; }).bold().visible_when(settled_later)},
+             label("lab_suma", [this] { return money(to_settle_.sum()) + " zł"; }).bold().visible_when(settled_later)},
         },
         label("lab_rozl", [=, this] { return settled_later() ? settlement_text(document_) : QString(); }).bold(),
         Row{button(

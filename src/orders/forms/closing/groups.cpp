@@ -154,7 +154,7 @@ Item vat_table(Screen& form, const Draft& draft) {
 
 QString gross_in_currency(const Draft& draft) {
     if (!draft.currency.is_stated()) return {};
-    return (draft.totals.gross() / draft.currency.rate.rate).text(2) + " " + draft.currency.code.toLower();
+    return money(draft.totals.gross() / draft.currency.rate.rate) + " " + draft.currency.code.toLower();
 }
 
 /// A print option that the next closing starts with.
@@ -348,7 +348,7 @@ Item totals_group(Screen& form, Draft& draft) {
                 return draft.currency.wanted;
             }),
             Stretch{}, form.label("lab_raz", form.pl_de("Razem:", "Summe")),
-            form.label("lab_br", [&draft, unit] { return draft.totals.gross().text(2) + unit; }).font(20, true)},
+            form.label("lab_br", [&draft, unit] { return money(draft.totals.gross()) + unit; }).font(20, true)},
     };
 }
 

@@ -23,7 +23,7 @@ bool confirms_leaving(const QString& warning) {
 
 }  // namespace
 
-QString in_zloty(Decimal amount) { return amount.text(2) + " zł"; }
+QString in_zloty(Decimal amount) { return money(amount) + " zł"; }
 
 OrderEditor::OrderEditor(Context& ctx, OrderDraft& draft)
     : Screen(ctx, "new_zlec", [&draft] { return draft.is_stored() ? "Edycja zlecenia" : "Nowe zlecenie"; }),
