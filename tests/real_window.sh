@@ -120,6 +120,10 @@ finish
 
 # The time clock, from the menu by mouse: a mechanic types his card and starts on order 4. The sample's mechanics are
 # busy at some hours of the day, and the terminal lets nobody start before he has ended his other work.
+# The terminal's "today" must not turn between the look at his day and his scans: in the last minutes before
+# midnight the step waits for the new day.
+until_midnight=$(($(date -d "$(date -d tomorrow +%F)" +%s) - $(date +%s)))
+[ "$until_midnight" -gt 300 ] || sleep $((until_midnight + 5))
 start
 click 309 143 # "Czas pracy"
 eventually "the terminal" in_front 'Rejestracja rzeczywistego czasu'
