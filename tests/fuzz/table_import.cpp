@@ -1,5 +1,10 @@
 // A dBase table with its memos, or a CSV file, taken into one of the site's tables as the command line's import does.
 // The first byte picks the table and the kind of file.
+//
+// An import costs a value for every field of every row, and a vehicle card has some 150 fields: a file of a few
+// thousand short lines takes a third of a second under the sanitizers and teaches nothing that its first lines did
+// not. Files of more values than `value_budget` are passed over, which still lets the narrow tables' rows fill
+// several statements.
 
 #include "fuzz/kit/fuzzing.h"
 #include "lib/maintenance/table_transfer.h"
@@ -22,17 +27,31 @@ db::AnyQuery table_of(int choice) {
     }
 }
 
+constexpr qsizetype value_budget = 20000;
+
+// As many rows as the dBase header gives, and the file can hold.
+qsizetype dbase_rows(const QByteArray& file) {
+    if (file.size() < 12) return 0;
+    const auto byte = [&](int at) { return qsizetype(quint8(file[at])); };
+    const qsizetype count = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
+    const qsizetype header = byte(8) | byte(9) << 8, width = byte(10) | byte(11) << 8;
+    return width == 0 ? count : std::min(count, std::max<qsizetype>(file.size() - header, 0) / width);
+}
+
 }  // namespace
 
 void read(const QByteArray& bytes) {
     if (bytes.isEmpty()) return;
     const int choice = quint8(bytes[0]);
     const db::AnyQuery table = table_of(choice);
+    const qsizetype fields = qsizetype(table.definition().fields.size());
     Path file;
     if (choice & 4) {
+        if ((bytes.count('\n') + bytes.count('\r')) * fields > value_budget) return;
         file = scratch_file("T.CSV", bytes.mid(1));
     } else {
         const std::vector<QByteArray> files = files_of(bytes.mid(1), 2);
+        if (dbase_rows(files[0]) * fields > value_budget) return;
         file = scratch_file("T.DBF", files[0]);
         scratch_file("T.DBT", files[1]);
         scratch_file("T.FPT", files[1]);
