@@ -31,7 +31,7 @@ CollectiveInvoiceForm::CollectiveInvoiceForm(Context& ctx, const Faktury& confir
             })},
         buttons(),
     });
-    set_size(1240, 620);
+    set_size(1340, 620);
     show_logo();
     show_rows();
 }
