@@ -6,7 +6,10 @@ namespace vuk::db {
 
 namespace {
 
-thread_local int open_transactions = 0;
+// Transactions open on every connection. The program reaches its data from one thread only, so this is a plain
+// counter: a thread-local one put the programs at the mercy of a linker (mold 1.10) that can place a thread-local
+// block outside the loaded segments, after which they fail to start.
+int open_transactions = 0;
 
 class HeldLock : public Lock {
 public:
