@@ -100,6 +100,22 @@ TEST_F(FormKit, EnterWalksTheFieldsAndTypingReachesTheRow) {
     EXPECT_EQ(form->type, 2);
 }
 
+// A picture of a list that has more rows than its view says so with a red edge, and one that shows them all does not.
+TEST_F(FormKit, APictureOfAListCutShortIsMarked) {
+    const auto red_under_the_list = [this](const QString& variant) {
+        user.photograph(variant);
+        const QImage picture(
+            (source_folder() / QString("build/gallery/forms/kit_sampler-%1.png").arg(variant)).native());
+        const QRect list(form->list.mapTo(&*form, QPoint(0, 0)), form->list.size());
+        return picture.pixelColor(list.left() + 1, list.bottom() - 1) == QColor(220, 0, 0);
+    };
+    user.click("page_list");
+    form->list.set_rows({form->card});
+    EXPECT_FALSE(red_under_the_list("whole"));
+    form->list.set_rows(std::vector<Main>(300, form->card));
+    EXPECT_TRUE(red_under_the_list("cut"));
+}
+
 TEST_F(FormKit, ASetterCascadesWithoutDisturbingTheTyping) {
     EXPECT_FALSE(user.visible("value"));
     user.type("hours", "1,");
