@@ -83,9 +83,23 @@ TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
     ctx.user.has_serwis = "3";
     MainPage& page = open();
     EXPECT_THAT(listed(), ElementsAre("4568"));
+    // Stations that are not his stand in the bar as blank buttons that cannot be pressed.
+    EXPECT_TRUE(user.visible("bt_1"));
     EXPECT_FALSE(user.usable("bt_1"));
+    EXPECT_EQ(user.text("bt_1"), "");
+    EXPECT_TRUE(user.usable("bt_3"));
 
+    // His only station has no name: it is still his board, with its button blank and disabled.
     ctx.settings.vuk.vuk_n[3].clear();
+    user.start([&] { page.activated(); });
+    EXPECT_THAT(listed(), ElementsAre("4568"));
+    EXPECT_FALSE(user.usable("bt_3"));
+    EXPECT_EQ(user.text("bt_3"), "");
+
+    // Bound to no station, with none named, he is told so and the board is empty.
+    ctx.user.has_serwis.clear();
+    ctx.glob_vuk = 0;
+    for (QString& name : ctx.settings.vuk.vuk_n) name.clear();
     user.start([&] { page.activated(); });
     EXPECT_EQ(user.message().title, "Jest problem...");
     EXPECT_THAT(listed(), ElementsAre());
