@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "hox/rules/discount_groups.h"
 #include "hox/rules/substitute_register.h"
 #include "kit/site/order_site.h"
@@ -119,8 +121,22 @@ TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     user.click("bt_del");
     user.answer(true);
     EXPECT_EQ(pairs(), QStringList{"A1>A2"});
+
+    // Back from another window the register stands again on the opening part's pairs, with the substitute cleared.
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A0", "A9"); });
+    user.type("pole_seek1", "a0");
+    EXPECT_EQ(user.text("pole_kod_z"), "A9");
+    QApplication::setActiveWindow(nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "zamien") QApplication::setActiveWindow(window);
+    }
+    EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "A1");
+    EXPECT_EQ(user.text("pole_kod").trimmed(), "A1");
+    EXPECT_EQ(user.text("pole_kod_z"), "");
+    EXPECT_EQ(user.text("pole_kz2"), "1");
+
     user.type("pole_seek1", "x");
-    user.double_click_row("Grid1", 0);
+    user.double_click_row("Grid1", 1);
     EXPECT_EQ(chosen, "A2");
 }
 
