@@ -1,6 +1,8 @@
 // The forms of the link to the parts store.
 #pragma once
 
+#include <QPoint>
+
 #include <memory>
 #include <optional>
 
@@ -18,8 +20,10 @@ namespace vuk::screens {
 
 std::unique_ptr<MainPage> store_page(Context& ctx);
 
-/// The price-kind picker. Without the right "D" it offers only "D" and the kinds of these clients; -1 offers all.
-std::optional<QString> get_cen(Context& ctx, const QString& current_kind, int client = 0, int second_client = 0);
+/// The price-kind picker, opened beside the screen point `at` of the button that calls it. Without the right "D" it
+/// offers only "D" and the kinds of these clients; -1 offers all. The current kind changes nothing in it.
+std::optional<QString> get_cen(Context& ctx, QPoint at, const QString& current_kind, int client = 0,
+                               int second_client = 0);
 
 struct ChosenSubstitute {
     int indeks = 0;

@@ -102,6 +102,12 @@ void Panel::focus(const QString& name) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
 }
 
+QPoint Panel::screen_point(const QString& name) const {
+    const QWidget* widget = find_control(name);
+    if (!widget) throw Failure(Fault::Internal, "Formularz " + objectName() + " nie ma kontrolki " + name);
+    return widget->mapToGlobal(QPoint(0, 0));
+}
+
 void Panel::show_page(const QString& name) {
     if (window()->isVisible()) refresh();
     bring_to_front(find_control(name));

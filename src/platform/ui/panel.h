@@ -76,6 +76,8 @@ public:
     /// Opens a `locked` field for one edit and goes to it; `lock_fields` closes them all again.
     void unlock(const QString& name);
     void lock_fields();
+    /// The top left corner of a control on the screen, for a small form that opens beside it.
+    QPoint screen_point(const QString& name) const;
 
     /// Makes every control show its present value and state. The kit does this after each action in the window;
     /// call it only after changing a window from outside.

@@ -178,7 +178,7 @@ void OrderEditor::pick_rate() {
 }
 
 void OrderEditor::pick_price_kind() {
-    draft_.set_price_kind(screens::get_cen(ctx, header_.kod_ceny).value_or(header_.kod_ceny));
+    draft_.set_price_kind(screens::get_cen(ctx, screen_point("bt_c"), header_.kod_ceny).value_or(header_.kod_ceny));
     rebuild_parts();
 }
 
