@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/db/database.h"
+#include "platform/os/printers.h"
 #include "platform/report/pages.h"
 #include "platform/report/preview.h"
 #include "platform/ui/action.h"
@@ -49,12 +50,24 @@ void take_keyboard_when_shown(QDialog& dialog) {
     });
 }
 
+Refusal refused(const QString& queue, const QString& reason) {
+    return Refusal(
+        QString("Drukarka \"%1\" nie przyjęła wydruku (%2). Nic nie zostało wydrukowane.").arg(queue, reason),
+        "Drukarka odmówiła...");
+}
+
 bool send(QPrinter& printer, const std::vector<Sheet>& sheets) {
     const std::vector<Sheet> chosen = chosen_sheets(printer, sheets);
     if (chosen.empty()) return false;
     printer.setFullPage(true);
+    // Qt reports a page handed to a queue as printed even when the queue refused it.
+    const bool to_queue = printer.outputFileName().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat;
+    const os::QueueState queue = to_queue ? os::queue_state(printer.printerName()) : os::QueueState{};
+    if (!queue.refusal.isEmpty()) throw refused(printer.printerName(), queue.refusal);
     const bool painted = paint_sheets(chosen, printer);
     if (printer.printerState() == QPrinter::Aborted) return false;
+    if (const QString refusal = queue.known ? os::last_job_refusal() : QString(); !refusal.isEmpty())
+        throw refused(printer.printerName(), refusal);
     if (painted && printer.printerState() != QPrinter::Error) return true;
     const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     throw Failure(Fault::WriteFailed, QString("Wydruk nie powiódł się (%1).").arg(target));

@@ -48,7 +48,8 @@ public:
     virtual ~PrintService() = default;
 
     /// True when the job went to a printer; false when the user cancelled, or closed the preview without printing.
-    /// A Failure when a layout is missing or broken or the printer fails. Never call it inside a transaction.
+    /// A Failure when a layout is missing or broken or the printer fails, a Refusal when the print queue does not take
+    /// the job. Never call it inside a transaction.
     virtual bool print(const Job& job) = 0;
 
     /// Whether there is such a layout, built in or the installation's own.
