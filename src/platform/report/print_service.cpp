@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "platform/db/database.h"
@@ -88,12 +89,16 @@ bool print_at_once(const Job& job, const std::vector<Sheet>& sheets) {
 bool ask_and_print(const Job& job, const std::vector<Sheet>& sheets) {
     QPrinter printer(find_printer(job.printer), QPrinter::HighResolution);
     set_up(printer, job, sheets);
+    // The dialog proposes the document's name for a PDF file; the queue and the file get the whole title.
+    printer.setDocName(file_name_of(title_of(job)));
     QPrintDialog dialog(&printer, ui::acting_window());
     dialog.setWindowTitle("Drukowanie - " + title_of(job));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinMax(1, static_cast<int>(sheets.size()));
     take_keyboard_when_shown(dialog);
-    return dialog.exec() == QDialog::Accepted && send(printer, sheets);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printer.setDocName(title_of(job));
+    return send(printer, sheets);
 }
 
 class SystemPrintService : public PrintService {
@@ -117,6 +122,12 @@ private:
 };
 
 }  // namespace
+
+QString file_name_of(const QString& title) {
+    static const QRegularExpression unfit(R"([\\/:*?"<>|\x00-\x1f])");
+    const QString name = QString(title).replace(unfit, "_").trimmed();
+    return name.isEmpty() ? "wydruk" : name;
+}
 
 bool PrintService::has_work(const Job& job) {
     if (db::in_transaction()) throw Failure(Fault::Internal, "Próba drukowania w trakcie zapisu danych.");

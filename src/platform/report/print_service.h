@@ -43,6 +43,9 @@ inline QString title_of(const Job& job) {
     return heading.isEmpty() ? job.parts.front().layout : heading;
 }
 
+/// A title as a file's name, without what no file name may hold: "FAKTURA: 6/26/S-P" gives "FAKTURA_ 6_26_S-P".
+QString file_name_of(const QString& title);
+
 class PrintService {
 public:
     virtual ~PrintService() = default;

@@ -100,6 +100,24 @@ TEST_F(Service, ThePrintDialogNamesThePrintByItsHeading) {
     }
 }
 
+TEST_F(Service, ThePrintDialogProposesAFileNameThatCanBeMade) {
+    QString proposed;
+    Data headed;
+    set_title(headed, {.title = "FAKTURA: 6/26/S-P"});
+    on_dialog([&](QDialog& dialog) {
+        proposed = dynamic_cast<QPrintDialog&>(dialog).printer()->docName();
+        dynamic_cast<QPrintDialog&>(dialog).printer()->setOutputFileName((folder / "out.pdf").native());
+        dialog.QDialog::done(QDialog::Accepted);
+    });
+    EXPECT_TRUE(
+        make_print_service(folder.path())->print({.parts = {{"sample", headed}}, .destination = Destination::Ask}));
+    EXPECT_EQ(proposed, "FAKTURA_ 6_26_S-P");
+    // The file itself keeps the whole title.
+    EXPECT_THAT(output_of("pdfinfo", {"out.pdf"}), test::HasText("FAKTURA: 6/26/S-P"));
+    EXPECT_EQ(file_name_of(" C:\\raporty\\*?.pdf "), "C__raporty___.pdf");
+    EXPECT_EQ(file_name_of(""), "wydruk");
+}
+
 TEST_F(Service, NothingPrintsInsideATransaction) {
     db::Database database;
     EXPECT_EQ(test::fault_of([&] { database.write([&](db::Tx&) { print(Destination::Printer); }); }), Fault::Internal);
