@@ -111,6 +111,7 @@ TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyIsWorthItsNetAndVatInZloty) {
     }
     // Each row is 429.58 zł, but the invoice's 200.66 EUR net is 859.17 zł and its 46.15 EUR VAT 197.60 zł.
     EXPECT_EQ(user.text("pole_netto"), "200.66");
+    EXPECT_EQ(user.text("lab_vat"), "23 %");
     EXPECT_EQ(user.text("pole_brutto_zl"), "1 056.77");
     user.click("bt_rej");
     user.answer(true);

@@ -61,6 +61,15 @@ TEST_F(DocumentViewTest, AStornoIsTheExactNegativeOfItsDocument) {
     EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 0);
 }
 
+TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
+    request.currency = "EUR";
+    request.rate = {4.25_d, "050/A/NBP", Date(2026, 3, 13)};
+    open(sell().document);
+    EXPECT_EQ(user.text("lab_wal"), "140.12 EUR");
+    EXPECT_EQ(user.text("lab_kurs"), "4.25000 zł");
+    EXPECT_EQ(user.text("lab_tabela"), "050/A/NBP 2026.03.13");
+}
+
 TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
     open(sell().document, false);
     EXPECT_FALSE(user.usable("bt_kor"));
