@@ -302,4 +302,26 @@ TEST_F(OrderEditor, TheDtrFormCompletesTheVinAndIsStoredAtOnce) {
     EXPECT_EQ(std::tuple(fresh(order).dtr, fresh(order).dtr_i1), std::tuple("N", 1));
 }
 
+// Until the order has its number, the form only hands its values to the editor: a VIN completed there must not reach
+// the vehicle's card of an order that may yet be abandoned.
+TEST_F(OrderEditor, TheDtrFormOfAnOrderWithoutNumberWritesNothing) {
+    change(card, [](Main& row) { row.nr_nadwoz.chop(1); });
+    const QString short_vin = fresh(card).nr_nadwoz;
+    open(0);
+    user.click("ch_dtr");
+    user.fill("dtr_nr", "DRT/0413");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Uzupełnij numer VIN do pełnej długości...");
+    user.fill("pole_vin", short_vin + "7");
+    user.click("bt_save");
+    EXPECT_FALSE(user.usable("bt_druk"));
+    user.click("bt_cancel");
+    EXPECT_EQ(fresh(card).nr_nadwoz, short_vin);
+    user.click("Command2");
+    user.answer(true);
+    EXPECT_FALSE(screens::order_editor_is_open(ctx));
+    EXPECT_EQ(fresh(card).nr_nadwoz, short_vin);
+    EXPECT_FALSE(table<Zlecenia>().where(&Zlecenia::dtr_nr, "DRT/0413").first());
+}
+
 }  // namespace vuk::test
