@@ -299,7 +299,8 @@ TEST_F(LabourLine, RatesAreEditedByTheManagerAndChosenAtOnce) {
     user.fill("pole_ilosc", "2");
     user.click("bt_stw");
     user.click("bt_edit");
-    user.fill("wskc_b", "85,50");
+    user.fill("wskc_b", "-85,50");
+    EXPECT_EQ(user.text("wskc_b"), "85.50") << "a rate is 0.00 to 9999.99";
     user.fill("wskc_nb", "Lakiernia");
     user.fill("wskc_zk", "b");
     EXPECT_FALSE(user.usable("bt_b") || user.usable("wskc_zp"));

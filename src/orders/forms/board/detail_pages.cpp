@@ -163,7 +163,7 @@ ui::Item DetailPane::reception_page() {
         return one_of(name, member, {{YesNo::Yes, "TAK"}, {YesNo::No, "NIE"}});
     };
     const auto amount = [&](const QString& name, Decimal Z::*member) -> Item {
-        return field(name, typed_.order, member).width(9, 2).editable_when(open).unit("zł");
+        return field(name, typed_.order, member).width(9, 2).range(0, 999999.99_d).editable_when(open).unit("zł");
     };
     return Column{
         Fields{
@@ -229,8 +229,10 @@ ui::Item DetailPane::time_page() {
         memo("pole_zegar", std::as_const(details_.clock_records)).lines(6),
         Group{"Planowane opóźnienie zakończenia zlecenia",
               Row{field("pole_opoz", typed_.order.opoznienie)
-                      .width(6)
-                      .font(17, true)
+                      .width(5)
+                      .shown_width(7)
+                      .range(0, 99999)
+                      .font_when(delayed, 17, true)
                       .colour([delayed] { return colour_if(delayed(), ui::colours::red); })
                       .editable_when(unlocked(EditGroup::Delay))
                       .unit("min")

@@ -64,7 +64,8 @@ private:
         return Fields{
             {"Kod uszkodzenia", Row{field("pole_ssl", typed_.code).like(&ZlecDod::ssl).upper(),
                                     button("bt_kod", "zapisz kod po zmianie", [this] { recode(); })}},
-            {label("lab_cena", price_caption).width(24), field("pole_cena", typed_.price).width(9, 2).unit("zł")},
+            {label("lab_cena", price_caption).width(24),
+             field("pole_cena", typed_.price).width(9, 2).range(0, 999999.99_d).unit("zł")},
             {"&Opis operacji zbiorczej", field("pole_opis_1", typed_.opis_1).like(&ZlecDod::opis_1)},
             {{}, field("pole_opis_2", typed_.opis_2).like(&ZlecDod::opis_2)},
         };

@@ -61,8 +61,9 @@ private:
     Item parts() {
         using Z = Zlecenia;
         const auto line = [this](const QString& place, QString Z::*name, QString Z::*number, int Z::*quantity) {
-            return Fields::Line{field("dtr_n" + place, order_, name), field("dtr_k" + place, order_, number),
-                                field("dtr_i" + place, order_, quantity).width(quantity_digits).blank_zero()};
+            return Fields::Line{
+                field("dtr_n" + place, order_, name), field("dtr_k" + place, order_, number),
+                field("dtr_i" + place, order_, quantity).width(quantity_digits).range(0, 9999).blank_zero()};
         };
         return Group{Fields(std::vector{
             Fields::Line{label("", "Nazwa części"), label("", "Numer katalogowy części"), label("", "Ilość sztuk")},

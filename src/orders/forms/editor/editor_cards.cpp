@@ -39,8 +39,9 @@ ui::Item OrderEditor::order_card() {
                 "lab_loj",
                 [this] { return draft_.in_loyalty_programme() ? "pr.loj.-" + str(draft_.loyalty_year()) : QString(); })
                 .colour(colours::green)},
-        Row{ctx.pl_de("Przebieg", "Km.zahl"), field("pole_licz", header_.licznik).width(8).unit("km"),
-            field("pole_mth", header_.moto_godz).width(8).shown_width(6).unit("mth")},
+        Row{ctx.pl_de("Przebieg", "Km.zahl"),
+            field("pole_licz", header_.licznik).width(8).range(0, 99999999).unit("km"),
+            field("pole_mth", header_.moto_godz).width(8).range(0, 99999999).shown_width(6).unit("mth")},
         Row{ctx.pl_de("Num.zamówienia", "Bestellungnummer"),
             field("pole_kod_zlec", header_, &Zlecenia::num_zam).shown_width(10).stretch()},
         Row{button("bt_dok", ctx.pl_de("dokumenty", "Dokumente"),

@@ -84,7 +84,7 @@ ui::Item OrderEditor::kind_group() {
                        .enabled_when([this] { return draft_.may_change_type(); })},
             Column{ctx.pl_de("Kategoria", "Kategorie"),
                    radios("opc_kat", header_.sub_zlec).options(category_options(ctx)).vertical(),
-                   Row{"Num.serw.", field("pole_num_ser", header_.num_ser).width(3)}}},
+                   Row{"Num.serw.", field("pole_num_ser", header_.num_ser).width(3).range(0, 999)}}},
         Fields{
             {"Serwis", choice("opc_ser", header_.serwis, [this](int station) { draft_.choose_station(station); })
                            .options(station_options(ctx, header_.serwis))

@@ -129,7 +129,7 @@ private:
     Item marks() {
         return Row{
             ctx.pl_de("Pozycja nr:", "Position"),
-            field("pole_poz", draft_.line_number).width(3),
+            field("pole_poz", draft_.line_number).width(3).range(0, 999),
             ctx.pl_de("Kod uszkodzenia", "Shadenschlussel"),
             field("pole_kod_u", draft_.damage_code).like(&Rezerw::ssl).upper(),
             check("ch_ext",

@@ -47,7 +47,7 @@ public:
                         line.nazwa.trimmed() + " " + line.kod_prod.trimmed() + " (" + str(line.indeks) + ")"),
                   Row{"Ilość", field("pole_ilosc", line_, &Rezerw::ilosc), "Magazyn",
                       field("pole_mag", line_, &Rezerw::magazyn), "&Ma być",
-                      field("pole_mag_new", store_number_).width(2)}},
+                      field("pole_mag_new", store_number_).width(2).range(0, 99)}},
             Buttons{button("bt_save", "&Zapisz zmianę", [this] { save(); }).primary(), cancel_button()},
         });
     }
