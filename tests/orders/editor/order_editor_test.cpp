@@ -78,6 +78,44 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(fresh(created).edycja, "");
 }
 
+TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
+    add<AksPart>([&](AksPart& entry) { entry.nr_nadwoz = card.nr_nadwoz; });
+    open();
+    // Hours not yet given read as the field's picture, and stay empty in the order until one is typed.
+    EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
+
+    const auto base = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Base); };
+    user.focus("pole_licz");
+    EXPECT_EQ(base("pole_licz"), QColor(255, 255, 0));
+    user.press("Tab");
+    EXPECT_EQ(base("pole_licz"), QColor(255, 255, 255));
+
+    const auto size = [&] { return user.find<QWidget>("bt_aks").size(); };
+    const QSize usual = size();
+    user.wait(400ms);
+    EXPECT_EQ(size(), usual + QSize(4, 4)) << "the campaign button grows by 2 on every side";
+    user.wait(400ms);
+    EXPECT_EQ(size(), usual);
+
+    // The trace's caption is red while the time clock's records are read again, and black once they are.
+    struct Colours : QObject {
+        QList<QColor> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::PaletteChange)
+                seen << static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText);
+            return false;
+        }
+    } colours;
+    QWidget& trace = user.find<QWidget>("lab_trace");
+    const QColor black = trace.palette().color(QPalette::WindowText);
+    trace.installEventFilter(&colours);
+    user.click("bu_dod");
+    user.press("Esc");
+    trace.removeEventFilter(&colours);
+    EXPECT_EQ(colours.seen, (QList<QColor>{ui::colours::red, black}));
+    EXPECT_EQ(fresh(order).godz_przyj, "");
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();

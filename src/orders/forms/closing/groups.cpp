@@ -310,12 +310,13 @@ Item follow_up_column(Screen& form, Draft& draft) {
     const QStringList reasons = dissatisfaction_reasons(ctx);
     return Column{
         Fields{
-            {"Kontakt", Row{form.field("pole_osoba", contact.person).shown_width(24).stretch(),
+            {"Kontakt", Row{form.field("pole_osoba", contact.person).highlight_focus().shown_width(24).stretch(),
                             form.button("Command4", "?", [&draft] { pick_contact(draft); })
                                 .small()
                                 .tooltip("dane osoby do kontaktów")}},
-            {"Telefon", Row{form.field("pole_tel_osoba", contact.phone).shown_width(13), "Adres email",
-                            form.field("pole_em_osoba", contact.e_mail).shown_width(16).stretch()}},
+            {"Telefon",
+             Row{form.field("pole_tel_osoba", contact.phone).highlight_focus().shown_width(13), "Adres email",
+                 form.field("pole_em_osoba", contact.e_mail).highlight_focus().shown_width(16).stretch()}},
         },
         Row{form.check("opc_crm", "generuj zapis w CRM", draft.crm_note),
             form.check("opc_f1", "wydano formularz ankiety", draft.survey_given)},

@@ -22,6 +22,7 @@ public:
           order_(order),
           lines_(std::move(lines)),
           idle_(timer([this] { close(); })) {
+        highlight_focus();
         set_up_list();
         layout(Column{
             list_,

@@ -17,6 +17,7 @@ class DamageCodesForm : public Screen {
 public:
     DamageCodesForm(Context& ctx, const EditorTerms& terms)
         : Screen(ctx, "oper_zb", "Kody uszkodzeń / Operacje zbiorcze"), terms_(terms) {
+        highlight_focus();
         set_up_lists();
         layout(Column{
             Group{"Kody uszkodzeń zlecenia nr: " + str(terms.order.zlecenie), codes_},

@@ -23,6 +23,7 @@ public:
           order_(draft.header),
           dealer_(ctx.reread_settings(&Settings::zdrk)),
           authorised_(read_buyer(ctx, order_.dtr_kto)) {
+        highlight_focus();
         layout(Column{
             heading(),
             Row{party("Właściciel pojazdu:", "wlc", draft.buyer(), field("pole_wlc", draft.buyer().code)),

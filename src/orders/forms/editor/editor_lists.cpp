@@ -197,7 +197,7 @@ void OrderEditor::edit_labour(const std::optional<OrderLine>& line) {
                   .buyers_discount = draft_.buyer().labour_discount(),
                   .line = line,
                   .line_number = labour_grid_.row_count() + parts_grid_.row_count() + 1});
-    trace_ = time_trace(ctx, header_.zlecenie);
+    rebuild_trace();
     rebuild_lists();
 }
 
@@ -237,7 +237,7 @@ void OrderEditor::correct_part() {
     if (!row || row->magazyn < 1) return rebuild_parts();
     if (!warehouse_opens([&] { while_opening_store(*row, [&] { check_store_for_correction(ctx, *row); }); })) return;
     edit_part(row->recno);
-    trace_ = time_trace(ctx, header_.zlecenie);
+    rebuild_trace();
 }
 
 void OrderEditor::delete_part() {

@@ -21,6 +21,7 @@ public:
           draft_(ctx, request),
           designation_(request.model_type),
           maker_times_(has_maker_times(ctx)) {
+        highlight_focus();
         layout(Column{
             Group{operation()},
             Row{Group{"Wycena", valuations()}, Group{"Cena i rabaty", prices()}},

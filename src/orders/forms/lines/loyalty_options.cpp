@@ -18,6 +18,7 @@ public:
         : Screen(ctx, "opc_loj", "Rabaty programu lojalnościowego"),
           options_(ctx.reread_settings(&Settings::loj)),
           covered_(options_.loj_lista == YesNo::No ? Goods::All : Goods::Listed) {
+        highlight_focus();
         list_.column("Oznaczenie", &NisPar::partnr).stretch();
         list_.column("Kat.", &NisPar::servtype);
         list_.column("Indeks", &NisPar::indeks);

@@ -12,6 +12,7 @@ namespace {
 class PartsLineForm : public Screen {
 public:
     PartsLineForm(Context& ctx, const PartsLineRequest& request) : Screen(ctx, "dod_tow", ""), draft_(ctx, request) {
+        highlight_focus();
         set_title(draft_.title());
         layout(Column{
             Row{box(slot_buttons(*this, draft_.offers(), [this](int slot) { switch_store(slot); }))

@@ -12,6 +12,7 @@ class RateTableForm : public Screen {
 public:
     explicit RateTableForm(Context& ctx)
         : Screen(ctx, "stw_cen", "Tabela stawek"), rates_(ctx.reread_settings(&Settings::wskc)) {
+        highlight_focus();
         layout(Column{
             Row{Group{rates_from(0)}, Group{rates_from(rates_per_column)}},
             Group{"Domyślna stawka dla:", defaults()},

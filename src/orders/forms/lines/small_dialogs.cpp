@@ -14,6 +14,7 @@ public:
         : Screen(ctx, "pok_akm", ctx.pl_de("Akcje marketingowe", "Marketingaktion")),
           order_(std::move(order)),
           ticked_(ticked_actions(order_)) {
+        highlight_focus();
         std::vector<Item> boxes;
         for (int action = 1; action <= ticked_.last; ++action) {
             QString name = ctx.settings.akm.akm_[action].trimmed();
@@ -42,6 +43,7 @@ class StoreCorrectionForm : public Screen {
 public:
     StoreCorrectionForm(Context& ctx, const Rezerw& line)
         : Screen(ctx, "kor_mag", "Tajna korekta pozycji rezerwacji"), line_(line), store_number_(line.magazyn) {
+        highlight_focus();
         layout(Column{
             Group{label("pole_opis",
                         line.nazwa.trimmed() + " " + line.kod_prod.trimmed() + " (" + str(line.indeks) + ")"),
