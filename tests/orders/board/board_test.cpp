@@ -362,6 +362,20 @@ TEST_F(BoardTest, ItsButtonsOpenTheFormsOfTheOtherModules) {
     EXPECT_EQ(fresh(order).edycja, "");
 }
 
+// Open requisitions keep their order: the board's button takes the user into them, whichever order it points at.
+TEST_F(BoardTest, ThePartsRequestGoesToTheOpenRequisitionsWhateverTheirOrder) {
+    add_at(4568, 1, "P", "");
+    open();
+    user.click("pg_ogolne");
+    user.click("bt_zam_cz");
+    EXPECT_EQ(user.text("lab_zlec"), "  4567");
+    user.switch_to("board");
+    user.click_row("Grid1", static_cast<int>(listed().indexOf("4568")));
+    user.click("bt_zam_cz");
+    EXPECT_EQ(std::tuple(user.window(), user.text("lab_zlec"), user.focused()),
+              std::tuple("zam_cz", "  4567", "pole_info"));
+}
+
 TEST_F(BoardTest, ARefusedSaveSaysSoAndShowsWhatIsStored) {
     set_rights("S");
     open();

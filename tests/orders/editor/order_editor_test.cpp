@@ -174,6 +174,20 @@ TEST_F(OrderEditor, TheHeaderRepricesTheLines) {
     EXPECT_ANY_THROW(user.choose("opc_typ", "KOSZTORYS"));
 }
 
+// The correction writes the row alone; the list shows the new store at its next rebuild, not at once.
+TEST_F(OrderEditor, TheStoreCorrectionLeavesThePartsListAsItWas) {
+    add_lines();
+    set_rights("ADO");
+    open();
+    user.click("str_pozycje");
+    const QString before = user.cell("Grid2", 0, "Magazyn");
+    user.right_click_row("Grid2", 0);
+    user.fill("pole_mag_new", "4");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(part).magazyn, 4);
+    EXPECT_EQ(user.cell("Grid2", 0, "Magazyn"), before);
+}
+
 TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
     add_lines([](auto& row) { row.ext_op = "T"; });
     open();

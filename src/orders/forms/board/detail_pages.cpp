@@ -3,6 +3,7 @@
 #include "orders/forms/board/detail_pane.h"
 #include "orders/rules/board/handling.h"
 #include "platform/base/text.h"
+#include "screens/hox.h"
 
 namespace vuk::orders::board {
 
@@ -37,7 +38,11 @@ ui::Item DetailPane::general_page() {
         times_group(),
         Row{button("bt_jest", arrival, [this] { change_order([this] { record_arrival(ctx, order()); }); })
                 .enabled_when([this] { return awaits_client(order()); }),
-            button("bt_zam_cz", "Zam.części", [this] { change_order([this] { request_parts(); }); })
+            button("bt_zam_cz", "Zam.części",
+                   [this] {
+                       // Open requisitions keep the order they show: the button only takes the user there.
+                       if (!screens::zam_cz_bring_forward(ctx)) change_order([this] { request_parts(); });
+                   })
                 .enabled_when(handled),
             Stretch(),
             check("ch_rekl", "brak zastrzeżeń", typed_.order.kontr_jako)

@@ -261,8 +261,8 @@ void OrderEditor::delete_part() {
 void OrderEditor::correct_store(const OrderLine& line) {
     const User& user = ctx.user;
     if (!user.has(Right::Administrator) || !user.has(Right::Dispatcher) || !user.has(Right::Corrections)) return;
+    // Only the row changes: the list shows the new store, and its stock and price there, at its next rebuild.
     screens::kor_mag(ctx, line.rekord);
-    rebuild_parts();
 }
 
 }  // namespace vuk::orders
