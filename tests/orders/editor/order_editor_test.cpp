@@ -175,12 +175,17 @@ TEST_F(OrderEditor, TheHeaderRepricesTheLines) {
 }
 
 // The correction writes the row alone; the list shows the new store at its next rebuild, not at once.
-TEST_F(OrderEditor, TheStoreCorrectionLeavesThePartsListAsItWas) {
-    add_lines();
+TEST_F(OrderEditor, TheListsAreGreyAndTheStoreCorrectionLeavesThemAsTheyWere) {
+    add_lines([](auto& row) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, ZlecDod>) row.ext_op = "T";
+    });
     set_rights("ADO");
     open();
     user.click("str_pozycje");
     const QString before = user.cell("Grid2", 0, "Magazyn");
+    // Lines are light grey, and yellow while they await the client's acceptance, in exactly those colours.
+    EXPECT_EQ(user.find<ui::GridView>("Grid2").row_colour(0), QColor(240, 240, 240));
+    EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(0), QColor(255, 255, 0));
     user.right_click_row("Grid2", 0);
     user.fill("pole_mag_new", "4");
     user.click("bt_save");

@@ -72,6 +72,7 @@ TEST_F(LabourLine, EntersACatalogueOperationAndRemembersItsMechanics) {
     add_valuation("OLEJ", model, 0);
     std::tie(request.discount, request.buyers_discount, ctx.user.has_rabat_u) = std::tuple(10, 15, 20);
     open();
+    EXPECT_EQ(user.text("lab_rab"), "max.10.0%");
     user.type("pole_kod", "olej");
     EXPECT_EQ(user.text("pole_kwota"), "300.00");
     user.click("bt_save");

@@ -18,8 +18,11 @@ constexpr int no_margin = -999;
 /// The places of "Lp." and "Indeks" in the parts list.
 constexpr int number_column = 0, index_column = 1;
 
+/// Every line of the two lists is light grey, and yellow when it is a loyalty line or awaits the client's acceptance.
+constexpr QColor plain_line{240, 240, 240};
+
 QColor line_colour(const OrderLine& line) {
-    return line.is_loyalty() || line.is_provisional() ? marked_line : QColor();
+    return line.is_loyalty() || line.is_provisional() ? marked_line : plain_line;
 }
 
 QString status_of(const OrderLine& line) { return line.is_provisional() ? "wymaga akceptacji" : ""; }
@@ -76,6 +79,7 @@ void OrderEditor::set_up_labour_grid() {
     grid.column("Doradca", &OrderLine::doradca).blank_zero();
     grid.column("SSL", &OrderLine::ssl);
     grid.colour(line_colour);
+    grid.exact_colours();
     grid.identify_by(source_of);
     grid.on_activate([this] { correct_labour(); });
 }
@@ -109,6 +113,7 @@ void OrderEditor::set_up_parts_grid() {
     grid.column("Doradca", &OrderLine::doradca).blank_zero();
     grid.column("SSL", &OrderLine::ssl);
     grid.colour(line_colour);
+    grid.exact_colours();
     grid.identify_by(source_of);
     grid.on_right_click([this](Line line) { correct_store(line); });
     grid.on_activate([this] {
