@@ -303,6 +303,19 @@ TEST_F(OrderEditor, ALineRecodedOutOfACollectiveOperationIsBilledAgain) {
     EXPECT_EQ(user.text("lab_cn"), "300.00 zł");
 }
 
+// The acceptance sums are plain figures, where the editor's own totals group their thousands.
+TEST_F(OrderEditor, TheAcceptanceSumsAreNotGroupedAndItsOpenLinesAreGrey) {
+    add_labour("rbg", 20, [](ZlecDod& row) {
+        std::tie(row.stawka, row.ext_op, row.opis_1) = std::tuple("0", "T", "Naprawa skrzyni biegów");
+    });
+    open();
+    user.click("bt_akcept");
+    EXPECT_EQ(user.text("lab_suma"), "Ogółem do akceptacji: 2000.00 zł (netto), w tym akceptacja: 0.00 zł");
+    EXPECT_EQ(user.text("lab_brutto"), "Brutto: 2460.00 zł, w tym akceptacja: 0.00 zł");
+    EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(0), QColor(240, 240, 240));
+    user.press("Esc");
+}
+
 TEST_F(OrderEditor, AcceptedLinesBecomeOrdinaryAfterThePrint) {
     add_lines([](auto& row) { row.ext_op = "T"; });
     add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });

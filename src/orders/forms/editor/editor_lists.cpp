@@ -19,8 +19,6 @@ constexpr int no_margin = -999;
 constexpr int number_column = 0, index_column = 1;
 
 /// Every line of the two lists is light grey, and yellow when it is a loyalty line or awaits the client's acceptance.
-constexpr QColor plain_line{240, 240, 240};
-
 QColor line_colour(const OrderLine& line) {
     return line.is_loyalty() || line.is_provisional() ? marked_line : plain_line;
 }
