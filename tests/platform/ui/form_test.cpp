@@ -345,6 +345,41 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
     user.press("Esc");
 }
 
+TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
+    struct Rates : ui::Form {
+        Rates() : Form("kit_rates", "Stawki") {
+            layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("days", days).range(1, 99),
+                          memo("note", note), field("plain", note), Buttons{cancel_button()}});
+            highlight_focus();
+        }
+        Decimal rate = 10;
+        int days = 5;
+        QString note;
+    };
+    Driver user;
+    std::optional<Rates> form;
+    user.start([&] { form.emplace().run(); });
+    const auto base = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Base); };
+
+    user.type("rate", "-85,5");
+    EXPECT_EQ(user.text("rate"), "85.5") << "no minus sign in a field that starts at 0";
+    EXPECT_EQ(base("rate"), QColor(255, 255, 0));
+    user.press("Tab");
+    EXPECT_EQ(form->rate.text(2), "85.50");
+    EXPECT_EQ(base("rate"), QColor(255, 255, 255));
+    EXPECT_EQ(base("days"), QColor(255, 255, 0));
+
+    user.type("days", "0");
+    user.press("Tab");
+    EXPECT_EQ(user.message().text, "\"0\" nie mieści się w zakresie od 1 do 99.");
+    EXPECT_EQ(std::tuple(form->days, user.focused()), std::tuple(5, "days"));
+    user.type("days", "99");
+    user.press("Tab");
+    EXPECT_EQ(form->days, 99);
+    EXPECT_EQ(std::tuple(base("note"), base("days")), std::tuple(QColor(255, 255, 0), QColor(255, 255, 255)));
+    user.press("Esc");
+}
+
 TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     Driver user;
     user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });
