@@ -52,6 +52,12 @@ void Form::open(QWidget* over) {
         winId();
         windowHandle()->setTransientParent(over->windowHandle());
     }
+    if (!close_box_) {
+        setWindowFlag(Qt::CustomizeWindowHint);
+        setWindowFlag(Qt::WindowTitleHint);
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+    if (on_top_) setWindowFlag(Qt::WindowStaysOnTopHint);
     if (!focusWidget()) move_focus(this, Move::Enter);
     show();
     bring_forward();
