@@ -67,6 +67,9 @@ struct DayBar {
     QString tooltip;
     /// The half-hour ticks along the bottom edge.
     bool hour_marks = true;
+    /// Minutes of room kept after the axis's end, outside the bar's frame: a span that starts at the end or later is
+    /// drawn there, the shortest length at its own start, rather than cut to the end. 0 keeps every span on the axis.
+    int room_after = 0;
 };
 
 /// A booking in a column of the timeline.

@@ -44,8 +44,10 @@ QSize TimeBar::sizeHint() const {
 
 QRectF TimeBar::bar() const {
     const qreal side = labelled_ ? 18.5 : 0.5;
-    return QRectF(rect()).adjusted(side, labelled_ ? fontMetrics().height() + 0.5 : captions_height() + 0.5, -side,
-                                   -0.5);
+    const QRectF whole =
+        QRectF(rect()).adjusted(side, labelled_ ? fontMetrics().height() + 0.5 : captions_height() + 0.5, -side, -0.5);
+    const int room = std::max(0, day_.room_after);
+    return whole.adjusted(0, 0, -whole.width() * room / (day_.axis.minutes() + room), 0);
 }
 
 QRectF TimeBar::band() const { return bar().adjusted(0, heading_height() + 4, 0, -7); }
@@ -53,7 +55,11 @@ QRectF TimeBar::band() const { return bar().adjusted(0, heading_height() + 4, 0,
 qreal TimeBar::x_of(int minute) const { return bar().left() + day_.axis.share(minute) * bar().width(); }
 
 QRectF TimeBar::stretch(const TimeSpan& span, const QRectF& within) const {
-    const TimeSpan drawn = day_.axis.drawn(span.start, span.minutes);
+    TimeSpan drawn = day_.axis.drawn(span.start, span.minutes);
+    if (day_.room_after > 0 && span.start >= day_.axis.to) {
+        const int last = day_.axis.to + std::max(0, day_.room_after - TimeAxis::shortest_drawn);
+        drawn = {std::min(span.start, last), TimeAxis::shortest_drawn};
+    }
     return {QPointF(qFloor(x_of(drawn.start)) + 0.5, within.top()),
             QPointF(qFloor(x_of(drawn.end())) + 0.5, within.bottom())};
 }

@@ -77,6 +77,23 @@ TEST(TimeBar, ASpanWithAShadowCastsItToTheRightAndBelow) {
     for (int y = 0; y < image.height(); ++y) EXPECT_FALSE(blue_at(second.x(), y)) << y;
 }
 
+TEST(TimeBar, RoomAfterTheEndTakesTheSpansThatStartThereAtTheirOwnTime) {
+    TimeBar bar;
+    bar.compact();
+    bar.resize(1085, bar.sizeHint().height());
+    const DayBar day{.spans = {{at(22), 30, Qt::green, {}, 1}, {at(23, 30), 30, Qt::green, {}, 2}}, .room_after = 125};
+    bar.set_day(day);
+    EXPECT_NEAR(bar.point_of(at(22)).x(), 960, 2);  // the day keeps its scale and leaves the room to the right
+    const auto id_at = [&](int minute) {
+        const auto hit = bar.hit_at(bar.point_of(minute));
+        return hit.span ? hit.span->id : 0;
+    };
+    EXPECT_EQ(id_at(at(22, 2)), 1);
+    EXPECT_EQ(id_at(at(22, 20)), 0);  // the shortest length, wherever the span ends
+    EXPECT_EQ(id_at(at(23, 32)), 2);
+    EXPECT_LT(bar.point_of(at(23, 35)).x(), bar.width());
+}
+
 TEST(TimeBar, CaptionedTimesStandAboveABarThatLinesUpWithTheCompactOnesBelow) {
     TimeBar captioned, plain;
     captioned.caption_times({at(12)});
