@@ -220,3 +220,21 @@ TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothi
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(DriveBookingTest, WithoutAVehicleTheWarningsComeBeforeTheStartsRefusal) {
+    ctx.user.has_prac = 0;
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 15), 0, "00:00", 60); });
+    EXPECT_TRUE(user.checked("ch_potw"));  // three days ahead
+    EXPECT_TRUE(user.find<QWidget>("ch_potw").font().bold());
+    EXPECT_TRUE(user.find<QWidget>("bt_poj2").toolTip().contains(">" + user.text("bt_poj2") + "<"));
+    user.click("bt_zap");
+    EXPECT_EQ(user.messages(),
+              (QStringList{"Zapis niekompletny, należy w 'opcjach grafika' określić ID pojazdów testowych...",
+                           "Zapis niekompletny, należy zdefiniować pracowników i wskazać wykonującego jazdę...",
+                           "Podaj rozsądną godzinę planowanej jazdy..."}));
+    EXPECT_TRUE(user.is_open("new_jazd"));
+}
+
+}  // namespace vuk::test

@@ -40,11 +40,13 @@ public:
         }
         for (std::size_t i = 0; i < places_.size(); ++i) marked_[i] = places_[i].number == position && position != 0;
         marking_changed();
+        auto& confirm = check("ch_potw", "potwierdź jazdę dzień wcześniej (CRM)", booking_.confirm);
+        if (booking_.confirm) confirm.bold();  // a drive some days ahead is to be confirmed
         layout(Column{
             Row{ui::grow(Column{vehicle_group(), time_group(), client_group()}),
                 ui::grow(Column{responsible_group(), ui::grow(day_view_)})},
-            Buttons{check("ch_potw", "potwierdź jazdę dzień wcześniej (CRM)", booking_.confirm), Stretch(),
-                    button("bt_zap", "&Zapisz jazdę", [this] { save(); }).primary(), cancel_button("&koniec")},
+            Buttons{confirm, Stretch(), button("bt_zap", "&Zapisz jazdę", [this] { save(); }).primary(),
+                    cancel_button("&koniec")},
         });
         set_size(1340, 700);
         stay_on_top();
@@ -75,6 +77,7 @@ private:
             const QString caption = filled ? places_[i].name : "...";
             columns[i / 6].push_back(button("bt_poj" + QString::number(i + 1), caption, [this, i] { click_vehicle(i); })
                                          .small()
+                                         .tooltip(filled ? places_[i].name : QString())
                                          .on_right_click([this, i] { toggle_vehicle(i); })
                                          .background([this, i] { return marked_[i] ? marked_colour : unmarked_colour; })
                                          .enabled_when([filled] { return filled; }));
@@ -386,7 +389,7 @@ private:
         if (booking_.minutes <= 0) {
             throw Refusal("Musisz określić planowany czas jazdy", "Zbyt mało danych").at("pole_czas");
         }
-        if (lacks_vehicle(ctx, booking_) && !booking_.positions.empty()) {
+        if (lacks_vehicle(ctx, booking_)) {
             ui::say("Zapis niekompletny, należy w 'opcjach grafika' określić ID pojazdów testowych...",
                     "W grafiku będzie ale w CRM... średnio.", 4s);
         }
