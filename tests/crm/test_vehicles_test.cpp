@@ -108,7 +108,7 @@ TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTh
     EXPECT_EQ(booked_at(22 * 60 + 2), "22:00");
     EXPECT_EQ(booked_at(23 * 60 + 2), "23:00");
     EXPECT_EQ(booked_at(22 * 60 + 30), "");
-    user.photograph();
+    user.photograph("late");
 
     // Meanwhile a vehicle is set on the first place and another booking is made.
     ctx.settings.grf.grf_nrp[1] = 44;

@@ -67,8 +67,11 @@ private:
     }
 
     void show_bars() {
+        // The hours are marked above the first bar of each column, once some place has a vehicle to show.
+        const bool any_vehicle = std::ranges::any_of(places_, [](const TestVehicle& place) { return place.vehicle; });
         for (std::size_t i = 0; i < places_.size(); ++i) {
             DayBar day = places_[i].bar;
+            day.ticks_above = any_vehicle && (i == 0 || i == test_drive_places / 2);
             if (places_[i].vehicle == 0) day.bands.push_back({6 * 60, 16 * 60, unused_place});
             bars_[i]->set_day(std::move(day));
         }
