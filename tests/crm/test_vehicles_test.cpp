@@ -79,6 +79,7 @@ TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
     user.start([&] { picked = screens::poj_graf(ctx, day); });
     EXPECT_FALSE(user.usable("bt_1"));
     EXPECT_EQ(user.text("pole_poz1"), "");
+    EXPECT_EQ(user.text("lab_1") + "|" + user.text("lab_22"), "1.|22.");
     user.photograph();
     user.click("bt_5");
     EXPECT_EQ(picked, 44);

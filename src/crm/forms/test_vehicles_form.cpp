@@ -36,7 +36,7 @@ public:
             number.widget()->setSizePolicy(keeps_room);
             (places_[i].position <= test_drive_places / 2 ? left : right)
                 .push_back(Row{
-                    label("lab_" + k, k.rightJustified(2, u'\u2007') + "."),
+                    label("lab_" + k, k + ".").right().width(3),
                     number,
                     button("bt_" + k, "?", [this, i] { pick(places_[i].vehicle); }).small().enabled_when(has_vehicle),
                     field("pole_opis" + k, std::as_const(places_[i].description)).width(18),
