@@ -226,7 +226,8 @@ namespace vuk::test {
 TEST_F(DriveBookingTest, WithoutAVehicleTheWarningsComeBeforeTheStartsRefusal) {
     ctx.user.has_prac = 0;
     user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 15), 0, "00:00", 60); });
-    EXPECT_TRUE(user.checked("ch_potw"));  // three days ahead
+    EXPECT_EQ(user.title(), "Nowa rezerwacja terminu jazdy testowej");  // no day shown for nobody
+    EXPECT_TRUE(user.checked("ch_potw"));                               // three days ahead
     EXPECT_TRUE(user.find<QWidget>("ch_potw").font().bold());
     EXPECT_TRUE(user.find<QWidget>("bt_poj2").toolTip().contains(">" + user.text("bt_poj2") + "<"));
     user.click("bt_zap");

@@ -54,7 +54,8 @@ public:
         on_coming_back([this] {
             if (!this->ctx.glob_data_sc.empty()) booking_.day = this->ctx.glob_data_sc;
         });
-        show_day();
+        // A user without an employee number sees no one's day until he chooses whose it is.
+        if (ctx.user.has_prac != 0) show_day();
         shown_ = true;
     }
 
