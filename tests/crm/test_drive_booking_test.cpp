@@ -8,6 +8,7 @@
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
+#include "schema/vuk/kontakty.h"
 #include "screens/jaq.h"
 #include "screens/schedule.h"
 
@@ -211,12 +212,32 @@ TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothi
     user.press("Esc");
     EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Nowak Anna|600 100 200");
 
+    // A person chosen from the list leaves her mark on the booking only while she stays the contact.
+    add<Kontakty>([](auto& person) {
+        person.rodzaj = "O", person.kod = 50, person.imie = "Olga", person.nazwisko = "Nowak", person.komorka = "601";
+        person.time_rej = DateTime(Date(2026, 4, 2), 9, 15);
+    });
+    user.click("bt_kntk");
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Nowak Olga|601");
+    jaq::Odbiorcy other;
+    other.kod = 6, other.nazwisko = "Lis", other.nazwisko2 = "Lis", other.imie2 = "Ewa";
+    insert(other);
+    user.fill("pole_kod", "6");
+    EXPECT_EQ(user.text("pole_osoba"), "Lis Ewa");
+
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == "new_jazd") {
             EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         }
     }
     user.photograph();
+    user.click("bt_poj2");
+    user.click("bt_h10");
+    user.click("bt_c1");
+    user.click("bt_zap");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].osoba + "|" + rows()[0].oznaczenie, "Lis Ewa|");
 }
 
 }  // namespace vuk::test

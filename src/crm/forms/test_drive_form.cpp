@@ -297,6 +297,7 @@ private:
         booking_.client_description = found->nazwisko.trimmed() + " " + found->imie.trimmed();
         booking_.person = found->nazwisko2.trimmed() + " " + found->imie2.trimmed();
         booking_.phone = found->telefon2.trimmed() + " " + found->komorka2.trimmed();
+        booking_.contact_stamp = {};  // the person is no longer one from the contact list
     }
 
     void pick_client() {
@@ -319,8 +320,10 @@ private:
         } else if (found) {
             booking_.person = found->nazwisko2.trimmed() + " " + found->imie2.trimmed();
             booking_.phone = found->telefon2.trimmed() + " " + found->komorka2.trimmed();
+            booking_.contact_stamp = {};
         } else {
             booking_.phone.clear();
+            booking_.contact_stamp = {};
         }
     }
 
