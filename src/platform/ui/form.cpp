@@ -143,6 +143,10 @@ bool Form::focusNextPrevChild(bool next) {
 }
 
 Form& show_modeless(std::unique_ptr<Form> form) {
+    // Opened from a window that stays on top, it would open beneath that window.
+    if (const auto* opener = dynamic_cast<const Form*>(acting_window()); opener && opener->on_top_) {
+        form->stay_on_top();
+    }
     modeless.push_back(form.get());
     form->open(acting_window());
     return *form.release();

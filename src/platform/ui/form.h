@@ -16,7 +16,7 @@ public:
     void set_size(int width, int height) { wanted_size_ = {width, height}; }
     /// A title bar without the close box: the form ends by its own buttons and Esc. Set before it opens.
     void without_close_box() { close_box_ = false; }
-    /// Above the program's other windows while it is open. Set before it opens.
+    /// Above the program's other windows while it is open, as is a modeless form that it opens. Set before it opens.
     void stay_on_top() { on_top_ = true; }
 
     /// Shows the form over the window that opened it and waits. True when it ended with `accept`.

@@ -363,6 +363,11 @@ TEST(FormFrame, AFormCanGoWithoutItsCloseBoxAndStayOnTop) {
     EXPECT_FALSE(bare.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(bare.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(windows[1]->isVisible());
+    // What it opens beside itself would otherwise open beneath it.
+    ui::run_action(windows[1], [] { ui::show_modeless(std::make_unique<Sampler>()); });
+    ASSERT_EQ(ui::modeless_windows().size(), 3u);
+    EXPECT_TRUE(ui::modeless_windows()[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ui::modeless_windows()[2]->close();
     user.press("Esc");  // Esc still ends it
     EXPECT_TRUE(windows[1]->is_closed());
     for (ui::Form* form : ui::modeless_windows()) form->close();
