@@ -179,6 +179,11 @@ TEST_F(DriveBookingTest, OneMarkedVehicleOpensItsDayWhereTheStartIsPointedAt) {
     ctx.glob_czas = "14:20";
     user.click("bt_poj3");
     EXPECT_TRUE(user.is_open("pok_stan"));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "pok_stan" && window->isVisible()) {
+            EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));  // not beneath the booking
+        }
+    }
     EXPECT_EQ(user.text("pole_godzina") + "|" + user.text("pole_czas"), "14:20|60");
     user.switch_to("new_jazd");
     user.click("bt_prop");  // "wskaż" forgets that start before opening the day
