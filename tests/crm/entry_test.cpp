@@ -319,3 +319,41 @@ TEST_F(CrmEntry, TheDayViewFollowsTheResponsiblePersonAndItsBarGivesTheHour) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, TheUsersOwnAlreadyDoneStandsUntilTheDueDateChanges) {
+    // The service entry and the warehouse's share the draft that decides the box.
+    for (const QString program : {"VUK", "HOX"}) {
+        SCOPED_TRACE(program.toStdString());
+        ctx.glob_sys = program;
+        user.start([this, program] {
+            program == "HOX" ? screens::crm_hoxn(ctx, 5) : static_cast<void>(screens::crm_new(ctx, 5));
+        });
+        user.click("ch_juz");
+        user.click("ch_kto");
+        user.click("ch_ja");
+        EXPECT_FALSE(user.checked("ch_juz"));
+        user.type("pole_zadanie", "do zrobienia " + program);
+        user.click("bt_save");
+        EXPECT_EQ(ctx.table<Crm>().where(&Crm::tresc, "do zrobienia " + program).count(), 1);
+
+        // A task meant for later, ticked as done by hand, stays so while the responsible person changes.
+        user.start([this, program] {
+            program == "HOX" ? screens::crm_hoxn(ctx, 5) : static_cast<void>(screens::crm_new(ctx, 5));
+        });
+        user.choose("opc_d", "jutro");
+        EXPECT_FALSE(user.checked("ch_juz"));
+        user.click("ch_juz");
+        user.click("ch_kto");
+        user.click("ch_ja");
+        EXPECT_TRUE(user.checked("ch_juz"));
+        user.fill("pole_termin", "2026.05.11");  // a new due date decides again
+        EXPECT_TRUE(user.checked("ch_juz"));
+        user.fill("pole_termin", "2026.05.19");
+        EXPECT_FALSE(user.checked("ch_juz"));
+        user.click("bt_cancel");
+    }
+}
+
+}  // namespace vuk::test

@@ -300,7 +300,7 @@ void Entry::set_for_me(bool mine) {
         employee = 0;
         employee_name.clear();
     }
-    set_due(due_);
+    // "Already done" is the user's to tick or clear; only a new due date decides it again.
 }
 
 int Entry::responsible() const { return for_me_ ? ctx_->user.has_prac : employee; }
