@@ -146,7 +146,7 @@ TEST_F(CrmEntry, ClosesOnlyTheTickedThreadsThatAreStillOpen) {
     // The warehouse's entry notes the change on the thread it closes.
     const Crm other = stored("NEW", Date(2026, 5, 4));
     crm::Entry warehouse = crm::Entry::new_for(ctx, 5);
-    warehouse.stamp_closed_threads = true;
+    warehouse.warehouse_mode = true;
     ASSERT_EQ(warehouse.threads[0].record.recno, other.recno);
     warehouse.threads[0].ticked = true;
     crm::save_entry(ctx, warehouse);

@@ -36,6 +36,7 @@ public:
         set_size(1340, 740);
         // Left only through its two buttons.
         setWindowFlag(Qt::WindowCloseButtonHint, false);
+        entry_.warehouse_mode = options_.warehouse;
         if (options_.warehouse) start_warehouse_category();
         threads_.reload();
         show_day();
@@ -335,7 +336,6 @@ private:
                 throw Refusal("Nie możesz zapisać zadania, bez określenia klienta, którego ono dotyczy...",
                               "Nic z tego...", 4s);
             }
-            entry_.stamp_closed_threads = true;
         }
         saved_ = save_entry(ctx, entry_);
         const bool contract_done = ctx.glob_sys == CrmSource::VehicleSales && !entry_.correcting() &&

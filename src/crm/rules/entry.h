@@ -123,8 +123,10 @@ public:
     bool flagged = false;
     /// A new test drive under the vehicle-sales program's code books its vehicle in that program's schedule.
     bool books_test_drive() const;
-    /// The warehouse's entry notes the change time on the threads that its save closes.
-    bool stamp_closed_threads = false;
+    /// The warehouse program's own rules: its table of categories alone names the sub-category and the category's
+    /// text, no rule of the service's categories runs, its records are stamped with the moment of the save, its lines
+    /// break with carriage returns, and it notes the change time on the threads that its save closes.
+    bool warehouse_mode = false;
 
     /// The running program's CRM table: ours, or the showroom's under its code.
     db::Table<Crm> crm_table() const;
