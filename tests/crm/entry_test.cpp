@@ -1,5 +1,7 @@
 #include "crm/rules/entry.h"
 
+#include <QApplication>
+
 #include "crm/rules/records.h"
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
@@ -353,6 +355,28 @@ TEST_F(CrmEntry, TheUsersOwnAlreadyDoneStandsUntilTheDueDateChanges) {
         user.fill("pole_termin", "2026.05.19");
         EXPECT_FALSE(user.checked("ch_juz"));
         user.click("bt_cancel");
+    }
+}
+
+TEST_F(CrmEntry, IsLeftOnlyByItsButtons) {
+    for (const QString program : {"VUK", "HOX"}) {
+        SCOPED_TRACE(program.toStdString());
+        ctx.glob_sys = program;
+        user.start([this, program] {
+            program == "HOX" ? screens::crm_hoxn(ctx, 5) : static_cast<void>(screens::crm_new(ctx, 5));
+        });
+        const QString name = user.window();
+        const auto windows = QApplication::topLevelWidgets();
+        const auto shown = std::ranges::find_if(
+            windows, [&](const QWidget* window) { return window->isVisible() && window->objectName() == name; });
+        ASSERT_NE(shown, windows.end());
+        const auto& form = dynamic_cast<const ui::Form&>(**shown);
+        EXPECT_FALSE(form.has_close_box());
+        EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        user.press("Esc");
+        EXPECT_TRUE(user.is_open(name));
+        user.click("bt_cancel");
+        EXPECT_FALSE(user.is_open(name));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "crm/rules/thank_you_letter.h"
 
+#include <QApplication>
+
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
 #include "schema/jaq/crm.h"
@@ -98,6 +100,17 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.click("bt_def");
     EXPECT_EQ(user.message().text, "Musisz mieć uprawnienia 'D'-dyspozytor...");
     EXPECT_EQ(ctx.stored_settings(&Settings::list).list_tekst_k, "Droga <<KL_IMIE>>");
+}
+
+TEST_F(ThankYouLetter, HasNoCloseBoxAndEndsByItsButton) {
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    const auto windows = QApplication::topLevelWidgets();
+    const auto shown = std::ranges::find_if(
+        windows, [](const QWidget* window) { return window->isVisible() && window->objectName() == "crm_zad14b"; });
+    ASSERT_NE(shown, windows.end());
+    EXPECT_FALSE(dynamic_cast<const ui::Form&>(**shown).has_close_box());
+    user.click("bt_cancel");
+    EXPECT_FALSE(user.is_open("crm_zad14b"));
 }
 
 }  // namespace vuk::test

@@ -35,7 +35,7 @@ public:
         });
         set_size(1340, 740);
         // Left only through its two buttons.
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box(true);
         entry_.warehouse_mode = options_.warehouse;
         if (options_.warehouse) start_warehouse_category();
         threads_.reload();

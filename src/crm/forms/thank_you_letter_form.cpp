@@ -57,6 +57,8 @@ public:
                     cancel_button()},
         });
         set_size(1300, 690);
+        // "Rezygnacja" ends it.
+        without_close_box();
         ctx.reread_settings(&Settings::list);
         select(addressee_of(task.person));
     }
