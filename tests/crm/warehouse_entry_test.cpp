@@ -1,5 +1,7 @@
 #include "crm/rules/warehouse_categories.h"
 
+#include <QRadioButton>
+
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
 #include "schema/hox/crm_kat.h"
@@ -169,6 +171,40 @@ TEST_F(WarehouseNumbers, TheSaveStampsItsOwnMomentAndBreaksLinesWithCarriageRetu
     user.fill("pole_zadanie", "nowe");
     user.click("bt_save");
     EXPECT_EQ(fresh(open).tresc, "stare\r-------------\rKorekta: " + ctx.now().text() + "  Ewa Lis\rnowe");
+}
+
+TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick) {
+    hox::CrmKat complaint;
+    complaint.kategoria = 5, complaint.opis = "Reklamacja", complaint.akt = "T";
+    insert(store().warehouse.table<hox::CrmKat>(), complaint);
+    const Crm stored = add<Crm>([](Crm& row) {
+        row.status = "NEW", row.kontrahent = 5, row.kategoria = 5, row.jak_in = "2", row.termin = Date(2026, 5, 20);
+        row.termin_g = "09:00", row.pracownik = 3, row.tresc = "reklamacja";
+    });
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    QStringList shown;
+    for (const QRadioButton* button : user.find<QWidget>("opc_k").findChildren<QRadioButton*>()) {
+        shown << button->text() + (button->isEnabled() ? "" : "-");
+    }
+    EXPECT_EQ(shown.join("|"), "Reklamacja|Kontakt|Dostawa|...-|...-|...-|...-|...-|...-|...-|...-");
+    EXPECT_EQ(user.text("lab_jak"), "Sposób realizacji");
+    user.choose("opc_k", "Reklamacja");
+    EXPECT_EQ(user.text("lab_jak"), "Źródło");
+    user.choose("opc_k", "Kontakt");
+    EXPECT_EQ(user.text("lab_jak"), "Sposób realizacji");
+
+    // A click on the destination that is on already leaves the employee to be picked again.
+    user.click("ch_kto");
+    EXPECT_TRUE(user.usable("bt_p"));
+    user.choose("opc_dla", "wszystkie działy");
+    EXPECT_FALSE(user.usable("bt_p"));
+    user.click("bt_cancel");
+
+    // A complaint that is corrected keeps its buttons locked, so the caption stays as the form opened.
+    user.start([&] { screens::crm_hoxn_correct(ctx, stored.recno); });
+    EXPECT_FALSE(user.usable("opc_k"));
+    EXPECT_EQ(user.text("lab_jak"), "Sposób realizacji");
+    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

@@ -19,6 +19,10 @@ namespace vuk::crm {
 
 namespace {
 
+/// The values of the warehouse's category buttons that its table leaves empty count down from here, clear of any
+/// category number.
+constexpr int unfilled_button = -1;
+
 class EntryForm : public Screen {
 public:
     EntryForm(Context& ctx, Entry entry, const EntryOptions& options)
@@ -119,6 +123,13 @@ private:
     Item category_group() {
         std::vector<ui::Option> categories;
         for (const CategoryChoice& choice : options_.categories) categories.emplace_back(choice.number, choice.caption);
+        // The warehouse's eleven buttons stand whether or not its table fills them; an empty one is "..." and unusable.
+        const int offered = static_cast<int>(categories.size());
+        if (options_.warehouse) {
+            for (int button = offered; button < warehouse_category_buttons; ++button) {
+                categories.emplace_back(unfilled_button - button, "...");
+            }
+        }
         std::vector<ui::Option> kinds{{0, ""}};
         for (int kind = 1; kind <= 15; ++kind) kinds.emplace_back(kind, kt_kat(kind));
         std::vector<ui::Option> classes{ui::Option("", "")};
@@ -134,18 +145,24 @@ private:
                 .editable()
                 .shown_width(7);
         };
+        ui::Radios& category_buttons = radios(
+                                           "opc_k", [this] { return entry_.category(); },
+                                           [this](int n) {
+                                               category_touched_ = true;
+                                               // A click on the button that is on changes nothing.
+                                               if (n == entry_.category()) return;
+                                               entry_.set_category(n);
+                                               take_sub_categories(0);
+                                           })
+                                           .options(categories)
+                                           .vertical()
+                                           .enabled_when([this] { return !entry_.category_locked(); });
+        for (int button = offered; button < static_cast<int>(categories.size()); ++button) {
+            category_buttons.option_enabled_when(button, [] { return false; });
+        }
         return Group{
             "Kategoria zadania",
-            Row{radios(
-                    "opc_k", [this] { return entry_.category(); },
-                    [this](int n) {
-                        entry_.set_category(n);
-                        category_touched_ = true;
-                        take_sub_categories(0);
-                    })
-                    .options(categories)
-                    .vertical()
-                    .enabled_when([this] { return !entry_.category_locked(); }),
+            Row{category_buttons,
                 Column{
                     box(Column{"Kategoria szczegółowa", choice(
                                                             "cb_podkat", [this] { return entry_.sub_category; },
@@ -176,7 +193,10 @@ private:
     }
 
     QString channel_caption() const {
-        if (options_.warehouse) return entry_.category() == CrmCategory::Complaint ? "Źródło" : "Sposób realizacji";
+        // The warehouse's caption follows a click on a category, not the category that the form opens with.
+        if (options_.warehouse) {
+            return category_touched_ && entry_.category() == CrmCategory::Complaint ? "Źródło" : "Sposób realizacji";
+        }
         if (entry_.category() == CrmCategory::Complaint) return "Źródło:";
         return category_touched_ ? "Sposób:" : "Sposób";
     }
@@ -221,13 +241,12 @@ private:
                     .picker(
                         "bt_p", [this] { pick_employee(); }, other),
                 label("lab_kto", [this] { return entry_.employee_name; }).enabled_when(other), Stretch()},
-            Row{"Dla",
-                choice(
+            // Each click, also on the destination already chosen, leaves the employee to be picked again.
+            Row{radios(
                     "opc_dla", [this] { return entry_.destination(); },
                     [this](int option) { entry_.set_destination(option); })
                     .options(numbered({"wszystkie działy", "HOX - magazyn", "VUK - serwis", "JAQ - salon sprzedaży",
-                                       "ZOF - księgowość"}))
-                    .shown_width(22),
+                                       "ZOF - księgowość"})),
                 Stretch()},
         };
     }
