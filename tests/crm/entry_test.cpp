@@ -380,4 +380,16 @@ TEST_F(CrmEntry, IsLeftOnlyByItsButtons) {
     }
 }
 
+TEST_F(CrmEntry, TheWayOfContactIsCaptionedByTheFirstChangeOfCategory) {
+    user.start([this] { static_cast<void>(screens::crm_new(ctx, 5)); });
+    EXPECT_EQ(user.text("lab_jak"), "Sposób");
+    user.choose("opc_k", "kontakt");  // the category it has already
+    EXPECT_EQ(user.text("lab_jak"), "Sposób");
+    user.choose("opc_k", "REKLAMACJA");
+    EXPECT_EQ(user.text("lab_jak"), "Źródło:");
+    user.choose("opc_k", "oferta");
+    EXPECT_EQ(user.text("lab_jak"), "Sposób:");
+    user.click("bt_cancel");
+}
+
 }  // namespace vuk::test

@@ -86,7 +86,10 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.click("bt_k");  // an edit that was not saved goes
     EXPECT_TRUE(user.text("pole_szablon").contains("Szanowna Pani,"));
     user.type("pole_szablon", "Droga <<KL_IMIE>>");
+    const QString town = "Radom, ul. Długa 1, przy dworcu PKP, wejście od strony parkingu";  // 64 characters
+    user.type("pole_miasto", town);
     user.click("bt_zap_sz");
+    EXPECT_EQ(ctx.stored_settings(&Settings::list).list_miasto, town);
     EXPECT_EQ(user.text("pole_list"), "Droga Anna");
     EXPECT_EQ(ctx.stored_settings(&Settings::list).list_tekst_k, "Droga <<KL_IMIE>>");
     EXPECT_TRUE(ctx.stored_settings(&Settings::list).list_tekst2_k.isEmpty());

@@ -148,9 +148,11 @@ private:
         ui::Radios& category_buttons = radios(
                                            "opc_k", [this] { return entry_.category(); },
                                            [this](int n) {
-                                               category_touched_ = true;
-                                               // A click on the button that is on changes nothing.
-                                               if (n == entry_.category()) return;
+                                               // A click on the button that is on changes nothing, but the
+                                               // warehouse's caption of the method follows every click.
+                                               const bool changed = n != entry_.category();
+                                               if (changed || options_.warehouse) category_touched_ = true;
+                                               if (!changed) return;
                                                entry_.set_category(n);
                                                take_sub_categories(0);
                                            })
