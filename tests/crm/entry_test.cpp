@@ -1,7 +1,5 @@
 #include "crm/rules/entry.h"
 
-#include <QApplication>
-
 #include "crm/rules/records.h"
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
@@ -27,6 +25,12 @@ struct CrmEntry : ScreenTest {
         add<Kontakty>([](auto& person) {
             person.rodzaj = "O", person.kod = 5, person.imie = "Anna", person.nazwisko = "Nowak";
             person.telefon = "22 1", person.komorka = "600";
+        });
+    }
+    /// The entry that the program of that code opens for client 5.
+    void open_entry(const QString& program) {
+        user.start([this, program] {
+            program == "HOX" ? screens::crm_hoxn(ctx, 5) : static_cast<void>(screens::crm_new(ctx, 5));
         });
     }
     Crm stored(const QString& status, Date due, int client = 5) {
@@ -203,6 +207,8 @@ TEST_F(CrmEntry, TheWarehouseEntersAContractCategoryAndHasNoCalendar) {
     EXPECT_FALSE(user.visible("pole_kontr"));
     EXPECT_TRUE(user.usable("bt_kal"));
     EXPECT_EQ(user.text("lab_jak"), "Sposób");
+    user.choose("opc_k", "kontakt");  // the category it has already
+    EXPECT_EQ(user.text("lab_jak"), "Sposób");
     user.choose("opc_k", "REKLAMACJA");
     EXPECT_EQ(user.text("lab_jak"), "Źródło:");
     user.choose("opc_k", "oferta");
@@ -329,9 +335,7 @@ TEST_F(CrmEntry, TheUsersOwnAlreadyDoneStandsUntilTheDueDateChanges) {
     for (const QString program : {"VUK", "HOX"}) {
         SCOPED_TRACE(program.toStdString());
         ctx.glob_sys = program;
-        user.start([this, program] {
-            program == "HOX" ? screens::crm_hoxn(ctx, 5) : static_cast<void>(screens::crm_new(ctx, 5));
-        });
+        open_entry(program);
         user.click("ch_juz");
         user.click("ch_kto");
         user.click("ch_ja");
@@ -341,9 +345,7 @@ TEST_F(CrmEntry, TheUsersOwnAlreadyDoneStandsUntilTheDueDateChanges) {
         EXPECT_EQ(ctx.table<Crm>().where(&Crm::tresc, "do zrobienia " + program).count(), 1);
 
         // A task meant for later, ticked as done by hand, stays so while the responsible person changes.
-        user.start([this, program] {
-            program == "HOX" ? screens::crm_hoxn(ctx, 5) : static_cast<void>(screens::crm_new(ctx, 5));
-        });
+        open_entry(program);
         user.choose("opc_d", "jutro");
         EXPECT_FALSE(user.checked("ch_juz"));
         user.click("ch_juz");
@@ -362,15 +364,9 @@ TEST_F(CrmEntry, IsLeftOnlyByItsButtons) {
     for (const QString program : {"VUK", "HOX"}) {
         SCOPED_TRACE(program.toStdString());
         ctx.glob_sys = program;
-        user.start([this, program] {
-            program == "HOX" ? screens::crm_hoxn(ctx, 5) : static_cast<void>(screens::crm_new(ctx, 5));
-        });
+        open_entry(program);
         const QString name = user.window();
-        const auto windows = QApplication::topLevelWidgets();
-        const auto shown = std::ranges::find_if(
-            windows, [&](const QWidget* window) { return window->isVisible() && window->objectName() == name; });
-        ASSERT_NE(shown, windows.end());
-        const auto& form = dynamic_cast<const ui::Form&>(**shown);
+        const ui::Form& form = user.front_form();
         EXPECT_FALSE(form.has_close_box());
         EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         user.press("Esc");
@@ -378,18 +374,6 @@ TEST_F(CrmEntry, IsLeftOnlyByItsButtons) {
         user.click("bt_cancel");
         EXPECT_FALSE(user.is_open(name));
     }
-}
-
-TEST_F(CrmEntry, TheWayOfContactIsCaptionedByTheFirstChangeOfCategory) {
-    user.start([this] { static_cast<void>(screens::crm_new(ctx, 5)); });
-    EXPECT_EQ(user.text("lab_jak"), "Sposób");
-    user.choose("opc_k", "kontakt");  // the category it has already
-    EXPECT_EQ(user.text("lab_jak"), "Sposób");
-    user.choose("opc_k", "REKLAMACJA");
-    EXPECT_EQ(user.text("lab_jak"), "Źródło:");
-    user.choose("opc_k", "oferta");
-    EXPECT_EQ(user.text("lab_jak"), "Sposób:");
-    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

@@ -1,7 +1,5 @@
 #include "crm/rules/thank_you_letter.h"
 
-#include <QApplication>
-
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
 #include "schema/jaq/crm.h"
@@ -107,11 +105,8 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
 
 TEST_F(ThankYouLetter, HasNoCloseBoxAndEndsByItsButton) {
     user.start([this] { screens::crm_zad14b(ctx, task.recno); });
-    const auto windows = QApplication::topLevelWidgets();
-    const auto shown = std::ranges::find_if(
-        windows, [](const QWidget* window) { return window->isVisible() && window->objectName() == "crm_zad14b"; });
-    ASSERT_NE(shown, windows.end());
-    EXPECT_FALSE(dynamic_cast<const ui::Form&>(**shown).has_close_box());
+    ASSERT_EQ(user.window(), "crm_zad14b");
+    EXPECT_FALSE(user.front_form().has_close_box());
     user.click("bt_cancel");
     EXPECT_FALSE(user.is_open("crm_zad14b"));
 }

@@ -188,10 +188,10 @@ TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick
     }
     EXPECT_EQ(shown.join("|"), "Reklamacja|Kontakt|Dostawa|...-|...-|...-|...-|...-|...-|...-|...-");
     EXPECT_EQ(user.text("lab_jak"), "Sposób realizacji");
-    user.choose("opc_k", "Reklamacja");
-    EXPECT_EQ(user.text("lab_jak"), "Źródło");
-    user.choose("opc_k", "Kontakt");
-    EXPECT_EQ(user.text("lab_jak"), "Sposób realizacji");
+    for (const auto& [category, caption] : {std::pair{"Reklamacja", "Źródło"}, {"Kontakt", "Sposób realizacji"}}) {
+        user.choose("opc_k", category);
+        EXPECT_EQ(user.text("lab_jak"), caption) << category;
+    }
 
     // A click on the destination that is on already leaves the employee to be picked again.
     user.click("ch_kto");
