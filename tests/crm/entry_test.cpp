@@ -376,4 +376,26 @@ TEST_F(CrmEntry, IsLeftOnlyByItsButtons) {
     }
 }
 
+TEST_F(CrmEntry, ClearingZapiszDlaKeepsThePickedEmployeeAndTickingForMeForgetsHim) {
+    const Crm open = stored("NEW", Date(2026, 5, 20));
+    for (const QString program : {"VUK", "HOX"}) {
+        SCOPED_TRACE(program.toStdString());
+        ctx.glob_sys = program;
+        user.start([&] {
+            program == "HOX" ? screens::crm_hoxn_correct(ctx, open.recno) : screens::crm_correct(ctx, open.recno);
+        });
+        ASSERT_TRUE(user.checked("ch_kto"));
+        user.click("ch_kto");
+        EXPECT_TRUE(user.checked("ch_ja"));
+        EXPECT_EQ(user.text("lab_graf"), "Grafik - 2026.05.20 (nr: 7)");
+        user.click("ch_kto");
+        EXPECT_EQ(user.text("pole_prac") + "|" + user.text("lab_kto"), "3|Adam Kot");
+        EXPECT_EQ(user.text("lab_graf"), "Grafik - 2026.05.20 (nr: 3)");
+        user.click("ch_ja");
+        user.click("ch_kto");
+        EXPECT_EQ(user.text("pole_prac") + "|" + user.text("lab_kto"), "0|");
+        user.click("bt_cancel");
+    }
+}
+
 }  // namespace vuk::test

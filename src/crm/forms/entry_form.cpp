@@ -236,7 +236,10 @@ private:
                 label("lab_ja", ctx.user.has_imie.trimmed() + " " + ctx.user.has_nazwisko.trimmed()), Stretch()},
             Row{check(
                     "ch_kto", "zapisz dla:", [this] { return !entry_.for_me(); },
-                    [this](bool theirs) { set_for_me(!theirs); }),
+                    [this](bool theirs) {
+                        entry_.set_for_other(theirs);
+                        show_day();
+                    }),
                 field("pole_prac", std::as_const(entry_.employee))
                     .width(6)
                     .enabled_when(other)

@@ -369,6 +369,11 @@ void Entry::set_for_me(bool mine) {
     // "Already done" is the user's to tick or clear; only a new due date decides it again.
 }
 
+void Entry::set_for_other(bool theirs) {
+    for_me_ = !theirs;
+    picker_blocked_ = false;
+}
+
 int Entry::responsible() const { return for_me_ ? ctx_->user.has_prac : employee; }
 
 void Entry::set_destination(int option) {

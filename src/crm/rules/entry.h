@@ -86,7 +86,10 @@ public:
 
     // ---- Who
     bool for_me() const { return for_me_; }
+    /// Ticking "for me" forgets the employee picked for another.
     void set_for_me(bool mine);
+    /// "zapisz dla:" ticked or cleared; the picked employee stays, to be shown again when it is ticked anew.
+    void set_for_other(bool theirs);
     int employee = 0;
     QString employee_name;
     /// Whose day the day view shows.
