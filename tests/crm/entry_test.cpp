@@ -367,7 +367,8 @@ TEST_F(CrmEntry, IsLeftOnlyByItsButtons) {
         open_entry(program);
         const QString name = user.window();
         const ui::Form& form = user.front_form();
-        EXPECT_FALSE(form.has_close_box());
+        EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(form.isModal());
         EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         user.press("Esc");
         EXPECT_TRUE(user.is_open(name));

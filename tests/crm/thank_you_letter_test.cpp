@@ -106,7 +106,7 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
 TEST_F(ThankYouLetter, HasNoCloseBoxAndEndsByItsButton) {
     user.start([this] { screens::crm_zad14b(ctx, task.recno); });
     ASSERT_EQ(user.window(), "crm_zad14b");
-    EXPECT_FALSE(user.front_form().has_close_box());
+    EXPECT_FALSE(user.front_form().windowFlags().testFlag(Qt::WindowCloseButtonHint));
     user.click("bt_cancel");
     EXPECT_FALSE(user.is_open("crm_zad14b"));
 }

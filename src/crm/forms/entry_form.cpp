@@ -38,8 +38,9 @@ public:
                     Stretch(), button("bt_save", "&Zapisz zadanie", [this] { save(); }).primary(), cancel_button()},
         });
         set_size(1340, 740);
-        // Left only through its two buttons.
-        without_close_box(true);
+        // Left only through its two buttons; nor can it be minimised or maximised.
+        without_close_box();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         entry_.warehouse_mode = options_.warehouse;
         if (options_.warehouse) start_warehouse_category();
         threads_.reload();

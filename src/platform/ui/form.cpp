@@ -37,9 +37,10 @@ void Form::open(QWidget* over) {
     if (db::in_transaction()) throw Failure(Fault::Internal, "Okno " + objectName() + " otwierane w trakcie zapisu.");
     accepted_ = closed_ = false;
     ++forms_opened;
-    show_frame_buttons();
     refresh();
     if (QLayout* content = QWidget::layout()) content->setContentsMargins(10, 10, 10, 10);
+    if (!close_box_)
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
 
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(8, 32, -8, -8);
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(wanted_size_).boundedTo(room.size()));
@@ -57,19 +58,6 @@ void Form::open(QWidget* over) {
     show();
     bring_forward();
     run_action(this, [this] { opened(); });
-}
-
-void Form::show_frame_buttons() {
-    if (close_box_) return;
-    // Without the customising hint Qt would put the usual buttons back.
-    Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    flags.setFlag(Qt::WindowCloseButtonHint, false);
-    flags.setFlag(Qt::WindowMinMaxButtonsHint, min_max_);
-    flags.setFlag(Qt::WindowFullscreenButtonHint, false);
-    if (flags == windowFlags()) return;
-    const Qt::WindowModality modality = windowModality();
-    setWindowFlags(flags);
-    setWindowModality(modality);
 }
 
 bool Form::run() {

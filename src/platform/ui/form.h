@@ -14,14 +14,8 @@ public:
     void set_title(Text title) { title_ = std::move(title); }
     /// The size to open in, where the content's natural size is too tight. The screen's size limits it.
     void set_size(int width, int height) { wanted_size_ = {width, height}; }
-    /// The title bar offers no close box, and with `nor_min_max` no buttons to minimise or maximise the window
-    /// either: the form ends only by its own buttons and keys.
-    void without_close_box(bool nor_min_max = false) {
-        close_box_ = false;
-        min_max_ = !nor_min_max;
-    }
-    /// Whether the title bar offers a close box, as the form is shown.
-    bool has_close_box() const { return windowFlags().testFlag(Qt::WindowCloseButtonHint); }
+    /// The window opens without a close box in its title bar; Esc and the form's own buttons still leave it.
+    void without_close_box() { close_box_ = false; }
 
     /// Shows the form over the window that opened it and waits. True when it ended with `accept`.
     bool run();
@@ -60,15 +54,13 @@ private:
 
     void open(QWidget* over);
     void finish();
-    void show_frame_buttons();
 
     Text title_;
     QSize wanted_size_;
-    bool close_box_ = true;
-    bool min_max_ = true;
     bool accepted_ = false;
     bool closed_ = false;
     bool opened_while_closing_ = false;
+    bool close_box_ = true;
     Action stop_waiting_;
     Action coming_back_;
 };

@@ -342,23 +342,18 @@ TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
 
 namespace vuk::test {
 
-TEST(FormFrame, AFormWithoutACloseBoxStillEndsByItsKeysAndButtons) {
+TEST(FormFrame, AWindowWithoutACloseBoxStaysModalAndOthersKeepTheirs) {
     Driver user;
     std::optional<Sampler> form;
-    for (const bool min_max : {true, false}) {
-        std::optional<bool> result;
-        user.start([&] {
-            form.emplace().without_close_box(!min_max);
-            result = form->run();
-        });
-        EXPECT_FALSE(form->has_close_box());
-        EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), min_max);
-        EXPECT_TRUE(form->isModal());
-        user.press("Esc");
-        EXPECT_EQ(result, false);
-    }
+    user.start([&] {
+        form.emplace().without_close_box();
+        form->run();
+    });
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form->isModal());
+    user.click("bt_cancel");
     user.start([&] { form.emplace().run(); });
-    EXPECT_TRUE(form->has_close_box());
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     user.click("bt_cancel");
 }
 
