@@ -170,7 +170,11 @@ void fill_warehouse(const Context& ctx, const Entry& entry, Crm& row) {
     row.tel_osoba = fresh.tel_osoba;
     row.priorytet = fresh.priorytet;
     row.dotyczy = fresh.dotyczy;
-    (entry.category() == CrmCategory::Complaint ? row.jak_in : row.jak_out) = str(entry.channel);
+    if (entry.category() == CrmCategory::Complaint) {
+        row.jak_in = fresh.jak_in;
+    } else {
+        row.jak_out = fresh.jak_out;
+    }
 }
 
 Crm corrected(const Context& ctx, const Entry& entry, const Crm& stored, const QString& text, DateTime moment) {
