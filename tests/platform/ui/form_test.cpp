@@ -424,4 +424,19 @@ TEST(FormFrame, AFormCanGoWithoutItsCloseBoxAndStayOnTop) {
     for (ui::Form* form : ui::modeless_windows()) form->close();
 }
 
+TEST(FormFrame, AWindowWithoutACloseBoxStaysModalAndOthersKeepTheirs) {
+    Driver user;
+    std::optional<Sampler> form;
+    user.start([&] {
+        form.emplace().without_close_box();
+        form->run();
+    });
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form->isModal());
+    user.click("bt_cancel");
+    user.start([&] { form.emplace().run(); });
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    user.click("bt_cancel");
+}
+
 }  // namespace vuk::test
