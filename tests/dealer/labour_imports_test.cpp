@@ -208,6 +208,7 @@ TEST_F(LabourImports, ThePackagesPageShowsEveryRowAndTheImportWantsAnAdministrat
     EXPECT_EQ(user.cell("Grid1", 0, "Opis"), "Serwis A - Sprinter, olej i filtry");
     EXPECT_EQ(user.cell("Grid1", 1, "Ilość"), "1.500");
     EXPECT_EQ(user.column("Grid1", "Pakiet").mid(3), (QStringList{"P1", "P1", "P1"}));
+    EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(5), QColor(225, 225, 225));  // on grey ground
     EXPECT_EQ(user.cell("Grid1", 0, "Cena"), "459.00");
     user.photograph();
 }
