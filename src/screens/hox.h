@@ -44,6 +44,9 @@ std::optional<ChosenCategory> znajdz_kat(Context& ctx, const QString& symbol);
 
 /// An order's parts requisitions; modeless. `date` and `hour` say when the visit is planned.
 void zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour = {});
+/// When the requisitions are open, for whichever order, brings them forward with the cursor in their information field
+/// and says so; otherwise does nothing.
+bool zam_cz_bring_forward(Context& ctx);
 /// The handling of the request files: the showroom's service requests here, the workshop's parts requests when run as
 /// the warehouse. No menu opens it.
 void zam_czm(Context& ctx);

@@ -44,6 +44,13 @@ void Panel::layout(const Item& content) {
 
 void Panel::keep(Control* control) { controls_.emplace_back(control); }
 
+bool Panel::highlights_focus() const {
+    for (const QWidget* widget = this; widget; widget = widget->parentWidget()) {
+        if (const auto* panel = dynamic_cast<const Panel*>(widget); panel && panel->highlight_focus_) return true;
+    }
+    return false;
+}
+
 Label& Panel::label(const QString& name, Text text) { return adopt(new Label(*this, name, std::move(text))); }
 
 Button& Panel::button(const QString& name, Text caption, Action action) {
