@@ -7,6 +7,7 @@
 #include "schema/vuk/pakiety.h"
 #include "schema/vuk/r_zeit.h"
 #include "schema/vuk/std_text.h"
+#include "screens/common.h"
 #include "screens/dealer.h"
 #include "screens/main_page.h"
 
@@ -107,6 +108,7 @@ private:
         }
         activated();
         ui::say("Pakiety zostały wczytane - uruchom program ponownie...", "Ilość: " + str(packages), 4s);
+        screens::quit_program(ctx);  // every workstation reads the new packages from its next start
     }
 
     ui::Grid<Pakiety> list_{"Grid1"};
