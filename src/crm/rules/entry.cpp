@@ -340,6 +340,9 @@ std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int
     for (Date day = start.date(); day <= end.date(); ++day) {
         const int from = day == start.date() ? *hour : first_minute;
         const int to = day == end.date() ? end.seconds_of_day() / 60 : last_minute;
+        // A drive that ends at midnight or a minute after it, or starts in the day's last minute, leaves that day
+        // nothing to book: no row of no length is written.
+        if (to <= from) continue;
         Schedul row;
         row.data = day;
         row.godzina = hhmm(from);

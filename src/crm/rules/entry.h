@@ -158,7 +158,7 @@ private:
 /// The first test-drive position of the schedule whose vehicle this is; 0 when none is.
 int test_drive_position(const Context& ctx, int vehicle);
 /// A drive's rows in the schedule, one a day: the first day to 23:59, the days between from 00:01 to 23:59, the
-/// last from 00:01. `client_name` stands in each row.
+/// last from 00:01. A day whose piece would have no minutes gets no row. `client_name` stands in each row.
 std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int position, const QString& client_name);
 
 /// The open tasks of a client in that table: those to do, then those in progress, by due day; seven at most.

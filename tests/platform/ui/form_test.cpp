@@ -390,3 +390,38 @@ TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST(FormFrame, AFormCanGoWithoutItsCloseBoxAndStayOnTop) {
+    Driver user;
+    user.start([] {
+        auto plain = std::make_unique<Sampler>();
+        plain->setObjectName("plain");
+        ui::show_modeless(std::move(plain));
+        auto bare = std::make_unique<Sampler>();
+        bare->without_close_box();
+        bare->stay_on_top();
+        ui::show_modeless(std::move(bare));
+    });
+    const auto windows = ui::modeless_windows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_TRUE(windows[0]->windowFlags().testFlag(Qt::WindowCloseButtonHint) ||
+                !windows[0]->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(windows[0]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const Qt::WindowFlags bare = windows[1]->windowFlags();
+    EXPECT_TRUE(bare.testFlag(Qt::CustomizeWindowHint) && bare.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(bare.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(bare.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(windows[1]->isVisible());
+    // What it opens beside itself would otherwise open beneath it.
+    ui::run_action(windows[1], [] { ui::show_modeless(std::make_unique<Sampler>()); });
+    ASSERT_EQ(ui::modeless_windows().size(), 3u);
+    EXPECT_TRUE(ui::modeless_windows()[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ui::modeless_windows()[2]->close();
+    user.press("Esc");  // Esc still ends it
+    EXPECT_TRUE(windows[1]->is_closed());
+    for (ui::Form* form : ui::modeless_windows()) form->close();
+}
+
+}  // namespace vuk::test
