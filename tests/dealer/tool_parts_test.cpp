@@ -88,7 +88,7 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     EXPECT_EQ(stock_of(7).stan_dp, 0);
     EXPECT_EQ(lines[1].kod_prod, "b9");  // as the answer wrote it
     const auto added = store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).require();
-    EXPECT_EQ(std::tie(added.kod_prod, added.uzup), std::tuple("B9", "  GR"));
+    EXPECT_EQ(std::tie(added.kod_prod, added.uzup, added.jedn_miary), std::tuple("B9", "  GR", "szt."));
     EXPECT_EQ(lines[1].rezerwacja, 0);
 }
 
@@ -105,6 +105,10 @@ TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRigh
     user.click("bt_cena");
     EXPECT_EQ(user.window(), "get_cen");
     EXPECT_EQ(QApplication::activeModalWidget()->pos(), corner + QPoint(-200, 60));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tools = std::ranges::find(windows, "ewis_epc", &QWidget::objectName);
+    ASSERT_NE(tools, windows.end());
+    EXPECT_FALSE((*tools)->findChild<QWidget*>("bt_cena")->isEnabled()) << "while its picker is open";
     EXPECT_TRUE(user.usable("bt_d"));
     EXPECT_FALSE(user.usable("bt_3"));
     user.press("Esc");

@@ -15,8 +15,7 @@ public:
         set_up_list();
         const Warehouse& prices = store_.warehouse;
         layout(Column{
-            Row{"Szukaj: Towar",
-                field("pole_seek1", sought_part_).upper().shown_width(20).steers(list_).on_edit([this] {
+            Row{"Towar", field("pole_seek1", sought_part_).upper().shown_width(20).steers(list_).on_edit([this] {
                     go_to(seek_pair(store_.warehouse, sought_part_, false), Zamien::by::zamien1);
                 }),
                 "Zamiennik",
