@@ -14,6 +14,8 @@ public:
     void set_title(Text title) { title_ = std::move(title); }
     /// The size to open in, where the content's natural size is too tight. The screen's size limits it.
     void set_size(int width, int height) { wanted_size_ = {width, height}; }
+    /// The window opens without a close box in its title bar; Esc and the form's own buttons still leave it.
+    void without_close_box() { close_box_ = false; }
 
     /// Shows the form over the window that opened it and waits. True when it ended with `accept`.
     bool run();
@@ -58,6 +60,7 @@ private:
     bool accepted_ = false;
     bool closed_ = false;
     bool opened_while_closing_ = false;
+    bool close_box_ = true;
     Action stop_waiting_;
     Action coming_back_;
 };
