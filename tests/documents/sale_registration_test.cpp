@@ -218,6 +218,7 @@ TEST_F(SaleFormTest, FitsNineAdvancesInGerman) {
     for (int i = 0; i < 9; ++i) add_advance(buyer, 10, "NEW", "EUR");
     open();
     user.photograph("de");
+    EXPECT_FALSE(has_close_box("zaliczki"));
     user.press("Esc");
     EXPECT_FALSE(result);
 }

@@ -31,6 +31,7 @@ public:
           prepared_(ctx.stored_settings(&Settings::f_uwg)) {
         const auto buyer = find_client(ctx, request.buyer);
         buyer_name_ = buyer ? client_name(*buyer) : "???";
+        without_close_box();
         layout(Column{
             Row{ui::grow(Column{advances(), ui::grow(Row{amounts(), buyer_group()}, 0), summary()}, 3),
                 ui::grow(Column{remarks(), faults(), recommendations()}, 2)},

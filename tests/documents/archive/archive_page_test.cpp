@@ -113,6 +113,7 @@ TEST_F(ArchiveTest, TheVatStructureKeepsEveryRateInTheGross) {
     const Faktury invoice = issue("V");
     open();
     user.click("bt_vat");
+    EXPECT_FALSE(has_close_box("vat_stru"));
     EXPECT_FALSE(user.visible("pole_suma"));
     EXPECT_FALSE(user.usable("pole_r23"));
     QStringList captions;

@@ -96,7 +96,9 @@ TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
 
 TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     open(sell().document);
+    EXPECT_TRUE(has_close_box("fakt_pok"));
     user.click("bt_kor");
+    EXPECT_FALSE(has_close_box("fak_korp"));
     user.fill("pole_u", "10");
     EXPECT_EQ(user.text("pole_c"), "10.00");
     user.photograph();
@@ -276,6 +278,7 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     open(invoice);
     user.click_row("Grid1", 1);
     user.click("Command3");
+    EXPECT_FALSE(has_close_box("get_knot"));
     user.click("bt_new");
     add<hox::Kontrakt>([](auto& row) {
         row.kontr_kat = "FLOTA";

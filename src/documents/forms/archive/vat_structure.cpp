@@ -32,6 +32,7 @@ public:
                      document.data.text()),
           document_(document),
           totals_(stored_totals(ctx.table<Obroty>(), document)) {
+        without_close_box();
         layout(Column{
             Group{amounts()},
             Group{
