@@ -68,6 +68,7 @@ TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
     EXPECT_EQ(user.text("lab_wal"), "140.12 EUR");
     EXPECT_EQ(user.text("lab_kurs"), "4.25000 zł");
     EXPECT_EQ(user.text("lab_tabela"), "050/A/NBP 2026.03.13");
+    user.photograph("currency");
 }
 
 TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
