@@ -380,6 +380,19 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     user.press("Esc");
 }
 
+TEST(FormWindow, OneWithoutACloseBoxIsStillLeftByEsc) {
+    Driver user;
+    ui::Form form("kit_bez_x", "Bez zamykania");
+    form.layout(ui::Column{form.cancel_button()});
+    form.without_close_box();
+    user.start([&] { form.run(); });
+    EXPECT_EQ(user.window(), "kit_bez_x");
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "");
+}
+
 TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     Driver user;
     user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });
