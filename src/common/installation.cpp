@@ -67,7 +67,7 @@ void sys_info(Context& ctx) { ui::show_modeless(std::make_unique<AboutBox>(ctx, 
 QString saved_data_folder(const Path& start_folder) {
     const Path file = start_folder / WinVukSettings::file.name;
     if (const std::optional<Path> aside = SettingsFile::move_aside_if_binary(file)) {
-        ui::say("Plik " + file.native() + " pochodzi ze starszej wersji programu i został zachowany jako " +
+        ui::say("Plik " + file.shown() + " pochodzi ze starszej wersji programu i został zachowany jako " +
                     aside->name() + ". Wskaż folder danych ponownie.",
                 "UWAGA");
     }

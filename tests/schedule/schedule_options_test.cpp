@@ -188,7 +188,7 @@ TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
     user.click("bt_gen");
     const auto told = user.message();
     EXPECT_EQ(told.title, "Gotowe...");
-    EXPECT_EQ(told.text, "Dane umieszczono w pliku: " + fun_pth(folder.native()) + "SC_20260101_20261231.xls");
+    EXPECT_EQ(told.text, "Dane umieszczono w pliku: " + (folder / "SC_20260101_20261231.xls").shown());
     EXPECT_FALSE(user.is_open("opc_graf"));
     EXPECT_EQ(file(), before);
 
@@ -261,7 +261,7 @@ TEST_F(ScheduleOptionsTest, AnEmptyFirstDayExportsEverythingUpToTheLast) {
     schedule::ScheduleOptions options(ctx);
     options.export_from = Date();
     options.export_folder = site.scratch().native();
-    EXPECT_EQ(options.export_schedule(), fun_pth(site.scratch().native()) + "SC_        _20261231");
+    EXPECT_EQ(options.export_schedule(), (site.scratch() / "SC_        _20261231").shown());
     const auto sheets = formats::read_excel(site.scratch() / "SC_        _20261231.xls");
     ASSERT_EQ(sheets[0].rows.size(), 3U);
     EXPECT_EQ(sheets[0].rows[1][11].text(), "OLD");

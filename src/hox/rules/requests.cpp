@@ -16,7 +16,7 @@ constexpr int highest_number = 99;
 const QString rule = QString(90, u'-');
 
 QString late(const Path& file) {
-    return "Spóźniłeś się, naciśnij guzik 'odśwież'... (brak pliku: " + file.native() + ")";
+    return "Spóźniłeś się, naciśnij guzik 'odśwież'... (brak pliku: " + file.shown() + ")";
 }
 
 QByteArray file_bytes(const QString& text) {
@@ -40,7 +40,7 @@ bool create_new(const Path& file, const QByteArray& bytes) {
     out.close();
     if (!written) {
         out.remove();
-        throw Failure(Fault::WriteFailed, "Nie mogę zapisać pliku " + file.native());
+        throw Failure(Fault::WriteFailed, "Nie mogę zapisać pliku " + file.shown());
     }
     return true;
 }

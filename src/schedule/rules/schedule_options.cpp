@@ -160,7 +160,7 @@ QString ScheduleOptions::export_schedule() const {
                                           .order_by(Schedul::by::schedul1)
                                           .all();
     formats::write_excel(place / (name + ".xls"), file_table(rows));
-    return fun_pth(folder) + name;
+    return (place / name).shown();
 }
 
 }  // namespace vuk::schedule

@@ -53,7 +53,7 @@ QString new_site_command(Call& call) {
     if (!scale) return "Folder danych: " + new_site(root, site).native();
     const Path data = sample::new_sample_site(
         root, {.site = site, .scale = scale->toInt(), .history = history, .progress = call.progress});
-    return "Folder danych: " + data.native() + "\nLogin: " + sample::admin_login + ", hasło: " + sample::admin_password;
+    return "Folder danych: " + data.shown() + "\nLogin: " + sample::admin_login + ", hasło: " + sample::admin_password;
 }
 
 QString import_folder_command(Call& call) {
@@ -65,7 +65,7 @@ QString import_folder_command(Call& call) {
     const ContainerPlace place = target_for(ctx, old_folder);
     const std::vector<const db::TableDef*> tables = tables_in(old_folder, place.family);
     if (tables.empty()) {
-        throw Refusal("W folderze " + old_folder.native() + " nie ma plików .DBF z tabelami bazy " + place.file.name());
+        throw Refusal("W folderze " + old_folder.shown() + " nie ma plików .DBF z tabelami bazy " + place.file.name());
     }
     const bool is_ours = place.family == Family::Vuk;
     if (is_usable_container(place.file)) {

@@ -65,7 +65,7 @@ private:
             return leave_for("Wpisz właściwą ścieżkę do katalogu z poprzednią wersją VUK i powtórz wczytywanie");
         }
         if (const Path invoices = import_.folder / "FAKTURY.DBF"; !invoices.is_file()) {
-            return leave_for("Nie mogę odnaleźć pliku: " + invoices.native());
+            return leave_for("Nie mogę odnaleźć pliku: " + invoices.shown());
         }
         if (!may_overwrite() || !accepts_missing_tables()) return;
         try {

@@ -47,7 +47,7 @@ QString export_equipment(const Context& ctx, std::optional<int> vehicle) {
     const Path file = ctx.path(path + ".xls");
     file.parent().make_folder();
     formats::write_excel(file, table);
-    return path;
+    return ctx.path(path).shown();
 }
 
 QString tyres_text(int count, const QString& description) { return "(" + str(count) + " szt)  -  " + description; }

@@ -96,7 +96,7 @@ QString export_records(const Context& ctx, const db::Query<ListaZl>& shown, Date
     } else {
         formats::write_delimited(target / (name + ".csv"), table);
     }
-    return fun_pth(folder) + name;
+    return (target / name).shown();
 }
 
 }  // namespace vuk::worktime

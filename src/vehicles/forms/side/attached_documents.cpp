@@ -35,7 +35,7 @@ public:
         picture_.on_click([this](const QPoint&) { enlarge(); });
         layout(Column{
             Row{label("lab_lista", look.list_caption).bold(),
-                label("lab_folder", "Folder danych: " + archive.folder().native()).elided().right()},
+                label("lab_folder", "Folder danych: " + archive.folder().shown()).elided().right()},
             grow(list_),
             grow(Row{grow(Group{"Dokument", details(look.has_owners), new_entry_options(look.copy_caption)}),
                      grow(Group{"Podgląd", picture_,
@@ -142,7 +142,7 @@ private:
     }
 
     void open_file() {
-        if (!ctx.desktop().open(file_)) throw Refusal("Nie mogę otworzyć pliku " + file_.native());
+        if (!ctx.desktop().open(file_)) throw Refusal("Nie mogę otworzyć pliku " + file_.shown());
     }
 
     void begin_entry() {
