@@ -218,8 +218,8 @@ Path export_addressees(const Context& ctx, const std::vector<Addressee>& list, c
         formats::write_delimited(file, table);
     } else if (format == ExportFormat::Excel) {
         formats::write_excel(file, table);
-    } else {
-        formats::write_dbase(file, table);
+    } else if (const QString lost = formats::lost_characters_text(formats::write_dbase(file, table)); !lost.isEmpty()) {
+        ctx.notify({lost, "Uwaga..."});
     }
     return file;
 }
