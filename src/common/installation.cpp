@@ -30,7 +30,7 @@ public:
                 .visible_when([&firm] { return !is_blank(firm.aut[1] + firm.aut[2] + firm.aut[3]); }),
             Group{"Dane adresowe użytkownika", line("line_adr1", firm.line_adr1), line("line_adr2", firm.line_adr2),
                   line("line_adr3", firm.line_adr3)},
-            Group{"Położenie foldera danych", Row{label("lab_folder", ctx.data_folder.native().toLower()).elided(),
+            Group{"Położenie foldera danych", Row{label("lab_folder", ctx.data_folder.shown().toLower()).elided(),
                                                   button("bt_zmien", "zmień", [this] { change_folder(); }).small()}},
             Row{button("bt_www", "Strona internetowa OSTREL", [this] { visit_maker(); }).small(),
                 "sprawdź czy nie jest dostępna świeższa wersja programu"},

@@ -17,14 +17,14 @@ QString opening_failed(const QString& what) { return "Błąd otwarcia danych... 
 void require_tables(const db::Container& container, const QStringList& names, const QString& title_end = {}) {
     for (const QString& name : names) {
         if (container.has_table(name)) continue;
-        throw Refusal("Brak pliku: " + (container.file().parent() / name).native(),
+        throw Refusal("Brak pliku: " + (container.file().parent() / name).shown(),
                       opening_failed(name.toUpper() + title_end));
     }
 }
 
 db::Container open_container(const Context& ctx, const Path& file, const QStringList& tables,
                              const QString& title_end) {
-    const QString shown = file.native().chopped(qstrlen(".DBC"));
+    const QString shown = file.shown().chopped(qstrlen(".DBC"));
     if (!file.is_file()) throw Refusal("Brak " + shown, "");
     try {
         const db::Container container = ctx.db.open(file);

@@ -255,7 +255,7 @@ private:
         if (clients.file() != ctx_.client_register().file()) {
             remarks_.push_back({"Klientów zapisano w bazie " + clients.file().shown() +
                                     ", a program korzysta z kartoteki w bazie " +
-                                    ctx_.client_register().file().native() +
+                                    ctx_.client_register().file().shown() +
                                     ". Zanim zaczniesz pracę, wskaż właściwą kartotekę klientów (ustawienia cent_pth "
                                     "i cent_typ).",
                                 "UWAGA"});

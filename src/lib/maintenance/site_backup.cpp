@@ -141,7 +141,7 @@ std::vector<Path> restore_site(const Context& ctx, const Path& backup, const Pro
     std::vector<Path> old_copies;
     for (std::size_t at = 0; at < folders.size(); ++at) {
         const Path place = at == 0 ? ctx.data_folder : folders[at].second;
-        progress(place.native());
+        progress(place.shown());
         for (const QString& file : files_below(backup / folders[at].first)) {
             const Path copy = backup / folders[at].first / file;
             const Path original = place / file;

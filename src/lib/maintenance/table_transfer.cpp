@@ -63,7 +63,7 @@ std::vector<QStringList> csv_lines(const Path& file) {
     for (const char separator : {';', '\t'}) {
         if (heading.contains(separator)) style.separator = QLatin1Char(separator);
     }
-    return formats::split_delimited({bytes, file.native()}, style);
+    return formats::split_delimited({bytes, file.shown()}, style);
 }
 
 std::vector<const db::FieldDef*> fields_named(const db::TableDef& table, const QStringList& heading) {

@@ -78,7 +78,7 @@ private:
     Item details(bool has_owners) {
         std::vector<Fields::Line> lines{
             {"Opis &pliku", field("pole_opis", entry_, &Dokums::opis).shown_width(40).stretch().in_edit()},
-            {"Ścieżka do pliku", Row{field("pole_plik", [this] { return file_.native(); }).shown_width(40).stretch(),
+            {"Ścieżka do pliku", Row{field("pole_plik", [this] { return file_.shown(); }).shown_width(40).stretch(),
                                      button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
             {"Rejestrował:",
              Row{shown_number("pole_prac_rej", entry_.prac_rej), field("pole_time_rej", std::as_const(entry_.time_rej)),
