@@ -56,7 +56,7 @@ bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, 
     FtpResult result = ftp.put(local, remote, os::FtpTransfer::Text);
     if (result == FtpResult::Refused) result = replace_by_force(ftp, local, remote);
     if (result != FtpResult::Done) return false;
-    progress(local.name() + " transfer zakończony.", 2s);
+    progress(local.shown() + " transfer zakończony.", 2s);
     return true;
 }
 
