@@ -132,9 +132,9 @@ public:
         QStringList named = clashes_.mid(0, clashes_named);
         if (clashes_.size() > clashes_named)
             named.push_back("... i " + str(clashes_.size() - clashes_named) + " innych");
-        throw Refusal("Nic nie zostało wczytane: tabela " + table_.name +
-                      " ma już wiersze o tych kluczach, które podaje " + "plik " + file.shown() + ":\n" +
-                      named.join("\n") + "\nZastąp nimi całą tabelę (--replace) albo usuń je z pliku.");
+        throw Refusal("Nic nie zostało wczytane. Tabela " + table_.name + " ma już te wiersze pliku " + file.shown() +
+                      " albo plik podaje je po raz drugi:\n" + named.join("\n") +
+                      "\nZastąp nimi całą tabelę (--replace) albo usuń je z pliku.");
     }
 
 private:
