@@ -233,7 +233,12 @@ TEST_F(SaleFormTest, MarksAReceiptOnlyWhenThePrinterHasIt) {
         confirm();
         ASSERT_TRUE(result);
         EXPECT_EQ(fresh(result->document).stat_fisk, accepted ? "F" : "");
-        EXPECT_EQ(user.messages().size(), accepted ? 0 : 1);
+        if (accepted) continue;
+        // A cashier must not miss it: it stays until it is acknowledged.
+        const Message failed = user.message();
+        EXPECT_THAT(failed.text, HasText("Fiskalizacja nie powiodła się..."));
+        EXPECT_EQ(failed.timeout, 0s);
+        EXPECT_TRUE(user.messages().isEmpty());
     }
     ASSERT_EQ(printers.raw_jobs.size(), 1u);
     EXPECT_TRUE(printers.raw_jobs[0].bytes.contains("FR 1/26/S-P VUK"));

@@ -108,11 +108,20 @@ TEST_F(Receivables, GoesOnWithoutAStoreOrTheWarehouse) {
     EXPECT_TRUE(user.title().endsWith("nieznany kontrahent"));
     user.press("Esc");
 
-    ctx.settings.hox.hox_p[1] = "nowhere";
-    open();
-    EXPECT_EQ(user.messages().size(), 1);
-    EXPECT_EQ(user.column("Grid1", "System"), QStringList{"VUK"});
-    EXPECT_TRUE(user.checked("ch_vuk") && !user.checked("ch_hox"));
+    // A folder without the warehouse, or none at all: only the missing store is reported, once.
+    const QString nowhere = ctx.path("nowhere").native();
+    for (const auto& [folder, store] :
+         {std::pair(nowhere, nowhere + "/MAG_01/HOX_01"), std::pair(QString(), QString("MAG_01/HOX_01"))}) {
+        ctx.settings.hox.hox_p[1] = folder;
+        open();
+        const Message said = user.message();
+        EXPECT_EQ(said.text, "Brak " + store);
+        EXPECT_EQ(said.title, "");
+        EXPECT_EQ(user.messages(), QStringList());
+        EXPECT_EQ(user.column("Grid1", "System"), QStringList{"VUK"});
+        EXPECT_TRUE(user.checked("ch_vuk") && !user.checked("ch_hox"));
+        user.press("Esc");
+    }
 }
 
 }  // namespace vuk::test

@@ -81,7 +81,8 @@ public:
         });
     }
 
-    void activated() override { list_.set_query(ctx.table<Pakiety>().order_by(Pakiety::by::pakiet2)); }
+    /// Every row, the package's own and each of its labour and parts rows.
+    void activated() override { list_.set_query(ctx.table<Pakiety>().order_by(Pakiety::by::pakiet1)); }
 
 private:
     void start_import() {

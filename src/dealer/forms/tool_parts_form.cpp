@@ -283,7 +283,7 @@ private:
 
     void pick_kind() {
         picking_kind_ = true;
-        const auto chosen = screens::get_cen(ctx, kind_, buyer());
+        const auto chosen = screens::get_cen(ctx, screen_point("bt_cena"), kind_);
         picking_kind_ = false;
         kind_ = valid_kind(chosen.value_or(kind_));
         ctx.glob_cen = kind_;

@@ -58,6 +58,7 @@ public:
         });
         set_size(1200, 640);
         start_again();
+        on_coming_back([this] { start_again(); });
     }
 
     std::optional<QString> chosen;
@@ -94,7 +95,8 @@ private:
         list_.min_rows(8);
     }
 
-    /// The pairs of the part that the register was opened for, and empty substitute fields.
+    /// The pairs of the part that the register was opened for, and empty substitute fields: at the opening and each
+    /// time the user comes back to the window.
     void start_again() {
         const Decimal price = draft_.cenaz;
         draft_ = opening_pair(store_.warehouse, index_, part_code_);

@@ -100,6 +100,22 @@ TEST_F(FormKit, EnterWalksTheFieldsAndTypingReachesTheRow) {
     EXPECT_EQ(form->type, 2);
 }
 
+// A picture of a list that has more rows than its view says so with a red edge, and one that shows them all does not.
+TEST_F(FormKit, APictureOfAListCutShortIsMarked) {
+    const auto red_under_the_list = [this](const QString& variant) {
+        user.photograph(variant);
+        const QImage picture(
+            (source_folder() / QString("build/gallery/forms/kit_sampler-%1.png").arg(variant)).native());
+        const QRect list(form->list.mapTo(&*form, QPoint(0, 0)), form->list.size());
+        return picture.pixelColor(list.left() + 1, list.bottom() - 1) == QColor(220, 0, 0);
+    };
+    user.click("page_list");
+    form->list.set_rows({form->card});
+    EXPECT_FALSE(red_under_the_list("whole"));
+    form->list.set_rows(std::vector<Main>(300, form->card));
+    EXPECT_TRUE(red_under_the_list("cut"));
+}
+
 TEST_F(FormKit, ASetterCascadesWithoutDisturbingTheTyping) {
     EXPECT_FALSE(user.visible("value"));
     user.type("hours", "1,");
@@ -326,6 +342,41 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
     user.keys("2500\n");
     EXPECT_EQ(form->amount.text(2), "2500.00");
     EXPECT_EQ(user.text("repair") + "|" + user.text("typed"), "2 500.00|2500.00");
+    user.press("Esc");
+}
+
+TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
+    struct Rates : ui::Form {
+        Rates() : Form("kit_rates", "Stawki") {
+            layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("days", days).range(1, 99),
+                          memo("note", note), field("plain", note), Buttons{cancel_button()}});
+            highlight_focus();
+        }
+        Decimal rate = 10;
+        int days = 5;
+        QString note;
+    };
+    Driver user;
+    std::optional<Rates> form;
+    user.start([&] { form.emplace().run(); });
+    const auto base = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Base); };
+
+    user.type("rate", "-85,5");
+    EXPECT_EQ(user.text("rate"), "85.5") << "no minus sign in a field that starts at 0";
+    EXPECT_EQ(base("rate"), QColor(255, 255, 0));
+    user.press("Tab");
+    EXPECT_EQ(form->rate.text(2), "85.50");
+    EXPECT_EQ(base("rate"), QColor(255, 255, 255));
+    EXPECT_EQ(base("days"), QColor(255, 255, 0));
+
+    user.type("days", "0");
+    user.press("Tab");
+    EXPECT_EQ(user.message().text, "\"0\" nie mieści się w zakresie od 1 do 99.");
+    EXPECT_EQ(std::tuple(form->days, user.focused()), std::tuple(5, "days"));
+    user.type("days", "99");
+    user.press("Tab");
+    EXPECT_EQ(form->days, 99);
+    EXPECT_EQ(std::tuple(base("note"), base("days")), std::tuple(QColor(255, 255, 0), QColor(255, 255, 255)));
     user.press("Esc");
 }
 

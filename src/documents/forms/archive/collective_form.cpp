@@ -134,7 +134,7 @@ ui::Item CollectiveInvoiceForm::totals() {
         });
     };
     const auto rate = [this] {
-        return invoice_.vat_code() == VatCode::NotSubject ? "vat np" : "VAT " + str(invoice_.vat_code(), 2) + " %";
+        return invoice_.vat_code() == VatCode::NotSubject ? "vat np" : strzero(invoice_.vat_code(), 2) + " %";
     };
     lines.push_back({"netto", total("pole_netto", &CollectiveInvoice::net)});
     lines.push_back({label("lab_vat", rate), total("pole_vat", &CollectiveInvoice::vat)});
