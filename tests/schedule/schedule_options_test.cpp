@@ -176,7 +176,7 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
 
 TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
     book(Date(2026, 1, 1), "FIRST");
-    book(Date(2026, 12, 31), "LAST", true);
+    book(Date(2026, 12, 31), "LAST Ж", true);
     book(Date(2027, 1, 1), "AFTER");
     const QByteArray before = file();
     const Path folder = site.scratch() / "raporty z grafiku";
@@ -198,7 +198,9 @@ TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
     EXPECT_EQ(sheets[0].rows[0].size(), 36U);
     EXPECT_EQ(sheets[0].rows[0][11].text().toLower(), "oznaczenie");
     EXPECT_EQ(sheets[0].rows[1][11].text(), "FIRST");
-    EXPECT_EQ(sheets[0].rows[2][11].text(), "LAST");
+    EXPECT_EQ(sheets[0].rows[2][11].text(), "LAST ?");  // a letter that the workbook's code page lacks, and says so
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0].text, HasText("\nwiersz 2, oznaczenie: \"LAST Ж\""));
 }
 
 TEST_F(ScheduleOptionsTest, AFolderThatCannotBeMadeStopsTheExport) {

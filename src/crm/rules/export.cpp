@@ -5,6 +5,7 @@
 #include "crm/rules/day_bar.h"
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
+#include "lib/lost_characters.h"
 #include "lib/memo_lines.h"
 #include "lib/warehouse.h"
 #include "platform/formats/excel.h"
@@ -319,7 +320,7 @@ QString export_crm(const Context& ctx, const db::Query<Crm>& listed, const Expor
         sheet.rows.push_back(std::move(*row));
     });
     try {
-        formats::write_excel(file, sheet);
+        tell_lost_characters(ctx, formats::write_excel(file, sheet));
     } catch (const Failure& failure) {
         throw Refusal("Nie mogę zapisać pliku: " + file.shown() + "\r" + failure.message(), "Nic z tego...");
     }

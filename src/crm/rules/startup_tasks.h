@@ -34,6 +34,6 @@ QString print_startup_tasks(Context& ctx, int employee, const std::vector<Crm>& 
 /// The named fields of the records as a sheet, in that order.
 formats::Table crm_sheet(const std::vector<Crm>& records, const QStringList& fields);
 /// Writes a sheet as an Excel workbook, making its folder. A file that cannot be written is a Refusal that names it.
-void write_crm_sheet(const Path& file, const formats::Table& sheet);
+void write_crm_sheet(const Context& ctx, const Path& file, const formats::Table& sheet);
 
 }  // namespace vuk::crm

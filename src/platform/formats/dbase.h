@@ -76,23 +76,9 @@ enum class DbaseDialect {
     Extended,   ///< memos in an .FPT file, and date-time columns
 };
 
-/// A text that the file's code page could not hold whole: some of its characters were written without their accents
-/// or as "?".
-struct LostCharacters {
-    /// From 1.
-    int row = 0;
-    QString column;
-    QString text;
-
-    bool operator==(const LostCharacters&) const = default;
-};
-
 /// The code page is marked in the header. Column names are cut to 10 characters, texts to 254. Gives the texts that
 /// lost characters, in the order of the rows.
 std::vector<LostCharacters> write_dbase(const Path& file, const Table& table, CodePage page = CodePage::Windows1250,
                                         DbaseDialect dialect = DbaseDialect::Three);
-
-/// The first of those texts, as a message names them; "" when there are none.
-QString lost_characters_text(const std::vector<LostCharacters>& lost);
 
 }  // namespace vuk::formats

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "platform/formats/binary.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/dbase_layout.h"
@@ -149,18 +147,6 @@ std::vector<LostCharacters> write_dbase(const Path& file, const Table& table, Co
     Writer writer(table, page, dialect);
     writer.save(file);
     return writer.lost();
-}
-
-QString lost_characters_text(const std::vector<LostCharacters>& lost) {
-    constexpr size_t most_named = 10;
-    if (lost.empty()) return {};
-    QStringList named;
-    for (const LostCharacters& value : lost | std::views::take(most_named)) {
-        named.push_back(QString("wiersz %1, %2: \"%3\"").arg(value.row).arg(value.column, value.text));
-    }
-    if (lost.size() > most_named) named.push_back("... i " + QString::number(lost.size() - most_named) + " innych");
-    return "Niektórych znaków nie da się zapisać w stronie kodowej pliku; zapisano je bez ogonków lub jako \"?\":\n" +
-           named.join("\n");
 }
 
 }  // namespace vuk::formats

@@ -2,6 +2,7 @@
 
 #include "documents/rules/stored_document.h"
 #include "documents/rules/view/correction.h"
+#include "lib/lost_characters.h"
 #include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
 #include "platform/formats/excel.h"
@@ -95,7 +96,7 @@ Path export_lines(const Context& ctx, const Faktury& document, const OrderLines&
         for (const OrderLine& line : lines) add_confirmation(ctx, table, ++ordinal, line);
     }
     const Path file = ctx.path(fun_pth(ctx.user.has_folder) + export_name(document) + ".xls");
-    formats::write_excel(file, table);
+    tell_lost_characters(ctx, formats::write_excel(file, table));
     return file;
 }
 
