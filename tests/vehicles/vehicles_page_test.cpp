@@ -116,10 +116,7 @@ TEST_F(VehiclesTest, PaintsOwnAndUncategorisedVehiclesInTheirColours) {
     ctx.settings.std_.std_cfc = 1;
     open_page();
     user.click_row("Grid1", 0);
-    auto& grid = user.find<ui::GridView>("Grid1");
-    const auto painted = [&](int row) {
-        return grid.viewport()->grab().toImage().pixelColor(grid.cell_rect(row, 0).topLeft() + QPoint(3, 3));
-    };
+    const auto painted = [this](int row) { return user.painted("Grid1", row); };
     EXPECT_EQ(std::tuple(painted(1), painted(2)), std::tuple(QColor(255, 255, 0), QColor(240, 240, 240)));
     user.click_row("Grid1", 2);
     EXPECT_EQ(painted(0), QColor(192, 192, 192));

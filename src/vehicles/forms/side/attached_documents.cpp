@@ -68,6 +68,7 @@ private:
         list_.column("Osoba", &Attachment::prac_del).blank_zero();
         list_.column("Położenie", &Attachment::pic_plk).width(24);
         list_.colour(attachment_colour);
+        list_.exact_colours();
         list_.identify_by(&Attachment::num_ewid);
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
