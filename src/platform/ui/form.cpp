@@ -54,6 +54,7 @@ void Form::open(QWidget* over) {
         winId();
         windowHandle()->setTransientParent(over->windowHandle());
     }
+    if (on_top_) setWindowFlag(Qt::WindowStaysOnTopHint);
     if (!focusWidget()) move_focus(this, Move::Enter);
     show();
     bring_forward();
@@ -139,6 +140,10 @@ bool Form::focusNextPrevChild(bool next) {
 }
 
 Form& show_modeless(std::unique_ptr<Form> form) {
+    // Opened from a window that stays on top, it would open beneath that window.
+    if (const auto* opener = dynamic_cast<const Form*>(acting_window()); opener && opener->on_top_) {
+        form->stay_on_top();
+    }
     modeless.push_back(form.get());
     form->open(acting_window());
     return *form.release();

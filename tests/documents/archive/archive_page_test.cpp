@@ -46,9 +46,36 @@ TEST_F(ArchiveTest, ListsSearchesAndSorts) {
     EXPECT_EQ(user.window(), "fakt_pok");
 }
 
+// Documents of one a day from 2 March; more than 25 make a long archive.
+struct ArchiveStart : ArchiveTest {
+    void add_documents(int count) {
+        ctx.write([&](db::Tx&) {
+            for (int number = 1; number <= count; ++number) {
+                add<Faktury>([&](Faktury& row) {
+                    row.rodzaj = DocumentKind::Invoice, row.data = Date(2026, 3, 1) + number, row.faktura = number;
+                });
+            }
+        });
+    }
+    static QString day(int number) { return (Date(2026, 3, 1) + number).text(); }
+};
+
+TEST_F(ArchiveStart, AShortArchiveOpensOnItsFirstDocument) {
+    add_documents(25);
+    open();
+    EXPECT_EQ(user.current("Grid1", "Data"), day(1));
+}
+
+TEST_F(ArchiveStart, ALongArchiveOpensTwentyBeforeItsLastDocument) {
+    add_documents(26);
+    open();
+    EXPECT_EQ(user.current("Grid1", "Data"), day(6));
+}
+
 TEST_F(ArchiveTest, ARepairBelongsToTheDocumentOnWhichItWasOpened) {
     const Faktury first = issue("V"), second = issue("V");
     open();
+    user.click_row("Grid1", 1);
     user.right_click("pole_data");
     confirm_with_phrase();
     user.type("pole_data", "2026.03.20");
