@@ -298,6 +298,31 @@ TEST(FormFocus, TypingIntoTheFirstFieldReplacesWhatItHolds) {
     user.press("Esc");
 }
 
+TEST(FormFocus, TabAndEnterPassByAFieldSkippedByTabWhichAClickStillReaches) {
+    struct Advance : ui::Form {
+        Advance() : Form("kit_advance", "Zaliczka") {
+            layout(Column{field("amount", amount), field("date", date).skipped_by_tab(), field("note", note),
+                          Buttons{cancel_button()}});
+        }
+        int amount = 0;
+        Date date;
+        QString note;
+    };
+    Driver user;
+    std::optional<Advance> form;
+    user.start([&] { form.emplace().run(); });
+    EXPECT_EQ(user.focused(), "amount");
+    user.press("Tab");
+    EXPECT_EQ(user.focused(), "note");
+    user.press("Shift+Tab");
+    EXPECT_EQ(user.focused(), "amount");
+    user.keys("\n");
+    EXPECT_EQ(user.focused(), "note");
+    user.fill("date", "20260314");
+    EXPECT_EQ(form->date, Date(2026, 3, 14));
+    user.press("Esc");
+}
+
 TEST(FormFocus, ARefusalAtAGroupOfOptionsPutsTheKeyboardOnItsFirstOption) {
     struct Rating : ui::Form {
         Rating() : Form("kit_rating", "Ocena") {
