@@ -105,7 +105,7 @@ Field& Field::in_edit() {
 /// An amount that is only shown groups its thousands, as a grid does; while it can be typed into, it shows the
 /// plain digits that the user types.
 bool Field::groups_thousands() const {
-    return format_ == Format::Number && binding_.decimals > 0 && edit_->isReadOnly();
+    return format_ == Format::Number && binding_.decimals > 0 && edit_->isReadOnly() && !ungrouped_;
 }
 
 Field& Field::reshape() {

@@ -38,6 +38,8 @@ public:
     Field& time();
     Field& password();
     Field& blank_zero() { return set(blank_zero_, true); }
+    /// An amount whose screen shows it as plain digits, also while it cannot be typed into.
+    Field& ungrouped() { return set(ungrouped_, true); }
     Field& placeholder(const QString& text);
 
     /// A "?" button after the field, also worked by F4. It is usable while the field is enabled and, for a field
@@ -99,6 +101,7 @@ private:
     int shown_width_ = 0;
     bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
     bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false, highlight_focus_ = false;
+    bool ungrouped_ = false;
     std::optional<std::pair<Decimal, Decimal>> range_;
     bool changed_ = false;    ///< since the field was entered
     bool unwritten_ = false;  ///< the text has not reached the binding

@@ -304,8 +304,9 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
     struct Payment : ui::Form {
         Payment() : Form("kit_payment", "Wpłata") {
             layout(Column{field("typed", amount), field("fixed", amount).read_only(),
-                          field("total", [this] { return amount * 2; }), field("count", [] { return 12345; }),
-                          field("repair", amount).locked(), Buttons{cancel_button()}});
+                          field("plain", amount).read_only().ungrouped(), field("total", [this] { return amount * 2; }),
+                          field("count", [] { return 12345; }), field("repair", amount).locked(),
+                          Buttons{cancel_button()}});
         }
         Decimal amount;
     };
@@ -316,6 +317,7 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
     EXPECT_EQ(user.text("typed"), "1234567.5");
     user.press("Tab");
     EXPECT_EQ(form->amount.text(2), "1234567.50");
+    EXPECT_EQ(user.text("plain"), "1234567.50") << "a screen may want the plain digits";
     EXPECT_EQ(user.text("typed") + "|" + user.text("fixed") + "|" + user.text("total") + "|" + user.text("count") +
                   "|" + user.text("repair"),
               "1234567.50|1 234 567.50|2 469 135.00|12345|1 234 567.50")
