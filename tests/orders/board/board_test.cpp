@@ -126,7 +126,7 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     user.click("bt_s1a");
     user.click("bt_czas");
     EXPECT_THAT(listed(), ElementsAre());
-    EXPECT_EQ(user.text("pole_przyj"), "2026.03.16 10:00");
+    EXPECT_EQ(user.text("pole_przyj"), "2026-03-16 10:00");
     EXPECT_EQ(user.text("lab_termin"), "dziś 10:00");
     EXPECT_FALSE(user.usable("bt_zam"));
 
@@ -147,6 +147,7 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
         user.fill("pole_stop", typed);
         EXPECT_EQ(fresh(order).godz_stop, stored);
     }
+    EXPECT_EQ(user.text("pole_stop"), "2026-03-16 11:30");
 
     user.click("bt_czas");
     user.answer(true);
@@ -290,6 +291,10 @@ TEST_F(BoardTest, SavesOnlyTheFieldsThatWereOpen) {
     EXPECT_EQ(fresh(order).diagnoza, "Luz na drążku");
     EXPECT_EQ(fresh(order).uwagi, "z innego stanowiska");
 
+    edit_order([](Zlecenia& row) { row.koszt_nap = 2500; });
+    user.click("bt_uwagi");
+    user.click("bt_uwagi");
+    EXPECT_EQ(user.text("pole_koszt"), "2500.00") << "the amount's picture has no separators";
     user.click("bt_info");
     user.choose("op_paliwo", "75 %");
     user.choose("op_oc", "NIE");

@@ -145,6 +145,7 @@ ui::Item LinesView::mechanic_totals_table() {
         line.push_back(form_.field("p_o" + n, [this, index] { return totals_[index].amount; })
                            .width(11, 2)
                            .shown_width(9)
+                           .ungrouped()
                            .blank_zero()
                            .unit("zł"));
     }
