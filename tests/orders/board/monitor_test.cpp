@@ -70,10 +70,15 @@ TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
     EXPECT_FALSE(user.visible("g1_1"));
     user.wait(500ms);
 
+    const auto window_has = [&](const QString& control, Qt::WindowType hint) {
+        return user.find<QWidget>(control).window()->windowFlags().testFlag(hint);
+    };
     user.double_click_row("g1_1", 0);
     user.photograph();
+    EXPECT_FALSE(window_has("Grid1", Qt::WindowCloseButtonHint) || window_has("Grid1", Qt::WindowMinimizeButtonHint));
     user.double_click_row("Grid1", 0);
     user.photograph();
+    EXPECT_FALSE(window_has("bt_120", Qt::WindowCloseButtonHint));
     user.click("bt_120");
     user.click("bt_opoz");
     EXPECT_EQ(user.cell("Grid1", 0, "Opóźn."), "120");

@@ -81,6 +81,13 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
 TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     add<AksPart>([&](AksPart& entry) { entry.nr_nadwoz = card.nr_nadwoz; });
     open();
+    const auto has_close_box = [&](const QString& control) {
+        return user.find<QWidget>(control).window()->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    };
+    EXPECT_FALSE(has_close_box("pole_licz"));
+    user.click("ch_dtr");
+    EXPECT_FALSE(has_close_box("dtr_nr"));
+    user.click("bt_cancel");
     // Hours not yet given read as the field's picture, and stay empty in the order until one is typed.
     EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
 

@@ -24,6 +24,8 @@ public:
           dealer_(ctx.reread_settings(&Settings::zdrk)),
           authorised_(read_buyer(ctx, order_.dtr_kto)) {
         highlight_focus();
+        // Left only through its own buttons and keys.
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
         layout(Column{
             heading(),
             Row{party("Właściciel pojazdu:", "wlc", draft.buyer(), field("pole_wlc", draft.buyer().code)),
