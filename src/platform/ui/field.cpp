@@ -204,7 +204,7 @@ void Field::show_state(bool enabled, bool editable) {
     const bool was_read_only = edit_->isReadOnly();
     edit_->setReadOnly(!editable);
     if (format_ == Format::Number && shown_ && was_read_only != !editable && !unwritten_) display(*shown_);
-    edit_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+    edit_->setFocusPolicy(editable && !skipped_by_tab_ ? Qt::StrongFocus : Qt::ClickFocus);
     if (!enabled || !editable) revert();
     if (format_ == Format::Date) edit_->setPlaceholderText(editable && enabled ? "rrrr.mm.dd" : "");
 }

@@ -334,8 +334,9 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
 TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     struct Rates : ui::Form {
         Rates() : Form("kit_rates", "Stawki") {
-            layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("days", days).range(1, 99),
-                          memo("note", note), field("plain", note), Buttons{cancel_button()}});
+            layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("hint", note).skipped_by_tab(),
+                          field("days", days).range(1, 99), memo("note", note), field("plain", note),
+                          Buttons{cancel_button()}});
             highlight_focus();
         }
         Decimal rate = 10;
@@ -353,7 +354,8 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     user.press("Tab");
     EXPECT_EQ(form->rate.text(2), "85.50");
     EXPECT_EQ(base("rate"), QColor(255, 255, 255));
-    EXPECT_EQ(base("days"), QColor(255, 255, 0));
+    EXPECT_EQ(std::tuple(user.focused(), base("days")), std::tuple("days", QColor(255, 255, 0)))
+        << "Tab passes by a field that it skips";
 
     user.type("days", "0");
     user.press("Tab");
