@@ -87,6 +87,14 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     EXPECT_FALSE(has_close_box("pole_licz"));
     user.click("ch_dtr");
     EXPECT_FALSE(has_close_box("dtr_nr"));
+    QStringList visited;
+    for (int press = 0; press < 40; ++press) {
+        user.press("Tab");
+        visited << user.focused();
+    }
+    EXPECT_TRUE(visited.contains("dtr_cel") && visited.contains("dtr_nr"));
+    for (const char* name : {"pole_dtr", "pole_dealer", "pole_typ"})
+        EXPECT_FALSE(visited.contains(name)) << name << " is changed only after a click";
     user.click("bt_cancel");
     // Hours not yet given read as the field's picture, and stay empty in the order until one is typed.
     EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
