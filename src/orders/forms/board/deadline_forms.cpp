@@ -138,6 +138,7 @@ private:
         list_.column("Zlecenie", &Zlecenia::zlecenie).bold();
         add_order_columns(ctx, list_, remarks_cell);
         list_.colour([this](const Zlecenia& order) { return band_colour(colour_band(ctx, order)); });
+        list_.exact_colours();
         list_.on_click([this] { idle_.once(idle_limit); });
         list_.on_current([this] { idle_.once(idle_limit); });
         list_.on_activate([this](const Zlecenia& order) { open_status(order); });

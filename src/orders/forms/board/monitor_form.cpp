@@ -133,6 +133,7 @@ private:
         list.colour([this](const Zlecenia& order) {
             return deadlines() ? band_colour(colour_band(ctx, order)) : handling_colour(order);
         });
+        list.exact_colours();
         list.on_activate([=, this] { drill_down(band, station); });
         const auto flashing = [this, &content] { return flash_ && content.alarm; };
         const Column column{
@@ -153,7 +154,7 @@ private:
         const auto foreman = [this](int place) -> Item {
             const auto code = [this, place] { return ctx.settings.mst.mst_[place]; };
             return button("bt_" + str(place), code, [=, this] { choose_foreman(place); }).background([=, this] {
-                return colour_if(foreman_ == place, chosen_green);
+                return foreman_ == place ? foreman_chosen : foreman_neutral;
             });
         };
         return Buttons{

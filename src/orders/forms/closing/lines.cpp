@@ -35,6 +35,9 @@ LinesView::LinesView(Screen& form, Draft& draft) : form_(form), draft_(draft) {
     add_columns();
     grid_.min_rows(4);
     grid_.text_colour(colour_of);
+    // Grey paper, and white under the line numbers that the user may type.
+    grid_.colour([](const OrderLine&) { return QColor(240, 240, 240); });
+    grid_.exact_colours();
     grid_.identify_by([](const OrderLine& line) { return std::pair(line.typ_rek, line.rekord); });
     grid_.on_current([this] { show_current(); });
     grid_.set_source([this] { return draft_.lines; });
@@ -42,9 +45,10 @@ LinesView::LinesView(Screen& form, Draft& draft) : form_(form), draft_(draft) {
 }
 
 void LinesView::add_columns() {
-    grid_.column("Lp.", &OrderLine::licz_porz).width(4).editable([this](OrderLine& line, const Value& typed) {
-        type_line_number(draft_, line, typed.as<int>());
-    });
+    grid_.column("Lp.", &OrderLine::licz_porz)
+        .width(4)
+        .colour([](const OrderLine&) { return QColor(Qt::white); })
+        .editable([this](OrderLine& line, const Value& typed) { type_line_number(draft_, line, typed.as<int>()); });
     grid_.column("Indeks", &OrderLine::indeks).blank_zero();
     grid_.column("Oznaczenie", &OrderLine::kod_prod).width(15);
     grid_.column("Opis", &OrderLine::opis_1).width(32);
