@@ -41,6 +41,8 @@ TEST(BandLimitsTest, KeepApart) {
 }
 
 TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
+    const auto paper = [&] { return user.find<QWidget>("g2_1").window()->palette().color(QPalette::Window); };
+    EXPECT_EQ(paper(), QColor(240, 240, 240));
     EXPECT_THAT(cell("g2_1"), ElementsAre("C 24.0", "P 20.0", "P 10.0"));
     EXPECT_EQ(user.cell("g2_1", 2, "Start") + user.cell("g2_1", 2, "Stop"), "");
     EXPECT_THAT(cell("g3_1"), ElementsAre("G 50.0", "B 49.0", "P 26.0"));

@@ -188,7 +188,8 @@ private:
         flash_ = false;
         blink_.stop();
         if (deadlines()) blink_.once(3s);
-        const QColor usual_paper = deadlines() ? QColor(Qt::white) : ui::colours::window;
+        const QColor stay_paper(240, 240, 240);
+        const QColor usual_paper = deadlines() ? QColor(Qt::white) : stay_paper;
         ui::set_colour(this, QPalette::Window, mode == MonitorMode::Service ? QColor(245, 222, 179) : usual_paper);
         for (auto& band : lists_) {
             for (auto& list : band) set_columns(*list, deadlines());
