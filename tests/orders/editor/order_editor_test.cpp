@@ -272,6 +272,13 @@ TEST_F(OrderEditor, ACollectiveOperationHidesItsLinesUntilItIsDeleted) {
     user.click("bt_zb");
     user.click_row("Grid1", 1);
     EXPECT_EQ(user.text("pole_cena"), "300.00");
+    {
+        const auto& lines = user.find<ui::GridView>("Grid2");
+        QList<QColor> colours;
+        for (int row = 0; row < lines.row_count(); ++row) colours << lines.row_colour(row);
+        EXPECT_TRUE(colours.contains(QColor(255, 255, 0)) && colours.contains(QColor(240, 240, 240)))
+            << "the selected code's lines are yellow, the others light grey";
+    }
     user.click("bt_ustaw");
     EXPECT_EQ(user.message().text, "Musisz określić treść operacji zbiorczej...");
     user.fill("pole_opis_1", "Pakiet olejowy");
