@@ -225,7 +225,8 @@ std::optional<Value> Field::typed_value() const {
         case Format::Text: return text;
         case Format::Number: {
             const auto number = Decimal::leading(QString(text).remove(u' '));
-            if (range_ && (number < range_->first || number > range_->second)) return std::nullopt;
+            // A value that the program put there, such as a status code kept in the same column, stands.
+            if (range_ && unwritten_ && (number < range_->first || number > range_->second)) return std::nullopt;
             return number;
         }
         case Format::Date: return Date::parse(text);
