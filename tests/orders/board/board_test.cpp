@@ -325,6 +325,17 @@ TEST_F(BoardTest, APlannedDelayIsFiveDigitsOfMinutesAndStandsOutOnlyWhenSet) {
     user.click("bt_opoz");
     EXPECT_EQ(fresh(order).opoznienie, 0);
     EXPECT_EQ(pixels(), usual) << "no delay is shown at the usual size";
+
+    // The monitor's mark stands while the user only passes through the field.
+    edit_order([](Zlecenia& row) { row.opoznienie = 999999; });
+    user.click_row("Grid1", 0);
+    user.click("pg_czas");
+    user.click("bt_opoz");
+    EXPECT_EQ(user.text("pole_opoz"), "999999");
+    user.press("Tab");
+    EXPECT_EQ(user.focused(), "bt_opoz");
+    user.click("bt_opoz");
+    EXPECT_EQ(fresh(order).opoznienie, 999999);
 }
 
 TEST_F(BoardTest, TheFirstPagesContactGoesToTheWholeVisit) {
