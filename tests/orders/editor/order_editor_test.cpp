@@ -105,12 +105,7 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     user.press("Tab");
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 255));
 
-    const auto size = [&] { return user.find<QWidget>("bt_aks").size(); };
-    const QSize usual = size();
-    user.wait(400ms);
-    EXPECT_EQ(size(), usual + QSize(4, 4)) << "the campaign button grows by 2 on every side";
-    user.wait(400ms);
-    EXPECT_EQ(size(), usual);
+    EXPECT_EQ(user.pulse("bt_aks", 400ms), 2) << "the campaign button grows by 2 on every side";
 
     // The trace's caption is red while the time clock's records are read again, and black once they are.
     struct Colours : QObject {
