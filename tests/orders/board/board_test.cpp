@@ -311,10 +311,10 @@ TEST_F(BoardTest, APlannedDelayIsFiveDigitsOfMinutesAndStandsOutOnlyWhenSet) {
     const auto pixels = [&] { return user.find<QWidget>("pole_opoz").font().pixelSize(); };
     const int usual = pixels();
     user.click("bt_opoz");
-    user.type("pole_opoz", "-1");
-    EXPECT_EQ(user.text("pole_opoz"), "1");
-    user.type("pole_opoz", "999999");
-    EXPECT_EQ(user.text("pole_opoz"), "99999");
+    for (const auto& [typed, taken] : {std::pair("-1", "1"), {"999999", "99999"}}) {
+        user.type("pole_opoz", typed);
+        EXPECT_EQ(user.text("pole_opoz"), taken);
+    }
     user.type("pole_opoz", "45");
     user.click("bt_opoz");
     EXPECT_EQ(fresh(order).opoznienie, 45);
