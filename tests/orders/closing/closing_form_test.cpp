@@ -108,6 +108,8 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     user.double_click("p_m2");
     user.fill("p_m2", "12");
     user.double_click("p_u2");
+    user.type("p_u2", "-5");
+    EXPECT_EQ(user.text("p_u2"), "5") << "a share cannot be negative";
     user.fill("p_u2", "100");
     EXPECT_TRUE(user.message().text.startsWith("Udział mechanika"));
     user.type("p_u2", "40");
