@@ -105,7 +105,7 @@ Field& Field::in_edit() {
 /// An amount that is only shown groups its thousands, as a grid does; while it can be typed into, it shows the
 /// plain digits that the user types.
 bool Field::groups_thousands() const {
-    return format_ == Format::Number && binding_.decimals > 0 && edit_->isReadOnly();
+    return format_ == Format::Number && binding_.decimals > 0 && edit_->isReadOnly() && !ungrouped_;
 }
 
 Field& Field::reshape() {
@@ -225,7 +225,8 @@ std::optional<Value> Field::typed_value() const {
         case Format::Text: return text;
         case Format::Number: {
             const auto number = Decimal::leading(QString(text).remove(u' '));
-            if (range_ && (number < range_->first || number > range_->second)) return std::nullopt;
+            // A value that the program put there, such as a status code kept in the same column, stands.
+            if (range_ && unwritten_ && (number < range_->first || number > range_->second)) return std::nullopt;
             return number;
         }
         case Format::Date: return Date::parse(text);

@@ -38,6 +38,10 @@ public:
     Field& time();
     Field& password();
     Field& blank_zero() { return set(blank_zero_, true); }
+    /// Tab and Enter pass the field by; a click still goes into it.
+    Field& skipped_by_tab() { return set(skipped_by_tab_, true); }
+    /// An amount whose screen shows it as plain digits, also while it cannot be typed into.
+    Field& ungrouped() { return set(ungrouped_, true); }
     Field& placeholder(const QString& text);
 
     /// A "?" button after the field, also worked by F4. It is usable while the field is enabled and, for a field
@@ -50,8 +54,6 @@ public:
 
     /// Read-only until `Panel::unlock`, and again once it has been left.
     Field& locked() { return set(lockable_, true); }
-    /// Tab and Enter pass it by; a click still reaches it.
-    Field& skipped_by_tab() { return set(skipped_by_tab_, true); }
     void set_unlocked(bool unlocked) { unlocked_ = unlocked; }
 
     /// The binding is written only when the field is left or Enter is pressed, not at each keystroke.
@@ -101,7 +103,7 @@ private:
     int shown_width_ = 0;
     bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
     bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false, highlight_focus_ = false;
-    bool skipped_by_tab_ = false;
+    bool ungrouped_ = false, skipped_by_tab_ = false;
     std::optional<std::pair<Decimal, Decimal>> range_;
     bool changed_ = false;    ///< since the field was entered
     bool unwritten_ = false;  ///< the text has not reached the binding

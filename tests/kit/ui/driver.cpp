@@ -534,6 +534,15 @@ Message Driver::answer_with(const QString& caption) {
     give_up(describe(box) + " has no answer " + caption);
 }
 
+int Driver::pulse(const QString& control, std::chrono::milliseconds beat) {
+    const QSize usual = widget(control).size();
+    wait(beat);
+    const QSize grown = widget(control).size();
+    wait(beat);
+    if (widget(control).size() != usual || grown.width() - usual.width() != grown.height() - usual.height()) return -1;
+    return (grown.width() - usual.width()) / 2;
+}
+
 void Driver::wait(std::chrono::milliseconds time) {
     while (time > 0ms) {
         act([&time, this] {

@@ -111,6 +111,9 @@ public:
     const QStringList& notices() const { return notices_; }
     /// Lets time go by: the timers fire, and `on_time_passing` moves the clocks.
     void wait(std::chrono::milliseconds time);
+    /// Watches two beats of a pulse: how far the control grows on every side at the first, or -1 when it is not back
+    /// at its size after the second.
+    int pulse(const QString& control, std::chrono::milliseconds beat);
     std::function<void(std::chrono::milliseconds)> on_time_passing;
 
     /// Saves the front window as build/gallery/forms/<form>[-variant].png, and fails the test when it cannot fit a

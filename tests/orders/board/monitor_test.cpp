@@ -41,6 +41,8 @@ TEST(BandLimitsTest, KeepApart) {
 }
 
 TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
+    const auto paper = [&] { return user.find<QWidget>("g2_1").window()->palette().color(QPalette::Window); };
+    EXPECT_EQ(paper(), QColor(240, 240, 240));
     EXPECT_THAT(cell("g2_1"), ElementsAre("C 24.0", "P 20.0", "P 10.0"));
     EXPECT_EQ(user.cell("g2_1", 2, "Start") + user.cell("g2_1", 2, "Stop"), "");
     EXPECT_THAT(cell("g3_1"), ElementsAre("G 50.0", "B 49.0", "P 26.0"));
@@ -58,6 +60,8 @@ TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     ctx.settings.mst.mst_[1] = 12;
     user.click("bt_1");
     EXPECT_THAT(cell("g4_1"), ElementsAre());
+    const auto button = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Button); };
+    EXPECT_EQ(std::tuple(button("bt_1"), button("bt_2")), std::tuple(QColor(0, 255, 0), QColor(240, 240, 240)));
 }
 
 TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
@@ -70,10 +74,15 @@ TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
     EXPECT_FALSE(user.visible("g1_1"));
     user.wait(500ms);
 
+    const auto window_has = [&](const QString& control, Qt::WindowType hint) {
+        return user.find<QWidget>(control).window()->windowFlags().testFlag(hint);
+    };
     user.double_click_row("g1_1", 0);
     user.photograph();
+    EXPECT_FALSE(window_has("Grid1", Qt::WindowCloseButtonHint) || window_has("Grid1", Qt::WindowMinimizeButtonHint));
     user.double_click_row("Grid1", 0);
     user.photograph();
+    EXPECT_FALSE(window_has("bt_120", Qt::WindowCloseButtonHint));
     user.click("bt_120");
     user.click("bt_opoz");
     EXPECT_EQ(user.cell("Grid1", 0, "Opóźn."), "120");

@@ -22,6 +22,8 @@ public:
         : Screen(ctx, "monit_in", "Status terminu zakończenia"),
           facts_(order_facts(ctx, order)),
           delay_(order.opoznienie.is_zero() ? usual_delay : order.opoznienie) {
+        // Left only through its own buttons and keys.
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
         layout(Column{
             heading(),
             Row{particulars(), Group{"Czas pracy", memo("pole_zegar", facts_.clock_records).lines(6)}},
@@ -106,6 +108,8 @@ private:
 class DeadlineListForm : public Screen {
 public:
     DeadlineListForm(Context& ctx, int band, int station) : Screen(ctx, "monit1", "TERMINY ZAKOŃCZENIA") {
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
         const BandLimits limits = band_limits(ctx, MonitorMode::Deadlines);
         {
             const ui::WaitNotice wait("czekaj...");
@@ -134,6 +138,7 @@ private:
         list_.column("Zlecenie", &Zlecenia::zlecenie).bold();
         add_order_columns(ctx, list_, remarks_cell);
         list_.colour([this](const Zlecenia& order) { return band_colour(colour_band(ctx, order)); });
+        list_.exact_colours();
         list_.on_click([this] { idle_.once(idle_limit); });
         list_.on_current([this] { idle_.once(idle_limit); });
         list_.on_activate([this](const Zlecenia& order) { open_status(order); });

@@ -36,6 +36,8 @@ OrderEditor::OrderEditor(Context& ctx, OrderDraft& draft)
       has_declined_work_(has_declined_work(ctx, header_.pozycja)),
       trace_(time_trace(ctx, header_.zlecenie)) {
     highlight_focus();
+    // Left only by a save, by "Rezygnacja" or after a failure.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
     layout(Column{
         Row{order_card(), vehicle_card(), buyer_card(), prices_card()},
         pages("strony", {{"str_przyjecie", ctx.pl_de("&Przyjęcie", "&Annahme"), reception_page()},
