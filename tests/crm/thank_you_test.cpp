@@ -25,7 +25,7 @@ struct ThankYou : ScreenTest {
         jaq::Crm row;
         row.status = "OLD", row.kontrahent = 5, row.osoba = "Anna Nowak", row.tel_osoba = "600";
         row.kategoria = CrmCategory::Contract, row.termin = Date(2026, 6, 28), row.pracownik = 7;
-        row.zlecenie = 0, row.klasa_1 = "ABC";
+        row.zlecenie = 0, row.klasa_1 = "ABC", row.klasa_2 = "kx1";
         order = insert(row);
     }
     std::vector<jaq::Crm> written() const {
@@ -46,6 +46,7 @@ TEST_F(ThankYou, ProposesALetterAWeekAfterTheOrderWithTheOrdersContact) {
 TEST_F(ThankYou, AnOrderWithoutAVehicleCannotBeThankedForUntilItHasOne) {
     user.start([this] { screens::crm_zad14(ctx, order.recno); });
     EXPECT_EQ(user.text("pole_kat"), "Kontakt, podziękowanie");
+    EXPECT_EQ(user.text("pole_kl1") + user.text("pole_kl2"), "ABCKX1");
     user.click("bt_zap");
     const auto refused = user.message();
     EXPECT_EQ(refused.text + "|" + refused.title, "Dane niekompletne, rejestracja nie ma sensu...|Nic  z tego....");

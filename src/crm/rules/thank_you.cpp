@@ -57,7 +57,9 @@ ThankYou thank_you_for(const Context& ctx, const Crm& order) {
     task.phone = order.tel_osoba;
     task.vehicle = order.zlecenie;
     task.employee = order.pracownik;
-    task.classes = {order.klasa_1, order.klasa_2, order.klasa_3, order.klasa_4};
+    // Three capitals each, as the task will store them.
+    const auto code = [](const QString& klasa) { return klasa.trimmed().left(3).toUpper(); };
+    task.classes = {code(order.klasa_1), code(order.klasa_2), code(order.klasa_3), code(order.klasa_4)};
     task.due = order.termin.empty() ? Date() : order.termin + days_after_order;
     return task;
 }

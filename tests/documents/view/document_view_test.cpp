@@ -207,7 +207,7 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
 
     user.click("bt_xls");
     user.answer(true);
-    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_EQ(user.message().text, "Gotowe...\r" + (site.scratch() / "V_1.xls").shown());
     EXPECT_EQ(formats::read_excel(site.scratch() / "V_1.xls").front().rows.size(), 4);
 }
 

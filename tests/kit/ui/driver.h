@@ -79,6 +79,9 @@ public:
     QStringList column(const QString& grid, const QString& column) const;
     /// The current row's cell; "" when there is no current row.
     QString current(const QString& grid, const QString& column) const;
+    /// The colour that a row is painted in, as the eye sees it beside its first cell's text; not for the current row,
+    /// which carries the selection's colour.
+    QColor painted(const QString& grid, int row) const;
 
     // What is on the screen.
 
