@@ -12,6 +12,7 @@ class HelpForm : public Screen {
 public:
     HelpForm(Context& ctx, const QString& code, bool shared)
         : Screen(ctx, "xol_help", "Informacje pomocnicze"), shared(shared), topic_(help_topic(code)) {
+        without_close_box();
         layout(Column{
             label("lab_opis", topic_.title).font(17, true).colour(ui::colours::accent),
             memo("pole_info", topic_.text).monospaced().wrapped_at_blanks().background([] {

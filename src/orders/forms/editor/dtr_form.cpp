@@ -23,6 +23,8 @@ public:
           order_(draft.header),
           dealer_(ctx.reread_settings(&Settings::zdrk)),
           authorised_(read_buyer(ctx, order_.dtr_kto)) {
+        without_close_box();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         highlight_focus();
         layout(Column{
             heading(),

@@ -17,6 +17,7 @@ class OptionsForm : public Screen {
 public:
     explicit OptionsForm(Context& ctx)
         : Screen(ctx, "zlec_opc", "Opcje wydruku zleceń"), options_(ctx.reread_settings(&Settings::zdrk)) {
+        without_close_box();
         options_.zdrk_c[order_print::zal] = 0;
         layout(Column{
             pages("strony", {{"page_documents", "Dokumenty", Column{Group{documents()}, paper(), Stretch{}}},
