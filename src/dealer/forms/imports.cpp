@@ -18,7 +18,7 @@ public:
                    {"Ścieżka plików źródłowych:", field("pole_pth", folder_).upper().shown_width(40)}},
             Buttons{button("bt_save", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
 private:

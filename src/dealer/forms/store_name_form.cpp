@@ -17,7 +17,7 @@ public:
             field("pole_nazwa", name_).width(40),
             Buttons{button("bt_ok", "&Gotowe", [this] { save(); }).primary(), cancel_button()},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
     QString name() const { return name_; }

@@ -30,7 +30,7 @@ public:
                    {"", field("pole_haslo2", repeated_).width(200).shown_width(30).password()}},
             Buttons{button("bt_save", "&Zapamiętaj", [this] { save(); }).primary(), cancel_button()},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
 private:

@@ -31,7 +31,7 @@ public:
         });
         // It stays in front of the schedule that opened it, and is left only by its buttons or Esc.
         setWindowFlag(Qt::WindowStaysOnTopHint);
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
     /// Nothing when the user left without saving.
