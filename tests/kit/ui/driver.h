@@ -35,6 +35,9 @@ public:
     /// The name of the front window; "" when none is open, "message_box" while a question waits.
     QString window() const;
     QString title() const;
+    /// Whether the front window's title bar offers the close box, and whether it stays above the other windows.
+    bool has_close_box() const;
+    bool stays_on_top() const;
     bool is_open(const QString& form) const;
     void switch_to(const QString& form);
     /// The close box.
