@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "hox/rules/discount_groups.h"
+#include "hox/rules/requests.h"
 #include "hox/rules/substitute_register.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
@@ -241,6 +242,34 @@ TEST_F(WarehouseForms, AnEmptyRowOfTheGroupsSpreadsheetChangesNoGroup) {
     for (const hox::RabGr& row : hox::client_groups(store().warehouse, 12))
         groups << str(row.indeks) + ":" + row.grupa_1.text();
     EXPECT_EQ(groups, (QStringList{"3:4", "5:6"}));
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The warehouse program's shared forms end by their own buttons and Esc only; its import stays on top.
+TEST_F(WarehouseForms, TheSharedFormsHaveNoCloseBox) {
+    add_goods({.index = 1});
+    const Store shown = store();
+    ctx.glob_sys = "HOX";
+    hox::requisitions_folder(ctx).make_folder();
+    const std::pair<QString, std::function<void()>> forms[] = {
+        {"pok_stany", [this] { screens::pok_stany(ctx, 1); }},
+        {"gr_rab", [&] { screens::gr_rab(ctx, shown.warehouse, "R", 0); }},
+        {"zamien_pok", [&] { screens::zamien_pok(ctx, shown, 1, "A1"); }},
+        {"zamien", [&] { screens::zamien(ctx, shown, 1, "A1"); }},
+        {"zam_czm", [this] { screens::zam_czm(ctx); }},
+    };
+    for (const auto& [name, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), name);
+        EXPECT_FALSE(user.has_close_box()) << name.toStdString();
+        EXPECT_FALSE(user.stays_on_top()) << name.toStdString();
+        user.close();
+    }
+    user.start([&] { screens::zam_imp(ctx, shown.warehouse); });
+    EXPECT_TRUE(user.stays_on_top());
 }
 
 }  // namespace vuk::test

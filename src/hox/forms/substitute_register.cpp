@@ -12,6 +12,7 @@ class SubstituteRegister : public Screen {
 public:
     SubstituteRegister(Context& ctx, const Store& store, int index, const QString& part_code)
         : Screen(ctx, "zamien", "Zamienniki"), store_(store), index_(index), part_code_(part_code) {
+        without_close_box();
         set_up_list();
         const Warehouse& prices = store_.warehouse;
         layout(Column{
