@@ -115,6 +115,7 @@ TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     EXPECT_EQ(pairs(), (QStringList{"A1>A2", "A2>A1"}));
     user.click("bt_add");
     EXPECT_EQ(user.message().text, "Taki zamiennik był już zarejestrowany...");
+    EXPECT_EQ(std::tuple(user.text("pole_kod_z"), user.text("pole_kz2")), std::tuple("A2", "2")) << "kept as typed";
     user.photograph();
 
     user.type("pole_seek1", "a2");
@@ -127,10 +128,9 @@ TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A0", "A9"); });
     user.type("pole_seek1", "a0");
     EXPECT_EQ(user.text("pole_kod_z"), "A9");
-    QApplication::setActiveWindow(nullptr);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == "zamien") QApplication::setActiveWindow(window);
-    }
+    user.click("bt_det");
+    EXPECT_EQ(user.window(), "zamien_pok");
+    user.press("Esc");
     EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "A1");
     EXPECT_EQ(user.text("pole_kod").trimmed(), "A1");
     EXPECT_EQ(user.text("pole_kod_z"), "");
