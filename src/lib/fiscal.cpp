@@ -42,7 +42,7 @@ Path write_request(const Context& context, const QByteArray& request) {
     try {
         file.write(request);
     } catch (const Failure&) {
-        refuse("Brak dostępu do foldera: " + fun_pth(context.user.has_folder));
+        refuse("Brak dostępu do foldera: " + folder.shown());
     }
     return file;
 }
@@ -72,7 +72,7 @@ void run_driver(Context& context, const QByteArray& request) {
     const os::RunResult run = context.programs().run({driver, arguments}, os::no_time_limit);
 
     const QString answer = take_answer(file);
-    if (run.end == os::RunResult::End::NotStarted) report_failure("Nie mogę uruchomić programu " + driver.native());
+    if (run.end == os::RunResult::End::NotStarted) report_failure("Nie mogę uruchomić programu " + driver.shown());
     if (!answer.startsWith("GOTOWE")) report_failure(answer);
 }
 

@@ -17,14 +17,14 @@ QString opening_failed(const QString& what) { return "Błąd otwarcia danych... 
 void require_tables(const db::Container& container, const QStringList& names, const QString& title_end = {}) {
     for (const QString& name : names) {
         if (container.has_table(name)) continue;
-        throw Refusal("Brak pliku: " + (container.file().parent() / name).native(),
+        throw Refusal("Brak pliku: " + (container.file().parent() / name).shown(),
                       opening_failed(name.toUpper() + title_end));
     }
 }
 
 /// A container is named without its extension.
 QString shown_name(const QString& file) { return file.chopped(qstrlen(".DBC")); }
-QString shown_name(const Path& file) { return shown_name(file.native()); }
+QString shown_name(const Path& file) { return shown_name(file.shown()); }
 
 void require_file(const Path& file) {
     if (!file.is_file()) throw Refusal("Brak " + shown_name(file), "");

@@ -90,6 +90,17 @@ TEST_F(Campaigns, EntersACampaignAndItsVinsAndMatchesNoBlankVin) {
     EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'G'-gwarancje...");
 }
 
+TEST_F(Campaigns, ADbaseListSaysWhichNamesLostCharacters) {
+    using dealer::ExportFormat;
+    const std::vector<dealer::Addressee> list{{.vin = "V1", .nazwa = "Żak"}, {.vin = "V2", .nazwa = "Иванов"}};
+    const Path file = dealer::export_addressees(ctx, list, site.scratch().native(), "adresy", ExportFormat::DBase);
+    EXPECT_EQ(file, site.scratch() / "adresy.dbf");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0].text, HasText("\nwiersz 2, nazwa: \"Иванов\""));
+    dealer::export_addressees(ctx, {list[0]}, site.scratch().native(), "adresy", ExportFormat::DBase);
+    EXPECT_EQ(notices.size(), 1u);
+}
+
 TEST_F(Campaigns, TheListShowsTheCountJustWritten) {
     // Rows that came in beside the page: the stored counts are stale until each campaign is shown.
     add_campaign_with({"VIN00000000000001", "VIN00000000000002"});

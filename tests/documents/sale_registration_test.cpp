@@ -183,10 +183,14 @@ TEST_F(SaleFormTest, RegistersAnInvoiceWithAnAdvance) {
     open();
     EXPECT_FALSE(user.usable("ch3"));
     EXPECT_FALSE(user.usable("bt_2"));
+    const auto advances_font = [this] { return user.find<QWidget>("pole_zaliczki").font(); };
+    const QFont usual = advances_font();
 
     user.click("bt_rej");
     EXPECT_TRUE(user.message().text.startsWith("Musisz zdecydować"));
     user.click("ch1");
+    EXPECT_TRUE(advances_font().bold());
+    EXPECT_GT(advances_font().pixelSize(), usual.pixelSize());
     user.click("ch2");
     EXPECT_FALSE(user.usable("bt_rej"));
     user.click("ch2");
@@ -218,6 +222,7 @@ TEST_F(SaleFormTest, FitsNineAdvancesInGerman) {
     for (int i = 0; i < 9; ++i) add_advance(buyer, 10, "NEW", "EUR");
     open();
     user.photograph("de");
+    EXPECT_FALSE(has_close_box("zaliczki"));
     user.press("Esc");
     EXPECT_FALSE(result);
 }

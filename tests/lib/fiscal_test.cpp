@@ -64,7 +64,8 @@ TEST_F(FiscalDriver, EveryFailureHasItsMessage) {
     EXPECT_TRUE(folder.files().empty());
 
     ctx.user.has_folder = "q:\\brak";
-    EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Brak dostępu do foldera: q:\\brak\\ - fiskalizacja niemożliwa...");
+    EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)),
+              "Brak dostępu do foldera: " + ctx.path("q:\\brak").shown() + " - fiskalizacja niemożliwa...");
     driver.remove();
     EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Brak programu komunikacyjnego FISK_PHD - fiskalizacja niemożliwa...");
     receipt.lines[0].vat = 0;

@@ -161,7 +161,7 @@ TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
     user.photograph("wyposazenie");
     EXPECT_EQ(equipment_of(ctx, 1).at(0).data_out, test_moment);
     user.click("bt_excel");
-    EXPECT_EQ(user.message().text, "Wygenerowano plik: c:\\wyposazenie_1");
+    EXPECT_EQ(user.message().text, "Wygenerowano plik: " + ctx.path("c:\\wyposazenie_1").shown());
     const auto rows = formats::read_excel(ctx.path("c:\\wyposazenie_1.xls")).front().rows;
     EXPECT_EQ(rows.at(0).at(10).text().toLower(), "num_ewid");
     EXPECT_EQ(rows.at(1).at(11).text(), astra_vin);

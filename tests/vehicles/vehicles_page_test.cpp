@@ -107,6 +107,21 @@ TEST_F(VehiclesTest, ALongRegisterOpensAScreenfulBeforeItsLastCard) {
     EXPECT_EQ(user.text("lab_id"), "30");
 }
 
+// The list paints the colours of own, uncategorised and other vehicles exactly as they are known.
+TEST_F(VehiclesTest, PaintsOwnAndUncategorisedVehiclesInTheirColours) {
+    change(transit, [](Main& card) { card.wlasny = "T"; });
+    change(astra, [](Main& card) { card.rodz_poj = ""; });
+    add_card(3, "FIAT", "ZFA3");
+    change(*find_vehicle(ctx, 3), [](Main& card) { card.rodz_poj = "O"; });
+    ctx.settings.std_.std_cfc = 1;
+    open_page();
+    user.click_row("Grid1", 0);
+    const auto painted = [this](int row) { return user.painted("Grid1", row); };
+    EXPECT_EQ(std::tuple(painted(1), painted(2)), std::tuple(QColor(255, 255, 0), QColor(240, 240, 240)));
+    user.click_row("Grid1", 2);
+    EXPECT_EQ(painted(0), QColor(192, 192, 192));
+}
+
 TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {
     change(transit, [](Main& card) { card.paliwo = card.rodz_poj = card.ubezp_oc = "ON"; });
     const Main removed = add_card(3, "FIAT", "ZFA");

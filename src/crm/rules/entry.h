@@ -68,7 +68,7 @@ public:
 
     // ---- When
     Date due() const { return due_; }
-    /// Ticks "already done" unless the moment lies ahead.
+    /// Ticks "already done" unless the moment lies ahead. Nothing else decides the box but the user.
     void set_due(Date day);
     const QString& due_hour() const { return due_hour_; }
     /// As typed: "already done" follows the hour on a today's date.
@@ -86,7 +86,10 @@ public:
 
     // ---- Who
     bool for_me() const { return for_me_; }
+    /// Ticking "for me" forgets the employee picked for another.
     void set_for_me(bool mine);
+    /// "zapisz dla:" ticked or cleared; the picked employee stays, to be shown again when it is ticked anew.
+    void set_for_other(bool theirs);
     int employee = 0;
     QString employee_name;
     /// Whose day the day view shows.
@@ -123,8 +126,10 @@ public:
     bool flagged = false;
     /// A new test drive under the vehicle-sales program's code books its vehicle in that program's schedule.
     bool books_test_drive() const;
-    /// The warehouse's entry notes the change time on the threads that its save closes.
-    bool stamp_closed_threads = false;
+    /// The warehouse program's own rules: its table of categories alone names the sub-category and the category's
+    /// text, no rule of the service's categories runs, its records are stamped with the moment of the save, its lines
+    /// break with carriage returns, and it notes the change time on the threads that its save closes.
+    bool warehouse_mode = false;
 
     /// The running program's CRM table: ours, or the showroom's under its code.
     db::Table<Crm> crm_table() const;

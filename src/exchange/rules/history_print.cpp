@@ -1,6 +1,7 @@
 #include "exchange/rules/history_print.h"
 
 #include "lib/letterhead.h"
+#include "lib/lost_characters.h"
 #include "lib/order_line.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
@@ -128,7 +129,8 @@ report::Data order_data(const Context& ctx, const PastOrder& past) {
 void druk_hist(const Context& ctx, int card_number, HistoryLines wanted) {
     const std::vector<PastOrder> history = history_of(ctx, card_number, wanted);
     if (const Path folder = ctx.path("c:\\raporty"); folder.is_folder()) {
-        formats::write_excel(folder / ("H_" + str(card_number) + ".xls"), workbook_of(history));
+        tell_lost_characters(ctx,
+                             formats::write_excel(folder / ("H_" + str(card_number) + ".xls"), workbook_of(history)));
     }
     if (history.empty()) {
         throw Refusal("Przykro mi ale na tym pojeździe nie zarejestrowano żadnej historii...", "Nic z tego...", 3s);

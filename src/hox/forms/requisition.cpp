@@ -165,7 +165,7 @@ private:
             throw Refusal(
                 "Magazyn nie jest gotowy do przyjmowania zapotrzebowań - nie ma sensu czegokolwiek "
                 "wysyłać...\n(brak foldera: " +
-                    folder_.native() + ") - minimalna wersja WIN_HOX to v.1.46j",
+                    folder_.shown() + ") - minimalna wersja WIN_HOX to v.1.46j",
                 "Nic z tego...", 8s);
         }
         if (is_empty_request(request_.text))

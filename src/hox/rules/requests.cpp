@@ -18,7 +18,7 @@ const QString rule = QString(90, u'-');
 /// Only a request that was being taken names its file.
 Refusal late(const Path& file, bool taking) {
     const QString text = "Spóźniłeś się, naciśnij guzik 'odśwież'...";
-    return Refusal(taking ? text + " (brak pliku: " + file.native() + ")" : text, "Nic z tego...", 4s);
+    return Refusal(taking ? text + " (brak pliku: " + file.shown() + ")" : text, "Nic z tego...", 4s);
 }
 
 QByteArray file_bytes(const QString& text) {
@@ -42,7 +42,7 @@ bool create_new(const Path& file, const QByteArray& bytes) {
     out.close();
     if (!written) {
         out.remove();
-        throw Failure(Fault::WriteFailed, "Nie mogę zapisać pliku " + file.native());
+        throw Failure(Fault::WriteFailed, "Nie mogę zapisać pliku " + file.shown());
     }
     return true;
 }

@@ -39,6 +39,8 @@ void Form::open(QWidget* over) {
     ++forms_opened;
     refresh();
     if (QLayout* content = QWidget::layout()) content->setContentsMargins(10, 10, 10, 10);
+    if (!close_box_)
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
 
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(8, 32, -8, -8);
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(wanted_size_).boundedTo(room.size()));
@@ -51,11 +53,6 @@ void Form::open(QWidget* over) {
     if (over && isModal()) {
         winId();
         windowHandle()->setTransientParent(over->windowHandle());
-    }
-    if (!close_box_) {
-        setWindowFlag(Qt::CustomizeWindowHint);
-        setWindowFlag(Qt::WindowTitleHint);
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
     }
     if (on_top_) setWindowFlag(Qt::WindowStaysOnTopHint);
     if (!focusWidget()) move_focus(this, Move::Enter);

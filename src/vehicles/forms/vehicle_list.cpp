@@ -38,8 +38,9 @@ void VehicleList::set_up_columns() {
     add("Kierowca", "Fahrer", [](const Main& card) { return is_yes(card.wlasny) ? card.kierowca : 0; }).blank_zero();
     colour([this](const Main& card) {
         if (is_yes(card.wlasny)) return QColor(255, 255, 0);
-        return lacks_required_category(ctx_, card) ? QColor(192, 192, 192) : QColor();
+        return lacks_required_category(ctx_, card) ? QColor(192, 192, 192) : QColor(240, 240, 240);
     });
+    exact_colours();
 }
 
 void VehicleList::go_to(const SearchHit& hit) {

@@ -140,8 +140,12 @@ TEST_F(ArchiveTest, TheVatStructureKeepsEveryRateInTheGross) {
     const Faktury invoice = issue("V");
     open();
     user.click("bt_vat");
+    EXPECT_FALSE(has_close_box("vat_stru"));
     EXPECT_FALSE(user.visible("pole_suma"));
     EXPECT_FALSE(user.usable("pole_r23"));
+    QStringList captions;
+    for (const QString rate : {"23", "22", "8", "7", "0", "zw", "np", "19"}) captions << user.text("lab_s" + rate);
+    EXPECT_EQ(captions, (QStringList{"23 %", "22 %", " 8%", " 7%", " 0 %", " zw", " np", "19%"}));
     user.right_click("bt_cancel");
     user.fill("pole_r8", "33.33");
     user.photograph();

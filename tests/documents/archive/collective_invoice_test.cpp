@@ -34,6 +34,7 @@ TEST_F(ArchiveTest, GathersWarrantyRepairsIntoOneInvoice) {
     EXPECT_EQ(user.text("bt_zb"), "usuń z listy");
 
     user.switch_to("zbior_fak");
+    EXPECT_FALSE(has_close_box("zbior_fak"));
     EXPECT_EQ(user.text("pole_netto"), "990.00");
     user.photograph();
     user.click("pg_nabywca");

@@ -68,6 +68,7 @@ TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
     EXPECT_EQ(user.text("lab_wal"), "140.12 EUR");
     EXPECT_EQ(user.text("lab_kurs"), "4.25000 zł");
     EXPECT_EQ(user.text("lab_tabela"), "050/A/NBP 2026.03.13");
+    user.photograph("currency");
 }
 
 TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
@@ -96,7 +97,9 @@ TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
 
 TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     open(sell().document);
+    EXPECT_TRUE(has_close_box("fakt_pok"));
     user.click("bt_kor");
+    EXPECT_FALSE(has_close_box("fak_korp"));
     user.fill("pole_u", "10");
     EXPECT_EQ(user.text("pole_c"), "10.00");
     user.photograph();
@@ -204,7 +207,7 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
 
     user.click("bt_xls");
     user.answer(true);
-    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_EQ(user.message().text, "Gotowe...\r" + (site.scratch() / "V_1.xls").shown());
     EXPECT_EQ(formats::read_excel(site.scratch() / "V_1.xls").front().rows.size(), 4);
 }
 
@@ -276,6 +279,7 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     open(invoice);
     user.click_row("Grid1", 1);
     user.click("Command3");
+    EXPECT_FALSE(has_close_box("get_knot"));
     user.click("bt_new");
     add<hox::Kontrakt>([](auto& row) {
         row.kontr_kat = "FLOTA";

@@ -475,6 +475,11 @@ QStringList Driver::column(const QString& grid, const QString& column) const {
     return cells;
 }
 
+QColor Driver::painted(const QString& grid, int row) const {
+    const auto& list = find<ui::GridView>(grid);
+    return list.viewport()->grab().toImage().pixelColor(list.cell_rect(row, 0).topLeft() + QPoint(3, 3));
+}
+
 QString Driver::current(const QString& grid, const QString& column) const {
     const int row = find<ui::GridView>(grid).current_row();
     return row < 0 ? QString() : cell(grid, row, column);

@@ -380,6 +380,19 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     user.press("Esc");
 }
 
+TEST(FormWindow, OneWithoutACloseBoxIsStillLeftByEsc) {
+    Driver user;
+    ui::Form form("kit_bez_x", "Bez zamykania");
+    form.layout(ui::Column{form.cancel_button()});
+    form.without_close_box();
+    user.start([&] { form.run(); });
+    EXPECT_EQ(user.window(), "kit_bez_x");
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "");
+}
+
 TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     Driver user;
     user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });
@@ -422,6 +435,21 @@ TEST(FormFrame, AFormCanGoWithoutItsCloseBoxAndStayOnTop) {
     user.press("Esc");  // Esc still ends it
     EXPECT_TRUE(windows[1]->is_closed());
     for (ui::Form* form : ui::modeless_windows()) form->close();
+}
+
+TEST(FormFrame, AWindowWithoutACloseBoxStaysModalAndOthersKeepTheirs) {
+    Driver user;
+    std::optional<Sampler> form;
+    user.start([&] {
+        form.emplace().without_close_box();
+        form->run();
+    });
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form->isModal());
+    user.click("bt_cancel");
+    user.start([&] { form.emplace().run(); });
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

@@ -17,6 +17,7 @@ CollectiveInvoiceForm::CollectiveInvoiceForm(Context& ctx, const Faktury& confir
       invoice_(ctx, confirmation),
       documents_changed_(std::move(documents_changed)) {
     set_up_list();
+    without_close_box();
     layout(Column{
         list_,
         ui::grow(Row{ui::grow(pages("pg_zbior", {{"pg_pozycja", "Bieżący dokument", row_details()},

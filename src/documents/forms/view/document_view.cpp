@@ -340,8 +340,8 @@ private:
     void export_to_spreadsheet() {
         const QString name = export_name(heading());
         if (!ui::ask("Czy rzeczywiście chcesz zapisać tę fakturę w pliku Excel-a?", "Plik: " + name + ".XLS")) return;
-        export_lines(ctx, heading(), shown_.lines());
-        ui::say("Gotowe...", name);
+        const Path file = export_lines(ctx, heading(), shown_.lines());
+        ui::say("Gotowe...\r" + file.shown(), name);
     }
 
     ShownDocument shown_;

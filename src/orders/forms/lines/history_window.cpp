@@ -48,7 +48,7 @@ private:
     void open_sheet() { hand_over(export_history_sheet(ctx, scope.vehicle, history_)); }
 
     void hand_over(const Path& file) {
-        if (!ctx.desktop().open(file)) throw Refusal("Żaden program nie otwiera pliku " + file.native());
+        if (!ctx.desktop().open(file)) throw Refusal("Żaden program nie otwiera pliku " + file.shown());
         focus("bt_cancel");
     }
 
