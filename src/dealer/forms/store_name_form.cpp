@@ -12,6 +12,7 @@ public:
         : Screen(ctx, "mag_name", "Podaj nazwę tego magazynu"),
           store_(store),
           name_(store_name(ctx, store).isEmpty() ? "Magazyn nr: " + strzero(store, 2) : store_name(ctx, store)) {
+        without_close_box();
         layout(Column{
             label("lab_nr", "Magazyn nr: " + strzero(store, 2)).bold(),
             field("pole_nazwa", name_).width(40),

@@ -248,6 +248,13 @@ ui::Form& Driver::require_front() const {
 QString Driver::window() const { return front() ? front()->objectName() : QString(); }
 QString Driver::title() const { return require_front().windowTitle(); }
 
+bool Driver::has_close_box() const {
+    const Qt::WindowFlags flags = require_front().windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
+bool Driver::stays_on_top() const { return require_front().windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
 bool Driver::is_open(const QString& name) const {
     return std::ranges::any_of(
         windows_, [&](const auto& form) { return form && form->isVisible() && form->objectName() == name; });
