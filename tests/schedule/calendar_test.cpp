@@ -228,7 +228,10 @@ TEST_F(CalendarTest, DefinesARunOfDaysFromARightClick) {
     user.photograph("kalendarz");
     user.fill("pole_godzina1", "7.30");  // the hours take the clock's form as they are typed
     EXPECT_EQ(user.text("pole_godzina1"), "07:30");
-    user.fill("pole_godzina2", "24:00");
+    user.fill("pole_godzina2", "25:10");  // lowered to the day's last minute
+    user.focus("Spinner1");
+    user.press("Down");
+    user.press("Up");
     user.click("bt_zapisz");
     EXPECT_FALSE(user.is_open("kalend"));
     EXPECT_FALSE(picked);
