@@ -320,6 +320,10 @@ TEST_F(DayViews, TheDayNoteIsWrittenFromTheDayViewAndItsLockIsGivenBack) {
     EXPECT_EQ(user.text("lab_dzien"), schedule::day_note_caption(today));
     EXPECT_EQ(user.text("pole_info"), "Dostawa opon o 12:00");
     user.type("pole_info", "Dostawa opon o 12:00\nSzkolenie z klimatyzacji 14:00 - 16:00, stanowisko 2 wolne");
+    for (const char* key : {"Tab", "Tab", "Shift+Tab"}) {
+        user.press(key);
+        EXPECT_EQ(user.focused(), "pole_info") << key;  // neither button takes the focus
+    }
     user.photograph();
     user.click("bt_zap");
     EXPECT_EQ(schedule::day_note(ctx, today)->info,
