@@ -67,6 +67,8 @@ struct DayBar {
     QString tooltip;
     /// The half-hour ticks along the bottom edge.
     bool hour_marks = true;
+    /// The colours are those that users know the screen by: painted as given, not softened, with black frames.
+    bool exact_colours = false;
 };
 
 /// A booking in a column of the timeline.
@@ -99,6 +101,8 @@ struct PlanColumn {
     /// The header is shown pressed.
     bool selected = false;
     QColor colour;
+    /// When set, the column casts a shadow of this colour 2 pixels to its right and below it.
+    QColor shadow;
     /// Small texts under the header and under the column.
     QString note, footer;
     QString footer_tooltip;
@@ -127,6 +131,9 @@ struct DayPlan {
     std::optional<int> now;
     /// Shown while there is no column.
     QString empty_text;
+    /// The colours are those that users know the screen by: painted as given, not softened, with black frames;
+    /// a column and its working hours cast their shadows in grey.
+    bool exact_colours = false;
 };
 
 }  // namespace vuk

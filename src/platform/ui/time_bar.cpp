@@ -83,12 +83,13 @@ void TimeBar::paint(QPainter& painter) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(day_.working.empty() ? tint::paper : tint::blend(tint::stripe, tint::rule, 0.5F));
     painter.drawRoundedRect(bar(), 3, 3);
+    const auto shown = [this](const QColor& colour) { return day_.exact_colours ? colour : tint::soften(colour); };
     for (const TimeSpan& span : day_.bands) {
-        if (span.minutes > 0) painter.fillRect(stretch(span, bar()), tint::soften(span.colour));
+        if (span.minutes > 0) painter.fillRect(stretch(span, bar()), shown(span.colour));
     }
     const QRectF lower = bar().adjusted(0, heading_height() > 0 ? heading_height() + 2 : 0, 0, 0);
     for (const TimeSpan& span : day_.working) {
-        painter.fillRect(stretch(span, lower), span.colour.isValid() ? tint::soften(span.colour) : tint::paper);
+        painter.fillRect(stretch(span, lower), span.colour.isValid() ? shown(span.colour) : tint::paper);
     }
     painter.setPen(tint::blend(tint::rule, tint::faint_ink, 0.3F));
     painter.setBrush(Qt::NoBrush);
@@ -97,9 +98,9 @@ void TimeBar::paint(QPainter& painter) const {
     paint_captions(painter);
 
     for (const TimeSpan& span : day_.spans) {
-        const QColor fill = tint::soften(span.colour.isValid() ? span.colour : tint::rule);
+        const QColor fill = shown(span.colour.isValid() ? span.colour : tint::rule);
         if (span.shadow.isValid()) painter.fillRect(stretch(span, band()).translated(2, 2), span.shadow);
-        painter.setPen(fill.darker(160));
+        painter.setPen(day_.exact_colours ? fill : fill.darker(160));
         painter.setBrush(fill);
         painter.drawRoundedRect(stretch(span, band()), 2, 2);
     }

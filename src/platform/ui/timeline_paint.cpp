@@ -18,14 +18,18 @@ QColor translucent(QColor colour, int alpha) {
 
 }  // namespace
 
+QColor Timeline::shown(const QColor& colour) const { return plan_.exact_colours ? colour : tint::soften(colour); }
+
 void Timeline::paint(QPainter& painter) const {
     const QRectF all = area();
     painter.setPen(tint::rule);
-    painter.setBrush(plan_.background.isValid() ? tint::blend(plan_.background, tint::paper, 0.7F) : tint::paper);
+    const QColor background = !plan_.background.isValid() ? tint::paper
+                              : plan_.exact_colours       ? plan_.background
+                                                          : tint::blend(plan_.background, tint::paper, 0.7F);
+    painter.setBrush(background);
     painter.drawRect(crisp(rect()));
     for (const TimeSpan& band : plan_.bands) {
-        painter.fillRect(stretch(band.start, band.minutes, QRectF(rect()).adjusted(1, 0, -1, 0)),
-                         tint::soften(band.colour));
+        painter.fillRect(stretch(band.start, band.minutes, QRectF(rect()).adjusted(1, 0, -1, 0)), shown(band.colour));
     }
     for (int column = 0; column < std::ssize(plan_.columns); ++column) paint_column(painter, column);
     paint_scale(painter);
@@ -38,7 +42,7 @@ void Timeline::paint(QPainter& painter) const {
     }
 
     painter.setFont(small_font(true));
-    painter.setPen(tint::alarm);
+    painter.setPen(plan_.exact_colours ? QColor(255, 0, 0) : tint::alarm);
     for (const DayPlan::Mark& mark : plan_.marks) {
         painter.drawText(QRectF(0, y_of(mark.minute) - 8, width() - 3, 16), Qt::AlignRight | Qt::AlignVCenter,
                          mark.text);
@@ -60,15 +64,20 @@ void Timeline::paint(QPainter& painter) const {
 void Timeline::paint_column(QPainter& painter, int index) const {
     const PlanColumn& column = plan_.columns[index];
     const QRectF whole = column_rect(index);
-    const QColor colour = tint::blend(column.colour.isValid() ? column.colour : tint::rule, tint::paper, 0.3F);
-    painter.fillRect(whole, translucent(colour, 215));
+    const bool exact = plan_.exact_colours && column.colour.isValid();
+    const QColor colour =
+        exact ? column.colour : tint::blend(column.colour.isValid() ? column.colour : tint::rule, tint::paper, 0.3F);
+    if (column.shadow.isValid()) painter.fillRect(whole.translated(2, 2), column.shadow);
+    painter.fillRect(whole, exact ? colour : translucent(colour, 215));
 
     QRectF lane = whole.adjusted(2, 0, -2, 0);
     lane.setWidth(qRound(lane.width() * std::clamp(column.working_percent, 0, 100) / 100));
-    painter.setPen(colour.darker(125));
+    painter.setPen(plan_.exact_colours ? QColor(0, 0, 0) : colour.darker(125));
     for (const TimeSpan& span : column.working) {
-        painter.setBrush(span.colour.isValid() ? tint::soften(span.colour) : tint::paper);
-        painter.drawRect(crisp(stretch(span.start, span.minutes, lane)));
+        const QRectF box = stretch(span.start, span.minutes, lane);
+        if (span.shadow.isValid()) painter.fillRect(box.translated(2, 2), span.shadow);
+        painter.setBrush(span.colour.isValid() ? shown(span.colour) : tint::paper);
+        painter.drawRect(crisp(box));
     }
 
     const QRectF header = header_rect(index);
@@ -115,25 +124,27 @@ void Timeline::paint_scale(QPainter& painter) const {
 
 void Timeline::paint_frame(QPainter& painter, const PlanFrame& frame, const QRectF& box) const {
     const qreal radius = frame.rounded ? 7 : 0;
-    const QColor fill = tint::soften(frame.colour.isValid() ? frame.colour : tint::rule);
+    const bool exact = plan_.exact_colours;
+    const QColor fill = shown(frame.colour.isValid() ? frame.colour : tint::rule);
     painter.setPen(Qt::NoPen);
     painter.setBrush(frame.shadow.isValid() ? frame.shadow : translucent(tint::ink, 36));
     painter.drawRoundedRect(box.translated(2, 2), radius, radius);
-    painter.setPen(fill.darker(160));
+    painter.setPen(exact ? QColor(0, 0, 0) : fill.darker(160));
     painter.setBrush(fill);
     painter.drawRoundedRect(crisp(box), radius, radius);
     if (frame.confirmed) {
-        painter.fillRect(QRectF(box.left() + 2, box.top() + 2, 3, std::max(3.0, box.height() / 2)), tint::ink);
+        painter.fillRect(QRectF(box.left() + 2, box.top() + 2, 3, std::max(3.0, box.height() / 2)),
+                         exact ? QColor(0, 0, 0) : tint::ink);
     }
-    paint_frame_text(painter, frame, box, tint::ink_on(fill));
+    paint_frame_text(painter, frame, box, exact ? QColor(0, 0, 0) : tint::ink_on(fill));
 
     if (frame.flag.isEmpty()) return;
     painter.setFont(small_font());
     const QFontMetrics metrics = painter.fontMetrics();
     QRectF tag(0, 0, metrics.horizontalAdvance(frame.flag.trimmed()) + 6, metrics.ascent() + 2);
     tag.moveBottomRight(box.topRight() + QPointF(-2, 3));
-    const QColor tag_fill = frame.flag_colour.isValid() ? tint::soften(frame.flag_colour) : tint::paper;
-    painter.setPen(tag_fill.darker(170));
+    const QColor tag_fill = frame.flag_colour.isValid() ? shown(frame.flag_colour) : tint::paper;
+    painter.setPen(exact ? QColor(0, 0, 0) : tag_fill.darker(170));
     painter.setBrush(tag_fill);
     painter.drawRoundedRect(crisp(tag), 3, 3);
     painter.setPen(tint::ink_on(tag_fill));
@@ -148,7 +159,8 @@ void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const
     QRectF line(box.left() + (frame.confirmed ? 7 : 4), box.top() + 1, 0, std::min(line_height, box.height() - 1));
     line.setRight(box.right() - 2);
 
-    painter.setPen(tint::alarm.darker(125));
+    const QColor red = plan_.exact_colours ? QColor(255, 0, 0) : tint::alarm.darker(125);
+    painter.setPen(red);
     draw_line_of_text(painter, line, Qt::AlignRight, frame.letter);
     const qreal letter_width = painter.fontMetrics().horizontalAdvance(frame.letter);
 
@@ -165,7 +177,7 @@ void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const
         line.translate(0, line_height);
     }
     painter.setFont(small_font(true));
-    painter.setPen(tint::alarm.darker(125));
+    painter.setPen(red);
     if (marked) draw_line_of_text(painter, line, Qt::AlignLeft, frame.marks);
     painter.restore();
 }
