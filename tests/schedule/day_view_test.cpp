@@ -125,6 +125,29 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     EXPECT_TRUE(timeline().plan().columns[0].frames.empty());
 }
 
+TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
+    const Schedul waiting = book(24, "09:00", 90, "KR 2");
+    change(waiting, [](Schedul& row) { row.typ = "1"; });
+    book(23, "10:00", 60, "KR 1");
+    add<Grafik>([](Grafik& hours) {
+        hours.data = today;
+        hours.pracownik = 24;
+        hours.godzina = "07:00";
+        hours.czas = 600;
+    });
+    open();
+    const QImage picture = timeline().grab().toImage();
+    const QRect bar = timeline().frame_rect(static_cast<int>(waiting.recno));
+    EXPECT_EQ(picture.pixelColor(bar.center()), QColor(250, 128, 114));
+    EXPECT_EQ(picture.pixelColor(bar.left(), bar.center().y()), QColor(0, 0, 0));            // its frame
+    EXPECT_EQ(picture.pixelColor(bar.bottomRight() + QPoint(1, 2)), QColor(128, 128, 128));  // its shadow
+    // The column's own colour, and the working hours white in a black frame, down its left side.
+    const int afternoon = timeline().point_of(0, at(15, 10)).y();
+    EXPECT_EQ(picture.pixelColor(timeline().header_rect(0).center().x(), afternoon), QColor(255, 235, 205));
+    EXPECT_EQ(picture.pixelColor(timeline().header_rect(1).left() + 10, afternoon), QColor(255, 255, 255));
+    user.photograph("kolory");
+}
+
 TEST_F(DayViews, AFreeDayCannotBeChosenButTheMonthButtonsReachIt) {
     FreeDay month;
     month.rok = 2026;

@@ -16,6 +16,10 @@ constexpr double gauge_hours = 10;
 
 const QColor overlap_red{255, 0, 0};
 const QColor closed_grey{240, 240, 240};
+/// Behind a column and its working hours, and behind a booking.
+const QColor cell_shadow{192, 192, 192};
+const QColor shadow_grey{128, 128, 128};
+const QColor vip_blue{0, 0, 255};
 
 QString one_decimal(double value) { return QString::number(value, 'f', 1); }
 
@@ -82,7 +86,7 @@ PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, co
                     .colour = colour,
                     .rounded = linked(row),
                     .confirmed = row.status == "P",
-                    .shadow = row.vip == 1 ? QColor(0, 0, 255) : QColor()};
+                    .shadow = row.vip == 1 ? vip_blue : shadow_grey};
     const QString head = row.czas > 45 ? mark : mark + " " + row.godzina;
     drawn.lines << (head + "  =" + hours + " h   (" + QString::number(row.klient) + "-" + row.kln_opis.trimmed() +
                     ") " + row.opis.trimmed())
@@ -108,10 +112,15 @@ PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, co
     return drawn;
 }
 
-std::vector<TimeSpan> hours_of(const ColumnDay& column, const QColor& colour = {}) {
+/// White, with a shadow, unless `colour` says otherwise.
+std::vector<TimeSpan> hours_of(const ColumnDay& column, const QColor& colour = QColor(255, 255, 255),
+                               const QColor& shadow = cell_shadow) {
     std::vector<TimeSpan> spans;
     for (const Grafik& row : column.hours) {
-        spans.push_back({minutes_of_day(row.godzina.trimmed()).value_or(default_from), row.czas, colour});
+        spans.push_back({.start = minutes_of_day(row.godzina.trimmed()).value_or(default_from),
+                         .minutes = row.czas,
+                         .colour = colour,
+                         .shadow = shadow});
     }
     return spans;
 }
@@ -192,6 +201,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
     plan.bands = {frame.opening};
     plan.now = now_line(frame);
     plan.empty_text = "Brak stanowisk do pokazania";
+    plan.exact_colours = true;
 
     int day_working = 0;
     int day_planned = 0;
@@ -206,6 +216,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
                                      settings.grf_rej.value(place.number),
                           .selected = selected.contains(place.number),
                           .colour = row_colour(place.row),
+                          .shadow = cell_shadow,
                           .working = hours_of(day),
                           .working_percent = productivity};
         OverlapCheck overlap(frame, settings.grf_tol);
@@ -250,7 +261,7 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
                     .rounded = linked(row),
                     .confirmed = row.status == "P"};
     // A visit that lacks its reception, its release or its work stands out.
-    drawn.shadow = booking.visit_rows < 3 ? QColor(255, 0, 0) : row.vip == 1 ? QColor(0, 0, 255) : QColor();
+    drawn.shadow = booking.visit_rows < 3 ? QColor(255, 0, 0) : row.vip == 1 ? vip_blue : shadow_grey;
     drawn.lines << (row.oznaczenie.trimmed() + " " + row.godzina + "  =" + QString::number(row.czas) + " min.   (" +
                     QString::number(row.klient) + "-" + row.kln_opis.trimmed() + ") " + row.opis.trimmed())
                        .left(255);
@@ -265,12 +276,12 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
 
 DayBar mechanics_bar(const GrfSettings& settings, const DayFrame& frame, const Workstation& place,
                      const ColumnDay& day) {
-    DayBar bar{.axis = frame.axis, .now = now_line(frame)};
+    DayBar bar{.axis = frame.axis, .now = now_line(frame), .exact_colours = true};
     QStringList tip;
     for (const Grafik& row : day.hours) {
         tip << row.data.text() + " od: " + row.godzina + ", czas pracy: " + one_decimal(row.czas / 60.0) + "h";
     }
-    bar.working = hours_of(day, QColor(255, 255, 255));
+    bar.working = hours_of(day, QColor(255, 255, 255), QColor());
     tip << "";
     for (const DayBooking& booking : day.bookings) {
         const Schedul& row = booking.row;
@@ -307,12 +318,17 @@ AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, con
     plan.bands = {frame.opening};
     plan.now = now_line(frame);
     plan.empty_text = "Brak doradców w tym grafiku";
+    plan.exact_colours = true;
 
     const bool by_order = colours_by_order(settings, frame.schedule);
     for (const ColumnDay& day : advisers) {
         const QString name = column_name(settings, day.number);
-        PlanColumn column{
-            .id = day.number, .title = name, .tooltip = name, .working = hours_of(day), .working_percent = 70};
+        PlanColumn column{.id = day.number,
+                          .title = name,
+                          .tooltip = name,
+                          .shadow = cell_shadow,
+                          .working = hours_of(day),
+                          .working_percent = 70};
         OverlapCheck overlap(frame, settings.grf_tol);
         for (const DayBooking& booking : day.bookings) {
             column.frames.push_back(adviser_frame(
