@@ -396,6 +396,36 @@ TEST_F(DayViews, TheWorkstationDayRedrawsItsBookingsWhenTheUserComesBack) {
     EXPECT_EQ(day.plan().columns.at(0).frames.at(0).start, at(13));
 }
 
+TEST_F(DayViews, TheNoteButtonBlinksByItsHeightAndSundaysAreBoldRed) {
+    open();
+    const QWidget& info = user.find<QWidget>("bt_info");
+    EXPECT_EQ(info.palette().color(QPalette::Button), QColor(224, 223, 227));
+    EXPECT_EQ(info.height(), 25);
+    EXPECT_TRUE(user.find<QWidget>("bt15").font().bold());  // 2026.03.15 is a Sunday
+    EXPECT_EQ(user.find<QWidget>("bt15").palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_FALSE(user.find<QWidget>("bt16").font().bold());
+    user.close();
+
+    add<DayInf>([](DayInf& note) {
+        note.data = today;
+        note.info = "Dostawa opon o 12:00";
+    });
+    open();
+    QList<int> heights;
+    for (int beat = 0; beat < 3; ++beat) {
+        user.wait(std::chrono::milliseconds(400));
+        heights << user.find<QWidget>("bt_info").height();
+        EXPECT_EQ(user.find<QWidget>("bt_info").palette().color(QPalette::Button), QColor(255, 0, 0));
+    }
+    EXPECT_EQ(heights.size(), 3);
+    EXPECT_NE(heights[0], heights[1]);
+    EXPECT_EQ(heights[0], heights[2]);
+    EXPECT_TRUE(heights.contains(30) && heights.contains(25));
+    user.click("bt_next");
+    EXPECT_TRUE(user.find<QWidget>("bt19").font().bold());  // 2026.04.19
+    EXPECT_FALSE(user.find<QWidget>("bt15").font().bold());
+}
+
 TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
     add<DayInf>([](DayInf& note) {
         note.data = today;
