@@ -167,15 +167,7 @@ Field& Field::description(const QString& name, Text text) {
     return add(trailing_, Item(label));
 }
 
-Item Field::item() {
-    if (trailing_.empty()) return *edit_;
-    std::vector<Item> row{*edit_};
-    row.insert(row.end(), trailing_.begin(), trailing_.end());
-    for (Item& piece : row) piece.is_label = false;
-    const Row whole(row);
-    whole.layout->setSpacing(3);
-    return whole;
-}
+Item Field::item() { return trailed(*edit_, trailing_); }
 
 void Field::show_value() {
     const Value value = binding_.get();

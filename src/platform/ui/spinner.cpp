@@ -30,15 +30,7 @@ Spinner& Spinner::unit(const QString& text) {
     return add(trailing_, label);
 }
 
-Item Spinner::item() {
-    if (trailing_.empty()) return *box_;
-    std::vector<Item> row{*box_};
-    row.insert(row.end(), trailing_.begin(), trailing_.end());
-    for (Item& piece : row) piece.is_label = false;
-    const Row whole(row);
-    whole.layout->setSpacing(3);
-    return whole;
-}
+Item Spinner::item() { return trailed(*box_, trailing_); }
 
 void Spinner::show_value() {
     const int value = binding_.get().number().to_int();
