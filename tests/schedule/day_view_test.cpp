@@ -66,6 +66,14 @@ struct DayViews : ScreenTest {
             row.wizyta = "2026031600001";
         });
     }
+    void works(int number, const QString& from, int minutes) {
+        add<Grafik>([&](Grafik& hours) {
+            hours.data = today;
+            hours.pracownik = number;
+            hours.godzina = from;
+            hours.czas = minutes;
+        });
+    }
     void open(bool view_only = false) {
         user.start([=, this] { screens::rob_rezerw(ctx, today, "B", view_only); });
     }
@@ -85,12 +93,7 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     book(23, "08:00", 90, "KR 1");
     book(24, "09:00", 30, "KR 2");
     book(1009, "07:30", 30, "KR 3");
-    add<Grafik>([](Grafik& hours) {
-        hours.data = today;
-        hours.pracownik = 23;
-        hours.godzina = "07:00";
-        hours.czas = 480;
-    });
+    works(23, "07:00", 480);
     open();
     EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - mechanicy");
     ASSERT_EQ(timeline().plan().columns.size(), 3);
@@ -129,12 +132,7 @@ TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });
     book(23, "10:00", 60, "KR 1");
-    add<Grafik>([](Grafik& hours) {
-        hours.data = today;
-        hours.pracownik = 24;
-        hours.godzina = "07:00";
-        hours.czas = 600;
-    });
+    works(24, "07:00", 600);
     open();
     const QImage picture = timeline().grab().toImage();
     const QRect bar = timeline().frame_rect(static_cast<int>(waiting.recno));
