@@ -240,6 +240,17 @@ TEST_F(CalendarTest, DefinesARunOfDaysFromARightClick) {
     EXPECT_EQ(day_of(*month(2026, 3, "P", 7), 19).to, "16:00");
 }
 
+TEST_F(CalendarTest, EscLeavesTheRunOfDaysUnwritten) {
+    open({.from = test_moment.date(), .days = 30, .owner_kind = "P", .owner = 9, .pick_day = true});
+    click_day(Date(2026, 3, 18), Qt::RightButton);
+    ASSERT_EQ(user.window(), "graf_dnia");
+    EXPECT_FALSE(user.find<QWidget>("Spinner1").window()->windowFlags() & Qt::WindowCloseButtonHint);
+    user.type("pole_godzina1", "07:30");
+    user.press("Esc");
+    EXPECT_FALSE(user.is_open("graf_dnia"));
+    EXPECT_EQ(day_of(*month(2026, 3, "P", 9), 18).from, "08:00");  // as the calendar made it
+}
+
 TEST_F(CalendarTest, TheRunTakesTheTickedWeekdaysAndKeepsTheHoursInBounds) {
     schedule::WorkingDays sunday = schedule::proposed_working_days(ctx, Date(2026, 3, 22), "P", 7);
     EXPECT_EQ(sunday.kind, "S");

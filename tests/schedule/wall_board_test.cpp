@@ -220,6 +220,12 @@ TEST_F(WallBoard, OpensOnTheWholeScreenAndEndsTheProgram) {
     EXPECT_TRUE(ui::program_has_ended());
 }
 
+TEST_F(WallBoard, EscEndsTheProgramAtOnce) {
+    open();
+    user.press("Esc");
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
 TEST_F(WallBoard, EndsTheProgramAtOneMinuteToMidnight) {
     ctx.settings.grf.grf_kolor = "W";
     book(1001, "22:30", 40, "NIGHT");
