@@ -60,6 +60,8 @@ struct DayBar {
     /// Fills the bar's whole height behind everything else, such as a gauge.
     std::vector<TimeSpan> bands;
     std::optional<int> now;
+    /// How thick the current-time line is, in pixels.
+    int now_width = 2;
     /// Written in the bar above the spans, the first in bold.
     QString title, note;
     /// Shown while there is no span.
@@ -129,6 +131,8 @@ struct DayPlan {
     std::vector<PlanColumn> columns;
     std::vector<Mark> marks;
     std::optional<int> now;
+    /// How thick the current-time line is, in pixels.
+    int now_width = 2;
     /// Shown while there is no column.
     QString empty_text;
     /// The colours are those that users know the screen by: painted as given, not softened, with black frames;

@@ -49,7 +49,7 @@ void Timeline::paint(QPainter& painter) const {
     }
     if (plan_.now && *plan_.now >= plan_.axis.from && *plan_.now <= plan_.axis.to) {
         const int y = qRound(y_of(*plan_.now));
-        painter.fillRect(QRectF(all.left(), y - 1, all.width(), 2), tint::alarm);
+        painter.fillRect(QRectF(all.left(), y - plan_.now_width / 2, all.width(), plan_.now_width), tint::alarm);
         painter.setBrush(tint::alarm);
         painter.drawEllipse(QPointF(all.left(), y), 3.5, 3.5);
     }
