@@ -4,6 +4,7 @@
 #include "lib/work_calendar.h"
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
+#include "platform/ui/tints.h"
 #include "schedule/forms/workstation_strip.h"
 #include "schedule/rules/day_actions.h"
 #include "schedule/rules/day_notes.h"
@@ -143,6 +144,11 @@ TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const int afternoon = timeline().point_of(0, at(15, 10)).y();
     EXPECT_EQ(picture.pixelColor(timeline().header_rect(0).center().x(), afternoon), QColor(255, 235, 205));
     EXPECT_EQ(picture.pixelColor(timeline().header_rect(1).left() + 10, afternoon), QColor(255, 255, 255));
+    // The present time, 10:00, is a line 5 pixels thick.
+    const QPoint now = timeline().point_of(2, at(10));
+    int thick = 0;
+    for (int y = now.y() - 6; y <= now.y() + 6; ++y) thick += picture.pixelColor(now.x(), y) == ui::tint::alarm;
+    EXPECT_EQ(thick, 5);
     user.photograph("kolory");
 }
 

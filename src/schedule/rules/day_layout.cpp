@@ -20,6 +20,7 @@ const QColor closed_grey{240, 240, 240};
 const QColor cell_shadow{192, 192, 192};
 const QColor shadow_grey{128, 128, 128};
 const QColor vip_blue{0, 0, 255};
+constexpr int now_line_width = 5;
 
 QString one_decimal(double value) { return QString::number(value, 'f', 1); }
 
@@ -200,6 +201,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
     plan.background = schedule_colour(frame.schedule);
     plan.bands = {frame.opening};
     plan.now = now_line(frame);
+    plan.now_width = now_line_width;
     plan.empty_text = "Brak stanowisk do pokazania";
     plan.exact_colours = true;
 
@@ -276,7 +278,7 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
 
 DayBar mechanics_bar(const GrfSettings& settings, const DayFrame& frame, const Workstation& place,
                      const ColumnDay& day) {
-    DayBar bar{.axis = frame.axis, .now = now_line(frame), .exact_colours = true};
+    DayBar bar{.axis = frame.axis, .now = now_line(frame), .now_width = 3, .exact_colours = true};
     QStringList tip;
     for (const Grafik& row : day.hours) {
         tip << row.data.text() + " od: " + row.godzina + ", czas pracy: " + one_decimal(row.czas / 60.0) + "h";
@@ -317,6 +319,7 @@ AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, con
     plan.background = schedule_colour(frame.schedule);
     plan.bands = {frame.opening};
     plan.now = now_line(frame);
+    plan.now_width = now_line_width;
     plan.empty_text = "Brak doradców w tym grafiku";
     plan.exact_colours = true;
 

@@ -73,6 +73,7 @@ SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, c
                  .background = schedule_colour(frame.schedule),
                  .bands = {frame.opening},
                  .now = now_line(frame),
+                 .now_width = 5,
                  .empty_text = "Brak sprzedawców w tym grafiku",
                  .exact_colours = true};
     for (const SalesmanDay& day : columns) {
