@@ -138,6 +138,9 @@ struct DayPlan {
     /// The colours are those that users know the screen by: painted as given, not softened, with black frames;
     /// a column and its working hours cast their shadows in grey.
     bool exact_colours = false;
+    /// The noon and 16:00 lines are twice as thick as the other hour lines; the full hours' times are in the usual
+    /// size, the half hours' smaller and set in by 10 pixels.
+    bool marked_scale = false;
 };
 
 }  // namespace vuk

@@ -108,7 +108,10 @@ void Timeline::paint_scale(QPainter& painter) const {
         const qreal y = qRound(y_of(minute)) + 0.5;
         const bool hour = minute % 60 == 0;
         const bool landmark = minute == 12 * 60 || minute == 16 * 60;
-        if (minute % 30 == 0) {
+        if (minute % 30 == 0 && plan_.marked_scale) {
+            painter.setPen(QPen(translucent(tint::ink, 110), landmark ? 2 : 1, hour ? Qt::SolidLine : Qt::DotLine));
+            painter.drawLine(QPointF(all.left() - 4, y), QPointF(all.right(), y));
+        } else if (minute % 30 == 0) {
             painter.setPen(QPen(translucent(tint::ink, landmark ? 110 : 42), 1, hour ? Qt::SolidLine : Qt::DotLine));
             painter.drawLine(QPointF(all.left() - 4, y), QPointF(all.right(), y));
         } else if (pointer_ && minute_height >= 0.6) {
@@ -116,6 +119,15 @@ void Timeline::paint_scale(QPainter& painter) const {
             painter.drawLine(QPointF(all.left() - (minute % 10 == 0 ? 4 : 2), y), QPointF(all.left(), y));
         }
         if (minute % labelled_every != 0) continue;
+        if (plan_.marked_scale) {
+            QFont bold = font();
+            bold.setBold(true);
+            painter.setFont(hour ? bold : small_font());
+            painter.setPen(hour ? tint::ink : tint::faint_ink);
+            painter.drawText(QRectF(hour ? 2 : 12, y - 10, all.left(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+                             hhmm(minute));
+            continue;
+        }
         painter.setFont(small_font(hour));
         painter.setPen(hour ? tint::ink : tint::faint_ink);
         painter.drawText(QRectF(0, y - 10, all.left() - 7, 20), Qt::AlignRight | Qt::AlignVCenter, hhmm(minute));
