@@ -202,6 +202,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
     plan.bands = {frame.opening};
     plan.now = now_line(frame);
     plan.now_width = now_line_width;
+    plan.marked_scale = true;
     plan.empty_text = "Brak stanowisk do pokazania";
     plan.exact_colours = true;
 
@@ -320,6 +321,7 @@ AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, con
     plan.bands = {frame.opening};
     plan.now = now_line(frame);
     plan.now_width = now_line_width;
+    plan.marked_scale = true;
     plan.empty_text = "Brak doradców w tym grafiku";
     plan.exact_colours = true;
 

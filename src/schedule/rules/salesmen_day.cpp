@@ -75,7 +75,8 @@ SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, c
                  .now = now_line(frame),
                  .now_width = 5,
                  .empty_text = "Brak sprzedawców w tym grafiku",
-                 .exact_colours = true};
+                 .exact_colours = true,
+                 .marked_scale = true};
     for (const SalesmanDay& day : columns) {
         const QString name = column_name(settings, day.number);
         PlanColumn column{
