@@ -109,8 +109,10 @@ void Timeline::paint_scale(QPainter& painter) const {
         const bool hour = minute % 60 == 0;
         const bool landmark = minute == 12 * 60 || minute == 16 * 60;
         if (minute % 30 == 0 && plan_.marked_scale) {
+            // A line two pixels thick stands on whole pixels when it is centred between them.
+            const qreal at = landmark ? y - 0.5 : y;
             painter.setPen(QPen(translucent(tint::ink, 110), landmark ? 2 : 1, hour ? Qt::SolidLine : Qt::DotLine));
-            painter.drawLine(QPointF(all.left() - 4, y), QPointF(all.right(), y));
+            painter.drawLine(QPointF(all.left() - 4, at), QPointF(all.right(), at));
         } else if (minute % 30 == 0) {
             painter.setPen(QPen(translucent(tint::ink, landmark ? 110 : 42), 1, hour ? Qt::SolidLine : Qt::DotLine));
             painter.drawLine(QPointF(all.left() - 4, y), QPointF(all.right(), y));
