@@ -149,6 +149,16 @@ TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     int thick = 0;
     for (int y = now.y() - 6; y <= now.y() + 6; ++y) thick += picture.pixelColor(now.x(), y) == ui::tint::alarm;
     EXPECT_EQ(thick, 5);
+    // Noon's line is twice as thick as one o'clock's.
+    const auto line_height = [&](int minute) {
+        const QPoint at_line = timeline().point_of(2, minute);
+        const QColor ground = picture.pixelColor(at_line.x(), at_line.y() - 8);
+        int drawn = 0;
+        for (int y = at_line.y() - 4; y <= at_line.y() + 4; ++y) drawn += picture.pixelColor(at_line.x(), y) != ground;
+        return drawn;
+    };
+    EXPECT_EQ(line_height(at(12)), 2);
+    EXPECT_EQ(line_height(at(13)), 1);
     user.photograph("kolory");
 }
 
