@@ -385,6 +385,15 @@ TEST_F(DayViews, UnderTheShowroomsCodeAnOpenTestDriveTakesThePointedTime) {
     EXPECT_EQ(user.focused(), "pole_opis1");
 }
 
+TEST_F(DayViews, UnderAnyOtherProgramCodeTheDayHandsOverAsTheShowroomsDoes) {
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::pok_stan(ctx, 2, today, "", 45); });
+    user.hover("sh_day", strip().point_at(at(9)));
+    user.click("bt_ok");
+    EXPECT_EQ(user.window(), "new_jazd");  // not the workshop's booking form
+    EXPECT_EQ(user.text("pole_godzina") + "|" + user.text("pole_czas"), "09:00|45");
+}
+
 TEST_F(DayViews, TheWorkstationDayRedrawsItsBookingsWhenTheUserComesBack) {
     const Schedul kept = book(24, "09:00", 30, "KE 1");
     const Schedul dropped = book(24, "10:00", 30, "DR 2");
