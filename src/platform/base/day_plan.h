@@ -141,6 +141,10 @@ struct DayPlan {
     /// The noon and 16:00 lines are twice as thick as the other hour lines; the full hours' times are in the usual
     /// size, the half hours' smaller and set in by 10 pixels.
     bool marked_scale = false;
+    /// When valid, the headers are buttons of these colours, their captions black in `header_points` (0 for the
+    /// usual size).
+    QColor header_colour, selected_header_colour;
+    int header_points = 0;
 };
 
 }  // namespace vuk

@@ -81,11 +81,21 @@ void Timeline::paint_column(QPainter& painter, int index) const {
     }
 
     const QRectF header = header_rect(index);
-    painter.setPen(column.selected ? tint::accent : colour.darker(125));
-    painter.setBrush(column.selected ? tint::accent : colour);
-    painter.drawRoundedRect(crisp(header), 4, 4);
-    painter.setPen(column.selected ? tint::paper : tint::ink);
-    painter.setFont(fontMetrics().horizontalAdvance(column.title) + 6 > header.width() ? small_font() : font());
+    if (plan_.header_colour.isValid()) {
+        painter.setPen(tint::rule);
+        painter.setBrush(column.selected ? plan_.selected_header_colour : plan_.header_colour);
+        painter.drawRoundedRect(crisp(header), 3, 3);
+        QFont caption = font();
+        if (plan_.header_points > 0) caption.setPointSize(plan_.header_points);
+        painter.setFont(caption);
+        painter.setPen(QColor(0, 0, 0));
+    } else {
+        painter.setPen(column.selected ? tint::accent : colour.darker(125));
+        painter.setBrush(column.selected ? tint::accent : colour);
+        painter.drawRoundedRect(crisp(header), 4, 4);
+        painter.setPen(column.selected ? tint::paper : tint::ink);
+        painter.setFont(fontMetrics().horizontalAdvance(column.title) + 6 > header.width() ? small_font() : font());
+    }
     draw_line_of_text(painter, header.adjusted(2, 0, -2, 0), Qt::AlignHCenter, column.title);
 
     painter.setFont(small_font());
