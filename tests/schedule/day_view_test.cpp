@@ -159,6 +159,12 @@ TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     };
     EXPECT_EQ(line_height(at(12)), 2);
     EXPECT_EQ(line_height(at(13)), 1);
+    // The workstations' buttons are grey, and green once chosen.
+    const QPoint button = timeline().header_rect(0).topLeft() + QPoint(5, 5);
+    EXPECT_EQ(picture.pixelColor(button), QColor(224, 223, 227));
+    EXPECT_EQ(timeline().plan().header_points, 9);
+    user.click_at("sh_plan", button);
+    EXPECT_EQ(timeline().grab().toImage().pixelColor(button), QColor(0, 255, 0));
     user.photograph("kolory");
 }
 

@@ -244,6 +244,10 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
     }
 
     const int drawn = static_cast<int>(plan.columns.size());
+    // The workstations' buttons: green while chosen, their names smaller the more there are.
+    plan.header_colour = QColor(224, 223, 227);
+    plan.selected_header_colour = QColor(0, 255, 0);
+    plan.header_points = drawn < 9 ? 9 : drawn < 15 ? 8 : 7;
     const int nominal =
         frame.opening.minutes * drawn == 0 ? 0 : qRound(day_working * 100.0 / (frame.opening.minutes * drawn));
     const int planned = day_working == 0 ? 0 : qRound(day_planned * 100.0 / day_working);
