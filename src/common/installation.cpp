@@ -30,7 +30,7 @@ public:
                 .visible_when([&firm] { return !is_blank(firm.aut[1] + firm.aut[2] + firm.aut[3]); }),
             Group{"Dane adresowe użytkownika", line("line_adr1", firm.line_adr1), line("line_adr2", firm.line_adr2),
                   line("line_adr3", firm.line_adr3)},
-            Group{"Położenie foldera danych", Row{label("lab_folder", ctx.data_folder.native().toLower()).elided(),
+            Group{"Położenie foldera danych", Row{label("lab_folder", ctx.data_folder.shown().toLower()).elided(),
                                                   button("bt_zmien", "zmień", [this] { change_folder(); }).small()}},
             Row{button("bt_www", "Strona internetowa OSTREL", [this] { visit_maker(); }).small(),
                 "sprawdź czy nie jest dostępna świeższa wersja programu"},
@@ -67,7 +67,7 @@ void sys_info(Context& ctx) { ui::show_modeless(std::make_unique<AboutBox>(ctx, 
 QString saved_data_folder(const Path& start_folder) {
     const Path file = start_folder / WinVukSettings::file.name;
     if (const std::optional<Path> aside = SettingsFile::move_aside_if_binary(file)) {
-        ui::say("Plik " + file.native() + " pochodzi ze starszej wersji programu i został zachowany jako " +
+        ui::say("Plik " + file.shown() + " pochodzi ze starszej wersji programu i został zachowany jako " +
                     aside->name() + ". Wskaż folder danych ponownie.",
                 "UWAGA");
     }

@@ -120,7 +120,7 @@ private:
 bool vuk::screens::get_user(Context& ctx) {
     log_out(ctx);
     if (!common::with_users([&] { ctx.table<Kody>().exists(); })) {
-        ui::say("Nie udało się otworzyć pliku haseł w lokalizacji: " + ctx.data_folder.native(), "Spróbuj ponownie...",
+        ui::say("Nie udało się otworzyć pliku haseł w lokalizacji: " + ctx.data_folder.shown(), "Spróbuj ponownie...",
                 4s);
         return false;
     }

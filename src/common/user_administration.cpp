@@ -216,7 +216,7 @@ private:
 }  // namespace
 
 void sys_kody(Context& ctx) {
-    const QString folder = ctx.data_folder.native();
+    const QString folder = ctx.data_folder.shown();
     try {
         if (!(ctx.data_folder / "VUK.DBC").is_file() || !ctx.own_container().has_table(Kody::definition().name)) {
             throw Refusal("Skorzystaj z opcji 'weryfikacja struktur', baza danych nie została zbudowana...",

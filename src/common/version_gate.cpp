@@ -19,7 +19,7 @@ bool vuk::screens::check_ver(Context& ctx) {
             "Uruchom program ponownie i zacznij od opcji 'narzędzia', 'weryfikacja struktur'...",
             "",
             "Poprzednia wersja: " + version + " z dnia: " + date + ", aktualna: " + ap_ver + " z dnia: " + ap_ver_data,
-            "Folder podstawowy: " + ctx.data_folder.native(),
+            "Folder podstawowy: " + ctx.data_folder.shown(),
         };
         ui::say(lines.join(u'\n'), "NOWA WERSJA PROGRAMU " + ap_name, 10s);
         return false;

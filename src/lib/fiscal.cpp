@@ -10,12 +10,14 @@ namespace vuk {
 
 namespace {
 
+// A sale without its receipt must not go unnoticed at the counter, so these wait until they are acknowledged.
+
 [[noreturn]] void refuse(const QString& reason) {
-    throw Refusal(reason + " - fiskalizacja niemożliwa...", "Nic z tego...", 4s);
+    throw Refusal(reason + " - fiskalizacja niemożliwa...", "Nic z tego...");
 }
 
 [[noreturn]] void report_failure(const QString& detail) {
-    throw Refusal("Fiskalizacja nie powiodła się...\r" + detail, "Hm...", 4s);
+    throw Refusal("Fiskalizacja nie powiodła się...\r" + detail, "Hm...");
 }
 
 FiscalResult outcome_of(const std::function<void()>& sending) {
@@ -40,7 +42,7 @@ Path write_request(const Context& context, const QByteArray& request) {
     try {
         file.write(request);
     } catch (const Failure&) {
-        refuse("Brak dostępu do foldera: " + fun_pth(context.user.has_folder));
+        refuse("Brak dostępu do foldera: " + folder.shown());
     }
     return file;
 }
@@ -70,7 +72,7 @@ void run_driver(Context& context, const QByteArray& request) {
     const os::RunResult run = context.programs().run({driver, arguments}, os::no_time_limit);
 
     const QString answer = take_answer(file);
-    if (run.end == os::RunResult::End::NotStarted) report_failure("Nie mogę uruchomić programu " + driver.native());
+    if (run.end == os::RunResult::End::NotStarted) report_failure("Nie mogę uruchomić programu " + driver.shown());
     if (!answer.startsWith("GOTOWE")) report_failure(answer);
 }
 

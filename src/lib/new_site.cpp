@@ -73,7 +73,7 @@ Path new_site(const Path& root, const SiteOptions& options, const std::function<
     for (const Path& folder : folders) {
         const auto everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
         if (folder.is_file() || !QDir(folder.native()).isEmpty(everything)) {
-            throw Refusal("Folder " + folder.native() + " nie jest pusty.");
+            throw Refusal("Folder " + folder.shown() + " nie jest pusty.");
         }
     }
 

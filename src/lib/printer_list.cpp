@@ -71,8 +71,10 @@ Path prepare_printer_list(const Context& context) {
     try {
         return context.path(family_folder).make_folder() / list_name;
     } catch (const Failure&) {
-        throw Refusal("Opcja wymaga utworzenia foldera c:\\tebral, w którym zostaną zapisane ustawienia drukarek...",
-                      "Nie mogę utworzyć foldera c:\\tebral...", 4s);
+        const QString folder = context.path(family_folder).shown();
+        throw Refusal(
+            "Opcja wymaga utworzenia foldera " + folder + ", w którym zostaną zapisane ustawienia drukarek...",
+            "Nie mogę utworzyć foldera " + folder + "...", 4s);
     }
 }
 

@@ -189,7 +189,7 @@ void supply_vehicle_outlines(const Context& ctx) {
         if (file.exists()) continue;
         QBuffer jpeg;
         if (!draw(outline()).save(&jpeg, "JPEG", 90))
-            throw Failure(Fault::WriteFailed, "Nie można zapisać rysunku " + file.native());
+            throw Failure(Fault::WriteFailed, "Nie można zapisać rysunku " + file.shown());
         file.write(jpeg.data());
     }
 }

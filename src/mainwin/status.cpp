@@ -42,7 +42,7 @@ StatusLine read_status_line(const Context& ctx) {
     const QString oil_state =
         oil.olej_typ == 0 ? " - BRAK" : " - AKTYWNY - typ: (" + str(oil.olej_typ) + ") folder: " + oil.olej_pth;
     return {
-        .folder = (german ? "Ordner: " : "Folder roboczy: ") + ctx.data_folder.native(),
+        .folder = (german ? "Ordner: " : "Folder roboczy: ") + ctx.data_folder.shown(),
         .fiscal_printer = german ? "Modus: GERMANY" : "Drukarka fiskalna: " + fiscal_printer_name(ctx.settings.fisk),
         .oil_dispensers = (german ? "Ölvertrieb" : "System dystrybucji oleju") + oil_state,
         .scanner_log = QString("s-grad: ") + (test_grad(ctx) ? "ON" : "OFF"),

@@ -84,7 +84,7 @@ private:
         return "(" + name_and_version() + ")  " + firm.line_adr1 + "     " + firm.line_adr2 + " " + firm.line_adr3;
     }
 
-    QString status_line() const { return message_.isEmpty() ? "Folder danych: " + ctx.data_folder.native() : message_; }
+    QString status_line() const { return message_.isEmpty() ? "Folder danych: " + ctx.data_folder.shown() : message_; }
 
     Item heading() {
         auto* icon = new QLabel;

@@ -25,7 +25,7 @@ struct CrmExport : ScreenTest {
     }
     std::vector<formats::Record> exported(const ExportChoice& choice, const db::Query<Crm>& listed) {
         const QString file = crm::export_crm(ctx, listed, choice);
-        EXPECT_EQ(file, "c:\\raporty\\dane_crm");
+        EXPECT_EQ(file, ctx.path("c:\\raporty\\dane_crm").shown());
         auto rows = formats::read_excel(ctx.path(file + ".xls")).at(0).rows;
         rows.erase(rows.begin());  // the column names
         return rows;
@@ -156,7 +156,7 @@ TEST_F(CrmExport, TheFormWritesTheFileAndSaysSoOnlyThen) {
     user.click("ch_prz_prac");
     user.photograph();
     user.click("bt_wyslij");
-    EXPECT_EQ(user.message().text, "Plik c:\\raporty\\dane_crm został utworzony...");
+    EXPECT_EQ(user.message().text, "Plik " + ctx.path("c:\\raporty\\dane_crm").shown() + " został utworzony...");
     EXPECT_TRUE(ctx.path("c:\\raporty\\dane_crm.xls").exists());
 
     ctx.path("c:\\zajete").write("a file where the folder should be");

@@ -46,7 +46,7 @@ TEST_F(StartupPopup, PrintsTheChosenPeriodsAndWritesThemToASheet) {
     for (int days : {-366, -365, -1, 0, 6, 7}) task("NEW", today + days, 7);
     open();
     user.click("bt_drukuj");  // today and the next six days
-    EXPECT_EQ(user.message().text, "Wygenerowano plik: c:\\zadania_7");
+    EXPECT_EQ(user.message().text, "Wygenerowano plik: " + ctx.path("c:\\zadania_7").shown());
     const auto sheet = formats::read_excel(ctx.path("c:\\zadania_7.xls")).at(0);
     ASSERT_EQ(sheet.rows.size(), 3U);
     EXPECT_EQ(sheet.rows[0].size(), 25U);
@@ -77,7 +77,8 @@ TEST_F(StartupPopup, AFileThatCannotBeWrittenIsReportedAsSuch) {
     ctx.path("c:\\zablokowany").write("a file where the folder should be");
     open();
     user.click("bt_drukuj");
-    EXPECT_TRUE(user.message().text.startsWith("Nie mogę zapisać pliku: c:\\zablokowany\\zadania_7.xls"));
+    EXPECT_TRUE(user.message().text.startsWith(
+        "Nie mogę zapisać pliku: " + ctx.path("c:\\zablokowany\\zadania_7.xls").shown() + "\r"));
 }
 
 TEST_F(StartupPopup, WithNothingToDoItSaysSoAndCloses) {

@@ -229,7 +229,7 @@ TEST_F(TaskList, ATaskGoesFromItsEntryToTheExport) {
 
     user.start([this] { screens::crm_exp(ctx, crm::task_list(ctx, {})); });
     user.click("bt_wyslij");
-    EXPECT_EQ(user.message().text, "Plik c:\\raporty\\dane_crm został utworzony...");
+    EXPECT_EQ(user.message().text, "Plik " + ctx.path("c:\\raporty\\dane_crm").shown() + " został utworzony...");
     const auto rows = formats::read_excel(ctx.path("c:\\raporty\\dane_crm.xls")).at(0).rows;
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[1][0].text() + "|" + rows[1][20].text(), "OLD|umówiony na przegląd");

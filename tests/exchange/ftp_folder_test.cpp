@@ -59,7 +59,7 @@ TEST_F(FtpFolder, ARefusedLoginGivesNothingAndSaysWhy) {
     EXPECT_FALSE(FtpPut(ctx, wrong, file, "u.zlc"));
     EXPECT_FALSE(FptDelete(wrong, "u.zlc"));
     EXPECT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices.at(0).text, "Brak dostępu do serwera: " + wrong.host);
+    EXPECT_EQ(notices.at(0).text, "Serwer FTP: " + wrong.host + " odrzucił logowanie (sprawdź użytkownika i hasło)...");
     EXPECT_FALSE((server.folder() / "u.zlc").exists());
 }
 

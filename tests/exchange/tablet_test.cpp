@@ -46,12 +46,13 @@ TEST(TabletFiles, WrapsAndSumsTheRemarks) {
 
 class TabletLink : public test::ScreenTest {
 protected:
-    void use(const test::FtpTestServer& server) {
+    void use(const os::FtpServer& account, const QString& folder = {}) {
         ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
-            link.con_on = 1, link.con_name = server.account().host, link.con_uid = server.account().user;
-            link.con_pwd = {server.account().password};
+            link.con_on = 1, link.con_name = account.host, link.con_uid = account.user;
+            link.con_pwd = {account.password}, link.con_fol = folder;
         });
     }
+    void use(const test::FtpTestServer& server) { use(server.account()); }
     void make_round_trip(const Path& tablets) {
         (tablets / "z_000012.zlc").write(reception);
         (tablets / "zlecenia.txt").write("stara lista");
@@ -97,13 +98,50 @@ TEST_F(TabletLink, GoesOverFtp) {
     EXPECT_TRUE(user.notices().contains("Nie można pobrać wskazanego pliku..."));
 }
 
+TEST_F(TabletLink, FindsTheServersFolderHoweverItIsTyped) {
+    const test::FtpTestServer stand_in;
+    const test::VsftpdTestServer vsftpd;
+    for (const auto& [account, root] :
+         {std::pair{stand_in.account(), stand_in.folder()}, {vsftpd.account(), vsftpd.folder()}}) {
+        const Path tablets = (root / "tablet").make_folder();
+        (tablets / "z_000012.zlc").write(reception);
+        for (const QString typed : {"tablet", "tablet/", " tablet\\ ", "tablet//"}) {
+            use(account, typed);
+            ref_tabl(ctx);
+            EXPECT_TRUE((tablets / "zlecenia.txt").exists()) << account.host << typed;
+            (tablets / "zlecenia.txt").remove();
+            EXPECT_TRUE(fetch_reception_record(ctx, 12)) << account.host << typed;
+        }
+        EXPECT_TRUE(root.files().empty()) << account.host << root.files().front().name();
+    }
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(TabletLink, ARefusedLoginIsToldApartFromAnUnreachableServer) {
+    const test::FtpTestServer stand_in;
+    const test::VsftpdTestServer vsftpd;  // which takes anonymous logins only
+    os::FtpServer wrong_password = stand_in.account(), named_user = vsftpd.account();
+    wrong_password.password = "zle";
+    named_user.user = "tablet", named_user.password = "tajne";
+    const Path list = working_folder(ctx) / "zlecenia.txt";
+    list.write("lista");
+    for (const os::FtpServer& account : {wrong_password, named_user}) {
+        EXPECT_FALSE(FtpPut(ctx, account, list, "zlecenia.txt"));
+        EXPECT_EQ(std::exchange(notices, {}).at(0).text,
+                  "Serwer FTP: " + account.host + " odrzucił logowanie (sprawdź użytkownika i hasło)...");
+    }
+    EXPECT_FALSE(FtpGet(ctx, {"127.0.0.1:1"}, "zlecenia.txt", list));
+    EXPECT_EQ(notices.at(0).text, "Brak połączenia z serwerem: 127.0.0.1:1");
+}
+
 TEST_F(TabletLink, GoesThroughAFolder) {
     EXPECT_FALSE(ref_tabl(ctx));
     ctx.settings.con_par.con_lok = 1;
     ctx.settings.con_par.con_pth = "t:\\tablet";
     ref_tabl(ctx);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(std::exchange(notices, {})[0].text, "Folder: t:\\tablet nie jest dostępny...");
+    EXPECT_EQ(std::exchange(notices, {})[0].text,
+              "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
     make_round_trip(ctx.path("t:\\tablet").make_folder());
 }
 
@@ -138,14 +176,19 @@ TEST_F(TabletLink, TheFormTestsWhatIsTypedAndHidesThePassword) {
     user.fill("pole_name", server.account().host);
     user.fill("pole_uid", server.account().user);
     user.click("bt_test");
-    EXPECT_EQ(user.text("pole_status"), "Nie można nawiązać połączenia z serwerem...");
+    EXPECT_EQ(user.text("pole_status"), "Serwer odrzucił użytkownika lub hasło...");
     user.fill("pole_pwd", server.account().password);
+    user.fill("pole_fol", "tablet");
+    user.click("bt_test");
+    EXPECT_EQ(user.text("pole_status"), "Na serwerze nie ma foldera: tablet...");
+    user.photograph("brak_foldera");
+    (server.folder() / "tablet").make_folder();
     user.right_click("bt_test");
     EXPECT_EQ(user.text("pole_status"), "Połączenie nawiązano (parametry poprawne)...");
     user.photograph();
     user.click("bt_save");
     EXPECT_EQ(user.message().title, "Gotowe...");
-    EXPECT_TRUE((server.folder() / "zlecenia.txt").exists());
+    EXPECT_TRUE((server.folder() / "tablet/zlecenia.txt").exists());
     EXPECT_FALSE((ctx.data_folder / "CON_PAR.MEM").read().contains("tajne"));
 }
 

@@ -58,13 +58,14 @@ TEST_F(FiscalDriver, GetsEachSettingAsOneArgumentAndConfirms) {
 
 TEST_F(FiscalDriver, EveryFailureHasItsMessage) {
     answer = "BRAK PAPIERU";
-    EXPECT_EQ(fisk_hd(ctx, receipt).problem, (Message{"Fiskalizacja nie powiodła się...\rBRAK PAPIERU", "Hm...", 4s}));
+    EXPECT_EQ(fisk_hd(ctx, receipt).problem, (Message{"Fiskalizacja nie powiodła się...\rBRAK PAPIERU", "Hm..."}));
     programs.behaviour = [](const os::Command&) { return os::RunResult{os::RunResult::End::NotStarted}; };
     EXPECT_THAT(problem_of(fisk_hd(ctx, receipt)), HasText("Nie mogę uruchomić programu"));
     EXPECT_TRUE(folder.files().empty());
 
     ctx.user.has_folder = "q:\\brak";
-    EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Brak dostępu do foldera: q:\\brak\\ - fiskalizacja niemożliwa...");
+    EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)),
+              "Brak dostępu do foldera: " + ctx.path("q:\\brak").shown() + " - fiskalizacja niemożliwa...");
     driver.remove();
     EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Brak programu komunikacyjnego FISK_PHD - fiskalizacja niemożliwa...");
     receipt.lines[0].vat = 0;

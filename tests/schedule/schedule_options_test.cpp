@@ -180,7 +180,7 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
 
 TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
     book(Date(2026, 1, 1), "FIRST");
-    book(Date(2026, 12, 31), "LAST", true);
+    book(Date(2026, 12, 31), "LAST Ж", true);
     book(Date(2027, 1, 1), "AFTER");
     const QByteArray before = file();
     const Path folder = site.scratch() / "raporty z grafiku";
@@ -192,7 +192,7 @@ TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
     user.click("bt_gen");
     const auto told = user.message();
     EXPECT_EQ(told.title, "Gotowe...");
-    EXPECT_EQ(told.text, "Dane umieszczono w pliku: " + fun_pth(folder.native()) + "SC_20260101_20261231.xls");
+    EXPECT_EQ(told.text, "Dane umieszczono w pliku: " + (folder / "SC_20260101_20261231.xls").shown());
     EXPECT_FALSE(user.is_open("opc_graf"));
     EXPECT_EQ(file(), before);
 
@@ -202,7 +202,9 @@ TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
     EXPECT_EQ(sheets[0].rows[0].size(), 36U);
     EXPECT_EQ(sheets[0].rows[0][11].text().toLower(), "oznaczenie");
     EXPECT_EQ(sheets[0].rows[1][11].text(), "FIRST");
-    EXPECT_EQ(sheets[0].rows[2][11].text(), "LAST");
+    EXPECT_EQ(sheets[0].rows[2][11].text(), "LAST ?");  // a letter that the workbook's code page lacks, and says so
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0].text, HasText("\nwiersz 2, oznaczenie: \"LAST Ж\""));
 }
 
 TEST_F(ScheduleOptionsTest, AFolderThatCannotBeMadeStopsTheExport) {
@@ -265,7 +267,7 @@ TEST_F(ScheduleOptionsTest, AnEmptyFirstDayExportsEverythingUpToTheLast) {
     schedule::ScheduleOptions options(ctx);
     options.export_from = Date();
     options.export_folder = site.scratch().native();
-    EXPECT_EQ(options.export_schedule(), fun_pth(site.scratch().native()) + "SC_        _20261231");
+    EXPECT_EQ(options.export_schedule(), (site.scratch() / "SC_        _20261231").shown());
     const auto sheets = formats::read_excel(site.scratch() / "SC_        _20261231.xls");
     ASSERT_EQ(sheets[0].rows.size(), 3U);
     EXPECT_EQ(sheets[0].rows[1][11].text(), "OLD");

@@ -51,8 +51,30 @@ TEST_F(Interpreter, ExportedRowsComeBackUnchanged) {
         EXPECT_EQ(run("import main --replace " + quoted_file(name)), "Wczytane wiersze: 1");
         EXPECT_EQ(run("select * from main"), before) << name;
     }
-    run("import main " + quoted_file("auta.DBF"));
+    EXPECT_THAT(refusal("import main " + quoted_file("auta.DBF")), HasText("wiersz 1: pozycja = 0"));
+    EXPECT_EQ(ctx.table<Main>().count(), 1);
+}
+
+TEST_F(Interpreter, AnImportThatWouldDoubleANumberChangesNothing) {
+    add<Main>([](auto& card) { card.pozycja = 7, card.nazwisko = "Żak"; });
+    (site.scratch() / "a.csv").write(encode("pozycja;nazwisko\r\n8;Nowak\r\n7;Żak\r\n9;Kos\r\n8;Kowal\r\n"));
+    const QString complaint = refusal("import main " + quoted_file("a.csv"));
+    EXPECT_THAT(complaint, HasText("Nic nie zostało wczytane"));
+    EXPECT_THAT(complaint, HasText("\nwiersz 3: pozycja = 7\nwiersz 5: pozycja = 8\n"));
+    EXPECT_EQ(ctx.table<Main>().count(), 1);
+    EXPECT_THAT(refusal("import main --replace " + quoted_file("a.csv")), HasText(":\nwiersz 5: pozycja = 8\nZastąp"));
+    EXPECT_EQ(ctx.table<Main>().require().nazwisko, "Żak");
+    (site.scratch() / "a.csv").write(encode("pozycja;nazwisko\r\n8;Nowak\r\n9;Kos\r\n"));
+    EXPECT_EQ(run("import main " + quoted_file("a.csv")), "Wczytane wiersze: 2");
+    EXPECT_EQ(run("import main --replace " + quoted_file("a.csv")), "Wczytane wiersze: 2");
     EXPECT_EQ(ctx.table<Main>().count(), 2);
+}
+
+TEST_F(Interpreter, AnExportSaysWhichTextsLostCharacters) {
+    add<Main>([](auto& card) { card.pozycja = 7, card.nazwisko = "Żak"; });
+    add<Main>([](auto& card) { card.pozycja = 8, card.nazwisko = "Иванов"; });
+    EXPECT_THAT(run("export main " + quoted_file("auta.dbf")), HasText("\nwiersz 2, nazwisko: \"Иванов\""));
+    EXPECT_THAT(run("export main " + quoted_file("auta.csv")), testing::Not(HasText("Иванов")));
 }
 
 TEST_F(Interpreter, ABadCsvFileChangesNothing) {
@@ -235,13 +257,14 @@ TEST_F(VukCmd, WorksOnANewPostgresSite) {
     write_old_table(site.scratch() / "MAIN.DBF", "pozycja nazwisko", {{7, "Żak"}});
     on(data, {"import-folder", "."});
     on(data, {"export", "main", "auta.csv"});
-    on(data, {"import", "main", "auta.csv"});
-    EXPECT_EQ(value(data, "select count(*) from main where nazwisko = 'Żak'"), "2");
+    EXPECT_THAT(on(data, {"import", "main", "auta.csv"}), FailedWith("wiersz 2: pozycja = 7"));
+    EXPECT_THAT(on(data, {"import", "main", "auta.csv", "--replace"}), HasText("Wczytane wiersze: 1"));
+    EXPECT_EQ(value(data, "select count(*) from main where nazwisko = 'Żak'"), "1");
 
     on(data, {"sql", "alter table main rename column imie to imiona"});
     Context on_server({.data = data});
     maintenance::wer_struc(on_server);
-    EXPECT_EQ(on_server.table<Main>().count(), 2);
+    EXPECT_EQ(on_server.table<Main>().count(), 1);
     EXPECT_TRUE(db::has_structure(on_server.own_container(), Main::definition()));
 }
 

@@ -85,6 +85,41 @@ TEST_F(VehiclesTest, SwitchesToTheFirmsOwnVehicles) {
     EXPECT_EQ(user.text("lab_vip"), "własny");
     user.click("bt_own");
     EXPECT_EQ(user.rows("Grid1"), 2);
+    EXPECT_EQ(user.text("bt_own"), "pokaż tylko 'własne'");
+
+    // A search that finds an own vehicle by its VIN shows only the own ones, and the switch still offers them.
+    user.type("pole_seek", "WF0XXXTT");
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    EXPECT_EQ(user.text("bt_own"), "pokaż tylko 'własne'");
+    user.click("bt_own");
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    EXPECT_EQ(user.text("bt_own"), "pokaż tylko 'własne'");
+    user.click("bt_own");
+    EXPECT_EQ(user.text("bt_own"), "pokaż wszystkie pojazdy");
+}
+
+TEST_F(VehiclesTest, ALongRegisterOpensAScreenfulBeforeItsLastCard) {
+    ctx.write([&](db::Tx&) {
+        for (int number = 3; number <= 60; ++number) add_card(number, "SKODA", "TMB" + str(number));
+    });
+    open_page();
+    EXPECT_EQ(user.current("Grid1", "Pozycja"), "30");
+    EXPECT_EQ(user.text("lab_id"), "30");
+}
+
+// The list paints the colours of own, uncategorised and other vehicles exactly as they are known.
+TEST_F(VehiclesTest, PaintsOwnAndUncategorisedVehiclesInTheirColours) {
+    change(transit, [](Main& card) { card.wlasny = "T"; });
+    change(astra, [](Main& card) { card.rodz_poj = ""; });
+    add_card(3, "FIAT", "ZFA3");
+    change(*find_vehicle(ctx, 3), [](Main& card) { card.rodz_poj = "O"; });
+    ctx.settings.std_.std_cfc = 1;
+    open_page();
+    user.click_row("Grid1", 0);
+    const auto painted = [this](int row) { return user.painted("Grid1", row); };
+    EXPECT_EQ(std::tuple(painted(1), painted(2)), std::tuple(QColor(255, 255, 0), QColor(240, 240, 240)));
+    user.click_row("Grid1", 2);
+    EXPECT_EQ(painted(0), QColor(192, 192, 192));
 }
 
 TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {

@@ -108,7 +108,9 @@ TEST_F(ClockRecords, CorrectsFiltersAndExports) {
     user.type("pole_folder", folder.native());
     user.type("pole_do", "2026.03.13");
     user.click("bt_wyslij");
-    EXPECT_EQ(user.message().title, "Gotowe !");
+    const auto told = user.message();
+    EXPECT_EQ(told.title, "Gotowe !");
+    EXPECT_EQ(told.text, "Plik " + (folder / "RC_        _20260313").shown() + " w formacie XLS został wyeksportowany");
     const auto sheets = formats::read_excel(folder / "RC_        _20260313.xls");
     ASSERT_EQ(sheets.size(), 1u);
     ASSERT_EQ(sheets[0].rows.size(), 2u);  // the names, and mechanic 11 up to the 13th

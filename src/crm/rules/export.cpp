@@ -5,6 +5,7 @@
 #include "crm/rules/day_bar.h"
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
+#include "lib/lost_characters.h"
 #include "lib/memo_lines.h"
 #include "lib/warehouse.h"
 #include "platform/formats/excel.h"
@@ -294,7 +295,7 @@ QString export_crm(const Context& ctx, const db::Query<Crm>& listed, const Expor
     if (!folder.is_folder()) {
         throw Refusal("Nie mogę utworzyć pliku w podanej lokalizacji...", "Nic z tego...", 4s);
     }
-    const QString path = fun_pth(choice.folder) + "dane_crm";
+    const Path file = folder / "dane_crm.xls";
     const auto boxes = export_categories(ctx);
     formats::Table sheet{export_columns(choice.with_client_data)};
     ClientData clients(ctx);
@@ -319,11 +320,11 @@ QString export_crm(const Context& ctx, const db::Query<Crm>& listed, const Expor
         sheet.rows.push_back(std::move(*row));
     });
     try {
-        formats::write_excel(ctx.path(path + ".xls"), sheet);
+        tell_lost_characters(ctx, formats::write_excel(file, sheet));
     } catch (const Failure& failure) {
-        throw Refusal("Nie mogę zapisać pliku: " + path + ".xls\r" + failure.message(), "Nic z tego...");
+        throw Refusal("Nie mogę zapisać pliku: " + file.shown() + "\r" + failure.message(), "Nic z tego...");
     }
-    return path;
+    return (folder / "dane_crm").shown();
 }
 
 }  // namespace vuk::crm

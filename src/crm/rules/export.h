@@ -61,8 +61,8 @@ std::optional<formats::Record> export_row(const Context& ctx, const Crm& record,
 /// The file's 37 columns, or 50 with the client's data.
 formats::Columns export_columns(bool with_client_data);
 
-/// Writes "dane_crm.xls" into the folder, making the folder first. `visited` is told of each record read. Gives the
-/// file's name without ".xls", once the file is written.
+/// Writes "dane_crm.xls" into the folder, making the folder first. `visited` is told of each record read. Gives
+/// where the file is, as a message shows it, without ".xls", once the file is written.
 QString export_crm(const Context& ctx, const db::Query<Crm>& listed, const ExportChoice& choice,
                    const std::function<void()>& visited = {});
 

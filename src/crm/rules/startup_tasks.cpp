@@ -4,6 +4,7 @@
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
 #include "lib/letterhead.h"
+#include "lib/lost_characters.h"
 #include "lib/memo_lines.h"
 #include "platform/formats/excel.h"
 #include "platform/report/blocks.h"
@@ -73,13 +74,12 @@ formats::Table crm_sheet(const std::vector<Crm>& records, const QStringList& fie
     return sheet;
 }
 
-void write_crm_sheet(const Context& ctx, const QString& path, const formats::Table& sheet) {
-    const Path file = ctx.path(path + ".xls");
+void write_crm_sheet(const Context& ctx, const Path& file, const formats::Table& sheet) {
     try {
         file.parent().make_folder();
-        formats::write_excel(file, sheet);
+        tell_lost_characters(ctx, formats::write_excel(file, sheet));
     } catch (const Failure& failure) {
-        throw Refusal("Nie mogę zapisać pliku: " + path + ".xls\r" + failure.message(), "Nic z tego...");
+        throw Refusal("Nie mogę zapisać pliku: " + file.shown() + "\r" + failure.message(), "Nic z tego...");
     }
 }
 
@@ -98,8 +98,8 @@ QString print_startup_tasks(Context& ctx, int employee, const std::vector<Crm>& 
         });
     ctx.prints().print({.parts = {{"crm_druk", data}}, .destination = report::Destination::Ask});
     const QString path = fun_pth(ctx.user.has_folder) + "zadania_" + QString::number(employee);
-    write_crm_sheet(ctx, path, crm_sheet(printed, sheet_fields));
-    return path;
+    write_crm_sheet(ctx, ctx.path(path + ".xls"), crm_sheet(printed, sheet_fields));
+    return ctx.path(path).shown();
 }
 
 }  // namespace vuk::crm

@@ -27,12 +27,13 @@ struct PrintedPeriods {
 std::vector<Crm> tasks_to_print(const std::vector<Crm>& tasks, const PrintedPeriods& periods, Date today);
 
 /// Prints the layout "crm_druk" of those tasks and writes them to "zadania_" + the number + ".xls" in the user's own
-/// folder. Refuses when there is nothing to print. Gives the file's name without ".xls", once the file is written.
+/// folder. Refuses when there is nothing to print. Gives where the file is, as a message shows it, without ".xls",
+/// once the file is written.
 QString print_startup_tasks(Context& ctx, int employee, const std::vector<Crm>& printed);
 
 /// The named fields of the records as a sheet, in that order.
 formats::Table crm_sheet(const std::vector<Crm>& records, const QStringList& fields);
-/// Writes a sheet as an Excel workbook "<path>.xls". A file that cannot be written is a Refusal that names it.
-void write_crm_sheet(const Context& ctx, const QString& path, const formats::Table& sheet);
+/// Writes a sheet as an Excel workbook, making its folder. A file that cannot be written is a Refusal that names it.
+void write_crm_sheet(const Context& ctx, const Path& file, const formats::Table& sheet);
 
 }  // namespace vuk::crm

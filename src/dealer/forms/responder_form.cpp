@@ -145,7 +145,7 @@ private:
         }
         files_ = "Ilość znalezionych plików - " + str(static_cast<int>(listed.size())) + "\n\n";
         for (const Path& file : listed) files_ += file.name() + "\n";
-        query_status_ = "Znaleziono: " + listed.front().native();
+        query_status_ = "Znaleziono: " + listed.front().shown();
         answer_text_.clear();
         try {
             file_ = QueryFile::first(ctx, store_);

@@ -52,7 +52,7 @@ void ToolWaiting::start(bool ask, const QString& asked_text) {
     if (ask) {
         const Path folder = exchange_folder(form_.ctx);
         if (!ask_tool(form_.ctx, tool_, vin_, files_) && !folder.is_folder()) {
-            status = "brak foldera użytkownika: " + folder.native();
+            status = "brak foldera użytkownika: " + folder.shown();
             bored_ = true;
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "crm/rules/records.h"
 #include "lib/codes.h"
+#include "lib/lost_characters.h"
 #include "lib/parties.h"
 #include "platform/base/text.h"
 #include "platform/formats/dbase.h"
@@ -217,9 +218,9 @@ Path export_addressees(const Context& ctx, const std::vector<Addressee>& list, c
     if (format == ExportFormat::Text) {
         formats::write_delimited(file, table);
     } else if (format == ExportFormat::Excel) {
-        formats::write_excel(file, table);
+        tell_lost_characters(ctx, formats::write_excel(file, table));
     } else {
-        formats::write_dbase(file, table);
+        tell_lost_characters(ctx, formats::write_dbase(file, table));
     }
     return file;
 }

@@ -159,7 +159,7 @@ void import_catalogue_files(Context& ctx, const Path& folder, const ProgressRepo
 void import_maker_times(Context& ctx, const Path& folder, const ProgressReport& progress) {
     const auto file = [&](const QString& name, const QString& label) {
         const Path path = folder / name;
-        return require_file(folder, name, "Nieznaleziono pliku danych " + path.native() + "  (" + label + ")");
+        return require_file(folder, name, "Nieznaleziono pliku danych " + path.shown() + "  (" + label + ")");
     };
     const Path models = file("WSWBAU.TXT", "Baumuster");
     const Path times = file("RIZDAT.TXT", "Richtzeit");

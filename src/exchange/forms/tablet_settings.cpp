@@ -77,7 +77,7 @@ private:
         status_ = "czekaj...";
         refresh();
         const ui::WaitNotice wait("trwa łączenie...");
-        status_ = test_ftp_connection(typed);
+        status_ = test_ftp_connection(typed, link_.con_fol);
     }
 
     void save() {

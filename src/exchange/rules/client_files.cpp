@@ -161,7 +161,7 @@ void fexp_ktr(Context& ctx, const QString& kind, const Odbiorcy& party) {
     aside.write(bytes);
     int number = ctx.now().seconds_of_day();
     while (!QFile::rename(aside.native(), file(number).native())) {
-        if (!aside.exists()) throw Failure(Fault::WriteFailed, "Nie można zapisać pliku: " + file(number).native());
+        if (!aside.exists()) throw Failure(Fault::WriteFailed, "Nie można zapisać pliku: " + file(number).shown());
         ++number;
     }
 }

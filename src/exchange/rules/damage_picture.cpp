@@ -37,7 +37,7 @@ Path store_under_free_name(const Context& ctx, const QByteArray& jpeg) {
         if (file.exists() && Clock().now() - file.modified() > spent_after_seconds) file.remove();
         if (file.create(jpeg)) return file;
     }
-    throw Failure(Fault::WriteFailed, "Brak wolnej nazwy dla rysunku uszkodzeń w folderze " + folder.native());
+    throw Failure(Fault::WriteFailed, "Brak wolnej nazwy dla rysunku uszkodzeń w folderze " + folder.shown());
 }
 
 }  // namespace

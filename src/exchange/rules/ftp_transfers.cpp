@@ -8,9 +8,16 @@ namespace {
 
 using os::FtpResult;
 
-bool connect2ftp(const Context& ctx, os::Ftp& ftp, const QString& complaint) {
-    if (ftp.connect() == FtpResult::Done) return true;
-    ctx.notify({complaint, "Nic z tego...", 4s});
+QString refused_login(const QString& host) {
+    return "Serwer FTP: " + host + " odrzucił logowanie (sprawdź użytkownika i hasło)...";
+}
+
+/// `unreachable` is what is said when the server does not answer; a login that it refuses is told as such, since
+/// then it is the user name or the password that must be corrected, not the network.
+bool connect2ftp(const Context& ctx, os::Ftp& ftp, const QString& host, const QString& unreachable) {
+    const FtpResult login = ftp.connect();
+    if (login == FtpResult::Done) return true;
+    ctx.notify({login == FtpResult::LoginRefused ? refused_login(host) : unreachable, "Nic z tego...", 4s});
     return false;
 }
 
@@ -30,8 +37,8 @@ FtpResult replace_by_force(os::Ftp& ftp, const Path& local, const QString& remot
 bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remote, const Path& local,
             const Progress& progress) {
     os::Ftp ftp(server);
-    if (!connect2ftp(ctx, ftp, "Brak połączenia z serwerem: " + server.host)) return false;
-    progress("Transfer pliku: " + remote + " do: " + local.native() + "...", {});
+    if (!connect2ftp(ctx, ftp, server.host, "Brak połączenia z serwerem: " + server.host)) return false;
+    progress("Transfer pliku: " + remote + " do: " + local.shown() + "...", {});
     const bool fetched = ftp.get(remote, local, os::FtpTransfer::Text) == FtpResult::Done;
     if (fetched) {
         progress("Gotowe...", 1s);
@@ -44,12 +51,12 @@ bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remo
 bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, const QString& remote,
             const Progress& progress) {
     os::Ftp ftp(server);
-    if (!connect2ftp(ctx, ftp, "Brak dostępu do serwera: " + server.host)) return false;
+    if (!connect2ftp(ctx, ftp, server.host, "Brak dostępu do serwera: " + server.host)) return false;
     progress("transfer danych, czekaj....", {});
     FtpResult result = ftp.put(local, remote, os::FtpTransfer::Text);
     if (result == FtpResult::Refused) result = replace_by_force(ftp, local, remote);
     if (result != FtpResult::Done) return false;
-    progress(local.name() + " transfer zakończony.", 2s);
+    progress(local.shown() + " transfer zakończony.", 2s);
     return true;
 }
 
@@ -62,9 +69,16 @@ void require_ftp_server(const os::FtpServer& server) {
         throw Refusal("Musisz najpierw zdefiniować parametry serwera FTP...", "Nic z tego...", 4s);
 }
 
-QString test_ftp_connection(const os::FtpServer& server) {
-    return os::Ftp(server).connect() == FtpResult::Done ? "Połączenie nawiązano (parametry poprawne)..."
-                                                        : "Nie można nawiązać połączenia z serwerem...";
+QString test_ftp_connection(const os::FtpServer& server, const QString& folder) {
+    os::Ftp ftp(server);
+    const FtpResult login = ftp.connect();
+    if (login == FtpResult::LoginRefused) return "Serwer odrzucił użytkownika lub hasło...";
+    if (login != FtpResult::Done) return "Nie można nawiązać połączenia z serwerem...";
+    // The files would otherwise be refused, or land where the tablet does not look for them.
+    if (!is_blank(folder) && ftp.change_folder(folder.trimmed()) != FtpResult::Done) {
+        return "Na serwerze nie ma foldera: " + folder.trimmed() + "...";
+    }
+    return "Połączenie nawiązano (parametry poprawne)...";
 }
 
 }  // namespace vuk::exchange

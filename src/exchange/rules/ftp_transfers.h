@@ -24,7 +24,7 @@ bool FptDelete(const os::FtpServer& server, const QString& remote);
 
 /// A Refusal when the server has no name.
 void require_ftp_server(const os::FtpServer& server);
-/// Tries to log in, and gives the outcome in words.
-QString test_ftp_connection(const os::FtpServer& server);
+/// Tries to log in and to reach the folder on the server, and gives the outcome in words.
+QString test_ftp_connection(const os::FtpServer& server, const QString& folder = {});
 
 }  // namespace vuk::exchange

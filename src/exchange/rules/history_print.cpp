@@ -1,6 +1,7 @@
 #include "exchange/rules/history_print.h"
 
 #include "lib/letterhead.h"
+#include "lib/lost_characters.h"
 #include "lib/order_line.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
@@ -24,16 +25,22 @@ struct PastOrder {
     std::vector<HistoryLine> lines;
 };
 
+/// The working line leaves the category out; only the history carries it.
+OrderLine with_category(OrderLine line, const QString& category) {
+    line.kategoria = category;
+    return line;
+}
+
 std::vector<HistoryLine> lines_of(const Context& ctx, const Zlecenia& order, HistoryLines wanted) {
     const db::Key key{order.pozycja, order.zlecenie};
     std::vector<HistoryLine> lines;
     for (const ZlecOp& row : ctx.table<ZlecOp>().match(ZlecOp::by::zlec_op, key).all()) {
         const Operacje operation =
             ctx.table<Operacje>().match(Operacje::by::oper1, {row.kod.toUpper()}).first_or_blank();
-        lines.push_back({.labour = order_line(row, operation)});
+        lines.push_back({.labour = with_category(order_line(row, operation), row.kategoria)});
     }
     for (const ZlecDod& row : ctx.table<ZlecDod>().match(ZlecDod::by::zlec_dod, key).all()) {
-        lines.push_back({.labour = order_line(row)});
+        lines.push_back({.labour = with_category(order_line(row), row.kategoria)});
     }
     if (wanted == HistoryLines::LabourOnly) return lines;
     for (const Rezerw& row : ctx.table<Rezerw>().match(Rezerw::by::rezerw1, key).all()) lines.push_back({.part = row});
@@ -122,7 +129,8 @@ report::Data order_data(const Context& ctx, const PastOrder& past) {
 void druk_hist(const Context& ctx, int card_number, HistoryLines wanted) {
     const std::vector<PastOrder> history = history_of(ctx, card_number, wanted);
     if (const Path folder = ctx.path("c:\\raporty"); folder.is_folder()) {
-        formats::write_excel(folder / ("H_" + str(card_number) + ".xls"), workbook_of(history));
+        tell_lost_characters(ctx,
+                             formats::write_excel(folder / ("H_" + str(card_number) + ".xls"), workbook_of(history)));
     }
     if (history.empty()) {
         throw Refusal("Przykro mi ale na tym pojeździe nie zarejestrowano żadnej historii...", "Nic z tego...", 3s);

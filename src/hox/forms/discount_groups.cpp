@@ -112,13 +112,13 @@ private:
 
     void export_file() {
         export_groups(warehouse_, client_, file());
-        ui::say("Plik: " + file().native() + " został wyeksportowany...", "Gotowe...", 4s);
+        ui::say("Plik: " + file().shown() + " został wyeksportowany...", "Gotowe...", 4s);
     }
 
     void import_file() {
         import_groups(ctx, warehouse_, client_, file());
         relist(draft_.indeks);
-        ui::say("Plik: " + file().native() + " został zaimportowany...", "Gotowe...", 4s);
+        ui::say("Plik: " + file().shown() + " został zaimportowany...", "Gotowe...", 4s);
     }
 
     Warehouse warehouse_;

@@ -252,7 +252,7 @@ private:
 
     void send_list() {
         const Path file = write_transfer_file(ctx, order_, vehicle_of(order_.pozycja), lines_);
-        ui::say("Plik " + file.native() + " został zapisany...", "Gotowe...", 4s);
+        ui::say("Plik " + file.shown() + " został zapisany...", "Gotowe...", 4s);
     }
 
     Main vehicle_of(int vehicle) const { return ctx.table<Main>().match(Main::by::main7, {vehicle}).first_or_blank(); }

@@ -165,7 +165,7 @@ private:
             throw Refusal(
                 "Magazyn nie jest gotowy do przyjmowania zapotrzebowań - nie ma sensu czegokolwiek "
                 "wysyłać...\n(brak foldera: " +
-                    folder_.native() + ") - minimalna wersja WIN_HOX to v.1.46j",
+                    folder_.shown() + ") - minimalna wersja WIN_HOX to v.1.46j",
                 "Nic z tego...", 8s);
         }
         if (is_empty_request(request_.text))
@@ -191,6 +191,14 @@ private:
 }  // namespace
 
 }  // namespace vuk::hox
+
+bool vuk::screens::zam_cz_bring_forward(Context& ctx) {
+    auto* open = find_screen<hox::RequisitionForm>(ctx);
+    if (!open) return false;
+    open->bring_forward();
+    open->point_at_request();
+    return true;
+}
 
 void vuk::screens::zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour) {
     // The form exists once; another order's request replaces it.

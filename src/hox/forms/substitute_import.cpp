@@ -103,7 +103,7 @@ private:
         records_.set_rows(records);
         records_.column_named("Rodzaj").visible(!sheet);
         records_.column_at(3).visible(!sheet);
-        file_name_ = "wczytywanie pliku: " + (sheet ? file.native() : shown_name) + "  (" +
+        file_name_ = "wczytywanie pliku: " + (sheet ? file.shown() : shown_name) + "  (" +
                      str(static_cast<int>(records.size())) + " rekordów) - czekaj...";
         const qint64 total = std::max<qint64>(static_cast<qint64>(records.size()), 1);
         int changes = 0;

@@ -83,7 +83,7 @@ void export_groups(const Warehouse& warehouse, int client, const Path& file) {
 
 void import_groups(Context& ctx, const Warehouse& warehouse, int client, const Path& file) {
     const Path workbook(file.native() + ".xls");
-    if (!workbook.is_file()) throw Refusal("Nie znalazłem pliku: " + workbook.native(), "Nic z tego...", 4s);
+    if (!workbook.is_file()) throw Refusal("Nie znalazłem pliku: " + workbook.shown(), "Nic z tego...", 4s);
     const std::vector<formats::Sheet> sheets = formats::read_excel(workbook);
     const std::vector<formats::Record>& rows = sheets.front().rows;
     ctx.write([&](db::Tx& tx) {

@@ -36,7 +36,7 @@ void give_to_target(const Context& ctx, db::Tx& tx, const PartsMove& move, const
 }
 
 QString store_description(const Path& folder, int number) {
-    return "Ścieżka: " + folder.native().trimmed() + "  Magazyn: " + strzero(number, 2);
+    return "Ścieżka: " + folder.shown().trimmed() + "  Magazyn: " + strzero(number, 2);
 }
 
 QString order_line(const Zlecenia& order) {

@@ -150,7 +150,7 @@ QString maker_code(const QString& code) {
 
 std::vector<SubstitutionRecord> read_substitution_list(const Path& file, const std::function<void(int)>& step) {
     QFile in(file.native());
-    if (!in.open(QIODevice::ReadOnly)) throw Failure(Fault::FileMissing, "Brak pliku: " + file.native());
+    if (!in.open(QIODevice::ReadOnly)) throw Failure(Fault::FileMissing, "Brak pliku: " + file.shown());
     const qint64 size = std::max<qint64>(in.size(), 1);
     std::vector<SubstitutionRecord> records;
     for (int count = 1; !in.atEnd(); ++count) {

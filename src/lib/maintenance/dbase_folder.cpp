@@ -54,16 +54,16 @@ void build_container(const Context& ctx, const ContainerPlace& place, const Path
         dod_bazy(database, {draft, place.family}, folder, progress);
     }
     if (is_usable_container(place.file)) {
-        throw Failure(Fault::FileInUse, "Bazę " + place.file.native() + " utworzyło w tym czasie inne stanowisko.");
+        throw Failure(Fault::FileInUse, "Bazę " + place.file.shown() + " utworzyło w tym czasie inne stanowisko.");
     }
 
     const Path old_copy = old_copy_of(place.file);
     if (place.file.exists()) place.file.move_to(old_copy);
     draft.move_to(place.file);
     if (old_copy.exists()) {
-        ctx.notify({"Plik " + place.file.native() + " nie jest bazą tej wersji programu i został zachowany jako " +
+        ctx.notify({"Plik " + place.file.shown() + " nie jest bazą tej wersji programu i został zachowany jako " +
                         old_copy.name() + ". Nowa baza zawiera dane z plików .DBF znalezionych w folderze " +
-                        folder.native() + ".",
+                        folder.shown() + ".",
                     "UWAGA"});
     }
 }

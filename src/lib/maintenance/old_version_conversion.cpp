@@ -243,7 +243,7 @@ private:
     void clients_from_vehicles() {
         progress_("tworzenie kartoteki klientów - czekaj...");
         const db::Container clients = client_file();
-        progress_("tworzenie kartoteki klientów " + clients.file().native() + " - czekaj...");
+        progress_("tworzenie kartoteki klientów " + clients.file().shown() + " - czekaj...");
         edit_rows<Main>([&](Main& card) {
             card.uzytkownik = card.wlasciciel = card.platnik = client_for(clients.table<Odbiorcy>(), card);
         });
@@ -258,9 +258,9 @@ private:
         });
 
         if (clients.file() != ctx_.client_register().file()) {
-            remarks_.push_back({"Klientów zapisano w bazie " + clients.file().native() +
+            remarks_.push_back({"Klientów zapisano w bazie " + clients.file().shown() +
                                     ", a program korzysta z kartoteki w bazie " +
-                                    ctx_.client_register().file().native() +
+                                    ctx_.client_register().file().shown() +
                                     ". Zanim zaczniesz pracę, wskaż właściwą kartotekę klientów (ustawienia cent_pth "
                                     "i cent_typ).",
                                 "UWAGA"});

@@ -27,7 +27,7 @@ std::vector<Move> plan_moves(const Context& ctx, const SiteOptions& server) {
     QString warehouse;
     for (const ContainerPlace& place : linked_containers(ctx)) {
         if (db::container_kind(place.file) != db::ContainerKind::Sqlite) {
-            throw Refusal("Plik " + place.file.native() + " nie jest bazą SQLite, więc nie mogę go przenieść.");
+            throw Refusal("Plik " + place.file.shown() + " nie jest bazą SQLite, więc nie mogę go przenieść.");
         }
         QString schema;
         if (place.family == Family::Mag) {

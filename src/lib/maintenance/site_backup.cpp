@@ -73,28 +73,28 @@ std::vector<Path> folders_of(const std::vector<ContainerPlace>& containers) {
 std::vector<std::pair<QString, Path>> contents_of(const Path& backup) {
     const Path list = backup / contents_file;
     if (!list.is_file())
-        throw Refusal("W folderze " + backup.native() + " nie ma kopii danych (brak pliku " + contents_file + ").");
+        throw Refusal("W folderze " + backup.shown() + " nie ma kopii danych (brak pliku " + contents_file + ").");
     std::vector<std::pair<QString, Path>> folders;
     for (const QString& line : QString::fromUtf8(list.read()).split(u'\n', Qt::SkipEmptyParts)) {
         const QString number = line.section(u'\t', 0, 0);
         if (!is_bare_file_name(number) || !(backup / number).is_folder() || line.count(u'\t') != 1) {
-            throw Refusal("Plik " + list.native() + " jest uszkodzony.");
+            throw Refusal("Plik " + list.shown() + " jest uszkodzony.");
         }
         folders.emplace_back(number, Path(line.section(u'\t', 1)));
     }
-    if (folders.empty()) throw Refusal("Plik " + list.native() + " jest pusty.");
+    if (folders.empty()) throw Refusal("Plik " + list.shown() + " jest pusty.");
     return folders;
 }
 
 }  // namespace
 
 SiteBackup back_up_site(const Context& ctx, const Path& target, const Progress& progress) {
-    if (target.exists()) throw Refusal("Folder " + target.native() + " już istnieje. Wskaż nowy folder na kopię.");
+    if (target.exists()) throw Refusal("Folder " + target.shown() + " już istnieje. Wskaż nowy folder na kopię.");
     const std::vector<ContainerPlace> containers = linked_containers(ctx);
     SiteBackup done{folders_of(containers), {}};
     for (const Path& folder : done.folders) {
         if (is_inside(target, folder)) {
-            throw Refusal("Kopii nie można zapisać w folderze z danymi: " + folder.native() + ".");
+            throw Refusal("Kopii nie można zapisać w folderze z danymi: " + folder.shown() + ".");
         }
     }
 
@@ -141,7 +141,7 @@ std::vector<Path> restore_site(const Context& ctx, const Path& backup, const Pro
     std::vector<Path> old_copies;
     for (std::size_t at = 0; at < folders.size(); ++at) {
         const Path place = at == 0 ? ctx.data_folder : folders[at].second;
-        progress(place.native());
+        progress(place.shown());
         for (const QString& file : files_below(backup / folders[at].first)) {
             const Path copy = backup / folders[at].first / file;
             const Path original = place / file;

@@ -82,7 +82,7 @@ QStringList run_pass(Context& ctx, const Progress& progress) {
 QString tag_notice(const db::Container& container, const db::TableDef& table, const db::TagDef& tag, TagWork work) {
     const QString doing = work == TagWork::Create ? "  Testowanie systemu... S O R TO W A N I E... ("
                                                   : "  Testowanie systemu... C Z Y S Z C Z E N I E... (";
-    return (table.name + " " + tag.name).toUpper() + doing + container.file().parent().native() + ")";
+    return (table.name + " " + tag.name).toUpper() + doing + container.file().parent().shown() + ")";
 }
 
 /// Builds one tag. While it does, ERROR_I.MEM names the tag, so that after a crash it is known where that happened.

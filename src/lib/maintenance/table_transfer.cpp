@@ -1,5 +1,8 @@
 #include "lib/maintenance/table_transfer.h"
 
+#include <map>
+#include <set>
+
 #include "lib/login.h"
 #include "platform/base/text.h"
 #include "platform/db/maintenance.h"
@@ -19,6 +22,7 @@ namespace vuk::maintenance {
 namespace {
 
 constexpr int rows_between_reports = 5000;
+constexpr int clashes_named = 10;
 
 enum class FileKind { Dbase, Csv };
 
@@ -26,7 +30,7 @@ FileKind kind_of(const Path& file) {
     const QString extension = file.extension().toUpper();
     if (extension == "DBF") return FileKind::Dbase;
     if (extension == "CSV") return FileKind::Csv;
-    throw Refusal("Plik " + file.native() + " musi mieć rozszerzenie .dbf albo .csv.");
+    throw Refusal("Plik " + file.shown() + " musi mieć rozszerzenie .dbf albo .csv.");
 }
 
 void report(const Progress& progress, const db::TableDef& table, qsizetype done, qsizetype total) {
@@ -59,7 +63,7 @@ std::vector<QStringList> csv_lines(const Path& file) {
     for (const char separator : {';', '\t'}) {
         if (heading.contains(separator)) style.separator = QLatin1Char(separator);
     }
-    return formats::split_delimited({bytes, file.native()}, style);
+    return formats::split_delimited({bytes, file.shown()}, style);
 }
 
 std::vector<const db::FieldDef*> fields_named(const db::TableDef& table, const QStringList& heading) {
@@ -87,16 +91,75 @@ std::optional<Value> value_for(const db::FieldDef& field, const QString& text) {
     return number && number->trunc().text().size() <= field.width ? number : std::nullopt;
 }
 
-int load_csv(const db::AnyQuery& table, const Path& file, const Progress& progress) {
+/// The fields that tell one row from another, in the tables whose rows carry a number or a code of their own. The rows
+/// of other tables may well be equal, so what is appended to them is not compared.
+QStringList identifying_fields(const db::TableDef& table) {
+    static const std::map<QString, QStringList> keys{{"aks_list", {"data", "num_ewid"}},
+                                                     {"cennik", {"indeks"}},
+                                                     {"dostawcy", {"kod"}},
+                                                     {"kody", {"kod"}},
+                                                     {"main", {"pozycja"}},
+                                                     {"odbiorcy", {"kod"}},
+                                                     {"pojazdy", {"pozycja"}},
+                                                     {"prac", {"kod"}},
+                                                     {"tab_kur", {"waluta", "data"}},
+                                                     {"typy_mdl", {"kod"}},
+                                                     {"zlecenia", {"zlecenie"}}};
+    const auto found = keys.find(table.name.toLower());
+    return found == keys.end() ? QStringList() : found->second;
+}
+
+/// Finds the rows of a file whose key the table holds already, or an earlier row of the file: the import would put
+/// the client, the vehicle or the order there twice under one number.
+class KeyCheck {
+public:
+    explicit KeyCheck(const db::AnyQuery& table) : table_(table.definition()) {
+        for (const QString& name : identifying_fields(table_)) fields_.push_back(table_.find_field(name));
+        std::erase(fields_, nullptr);
+        if (!fields_.empty()) table.each([&](const db::Row& row) { taken_.insert(key_of(row)); });
+    }
+
+    void admit(const db::Row& row, qsizetype line) {
+        if (fields_.empty() || row.deleted || taken_.insert(key_of(row)).second) return;
+        QStringList key;
+        for (const db::FieldDef* field : fields_) key.push_back(field->name + " = " + field->get(row).text().trimmed());
+        clashes_.push_back("wiersz " + str(line) + ": " + key.join(", "));
+    }
+
+    /// Called when every row has been read; the caller's transaction then takes back what went in.
+    void refuse_clashes(const Path& file) const {
+        if (clashes_.empty()) return;
+        QStringList named = clashes_.mid(0, clashes_named);
+        if (clashes_.size() > clashes_named)
+            named.push_back("... i " + str(clashes_.size() - clashes_named) + " innych");
+        throw Refusal("Nic nie zostało wczytane. Tabela " + table_.name + " ma już te wiersze pliku " + file.shown() +
+                      " albo plik podaje je po raz drugi:\n" + named.join("\n") +
+                      "\nZastąp nimi całą tabelę (--replace) albo usuń je z pliku.");
+    }
+
+private:
+    QString key_of(const db::Row& row) const {
+        QStringList parts;
+        for (const db::FieldDef* field : fields_) parts.push_back(field->get(row).text().trimmed());
+        return parts.join(u'\x1f');
+    }
+
+    const db::TableDef& table_;
+    std::vector<const db::FieldDef*> fields_;
+    std::set<QString> taken_;
+    QStringList clashes_;
+};
+
+int load_csv(const db::AnyQuery& table, const Path& file, const Progress& progress, KeyCheck& keys) {
     const db::TableDef& definition = table.definition();
     const std::vector<QStringList> lines = csv_lines(file);
-    if (lines.empty()) throw Refusal("Plik " + file.native() + " jest pusty.");
+    if (lines.empty()) throw Refusal("Plik " + file.shown() + " jest pusty.");
     const std::vector<const db::FieldDef*> fields = fields_named(definition, lines.front());
 
     qsizetype done = 0;
     std::shared_ptr<db::Row> row;
     const auto refuse = [&](const QString& reason) {
-        throw Refusal(QString("Plik %1, wiersz %2: %3").arg(file.native(), QString::number(done + 1), reason));
+        throw Refusal(QString("Plik %1, wiersz %2: %3").arg(file.shown(), QString::number(done + 1), reason));
     };
     return db::insert_rows(table, [&]() -> db::Row* {
         report(progress, definition, done, std::ssize(lines) - 1);
@@ -110,6 +173,7 @@ int load_csv(const db::AnyQuery& table, const Path& file, const Progress& progre
             fields[at]->set(*row, *value);
         }
         protect_password(definition, *row, OldPasswords::Digest);
+        keys.admit(*row, done + 1);
         return row.get();
     });
 }
@@ -118,7 +182,7 @@ void require_common_field(const db::TableDef& table, const Path& file) {
     const formats::DbaseReader reader(file);
     const auto is_ours = [&](const formats::Column& column) { return table.find_field(column.name) != nullptr; };
     if (std::ranges::none_of(reader.columns(), is_ours)) {
-        throw Refusal("Plik " + file.native() + " nie ma żadnego z pól tabeli " + table.name + ".");
+        throw Refusal("Plik " + file.shown() + " nie ma żadnego z pól tabeli " + table.name + ".");
     }
 }
 
@@ -130,9 +194,7 @@ formats::DbaseDialect simplest_dialect(const db::TableDef& table) {
     return has(db::Storage::Memo) ? formats::DbaseDialect::Version2x : formats::DbaseDialect::Three;
 }
 
-}  // namespace
-
-int load_dbase(const db::AnyQuery& table, const Path& file, const Loading& how) {
+int load_dbase_checked(const db::AnyQuery& table, const Path& file, const Loading& how, KeyCheck* keys) {
     const db::TableDef& definition = table.definition();
     formats::DbaseReader reader(file, how.text);
     const RowFiller filler(definition, reader.columns());
@@ -147,19 +209,34 @@ int load_dbase(const db::AnyQuery& table, const Path& file, const Loading& how) 
             row->deleted = record->deleted;
             filler.fill(*row, record->values);
             protect_password(definition, *row, how.passwords);
+            if (keys) keys->admit(*row, record->recno);
             return row.get();
         }
         return nullptr;
     });
 }
 
-int import_file(const db::AnyQuery& table, const Path& file, const Progress& progress) {
-    if (kind_of(file) == FileKind::Csv) return load_csv(table, file, progress);
-    require_common_field(table.definition(), file);
-    return load_dbase(table, file, {.progress = progress});
+}  // namespace
+
+int load_dbase(const db::AnyQuery& table, const Path& file, const Loading& how) {
+    return load_dbase_checked(table, file, how, nullptr);
 }
 
-int export_file(const db::AnyQuery& table, const Path& file, const Progress& progress) {
+int import_file(const db::AnyQuery& table, const Path& file, const Progress& progress) {
+    const FileKind kind = kind_of(file);
+    KeyCheck keys(table);
+    int rows = 0;
+    if (kind == FileKind::Csv) {
+        rows = load_csv(table, file, progress, keys);
+    } else {
+        require_common_field(table.definition(), file);
+        rows = load_dbase_checked(table, file, {.progress = progress}, &keys);
+    }
+    keys.refuse_clashes(file);
+    return rows;
+}
+
+ExportedRows export_file(const db::AnyQuery& table, const Path& file, const Progress& progress) {
     const FileKind kind = kind_of(file);
     const db::TableDef& definition = table.definition();
     const int total = table.count();
@@ -168,12 +245,13 @@ int export_file(const db::AnyQuery& table, const Path& file, const Progress& pro
         report(progress, definition, std::ssize(contents.rows), total);
         contents.rows.push_back(file_record(definition, row));
     });
+    ExportedRows done{static_cast<int>(contents.rows.size()), {}};
     if (kind == FileKind::Csv) {
         formats::write_delimited(file, contents, {.page = CodePage::Utf8});
     } else {
-        formats::write_dbase(file, contents, CodePage::Windows1250, simplest_dialect(definition));
+        done.lost = formats::write_dbase(file, contents, CodePage::Windows1250, simplest_dialect(definition));
     }
-    return static_cast<int>(contents.rows.size());
+    return done;
 }
 
 bool holds_entered_rows(const db::AnyQuery& table) {

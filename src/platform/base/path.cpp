@@ -33,7 +33,7 @@ QString spelling_in(const QString& folder, const QString& name) {
     } else if (!QFileInfo(path.exists() ? path.native() : path.parent().native()).isWritable()) {
         fault = Fault::ReadOnly;
     }
-    throw Failure(fault, "Nie mogę zapisać pliku " + path.native() + ": " + file.errorString());
+    throw Failure(fault, "Nie mogę zapisać pliku " + path.shown() + ": " + file.errorString());
 }
 
 std::vector<Path> entries(const Path& folder, const QString& mask, QDir::Filters kind) {
@@ -73,6 +73,8 @@ Path Path::operator/(const QString& relative) const {
     return Path(result);
 }
 
+QString Path::shown() const { return QDir::toNativeSeparators(native_); }
+
 QString Path::name() const { return QFileInfo(native_).fileName(); }
 QString Path::stem() const { return QFileInfo(native_).completeBaseName(); }
 QString Path::extension() const { return QFileInfo(native_).suffix(); }
@@ -94,11 +96,11 @@ std::vector<Path> Path::folders(const QString& mask) const {
 }
 
 QByteArray Path::read() const {
-    if (!is_file()) throw Failure(Fault::FileMissing, "Brak pliku: " + native_);
+    if (!is_file()) throw Failure(Fault::FileMissing, "Brak pliku: " + shown());
     QFile file(native_);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFileDevice::NoError) {
-        throw Failure(Fault::AccessDenied, "Nie mogę odczytać pliku " + native_ + ": " + file.errorString());
+        throw Failure(Fault::AccessDenied, "Nie mogę odczytać pliku " + shown() + ": " + file.errorString());
     }
     return bytes;
 }
@@ -154,11 +156,11 @@ void Path::move_to(const Path& target) const {
 }
 
 void Path::remove() const {
-    if (exists() && !QFile::remove(native_)) throw Failure(Fault::AccessDenied, "Nie mogę usunąć pliku " + native_);
+    if (exists() && !QFile::remove(native_)) throw Failure(Fault::AccessDenied, "Nie mogę usunąć pliku " + shown());
 }
 
 const Path& Path::make_folder() const {
-    if (empty() || !QDir().mkpath(native_)) throw Failure(Fault::InvalidPath, "Nie mogę utworzyć folderu " + native_);
+    if (empty() || !QDir().mkpath(native_)) throw Failure(Fault::InvalidPath, "Nie mogę utworzyć folderu " + shown());
     return *this;
 }
 

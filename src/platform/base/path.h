@@ -26,6 +26,9 @@ public:
 
     bool empty() const { return native_.isEmpty(); }
     const QString& native() const { return native_; }
+    /// The place as this machine's own file manager and shell write it, for a message that the user may copy:
+    /// "C:\raporty\SC_1.xls" on Windows, "/home/anna/.local/share/…/drives/c/raporty/SC_1.xls" elsewhere.
+    QString shown() const;
     /// "VUK.DBC", "VUK" and "DBC".
     QString name() const;
     QString stem() const;

@@ -13,7 +13,7 @@ namespace vuk::db {
 namespace {
 
 void require_absent(const Path& file) {
-    if (file.exists()) throw Failure(Fault::WriteFailed, "Plik " + file.native() + " już istnieje.");
+    if (file.exists()) throw Failure(Fault::WriteFailed, "Plik " + file.shown() + " już istnieje.");
 }
 
 /// Has `fill` make the container under another name, so that nobody ever meets it half made.
@@ -24,7 +24,7 @@ void create_file(const Path& file, const std::function<void(const Path& draft)>&
     const auto tidy = qScopeGuard([&] { QFile::remove(draft.native()); });
     fill(draft);
     if (!QFile::rename(draft.native(), file.native())) {
-        throw Failure(Fault::WriteFailed, "Nie mogę utworzyć pliku " + file.native());
+        throw Failure(Fault::WriteFailed, "Nie mogę utworzyć pliku " + file.shown());
     }
 }
 

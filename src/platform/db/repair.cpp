@@ -29,7 +29,7 @@ void keep_copy(const SqliteFile& damaged, const Path& backup) {
         if (copy.write(damaged.read_bytes(from, chunk)) < chunk) break;
     }
     if (!copy.commit()) {
-        throw Failure(Fault::WriteFailed, "Nie mogę zapisać kopii " + backup.native() + ": " + copy.errorString());
+        throw Failure(Fault::WriteFailed, "Nie mogę zapisać kopii " + backup.shown() + ": " + copy.errorString());
     }
 }
 
@@ -84,7 +84,7 @@ QStringList rebuild(SqliteFile& damaged, const Path& draft) {
         if (entry.type != "table") rebuilt.run(entry.sql);
     }
     if (rebuilt.run_script("COMMIT; PRAGMA integrity_check").rows != std::vector{QStringList{"ok"}}) {
-        throw Failure(Fault::WriteFailed, "Odbudowany plik " + draft.native() + " nie przeszedł kontroli.");
+        throw Failure(Fault::WriteFailed, "Odbudowany plik " + draft.shown() + " nie przeszedł kontroli.");
     }
     return incomplete;
 }
@@ -94,9 +94,9 @@ QStringList rebuild(SqliteFile& damaged, const Path& draft) {
 QStringList repair_container(const Path& file, const Path& backup) {
     const ContainerFile container = inspect_container(file);
     if (container.kind != ContainerKind::Sqlite) {
-        throw Failure(Fault::Structure, "Plik " + file.native() + " nie jest bazą SQLite, więc nie mogę go naprawić.");
+        throw Failure(Fault::Structure, "Plik " + file.shown() + " nie jest bazą SQLite, więc nie mogę go naprawić.");
     }
-    if (backup.exists()) throw Failure(Fault::WriteFailed, "Plik " + backup.native() + " już istnieje.");
+    if (backup.exists()) throw Failure(Fault::WriteFailed, "Plik " + backup.shown() + " już istnieje.");
     const Path draft(container.file.native() + ".new");
     draft.remove();
     const auto tidy = qScopeGuard([&] { QFile::remove(draft.native()); });

@@ -49,7 +49,7 @@ void copy_one(const Path& source, const Path& target) {
     if (backup) sqlite3_backup_finish(backup);
     if (status != SQLITE_DONE) {
         throw Failure(status == SQLITE_FULL ? Fault::DiskFull : Fault::WriteFailed,
-                      "Nie mogę zapisać kopii " + target.native() + ": " + sqlite3_errstr(status));
+                      "Nie mogę zapisać kopii " + target.shown() + ": " + sqlite3_errstr(status));
     }
 }
 
@@ -57,7 +57,7 @@ void copy_one(const Path& source, const Path& target) {
 
 void copy_at_once(const std::vector<FileCopy>& copies) {
     for (const FileCopy& copy : copies) {
-        if (copy.target.exists()) throw Failure(Fault::WriteFailed, "Plik " + copy.target.native() + " już istnieje.");
+        if (copy.target.exists()) throw Failure(Fault::WriteFailed, "Plik " + copy.target.shown() + " już istnieje.");
     }
     const Held held = hold_still(copies);
     std::vector<Path> made;

@@ -76,8 +76,9 @@ enum class DbaseDialect {
     Extended,   ///< memos in an .FPT file, and date-time columns
 };
 
-/// The code page is marked in the header. Column names are cut to 10 characters, texts to 254.
-void write_dbase(const Path& file, const Table& table, CodePage page = CodePage::Windows1250,
-                 DbaseDialect dialect = DbaseDialect::Three);
+/// The code page is marked in the header. Column names are cut to 10 characters, texts to 254. Gives the texts that
+/// lost characters, in the order of the rows.
+std::vector<LostCharacters> write_dbase(const Path& file, const Table& table, CodePage page = CodePage::Windows1250,
+                                        DbaseDialect dialect = DbaseDialect::Three);
 
 }  // namespace vuk::formats

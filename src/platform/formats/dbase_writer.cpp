@@ -24,6 +24,7 @@ public:
         put_header(std::ssize(table.rows));
         for (const Record& row : table.rows) {
             table_.u8(' ');
+            ++row_;
             for (size_t at = 0; at < row.size(); ++at) put_value(columns_[at], row[at]);
         }
         table_.u8(end_mark);
@@ -44,6 +45,8 @@ public:
         files.emplace_back(file, table_.data);
         Path::write_together(files);
     }
+
+    const std::vector<LostCharacters>& lost() const { return lost_; }
 
 private:
     bool extended() const { return dialect_ == DbaseDialect::Extended; }
@@ -89,9 +92,15 @@ private:
         table_.u8(end_of_fields).zeros(link_size);
     }
 
+    QByteArray encoded(const Column& column, const QString& text) {
+        QByteArray bytes = encode(text, page_);
+        if (decode(bytes, page_) != text) lost_.push_back({row_, column.name, text.trimmed()});
+        return bytes;
+    }
+
     void put_value(const Column& column, const Value& value) {
         if (column.type == Type::Memo) {
-            const qint64 block = put_memo(encode(value.text(), page_));
+            const qint64 block = put_memo(encoded(column, value.text()));
             if (extended()) {
                 table_.u32(block);
             } else {
@@ -101,7 +110,9 @@ private:
             const DateTime moment = value.date_time();
             table_.u32(moment.empty() ? 0 : moment.date().qdate().toJulianDay()).u32(moment.seconds_of_day() * 1000);
         } else {
-            table_.raw(encode(column.padded(value), page_).left(column.width));
+            table_.raw((column.type == Type::Text ? encoded(column, column.padded(value))
+                                                  : encode(column.padded(value), page_))
+                           .left(column.width));
         }
     }
 
@@ -121,6 +132,8 @@ private:
 
     CodePage page_;
     DbaseDialect dialect_;
+    int row_ = 0;
+    std::vector<LostCharacters> lost_;
     Columns columns_;
     Bytes table_;
     Bytes memos_;
@@ -128,10 +141,12 @@ private:
 
 }  // namespace
 
-void write_dbase(const Path& file, const Table& table, CodePage page, DbaseDialect dialect) {
+std::vector<LostCharacters> write_dbase(const Path& file, const Table& table, CodePage page, DbaseDialect dialect) {
     table.check_shape();
     if (table.columns.size() > most_columns) throw Failure(Fault::Internal, "Za dużo kolumn dla tabeli dBase");
-    Writer(table, page, dialect).save(file);
+    Writer writer(table, page, dialect);
+    writer.save(file);
+    return writer.lost();
 }
 
 }  // namespace vuk::formats

@@ -8,8 +8,10 @@ namespace vuk::formats {
 
 /// The first row names the columns. A sheet holds 16,384 rows, so further rows go on further sheets, each with that
 /// heading. Text is Windows-1250 and a cell holds 255 characters of it; empty texts and dates give empty cells.
-QByteArray excel_bytes(const Table& table);
-void write_excel(const Path& file, const Table& table);
+/// `lost` takes the texts that lost characters, in the order of the rows.
+QByteArray excel_bytes(const Table& table, std::vector<LostCharacters>* lost = nullptr);
+/// Gives the texts that lost characters.
+std::vector<LostCharacters> write_excel(const Path& file, const Table& table);
 
 struct Sheet {
     QString name;

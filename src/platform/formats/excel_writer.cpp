@@ -70,24 +70,28 @@ QByteArray book_globals(const std::vector<QByteArray>& sheets, qint64 start) {
     return out.data;
 }
 
-void put_text(Bytes& out, int row, int column, const QString& text, Look look = Plain) {
-    const QByteArray bytes = encode(rtrim(text.left(longest_text)).remove(u'\r'));
+/// Gives true when the code page could not hold the whole text.
+bool put_text(Bytes& out, int row, int column, const QString& text, Look look = Plain) {
+    const QString written = rtrim(text.left(longest_text)).remove(u'\r');
+    const QByteArray bytes = encode(written);
     if (!bytes.isEmpty()) put(out, Label, Bytes().u16(row).u16(column).u16(look).u16(bytes.size()).raw(bytes));
+    return decode(bytes) != written;
 }
 
-void put_cell(Bytes& out, int row, int column, const Value& value, int decimals) {
+bool put_cell(Bytes& out, int row, int column, const Value& value, int decimals) {
     const auto put_number = [&](int look, double number) {
         put(out, Number, Bytes().u16(row).u16(column).u16(look).real(number));
     };
     const bool dated = value.kind() == Value::Kind::Date || value.kind() == Value::Kind::DateTime;
     if (value.kind() == Value::Kind::Number) {
         put_number(Whole + std::min(decimals, most_decimals), value.number().to_double());
+        return false;
     } else if (dated && value.date() >= Date(1900, 3, 1)) {  // earlier days have no sound serial number
         const qint64 seconds = value.date_time() - DateTime(Date(1899, 12, 30));
         put_number(value.kind() == Value::Kind::Date ? Day : Moment, static_cast<double>(seconds) / 86400);
-    } else {
-        put_text(out, row, column, value.text());
+        return false;
     }
+    return put_text(out, row, column, value.text());
 }
 
 int shown_width(const Column& column) {
@@ -99,7 +103,9 @@ int shown_width(const Column& column) {
     }
 }
 
-QByteArray sheet_stream(const Columns& columns, std::span<const Record> rows, bool selected) {
+/// `first` is the number of the sheet's first row in the whole table.
+QByteArray sheet_stream(const Columns& columns, std::span<const Record> rows, int first, bool selected,
+                        std::vector<LostCharacters>& lost) {
     const int count = static_cast<int>(columns.size());
     Bytes out;
     put_begin(out, true);
@@ -109,7 +115,11 @@ QByteArray sheet_stream(const Columns& columns, std::span<const Record> rows, bo
     put(out, Dimensions, Bytes().u16(0).u16(std::ssize(rows) + 1).u16(0).u16(count).u16(0));
     for (int at = 0; at < count; ++at) put_text(out, 0, at, columns[at].name, Heading);
     for (int row = 0; row < std::ssize(rows); ++row) {
-        for (int at = 0; at < count; ++at) put_cell(out, row + 1, at, rows[row][at], columns[at].decimals);
+        for (int at = 0; at < count; ++at) {
+            if (put_cell(out, row + 1, at, rows[row][at], columns[at].decimals)) {
+                lost.push_back({first + row, columns[at].name, rows[row][at].text().trimmed()});
+            }
+        }
     }
     put(out, SheetWindow, Bytes().u16(selected ? 0x06B6 : 0x00B6).zeros(8));
     put(out, End, {});
@@ -118,21 +128,28 @@ QByteArray sheet_stream(const Columns& columns, std::span<const Record> rows, bo
 
 }  // namespace
 
-QByteArray excel_bytes(const Table& table) {
+QByteArray excel_bytes(const Table& table, std::vector<LostCharacters>* lost) {
     table.check_shape();
     if (table.columns.size() > most_columns) throw Failure(Fault::Internal, "Za dużo kolumn dla arkusza");
+    std::vector<LostCharacters> losses;
     std::vector<QByteArray> sheets;
     std::span<const Record> rest = table.rows;
     do {
         const size_t count = std::min(rest.size(), rows_below_heading);
-        sheets.push_back(sheet_stream(table.columns, rest.first(count), sheets.empty()));
+        const int first = static_cast<int>(table.rows.size() - rest.size()) + 1;
+        sheets.push_back(sheet_stream(table.columns, rest.first(count), first, sheets.empty(), losses));
         rest = rest.subspan(count);
     } while (!rest.empty());
     QByteArray stream = book_globals(sheets, book_globals(sheets, 0).size());
     for (const QByteArray& sheet : sheets) stream += sheet;
+    if (lost) *lost = std::move(losses);
     return wrap_stream("Book", stream);
 }
 
-void write_excel(const Path& file, const Table& table) { file.write(excel_bytes(table)); }
+std::vector<LostCharacters> write_excel(const Path& file, const Table& table) {
+    std::vector<LostCharacters> lost;
+    file.write(excel_bytes(table, &lost));
+    return lost;
+}
 
 }  // namespace vuk::formats

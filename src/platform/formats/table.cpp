@@ -1,5 +1,7 @@
 #include "platform/formats/table.h"
 
+#include <ranges>
+
 #include "platform/base/failure.h"
 #include "platform/base/text.h"
 
@@ -57,6 +59,18 @@ void Table::check_shape() const {
     for (const Record& row : rows) {
         if (row.size() != columns.size()) throw Failure(Fault::Internal, "Wiersz nie pasuje do kolumn pliku");
     }
+}
+
+QString lost_characters_text(const std::vector<LostCharacters>& lost) {
+    constexpr size_t most_named = 10;
+    if (lost.empty()) return {};
+    QStringList named;
+    for (const LostCharacters& value : lost | std::views::take(most_named)) {
+        named.push_back(QString("wiersz %1, %2: \"%3\"").arg(value.row).arg(value.column, value.text));
+    }
+    if (lost.size() > most_named) named.push_back("... i " + QString::number(lost.size() - most_named) + " innych");
+    return "Niektórych znaków nie da się zapisać w stronie kodowej pliku; zapisano je bez ogonków lub jako \"?\":\n" +
+           named.join("\n");
 }
 
 }  // namespace vuk::formats

@@ -57,4 +57,18 @@ struct Table {
     void check_shape() const;
 };
 
+/// A text that the file's code page could not hold whole: some of its characters were written without their accents
+/// or as "?".
+struct LostCharacters {
+    /// From 1.
+    int row = 0;
+    QString column;
+    QString text;
+
+    bool operator==(const LostCharacters&) const = default;
+};
+
+/// The first of those texts, as a message names them; "" when there are none.
+QString lost_characters_text(const std::vector<LostCharacters>& lost);
+
 }  // namespace vuk::formats

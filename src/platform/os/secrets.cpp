@@ -84,14 +84,14 @@ QString SecretBox::decrypt(const QString& stored) const {
     if (sealed.size() < seal_size ||
         crypto_secretbox_open_easy(raw(plain), raw(sealed), sealed.size(), raw(bytes), raw(key)) != 0) {
         throw Failure(Fault::BadFile,
-                      "Zapisane hasło nie pasuje do klucza " + key_file_.native() + ". Wpisz je ponownie.");
+                      "Zapisane hasło nie pasuje do klucza " + key_file_.shown() + ". Wpisz je ponownie.");
     }
     return QString::fromUtf8(plain.chopped(seal_size));
 }
 
 QByteArray SecretBox::read_key() const {
     const QByteArray key = QByteArray::fromHex(key_file_.read());
-    if (key.size() != key_size) throw Failure(Fault::BadFile, "Uszkodzony plik klucza " + key_file_.native());
+    if (key.size() != key_size) throw Failure(Fault::BadFile, "Uszkodzony plik klucza " + key_file_.shown());
     return key;
 }
 
@@ -104,7 +104,7 @@ void SecretBox::create_key() const {
         draft.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         if (draft.rename(key_file_.native())) draft.setAutoRemove(false);
     }
-    if (!key_file_.exists()) throw Failure(Fault::WriteFailed, "Nie mogę zapisać pliku " + key_file_.native());
+    if (!key_file_.exists()) throw Failure(Fault::WriteFailed, "Nie mogę zapisać pliku " + key_file_.shown());
 }
 
 }  // namespace vuk::os

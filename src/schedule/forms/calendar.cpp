@@ -39,7 +39,7 @@ public:
             Group{"Uwzględnij tylko:", Column(ticks)},
             Buttons{Stretch(), button("bt_zapisz", "&Zapisz", [this] { save(); }).primary()},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
 private:

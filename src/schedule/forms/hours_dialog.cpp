@@ -31,8 +31,8 @@ public:
             Buttons{button("bt_zap", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
         // It stays in front of the schedule that opened it, and is left only by its buttons or Esc.
-        setWindowFlag(Qt::WindowStaysOnTopHint);
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        stay_on_top();
+        without_close_box();
     }
 
     /// Nothing when the user left without saving.

@@ -12,7 +12,7 @@ class MovePicker : public Screen {
 public:
     MovePicker(Context& ctx, db::RecNo booking, const QString& caption, const std::vector<PickerPlace>& places)
         : Screen(ctx, "move_graf", caption.isEmpty() ? "..." : caption), booking_(booking) {
-        setWindowFlag(Qt::WindowStaysOnTopHint);
+        stay_on_top();
         // Squares of 30 pixels, 40 pixels apart, named in 9-point type.
         std::vector<Item> squares;
         for (const PickerPlace& place : places) {

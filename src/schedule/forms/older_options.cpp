@@ -21,7 +21,7 @@ public:
                     Stretch(), button("bt_zap", "&Gotowe-zapisz", [this] { save(); }).primary(),
                     cancel_button("Rezygnacja", "bt_end")},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
         set_size(1340, 700);
     }
 

@@ -1,6 +1,7 @@
 #include "schedule/rules/schedule_options.h"
 
 #include "lib/dates.h"
+#include "lib/lost_characters.h"
 #include "lib/settings/default_texts.h"
 #include "platform/base/text.h"
 #include "platform/formats/excel.h"
@@ -159,8 +160,8 @@ QString ScheduleOptions::export_schedule() const {
                                           .where(db::col(&Schedul::data).between(export_from, export_to))
                                           .order_by(Schedul::by::schedul1)
                                           .all();
-    formats::write_excel(place / (name + ".xls"), file_table(rows));
-    return fun_pth(folder) + name;
+    tell_lost_characters(ctx_, formats::write_excel(place / (name + ".xls"), file_table(rows)));
+    return (place / name).shown();
 }
 
 }  // namespace vuk::schedule

@@ -13,7 +13,7 @@ using namespace maintenance;
 
 ContainerPlace place_of(const Context& ctx) {
     const std::optional<ContainerPlace> place = container_in(ctx.data_folder);
-    if (!place) throw Refusal("W folderze " + ctx.data_folder.native() + " nie ma bazy danych (pliku .DBC).");
+    if (!place) throw Refusal("W folderze " + ctx.data_folder.shown() + " nie ma bazy danych (pliku .DBC).");
     return *place;
 }
 
@@ -90,8 +90,9 @@ QString export_command(Call& call) {
     const QString name = call.arguments.next();
     const Path file = call.path(call.arguments.next());
     call.arguments.finish();
-    const int rows = export_file(table_named(call.ctx, name), file, call.progress);
-    return "Zapisane wiersze: " + str(rows) + " (" + file.native() + ")";
+    const ExportedRows done = export_file(table_named(call.ctx, name), file, call.progress);
+    const QString lost = formats::lost_characters_text(done.lost);
+    return "Zapisane wiersze: " + str(done.rows) + " (" + file.shown() + ")" + (lost.isEmpty() ? "" : "\n" + lost);
 }
 
 }  // namespace vuk::shell

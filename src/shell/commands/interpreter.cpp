@@ -93,7 +93,7 @@ Path data_folder_for(const Command& command, const std::optional<QString>& given
     const Path here(QDir::currentPath());
     const auto existing = [&](const QString& typed) {
         const Path folder = here.resolve(typed, users_drives());
-        if (!folder.is_folder()) throw Refusal("Nie ma folderu " + folder.native() + ".");
+        if (!folder.is_folder()) throw Refusal("Nie ma folderu " + folder.shown() + ".");
         return folder;
     };
     if (given) return existing(*given);

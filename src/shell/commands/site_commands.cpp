@@ -50,10 +50,10 @@ QString new_site_command(Call& call) {
 
     call.progress("Tworzę bazy danych...");
     if (!scale && history) throw Refusal("--history działa tylko razem z --sample.");
-    if (!scale) return "Folder danych: " + new_site(root, site).native();
+    if (!scale) return "Folder danych: " + new_site(root, site).shown();
     const Path data = sample::new_sample_site(
         root, {.site = site, .scale = scale->toInt(), .history = history, .progress = call.progress});
-    return "Folder danych: " + data.native() + "\nLogin: " + sample::admin_login + ", hasło: " + sample::admin_password;
+    return "Folder danych: " + data.shown() + "\nLogin: " + sample::admin_login + ", hasło: " + sample::admin_password;
 }
 
 QString import_folder_command(Call& call) {
@@ -65,7 +65,7 @@ QString import_folder_command(Call& call) {
     const ContainerPlace place = target_for(ctx, old_folder);
     const std::vector<const db::TableDef*> tables = tables_in(old_folder, place.family);
     if (tables.empty()) {
-        throw Refusal("W folderze " + old_folder.native() + " nie ma plików .DBF z tabelami bazy " + place.file.name());
+        throw Refusal("W folderze " + old_folder.shown() + " nie ma plików .DBF z tabelami bazy " + place.file.name());
     }
     const bool is_ours = place.family == Family::Vuk;
     if (is_usable_container(place.file)) {
@@ -86,7 +86,7 @@ QString move_to_postgres_command(Call& call) {
 
     const std::unique_ptr<db::Lock> sole_use = require_sole_use(call.ctx);
     QStringList lines{"Przeniesione bazy (pliki SQLite zachowano obok, z końcówką .OLD):"};
-    for (const Path& file : move_to_postgres(call.ctx, server, call.progress)) lines << file.native();
+    for (const Path& file : move_to_postgres(call.ctx, server, call.progress)) lines << file.shown();
     return lines.join(u'\n');
 }
 
@@ -96,10 +96,10 @@ QString backup_command(Call& call) {
 
     const SiteBackup backup = back_up_site(call.ctx, target, call.progress);
     QStringList lines{"Skopiowane foldery:"};
-    for (const Path& folder : backup.folders) lines << folder.native();
+    for (const Path& folder : backup.folders) lines << folder.shown();
     if (!backup.on_server.empty()) {
         lines << "Tych baz kopia nie obejmuje, bo są na serwerze PostgreSQL; zapisz je programem pg_dump:";
-        for (const Path& file : backup.on_server) lines << file.native();
+        for (const Path& file : backup.on_server) lines << file.shown();
     }
     return lines.join(u'\n');
 }
@@ -114,7 +114,7 @@ QString restore_command(Call& call) {
     const std::vector<Path> old_copies = restore_site(call.ctx, backup, call.progress);
     QStringList lines{"Dane przywrócono."};
     if (!old_copies.empty()) lines << "Zastąpione bazy zachowano obok:";
-    for (const Path& file : old_copies) lines << file.native();
+    for (const Path& file : old_copies) lines << file.shown();
     return lines.join(u'\n');
 }
 

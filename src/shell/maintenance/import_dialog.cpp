@@ -30,7 +30,7 @@ public:
                 Row{field("pole_stary", old_folder_).stretch().editable_when(idle),
                     button("bt_browse", "&Przeglądaj...", [this] { browse(); }).enabled_when(idle)},
                 "Ścieżka do aktywnego katalogu z systemem  WIN_VUK  (do którego wczytają się dane)",
-                field("pole_nowy", [this] { return this->ctx.data_folder.native(); }).stretch(),
+                field("pole_nowy", [this] { return this->ctx.data_folder.shown(); }).stretch(),
             },
             Group{
                 "Podczas importu zostanie dokonana konwersja polskich znaków",
@@ -65,7 +65,7 @@ private:
             return leave_for("Wpisz właściwą ścieżkę do katalogu z poprzednią wersją VUK i powtórz wczytywanie");
         }
         if (const Path invoices = import_.folder / "FAKTURY.DBF"; !invoices.is_file()) {
-            return leave_for("Nie mogę odnaleźć pliku: " + invoices.native());
+            return leave_for("Nie mogę odnaleźć pliku: " + invoices.shown());
         }
         if (!may_overwrite() || !accepts_missing_tables()) return;
         try {

@@ -38,8 +38,9 @@ void VehicleList::set_up_columns() {
     add("Kierowca", "Fahrer", [](const Main& card) { return is_yes(card.wlasny) ? card.kierowca : 0; }).blank_zero();
     colour([this](const Main& card) {
         if (is_yes(card.wlasny)) return QColor(255, 255, 0);
-        return lacks_required_category(ctx_, card) ? QColor(192, 192, 192) : QColor();
+        return lacks_required_category(ctx_, card) ? QColor(192, 192, 192) : QColor(240, 240, 240);
     });
+    exact_colours();
 }
 
 void VehicleList::go_to(const SearchHit& hit) {
@@ -49,7 +50,10 @@ void VehicleList::go_to(const SearchHit& hit) {
 
 void VehicleList::start_over(db::Tag order) { set_query(ctx_.table<Main>().order_by(order)); }
 
-void VehicleList::toggle_own() { order_by(shows_only_own() ? Main::by::main1 : Main::by::main11); }
+void VehicleList::toggle_own() {
+    switch_offers_all_ = !shows_only_own();
+    order_by(switch_offers_all_ ? Main::by::main11 : Main::by::main1);
+}
 
 void VehicleList::remove_current() {
     const auto card = current();

@@ -1,5 +1,6 @@
 #include "vehicles/rules/equipment.h"
 
+#include "lib/lost_characters.h"
 #include "lib/numbers.h"
 #include "lib/stamps.h"
 #include "lib/vehicle_cards.h"
@@ -46,8 +47,8 @@ QString export_equipment(const Context& ctx, std::optional<int> vehicle) {
     const QString path = fun_pth(ctx.user.has_folder) + "wyposazenie" + (vehicle ? "_" + str(*vehicle) : QString());
     const Path file = ctx.path(path + ".xls");
     file.parent().make_folder();
-    formats::write_excel(file, table);
-    return path;
+    tell_lost_characters(ctx, formats::write_excel(file, table));
+    return ctx.path(path).shown();
 }
 
 QString tyres_text(int count, const QString& description) { return "(" + str(count) + " szt)  -  " + description; }

@@ -13,7 +13,8 @@ std::vector<Main> components_of(const Context& ctx, int vehicle);
 
 Wyposaz add_equipment(Context& ctx, int vehicle, Wyposaz item);
 Wyposaz correct_equipment(Context& ctx, const Wyposaz& stored, const Wyposaz& edited);
-/// Writes one vehicle's items, or all, into a workbook in the user's folder. Gives its path without the extension.
+/// Writes one vehicle's items, or all, into a workbook in the user's folder. Gives where it is, as a message shows
+/// it, without the extension.
 QString export_equipment(const Context& ctx, std::optional<int> vehicle);
 
 /// "(4 szt)  -  " and the description.

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "lib/dates.h"
+#include "lib/lost_characters.h"
 #include "lib/user.h"
 #include "platform/base/text.h"
 #include "platform/formats/excel.h"
@@ -92,11 +93,11 @@ QString export_records(const Context& ctx, const db::Query<ListaZl>& shown, Date
     const formats::Table table = file_table(rows.all());
     const QString name = "RC_" + name_part(from) + "_" + name_part(to);
     if (format == ExportFormat::Xls) {
-        formats::write_excel(target / (name + ".xls"), table);
+        tell_lost_characters(ctx, formats::write_excel(target / (name + ".xls"), table));
     } else {
         formats::write_delimited(target / (name + ".csv"), table);
     }
-    return fun_pth(folder) + name;
+    return (target / name).shown();
 }
 
 }  // namespace vuk::worktime

@@ -40,8 +40,8 @@ struct RecordCorrection {
 ListaZl correct_record(Context& ctx, db::RecNo record, const RecordCorrection& correction);
 
 enum class ExportFormat { Xls, Csv };
-/// The rows of the period as the list shows them, with the table's fields. Returns the file's name without its
-/// extension; a folder that cannot be made is refused.
+/// The rows of the period as the list shows them, with the table's fields. Returns where the file is, as a
+/// message shows it, without its extension; a folder that cannot be made is refused.
 QString export_records(const Context& ctx, const db::Query<ListaZl>& shown, Date from, Date to, const QString& folder,
                        ExportFormat format);
 

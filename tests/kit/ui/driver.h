@@ -34,6 +34,8 @@ public:
 
     /// The name of the front window; "" when none is open, "message_box" while a question waits.
     QString window() const;
+    /// The window in front, for what only the window itself tells, such as the buttons of its title bar.
+    const ui::Form& front_form() const { return require_front(); }
     QString title() const;
     bool is_open(const QString& form) const;
     void switch_to(const QString& form);
@@ -77,6 +79,9 @@ public:
     QStringList column(const QString& grid, const QString& column) const;
     /// The current row's cell; "" when there is no current row.
     QString current(const QString& grid, const QString& column) const;
+    /// The colour that a row is painted in, as the eye sees it beside its first cell's text; not for the current row,
+    /// which carries the selection's colour.
+    QColor painted(const QString& grid, int row) const;
 
     // What is on the screen.
 

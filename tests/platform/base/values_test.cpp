@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <QDir>
 #include <csignal>
 
 #include "kit/base/testing.h"
@@ -76,6 +77,9 @@ TEST(Path, TakesAnySeparatorCaseAndDrive) {
     ((root / "win_hox/dane").make_folder() / "HOX.DBC").write("x");
     EXPECT_EQ(data.resolve(R"(..\..\WIN_HOX\Dane\hox.dbc)", {}).read(), "x");
     EXPECT_EQ(data.resolve(R"(C:\tebral\a.txt)", root / "drives"), root / "drives/c/tebral/a.txt");
+    // What a message names is the file's real place, which the user can paste into a file manager.
+    EXPECT_EQ(data.resolve(R"(c:\raporty\SC_1.xls)", root / "drives").shown(),
+              QDir::toNativeSeparators(root.path().native() + "/drives/c/raporty/SC_1.xls"));
     EXPECT_EQ(data.resolve(root.path().native() + "\\WIN_VUK\\", {}), data.parent());
     EXPECT_EQ((root / "win_hox/dane").files("*.dbc").size(), 1);
 }

@@ -36,7 +36,8 @@ TEST_F(Dbase, AnIndependentReaderAndOursReadEveryDialect) {
         const test::TempFolder own;
         const bool times = dialect == DbaseDialect::Extended;
         Table table = sample_table();
-        write_dbase(own / "t.dbf", table, times ? CodePage::Windows1250 : CodePage::Cp852, dialect);
+        EXPECT_TRUE(
+            write_dbase(own / "t.dbf", table, times ? CodePage::Windows1250 : CodePage::Cp852, dialect).empty());
         EXPECT_EQ(python(script, own / "t.dbf"),
                   QString("%1 NAZWA CENA DATA CZAS UWAGI\n"
                           "Zażółć gęślą|-1234.5|2026-03-14|2026-03-14%2|Łódź\nŚląsk\n"
@@ -46,6 +47,20 @@ TEST_F(Dbase, AnIndependentReaderAndOursReadEveryDialect) {
         for (Record& row : table.rows) row[3] = times ? row[3] : row[3].date();
         EXPECT_EQ(read_dbase(own / "T.DBF").rows, table.rows);
     }
+}
+
+TEST_F(Dbase, SaysWhichTextsTheCodePageCouldNotHold) {
+    const Table table{{Column::text("nazwa", 20), Column::memo("uwagi")},
+                      {{"Żak", "Łódź"}, {"Иванов ", "ok"}, {"x", "Ελλάδα"}}};
+    for (const auto page : {CodePage::Windows1250, CodePage::Cp852}) {
+        const std::vector<LostCharacters> lost = write_dbase(file, table, page, DbaseDialect::Version2x);
+        EXPECT_EQ(lost, (std::vector<LostCharacters>{{2, "nazwa", "Иванов"}, {3, "uwagi", "Ελλάδα"}}));
+        EXPECT_EQ(read_dbase(file).rows[1][0], "??????");
+        EXPECT_THAT(lost_characters_text(lost).split('\n'),
+                    testing::ElementsAre(test::HasText("jako \"?\""), "wiersz 2, nazwa: \"Иванов\"",
+                                         "wiersz 3, uwagi: \"Ελλάδα\""));
+    }
+    EXPECT_EQ(lost_characters_text({}), "");
 }
 
 TEST_F(Dbase, DeletedRecordsKeepTheirNumbers) {

@@ -12,7 +12,7 @@ using namespace biff;
 
 TEST(Excel, AnIndependentReaderAndOursReadTheWorkbook) {
     const test::TempFolder folder;
-    write_excel(folder / "t.xls", sample_table());
+    EXPECT_TRUE(write_excel(folder / "t.xls", sample_table()).empty());
     EXPECT_EQ(python(R"(import xlrd
 book = xlrd.open_workbook(path, formatting_info=True)
 print(book.biff_version, book.encoding, book.nsheets)
@@ -35,8 +35,9 @@ TEST(Excel, ALongTableGoesOnFurtherSheets) {
     // The wide text makes the file outgrow what its header can list of the allocation table.
     Table table{{Column::number("lp", 6), Column::memo("opis")}};
     for (int number = 1; number <= 32767; ++number) table.rows.push_back({number, QString(300, u'x')});
+    table.rows[32765][1] = "Ж";  // a letter that Windows-1250 lacks, on the last sheet
     const test::TempFolder folder;
-    write_excel(folder / "t.xls", table);
+    EXPECT_EQ(write_excel(folder / "t.xls", table), (std::vector<LostCharacters>{{32766, "opis", "Ж"}}));
     EXPECT_EQ(python("import xlrd\nfor s in xlrd.open_workbook(path).sheets():\n"
                      "    print(s.nrows, s.cell_value(0, 0), s.cell_value(-1, 0), len(s.cell_value(1, 1)))",
                      folder / "t.xls"),

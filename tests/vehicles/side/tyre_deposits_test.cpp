@@ -28,6 +28,23 @@ struct TyreDeposits : ScreenTest {
 
 }  // namespace
 
+// A deposit's row shows its status in the colours that the staff know, exactly.
+TEST_F(TyreDeposits, PaintStatusesInTheirColours) {
+    const std::pair<const char*, QColor> statuses[] = {
+        {"A", {0, 255, 0}}, {"Z", {255, 0, 0}}, {"0", {240, 240, 240}}, {"X", {0, 0, 255}}};
+    int number = 0;
+    for (const auto& [status, colour] : statuses) {
+        change(stored(++number, 99, ""), [&](Deposit& row) { row.status = status, row.pozycja = 5; });
+    }
+    card.pozycja = 5;
+    open();
+    for (int row = 0; row < 4; ++row) {
+        user.click_row("Grid1", row == 0 ? 3 : 0);
+        const int number = user.cell("Grid1", row, "Num.ewid").toInt();
+        EXPECT_EQ(user.painted("Grid1", row), statuses[number - 1].second) << statuses[number - 1].first;
+    }
+}
+
 TEST_F(TyreDeposits, GoFromIntakeToReturn) {
     stored(9, 99, "");
     stored(4, 99, "");

@@ -2,6 +2,7 @@
 
 #include "documents/rules/stored_document.h"
 #include "documents/rules/view/correction.h"
+#include "lib/lost_characters.h"
 #include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
 #include "platform/formats/excel.h"
@@ -86,7 +87,7 @@ void add_confirmation(const Context& ctx, formats::Table& table, int ordinal, co
 
 QString export_name(const Faktury& document) { return document.rodzaj + "_" + str(document.faktura); }
 
-void export_lines(const Context& ctx, const Faktury& document, const OrderLines& lines) {
+Path export_lines(const Context& ctx, const Faktury& document, const OrderLines& lines) {
     formats::Table table{export_columns()};
     if (document.serwis != 0) {
         add_own_lines(ctx, table, document, lines);
@@ -94,7 +95,9 @@ void export_lines(const Context& ctx, const Faktury& document, const OrderLines&
         int ordinal = 0;
         for (const OrderLine& line : lines) add_confirmation(ctx, table, ++ordinal, line);
     }
-    formats::write_excel(ctx.path(ctx.user.has_folder) / (export_name(document) + ".xls"), table);
+    const Path file = ctx.path(fun_pth(ctx.user.has_folder) + export_name(document) + ".xls");
+    tell_lost_characters(ctx, formats::write_excel(file, table));
+    return file;
 }
 
 }  // namespace vuk::documents

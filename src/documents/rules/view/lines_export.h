@@ -8,7 +8,8 @@ namespace vuk::documents {
 
 /// "V_123": the file's name without its extension.
 QString export_name(const Faktury& document);
-/// For a collective invoice the rows are the lines of the confirmations that it settles. Replaces an older file.
-void export_lines(const Context& ctx, const Faktury& document, const OrderLines& lines);
+/// For a collective invoice the rows are the lines of the confirmations that it settles. Replaces an older file, and
+/// gives the file written.
+Path export_lines(const Context& ctx, const Faktury& document, const OrderLines& lines);
 
 }  // namespace vuk::documents

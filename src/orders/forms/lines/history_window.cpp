@@ -20,6 +20,7 @@ public:
         : Screen(ctx, "hst_zlc", title_of(wanted)),
           scope{wanted.vehicle, wanted.except_order, wanted.parts_only, wanted.with_values},
           title_text_(title_of(wanted)) {
+        highlight_focus();
         const auto listed = [this] { return !text_.isEmpty(); };
         layout(Column{
             memo("pole_info", text_).monospaced().lines(20).read_only(),
@@ -47,7 +48,7 @@ private:
     void open_sheet() { hand_over(export_history_sheet(ctx, scope.vehicle, history_)); }
 
     void hand_over(const Path& file) {
-        if (!ctx.desktop().open(file)) throw Refusal("Żaden program nie otwiera pliku " + file.native());
+        if (!ctx.desktop().open(file)) throw Refusal("Żaden program nie otwiera pliku " + file.shown());
         focus("bt_cancel");
     }
 

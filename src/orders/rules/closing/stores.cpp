@@ -22,7 +22,7 @@ QString missing_data_title(int code) { return "Błąd otwarcia danych magazynowy
 /// The table that `open_hox` or `open_mag` could not open, or else their container.
 QString failed_file(const Refusal& refusal, const Path& container) {
     const QString& title = refusal.message.title;
-    return title.startsWith(opening_failed) ? title.mid(opening_failed.size()).section(u' ', 0, 0) : container.native();
+    return title.startsWith(opening_failed) ? title.mid(opening_failed.size()).section(u' ', 0, 0) : container.shown();
 }
 
 Store open_store(const Context& ctx, int slot, const std::function<void(const QString&)>& working) {

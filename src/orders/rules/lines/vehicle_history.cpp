@@ -1,5 +1,6 @@
 #include "orders/rules/lines/vehicle_history.h"
 
+#include "lib/lost_characters.h"
 #include "lib/parties.h"
 #include "orders/rules/order.h"
 #include "platform/base/code_page.h"
@@ -113,7 +114,7 @@ Path export_history_text(const Context& ctx, int vehicle, const QString& title, 
 
 Path export_history_sheet(const Context& ctx, int vehicle, const HistoryListing& history) {
     const Path file = export_file(ctx, vehicle, ".xls");
-    formats::write_excel(file, history.sheet);
+    tell_lost_characters(ctx, formats::write_excel(file, history.sheet));
     return file;
 }
 

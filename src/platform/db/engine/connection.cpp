@@ -30,15 +30,15 @@ bool in_transaction() { return open_transactions > 0; }
 
 void Connection::open(const Path& file) {
     const ContainerFile container = inspect_container(file);
-    if (container.kind == ContainerKind::Missing) throw Failure(Fault::FileMissing, "Brak pliku: " + file.native());
+    if (container.kind == ContainerKind::Missing) throw Failure(Fault::FileMissing, "Brak pliku: " + file.shown());
     if (container.kind == ContainerKind::Unknown) {
-        throw Failure(Fault::Structure, "Plik " + file.native() + " nie jest bazą danych tego programu.");
+        throw Failure(Fault::Structure, "Plik " + file.shown() + " nie jest bazą danych tego programu.");
     }
     if (!driver_) {
         start_driver(container);
     } else if (const ContainerFile& other = containers_.begin()->second;
                container.kind != other.kind || !driver_->add(container)) {
-        throw Failure(Fault::Structure, "Bazy " + file.native() + " i " + other.file.native() +
+        throw Failure(Fault::Structure, "Bazy " + file.shown() + " i " + other.file.shown() +
                                             " nie mogą pracować razem: obie muszą być plikami SQLite albo leżeć w tej "
                                             "samej bazie PostgreSQL.");
     }

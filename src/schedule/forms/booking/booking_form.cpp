@@ -42,7 +42,7 @@ public:
         });
         set_size(1200, 740);
         // The day views stay usable behind it, and it stays in front of them.
-        setWindowFlag(Qt::WindowStaysOnTopHint);
+        stay_on_top();
         focus("pole_ozn");
     }
 

@@ -35,7 +35,7 @@ public:
         picture_.on_click([this](const QPoint&) { enlarge(); });
         layout(Column{
             Row{label("lab_lista", look.list_caption).bold(),
-                label("lab_folder", "Folder danych: " + archive.folder().native()).elided().right()},
+                label("lab_folder", "Folder danych: " + archive.folder().shown()).elided().right()},
             grow(list_),
             grow(Row{grow(Group{"Dokument", details(look.has_owners), new_entry_options(look.copy_caption)}),
                      grow(Group{"Podgląd", picture_,
@@ -68,6 +68,7 @@ private:
         list_.column("Osoba", &Attachment::prac_del).blank_zero();
         list_.column("Położenie", &Attachment::pic_plk).width(24);
         list_.colour(attachment_colour);
+        list_.exact_colours();
         list_.identify_by(&Attachment::num_ewid);
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
@@ -78,7 +79,7 @@ private:
     Item details(bool has_owners) {
         std::vector<Fields::Line> lines{
             {"Opis &pliku", field("pole_opis", entry_, &Dokums::opis).shown_width(40).stretch().in_edit()},
-            {"Ścieżka do pliku", Row{field("pole_plik", [this] { return file_.native(); }).shown_width(40).stretch(),
+            {"Ścieżka do pliku", Row{field("pole_plik", [this] { return file_.shown(); }).shown_width(40).stretch(),
                                      button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
             {"Rejestrował:",
              Row{shown_number("pole_prac_rej", entry_.prac_rej), field("pole_time_rej", std::as_const(entry_.time_rej)),
@@ -142,7 +143,7 @@ private:
     }
 
     void open_file() {
-        if (!ctx.desktop().open(file_)) throw Refusal("Nie mogę otworzyć pliku " + file_.native());
+        if (!ctx.desktop().open(file_)) throw Refusal("Nie mogę otworzyć pliku " + file_.shown());
     }
 
     void begin_entry() {

@@ -32,7 +32,7 @@ public:
         picture_.load(file);
         set_title(order_ ? "Zlecenie: (" + str(order_->zlecenie) + ") z dnia: " + order_->data.text() + "    " +
                                order_->nr_rej_pl + "   Zdjęcie nr: " + str(slot)
-                         : file.native());
+                         : file.shown());
         refresh();
         focus("bt_cancel");
     }

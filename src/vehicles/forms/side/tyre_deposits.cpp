@@ -57,6 +57,7 @@ private:
         ordering_column("Magazyn", &Deposit::magazyn);
         list_.min_rows(3);
         list_.colour(deposit_colour);
+        list_.exact_colours();
         ui::set_colour(&list_, QPalette::Base, QColor::fromRgb(ctx.settings.std_.std_bcol));
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });

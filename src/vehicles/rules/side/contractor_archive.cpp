@@ -92,7 +92,7 @@ private:
     void change_list(const std::function<void(std::vector<Attachment>&)>& edit) const {
         QLockFile lock((folder() / (prefix_ + ".LCK")).native());
         if (!lock.tryLock(lock_patience))
-            throw Refusal("Nie mogę teraz zmienić listy dokumentów " + list_file().native() + " - spróbuj ponownie...");
+            throw Refusal("Nie mogę teraz zmienić listy dokumentów " + list_file().shown() + " - spróbuj ponownie...");
         std::vector<Attachment> current = entries();
         edit(current);
         formats::Table list{list_columns()};

@@ -101,7 +101,7 @@ void DocumentArchive::attach(const Path& file, const QString& description, Attac
     try {
         folder_.make_folder();
     } catch (const Failure&) {
-        throw Refusal("Nie mogę założyć katalogu: " + folder_.native(), "Nic z tego....", 4s);
+        throw Refusal("Nie mogę założyć katalogu: " + folder_.shown(), "Nic z tego....", 4s);
     }
     if (is_blank(description))
         throw Refusal("Przydałby się jakiś krótki opis tego dokumentu...", "Nic z tego...", 4s).at("pole_opis");
