@@ -126,6 +126,9 @@ public:
     void change_group(const GroupFile& file, const std::function<void(Settings&)>& edit, const Path& folder = {});
     void reread_group(const GroupFile& file, const Path& folder = {});
     Settings stored_group(const GroupFile& file, const Path& folder = {}) const;
+    /// The settings files' values that could not be read as their setting's kind, as "file: key = value". Each is told
+    /// once in a run.
+    mutable QStringList settings_passed_over;
 
     /// Encrypts with the installation's key.
     os::SecretBox secrets() const;
