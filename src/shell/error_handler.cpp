@@ -34,6 +34,13 @@ QString details(const Context& ctx, const Failure& failure) {
         .join(u'\r');
 }
 
+Message read_only(const Context& ctx, const Failure& failure) {
+    return {.text = "Error number: " + failure.message() +
+                    "\rJeden z plików jest 'tylko do odczytu'\rUpewnij się, czy masz pełny dostęp do plików." +
+                    details(ctx, failure),
+            .exclamation = true};
+}
+
 /// A container's failure names its file between single quotes.
 QString named_container(const Failure& failure) {
     static const QRegularExpression quoted("'(.+?\\.DBC)'", QRegularExpression::CaseInsensitiveOption);
@@ -112,10 +119,7 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
         case Fault::OutsideProgram:
             return ui::say("Nie mogę utworzyć pliku, prawdopodobnie już istnieje i nie jest dostępny...\r" + message,
                            trouble_title, 4s);
-        case Fault::ReadOnly:
-            return ui::say("Error number: " + message +
-                           "\rJeden z plików jest 'tylko do odczytu'\rUpewnij się, czy masz pełny dostęp do plików." +
-                           details(ctx, failure));
+        case Fault::ReadOnly: return ui::say(read_only(ctx, failure));
         case Fault::AccessDenied:
             if (const QString file = named_container(failure); !file.isEmpty()) {
                 return ui::notice("Nie mogę otworzyć tabeli: [" + file + "]");
@@ -142,6 +146,11 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
         ui::say("Error number: " + str(failure.number()) + "\r" + message + details(ctx, failure),
                 "Uruchom program ponownie...", 9s);
     });
+}
+
+void retry_read_only(Context& ctx, const Failure& failure) {
+    if (ui::ask_which(read_only(ctx, failure), {"&Ponów", "&Zakończ"}) == 0) return;
+    throw Refusal("Nic nie zostało zapisane.", "Są problemy...");
 }
 
 void err_fix(const Failure& failure) {

@@ -35,6 +35,37 @@ TEST_F(ErrorHandler, TroubleFromOutsideIsToldAndWorkGoesOn) {
     EXPECT_FALSE(ui::program_has_ended());
 }
 
+TEST_F(ErrorHandler, AReadOnlyFileIsTriedAgainUntilItCanBeWrittenOrTheUserEndsIt) {
+    ctx.on_read_only = [this](const Failure& failure) { shell::retry_read_only(ctx, failure); };
+    int refusals = 2;
+    const auto save = [&] {
+        ctx.write([&](db::Tx& tx) {
+            Kody account;
+            account.kod = "NOWY";
+            tx.insert(ctx.table<Kody>(), account);
+            if (refusals-- > 0) throw Failure(Fault::ReadOnly, "Baza danych jest tylko do odczytu.");
+        });
+    };
+    const auto saved = [&] { return ctx.table<Kody>().where(&Kody::kod, "NOWY").count(); };
+
+    user.start(save);
+    const Message asked = user.answer_with("Ponów");
+    EXPECT_TRUE(asked.exclamation);
+    EXPECT_TRUE(
+        asked.text.startsWith("Error number: Baza danych jest tylko do odczytu.\rJeden z plików jest 'tylko do "
+                              "odczytu'\rUpewnij się, czy masz pełny dostęp do plików.\r-------------------------"))
+        << asked.text;
+    user.answer_with("Ponów");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(saved(), 1);
+
+    refusals = 1;
+    user.start(save);
+    user.answer_with("Zakończ");
+    EXPECT_EQ(user.message().text, "Nic nie zostało zapisane.");
+    EXPECT_EQ(saved(), 1);
+}
+
 TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {
     fail(Fault::Internal);
     const Message last = user.message();

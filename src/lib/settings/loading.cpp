@@ -236,11 +236,13 @@ void load_document_headers(Context& ctx) {
 void Context::change_group(const GroupFile& file, const std::function<void(Settings&)>& edit, const Path& folder) {
     const Path target = own_file(*this, file, folder);
     move_aside_old_file(*this, target);
-    SettingsFile::update(target, [&](SettingsFile& contents) {
-        Settings stored = stored_group(file, folder);
-        Settings unedited = stored;
-        edit(stored);
-        store(*this, group_in(stored, file), group_in(unedited, file), contents);
+    retrying_read_only([&] {
+        SettingsFile::update(target, [&](SettingsFile& contents) {
+            Settings stored = stored_group(file, folder);
+            Settings unedited = stored;
+            edit(stored);
+            store(*this, group_in(stored, file), group_in(unedited, file), contents);
+        });
     });
     reread_group(file, folder);
 }
