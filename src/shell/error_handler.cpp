@@ -15,6 +15,7 @@ namespace vuk::shell {
 namespace {
 
 constexpr char trouble_title[] = "Są problemy...";
+constexpr char missing_file[] = "Brak pliku: ";
 
 /// What the user reads out to the help desk.
 QString details(const Context& ctx, const Failure& failure) {
@@ -122,13 +123,22 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
         case Fault::ReadOnly: return ui::say(read_only(ctx, failure));
         case Fault::AccessDenied:
             if (const QString file = named_container(failure); !file.isEmpty()) {
-                return ui::notice("Nie mogę otworzyć tabeli: [" + file + "]");
+                return ui::notice("Nie mogę otworzyć tabeli: [" + file + "]", 1s);
+            }
+            return ui::say(message, trouble_title);
+        case Fault::FileInUse:
+            return ui::say({.text = "Error number: " + message +
+                                    "\rA form cannot simultaneously be open in design mode and running." +
+                                    details(ctx, failure),
+                            .exclamation = true});
+        case Fault::FileMissing:
+            // A container that is not there, as its opening reports it.
+            if (message.startsWith(missing_file) && message.endsWith(".DBC", Qt::CaseInsensitive)) {
+                return ui::say(message, "Błąd wywołania...", 100ms);
             }
             return ui::say(message, trouble_title);
         // It closes itself, so that a screen that nobody attends comes back with the connection.
         case Fault::ConnectionLost: return ui::say(message, trouble_title, 10s);
-        case Fault::FileMissing:
-        case Fault::FileInUse:
         case Fault::BadFile:
         case Fault::DiskFull:
         case Fault::InvalidPath:

@@ -66,6 +66,25 @@ TEST_F(ErrorHandler, AReadOnlyFileIsTriedAgainUntilItCanBeWrittenOrTheUserEndsIt
     EXPECT_EQ(saved(), 1);
 }
 
+TEST_F(ErrorHandler, AContainerThatCannotBeOpenedOrIsMissingAndAFileInUseAreToldAsTheFamilyTellsThem) {
+    const Path elsewhere = ctx.data_folder / "MAG_07/HOX_07.DBC";
+    fail(Fault::AccessDenied, "Brak dostępu do bazy danych. Plik: '" + elsewhere.native() + "' (permission denied)");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(user.notices().last(), "Nie mogę otworzyć tabeli: [" + elsewhere.native() + "]");
+
+    user.start([&] { ctx.db.open(elsewhere); });
+    EXPECT_EQ(user.message(), (Message{"Brak pliku: " + elsewhere.native(), "Błąd wywołania...", 100ms}));
+
+    fail(Fault::FileInUse, "Bazę VUK.DBC utworzyło w tym czasie inne stanowisko.");
+    const Message in_use = user.message();
+    EXPECT_TRUE(in_use.exclamation);
+    EXPECT_TRUE(
+        in_use.text.startsWith("Error number: Bazę VUK.DBC utworzyło w tym czasie inne stanowisko.\rA form "
+                               "cannot simultaneously be open in design mode and running.\r---"))
+        << in_use.text;
+    EXPECT_FALSE(ui::program_has_ended());
+}
+
 TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {
     fail(Fault::Internal);
     const Message last = user.message();
