@@ -2,6 +2,7 @@
 #include "lib/login.h"
 #include "lib/settings/by_name.h"
 #include "lib/settings/loading.h"
+#include "platform/base/text.h"
 #include "schema/vuk/kody.h"
 
 namespace vuk::test {
@@ -166,6 +167,15 @@ TEST_F(SettingsTest, AMistypedValueIsPassedOverAndStaysInTheFileButAGarbledFileS
         EXPECT_THAT(failure.message(), HasText("STD.MEM, wiersz 2"));
     }
     EXPECT_EQ(ctx.path("STD.MEM").read(), garbled);
+}
+
+TEST_F(SettingsTest, DocumentPricesTakeTwoOrThreeDecimals) {
+    for (const auto& [std_cen3, decimals, shown] :
+         {std::tuple{"2", 2, "1 234.57"}, std::tuple{"3", 3, "1 234.568"}, std::tuple{"", 2, "1 234.57"}}) {
+        set_setting(ctx, "std_cen3", std_cen3);
+        EXPECT_EQ(settings.std_.glob_dklc(), decimals) << std_cen3;
+        EXPECT_EQ(transform(1234.5678_d, settings.std_.glob_c_fak()).trimmed(), shown) << std_cen3;
+    }
 }
 
 TEST_F(SettingsTest, OnlyALoggedInUserWhoIsNotBlockedHasRights) {
