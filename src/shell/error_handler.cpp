@@ -167,7 +167,7 @@ void err_fix(const Failure& failure) {
     QString text = failure.message() + " See your system administrator.";
     if (failure.fault == Fault::Busy) text = "File cannot be locked.Try again later...";
     if (failure.fault == Fault::RowChanged) text = "Record cannot be locked.Try again later.";
-    ui::say(text, "Error!");
+    ui::say({.text = text, .title = "Error!", .exclamation = true});
 }
 
 }  // namespace vuk::shell

@@ -85,6 +85,15 @@ TEST_F(ErrorHandler, AContainerThatCannotBeOpenedOrIsMissingAndAFileInUseAreTold
     EXPECT_FALSE(ui::program_has_ended());
 }
 
+TEST_F(ErrorHandler, TheLockMessageSaysWhatCouldNotBeLocked) {
+    for (const auto& [fault, text] : {std::pair{Fault::Busy, "File cannot be locked.Try again later..."},
+                                      std::pair{Fault::RowChanged, "Record cannot be locked.Try again later."},
+                                      std::pair{Fault::DiskFull, "Dysk pełny. See your system administrator."}}) {
+        user.start([fault] { shell::err_fix(Failure(fault, "Dysk pełny.")); });
+        EXPECT_EQ(user.message(), (Message{text, "Error!", {}, true}));
+    }
+}
+
 TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {
     fail(Fault::Internal);
     const Message last = user.message();
