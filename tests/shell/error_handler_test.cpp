@@ -1,5 +1,10 @@
 #include "shell/error_handler.h"
 
+#include <unistd.h>
+#include <QProcess>
+
+#include "lib/settings/loading.h"
+
 #include "kit/site/screen_test.h"
 #include "lib/presence.h"
 #include "platform/db/maintenance.h"
@@ -92,6 +97,31 @@ TEST_F(ErrorHandler, TheLockMessageSaysWhatCouldNotBeLocked) {
         user.start([fault] { shell::err_fix(Failure(fault, "Dysk pełny.")); });
         EXPECT_EQ(user.message(), (Message{text, "Error!", {}, true}));
     }
+}
+
+TEST_F(ErrorHandler, AReadOnlyDataFolderIsAskedAboutUntilItCanBeWritten) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a folder read-only for everybody";
+    const QString folder = ctx.data_folder.native();
+    ASSERT_EQ(QProcess::execute("mount", {"--bind", folder, folder}), 0);
+    auto unmount = qScopeGuard([&] { QProcess::execute("umount", {folder}); });
+    ASSERT_EQ(QProcess::execute("mount", {"-o", "remount,bind,ro", folder, folder}), 0);
+
+    Context reader({ctx.data_folder, ctx.program_folder, ctx.drives_root});
+    load_settings(reader);
+    reader.on_read_only = [&](const Failure& failure) { shell::retry_read_only(reader, failure); };
+    user.start([&] {
+        reader.write([&](db::Tx& tx) {
+            Kody account;
+            account.kod = "NOWY";
+            tx.insert(reader.table<Kody>(), account);
+        });
+    });
+    EXPECT_THAT(user.answer_with("Ponów").text, HasText("tylko do odczytu"));
+    unmount.dismiss();
+    QProcess::execute("umount", {folder});
+    user.answer_with("Ponów");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(ctx.table<Kody>().where(&Kody::kod, "NOWY").count(), 1);
 }
 
 TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {
