@@ -54,6 +54,7 @@ TEST_F(ErrorHandler, AReadOnlyFileIsTriedAgainUntilItCanBeWrittenOrTheUserEndsIt
     const auto saved = [&] { return ctx.table<Kody>().where(&Kody::kod, "NOWY").count(); };
 
     user.start(save);
+    user.photograph("read_only");
     const Message asked = user.answer_with("Ponów");
     EXPECT_TRUE(asked.exclamation);
     EXPECT_TRUE(
