@@ -188,6 +188,8 @@ public:
     Numbered<QString, 4> glob_nazwa_;
     int glob_igla = 0;  ///< the print boxes "druk.poz.koszt." and "pomiń pojazd"
     Date glob_data_sc;  ///< the day that the schedule shows; today at start-up
+    /// The start (HH:MM) last taken in a workstation's day view; "00:00" for none.
+    QString glob_czas = "00:00";
     /// The visit last booked at an adviser or picked from the list of visits: its code, its reception and its release
     /// (day and HH:MM), and "T" when it has its CRM confirmation task. A release that is booked next proposes it.
     QString glob_wizyta;

@@ -10,12 +10,14 @@ namespace vuk {
 
 namespace {
 
+// A sale without its receipt must not go unnoticed at the counter, so these wait until they are acknowledged.
+
 [[noreturn]] void refuse(const QString& reason) {
-    throw Refusal(reason + " - fiskalizacja niemożliwa...", "Nic z tego...", 4s);
+    throw Refusal(reason + " - fiskalizacja niemożliwa...", "Nic z tego...");
 }
 
 [[noreturn]] void report_failure(const QString& detail) {
-    throw Refusal("Fiskalizacja nie powiodła się...\r" + detail, "Hm...", 4s);
+    throw Refusal("Fiskalizacja nie powiodła się...\r" + detail, "Hm...");
 }
 
 FiscalResult outcome_of(const std::function<void()>& sending) {

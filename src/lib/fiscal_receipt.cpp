@@ -111,8 +111,9 @@ QString letter_setting(const FiskSettings& settings, int vat) {
 }
 
 [[noreturn]] void refuse_letter(const QString& letter, int vat) {
+    // No receipt is printed: the message waits, as every failure of fiscal printing does.
     throw Refusal("Niedopuszczalny kod stawki: (" + (letter.isEmpty() ? vat_caption(vat) : letter) + ")",
-                  "Nic z tego...", 4s);
+                  "Nic z tego...");
 }
 
 QString initials(const FiscalTill& till) {

@@ -178,4 +178,8 @@ std::optional<Main> starting_vehicle(const Context& ctx) {
     return starting_row(ctx.table<Main>().order_by(Main::by::main7), 50, 30);
 }
 
+std::optional<Faktury> starting_document(const Context& ctx) {
+    return starting_row(ctx.table<Faktury>().order_by(Faktury::by::faktury1), 25, 20);
+}
+
 }  // namespace vuk

@@ -32,7 +32,9 @@ inline bool open_jaq(const Context& ctx) { return ctx.jaq().has_value(); }
 /// Users' employee numbers once served as adviser numbers. While no user has an adviser number, they are moved there.
 void move_user_numbers(Context& ctx);
 
-/// The row on which the list of vehicles starts: a screenful before the end of a long table.
+/// The rows on which the lists of vehicles and documents start: a screenful before the end of a long table, else its
+/// first row. Deleted rows that are not yet packed count towards the length.
 std::optional<Main> starting_vehicle(const Context& ctx);
+std::optional<Faktury> starting_document(const Context& ctx);
 
 }  // namespace vuk

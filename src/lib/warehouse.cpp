@@ -22,10 +22,20 @@ void require_tables(const db::Container& container, const QStringList& names, co
     }
 }
 
+/// A container is named without its extension.
+QString shown_name(const QString& file) { return file.chopped(qstrlen(".DBC")); }
+QString shown_name(const Path& file) { return shown_name(file.native()); }
+
+void require_file(const Path& file) {
+    if (!file.is_file()) throw Refusal("Brak " + shown_name(file), "");
+}
+
+QString store_file_name(int number) { return QString("MAG_%1/HOX_%1.DBC").arg(strzero(number, 2)); }
+
 db::Container open_container(const Context& ctx, const Path& file, const QStringList& tables,
                              const QString& title_end) {
-    const QString shown = file.native().chopped(qstrlen(".DBC"));
-    if (!file.is_file()) throw Refusal("Brak " + shown, "");
+    const QString shown = shown_name(file);
+    require_file(file);
     try {
         const db::Container container = ctx.db.open(file);
         require_tables(container, tables, title_end);
@@ -92,9 +102,7 @@ db::AnyQuery Store::table(const db::TableDef& definition) const {
     throw Failure(Fault::Internal, "Tabela " + definition.name + " nie należy do magazynu.");
 }
 
-Path store_file(const Path& warehouse_folder, int number) {
-    return warehouse_folder / QString("MAG_%1/HOX_%1.DBC").arg(strzero(number, 2));
-}
+Path store_file(const Path& warehouse_folder, int number) { return warehouse_folder / store_file_name(number); }
 
 Warehouse open_hox(const Context& ctx, const Path& folder) {
     const Path file = folder / "HOX.DBC";
@@ -104,6 +112,12 @@ Warehouse open_hox(const Context& ctx, const Path& folder) {
     const Warehouse warehouse{folder, open_container(ctx, file, warehouse_tables, {})};
     add_service_categories(ctx, warehouse);
     return warehouse;
+}
+
+void require_store_file(const Path& warehouse_folder, int number) {
+    // A slot without a folder has the store's name alone to show.
+    if (warehouse_folder.empty()) throw Refusal("Brak " + shown_name(store_file_name(number)), "");
+    require_file(store_file(warehouse_folder, number));
 }
 
 Store open_mag(const Context& ctx, const Warehouse& warehouse, int number) {

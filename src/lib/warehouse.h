@@ -51,6 +51,8 @@ Path store_file(const Path& warehouse_folder, int number);
 /// warehouse that lacks them.
 Warehouse open_hox(const Context& ctx, const Path& folder);
 Store open_mag(const Context& ctx, const Warehouse& warehouse, int number);
+/// Refuses as `open_mag` does when the store's database is missing, whether or not the warehouse's own data are there.
+void require_store_file(const Path& warehouse_folder, int number);
 
 /// A slot's warehouse or store: nothing, or the Refusal, when the slot is not 1 to 8 or its data cannot be opened.
 /// `find_warehouse(ctx)` is what the family calls `test_hox`.

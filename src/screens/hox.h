@@ -1,6 +1,8 @@
 // The forms of the link to the parts store.
 #pragma once
 
+#include <QPoint>
+
 #include <memory>
 #include <optional>
 
@@ -18,8 +20,10 @@ namespace vuk::screens {
 
 std::unique_ptr<MainPage> store_page(Context& ctx);
 
-/// The price-kind picker. Without the right "D" it offers only "D" and the kinds of these clients; -1 offers all.
-std::optional<QString> get_cen(Context& ctx, const QString& current_kind, int client = 0, int second_client = 0);
+/// The price-kind picker, opened beside the screen point `at` of the button that calls it. Without the right "D" it
+/// offers only "D" and the kinds of these clients; -1 offers all. The current kind changes nothing in it.
+std::optional<QString> get_cen(Context& ctx, QPoint at, const QString& current_kind, int client = 0,
+                               int second_client = 0);
 
 struct ChosenSubstitute {
     int indeks = 0;
@@ -40,6 +44,9 @@ std::optional<ChosenCategory> znajdz_kat(Context& ctx, const QString& symbol);
 
 /// An order's parts requisitions; modeless. `date` and `hour` say when the visit is planned.
 void zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour = {});
+/// When the requisitions are open, for whichever order, brings them forward with the cursor in their information field
+/// and says so; otherwise does nothing.
+bool zam_cz_bring_forward(Context& ctx);
 /// The handling of the request files: the showroom's service requests here, the workshop's parts requests when run as
 /// the warehouse. No menu opens it.
 void zam_czm(Context& ctx);

@@ -36,6 +36,9 @@ void crm_zad14b(Context& ctx, db::RecNo task, bool in_workshop = false);
 
 /// The test vehicles' day; gives the chosen vehicle's number.
 std::optional<int> poj_graf(Context& ctx, Date day);
+/// The vehicle-sales program's vehicles for sale, starting on `vehicle`: gives the number of the one chosen, or
+/// `vehicle` again when the list is left without a choice or that program's vehicles are out of reach.
+int get_sam_showroom(Context& ctx, int vehicle);
 
 /// Books a test drive; modeless. `position` is the test vehicle's place in the schedule, or 0.
 void new_jazd(Context& ctx, Date day, int position = 0, const QString& start = "00:00", int minutes = 0);

@@ -27,6 +27,12 @@ struct CrmEntry : ScreenTest {
             person.telefon = "22 1", person.komorka = "600";
         });
     }
+    /// The entry that the program of that code opens for client 5.
+    void open_entry(const QString& program) {
+        user.start([this, program] {
+            program == "HOX" ? screens::crm_hoxn(ctx, 5) : static_cast<void>(screens::crm_new(ctx, 5));
+        });
+    }
     Crm stored(const QString& status, Date due, int client = 5) {
         return add<Crm>([&](Crm& row) {
             row.status = status, row.termin = due, row.termin_g = "09:00", row.kontrahent = client;
@@ -146,7 +152,7 @@ TEST_F(CrmEntry, ClosesOnlyTheTickedThreadsThatAreStillOpen) {
     // The warehouse's entry notes the change on the thread it closes.
     const Crm other = stored("NEW", Date(2026, 5, 4));
     crm::Entry warehouse = crm::Entry::new_for(ctx, 5);
-    warehouse.stamp_closed_threads = true;
+    warehouse.warehouse_mode = true;
     ASSERT_EQ(warehouse.threads[0].record.recno, other.recno);
     warehouse.threads[0].ticked = true;
     crm::save_entry(ctx, warehouse);
@@ -200,6 +206,8 @@ TEST_F(CrmEntry, TheWarehouseEntersAContractCategoryAndHasNoCalendar) {
     user.start([this] { screens::crm_new(ctx, 5); });
     EXPECT_FALSE(user.visible("pole_kontr"));
     EXPECT_TRUE(user.usable("bt_kal"));
+    EXPECT_EQ(user.text("lab_jak"), "Sposób");
+    user.choose("opc_k", "kontakt");  // the category it has already
     EXPECT_EQ(user.text("lab_jak"), "Sposób");
     user.choose("opc_k", "REKLAMACJA");
     EXPECT_EQ(user.text("lab_jak"), "Źródło:");
@@ -316,6 +324,79 @@ TEST_F(CrmEntry, TheDayViewFollowsTheResponsiblePersonAndItsBarGivesTheHour) {
     const int picked = minutes_of_day(user.text("pole_terming")).value_or(0);
     EXPECT_NEAR(picked, 16 * 60 + 30, 1);
     EXPECT_EQ(user.checked("ch_juz"), done);  // the bar sets the hour alone
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, TheUsersOwnAlreadyDoneStandsUntilTheDueDateChanges) {
+    // The service entry and the warehouse's share the draft that decides the box.
+    for (const QString program : {"VUK", "HOX"}) {
+        SCOPED_TRACE(program.toStdString());
+        ctx.glob_sys = program;
+        open_entry(program);
+        user.click("ch_juz");
+        user.click("ch_kto");
+        user.click("ch_ja");
+        EXPECT_FALSE(user.checked("ch_juz"));
+        user.type("pole_zadanie", "do zrobienia " + program);
+        user.click("bt_save");
+        EXPECT_EQ(ctx.table<Crm>().where(&Crm::tresc, "do zrobienia " + program).count(), 1);
+
+        // A task meant for later, ticked as done by hand, stays so while the responsible person changes.
+        open_entry(program);
+        user.choose("opc_d", "jutro");
+        EXPECT_FALSE(user.checked("ch_juz"));
+        user.click("ch_juz");
+        user.click("ch_kto");
+        user.click("ch_ja");
+        EXPECT_TRUE(user.checked("ch_juz"));
+        user.fill("pole_termin", "2026.05.11");  // a new due date decides again
+        EXPECT_TRUE(user.checked("ch_juz"));
+        user.fill("pole_termin", "2026.05.19");
+        EXPECT_FALSE(user.checked("ch_juz"));
+        user.click("bt_cancel");
+    }
+}
+
+TEST_F(CrmEntry, IsLeftOnlyByItsButtons) {
+    for (const QString program : {"VUK", "HOX"}) {
+        SCOPED_TRACE(program.toStdString());
+        ctx.glob_sys = program;
+        open_entry(program);
+        const QString name = user.window();
+        const ui::Form& form = user.front_form();
+        EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(form.isModal());
+        EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        user.press("Esc");
+        EXPECT_TRUE(user.is_open(name));
+        user.click("bt_cancel");
+        EXPECT_FALSE(user.is_open(name));
+    }
+}
+
+TEST_F(CrmEntry, ClearingZapiszDlaKeepsThePickedEmployeeAndTickingForMeForgetsHim) {
+    const Crm open = stored("NEW", Date(2026, 5, 20));
+    for (const QString program : {"VUK", "HOX"}) {
+        SCOPED_TRACE(program.toStdString());
+        ctx.glob_sys = program;
+        user.start([&] {
+            program == "HOX" ? screens::crm_hoxn_correct(ctx, open.recno) : screens::crm_correct(ctx, open.recno);
+        });
+        ASSERT_TRUE(user.checked("ch_kto"));
+        user.click("ch_kto");
+        EXPECT_TRUE(user.checked("ch_ja"));
+        EXPECT_EQ(user.text("lab_graf"), "Grafik - 2026.05.20 (nr: 7)");
+        user.click("ch_kto");
+        EXPECT_EQ(user.text("pole_prac") + "|" + user.text("lab_kto"), "3|Adam Kot");
+        EXPECT_EQ(user.text("lab_graf"), "Grafik - 2026.05.20 (nr: 3)");
+        user.click("ch_ja");
+        user.click("ch_kto");
+        EXPECT_EQ(user.text("pole_prac") + "|" + user.text("lab_kto"), "0|");
+        user.click("bt_cancel");
+    }
 }
 
 }  // namespace vuk::test

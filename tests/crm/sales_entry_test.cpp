@@ -106,6 +106,40 @@ TEST_F(SalesEntry, ATestDriveOverMidnightIsBookedInPiecesOfTheShowroomsSchedule)
     EXPECT_EQ(drive_rows().size(), 2u);
 }
 
+TEST_F(SalesEntry, NoDayOfATestDriveGetsARowWithoutMinutes) {
+    struct Case {
+        QString start;
+        int minutes;
+        QStringList rows;
+    };
+    for (const auto& [start, minutes, expected] : std::vector<Case>{
+             {"23:30", 30, {"2026.05.14 23:30 29"}},  // ends at 24:00
+             {"22:00", 120, {"2026.05.14 22:00 119"}},
+             {"23:30", 31, {"2026.05.14 23:30 29"}},  // ends at 00:01
+             {"23:59", 60, {"2026.05.15 00:01 58"}},
+             {"23:30", 60, {"2026.05.14 23:30 29", "2026.05.15 00:01 29"}},
+             {"23:00", 1500, {"2026.05.14 23:00 59", "2026.05.15 00:01 1438"}},  // to midnight a day later
+         }) {
+        crm::Entry entry = draft(Date(2026, 5, 14), start, minutes);
+        entry.vehicle = 44;
+        QStringList shown;
+        for (const Schedul& row : crm::test_drive_rows(ctx, entry, 2, "Nowak Jan")) {
+            shown << row.data.text() + " " + row.godzina + " " + QString::number(row.czas);
+        }
+        EXPECT_EQ(shown, expected) << start.toStdString() << " for " << minutes;
+    }
+
+    // Saved, a drive to midnight is one row that still tells the loan's whole period.
+    crm::Entry entry = draft(Date(2026, 5, 14), "23:30", 30);
+    entry.employee = 21, entry.set_category(CrmCategory::TestDrive);
+    entry.vehicle = 44, entry.vehicle_description = "Corsa 1.2", entry.text = "jazda";
+    crm::save_sales_task(ctx, entry, client());
+    const auto rows = drive_rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].godzina + " " + QString::number(rows[0].czas), "23:30 29");
+    EXPECT_EQ(rows[0].opis, "Jazda testowa-użyczenie pojazdu (2026.05.14 23:30 - 2026.05.15 00:00)");
+}
+
 TEST_F(SalesEntry, AnEventOfNowIsDoneAndAskedToBeFollowedUp) {
     db::RecNo follow = 1;
     user.start([&] { follow = screens::crm_news(ctx, {.client = 5, .central_code = 50}); });

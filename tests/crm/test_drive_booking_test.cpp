@@ -1,11 +1,16 @@
 #include "crm/rules/test_drive_booking.h"
 
+#include <QApplication>
+
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
 #include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
+#include "schema/vuk/kontakty.h"
 #include "screens/jaq.h"
+#include "screens/schedule.h"
 
 namespace vuk::test {
 
@@ -114,6 +119,149 @@ TEST_F(DriveBookingTest, TheFormBooksTheMarkedVehicleAndTakesATimeFromTheDayView
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].data, Date(2026, 5, 15));
     EXPECT_EQ(tasks().size(), 2u);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+namespace {
+
+/// The user comes back to the open window of that name from another one.
+void come_back_to(const QString& name) {
+    QApplication::setActiveWindow(nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible()) QApplication::setActiveWindow(window);
+    }
+}
+
+}  // namespace
+
+TEST_F(DriveBookingTest, TheBookingFollowsTheSchedulesDayAndTurnsTheReservationsViewToIt) {
+    user.start([this] { screens::rob_rezerw(ctx, Date(2026, 5, 14), "A"); });
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 14)); });
+    EXPECT_EQ(ctx.glob_data_sc, Date(2026, 5, 14));
+    ctx.glob_data_sc = Date(2026, 5, 16);  // a schedule view turned to another day meanwhile
+    come_back_to("new_jazd");
+    EXPECT_EQ(user.text("lab_data"), "2026.05.16");
+
+    user.click("lab_data");  // today, in the reservations view too
+    EXPECT_EQ(user.text("lab_data"), "2026.05.12");
+    EXPECT_TRUE(user.text("lab_day").contains("2026.05.12")) << user.text("lab_day").toStdString();
+    come_back_to("new_jazd");
+    EXPECT_EQ(user.text("lab_data"), "2026.05.12");
+
+    user.click("bt_poj2");
+    EXPECT_TRUE(screens::offer_time_to_test_drive(ctx, Date(2026, 5, 15), "10:00", 60));
+    user.click("bt_zap");
+    EXPECT_FALSE(user.is_open("new_jazd"));
+    EXPECT_TRUE(user.text("lab_day").contains("2026.05.15")) << user.text("lab_day").toStdString();
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(DriveBookingTest, OneMarkedVehicleOpensItsDayWhereTheStartIsPointedAt) {
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 14)); });
+    EXPECT_FALSE(user.usable("bt_prop"));
+    user.click("bt_poj2");
+    EXPECT_TRUE(user.usable("bt_prop"));
+    EXPECT_FALSE(user.is_open("pok_stan"));  // no length yet
+    user.right_click("bt_poj3");
+    EXPECT_FALSE(user.usable("bt_prop"));  // two vehicles
+    user.click("bt_poj3");                 // unmarks that one alone
+    EXPECT_EQ(user.text("pole_poz"), "44");
+
+    // With a length, marking one vehicle opens its day and proposes the start last taken in such a day.
+    user.click("bt_odz");
+    user.click("bt_c1");
+    ctx.glob_czas = "14:20";
+    user.click("bt_poj3");
+    EXPECT_TRUE(user.is_open("pok_stan"));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "pok_stan" && window->isVisible()) {
+            EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));  // not beneath the booking
+        }
+    }
+    EXPECT_EQ(user.text("pole_godzina") + "|" + user.text("pole_czas"), "14:20|60");
+    user.switch_to("new_jazd");
+    user.click("bt_prop");  // "wskaż" forgets that start before opening the day
+    EXPECT_EQ(ctx.glob_czas, "00:00");
+    EXPECT_TRUE(user.is_open("pok_stan"));
+}
+
+TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothing) {
+    jaq::Odbiorcy client;
+    client.kod = 5, client.kart_cent = 50, client.nazwisko = "Nowak", client.imie = "Jan";
+    insert(client);
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 14)); });
+    const auto status_colour = [this] {
+        const QWidget& field = user.find<QWidget>("pole_typ");
+        return field.palette().color(field.backgroundRole());
+    };
+    EXPECT_EQ(status_colour(), QColor(245, 222, 179));
+    for (const auto& [status, colour] : std::vector<std::pair<QString, QColor>>{{"1", QColor(250, 128, 114)},
+                                                                                {"2", QColor(143, 188, 143)},
+                                                                                {"3", QColor(255, 165, 0)},
+                                                                                {"0", QColor(245, 222, 179)}}) {
+        user.click("bt_st" + status);
+        EXPECT_EQ(status_colour(), colour) << status.toStdString();
+    }
+
+    user.fill("pole_kod", "5");
+    user.type("pole_osoba", "Nowak Anna");
+    user.type("pole_tel", "600 100 200");
+    user.click("bt_kntk");
+    EXPECT_EQ(user.window(), "get_ktnt");
+    user.press("Esc");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Nowak Anna|600 100 200");
+
+    // A person chosen from the list leaves her mark on the booking only while she stays the contact.
+    add<Kontakty>([](auto& person) {
+        person.rodzaj = "O", person.kod = 50, person.imie = "Olga", person.nazwisko = "Nowak", person.komorka = "601";
+        person.time_rej = DateTime(Date(2026, 4, 2), 9, 15);
+    });
+    user.click("bt_kntk");
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Nowak Olga|601");
+    jaq::Odbiorcy other;
+    other.kod = 6, other.nazwisko = "Lis", other.nazwisko2 = "Lis", other.imie2 = "Ewa";
+    insert(other);
+    user.fill("pole_kod", "6");
+    EXPECT_EQ(user.text("pole_osoba"), "Lis Ewa");
+
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "new_jazd") {
+            EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        }
+    }
+    user.photograph();
+    user.click("bt_poj2");
+    user.click("bt_h10");
+    user.click("bt_c1");
+    user.click("bt_zap");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].osoba + "|" + rows()[0].oznaczenie, "Lis Ewa|");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(DriveBookingTest, WithoutAVehicleTheWarningsComeBeforeTheStartsRefusal) {
+    ctx.user.has_prac = 0;
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 15), 0, "00:00", 60); });
+    EXPECT_EQ(user.title(), "Nowa rezerwacja terminu jazdy testowej");  // no day shown for nobody
+    EXPECT_TRUE(user.checked("ch_potw"));                               // three days ahead
+    EXPECT_TRUE(user.find<QWidget>("ch_potw").font().bold());
+    EXPECT_TRUE(user.find<QWidget>("bt_poj2").toolTip().contains(">" + user.text("bt_poj2") + "<"));
+    user.click("bt_zap");
+    EXPECT_EQ(user.messages(),
+              (QStringList{"Zapis niekompletny, należy w 'opcjach grafika' określić ID pojazdów testowych...",
+                           "Zapis niekompletny, należy zdefiniować pracowników i wskazać wykonującego jazdę...",
+                           "Podaj rozsądną godzinę planowanej jazdy..."}));
+    EXPECT_TRUE(user.is_open("new_jazd"));
 }
 
 }  // namespace vuk::test

@@ -1,7 +1,10 @@
 #include "crm/rules/test_vehicles.h"
 
+#include <QApplication>
+
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
+#include "platform/ui/time_bar.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
@@ -76,12 +79,49 @@ TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
     user.start([&] { picked = screens::poj_graf(ctx, day); });
     EXPECT_FALSE(user.usable("bt_1"));
     EXPECT_EQ(user.text("pole_poz1"), "");
+    EXPECT_EQ(user.text("lab_1") + "|" + user.text("lab_22"), "1.|22.");
     user.photograph();
     user.click("bt_5");
     EXPECT_EQ(picked, 44);
     user.start([&] { picked = screens::poj_graf(ctx, day); });
     user.press("Esc");
     EXPECT_EQ(picked, std::nullopt);
+}
+
+TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTheDaysEnd) {
+    booking("22:00", 30);
+    booking("23:00", 30);
+    user.start([&] { screens::poj_graf(ctx, day); });
+    EXPECT_FALSE(user.visible("pole_poz1"));  // no vehicle there
+    EXPECT_TRUE(user.visible("pole_poz2"));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "poj_graf") {
+            EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        }
+    }
+    const auto& bar = user.find<ui::TimeBar>("sh_2");
+    const auto booked_at = [&](int minute) {
+        const auto hit = bar.hit_at(bar.point_of(minute));
+        return hit.span ? hit.span->tooltip.split(u'\r').value(2).left(5) : QString();
+    };
+    EXPECT_LT(bar.point_of(23 * 60 + 2).x(), bar.width());
+    EXPECT_GT(bar.point_of(23 * 60 + 2).x(), bar.point_of(22 * 60 + 4).x());
+    EXPECT_EQ(booked_at(22 * 60 + 2), "22:00");
+    EXPECT_EQ(booked_at(23 * 60 + 2), "23:00");
+    EXPECT_EQ(booked_at(22 * 60 + 30), "");
+    user.photograph("late");
+
+    // Meanwhile a vehicle is set on the first place and another booking is made.
+    ctx.settings.grf.grf_nrp[1] = 44;
+    booking("10:00", 60);
+    QApplication::setActiveWindow(nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "poj_graf" && window->isVisible()) QApplication::setActiveWindow(window);
+    }
+    EXPECT_EQ(user.text("pole_poz1"), "44");
+    EXPECT_TRUE(user.usable("bt_1"));
+    EXPECT_EQ(booked_at(10 * 60 + 30), "10:00");
+    user.press("Esc");
 }
 
 }  // namespace vuk::test

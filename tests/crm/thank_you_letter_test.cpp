@@ -84,7 +84,10 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.click("bt_k");  // an edit that was not saved goes
     EXPECT_TRUE(user.text("pole_szablon").contains("Szanowna Pani,"));
     user.type("pole_szablon", "Droga <<KL_IMIE>>");
+    const QString town = "Radom, ul. Długa 1, przy dworcu PKP, wejście od strony parkingu";  // 64 characters
+    user.type("pole_miasto", town);
     user.click("bt_zap_sz");
+    EXPECT_EQ(ctx.stored_settings(&Settings::list).list_miasto, town);
     EXPECT_EQ(user.text("pole_list"), "Droga Anna");
     EXPECT_EQ(ctx.stored_settings(&Settings::list).list_tekst_k, "Droga <<KL_IMIE>>");
     EXPECT_TRUE(ctx.stored_settings(&Settings::list).list_tekst2_k.isEmpty());
@@ -98,6 +101,14 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.click("bt_def");
     EXPECT_EQ(user.message().text, "Musisz mieć uprawnienia 'D'-dyspozytor...");
     EXPECT_EQ(ctx.stored_settings(&Settings::list).list_tekst_k, "Droga <<KL_IMIE>>");
+}
+
+TEST_F(ThankYouLetter, HasNoCloseBoxAndEndsByItsButton) {
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    ASSERT_EQ(user.window(), "crm_zad14b");
+    EXPECT_FALSE(user.front_form().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    user.click("bt_cancel");
+    EXPECT_FALSE(user.is_open("crm_zad14b"));
 }
 
 }  // namespace vuk::test

@@ -4,7 +4,9 @@
 #include "lib/codes.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/pojazdy.h"
 #include "schema/vuk/kontakty.h"
+#include "schema/vuk/odbiorcy.h"
 #include "screens/jaq.h"
 
 namespace vuk::test {
@@ -23,7 +25,7 @@ struct ThankYou : ScreenTest {
         jaq::Crm row;
         row.status = "OLD", row.kontrahent = 5, row.osoba = "Anna Nowak", row.tel_osoba = "600";
         row.kategoria = CrmCategory::Contract, row.termin = Date(2026, 6, 28), row.pracownik = 7;
-        row.zlecenie = 0, row.klasa_1 = "ABC";
+        row.zlecenie = 0, row.klasa_1 = "ABC", row.klasa_2 = "kx1";
         order = insert(row);
     }
     std::vector<jaq::Crm> written() const {
@@ -44,6 +46,7 @@ TEST_F(ThankYou, ProposesALetterAWeekAfterTheOrderWithTheOrdersContact) {
 TEST_F(ThankYou, AnOrderWithoutAVehicleCannotBeThankedForUntilItHasOne) {
     user.start([this] { screens::crm_zad14(ctx, order.recno); });
     EXPECT_EQ(user.text("pole_kat"), "Kontakt, podziękowanie");
+    EXPECT_EQ(user.text("pole_kl1") + user.text("pole_kl2"), "ABCKX1");
     user.click("bt_zap");
     const auto refused = user.message();
     EXPECT_EQ(refused.text + "|" + refused.title, "Dane niekompletne, rejestracja nie ma sensu...|Nic  z tego....");
@@ -75,6 +78,47 @@ TEST_F(ThankYou, LeavingTheContactListWithoutAChoiceKeepsThePersonAndPhone) {
     user.press("Esc");
     EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Olga|601");
     user.click("bt_nie");
+}
+
+TEST_F(ThankYou, FindsTheOrderedCarInTheShowroomsVehicles) {
+    for (const auto& [number, make, model] :
+         std::vector<std::tuple<int, QString, QString>>{{11, "Opel", "Astra"}, {12, "Kia", "Ceed"}}) {
+        jaq::Pojazdy car;
+        car.pozycja = number, car.marka = make, car.model = model, car.wersja = "1.6";
+        insert(car);
+    }
+    user.start([this] { screens::crm_zad14(ctx, order.recno); });
+    EXPECT_FALSE(user.find<QWidget>("bt_sam").focusPolicy() & Qt::TabFocus);  // Tab passes it by
+    user.click("bt_sam");
+    ASSERT_EQ(user.window(), "get_sam");
+    user.type("pole_seek", "KIA");
+    EXPECT_EQ(user.current("Grid1", "Pozycja"), "12");
+    user.photograph();
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("pole_poj") + "|" + user.text("pole_poj_opis"), "12|Kia \nCeed 1.6");
+
+    // The list starts on the vehicle shown, and leaving it without a choice keeps that one.
+    user.click("bt_sam");
+    EXPECT_EQ(user.current("Grid1", "Pozycja"), "12");
+    user.click_row("Grid1", 0);
+    user.click("bt_cancel");
+    EXPECT_EQ(user.text("pole_poj"), "12");
+    user.click("bt_zap");
+    ASSERT_EQ(written().size(), 1u);
+    EXPECT_EQ(written()[0].zlecenie, 12);
+}
+
+TEST_F(ThankYou, UnderAnotherCodeTheClientIsOneOfOurRegister) {
+    add<Odbiorcy>([](auto& client) {
+        client.kod = 5, client.nazwa_1 = "Kowalski", client.nazwa_2 = "Jan", client.nazwa_3 = "Polna";
+        client.nazwa_4 = "1", client.nip = "123";
+    });
+    ctx.glob_sys = "VUK";
+    crm::ThankYou task;
+    crm::set_thank_you_client(ctx, task, 5);
+    EXPECT_EQ(task.client_description, "Kowalski Jan\nPolna 1\n123");
+    EXPECT_EQ(task.central, 0);
+    EXPECT_EQ(crm::sale_vehicle_description(ctx, 12), "");
 }
 
 }  // namespace vuk::test

@@ -1,5 +1,7 @@
 #include "crm/rules/warehouse_categories.h"
 
+#include <QRadioButton>
+
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
 #include "schema/hox/crm_kat.h"
@@ -86,6 +88,123 @@ TEST_F(WarehouseEntry, ACorrectionStartsFromTheStoredValues) {
     EXPECT_EQ(after.kategoria * 100 + after.sub_kat, 2304);
     EXPECT_EQ(after.przeznacz + "|" + after.prac_opis + "|" + after.kat_opis, "VUK|Adam Kot|Dostawa - opóźnienie");
     EXPECT_EQ(after.czas, 45);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+namespace {
+
+struct WarehouseNumbers : WarehouseEntry {
+    WarehouseNumbers() {
+        // The warehouse's own categories may carry the numbers of the service's.
+        for (const auto& [number, caption] :
+             std::vector<std::pair<int, QString>>{{2, "Telefon"}, {3, "Reklamacja dostawy"}, {6, "Wizyta"}}) {
+            hox::CrmKat row;
+            row.kategoria = number, row.opis = caption, row.akt = "T";
+            insert(store().warehouse.table<hox::CrmKat>(), row);
+        }
+    }
+    Crm saved(const QString& text) const { return ctx.table<Crm>().where(&Crm::tresc_kon, text).first().value(); }
+};
+
+}  // namespace
+
+TEST_F(WarehouseNumbers, TheWarehousesCategoryAloneDecidesTheRecordsCategoryText) {
+    struct Case {
+        QString category;  // "" keeps the second one offered
+        bool later;
+        QString kat_opis;
+        int sub_kat;
+    };
+    for (const Case& one : std::vector<Case>{{"", false, " [ 3]  oferta", 0},
+                                             {"Telefon", false, " [ 2]  kontakt", 0},
+                                             {"Wizyta", true, " [ 6]  jazda testowa", 0},
+                                             {"Dostawa", false, "niezdefiniowana - opóźnienie", 4}}) {
+        SCOPED_TRACE(one.category.toStdString());
+        user.start([this] { screens::crm_hoxn(ctx, 5); });
+        if (!one.category.isEmpty()) user.choose("opc_k", one.category);
+        if (one.sub_kat != 0) user.choose("cb_podkat", "04 - opóźnienie");
+        if (one.later) user.choose("opc_d", "jutro");
+        user.type("pole_zadanie", "sprawa " + one.category);
+        user.click("bt_save");
+        const Crm row = ctx.table<Crm>().order_by(db::Column::recno()).all().back();
+        EXPECT_EQ(row.kat_opis, one.kat_opis);
+        EXPECT_EQ(row.sub_kat, one.sub_kat);
+        EXPECT_EQ(row.tresc + row.tresc_kon, "sprawa " + one.category);
+    }
+}
+
+TEST_F(WarehouseNumbers, TheSaveStampsItsOwnMomentAndBreaksLinesWithCarriageReturns) {
+    const Crm none = add<Crm>([](Crm& row) { row.status = "OLD"; });
+    const Crm before = add<Crm>([](Crm& row) {
+        row.status = "AKT", row.kontrahent = 5, row.termin = Date(2026, 5, 2), row.tresc_akt = "w toku";
+    });
+    ASSERT_GT(before.recno, none.recno);
+    user.start([&] { screens::crm_hoxn(ctx, 5, before.recno); });
+    const DateTime opened = ctx.now();
+    user.click_row("Grid3", 0, "Zamknij");
+    user.type("pole_terming", "23:30");
+    user.click("bt_60");
+    user.click("ch_juz");  // done all the same
+    user.type("pole_zadanie", "noc");
+    ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 50));
+    const DateTime moment = ctx.now();
+    user.click("bt_save");
+    const Crm row = saved("od: 2026.05.12 23:30:00 do: 2026.05.13 00:30:00\rnoc");
+    EXPECT_EQ(row.time_rej, moment);
+    EXPECT_EQ(row.stamp_rej + "|" + row.stamp_upd, moment.compact() + "|" + moment.compact());
+    EXPECT_EQ(row.time_kon, moment);
+    EXPECT_EQ(row.time_prev, moment);
+    EXPECT_EQ(fresh(before).time_next, moment);
+    EXPECT_EQ(row.ktr_opis, "Nowak Jan\r \r");
+    // The thread that the save closes keeps the form's opening.
+    EXPECT_EQ(fresh(before).status, "OLD");
+    EXPECT_EQ(fresh(before).time_kon, opened);
+
+    const Crm open = add<Crm>([](Crm& row) {
+        row.status = "NEW", row.kontrahent = 5, row.kategoria = 21, row.tresc = "stare ";
+        row.termin = Date(2026, 5, 20), row.termin_g = "09:00", row.pracownik = 7;
+    });
+    user.start([&] { screens::crm_hoxn_correct(ctx, open.recno); });
+    user.fill("pole_zadanie", "nowe");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(open).tresc, "stare\r-------------\rKorekta: " + ctx.now().text() + "  Ewa Lis\rnowe");
+}
+
+TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick) {
+    hox::CrmKat complaint;
+    complaint.kategoria = 5, complaint.opis = "Reklamacja", complaint.akt = "T";
+    insert(store().warehouse.table<hox::CrmKat>(), complaint);
+    const Crm stored = add<Crm>([](Crm& row) {
+        row.status = "NEW", row.kontrahent = 5, row.kategoria = 5, row.jak_in = "2", row.termin = Date(2026, 5, 20);
+        row.termin_g = "09:00", row.pracownik = 3, row.tresc = "reklamacja";
+    });
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    QStringList shown;
+    for (const QRadioButton* button : user.find<QWidget>("opc_k").findChildren<QRadioButton*>()) {
+        shown << button->text() + (button->isEnabled() ? "" : "-");
+    }
+    EXPECT_EQ(shown.join("|"), "Reklamacja|Kontakt|Dostawa|...-|...-|...-|...-|...-|...-|...-|...-");
+    EXPECT_EQ(user.text("lab_jak"), "Sposób realizacji");
+    for (const auto& [category, caption] : {std::pair{"Reklamacja", "Źródło"}, {"Kontakt", "Sposób realizacji"}}) {
+        user.choose("opc_k", category);
+        EXPECT_EQ(user.text("lab_jak"), caption) << category;
+    }
+
+    // A click on the destination that is on already leaves the employee to be picked again.
+    user.click("ch_kto");
+    EXPECT_TRUE(user.usable("bt_p"));
+    user.choose("opc_dla", "wszystkie działy");
+    EXPECT_FALSE(user.usable("bt_p"));
+    user.click("bt_cancel");
+
+    // A complaint that is corrected keeps its buttons locked, so the caption stays as the form opened.
+    user.start([&] { screens::crm_hoxn_correct(ctx, stored.recno); });
+    EXPECT_FALSE(user.usable("opc_k"));
+    EXPECT_EQ(user.text("lab_jak"), "Sposób realizacji");
+    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

@@ -90,6 +90,19 @@ TEST_F(Campaigns, EntersACampaignAndItsVinsAndMatchesNoBlankVin) {
     EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'G'-gwarancje...");
 }
 
+TEST_F(Campaigns, TheListShowsTheCountJustWritten) {
+    // Rows that came in beside the page: the stored counts are stale until each campaign is shown.
+    add_campaign_with({"VIN00000000000001", "VIN00000000000002"});
+    add<AksList>([](AksList& row) {
+        std::tie(row.num_ewid, row.data, row.oznaczenie, row.ilosc) = std::tuple(2, Date(2026, 4, 1), "AKCJA-PASY", 5);
+    });
+    show_page(screens::campaigns_page(ctx));
+    EXPECT_EQ(user.column("Grid1", "Ilość"), (QStringList{"2", "5"}));
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.column("Grid1", "Ilość"), (QStringList{"2", "0"}));
+    EXPECT_EQ(ctx.table<AksList>().where(&AksList::num_ewid, 2).require().ilosc, 0);
+}
+
 TEST_F(Campaigns, AnEntryWithoutAVinFindsNoCardWithoutOne) {
     add_client(10, "Nowak");
     add_card(1, "", 10);

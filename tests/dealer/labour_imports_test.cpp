@@ -4,6 +4,7 @@
 #include "orders/forms/lines/line_forms.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
+#include "platform/ui/ending.h"
 #include "schema/vuk/baumust.h"
 #include "schema/vuk/jednost.h"
 #include "schema/vuk/operacje.h"
@@ -174,7 +175,7 @@ TEST_F(LabourImports, ServicePackagesKeepTheirRangeAndPolishNames) {
     EXPECT_EQ(ctx.table<Pakiety>().count(), 4);
 }
 
-TEST_F(LabourImports, ThePackagesPageHidesRepeatedRowsAndTheImportWantsAnAdministrator) {
+TEST_F(LabourImports, ThePackagesPageShowsEveryRowAndTheImportWantsAnAdministrator) {
     // Fields at their places in the maker's line, counted from 1.
     const auto package_line = [](std::initializer_list<std::pair<int, QString>> fields) {
         QString line(160, u' ');
@@ -200,11 +201,17 @@ TEST_F(LabourImports, ThePackagesPageHidesRepeatedRowsAndTheImportWantsAnAdminis
     EXPECT_EQ(user.message().text, "Wymagane uprawnienia A-administrator...");
     set_rights("A");
     user.click("bt_import");
+    EXPECT_FALSE(ui::program_has_ended());
     EXPECT_EQ(user.answer(true).title, "WYMAGANY WYŁĄCZNY DOSTĘP");
     EXPECT_EQ(user.message().title, "Ilość: 2");
+    EXPECT_TRUE(ui::program_has_ended()) << "the program ends after the import";
     EXPECT_EQ(ctx.table<Pakiety>().count(), 6);
-    EXPECT_EQ(user.rows("Grid1"), 2);  // a package shows once, by its first line
+    // The package's name row, then its part and its labour; rows of one key stand in entry order.
+    EXPECT_EQ(user.column("Grid1", "Typ"), (QStringList{"O", "T", "U", "U", "U", "U"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Opis"), "Serwis A - Sprinter, olej i filtry");
+    EXPECT_EQ(user.cell("Grid1", 1, "Ilość"), "1.500");
+    EXPECT_EQ(user.column("Grid1", "Pakiet").mid(3), (QStringList{"P1", "P1", "P1"}));
+    EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(5), QColor(225, 225, 225));  // on grey ground
     EXPECT_EQ(user.cell("Grid1", 0, "Cena"), "459.00");
     user.photograph();
 }

@@ -80,6 +80,7 @@ TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingOrEmptyCode) {
     EXPECT_EQ(ctx.table<Operacje>().count(), 1);
 
     user.click("bt_nowa");
+    EXPECT_EQ(user.focused(), "pole_opis1");
     user.type("pole_kod", "upu");
     user.choose("opc_status", "upust");
     EXPECT_EQ(user.text("pole_rabat"), "0.0");

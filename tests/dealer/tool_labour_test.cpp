@@ -106,17 +106,27 @@ TEST_F(ToolLabour, TheDictionaryRepairsDamagedWordsInAnyLetterCase) {
     EXPECT_EQ(dealer::trans_wis(ctx, "  Wymiana  KO?A "), "Wymiana  KO?A");
     EXPECT_EQ(dealer::trans_one(ctx, "ko?a"), "KO?A");  // found, not collected twice
     EXPECT_EQ(ctx.table<Dict>().count(), 1);
+    dealer::trans_one(ctx, "ZAM?K");
     user.start([this] { screens::ewis_asra(ctx, {.vehicle = 123, .order = order.zlecenie}); });
     user.click("bt_slownik");
     EXPECT_EQ(user.cell("Grid1", 0, "Wersja oryginalna"), "KO?A");
     user.type("pole_pl", "KOŁA");
     user.click("bt_save");
     user.photograph();
+    // Untranslated rows are yellow and the others light grey, as they are given.
+    user.click_row("Grid1", 1);
+    const auto painted = [this](int row) {
+        auto& grid = user.find<ui::GridView>("Grid1");
+        return grid.viewport()->grab().toImage().pixelColor(grid.cell_rect(row, 0).topLeft() + QPoint(3, 3));
+    };
+    EXPECT_EQ(painted(0), QColor(240, 240, 240));
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(painted(1), QColor(255, 255, 0));
     user.click("bt_filter");
-    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_EQ(user.column("Grid1", "Wersja oryginalna"), QStringList{"ZAM?K"});
     user.press("Esc");
     EXPECT_EQ(dealer::trans_wis(ctx, "wymiana ko?a"), "wymiana KOŁA");
-    EXPECT_EQ(ctx.table<Dict>().require().user_trn, admin_login);
+    EXPECT_EQ(ctx.table<Dict>().where(&Dict::tekst_pl, "KOŁA").require().user_trn, admin_login);
 }
 
 }  // namespace vuk::test

@@ -1,5 +1,6 @@
 #include "dealer/rules/tool_parts.h"
 
+#include <QApplication>
 #include <QThread>
 
 #include "hox/rules/price_list.h"
@@ -7,6 +8,7 @@
 #include "kit/site/screen_test.h"
 #include "platform/os/programs.h"
 #include "schema/vuk/main.h"
+#include "schema/vuk/odbiorcy.h"
 #include "screens/dealer.h"
 
 namespace vuk::test {
@@ -86,8 +88,31 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     EXPECT_EQ(stock_of(7).stan_dp, 0);
     EXPECT_EQ(lines[1].kod_prod, "b9");  // as the answer wrote it
     const auto added = store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).require();
-    EXPECT_EQ(std::tie(added.kod_prod, added.uzup), std::tuple("B9", "  GR"));
+    EXPECT_EQ(std::tie(added.kod_prod, added.uzup, added.jedn_miary), std::tuple("B9", "  GR", "szt."));
     EXPECT_EQ(lines[1].rezerwacja, 0);
+}
+
+TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRight) {
+    add<Odbiorcy>([](Odbiorcy& client) { std::tie(client.kod, client.kod_ceny) = std::tuple(5, "3"); });
+    change(order, [](Zlecenia& row) { row.nabywca = 5; });
+    set_rights("S");
+    install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n");
+    user.start(
+        [this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .vin = vin}); });
+    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
+    user.wait(1s);
+    const QPoint corner = user.find<QWidget>("bt_cena").mapToGlobal(QPoint());
+    user.click("bt_cena");
+    EXPECT_EQ(user.window(), "get_cen");
+    EXPECT_EQ(QApplication::activeModalWidget()->pos(), corner + QPoint(-200, 60));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tools = std::ranges::find(windows, "ewis_epc", &QWidget::objectName);
+    ASSERT_NE(tools, windows.end());
+    EXPECT_FALSE((*tools)->findChild<QWidget*>("bt_cena")->isEnabled()) << "while its picker is open";
+    EXPECT_TRUE(user.usable("bt_d"));
+    EXPECT_FALSE(user.usable("bt_3"));
+    user.press("Esc");
+    EXPECT_EQ(user.text("bt_cena"), "D");
 }
 
 TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {

@@ -51,6 +51,9 @@ TEST_F(CashDeskFormsTest, AFreeReceiptCountsWhatItSendsAndStaysOpenWhenItFails) 
     }
     user.fill("pole_vat1", "17");
     EXPECT_EQ(user.text("lab_razem"), "30.75");
+    user.fill("pole_il2", "500");
+    EXPECT_EQ((QStringList{user.text("lab_br2"), user.text("lab_razem")}), (QStringList{"6,150.00", "6,150.00"}));
+    user.fill("pole_il2", "2,5");
     user.fill("pole_linia", "abc");
     user.click("bt_go");
     EXPECT_EQ(user.text("pole_wynik"), "abc9F");

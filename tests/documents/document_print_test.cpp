@@ -84,6 +84,58 @@ TEST_F(DocumentPrintTest, AnInvoiceSaysWhatTheLawAsks) {
     expect_says({"Forma płatności karta płatnicza"});
 }
 
+/// The rates of the VAT footer of each printed layout that has one, each as "layout: rate rate ...".
+QStringList footers(const RecordedPrints& prints) {
+    QStringList footers;
+    for (const Print& print : prints.all()) {
+        const auto rows = print.data.find("vat_stopka");
+        if (!rows) continue;
+        QStringList rates;
+        for (const report::Data& row : std::get<report::Data::List>(*rows)) rates << row.text("rate");
+        footers << print.layout + ": " + rates.join(" ");
+        // Every row is on the page, the empty ones too; a collective invoice's attachment lists only its lines.
+        if (print.layout.endsWith("3b")) continue;
+        const QString page = QString(print.text).replace(QChar::Nbsp, u' ');
+        for (const QString& rate : rates)
+            if (!page.contains(rate + " ")) ADD_FAILURE() << print.layout.toStdString() << " misses " << rate;
+    }
+    return footers;
+}
+
+TEST_F(DocumentPrintTest, EveryVatFooterIsFilledUpToFiveRates) {
+    const SaleResult sale = sell();
+    const QString with_book = "23% 8% 5% 0% zw";
+    const QString standard_only = "23% 8% 0% zw np";
+    run(sale_print(sale));
+    EXPECT_EQ(footers(prints), QStringList{"fakt_drk: " + with_book});
+    EXPECT_TRUE(prints.last().text.contains("8% 0.00 0.00 0.00")) << prints.all().front().text;
+    run(correction_of(sale.document));  // the book is not corrected, so it is not printed
+    EXPECT_EQ(footers(prints), QStringList{"fakt_kdr: " + standard_only});
+    run(proforma_print(ctx, request));
+    EXPECT_EQ(footers(prints), QStringList{"fakt_drk: " + with_book});
+
+    DocumentPrint summary = reprint(sale.document, lines_of(sale.document));
+    summary.document.zbiorcza = "T";
+    set_flag(61);
+    run(summary);
+    EXPECT_EQ(footers(prints), (QStringList{"fakt_drk: " + with_book, "fakt_spec: " + with_book}));
+
+    DocumentPrint confirmation = reprint(sale.document, lines_of(sale.document));
+    confirmation.document.rodzaj = DocumentKind::Warranty;
+    for (OrderLine& line : confirmation.lines) line.vat = VatCode::NotSubject;
+    run(confirmation);
+    EXPECT_EQ(footers(prints), QStringList{"wew_drk: 23% 8% 0% zw np"});
+
+    Faktury header = sale.document;
+    header.status = DocumentStatus::CollectiveWarranty;
+    Obroty row;
+    row.ilosc = 1, row.vat = 23, row.cenar = 400;
+    run(collective_print(header, {row}, CollectiveForm::Invoice, 1));
+    EXPECT_EQ(footers(prints), QStringList{"fakt_drz: " + standard_only});
+    run(collective_print(header, {row}, CollectiveForm::OneLineWithAttachment, 1));
+    EXPECT_EQ(footers(prints), (QStringList{"fakt_drz3a: " + standard_only, "fakt_drz3b: " + standard_only}));
+}
+
 TEST_F(DocumentPrintTest, AProformaFollowsThePrintOptions) {
     request.lines[2].stat_sp = SaleMark::Cost;
     DocumentPrint print = proforma_print(ctx, request);

@@ -1,6 +1,8 @@
 // An open order that is ready to be sold: labour, a part at the standard rate, and a book at 5 %.
 #pragma once
 
+#include <QApplication>
+
 #include "documents/rules/sale_registration.h"
 #include "kit/site/site.h"
 #include "lib/document_lines.h"
@@ -9,6 +11,17 @@
 #include "schema/vuk/odbiorcy.h"
 
 namespace vuk::test {
+
+/// Whether the open window of that name has a close box in its title bar.
+inline bool has_close_box(const QString& form) {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != form || !window->isVisible()) continue;
+        const Qt::WindowFlags flags = window->windowFlags();
+        return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+    }
+    ADD_FAILURE() << "No window " << form.toStdString() << " is open";
+    return false;
+}
 
 class SaleTest : public SiteTest {
 public:

@@ -183,10 +183,14 @@ TEST_F(SaleFormTest, RegistersAnInvoiceWithAnAdvance) {
     open();
     EXPECT_FALSE(user.usable("ch3"));
     EXPECT_FALSE(user.usable("bt_2"));
+    const auto advances_font = [this] { return user.find<QWidget>("pole_zaliczki").font(); };
+    const QFont usual = advances_font();
 
     user.click("bt_rej");
     EXPECT_TRUE(user.message().text.startsWith("Musisz zdecydować"));
     user.click("ch1");
+    EXPECT_TRUE(advances_font().bold());
+    EXPECT_GT(advances_font().pixelSize(), usual.pixelSize());
     user.click("ch2");
     EXPECT_FALSE(user.usable("bt_rej"));
     user.click("ch2");
@@ -218,6 +222,7 @@ TEST_F(SaleFormTest, FitsNineAdvancesInGerman) {
     for (int i = 0; i < 9; ++i) add_advance(buyer, 10, "NEW", "EUR");
     open();
     user.photograph("de");
+    EXPECT_FALSE(has_close_box("zaliczki"));
     user.press("Esc");
     EXPECT_FALSE(result);
 }
@@ -233,7 +238,12 @@ TEST_F(SaleFormTest, MarksAReceiptOnlyWhenThePrinterHasIt) {
         confirm();
         ASSERT_TRUE(result);
         EXPECT_EQ(fresh(result->document).stat_fisk, accepted ? "F" : "");
-        EXPECT_EQ(user.messages().size(), accepted ? 0 : 1);
+        if (accepted) continue;
+        // A cashier must not miss it: it stays until it is acknowledged.
+        const Message failed = user.message();
+        EXPECT_THAT(failed.text, HasText("Fiskalizacja nie powiodła się..."));
+        EXPECT_EQ(failed.timeout, 0s);
+        EXPECT_TRUE(user.messages().isEmpty());
     }
     ASSERT_EQ(printers.raw_jobs.size(), 1u);
     EXPECT_TRUE(printers.raw_jobs[0].bytes.contains("FR 1/26/S-P VUK"));

@@ -122,13 +122,16 @@ TEST_F(Outgoing, HistoryIsPrintedAndSaved) {
     });
     EXPECT_THROW(druk_hist(ctx, 7, HistoryLines::LabourOnly), Refusal);
     add<Operacje>([](auto& o) { o.kod = "OP1", o.opis_1 = "Wymiana oleju"; });
-    add<ZlecOp>([](auto& l) { l.pozycja = 7, l.zlecenie = 12, l.kod = "OP1", l.mechanik = 1, l.udzial_2 = 100; });
+    add<ZlecOp>([](auto& l) {
+        l.pozycja = 7, l.zlecenie = 12, l.kod = "OP1", l.mechanik = 1, l.udzial_2 = 100, l.kategoria = "B";
+    });
     for (const int number : {13, 14}) {
         add<Zlecenia>([&](auto& o) {
             o.pozycja = 7, o.zlecenie = number, o.typ_zlec = "P", o.data = ctx.today(),
             o.not_hist = yes_no(number == 14);
         });
-        add<ZlecDod>([&](auto& l) { l.pozycja = 7, l.zlecenie = number, l.opis_1 = "Geometria kół"; });
+        add<ZlecDod>(
+            [&](auto& l) { l.pozycja = 7, l.zlecenie = number, l.opis_1 = "Geometria kół", l.kategoria = "G"; });
     }
     const Path folder = ctx.path("c:\\raporty").make_folder();
     druk_hist(ctx, 7, HistoryLines::WithParts);
@@ -137,6 +140,12 @@ TEST_F(Outgoing, HistoryIsPrintedAndSaved) {
     const auto rows = formats::read_excel(folder / "H_7.xls").at(0).rows;
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1][16], Value(100));
+    // Each labour line carries its own category; the parts line has none.
+    const int category = 20;
+    EXPECT_EQ(rows[0][category], Value(QString("kategoria")));
+    EXPECT_EQ(rows[1][category], Value(QString("B")));
+    EXPECT_EQ(rows[2][category], Value(QString("")));
+    EXPECT_EQ(rows[3][category], Value(QString("G")));
 }
 
 TEST_F(Outgoing, ClientFilesOfOneSecondBothSurviveAndCanBeReadBack) {

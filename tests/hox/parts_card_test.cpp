@@ -234,6 +234,15 @@ TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
     EXPECT_TRUE(user.is_open("get_kat"));
     user.double_click_row("Grid1", 2);
     EXPECT_EQ(user.text("pole_kat"), "1002");
+
+    // Esc in the middle of a new category leaves the form with no choice and stores nothing.
+    user.click("bt_kat");
+    user.click("bt_new");
+    user.type("pole_nazwa", "Porzucona");
+    user.press("Esc");
+    EXPECT_FALSE(user.is_open("get_kat"));
+    EXPECT_EQ(user.text("pole_kat"), "1002");
+    EXPECT_FALSE(warehouse.table<hox::ZofDek>().where(&hox::ZofDek::nazwa, "Porzucona").exists());
 }
 
 }  // namespace vuk::test

@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "schema/hox/zamien.h"
@@ -12,14 +14,18 @@ TEST_F(StorePickers, AnAdviserMayChooseOnlyRetailOrTheClientsPriceKind) {
     add<Odbiorcy>([](Odbiorcy& client) { std::tie(client.kod, client.kod_ceny) = std::tuple(5, "3"); });
     set_rights("S");
     std::optional<QString> kind;
-    user.start([&] { kind = screens::get_cen(ctx, "D", 0, 5); });
+    user.start([&] { kind = screens::get_cen(ctx, QPoint(600, 300), "D", 0, 5); });
+    // It stands 60 pixels below the calling button's corner and 200 to its left.
+    const QWidget* form = QApplication::activeModalWidget();
+    ASSERT_TRUE(form && form->objectName() == "get_cen");
+    EXPECT_EQ(form->pos(), QPoint(400, 360));
     EXPECT_TRUE(user.usable("bt_d"));
     EXPECT_FALSE(user.usable("bt_h") || user.usable("bt_2"));
     user.photograph();
     user.click("bt_3");
     EXPECT_EQ(kind, "3");
 
-    user.start([&] { kind = screens::get_cen(ctx, "3", -1); });
+    user.start([&] { kind = screens::get_cen(ctx, QPoint(600, 300), "3", -1); });
     EXPECT_TRUE(user.usable("bt_h"));
     user.press("Esc");
     EXPECT_EQ(kind, std::nullopt);

@@ -127,6 +127,25 @@ TEST_F(RequestsTest, TheWarehouseTakesCommentsOnAndFinishesARequest) {
         << prints.last().text;
 }
 
+TEST_F(RequestsTest, ARequestGoneMeanwhileIsLateAndOnlyTakingNamesItsFile) {
+    folder().make_folder();
+    put("ZS001234.000");
+    put("ZS001234.100");
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::zam_czm(ctx); });
+    user.type("pole_kom", "zamówione");
+    for (const Path& file : folder().files()) file.remove();
+    const QString late = "Spóźniłeś się, naciśnij guzik 'odśwież'...";
+    user.click("bt_kom");
+    EXPECT_EQ(user.message(), (Message{late, "Nic z tego...", 4s}));
+    user.click("bt_done");
+    user.answer(true);
+    EXPECT_EQ(user.message(), (Message{late, "Nic z tego...", 4s}));
+    user.click("bt_take");
+    EXPECT_EQ(user.message().text, late + " (brak pliku: " + (folder() / "ZS001234.000").native() + ")");
+    EXPECT_TRUE(folder().files().empty());
+}
+
 TEST_F(RequestsTest, ATakenRequestCannotBeTakenTwice) {
     folder().make_folder();
     put("ZS001234.000");

@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "hox/rules/discount_groups.h"
 #include "hox/rules/substitute_register.h"
 #include "kit/site/order_site.h"
@@ -39,13 +41,28 @@ TEST_F(WarehouseForms, ShowAnItemsStockInEveryStore) {
             std::tie(link.hox_p[slot], link.hox_m[slot], link.hox_n[slot]) = std::tuple(link.hox_p[1], number, name);
         }
     });
+    // Store 02 is the active one: each store is opened in turn, and then store 02 again.
+    ctx.glob_mag = 2;
     user.start([&] { screens::pok_stany(ctx, 1); });
     EXPECT_EQ(user.text("pole_info"), "[1]   A1   " + part_name(1));
     EXPECT_EQ(user.column("Grid1", "Magazyn"), (QStringList{"1", "2", "5"}));
     EXPECT_EQ(user.column("Grid1", "Stan księg."), (QStringList{"5.000", "nie występuje", "7.000"}));
     EXPECT_EQ(user.cell("Grid1", 1, "Stan dysp."), "");
     EXPECT_EQ(user.cell("Grid1", 2, "Zamów. od odb."), "6.000");
+    EXPECT_EQ(user.notices(),
+              (QStringList{"Inicjowanie magazynu numer: 01, czekaj...", "Inicjowanie magazynu numer: 02, czekaj...",
+                           "Inicjowanie magazynu numer: 05, czekaj...", "Inicjowanie magazynu numer: 2, czekaj..."}));
+    EXPECT_EQ(user.messages(), QStringList());
     user.photograph();
+    user.press("Esc");
+
+    // An active store that is not there: the library says so, and the form asks for another.
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) { link.hox_m[2] = 3; });
+    user.start([&] { screens::pok_stany(ctx, 1); });
+    EXPECT_EQ(user.message().text, "Brak " + store_file(first.warehouse.folder, 3).native().chopped(4));
+    EXPECT_EQ(user.message(), (Message{"Wybierz ponownie aktywny magazyn...",
+                                       "Nie zdołałem otworzyć aktywnego magazynu... HOX_03.DBC magazyn:  3"}));
+    EXPECT_EQ(user.rows("Grid1"), 3);
 }
 
 TEST_F(WarehouseForms, SortClientOrdersByWhetherTheStoreCanDeliver) {
@@ -104,8 +121,22 @@ TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     user.click("bt_del");
     user.answer(true);
     EXPECT_EQ(pairs(), QStringList{"A1>A2"});
+
+    // Back from another window the register stands again on the opening part's pairs, with the substitute cleared.
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A0", "A9"); });
+    user.type("pole_seek1", "a0");
+    EXPECT_EQ(user.text("pole_kod_z"), "A9");
+    QApplication::setActiveWindow(nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "zamien") QApplication::setActiveWindow(window);
+    }
+    EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "A1");
+    EXPECT_EQ(user.text("pole_kod").trimmed(), "A1");
+    EXPECT_EQ(user.text("pole_kod_z"), "");
+    EXPECT_EQ(user.text("pole_kz2"), "1");
+
     user.type("pole_seek1", "x");
-    user.double_click_row("Grid1", 0);
+    user.double_click_row("Grid1", 1);
     EXPECT_EQ(chosen, "A2");
 }
 

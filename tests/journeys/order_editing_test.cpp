@@ -1,4 +1,6 @@
 // An adviser's way through the order editor and the real forms that it opens.
+#include <QApplication>
+
 #include "orders/editor/editor_site.h"
 
 namespace vuk::test {
@@ -77,6 +79,14 @@ TEST_F(OrderEditing, OnlyAChosenBuyerChangesThePrices) {
     user.click("Command7");
     user.click_row("Grid1", static_cast<int>(user.column("Grid1", "Kod").indexOf("501")));
     user.click("bt_ok");
+    EXPECT_EQ(prices(), "10.0 H");
+
+    // The price kind's own picker opens below and to the left of its button.
+    const QPoint corner = user.find<QWidget>("bt_c").mapToGlobal(QPoint());
+    user.click("bt_c");
+    EXPECT_EQ(user.window(), "get_cen");
+    EXPECT_EQ(QApplication::activeModalWidget()->pos(), corner + QPoint(-200, 60));
+    user.press("Esc");
     EXPECT_EQ(prices(), "10.0 H");
 }
 

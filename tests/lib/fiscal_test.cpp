@@ -58,7 +58,7 @@ TEST_F(FiscalDriver, GetsEachSettingAsOneArgumentAndConfirms) {
 
 TEST_F(FiscalDriver, EveryFailureHasItsMessage) {
     answer = "BRAK PAPIERU";
-    EXPECT_EQ(fisk_hd(ctx, receipt).problem, (Message{"Fiskalizacja nie powiodła się...\rBRAK PAPIERU", "Hm...", 4s}));
+    EXPECT_EQ(fisk_hd(ctx, receipt).problem, (Message{"Fiskalizacja nie powiodła się...\rBRAK PAPIERU", "Hm..."}));
     programs.behaviour = [](const os::Command&) { return os::RunResult{os::RunResult::End::NotStarted}; };
     EXPECT_THAT(problem_of(fisk_hd(ctx, receipt)), HasText("Nie mogę uruchomić programu"));
     EXPECT_TRUE(folder.files().empty());

@@ -202,6 +202,16 @@ TEST_F(SettingsTest, TheDealerToolsPasswordIsReadInBothForms) {
     EXPECT_EQ(decrypt_wis(ctx, crypt_wis(ctx, " Hasło1 ")), "Hasło1");
 }
 
+// The page names each options form by its window name and its source file; both must be true of the tree.
+TEST(SettingsReference, NamesTheSourceFileOfEachOptionsForm) {
+    for (const SettingsScreen& screen : settings_screens()) {
+        const Path source = source_folder() / screen.source;
+        ASSERT_TRUE(source.exists()) << screen.source;
+        EXPECT_TRUE(QString::fromUtf8(source.read()).contains(QString("\"%1\"").arg(screen.form)))
+            << screen.source << " opens no window named " << screen.form;
+    }
+}
+
 TEST(SettingsReference, IsUpToDate) {
     const Path page = source_folder() / "docs/settings.md";
     if (qEnvironmentVariableIsSet("VUK_UPDATE_DOCS")) page.write(settings_reference().toUtf8());

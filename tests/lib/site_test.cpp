@@ -10,6 +10,7 @@
 #include "schema/mag/obroty.h"
 #include "schema/vuk/deks.h"
 #include "schema/vuk/dostawcy.h"
+#include "schema/vuk/faktury.h"
 #include "schema/vuk/kategor.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/main.h"
@@ -124,6 +125,16 @@ TEST_F(OpeningTables, ALongListStartsNearItsEnd) {
     EXPECT_EQ(starting_vehicle(ctx)->pozycja, 1);
     add<Main>([](auto& card) { card.pozycja = 51; });
     EXPECT_EQ(starting_vehicle(ctx)->pozycja, 21);
+
+    // Documents: more than 25 make a long list, which starts 20 before its last.
+    ctx.write([&](db::Tx&) {
+        for (int number = 1; number <= 25; ++number) {
+            add<Faktury>([&](auto& document) { document.data = Date(2026, 3, 1), document.faktura = number; });
+        }
+    });
+    EXPECT_EQ(starting_document(ctx)->faktura, 1);
+    add<Faktury>([](auto& document) { document.data = Date(2026, 3, 2), document.faktura = 26; });
+    EXPECT_EQ(starting_document(ctx)->faktura, 6);
 }
 
 TEST_F(Stores, EachHasItsOwnStockAndTablesOfOtherFamiliesAreRefused) {

@@ -1,3 +1,4 @@
+#include "registers/forms/party_controls.h"
 #include "registers_test.h"
 #include "schema/hox/cennik.h"
 #include "schema/hox/faktury.h"
@@ -84,6 +85,10 @@ TEST_F(Receivables, AddsUpTheDocumentsOfBothPrograms) {
     EXPECT_EQ(user.column("Grid1", "Dokument"),
               (QStringList{"000004/26/S-P", "000003/26/S-P", "000090/25/S-P", "000002/22/S-P"}));
     EXPECT_EQ(user.column("Grid1", "Dni"), (QStringList{"-12", "0", "379", ""}));
+    // Not yet due, due today, overdue, paid in full.
+    const QColor colours[] = {registers::signal_colour::green, registers::signal_colour::yellow,
+                              registers::signal_colour::red, registers::signal_colour::grey};
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(row), colours[row]) << row;
     EXPECT_EQ(user.cell("Grid1", 2, "Uwagi"), " 1-2025.03.02-000090-2025.03.02 09:30:00");
     EXPECT_EQ(user.text("pole_nal") + " " + user.text("pole_zal"), "2 460.00 230.00")
         << "the totals group their thousands as the grid above them does";
@@ -108,11 +113,20 @@ TEST_F(Receivables, GoesOnWithoutAStoreOrTheWarehouse) {
     EXPECT_TRUE(user.title().endsWith("nieznany kontrahent"));
     user.press("Esc");
 
-    ctx.settings.hox.hox_p[1] = "nowhere";
-    open();
-    EXPECT_EQ(user.messages().size(), 1);
-    EXPECT_EQ(user.column("Grid1", "System"), QStringList{"VUK"});
-    EXPECT_TRUE(user.checked("ch_vuk") && !user.checked("ch_hox"));
+    // A folder without the warehouse, or none at all: only the missing store is reported, once.
+    const QString nowhere = ctx.path("nowhere").native();
+    for (const auto& [folder, store] :
+         {std::pair(nowhere, nowhere + "/MAG_01/HOX_01"), std::pair(QString(), QString("MAG_01/HOX_01"))}) {
+        ctx.settings.hox.hox_p[1] = folder;
+        open();
+        const Message said = user.message();
+        EXPECT_EQ(said.text, "Brak " + store);
+        EXPECT_EQ(said.title, "");
+        EXPECT_EQ(user.messages(), QStringList());
+        EXPECT_EQ(user.column("Grid1", "System"), QStringList{"VUK"});
+        EXPECT_TRUE(user.checked("ch_vuk") && !user.checked("ch_hox"));
+        user.press("Esc");
+    }
 }
 
 }  // namespace vuk::test

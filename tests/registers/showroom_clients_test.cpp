@@ -78,15 +78,37 @@ TEST_F(ShowroomClients, EntersAClientOnce) {
     EXPECT_EQ(user.text("pole_kod"), "1");
 }
 
+// A number that the arrears register does not know empties the box, a typed note too, and offers nothing to take.
+TEST_F(ShowroomClients, ANumberNobodyHasEmptiesTheInformation) {
+    add_central_entry();
+    open();
+    user.click("bt_new");
+    user.type("pole_nip", "779");
+    EXPECT_TRUE(user.visible("bt_fetch"));
+    user.type("pole_info", "Dzwonić po 16");
+    user.type("pole_nip", "7791");
+    EXPECT_EQ(user.text("pole_info"), "");
+    EXPECT_FALSE(user.visible("bt_fetch"));
+}
+
 TEST_F(ShowroomClients, LinksAClientToTheCentralRegisterOnlyOnce) {
     const ShowroomClient buyer = add_buyer(1, "Nowak");
-    open();
-    user.click("bt_cent");
-    EXPECT_EQ(user.message().title, "Niezdefiniowane położenie kartoteki");
-
     ctx.settings.kart_cen.cent_pth = ctx.settings.hox.hox_p[1];
     ctx.settings.kart_cen.cent_typ = "HOX";
     ctx.forget_containers();
+    open();
+    // The vehicle-sales program's own settings say where its central register is, and the folder must hold it.
+    const Path showroom_settings = ctx.path(ctx.settings.kart_cen.cent_jaq) / "STD.MEM";
+    const auto name_register = [&](const QString& type) {
+        showroom_settings.write(
+            QString("std_pth_cent = '%1'\nstd_typ_cent = '%2'\n").arg(ctx.settings.hox.hox_p[1], type).toUtf8());
+    };
+    for (const QString type : {"", "XOL", "WIN_XOL"}) {
+        if (!type.isEmpty()) name_register(type);
+        user.click("bt_cent");
+        EXPECT_EQ(user.message().title, "Niezdefiniowane położenie kartoteki") << type;
+    }
+    name_register("WIN_HOX");
     for (const int code : {70, 71}) {
         add_client(code, "Nowak");
         user.click("bt_cent");

@@ -28,6 +28,8 @@ struct HistoryTest : VehiclesTest {
         });
         add<ListaZl>([](ListaZl& record) {
             record.zlecenie = 100;
+            record.dnia = Date(2026, 3, 14);
+            record.czynnosc = 2;
             record.start = "09:30:00";
         });
         for (int report = 1; report <= 2; ++report) {
@@ -61,17 +63,29 @@ struct HistoryTest : VehiclesTest {
 
 TEST_F(HistoryTest, ShowsOurOrdersAndTheBranches) {
     EXPECT_EQ(user.column("grid_zlecenia", "Uwagi"), QStringList({"", "aktywne"}));
-    EXPECT_TRUE(user.text("pole_czas").contains("w toku\nCzas = 30.0 min"));
+    EXPECT_TRUE(
+        user.text("pole_czas").contains("dnia: 2026.03.14Czynność nr: 2\nStart: 09:30:00  w toku\nCzas = 30.0 min"))
+        << user.text("pole_czas");
     user.click("ph_wykonano");
     EXPECT_EQ(user.column("grid_wykonano", "Udz.-1 %"), QStringList({"50", "100"}));
     user.photograph("historia");
 
     EXPECT_EQ(user.rows("grid_oddzialy"), 1);
+    EXPECT_EQ(user.cell("grid_oddzialy", 0, "Rodzaj"), "Ppłatne");
     user.click_row("grid_oddzialy", 0);
     EXPECT_EQ(user.text("pole_status"), "oddz.[B]");
     EXPECT_EQ(user.cell("grid_wykonano_oddzial", 0, "Opis"), "Geometria kół");
     user.right_click("pole_data");
     EXPECT_FALSE(user.usable("pole_data"));
+}
+
+// Every rebuild of the own orders starts again on the first of them.
+TEST_F(HistoryTest, ComingBackStandsOnTheFirstOrder) {
+    user.click_row("grid_zlecenia", 1);
+    EXPECT_EQ(user.text("pole_status"), "aktywne");
+    user.click("pd2");
+    user.click("ph");
+    EXPECT_EQ(user.current("grid_zlecenia", "Zlecenie"), "100");
 }
 
 TEST_F(HistoryTest, CorrectsAnOrderWithinTheUsersRights) {
@@ -111,6 +125,19 @@ TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
     user.photograph("historia-zdjecia");
     EXPECT_EQ(fresh(order).pic_1, "x:\\foto\\1.jpg");
     EXPECT_EQ(fresh(order).pic_2, photo.native());
+}
+
+// A register of machines hides the road vehicle's due dates and gives the notes the room.
+TEST_F(VehiclesTest, AMachinesNotesAreTaller) {
+    const auto notes_height = [this] {
+        open_page();
+        user.click("pd2");
+        return user.find<QWidget>("pole_info").sizeHint().height();
+    };
+    const int vehicles = notes_height();
+    ctx.settings.std_.std_masz = "T";
+    EXPECT_GT(notes_height(), vehicles * 2);
+    EXPECT_FALSE(user.visible("pole_dtc"));
 }
 
 TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
@@ -196,6 +223,12 @@ TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
 
     open_page();
     EXPECT_EQ(user.text("bt_aks"), "1 / 1");
+    const auto size = [&] { return user.find<QWidget>("bt_aks").size(); };
+    const QSize usual = size();
+    user.wait(400ms);
+    EXPECT_EQ(size(), usual + QSize(10, 10)) << "an unsettled campaign makes the button pulse by 5 on every side";
+    user.wait(400ms);
+    EXPECT_EQ(size(), usual);
     for (const char* text : {"zlecenie 100", "zlecenie 101"}) {
         user.click("bt_aks");
         user.click("bt_edit");

@@ -85,6 +85,26 @@ TEST_F(VehiclesTest, SwitchesToTheFirmsOwnVehicles) {
     EXPECT_EQ(user.text("lab_vip"), "własny");
     user.click("bt_own");
     EXPECT_EQ(user.rows("Grid1"), 2);
+    EXPECT_EQ(user.text("bt_own"), "pokaż tylko 'własne'");
+
+    // A search that finds an own vehicle by its VIN shows only the own ones, and the switch still offers them.
+    user.type("pole_seek", "WF0XXXTT");
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    EXPECT_EQ(user.text("bt_own"), "pokaż tylko 'własne'");
+    user.click("bt_own");
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    EXPECT_EQ(user.text("bt_own"), "pokaż tylko 'własne'");
+    user.click("bt_own");
+    EXPECT_EQ(user.text("bt_own"), "pokaż wszystkie pojazdy");
+}
+
+TEST_F(VehiclesTest, ALongRegisterOpensAScreenfulBeforeItsLastCard) {
+    ctx.write([&](db::Tx&) {
+        for (int number = 3; number <= 60; ++number) add_card(number, "SKODA", "TMB" + str(number));
+    });
+    open_page();
+    EXPECT_EQ(user.current("Grid1", "Pozycja"), "30");
+    EXPECT_EQ(user.text("lab_id"), "30");
 }
 
 TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {

@@ -19,6 +19,10 @@ namespace vuk::crm {
 
 namespace {
 
+/// The values of the warehouse's category buttons that its table leaves empty count down from here, clear of any
+/// category number.
+constexpr int unfilled_button = -1;
+
 class EntryForm : public Screen {
 public:
     EntryForm(Context& ctx, Entry entry, const EntryOptions& options)
@@ -34,8 +38,10 @@ public:
                     Stretch(), button("bt_save", "&Zapisz zadanie", [this] { save(); }).primary(), cancel_button()},
         });
         set_size(1340, 740);
-        // Left only through its two buttons.
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        // Left only through its two buttons; nor can it be minimised or maximised.
+        without_close_box();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+        entry_.warehouse_mode = options_.warehouse;
         if (options_.warehouse) start_warehouse_category();
         threads_.reload();
         show_day();
@@ -118,6 +124,13 @@ private:
     Item category_group() {
         std::vector<ui::Option> categories;
         for (const CategoryChoice& choice : options_.categories) categories.emplace_back(choice.number, choice.caption);
+        // The warehouse's eleven buttons stand whether or not its table fills them; an empty one is "..." and unusable.
+        const int offered = static_cast<int>(categories.size());
+        if (options_.warehouse) {
+            for (int button = offered; button < warehouse_category_buttons; ++button) {
+                categories.emplace_back(unfilled_button - button, "...");
+            }
+        }
         std::vector<ui::Option> kinds{{0, ""}};
         for (int kind = 1; kind <= 15; ++kind) kinds.emplace_back(kind, kt_kat(kind));
         std::vector<ui::Option> classes{ui::Option("", "")};
@@ -133,18 +146,26 @@ private:
                 .editable()
                 .shown_width(7);
         };
+        ui::Radios& category_buttons = radios(
+                                           "opc_k", [this] { return entry_.category(); },
+                                           [this](int n) {
+                                               // A click on the button that is on changes nothing, but the
+                                               // warehouse's caption of the method follows every click.
+                                               const bool changed = n != entry_.category();
+                                               if (changed || options_.warehouse) category_touched_ = true;
+                                               if (!changed) return;
+                                               entry_.set_category(n);
+                                               take_sub_categories(0);
+                                           })
+                                           .options(categories)
+                                           .vertical()
+                                           .enabled_when([this] { return !entry_.category_locked(); });
+        for (int button = offered; button < static_cast<int>(categories.size()); ++button) {
+            category_buttons.option_enabled_when(button, [] { return false; });
+        }
         return Group{
             "Kategoria zadania",
-            Row{radios(
-                    "opc_k", [this] { return entry_.category(); },
-                    [this](int n) {
-                        entry_.set_category(n);
-                        category_touched_ = true;
-                        take_sub_categories(0);
-                    })
-                    .options(categories)
-                    .vertical()
-                    .enabled_when([this] { return !entry_.category_locked(); }),
+            Row{category_buttons,
                 Column{
                     box(Column{"Kategoria szczegółowa", choice(
                                                             "cb_podkat", [this] { return entry_.sub_category; },
@@ -175,7 +196,10 @@ private:
     }
 
     QString channel_caption() const {
-        if (options_.warehouse) return entry_.category() == CrmCategory::Complaint ? "Źródło" : "Sposób realizacji";
+        // The warehouse's caption follows a click on a category, not the category that the form opens with.
+        if (options_.warehouse) {
+            return category_touched_ && entry_.category() == CrmCategory::Complaint ? "Źródło" : "Sposób realizacji";
+        }
         if (entry_.category() == CrmCategory::Complaint) return "Źródło:";
         return category_touched_ ? "Sposób:" : "Sposób";
     }
@@ -213,20 +237,22 @@ private:
                 label("lab_ja", ctx.user.has_imie.trimmed() + " " + ctx.user.has_nazwisko.trimmed()), Stretch()},
             Row{check(
                     "ch_kto", "zapisz dla:", [this] { return !entry_.for_me(); },
-                    [this](bool theirs) { set_for_me(!theirs); }),
+                    [this](bool theirs) {
+                        entry_.set_for_other(theirs);
+                        show_day();
+                    }),
                 field("pole_prac", std::as_const(entry_.employee))
                     .width(6)
                     .enabled_when(other)
                     .picker(
                         "bt_p", [this] { pick_employee(); }, other),
                 label("lab_kto", [this] { return entry_.employee_name; }).enabled_when(other), Stretch()},
-            Row{"Dla",
-                choice(
+            // Each click, also on the destination already chosen, leaves the employee to be picked again.
+            Row{radios(
                     "opc_dla", [this] { return entry_.destination(); },
                     [this](int option) { entry_.set_destination(option); })
                     .options(numbered({"wszystkie działy", "HOX - magazyn", "VUK - serwis", "JAQ - salon sprzedaży",
-                                       "ZOF - księgowość"}))
-                    .shown_width(22),
+                                       "ZOF - księgowość"})),
                 Stretch()},
         };
     }
@@ -335,7 +361,6 @@ private:
                 throw Refusal("Nie możesz zapisać zadania, bez określenia klienta, którego ono dotyczy...",
                               "Nic z tego...", 4s);
             }
-            entry_.stamp_closed_threads = true;
         }
         saved_ = save_entry(ctx, entry_);
         const bool contract_done = ctx.glob_sys == CrmSource::VehicleSales && !entry_.correcting() &&

@@ -29,6 +29,7 @@ public:
         : Screen(ctx, "new_jazd", "Nowa rezerwacja terminu jazdy testowej"),
           day_view_(
               ctx, [this](const QString& hour) { booking_.start = hour; }, BarTips::TimeOnly) {
+        ctx.glob_data_sc = day;
         booking_.day = day;
         booking_.start = start.isEmpty() ? "00:00" : start;
         booking_.minutes = minutes;
@@ -39,20 +40,28 @@ public:
         }
         for (std::size_t i = 0; i < places_.size(); ++i) marked_[i] = places_[i].number == position && position != 0;
         marking_changed();
+        auto& confirm = check("ch_potw", "potwierdź jazdę dzień wcześniej (CRM)", booking_.confirm);
+        if (booking_.confirm) confirm.bold();  // a drive some days ahead is to be confirmed
         layout(Column{
             Row{ui::grow(Column{vehicle_group(), time_group(), client_group()}),
                 ui::grow(Column{responsible_group(), ui::grow(day_view_)})},
-            Buttons{check("ch_potw", "potwierdź jazdę dzień wcześniej (CRM)", booking_.confirm), Stretch(),
-                    button("bt_zap", "&Zapisz jazdę", [this] { save(); }).primary(), cancel_button("&koniec")},
+            Buttons{confirm, Stretch(), button("bt_zap", "&Zapisz jazdę", [this] { save(); }).primary(),
+                    cancel_button("&koniec")},
         });
         set_size(1340, 700);
-        show_day();
+        stay_on_top();
+        // Coming back, the booking takes the day that the schedule's views showed last.
+        on_coming_back([this] {
+            if (!this->ctx.glob_data_sc.empty()) booking_.day = this->ctx.glob_data_sc;
+        });
+        // A user without an employee number sees no one's day until he chooses whose it is.
+        if (ctx.user.has_prac != 0) show_day();
         shown_ = true;
     }
 
     /// A day view hands over a day, and a start with its length.
     void take_time(Date day, const QString& start, int minutes) {
-        booking_.day = day;
+        booking_.day = ctx.glob_data_sc = day;
         if (!start.isEmpty()) booking_.start = start, booking_.minutes = minutes;
         bring_forward();
         focus("pole_opis1");
@@ -69,6 +78,7 @@ private:
             const QString caption = filled ? places_[i].name : "...";
             columns[i / 6].push_back(button("bt_poj" + QString::number(i + 1), caption, [this, i] { click_vehicle(i); })
                                          .small()
+                                         .tooltip(filled ? places_[i].name : QString())
                                          .on_right_click([this, i] { toggle_vehicle(i); })
                                          .background([this, i] { return marked_[i] ? marked_colour : unmarked_colour; })
                                          .enabled_when([filled] { return filled; }));
@@ -76,8 +86,11 @@ private:
         return Group{
             "Rezerwacja pojazdu",
             Row{Column(columns[0]), Column(columns[1]), Column(columns[2]), Column(columns[3]), Stretch()},
-            Row{button("bt_odz", "odznacz", [this] { unmark_all(); }).small(), "Pojazd",
-                field("pole_poz", std::as_const(vehicle_)).width(6).blank_zero(),
+            Row{button("bt_odz", "odznacz", [this] { unmark_all(); }).small(),
+                button("bt_prop", "wskaż", [this] { point_in_schedule(); }).small().enabled_when([this] {
+                    return booking_.positions.size() == 1;
+                }),
+                "Pojazd", field("pole_poz", std::as_const(vehicle_)).width(6).blank_zero(),
                 field("pole_poj_opis", std::as_const(vehicle_description_)).stretch()},
             Row{"Klasa", choice("pole_klasa", booking_.klasa).options(class_options()).editable().shown_width(7),
                 Stretch()}};
@@ -89,10 +102,10 @@ private:
         return options;
     }
 
+    /// A left click marks a vehicle alone, or unmarks a marked one.
     void click_vehicle(int i) {
-        const bool was = marked_[i];
-        marked_.fill(false);
-        marked_[i] = !was;
+        if (!marked_[i]) marked_.fill(false);
+        marked_[i] = !marked_[i];
         marking_changed();
     }
 
@@ -114,7 +127,12 @@ private:
         }
         vehicle_ = booking_.positions.size() == 1 ? drive_vehicle(ctx, booking_.positions[0]) : 0;
         vehicle_description_ = drive_vehicle_description(ctx, vehicle_);
-        if (vehicle_ != 0 && booking_.minutes > 0 && shown_) show_place();
+        if (booking_.positions.size() == 1 && booking_.minutes != 0 && shown_) {
+            // The view opened now hands its own pick over later; what it proposes at once is the start last taken in
+            // any workstation's day.
+            show_place();
+            if (ctx.glob_czas != "00:00") booking_.start = ctx.glob_czas;
+        }
         booking_.klasa.clear();
         if (vehicle_ != 0) booking_.klasa = class_of_vehicle();
     }
@@ -125,6 +143,12 @@ private:
     void show_place() {
         if (booking_.positions.size() != 1) return;
         screens::pok_stan(ctx, booking_.positions[0], booking_.day, {}, booking_.minutes);
+    }
+
+    /// "wskaż": the marked vehicle's day, with no start taken there yet.
+    void point_in_schedule() {
+        ctx.glob_czas = "00:00";
+        show_place();
     }
 
     // ---- Day, start and length
@@ -158,7 +182,7 @@ private:
             Row{label("lab_data", [this] { return booking_.day.text(); })
                     .bold()
                     .colour([this] { return date_colour(); })
-                    .on_click([this] { booking_.day = ctx.today(); }),
+                    .on_click([this] { go_to_today(); }),
                 label("lab_okno", [this] { return window_text(); }), Stretch()},
             Row(hours),
             Row{"Godzina:", field("pole_godzina", std::as_const(booking_.start)).width(5),
@@ -168,6 +192,14 @@ private:
                 Row(tens), Stretch()},
             Row{"Czas trwania:", field("pole_czas", booking_.minutes).width(7).unit("min"), Row(lengths)},
         };
+    }
+
+    /// The reservations view, when it is open, turns to today with the booking. The schedule's day is today too, so
+    /// that coming back to the form does not take the booking back to the day it had.
+    void go_to_today() {
+        if (booking_.day == ctx.today()) return;
+        booking_.day = ctx.glob_data_sc = ctx.today();
+        screens::schedule_changed(ctx, ctx.today());
     }
 
     QColor date_colour() const {
@@ -212,8 +244,10 @@ private:
             Row{"Opis dodatkowy", ui::grow(memo("pole_opis1", booking_.description).lines(2))},
             Row{marker_button("A"), marker_button("B"), marker_button("C"), "Status", status_button("0"),
                 status_button("1"), status_button("2"), status_button("3"),
-                field("pole_typ", std::as_const(booking_.status)).width(1), Stretch(), "Kod rezerwacji",
-                field("pole_kd", std::as_const(booking_.booking_code)).width(13),
+                field("pole_typ", std::as_const(booking_.status)).width(1).background([this] {
+                    return status_colour();
+                }),
+                Stretch(), "Kod rezerwacji", field("pole_kd", std::as_const(booking_.booking_code)).width(13),
                 button("bt_kd", "?", [this] { booking_.booking_code = new_visit_code(ctx.now()); }).small()},
         };
     }
@@ -233,6 +267,13 @@ private:
             if (now_on) on += one;
         }
         booking_.markers = on;
+    }
+
+    QColor status_colour() const {
+        if (booking_.status == "1") return {250, 128, 114};
+        if (booking_.status == "2") return {143, 188, 143};
+        if (booking_.status == "3") return {255, 165, 0};
+        return {245, 222, 179};
     }
 
     ui::Button& status_button(const QString& status) {
@@ -256,6 +297,7 @@ private:
         booking_.client_description = found->nazwisko.trimmed() + " " + found->imie.trimmed();
         booking_.person = found->nazwisko2.trimmed() + " " + found->imie2.trimmed();
         booking_.phone = found->telefon2.trimmed() + " " + found->komorka2.trimmed();
+        booking_.contact_stamp = {};  // the person is no longer one from the contact list
     }
 
     void pick_client() {
@@ -271,18 +313,17 @@ private:
         if (found && found->kart_cent != 0) {
             const auto chosen =
                 screens::get_ktnt(ctx, PartyKind::Client, found->kart_cent, booking_.client_description);
-            if (!chosen) {
-                booking_.phone.clear();  // the list left without a choice keeps the person, not the telephone
-                return;
-            }
+            if (!chosen) return;  // the list left without a choice changes nothing
             booking_.person = chosen->person.nazwisko.trimmed() + " " + chosen->person.imie.trimmed();
             booking_.phone = chosen->phone;
             booking_.contact_stamp = chosen->person.time_rej;
         } else if (found) {
             booking_.person = found->nazwisko2.trimmed() + " " + found->imie2.trimmed();
             booking_.phone = found->telefon2.trimmed() + " " + found->komorka2.trimmed();
+            booking_.contact_stamp = {};
         } else {
             booking_.phone.clear();
+            booking_.contact_stamp = {};
         }
     }
 
@@ -352,7 +393,7 @@ private:
         if (booking_.minutes <= 0) {
             throw Refusal("Musisz określić planowany czas jazdy", "Zbyt mało danych").at("pole_czas");
         }
-        if (lacks_vehicle(ctx, booking_) && !booking_.positions.empty()) {
+        if (lacks_vehicle(ctx, booking_)) {
             ui::say("Zapis niekompletny, należy w 'opcjach grafika' określić ID pojazdów testowych...",
                     "W grafiku będzie ale w CRM... średnio.", 4s);
         }
@@ -361,6 +402,7 @@ private:
                     "W grafiku będzie ale w CRM... średnio.", 4s);
         }
         if (save_drive(ctx, booking_) > 0) {
+            screens::schedule_changed(ctx, booking_.day);
             close();
             return;
         }

@@ -19,29 +19,31 @@ public:
           places_(test_vehicles(ctx, day)) {
         // Two columns of eleven places, so that all 22 fit on the screen.
         std::vector<Item> left, right;
-        for (TestVehicle& place : places_) {
-            const QString k = QString::number(place.position);
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            const QString k = QString::number(places_[i].position);
             auto& bar = *bars_.emplace_back(std::make_unique<ui::TimeBar>("sh_" + k));
-            if (place.vehicle == 0) place.bar.bands.push_back({6 * 60, 16 * 60, unused_place});
-            bar.set_day(place.bar);
             // The first place of each column carries the hours' captions above its bar.
-            if (place.position == 1 || place.position == test_drive_places / 2 + 1) {
+            if (places_[i].position == 1 || places_[i].position == test_drive_places / 2 + 1) {
                 bar.caption_times({6 * 60, 12 * 60, 16 * 60, 19 * 60});
             } else {
                 bar.compact();
             }
-            const bool has_vehicle = place.vehicle != 0;
-            (place.position <= test_drive_places / 2 ? left : right)
+            const auto has_vehicle = [this, i] { return places_[i].vehicle != 0; };
+            auto& number = field("pole_poz" + k, std::as_const(places_[i].vehicle)).width(6).visible_when(has_vehicle);
+            // A hidden number keeps its room, so that the bars of all rows stand one under another.
+            QSizePolicy keeps_room = number.widget()->sizePolicy();
+            keeps_room.setRetainSizeWhenHidden(true);
+            number.widget()->setSizePolicy(keeps_room);
+            (places_[i].position <= test_drive_places / 2 ? left : right)
                 .push_back(Row{
-                    label("lab_" + k, k.rightJustified(2, u'\u2007') + "."),
-                    field("pole_poz" + k, std::as_const(place.vehicle)).width(6).blank_zero(),
-                    button("bt_" + k, "?", [this, vehicle = place.vehicle] { pick(vehicle); })
-                        .small()
-                        .enabled_when([has_vehicle] { return has_vehicle; }),
-                    field("pole_opis" + k, std::as_const(place.description)).width(18),
+                    label("lab_" + k, k + ".").right().width(3),
+                    number,
+                    button("bt_" + k, "?", [this, i] { pick(places_[i].vehicle); }).small().enabled_when(has_vehicle),
+                    field("pole_opis" + k, std::as_const(places_[i].description)).width(18),
                     ui::grow(bar),
                 });
         }
+        show_bars();
         layout(Column{
             label("lab_dzien", day.text()).bold(),
             Row{ui::grow(Column(left)), ui::grow(Column(right))},
@@ -49,11 +51,32 @@ public:
             Buttons{Stretch(), cancel_button()},
         });
         set_size(1340, 560);
+        without_close_box();
+        // The bookings change at other workstations meanwhile: each return to the form reads them again.
+        on_coming_back([this] { read_again(); });
     }
 
     std::optional<int> picked() const { return picked_; }
 
 private:
+    void read_again() {
+        std::vector<TestVehicle> fresh = test_vehicles(ctx, day_);
+        // Element by element, so that the fields keep what they are bound to.
+        for (std::size_t i = 0; i < places_.size() && i < fresh.size(); ++i) places_[i] = std::move(fresh[i]);
+        show_bars();
+    }
+
+    void show_bars() {
+        // The hours are marked above the first bar of each column, once some place has a vehicle to show.
+        const bool any_vehicle = std::ranges::any_of(places_, [](const TestVehicle& place) { return place.vehicle; });
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            DayBar day = places_[i].bar;
+            day.ticks_above = any_vehicle && (i == 0 || i == test_drive_places / 2);
+            if (places_[i].vehicle == 0) day.bands.push_back({6 * 60, 16 * 60, unused_place});
+            bars_[i]->set_day(std::move(day));
+        }
+    }
+
     void pick(int vehicle) {
         picked_ = vehicle;
         accept();

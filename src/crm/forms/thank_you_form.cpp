@@ -27,7 +27,8 @@ public:
                       "Telefon", field("pole_tel", std::as_const(task_.phone)).stretch()}},
             Row{ui::grow(Group{"Dotyczy pojazdu:",
                                Row{field("pole_poj", std::as_const(task_.vehicle)).width(6).blank_zero(),
-                                   ui::grow(memo("pole_poj_opis", std::as_const(vehicle_text_)).lines(2, true))}}),
+                                   ui::grow(memo("pole_poj_opis", std::as_const(vehicle_text_)).lines(2, true))},
+                               Row{find_vehicle_button(), Stretch()}}),
                 ui::grow(Group{"Zadanie dla:",
                                Row{field("pole_prac", std::as_const(task_.employee)).width(6).blank_zero(),
                                    ui::grow(memo("pole_prac_opis", std::as_const(employee_text_)).lines(2, true))}})},
@@ -44,6 +45,18 @@ public:
     }
 
 private:
+    /// Tab passes it by.
+    Item find_vehicle_button() {
+        ui::Button& find = button("bt_sam", "Znajdź samochód", [this] { pick_vehicle(); });
+        find.widget()->setFocusPolicy(Qt::ClickFocus);
+        return find;
+    }
+
+    void pick_vehicle() {
+        task_.vehicle = screens::get_sam_showroom(ctx, task_.vehicle);
+        vehicle_text_ = sale_vehicle_description(ctx, task_.vehicle);
+    }
+
     void pick_contact() {
         const int owner = task_.central != 0 ? task_.central : task_.client;
         if (owner == 0) throw Refusal("Najpierw wskaż kontrahenta...", "Nic z tego...", 4s);

@@ -40,7 +40,7 @@ public:
                           Row{field("pole_prac", std::as_const(task.employee)).width(6).blank_zero(),
                               memo("pole_prac_opis", std::as_const(employee_text_)).lines(2, true)}}}},
             Row{ui::grow(Group{"Szablon listu",
-                               Row{"Miasto", field("pole_miasto", town_).width(40),
+                               Row{"Miasto", field("pole_miasto", town_).width(100).shown_width(40),
                                    button("bt_m", "M", [this] { select(Addressee::Man); }).small().background([this] {
                                        return colour_of(Addressee::Man);
                                    }),
@@ -57,6 +57,8 @@ public:
                     cancel_button()},
         });
         set_size(1300, 690);
+        // "Rezygnacja" ends it.
+        without_close_box();
         ctx.reread_settings(&Settings::list);
         select(addressee_of(task.person));
     }

@@ -37,7 +37,9 @@ struct Classified {
 
 Classified classify(const Entry& entry) {
     Classified result{0, fun_crmk(entry.category())};
-    if (!entry.sub_categories.empty()) {
+    if (entry.warehouse_mode || !entry.sub_categories.empty()) {
+        // The warehouse's categories name their sub-categories themselves; one without any keeps the plain label.
+        if (entry.sub_categories.empty()) return result;
         QString chosen;
         for (const CategoryChoice& sub : entry.sub_categories) {
             if (sub.number == entry.sub_category) chosen = sub.caption.mid(5);
@@ -55,7 +57,9 @@ Classified classify(const Entry& entry) {
 bool classification_changed(const Entry& entry) {
     const Crm& stored = *entry.stored();
     const Classified now = classify(entry);
-    return now.sub_kat != stored.sub_kat || stored.kategoria != entry.category();
+    // The warehouse's category without sub-categories leaves the stored sub-category alone.
+    const bool sub_kat_counts = !entry.warehouse_mode || !entry.sub_categories.empty();
+    return (sub_kat_counts && now.sub_kat != stored.sub_kat) || stored.kategoria != entry.category();
 }
 
 QString responsible_name(const Context& ctx, const Entry& entry) {
@@ -76,11 +80,51 @@ void fill_common(const Context& ctx, const Entry& entry, Crm& row) {
     put_ratings(row, entry);
 }
 
+/// How a stored text of the entry breaks its lines.
+QString line_break(const Entry& entry) { return entry.warehouse_mode ? "\r" : "\n"; }
+
 QString with_span(const Entry& entry, int start_minutes) {
     const DateTime start = at(entry.due(), start_minutes);
     const DateTime end = start + qint64(entry.minutes) * 60;
     if (start.date() == end.date()) return entry.text;
-    return "od: " + start.text() + " do: " + end.text() + "\n" + entry.text;
+    return "od: " + start.text() + " do: " + end.text() + line_break(entry) + entry.text;
+}
+
+/// The warehouse's record holds what its own entry asks for and nothing of the service's: no classes, contract,
+/// e-mail or vehicle.
+Crm warehouse_record(const Context& ctx, const Entry& entry, const QString& text, DateTime moment) {
+    Crm row;
+    row.prac_rej = ctx.user.has_prac;
+    row.kontrahent = row.kontr_lok = entry.client();
+    row.typ_kontr = PartyKind::Client;
+    row.ktr_opis = QString(entry.description).replace(u'\n', u'\r').left(60);
+    row.system = CrmSource::ByHand;
+    row.termin = entry.due();
+    row.termin_g = entry.due_hour();
+    row.czas = entry.minutes;
+    row.przeznacz = destination_codes().value(entry.destination() - 1, CrmDestination::Everyone);
+    row.pracownik = entry.responsible();
+    row.prac_opis = responsible_name(ctx, entry).left(30);
+    row.kategoria = entry.category();
+    const Classified classified = classify(entry);
+    row.sub_kat = classified.sub_kat;
+    row.kat_opis = classified.kat_opis;
+    row.osoba = entry.person.left(50);
+    row.tel_osoba = entry.phone.left(25);
+    row.priorytet = str(entry.priority);
+    row.dotyczy = str(entry.concerns);
+    (entry.category() == CrmCategory::Complaint ? row.jak_in : row.jak_out) = str(entry.channel);
+    if (entry.already_done) {
+        row.status = CrmStatus::Done;
+        row.time_kon = moment;
+        row.user_kon = ctx.user.has_user;
+        row.prac_kon = entry.responsible();
+        row.tresc_kon = text;
+    } else {
+        row.status = CrmStatus::Waiting;
+        row.tresc = text;
+    }
+    return row;
 }
 
 Crm new_record(const Context& ctx, const Entry& entry, const QString& text) {
@@ -112,21 +156,47 @@ Crm new_record(const Context& ctx, const Entry& entry, const QString& text) {
     return row;
 }
 
+/// The warehouse's correction writes back only the fields that its entry shows.
+void fill_warehouse(const Context& ctx, const Entry& entry, Crm& row) {
+    const Crm fresh = warehouse_record(ctx, entry, {}, {});
+    row.termin = fresh.termin;
+    row.termin_g = fresh.termin_g;
+    row.czas = fresh.czas;
+    row.przeznacz = fresh.przeznacz;
+    row.pracownik = fresh.pracownik;
+    row.prac_opis = fresh.prac_opis;
+    row.kategoria = fresh.kategoria;
+    row.osoba = fresh.osoba;
+    row.tel_osoba = fresh.tel_osoba;
+    row.priorytet = fresh.priorytet;
+    row.dotyczy = fresh.dotyczy;
+    if (entry.category() == CrmCategory::Complaint) {
+        row.jak_in = fresh.jak_in;
+    } else {
+        row.jak_out = fresh.jak_out;
+    }
+}
+
 Crm corrected(const Context& ctx, const Entry& entry, const Crm& stored, const QString& text, DateTime moment) {
     Crm row = stored;
-    fill_common(ctx, entry, row);
+    if (entry.warehouse_mode) {
+        fill_warehouse(ctx, entry, row);
+    } else {
+        fill_common(ctx, entry, row);
+    }
     if (classification_changed(entry)) {
         const Classified classified = classify(entry);
-        row.sub_kat = classified.sub_kat;
+        if (!entry.warehouse_mode || !entry.sub_categories.empty()) row.sub_kat = classified.sub_kat;
         row.kat_opis = classified.kat_opis;
     }
     const Crm& opened = *entry.stored();
     const QString old_text = opened.status == CrmStatus::Waiting      ? opened.tresc
                              : opened.status == CrmStatus::InProgress ? opened.tresc_akt
                                                                       : opened.tresc_kon;
+    const QString br = line_break(entry);
     QString header =
-        old_text.trimmed() + "\n-------------\nKorekta: " + moment.text() + "  " + ctx.user.full_name() + "\n";
-    if (stored.status == CrmStatus::Waiting && entry.category() == CrmCategory::TestDrive) {
+        old_text.trimmed() + br + "-------------" + br + "Korekta: " + moment.text() + "  " + ctx.user.full_name() + br;
+    if (!entry.warehouse_mode && stored.status == CrmStatus::Waiting && entry.category() == CrmCategory::TestDrive) {
         header += entry.vehicle_description + "\n\n";
     }
     if (stored.status == CrmStatus::Waiting) {
@@ -136,7 +206,7 @@ Crm corrected(const Context& ctx, const Entry& entry, const Crm& stored, const Q
         row.prac_akt = ctx.user.has_prac;
     } else {
         row.tresc_kon = header + text;
-        row.prac_kon = ctx.user.has_prac;
+        if (!entry.warehouse_mode) row.prac_kon = ctx.user.has_prac;
     }
     row.user_upd = ctx.user.has_user;
     row.time_upd = moment;
@@ -300,7 +370,12 @@ void Entry::set_for_me(bool mine) {
         employee = 0;
         employee_name.clear();
     }
-    set_due(due_);
+    // "Already done" is the user's to tick or clear; only a new due date decides it again.
+}
+
+void Entry::set_for_other(bool theirs) {
+    for_me_ = !theirs;
+    picker_blocked_ = false;
 }
 
 int Entry::responsible() const { return for_me_ ? ctx_->user.has_prac : employee; }
@@ -340,6 +415,9 @@ std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int
     for (Date day = start.date(); day <= end.date(); ++day) {
         const int from = day == start.date() ? *hour : first_minute;
         const int to = day == end.date() ? end.seconds_of_day() / 60 : last_minute;
+        // A drive that ends at midnight or a minute after it, or starts in the day's last minute, leaves that day
+        // nothing to book: no row of no length is written.
+        if (to <= from) continue;
         Schedul row;
         row.data = day;
         row.godzina = hhmm(from);
@@ -432,12 +510,15 @@ Crm save_entry(Context& ctx, Entry& entry) {
                 pass.email = member.email;
                 last = add_record(ctx, tx, table, new_record(ctx, pass, text), entry.opened(), entry.predecessor());
             }
+        } else if (entry.warehouse_mode) {
+            // Its record is registered at the moment of the save, and so is the link to the predecessor.
+            last = add_record(ctx, tx, table, warehouse_record(ctx, entry, text, moment), moment, entry.predecessor());
         } else {
             last = add_record(ctx, tx, table, new_record(ctx, entry, text), entry.opened(), entry.predecessor());
             if (entry.books_test_drive()) book_test_drive(ctx, tx, entry);
         }
         for (const db::RecNo thread : to_close) {
-            close_thread(ctx, tx, table, thread, entry.opened(), entry.stamp_closed_threads);
+            close_thread(ctx, tx, table, thread, entry.opened(), entry.warehouse_mode);
         }
         return last;
     });

@@ -68,7 +68,7 @@ public:
 
     // ---- When
     Date due() const { return due_; }
-    /// Ticks "already done" unless the moment lies ahead.
+    /// Ticks "already done" unless the moment lies ahead. Nothing else decides the box but the user.
     void set_due(Date day);
     const QString& due_hour() const { return due_hour_; }
     /// As typed: "already done" follows the hour on a today's date.
@@ -86,7 +86,10 @@ public:
 
     // ---- Who
     bool for_me() const { return for_me_; }
+    /// Ticking "for me" forgets the employee picked for another.
     void set_for_me(bool mine);
+    /// "zapisz dla:" ticked or cleared; the picked employee stays, to be shown again when it is ticked anew.
+    void set_for_other(bool theirs);
     int employee = 0;
     QString employee_name;
     /// Whose day the day view shows.
@@ -123,8 +126,10 @@ public:
     bool flagged = false;
     /// A new test drive under the vehicle-sales program's code books its vehicle in that program's schedule.
     bool books_test_drive() const;
-    /// The warehouse's entry notes the change time on the threads that its save closes.
-    bool stamp_closed_threads = false;
+    /// The warehouse program's own rules: its table of categories alone names the sub-category and the category's
+    /// text, no rule of the service's categories runs, its records are stamped with the moment of the save, its lines
+    /// break with carriage returns, and it notes the change time on the threads that its save closes.
+    bool warehouse_mode = false;
 
     /// The running program's CRM table: ours, or the showroom's under its code.
     db::Table<Crm> crm_table() const;
@@ -158,7 +163,7 @@ private:
 /// The first test-drive position of the schedule whose vehicle this is; 0 when none is.
 int test_drive_position(const Context& ctx, int vehicle);
 /// A drive's rows in the schedule, one a day: the first day to 23:59, the days between from 00:01 to 23:59, the
-/// last from 00:01. `client_name` stands in each row.
+/// last from 00:01. A day whose piece would have no minutes gets no row. `client_name` stands in each row.
 std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int position, const QString& client_name);
 
 /// The open tasks of a client in that table: those to do, then those in progress, by due day; seven at most.

@@ -56,11 +56,12 @@ void book_drive(const Context& ctx, db::Tx& tx, const Entry& entry, const SalesC
     if (position == 0 || !showroom || !showroom->has_table("schedul")) return;
     const auto schedule = showroom->table_as<Schedul, jaq::Schedul>();
     std::vector<Schedul> rows = test_drive_rows(ctx, entry, position, schedule_name(client));
-    // A loan of the vehicle over several days says so, with its whole period, on each day's row.
-    if (rows.size() > 1) {
-        const int from = hour_minutes(entry.due_hour()).value_or(0);
-        const DateTime start(entry.due(), from / 60, from % 60);
-        const DateTime end = start + qint64(entry.minutes) * 60;
+    // A loan of the vehicle over several days says so, with its whole period, on each day's row; a drive that ends
+    // at midnight is such a loan too, although its last day gets no row.
+    const int from = hour_minutes(entry.due_hour()).value_or(0);
+    const DateTime start(entry.due(), from / 60, from % 60);
+    const DateTime end = start + qint64(entry.minutes) * 60;
+    if (end.date() != start.date()) {
         for (Schedul& row : rows) {
             row.opis = "Jazda testowa-użyczenie pojazdu (" + start.text().left(16) + " - " + end.text().left(16) + ")";
         }

@@ -47,7 +47,7 @@ struct DrivePiece {
 /// The days of a drive, each within 06:00-22:00 and at least 5 minutes long.
 std::vector<DrivePiece> drive_pieces(Date day, const QString& start, int minutes);
 
-/// Whether some marked place has no vehicle set up; the save then warns.
+/// Whether no place is marked, or some marked place has no vehicle set up; the save then warns.
 bool lacks_vehicle(const Context& ctx, const DriveBooking& booking);
 
 /// Writes the drive in one transaction and gives how many vehicles it booked (0: nothing was written, because no

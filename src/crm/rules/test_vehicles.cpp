@@ -82,6 +82,12 @@ std::vector<TestVehicle> test_vehicles(const Context& ctx, Date day) {
         place.position = position;
         place.vehicle = ctx.settings.grf.grf_nrp[position];
         place.bar.axis = {6 * 60, 22 * 60};
+        // A booking from 22:00 on is drawn at its own time, to the right of the day's end.
+        place.bar.room_after = 2 * 60 + TimeAxis::shortest_drawn;
+        // The bookings' colours say the state of their visit's task, so they are shown as they are. The hours are
+        // marked once, above the first bar.
+        place.bar.exact_colours = true;
+        place.bar.hour_marks = false;
         if (place.vehicle != 0) {
             if (const auto car = showroom_vehicle(ctx, place.vehicle)) {
                 place.description = car->model.trimmed() + " " + car->wersja.trimmed();

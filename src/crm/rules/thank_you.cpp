@@ -18,10 +18,27 @@ constexpr int days_after_order = 7;
 
 }  // namespace
 
+namespace {
+
+bool under_showroom(const Context& ctx) { return ctx.glob_sys == CrmSource::VehicleSales; }
+
+QString register_description(const Odbiorcy& card) {
+    return QStringList{join_trimmed({card.nazwa_1, card.nazwa_2}), join_trimmed({card.nazwa_3, card.nazwa_4}),
+                       card.nip.trimmed()}
+        .join('\n');
+}
+
+}  // namespace
+
 void set_thank_you_client(const Context& ctx, ThankYou& task, int client) {
     task.client = client;
     task.central = 0;
     task.client_description.clear();
+    // Under any other program's code the client is one of our own register, with no central code.
+    if (!under_showroom(ctx)) {
+        if (const auto card = find_client(ctx, client)) task.client_description = register_description(*card);
+        return;
+    }
     if (const auto found = showroom_client(ctx, client)) {
         task.client_description =
             QStringList{join_trimmed({found->nazwisko, found->imie}), join_trimmed({found->kod_poczt, found->miasto}),
@@ -30,11 +47,7 @@ void set_thank_you_client(const Context& ctx, ThankYou& task, int client) {
         task.central = found->kart_cent;
     }
     if (task.central == 0) return;
-    if (const auto card = find_client(ctx, task.central)) {
-        task.client_description = QStringList{join_trimmed({card->nazwa_1, card->nazwa_2}),
-                                              join_trimmed({card->nazwa_3, card->nazwa_4}), card->nip.trimmed()}
-                                      .join('\n');
-    }
+    if (const auto card = find_client(ctx, task.central)) task.client_description = register_description(*card);
 }
 
 ThankYou thank_you_for(const Context& ctx, const Crm& order) {
@@ -44,12 +57,15 @@ ThankYou thank_you_for(const Context& ctx, const Crm& order) {
     task.phone = order.tel_osoba;
     task.vehicle = order.zlecenie;
     task.employee = order.pracownik;
-    task.classes = {order.klasa_1, order.klasa_2, order.klasa_3, order.klasa_4};
+    // Three capitals each, as the task will store them.
+    const auto code = [](const QString& klasa) { return klasa.trimmed().left(3).toUpper(); };
+    task.classes = {code(order.klasa_1), code(order.klasa_2), code(order.klasa_3), code(order.klasa_4)};
     task.due = order.termin.empty() ? Date() : order.termin + days_after_order;
     return task;
 }
 
 QString sale_vehicle_description(const Context& ctx, int vehicle) {
+    if (!under_showroom(ctx)) return {};
     const auto found = showroom_vehicle(ctx, vehicle);
     if (!found) return {};
     return found->marka.trimmed() + " \n" + join_trimmed({found->model, found->wersja});
@@ -70,8 +86,12 @@ Crm save_thank_you(Context& ctx, const ThankYou& task) {
     Crm row;
     row.prac_rej = ctx.user.has_prac;
     row.kontrahent = row.kontr_lok = task.client;
-    if (const auto found = showroom_client(ctx, task.client))
+    if (!under_showroom(ctx)) {
+        if (const auto card = find_client(ctx, task.client))
+            row.ktr_opis = join_trimmed({card->nazwa_1, card->nazwa_2});
+    } else if (const auto found = showroom_client(ctx, task.client)) {
         row.ktr_opis = join_trimmed({found->nazwisko, found->imie});
+    }
     row.kontr_cen = task.central;
     row.system = CrmSource::VehicleSales;
     row.status = CrmStatus::Waiting;

@@ -28,7 +28,8 @@ struct ThankYou {
 ThankYou thank_you_for(const Context& ctx, const Crm& order);
 /// Describes the client anew; the person and the phone are left to the caller.
 void set_thank_you_client(const Context& ctx, ThankYou& task, int client);
-/// The vehicle's make, and on a second line its model and version; "" when there is none.
+/// The vehicle's make, and on a second line its model and version; "" when there is none, and under any code but the
+/// vehicle-sales program's.
 QString sale_vehicle_description(const Context& ctx, int vehicle);
 /// "Jan\nKowalski" of the family's employee file.
 QString employee_two_lines(const Context& ctx, int employee);

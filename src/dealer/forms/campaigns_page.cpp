@@ -123,6 +123,7 @@ private:
         const QString kept = vin_.trimmed();
         vehicles_.set_rows(campaign_vehicles(ctx, campaign_));
         campaign_.ilosc = std::min(vehicles_.row_count(), 9999);
+        campaigns_.reload();  // the count was just written
         if (kept.isEmpty() ||
             !vehicles_.select_where([&](const CampaignVehicle& row) { return row.entry.nr_nadwoz.trimmed() == kept; }))
             vehicles_.select_first();
@@ -214,7 +215,6 @@ private:
         campaigns_.reload();
         campaigns_.select(campaign_);
         show_vehicles();
-        campaigns_.reload();
     }
 
     void import_vins() {

@@ -20,6 +20,7 @@ public:
         list_.column("dnia", &Dict::time_pop);
         list_.colour(
             [](const Dict& entry) { return is_untranslated(entry) ? QColor(255, 255, 0) : QColor(240, 240, 240); });
+        list_.exact_colours();
         list_.identify_by([](const Dict& entry) { return entry.recno; });
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });

@@ -7,6 +7,7 @@
 #include "schema/vuk/pakiety.h"
 #include "schema/vuk/r_zeit.h"
 #include "schema/vuk/std_text.h"
+#include "screens/common.h"
 #include "screens/dealer.h"
 #include "screens/main_page.h"
 
@@ -16,15 +17,22 @@ namespace {
 
 const QColor imported_grey{225, 225, 225};
 
+/// The imported tables are shown on grey, their rows too.
+template <class Row>
+void on_grey(ui::Grid<Row>& grid) {
+    grid.setStyleSheet(QString("background: %1").arg(imported_grey.name()));
+    grid.colour([](const Row&) { return imported_grey; });
+}
+
 class LabourTimesPage : public MainPage {
 public:
     explicit LabourTimesPage(Context& ctx) : MainPage(ctx, "operacje_mb") {
         show_every_field(models_);
         show_every_field(texts_);
         show_every_field(times_);
-        for (ui::GridView* grid : {static_cast<ui::GridView*>(&models_), static_cast<ui::GridView*>(&texts_),
-                                   static_cast<ui::GridView*>(&times_)})
-            grid->setStyleSheet(QString("background: %1").arg(imported_grey.name()));
+        on_grey(models_);
+        on_grey(texts_);
+        on_grey(times_);
         layout(Column{
             grow(Row{grow(Group{"Baumuster", models_}), grow(Group{"Standartext", texts_})}),
             grow(Group{"Richtzeiten", times_}),
@@ -73,7 +81,7 @@ public:
         list_.column("Ilość", &Pakiety::ilosc).decimals(3);
         list_.column("Typ", &Pakiety::typ_rek).centred();
         list_.column("Cena", &Pakiety::cena).decimals(2);
-        list_.setStyleSheet(QString("background: %1").arg(imported_grey.name()));
+        on_grey(list_);
         layout(Column{
             list_,
             Row{"Pobierz dane z:", field("pole_pth", folder_).shown_width(50).width(250),
@@ -81,7 +89,8 @@ public:
         });
     }
 
-    void activated() override { list_.set_query(ctx.table<Pakiety>().order_by(Pakiety::by::pakiet2)); }
+    /// Every row, the package's own and each of its labour and parts rows.
+    void activated() override { list_.set_query(ctx.table<Pakiety>().order_by(Pakiety::by::pakiet1)); }
 
 private:
     void start_import() {
@@ -99,6 +108,7 @@ private:
         }
         activated();
         ui::say("Pakiety zostały wczytane - uruchom program ponownie...", "Ilość: " + str(packages), 4s);
+        screens::quit_program(ctx);  // every workstation reads the new packages from its next start
     }
 
     ui::Grid<Pakiety> list_{"Grid1"};

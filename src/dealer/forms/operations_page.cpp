@@ -172,7 +172,7 @@ private:
         choose_kind(operation_kind::labour);
         editing_ = Editing::Operation;
         set_mode(ui::Mode::New);
-        focus("pole_kod");
+        focus("pole_opis1");  // on the text, the code standing before it
     }
 
     void correct() {

@@ -51,7 +51,8 @@ public:
                     .enabled_when([this] { return shown_.indeks != 0; }),
                 Stretch{}},
             Row{button(
-                    "bt_cena", [this] { return kind_; }, [this] { pick_kind(); }),
+                    "bt_cena", [this] { return kind_; }, [this] { pick_kind(); })
+                    .enabled_when([this] { return !picking_kind_; }),
                 "Typ ceny", "Rabat", field("pole_rabat", request_.discount).width(6, 2).read_only().unit("%"),
                 Stretch{},
                 "Razem:", label("lab_netto", [this] { return money(totals_.net) + " zł"; }).bold().right().width(14),
@@ -283,7 +284,8 @@ private:
 
     void pick_kind() {
         picking_kind_ = true;
-        const auto chosen = screens::get_cen(ctx, kind_, buyer());
+        refresh();  // the button stays off while its picker is open
+        const auto chosen = screens::get_cen(ctx, screen_point("bt_cena"), kind_);
         picking_kind_ = false;
         kind_ = valid_kind(chosen.value_or(kind_));
         ctx.glob_cen = kind_;

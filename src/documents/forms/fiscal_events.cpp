@@ -12,6 +12,9 @@ const QString are_you_sure = "Jesteś pewien? Sprawdziłeś dokładnie wpisane d
 
 bool think_it_over(const QString& question) { return ui::ask(question, "Przemyśl to..."); }
 
+/// The grosses of the free lines and their total, with commas between the thousands.
+QString gross_text(Decimal gross) { return transform(gross, "9,999,999.99").trimmed(); }
+
 void report(const FiscalResult& result) {
     if (!result) ui::say(*result.problem);
 }
@@ -43,7 +46,7 @@ private:
                                         label("lab_il", "Ilość:"), label("lab_vat", "VAT %"),
                                         label("lab_br", "Kwota brutto:").right()}};
         for (FreeLine& line : receipt_.lines) rows.push_back(line_row(line, str(rows.size())));
-        const auto total = [this] { return receipt_.can_be_sent() ? money(receipt_.total()) : "błędne dane"; };
+        const auto total = [this] { return receipt_.can_be_sent() ? gross_text(receipt_.total()) : "błędne dane"; };
         rows.push_back({Item(), Item(), Item(), "Razem brutto:", label("lab_razem", total).bold().right().width(13)});
         return Fields(rows);
     }
@@ -54,7 +57,9 @@ private:
                 .enabled_when([this] { return queue_ || driver_; })
                 .editable_when([&line] { return !is_blank(line.text); });
         };
-        const auto gross = [this, &line] { return receipt_.gross(line) > 0 ? money(receipt_.gross(line)) : "---.--"; };
+        const auto gross = [this, &line] {
+            return receipt_.gross(line) > 0 ? gross_text(receipt_.gross(line)) : "---.--";
+        };
         return {field("pole_op" + number, line.text, [this, &line](QString text) { receipt_.set_text(line, text); })
                     .width(40),
                 amount("pole_kw", line.net).width(10, 2), amount("pole_il", line.quantity).width(5, 1),

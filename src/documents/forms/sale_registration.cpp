@@ -25,12 +25,15 @@ QString caption_of(const QString& kind) {
 
 class SaleForm : public Screen {
 public:
+    static constexpr int usual_pixels = 13, taken_advances_pixels = 16;
+
     SaleForm(Context& ctx, const SaleRequest& request)
         : Screen(ctx, "zaliczki", caption_of(request.kind)),
           draft_(ctx, request),
           prepared_(ctx.stored_settings(&Settings::f_uwg)) {
         const auto buyer = find_client(ctx, request.buyer);
         buyer_name_ = buyer ? client_name(*buyer) : "???";
+        without_close_box();
         layout(Column{
             Row{ui::grow(Column{advances(), ui::grow(Row{amounts(), buyer_group()}, 0), summary()}, 3),
                 ui::grow(Column{remarks(), faults(), recommendations()}, 2)},
@@ -50,7 +53,14 @@ public:
         int row = 0;
         for (const Advance& advance : draft_.advances.rows())
             embolden("pole_zk" + str(++row), advance.choice == AdvanceChoice::Settle);
-        embolden("pole_zaliczki", !draft_.advances.sums().total.is_zero());
+        // The advances taken off stand out, larger and in red.
+        const bool advances_taken = !draft_.advances.sums().total.is_zero();
+        embolden("pole_zaliczki", advances_taken);
+        if (auto* total = findChild<QWidget*>("pole_zaliczki")) {
+            QFont font = total->font();
+            font.setPixelSize(advances_taken ? taken_advances_pixels : usual_pixels);
+            total->setFont(font);
+        }
     }
 
     std::optional<SaleResult> result;

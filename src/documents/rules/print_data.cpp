@@ -212,7 +212,9 @@ private:
     // ---- Totals and payment
 
     void set_totals() {
-        data_.set_list("vat_stopka", totals_.rows(), [](const VatRow& row) {
+        // The footer always shows at least five rates, the unused ones with zeros.
+        const std::vector<VatRow> footer = totals_.footer(ctx_.glob_vat_a, ctx_.glob_vat_b);
+        data_.set_list("vat_stopka", footer, [](const VatRow& row) {
             Data data;
             data.set("rate", vat_caption(row.code)).set_money("net", row.net());
             return data.set_money("vat", row.vat).set_money("gross", row.gross());

@@ -24,16 +24,22 @@ struct PastOrder {
     std::vector<HistoryLine> lines;
 };
 
+/// The working line leaves the category out; only the history carries it.
+OrderLine with_category(OrderLine line, const QString& category) {
+    line.kategoria = category;
+    return line;
+}
+
 std::vector<HistoryLine> lines_of(const Context& ctx, const Zlecenia& order, HistoryLines wanted) {
     const db::Key key{order.pozycja, order.zlecenie};
     std::vector<HistoryLine> lines;
     for (const ZlecOp& row : ctx.table<ZlecOp>().match(ZlecOp::by::zlec_op, key).all()) {
         const Operacje operation =
             ctx.table<Operacje>().match(Operacje::by::oper1, {row.kod.toUpper()}).first_or_blank();
-        lines.push_back({.labour = order_line(row, operation)});
+        lines.push_back({.labour = with_category(order_line(row, operation), row.kategoria)});
     }
     for (const ZlecDod& row : ctx.table<ZlecDod>().match(ZlecDod::by::zlec_dod, key).all()) {
-        lines.push_back({.labour = order_line(row)});
+        lines.push_back({.labour = with_category(order_line(row), row.kategoria)});
     }
     if (wanted == HistoryLines::LabourOnly) return lines;
     for (const Rezerw& row : ctx.table<Rezerw>().match(Rezerw::by::rezerw1, key).all()) lines.push_back({.part = row});

@@ -93,15 +93,6 @@ private:
         list_.on_activate([this] { choose(); });
     }
 
-    void escape() override {
-        if (mode() == Mode::Browse) {
-            close();
-            return;
-        }
-        show_current();
-        focus("Grid1");
-    }
-
     void list() {
         list_.set_rows(list_categories(warehouse_, filter_));
         show_current();

@@ -8,10 +8,15 @@ namespace vuk::hox {
 
 namespace {
 
+/// Where the form stands from the calling button's corner: below it and to its left.
+constexpr QPoint offset(-200, 60);
+
 class PriceKindForm : public Screen {
 public:
-    PriceKindForm(Context& ctx, QStringList allowed)
+    PriceKindForm(Context& ctx, QPoint at, QStringList allowed)
         : Screen(ctx, "get_cen", "Określ typ ceny"), allowed_(std::move(allowed)) {
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+        move(at + offset);
         layout(Column{
             Group{"Cena", Fields{{kind(PriceKind::Retail), label("", "detaliczna")},
                                  {kind(PriceKind::Wholesale), label("", "hurtowa")}}},
@@ -39,8 +44,8 @@ private:
 
 }  // namespace vuk::hox
 
-std::optional<QString> vuk::screens::get_cen(Context& ctx, const QString&, int client, int second_client) {
-    hox::PriceKindForm form(ctx, hox::allowed_price_kinds(ctx, client, second_client));
+std::optional<QString> vuk::screens::get_cen(Context& ctx, QPoint at, const QString&, int client, int second_client) {
+    hox::PriceKindForm form(ctx, at, hox::allowed_price_kinds(ctx, client, second_client));
     if (!form.run()) return std::nullopt;
     return ctx.glob_cen;
 }

@@ -192,6 +192,14 @@ private:
 
 }  // namespace vuk::hox
 
+bool vuk::screens::zam_cz_bring_forward(Context& ctx) {
+    auto* open = find_screen<hox::RequisitionForm>(ctx);
+    if (!open) return false;
+    open->bring_forward();
+    open->point_at_request();
+    return true;
+}
+
 void vuk::screens::zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour) {
     // The form exists once; another order's request replaces it.
     auto* open = find_screen<hox::RequisitionForm>(ctx);

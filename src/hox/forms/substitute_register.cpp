@@ -15,8 +15,7 @@ public:
         set_up_list();
         const Warehouse& prices = store_.warehouse;
         layout(Column{
-            Row{"Szukaj: Towar",
-                field("pole_seek1", sought_part_).upper().shown_width(20).steers(list_).on_edit([this] {
+            Row{"Towar", field("pole_seek1", sought_part_).upper().shown_width(20).steers(list_).on_edit([this] {
                     go_to(seek_pair(store_.warehouse, sought_part_, false), Zamien::by::zamien1);
                 }),
                 "Zamiennik",
@@ -58,6 +57,7 @@ public:
         });
         set_size(1200, 640);
         start_again();
+        on_coming_back([this] { start_again(); });
     }
 
     std::optional<QString> chosen;
@@ -94,7 +94,8 @@ private:
         list_.min_rows(8);
     }
 
-    /// The pairs of the part that the register was opened for, and empty substitute fields.
+    /// The pairs of the part that the register was opened for, and empty substitute fields: at the opening and each
+    /// time the user comes back to the window.
     void start_again() {
         const Decimal price = draft_.cenaz;
         draft_ = opening_pair(store_.warehouse, index_, part_code_);

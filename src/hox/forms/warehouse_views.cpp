@@ -40,14 +40,48 @@ public:
     }
 
 private:
+    /// Each store in turn becomes the active one while it is read; the store that was active is then opened again.
     void opened() override {
-        const ui::WaitNotice wait("Inicjowanie magazynów, czekaj...");
-        list_.set_rows(stock_in_every_store(ctx, warehouse_, index_));
+        int active = active_;
+        {
+            std::optional<ui::WaitNotice> wait;
+            list_.set_rows(stock_in_every_store(ctx, warehouse_, index_, [&](int number) {
+                active = number;
+                const QString text = waiting_for(strzero(number, 2));
+                wait ? wait->set_text(text) : void(wait.emplace(text));
+            }));
+        }
+        if (active != active_) reopen_active();
         list_.select_first();
+    }
+
+    static QString waiting_for(const QString& number) {
+        return "Inicjowanie magazynu numer: " + number + ", czekaj...";
+    }
+
+    void reopen_active() {
+        try {
+            const ui::WaitNotice wait(waiting_for(str(active_)));
+            open_mag(ctx, warehouse_, active_);
+        } catch (const Refusal& refusal) {
+            ui::say(refusal.message);
+            ui::say("Wybierz ponownie aktywny magazyn...", "Nie zdołałem otworzyć aktywnego magazynu... " +
+                                                               failed_part(refusal) + " magazyn: " + str(active_, 2));
+        }
+    }
+
+    /// The table that could not be opened, as the library's title names it; else the store's own database.
+    QString failed_part(const Refusal& refusal) const {
+        const QString prefix = "Błąd otwarcia danych... ";
+        const QString& title = refusal.message.title;
+        if (title.startsWith(prefix)) return title.mid(prefix.size()).section(" magazyn:", 0, 0).trimmed();
+        return store_file(warehouse_.folder, active_).name();
     }
 
     Warehouse warehouse_;
     int index_;
+    /// The store of the current slot, which the warehouse program calls active.
+    int active_ = ctx.settings.hox.hox_m[current_slot(ctx)];
     QString heading_;
     ui::Grid<StoreStock> list_{"Grid1"};
 };

@@ -15,8 +15,10 @@ namespace {
 constexpr int highest_number = 99;
 const QString rule = QString(90, u'-');
 
-QString late(const Path& file) {
-    return "Spóźniłeś się, naciśnij guzik 'odśwież'... (brak pliku: " + file.native() + ")";
+/// Only a request that was being taken names its file.
+Refusal late(const Path& file, bool taking) {
+    const QString text = "Spóźniłeś się, naciśnij guzik 'odśwież'...";
+    return Refusal(taking ? text + " (brak pliku: " + file.native() + ")" : text, "Nic z tego...", 4s);
 }
 
 QByteArray file_bytes(const QString& text) {
@@ -133,7 +135,7 @@ Path advance_request(const Path& file, RequestStage to, const QString& section) 
     // Whoever renames the file first has the request; the others find it gone.
     const Path claimed = file.parent() / (file.name() + "~");
     if (!file.is_file() || !QFile::rename(file.native(), claimed.native()))
-        throw Refusal(late(file), "Nic z tego...", 4s);
+        throw late(file, to == RequestStage::InWork);
     try {
         const Path moved =
             write_request(file.parent(), request_order(file.name()), to, read_request(claimed) + section);
@@ -146,7 +148,7 @@ Path advance_request(const Path& file, RequestStage to, const QString& section) 
 }
 
 void comment_request(const Path& file, const QString& section) {
-    if (!file.is_file()) throw Refusal(late(file), "Nic z tego...", 4s);
+    if (!file.is_file()) throw late(file, false);
     file.write(file_bytes(read_request(file) + section));
 }
 

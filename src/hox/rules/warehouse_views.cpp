@@ -31,10 +31,12 @@ QString store_name(const Context& ctx, const Path& folder, int number) {
     return {};
 }
 
-std::vector<StoreStock> stock_in_every_store(const Context& ctx, const Warehouse& warehouse, int index) {
+std::vector<StoreStock> stock_in_every_store(const Context& ctx, const Warehouse& warehouse, int index,
+                                             const std::function<void(int number)>& opening) {
     std::vector<StoreStock> rows;
     for (int number = 1; number <= highest_store; ++number) {
         if (!store_file(warehouse.folder, number).is_file()) continue;
+        if (opening) opening(number);
         StoreStock& row = rows.emplace_back();
         row.magazyn = number;
         std::optional<Store> store;

@@ -21,7 +21,9 @@ inline constexpr int missing_stock = -999;
 /// The store's name: the short name of a slot that holds it, else "".
 QString store_name(const Context& ctx, const Path& folder, int number);
 /// Every store from 01 to 99 whose container is in the warehouse's folder, in the order of their numbers.
-std::vector<StoreStock> stock_in_every_store(const Context& ctx, const Warehouse& warehouse, int index);
+/// `opening` hears each store's number before the store is opened.
+std::vector<StoreStock> stock_in_every_store(const Context& ctx, const Warehouse& warehouse, int index,
+                                             const std::function<void(int number)>& opening = {});
 
 /// A line of a client's order to the store that is not yet delivered in full.
 struct ClientOrderLine {

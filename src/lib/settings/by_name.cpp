@@ -19,43 +19,55 @@ Write a folder between single quotes (`'c:\import'`). A running program sees the
 cannot be parsed is reported with its line and left as it is, and the program does not start. A value that cannot be
 read as its key's kind (a word where a number belongs) is passed over: the key keeps its default, the file keeps what
 was typed, and the start says once which file, key and value it passed over (the terminal and the wall board write it
-to the program's log, standard error). In the console, `settings get` and `settings set` reach
-every key. The column "screen" names the form that edits a key; where it says "none", these are the only ways to set it.
+to the program's log, standard error). In the console, `settings get` and `settings set` reach every key. The column
+"screen" names the forms that edit a key, each with the file of its source; where it says "none", these are the only
+ways to set it.
 
 Passwords may be typed into a file in the clear; the next save of that file encrypts them or replaces them by a digest.
 The key is the file `VUK.KEY` in the data folder. `S_INFO.MEM` may hold any key of the groups from INSTAL.MEM to FK.MEM
 below, and overrides it at start-up. A file `LANG.GER` in the data folder selects the German VAT rates.
 )";
 
-/// The forms that edit settings, each with a pattern of its keys. A new form of that kind adds its line.
-constexpr std::pair<const char*, const char*> screens[] = {
-    {"get_sys_dir", "sys_dir"},
-    {"instalacja", "line_adr.|line_haslo"},
-    {"vuk_opc", "std_(nip2?|konto2?|stel|ile|pwyd|oskor|dopl|fwsp|uwagi|paki_pth|slican)|vuk_.*|num_lok."},
-    {"hox_opc", "hox_[npsmrz].*"},
-    {"par_cent", "cent_[dp]?(pth|typ)"},
-    {"def_pap", "mb_logo[245]|mb_logo_.*"},
-    {"wis_pth", "wis_pth"},
-    {"vuk_opct", "con_(on|name|uid|pwd|fol|lok|pth)"},
-    {"stw_cen", "wskc_(?!zp).*"},
-    {"opc_loj", "loj_.*"},
-    {"dtr", "zdrk_(dtr|dealer|dtr_typ)"},
-    {"bm_def", "bm[zn]_.*"},
-    {"monit", "mon_.*"},
-    {"def_kats", "kats_.*"},
-    {"get_aks", "aks_(plk|pth|frm|od|ile|kol)"},
-    {"main", "cent_jaq"},
-    {"zlec_opc", "zdrk_.*"},
-    {"zbior_fak", "zbi_.*"},
+/// The forms that edit settings, each with its source file and a pattern of its keys. A new form of that kind adds its
+/// line.
+constexpr SettingsScreen screens[] = {
+    {"get_sys_dir", "src/common/installation.cpp", "sys_dir"},
+    {"instalacja", "src/common/installation.cpp", "line_adr.|line_haslo"},
+    {"vuk_opc", "src/settings/forms/service_options.cpp",
+     "std_(nip2?|konto2?|stel|ile|pwyd|oskor|dopl|fwsp|uwagi|paki_pth|slican)|vuk_.*|num_lok."},
+    {"hox_opc", "src/settings/forms/warehouse_link.cpp", "hox_[npsmrz].*"},
+    {"par_cent", "src/settings/forms/register_places.cpp", "cent_[dp]?(pth|typ)"},
+    {"def_pap", "src/settings/forms/letterhead.cpp", "mb_logo[245]|mb_logo_.*|grf_inf"},
+    {"wis_pth", "src/settings/forms/tools_folder.cpp", "wis_pth"},
+    {"vuk_opct", "src/exchange/forms/tablet_settings.cpp", "con_(on|name|uid|pwd|fol|lok|pth)"},
+    {"stw_cen", "src/orders/forms/lines/rate_table.cpp", "wskc_(?!zp).*"},
+    {"opc_loj", "src/orders/forms/lines/loyalty_options.cpp", "loj_.*"},
+    {"dtr", "src/orders/forms/editor/dtr_form.cpp", "zdrk_(dtr|dealer|dtr_typ)"},
+    {"bm_def", "src/dealer/forms/maker_operations.cpp", "bm[zn]_.*"},
+    {"monit", "src/orders/forms/board/monitor_form.cpp", "mon_.*"},
+    {"def_kats", "src/vehicles/forms/card/dialogs.cpp", "kats_.*"},
+    {"get_aks", "src/vehicles/forms/campaigns.cpp", "aks_(plk|pth|frm|od|ile|kol)"},
+    {"pojazdy", "src/vehicles/forms/vehicles_page.cpp", "cent_jaq"},
+    {"zlec_opc", "src/orders/forms/prints/options_form.cpp", "zdrk_(?!dtr|dealer).*"},
+    {"zbior_fak", "src/documents/forms/archive/collective_form.cpp", "zbi_.*"},
+    {"opc_graf", "src/schedule/forms/schedule_options.cpp", "grf_(?!osw|donr).*"},
+    {"crm_par", "src/crm/forms/data_folders.cpp", "crm_pth.*"},
+    {"crm_zad14b", "src/crm/forms/thank_you_letter_form.cpp", "list_.*"},
+    {"eks_aks", "src/dealer/forms/campaign_export.cpp", "aks_(list|kop|miasto)"},
+    {"stn_imp", "src/dealer/forms/imports.cpp", "stat_(imp|pth)"},
+    {"operacje_pakietowe", "src/dealer/forms/maker_catalogue_pages.cpp", "std_paki_pth"},
+    {"gox_test", "src/dealer/forms/responder_form.cpp", "gox_(read|save)"},
+    {"def_rbl", "src/exchange/forms/small_dialogs.cpp", "zof_rbl_(od|do)"},
 };
 
 QString screen_of(const QString& key) {
-    for (const auto& [form, keys] : screens) {
-        if (QRegularExpression(QRegularExpression::anchoredPattern(keys)).match(key).hasMatch()) {
-            return QString("`%1`").arg(form);
+    QStringList forms;
+    for (const SettingsScreen& screen : screens) {
+        if (QRegularExpression(QRegularExpression::anchoredPattern(screen.keys)).match(key).hasMatch()) {
+            forms << QString("`%1` (%2)").arg(screen.form, screen.source);
         }
     }
-    return "none";
+    return forms.isEmpty() ? "none" : forms.join(", ");
 }
 
 QString shown_default(const Setting& setting) {
@@ -150,6 +162,8 @@ void set_setting(Context& ctx, const QString& key, const QString& text) {
     }
     throw Refusal("Nie ma takiego ustawienia: " + key);
 }
+
+std::span<const SettingsScreen> settings_screens() { return screens; }
 
 QString settings_reference() {
     Settings defaults;

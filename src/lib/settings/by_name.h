@@ -1,6 +1,8 @@
 // Settings by their keys, for the console, and the page that documents them.
 #pragma once
 
+#include <span>
+
 #include "lib/context.h"
 
 namespace vuk {
@@ -18,6 +20,16 @@ std::vector<NamedSetting> find_settings(const Context& ctx, const QString& mask)
 
 /// Saves one setting. A Refusal when there is no such key or the text does not suit it.
 void set_setting(Context& ctx, const QString& key, const QString& text);
+
+/// A form that edits settings: its window name, its source file and a pattern of the keys that it edits.
+struct SettingsScreen {
+    const char* form;
+    const char* source;
+    const char* keys;
+};
+
+/// Every form that edits settings, in the order the reference page tries them.
+std::span<const SettingsScreen> settings_screens();
 
 /// The text of docs/settings.md.
 QString settings_reference();

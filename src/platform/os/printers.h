@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -22,5 +23,17 @@ public:
 };
 
 std::unique_ptr<Printers> system_printers();
+
+/// What the system's print queue says before a job is handed to it. Qt's print support hands a page over without
+/// saying whether the queue took it, so a print asks before and after.
+struct QueueState {
+    /// Whether the system knows the queue; only then can `last_job_refusal` tell anything.
+    bool known = false;
+    /// Why it takes no jobs now; empty when it takes them.
+    QString refusal;
+};
+QueueState queue_state(const QString& queue);
+/// After a job went to a queue that `queue_state` found, in the same thread: why the queue refused it, or empty.
+QString last_job_refusal();
 
 }  // namespace vuk::os

@@ -2,6 +2,7 @@
 
 #include <QtWidgets>
 
+#include "platform/report/print_service.h"
 #include "platform/ui/action.h"
 
 namespace vuk::report {
@@ -173,7 +174,7 @@ void Preview::save_pdf() {
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
-    dialog.selectFile(QString(title_).replace(QRegularExpression(R"([\\/:*?"<>|])"), "_") + ".pdf");
+    dialog.selectFile(file_name_of(title_) + ".pdf");
     if (dialog.exec() == QDialog::Accepted) Path(dialog.selectedFiles().first()).write(to_pdf(sheets_, title_));
 }
 

@@ -3,9 +3,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "platform/db/database.h"
+#include "platform/os/printers.h"
 #include "platform/report/pages.h"
 #include "platform/report/preview.h"
 #include "platform/ui/action.h"
@@ -49,12 +51,24 @@ void take_keyboard_when_shown(QDialog& dialog) {
     });
 }
 
+Refusal refused(const QString& queue, const QString& reason) {
+    return Refusal(
+        QString("Drukarka \"%1\" nie przyjęła wydruku (%2). Nic nie zostało wydrukowane.").arg(queue, reason),
+        "Drukarka odmówiła...");
+}
+
 bool send(QPrinter& printer, const std::vector<Sheet>& sheets) {
     const std::vector<Sheet> chosen = chosen_sheets(printer, sheets);
     if (chosen.empty()) return false;
     printer.setFullPage(true);
+    // Qt reports a page handed to a queue as printed even when the queue refused it.
+    const bool to_queue = printer.outputFileName().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat;
+    const os::QueueState queue = to_queue ? os::queue_state(printer.printerName()) : os::QueueState{};
+    if (!queue.refusal.isEmpty()) throw refused(printer.printerName(), queue.refusal);
     const bool painted = paint_sheets(chosen, printer);
     if (printer.printerState() == QPrinter::Aborted) return false;
+    if (const QString refusal = queue.known ? os::last_job_refusal() : QString(); !refusal.isEmpty())
+        throw refused(printer.printerName(), refusal);
     if (painted && printer.printerState() != QPrinter::Error) return true;
     const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     throw Failure(Fault::WriteFailed, QString("Wydruk nie powiódł się (%1).").arg(target));
@@ -75,12 +89,16 @@ bool print_at_once(const Job& job, const std::vector<Sheet>& sheets) {
 bool ask_and_print(const Job& job, const std::vector<Sheet>& sheets) {
     QPrinter printer(find_printer(job.printer), QPrinter::HighResolution);
     set_up(printer, job, sheets);
+    // The dialog proposes the document's name for a PDF file; the queue and the file get the whole title.
+    printer.setDocName(file_name_of(title_of(job)));
     QPrintDialog dialog(&printer, ui::acting_window());
     dialog.setWindowTitle("Drukowanie - " + title_of(job));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinMax(1, static_cast<int>(sheets.size()));
     take_keyboard_when_shown(dialog);
-    return dialog.exec() == QDialog::Accepted && send(printer, sheets);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printer.setDocName(title_of(job));
+    return send(printer, sheets);
 }
 
 class SystemPrintService : public PrintService {
@@ -104,6 +122,12 @@ private:
 };
 
 }  // namespace
+
+QString file_name_of(const QString& title) {
+    static const QRegularExpression unfit(R"([\\/:*?"<>|\x00-\x1f])");
+    const QString name = QString(title).replace(unfit, "_").trimmed();
+    return name.isEmpty() ? "wydruk" : name;
+}
 
 bool PrintService::has_work(const Job& job) {
     if (db::in_transaction()) throw Failure(Fault::Internal, "Próba drukowania w trakcie zapisu danych.");

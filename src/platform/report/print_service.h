@@ -43,12 +43,16 @@ inline QString title_of(const Job& job) {
     return heading.isEmpty() ? job.parts.front().layout : heading;
 }
 
+/// A title as a file's name, without what no file name may hold: "FAKTURA: 6/26/S-P" gives "FAKTURA_ 6_26_S-P".
+QString file_name_of(const QString& title);
+
 class PrintService {
 public:
     virtual ~PrintService() = default;
 
     /// True when the job went to a printer; false when the user cancelled, or closed the preview without printing.
-    /// A Failure when a layout is missing or broken or the printer fails. Never call it inside a transaction.
+    /// A Failure when a layout is missing or broken or the printer fails, a Refusal when the print queue does not take
+    /// the job. Never call it inside a transaction.
     virtual bool print(const Job& job) = 0;
 
     /// Whether there is such a layout, built in or the installation's own.

@@ -51,6 +51,15 @@ void Control::refresh() {
     show_value();
     if (colour_) show_colour(Part::Text, colour_());
     if (background_) show_colour(Part::Background, background_());
+    if (font_when_) {
+        if (!font_when_->usual) font_when_->usual = widget_->font();
+        QFont font = *font_when_->usual;
+        if (font_when_->holds()) {
+            if (font_when_->pixels > 0) font.setPixelSize(font_when_->pixels);
+            font.setBold(font_when_->bold);
+        }
+        if (widget_->font() != font) widget_->setFont(font);
+    }
     if (tooltip_) {
         const QString text = (*tooltip_)();
         widget_->setToolTip(text.isEmpty() ? text : "<p style='white-space:pre-wrap'>" + text.toHtmlEscaped() + "</p>");

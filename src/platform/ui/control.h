@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QKeySequence>
 #include <QObject>
 #include <vector>
@@ -40,12 +41,20 @@ protected:
     Predicate editing(bool wanted) const;
     void set_font(int pixels, bool bold);
 
+    struct ConditionalFont {
+        Predicate holds;
+        int pixels = 0;
+        bool bold = false;
+        std::optional<QFont> usual;
+    };
+
     Panel& panel_;
     QWidget* widget_;
     /// Widgets that are shown and hidden with this one.
     std::vector<QWidget*> companions_;
     std::vector<Predicate> visible_, enabled_, editable_;
     std::function<QColor()> colour_, background_;
+    std::optional<ConditionalFont> font_when_;
     std::optional<Text> tooltip_;
     Action on_click_, on_double_click_, on_right_click_, on_focus_;
     std::vector<std::pair<QKeySequence, Action>> keys_;
@@ -80,6 +89,10 @@ public:
     Self& font(int pixels, bool bold = false) {
         set_font(pixels, bold);
         return self();
+    }
+    /// This font while `condition` holds, and the control's usual one otherwise.
+    Self& font_when(Predicate condition, int pixels, bool bold = false) {
+        return set(font_when_, ConditionalFont{std::move(condition), pixels, bold});
     }
 
     Self& on_click(Action action) { return set(on_click_, std::move(action)); }

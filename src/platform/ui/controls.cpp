@@ -147,8 +147,31 @@ Button& Button::cancels() {
     return *this;
 }
 
+Button& Button::grown_when(Predicate condition, int pixels) {
+    grown_ = std::move(condition);
+    growth_ = pixels;
+    if (!room_) {
+        room_ = new QWidget;
+        auto* holder = new QHBoxLayout(room_);
+        holder->setSpacing(0);
+        holder->addWidget(button_, 0, Qt::AlignCenter);
+        room_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        companions_.push_back(room_);
+    }
+    room_->layout()->setContentsMargins(pixels, pixels, pixels, pixels);
+    return *this;
+}
+
+Item Button::item() { return room_ ? Item(*room_) : Item(*button_); }
+
 void Button::show_value() {
     button_->setText(caption_());
+    if (grown_) {
+        const QSize usual = button_->sizeHint();
+        const int by = grown_() ? growth_ : 0;
+        button_->setFixedSize(usual + QSize(2 * by, 2 * by));
+        room_->setFixedSize(usual + QSize(2 * growth_, 2 * growth_));
+    }
     if (!colour_) show_colour(Part::Text, colours::usual);
     if (!background_) show_colour(Part::Background, colours::usual);
 }

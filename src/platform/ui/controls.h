@@ -41,6 +41,11 @@ public:
     Button& small();
     /// Works whatever is half typed or wrong in the fields, and does not count as leaving one.
     Button& cancels();
+    /// While `condition` holds the button is `pixels` larger on every side. The room for it is kept around the
+    /// button, so that the rest of the form does not move.
+    Button& grown_when(Predicate condition, int pixels);
+
+    Item item() override;
 
 private:
     void show_value() override;
@@ -50,6 +55,9 @@ private:
     QPushButton* button_;
     Text caption_;
     bool primary_ = false;
+    Predicate grown_;
+    int growth_ = 0;
+    QWidget* room_ = nullptr;
 };
 
 /// A tick box over a bool, a number (1 or 0) or a text ("T" or "N").

@@ -78,6 +78,7 @@ Field& Field::width(int characters, int decimals) {
 Field& Field::shown_width(int characters) { return set(shown_width_, characters).reshape(); }
 Field& Field::stretch() { return set(stretch_, true).reshape(); }
 Field& Field::time() { return set(format_, Format::Time).reshape(); }
+Field& Field::range(Decimal lowest, Decimal highest) { return set(range_, std::pair(lowest, highest)).reshape(); }
 
 Field& Field::accepts(const QString& pattern) {
     delete edit_->validator();
@@ -124,7 +125,8 @@ Field& Field::reshape() {
         case Format::Number: {
             const int whole = decimals > 0 ? std::max(width - decimals - 1, std::min(width, 3)) : width;
             const QString fraction = decimals > 0 ? QString("([.,][0-9]{0,%1})?").arg(decimals) : "";
-            accept(QString("-?[0-9]{0,%1}").arg(whole) + fraction, std::clamp(width, 2, 12));
+            const QString sign = range_ && range_->first >= 0 ? "" : "-?";
+            accept(sign + QString("[0-9]{0,%1}").arg(whole) + fraction, std::clamp(width, 2, 12));
             edit->setAlignment(Qt::AlignRight);
             break;
         }
@@ -211,14 +213,21 @@ void Field::show_colour(Part part, const QColor& colour) {
     if (part == Part::Text) return set_colour(edit_, QPalette::Text, colour.isValid() ? colour : colours::text);
     QColor base = colour.isValid() ? colour : edit_->isReadOnly() ? colours::read_only : QColor(Qt::white);
     if (unwritten_ && !edit_->hasFocus() && !typed_value()) base = colours::invalid;
+    if (edit_->hasFocus() && highlights_focus()) base = colours::focused;
     set_colour(edit_, QPalette::Base, base);
 }
+
+bool Field::highlights_focus() const { return highlight_focus_ || panel_.highlights_focus(); }
 
 std::optional<Value> Field::typed_value() const {
     const QString text = edit_->text();
     switch (format_) {
         case Format::Text: return text;
-        case Format::Number: return Decimal::leading(QString(text).remove(u' '));
+        case Format::Number: {
+            const auto number = Decimal::leading(QString(text).remove(u' '));
+            if (range_ && (number < range_->first || number > range_->second)) return std::nullopt;
+            return number;
+        }
         case Format::Date: return Date::parse(text);
         case Format::DateTime: return DateTime::parse(text);
         default: return typed_time(text);
@@ -227,6 +236,11 @@ std::optional<Value> Field::typed_value() const {
 
 QString Field::complaint() const {
     const QString typed = "\"" + edit_->text() + "\"";
+    if (format_ == Format::Number && range_) {
+        const int decimals = binding_.decimals;
+        return typed + " nie mieści się w zakresie od " + range_->first.text(decimals) + " do " +
+               range_->second.text(decimals) + ".";
+    }
     if (format_ == Format::Time) return typed + " nie jest poprawną godziną (gg:mm).";
     return typed + " nie jest poprawną datą " + (format_ == Format::Date ? "(rrrr.mm.dd)." : "(rrrr.mm.dd gg:mm).");
 }
@@ -333,6 +347,8 @@ bool Field::eventFilter(QObject* watched, QEvent* event) {
     if (Control::eventFilter(watched, event)) return true;
     if (event->type() == QEvent::KeyPress) return key_pressed(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusOut && is_users_move(*static_cast<QFocusEvent*>(event))) lost_focus();
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && highlights_focus())
+        show_colour(Part::Background, background_ ? background_() : colours::usual);
     // A click into a number means to type a new one.
     if (event->type() == QEvent::FocusIn && format_ == Format::Number &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {

@@ -27,6 +27,11 @@ public:
     Field& stretch();
 
     Field& upper() { return set(upper_, true); }
+    /// A number outside `lowest` to `highest` is not a value: the field keeps it, marked, and refuses to be left
+    /// with it. A field that cannot go below 0 takes no minus sign at all.
+    Field& range(Decimal lowest, Decimal highest);
+    /// Yellow while the field has the focus. `Panel::highlight_focus` does this for every field of a form.
+    Field& highlight_focus() { return set(highlight_focus_, true); }
     /// A text field takes only what can still become a match of `pattern` (any case), such as "[0-9]{0,3}".
     Field& accepts(const QString& pattern);
     /// A text field for a time of day, HH:MM.
@@ -82,6 +87,7 @@ private:
     void lost_focus();
     void display(const Value& value);
     bool groups_thousands() const;
+    bool highlights_focus() const;
     std::optional<Value> typed_value() const;
     QString complaint() const;
 
@@ -92,7 +98,8 @@ private:
     std::optional<Value> shown_;
     int shown_width_ = 0;
     bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
-    bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false;
+    bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false, highlight_focus_ = false;
+    std::optional<std::pair<Decimal, Decimal>> range_;
     bool changed_ = false;    ///< since the field was entered
     bool unwritten_ = false;  ///< the text has not reached the binding
     bool left_ = false;       ///< leaving has been dealt with before the focus moved
@@ -116,6 +123,8 @@ public:
     Memo& wrapped();
     /// Long lines wrap at blanks only: a longer run without one, such as a rule of dashes, ends at the box's edge.
     Memo& wrapped_at_blanks();
+    /// Yellow while the box has the focus, as `Field::highlight_focus`.
+    Memo& highlight_focus() { return set(highlight_focus_, true); }
     Memo& on_edit(Action action) { return set(on_edit_, std::move(action)); }
     /// On leaving after a change.
     Memo& on_commit(Action action) { return set(on_commit_, std::move(action)); }
@@ -132,7 +141,7 @@ private:
     QPlainTextEdit* edit_;
     Binding binding_;
     QString shown_;
-    bool changed_ = false;
+    bool changed_ = false, highlight_focus_ = false;
     Action on_edit_, on_commit_, on_leave_;
 };
 

@@ -39,6 +39,8 @@ void Form::open(QWidget* over) {
     ++forms_opened;
     refresh();
     if (QLayout* content = QWidget::layout()) content->setContentsMargins(10, 10, 10, 10);
+    if (!close_box_)
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
 
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(8, 32, -8, -8);
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(wanted_size_).boundedTo(room.size()));
@@ -52,6 +54,7 @@ void Form::open(QWidget* over) {
         winId();
         windowHandle()->setTransientParent(over->windowHandle());
     }
+    if (on_top_) setWindowFlag(Qt::WindowStaysOnTopHint);
     if (!focusWidget()) move_focus(this, Move::Enter);
     show();
     bring_forward();
@@ -137,6 +140,10 @@ bool Form::focusNextPrevChild(bool next) {
 }
 
 Form& show_modeless(std::unique_ptr<Form> form) {
+    // Opened from a window that stays on top, it would open beneath that window.
+    if (const auto* opener = dynamic_cast<const Form*>(acting_window()); opener && opener->on_top_) {
+        form->stay_on_top();
+    }
     modeless.push_back(form.get());
     form->open(acting_window());
     return *form.release();

@@ -14,6 +14,10 @@ public:
     void set_title(Text title) { title_ = std::move(title); }
     /// The size to open in, where the content's natural size is too tight. The screen's size limits it.
     void set_size(int width, int height) { wanted_size_ = {width, height}; }
+    /// A title bar without the close box: the form ends by its own buttons and Esc. Set before it opens.
+    void without_close_box() { close_box_ = false; }
+    /// Above the program's other windows while it is open, as is a modeless form that it opens. Set before it opens.
+    void stay_on_top() { on_top_ = true; }
 
     /// Shows the form over the window that opened it and waits. True when it ended with `accept`.
     bool run();
@@ -58,6 +62,8 @@ private:
     bool accepted_ = false;
     bool closed_ = false;
     bool opened_while_closing_ = false;
+    bool close_box_ = true;
+    bool on_top_ = false;
     Action stop_waiting_;
     Action coming_back_;
 };

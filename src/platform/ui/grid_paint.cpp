@@ -123,7 +123,9 @@ private:
         const QColor given = grid_.cell_colour(row, column);
         QColor ink = grid_.cell_text_colour(row, column);
         const bool light_ink = ink.isValid() && ink.lightness() > 200;
-        QColor ground = !given.isValid() ? tint::paper : light_ink ? given : tint::soften(given);
+        QColor ground = !given.isValid()                    ? tint::paper
+                        : light_ink || grid_.exact_colours_ ? given
+                                                            : tint::soften(given);
 
         const bool current = row == grid_.current_row();
         if (current) {

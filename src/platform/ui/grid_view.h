@@ -66,6 +66,9 @@ public:
     void min_rows(int rows);
     /// Replaces "Brak pozycji".
     void empty_text(const QString& text);
+    /// Paints the rows' and cells' colours exactly as given, where a screen's colours are fixed; by default they are
+    /// softened toward the paper.
+    void exact_colours() { exact_colours_ = true; }
 
     int row_count() const;
     int column_count() const { return static_cast<int>(columns_.size()); }
@@ -204,6 +207,7 @@ private:
     int order_column_ = -1;
     Qt::SortOrder order_direction_ = Qt::AscendingOrder;
     bool sortable_ = false;
+    bool exact_colours_ = false;
     bool pressed_on_row_ = false;
     bool pressed_ = false;
     bool shown_before_ = false;

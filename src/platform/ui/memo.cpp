@@ -3,6 +3,7 @@
 
 #include "platform/ui/field.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/theme.h"
 
 namespace vuk::ui {
@@ -74,7 +75,10 @@ void Memo::show_colour(Part part, const QColor& colour) {
     const QColor usual = part == Part::Text    ? colours::text
                          : edit_->isReadOnly() ? colours::read_only
                                                : QColor(Qt::white);
-    set_colour(edit_, part == Part::Text ? QPalette::Text : QPalette::Base, colour.isValid() ? colour : usual);
+    QColor shown = colour.isValid() ? colour : usual;
+    if (part == Part::Background && edit_->hasFocus() && (highlight_focus_ || panel_.highlights_focus()))
+        shown = colours::focused;
+    set_colour(edit_, part == Part::Text ? QPalette::Text : QPalette::Base, shown);
 }
 
 void Memo::edited() {
@@ -99,6 +103,9 @@ bool Memo::eventFilter(QObject* watched, QEvent* event) {
     const bool left = event->type() == QEvent::FocusOut && is_users_move(*static_cast<QFocusEvent*>(event));
     if (left && std::exchange(changed_, false) && on_commit_) after_leaving(edit_, on_commit_);
     if (left && on_leave_) after_leaving(edit_, on_leave_);
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        (highlight_focus_ || panel_.highlights_focus()))
+        show_colour(Part::Background, background_ ? background_() : colours::usual);
     return Control::eventFilter(watched, event);
 }
 

@@ -44,6 +44,13 @@ void Panel::layout(const Item& content) {
 
 void Panel::keep(Control* control) { controls_.emplace_back(control); }
 
+bool Panel::highlights_focus() const {
+    for (const QWidget* widget = this; widget; widget = widget->parentWidget()) {
+        if (const auto* panel = dynamic_cast<const Panel*>(widget); panel && panel->highlight_focus_) return true;
+    }
+    return false;
+}
+
 Label& Panel::label(const QString& name, Text text) { return adopt(new Label(*this, name, std::move(text))); }
 
 Button& Panel::button(const QString& name, Text caption, Action action) {
@@ -100,6 +107,12 @@ void Panel::focus(const QString& name) {
     bring_to_front(widget);
     widget->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+}
+
+QPoint Panel::screen_point(const QString& name) const {
+    const QWidget* widget = find_control(name);
+    if (!widget) throw Failure(Fault::Internal, "Formularz " + objectName() + " nie ma kontrolki " + name);
+    return widget->mapToGlobal(QPoint(0, 0));
 }
 
 void Panel::show_page(const QString& name) {

@@ -76,6 +76,12 @@ public:
     /// Opens a `locked` field for one edit and goes to it; `lock_fields` closes them all again.
     void unlock(const QString& name);
     void lock_fields();
+    /// The top left corner of a control on the screen, for a small form that opens beside it.
+    QPoint screen_point(const QString& name) const;
+
+    /// Every field and text box of this panel and of those inside it is yellow while it has the focus.
+    void highlight_focus() { highlight_focus_ = true; }
+    bool highlights_focus() const;
 
     /// Makes every control show its present value and state. The kit does this after each action in the window;
     /// call it only after changing a window from outside.
@@ -100,6 +106,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     Mode mode_ = Mode::Browse;
     bool refreshing_ = false;
+    bool highlight_focus_ = false;
 };
 
 }  // namespace vuk::ui

@@ -20,6 +20,8 @@ constexpr QColor invalid{0xff, 0xdd, 0xd9};
 constexpr QColor red{0xc4, 0x1e, 0x1e};
 constexpr QColor green{0x17, 0x75, 0x35};
 constexpr QColor amber{0xa8, 0x60, 0x00};
+/// The background of a field that has the focus, on forms that ask for it.
+constexpr QColor focused{255, 255, 0};
 /// Leaves a control its usual colour.
 constexpr QColor usual{};
 }  // namespace colours

@@ -44,16 +44,24 @@ QSize TimeBar::sizeHint() const {
 
 QRectF TimeBar::bar() const {
     const qreal side = labelled_ ? 18.5 : 0.5;
-    return QRectF(rect()).adjusted(side, labelled_ ? fontMetrics().height() + 0.5 : captions_height() + 0.5, -side,
-                                   -0.5);
+    const QRectF whole =
+        QRectF(rect()).adjusted(side, labelled_ ? fontMetrics().height() + 0.5 : captions_height() + 0.5, -side, -0.5);
+    const int room = std::max(0, day_.room_after);
+    return whole.adjusted(0, 0, -whole.width() * room / (day_.axis.minutes() + room), 0);
 }
 
 QRectF TimeBar::band() const { return bar().adjusted(0, heading_height() + 4, 0, -7); }
 
+QRectF TimeBar::spans_band() const { return day_.exact_colours ? bar().adjusted(0, 4, 0, -4) : band(); }
+
 qreal TimeBar::x_of(int minute) const { return bar().left() + day_.axis.share(minute) * bar().width(); }
 
 QRectF TimeBar::stretch(const TimeSpan& span, const QRectF& within) const {
-    const TimeSpan drawn = day_.axis.drawn(span.start, span.minutes);
+    TimeSpan drawn = day_.axis.drawn(span.start, span.minutes);
+    if (day_.room_after > 0 && span.start >= day_.axis.to) {
+        const int last = day_.axis.to + std::max(0, day_.room_after - TimeAxis::shortest_drawn);
+        drawn = {std::min(span.start, last), TimeAxis::shortest_drawn};
+    }
     return {QPointF(qFloor(x_of(drawn.start)) + 0.5, within.top()),
             QPointF(qFloor(x_of(drawn.end())) + 0.5, within.bottom())};
 }
@@ -63,7 +71,7 @@ QPoint TimeBar::point_of(int minute) const { return {qRound(x_of(minute)), qRoun
 TimeBar::Hit TimeBar::hit_at(QPoint point) const {
     Hit hit{day_.axis.minute_at((point.x() - bar().left()) / bar().width())};
     for (const TimeSpan& span : day_.spans) {
-        if (stretch(span, band()).contains(point + QPointF(0.5, 0.5))) hit.span = span;
+        if (stretch(span, spans_band()).contains(point + QPointF(0.5, 0.5))) hit.span = span;
     }
     return hit;
 }
@@ -84,7 +92,9 @@ void TimeBar::paint(QPainter& painter) const {
     painter.setBrush(day_.working.empty() ? tint::paper : tint::blend(tint::stripe, tint::rule, 0.5F));
     painter.drawRoundedRect(bar(), 3, 3);
     for (const TimeSpan& span : day_.bands) {
-        if (span.minutes > 0) painter.fillRect(stretch(span, bar()), tint::soften(span.colour));
+        if (span.minutes > 0) {
+            painter.fillRect(stretch(span, bar()), day_.exact_colours ? span.colour : tint::soften(span.colour));
+        }
     }
     const QRectF lower = bar().adjusted(0, heading_height() > 0 ? heading_height() + 2 : 0, 0, 0);
     for (const TimeSpan& span : day_.working) {
@@ -95,13 +105,25 @@ void TimeBar::paint(QPainter& painter) const {
     painter.drawRoundedRect(bar(), 3, 3);
     paint_hours(painter);
     paint_captions(painter);
+    if (day_.ticks_above) paint_ticks_above(painter);
 
     for (const TimeSpan& span : day_.spans) {
-        const QColor fill = tint::soften(span.colour.isValid() ? span.colour : tint::rule);
-        if (span.shadow.isValid()) painter.fillRect(stretch(span, band()).translated(2, 2), span.shadow);
+        const QColor colour = span.colour.isValid() ? span.colour : tint::rule;
+        const QRectF place = stretch(span, spans_band());
+        if (span.shadow.isValid()) painter.fillRect(place.translated(2, 2), span.shadow);
+        if (day_.exact_colours) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(QPen(Qt::black, 1));
+            painter.setBrush(colour);
+            painter.drawRect(place);
+            painter.restore();
+            continue;
+        }
+        const QColor fill = tint::soften(colour);
         painter.setPen(fill.darker(160));
         painter.setBrush(fill);
-        painter.drawRoundedRect(stretch(span, band()), 2, 2);
+        painter.drawRoundedRect(place, 2, 2);
     }
 
     const QRectF heading(bar().left() + 4, bar().top() + 1, bar().width() - 8, heading_height());
@@ -136,6 +158,23 @@ void TimeBar::paint_hours(QPainter& painter) const {
         painter.setPen(tint::faint_ink);
         painter.drawText(QRectF(x - 25, 0, 50, bar().top()), Qt::AlignCenter, QString("%1:00").arg(minute / 60));
     }
+}
+
+void TimeBar::paint_ticks_above(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (int minute = day_.axis.from / 60 * 60 + 60; minute < day_.axis.to; minute += 60) {
+        const bool landmark = minute == 12 * 60 || minute == 16 * 60;
+        const qreal x = qFloor(x_of(minute)) + 0.5, top = qFloor(bar().top()) - 2 + 0.5;
+        if (landmark) {
+            painter.drawRect(QRectF(x - 1, top, 2, 4));  // 3 pixels wide and 5 high, border included
+        } else {
+            painter.drawLine(QPointF(x, top), QPointF(x, top + 3));
+        }
+    }
+    painter.restore();
 }
 
 void TimeBar::paint_captions(QPainter& painter) const {

@@ -46,6 +46,8 @@ private:
     void paint_hours(QPainter& painter) const;
     QRectF bar() const;
     QRectF band() const;
+    QRectF spans_band() const;
+    void paint_ticks_above(QPainter& painter) const;
     int heading_height() const;
     int captions_height() const;
     void paint_captions(QPainter& painter) const;

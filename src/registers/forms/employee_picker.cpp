@@ -35,7 +35,7 @@ private:
         list_.column("Adres", [](const Prac& row) { return join_filled({row.miasto, row.adres}); }).stretch();
         list_.colour([](const Prac& row) {
             if (row.typ_prac == Employment::Active) return signal_colour::green;
-            return row.typ_prac == Employment::Former ? signal_colour::red : QColor();
+            return row.typ_prac == Employment::Former ? signal_colour::red : QColor(240, 240, 240);
         });
     }
 

@@ -1,5 +1,6 @@
 // `pok_roz`: a client's sales documents with what is left to pay, his turnover, and the lines of one document.
 #include "lib/parties.h"
+#include "lib/warehouse.h"
 #include "registers/forms/party_controls.h"
 #include "registers/rules/receivables.h"
 
@@ -14,7 +15,7 @@ QString title_for(const Context& ctx, int code) {
 }
 
 QColor state_colour(const Receivable& document) {
-    if (document.pozostaje.is_zero()) return {};
+    if (document.pozostaje.is_zero()) return signal_colour::grey;
     if (document.dni == 0) return signal_colour::yellow;
     return document.dni < 0 ? signal_colour::green : signal_colour::red;
 }
@@ -80,10 +81,15 @@ private:
         show_lines();
     }
 
-    /// Without the warehouse the workshop's documents are still shown.
+    /// The first slot's warehouse and its store 1. A folder without the warehouse's data is passed over in silence,
+    /// so that what the user is told is that the store is missing, once. Without them the workshop's documents are
+    /// still shown.
     void open_warehouse() {
+        const Path folder = ctx.path(ctx.settings.hox.hox_p[1]);
         try {
-            warehouse_ = require_warehouse(ctx);
+            if (folder.empty() || !(folder / "HOX.DBC").is_file()) return require_store_file(folder, 1);
+            warehouse_ = open_hox(ctx, folder);
+            open_mag(ctx, *warehouse_, 1);
         } catch (const Refusal& refusal) {
             ui::say(refusal.message);
         }

@@ -114,11 +114,9 @@ private:
     }
 
     void look_up_tax_number() {
+        // The box shows what the arrears register knows of the number typed so far, and nothing when it knows none.
         central_ = find_central_entry(ctx, shown_.nip);
-        // Only a summary gives way to the next look-up, not a note that the user has typed.
-        if (central_ || shown_.inf_dod == summary_) {
-            shown_.inf_dod = summary_ = central_ ? central_entry_summary(*central_) : QString();
-        }
+        shown_.inf_dod = central_ ? central_entry_summary(*central_) : QString();
     }
 
     void take_over() {
@@ -158,7 +156,6 @@ private:
     SearchedGrid<ShowroomClient> list_;
     ShowroomClient shown_;
     std::optional<OdbCent> central_;
-    QString summary_;
     bool plan_contact_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "lib/numbers.h"
 #include "lib/stamps.h"
 #include "lib/texts.h"
+#include "platform/base/settings_file.h"
 #include "platform/base/text.h"
 
 namespace vuk::registers {
@@ -58,8 +59,27 @@ ShowroomClient add_showroom_client(Context& ctx, ShowroomClient typed) {
     });
 }
 
+bool is_showroom_central_register_usable(const Context& ctx) {
+    const Path showroom = ctx.path(ctx.settings.kart_cen.cent_jaq);
+    if (showroom.empty()) return false;
+    QString folder;
+    QString type;
+    try {
+        const SettingsFile settings = SettingsFile::read(showroom / "STD.MEM");
+        folder = settings.find("std_pth_cent").value_or(Value()).text().trimmed();
+        type = settings.find("std_typ_cent").value_or(Value()).text().trimmed().toUpper();
+    } catch (const Failure&) {
+        return false;  // a file that cannot be read names no register
+    }
+    // The register's clients are a table of the warehouse's or of the family's own container.
+    const QString container = type == "WIN_XOL" ? "XOL.DBC" : type == "WIN_HOX" || type == "HOX" ? "HOX.DBC" : "";
+    if (folder.isEmpty() || container.isEmpty()) return false;
+    const Path file = showroom.resolve(folder, ctx.drives_root) / container;
+    return file.is_file() && ctx.db.open(file).has_table("odbiorcy");
+}
+
 void require_central_register(const Context& ctx) {
-    if (ctx.client_register().file() != ctx.own_container().file()) return;
+    if (is_showroom_central_register_usable(ctx)) return;
     throw Refusal("Brak dostępu do kartoteki centralnej...", "Niezdefiniowane położenie kartoteki");
 }
 

@@ -32,7 +32,11 @@ void take_names(ShowroomClient& client, const Source& source) {
 /// Stores the client under the next code, with the logged-in user as all four of his salesmen.
 ShowroomClient add_showroom_client(Context& ctx, ShowroomClient typed);
 
-/// A Refusal unless the client register is a central one, that is, kept outside our own data.
+/// Whether the vehicle-sales program's own settings (`std_pth_cent`, `std_typ_cent` of the STD.MEM in its folder)
+/// name a folder that holds a central client register of a type it knows: "WIN_HOX" or "HOX" (the warehouse's
+/// container) or "WIN_XOL" (the family's).
+bool is_showroom_central_register_usable(const Context& ctx);
+/// A Refusal unless it is.
 void require_central_register(const Context& ctx);
 /// A client who has a code in the client register already keeps it.
 void link_showroom_client(Context& ctx, const ShowroomClient& client, int central_code);

@@ -81,6 +81,7 @@ void WorkstationDayView::take() {
     const QString start = hhmm(pointed->start);
     const int minutes = pointed->minutes;
     ctx.glob_data_sc = day_;
+    ctx.glob_czas = start;
     Context& context = ctx;
     const int number = number_;
     const Date day = day_;

@@ -49,7 +49,10 @@ void VehicleList::go_to(const SearchHit& hit) {
 
 void VehicleList::start_over(db::Tag order) { set_query(ctx_.table<Main>().order_by(order)); }
 
-void VehicleList::toggle_own() { order_by(shows_only_own() ? Main::by::main1 : Main::by::main11); }
+void VehicleList::toggle_own() {
+    switch_offers_all_ = !shows_only_own();
+    order_by(switch_offers_all_ ? Main::by::main11 : Main::by::main1);
+}
 
 void VehicleList::remove_current() {
     const auto card = current();

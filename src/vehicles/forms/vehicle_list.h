@@ -15,7 +15,11 @@ public:
     /// Takes the order and stands on the card, or on none.
     void go_to(const SearchHit& hit);
     bool shows_only_own() const { return order() == Main::by::main11; }
+    /// Shows all vehicles when the list shows only the own ones, and only those otherwise.
     void toggle_own();
+    /// What the own-vehicles switch says. Only the switch changes it: a search that lands on the own vehicles leaves
+    /// it as it was.
+    bool switch_offers_all() const { return switch_offers_all_; }
 
     // Each of these asks first.
     void remove_current();
@@ -28,6 +32,7 @@ private:
     void start_over(db::Tag order);
 
     Context& ctx_;
+    bool switch_offers_all_ = false;
 };
 
 QString loyalty_status(const Main& card);

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 
 #include "exchange/rules/client_files.h"
+#include "lib/open_tables.h"
 #include "platform/ui/tints.h"
 #include "screens/main_page.h"
 #include "screens/orders.h"
@@ -70,13 +71,14 @@ private:
         });
         list_.on_key(Qt::Key_Delete, [this] { on_list(&VehicleList::remove_current_if_empty); });
         list_.set_query(ctx.table<Main>().order_by(Main::by::main7));
+        list_.select(starting_vehicle(ctx));
     }
 
     Item search_bar() {
         const auto not_new = [this] { return mode() != Mode::New; };
         const auto own_caption = [this] {
-            return list_.shows_only_own() ? "pokaż wszystkie pojazdy"
-                                          : ctx.pl_de("pokaż tylko 'własne'", "Zeige nur eigene");
+            return list_.switch_offers_all() ? "pokaż wszystkie pojazdy"
+                                             : ctx.pl_de("pokaż tylko 'własne'", "Zeige nur eigene");
         };
         return Row{
             button("bt_seek", pl_de("&szukaj", "&Suche"), [this] { focus("pole_seek"); }).in_browse(),

@@ -79,7 +79,7 @@ QString time_records_text(const Context& ctx, int order_number) {
         const bool running = is_blank(record.stop);
         const Decimal seconds = licz_czas(record.start, running ? ctx.now().time_text() : record.stop);
         text += " [" + str(record.mechanik) + "] - " + (is_blank(name) ? "nieznany pracownik" : name) + "\n";
-        text += "dnia: " + record.dnia.text() + "  Czynność nr: " + str(record.czynnosc) + "\n";
+        text += "dnia: " + record.dnia.text() + "Czynność nr: " + str(record.czynnosc) + "\n";
         text += "Start: " + record.start + (running ? "  w toku" : "  Stop: " + record.stop) + "\n";
         text += "Czas = " + str(seconds / 60, 8, 1).trimmed() + " min\n" + QString(30, u'-') + "\n";
     }

@@ -81,8 +81,9 @@ protected:
             return true;
         }
         if (waits_for_key_ && key.key() != Qt::Key_Escape) {
-            // The key that ends the turnover may begin the next card, so it goes on into the field.
-            ui::run_action(this, [this] { reset_now(); });
+            // Any key ends the turnover as its minute does, and is spent on that: it reaches no field.
+            ui::run_action(this, [this] { restart("reset..."); });
+            return true;
         }
         return false;
     }

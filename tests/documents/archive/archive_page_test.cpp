@@ -46,9 +46,36 @@ TEST_F(ArchiveTest, ListsSearchesAndSorts) {
     EXPECT_EQ(user.window(), "fakt_pok");
 }
 
+// Documents of one a day from 2 March; more than 25 make a long archive.
+struct ArchiveStart : ArchiveTest {
+    void add_documents(int count) {
+        ctx.write([&](db::Tx&) {
+            for (int number = 1; number <= count; ++number) {
+                add<Faktury>([&](Faktury& row) {
+                    row.rodzaj = DocumentKind::Invoice, row.data = Date(2026, 3, 1) + number, row.faktura = number;
+                });
+            }
+        });
+    }
+    static QString day(int number) { return (Date(2026, 3, 1) + number).text(); }
+};
+
+TEST_F(ArchiveStart, AShortArchiveOpensOnItsFirstDocument) {
+    add_documents(25);
+    open();
+    EXPECT_EQ(user.current("Grid1", "Data"), day(1));
+}
+
+TEST_F(ArchiveStart, ALongArchiveOpensTwentyBeforeItsLastDocument) {
+    add_documents(26);
+    open();
+    EXPECT_EQ(user.current("Grid1", "Data"), day(6));
+}
+
 TEST_F(ArchiveTest, ARepairBelongsToTheDocumentOnWhichItWasOpened) {
     const Faktury first = issue("V"), second = issue("V");
     open();
+    user.click_row("Grid1", 1);
     user.right_click("pole_data");
     confirm_with_phrase();
     user.type("pole_data", "2026.03.20");
@@ -113,8 +140,12 @@ TEST_F(ArchiveTest, TheVatStructureKeepsEveryRateInTheGross) {
     const Faktury invoice = issue("V");
     open();
     user.click("bt_vat");
+    EXPECT_FALSE(has_close_box("vat_stru"));
     EXPECT_FALSE(user.visible("pole_suma"));
     EXPECT_FALSE(user.usable("pole_r23"));
+    QStringList captions;
+    for (const QString rate : {"23", "22", "8", "7", "0", "zw", "np", "19"}) captions << user.text("lab_s" + rate);
+    EXPECT_EQ(captions, (QStringList{"23 %", "22 %", " 8%", " 7%", " 0 %", " zw", " np", "19%"}));
     user.right_click("bt_cancel");
     user.fill("pole_r8", "33.33");
     user.photograph();

@@ -34,6 +34,7 @@ TEST_F(ArchiveTest, GathersWarrantyRepairsIntoOneInvoice) {
     EXPECT_EQ(user.text("bt_zb"), "usuń z listy");
 
     user.switch_to("zbior_fak");
+    EXPECT_FALSE(has_close_box("zbior_fak"));
     EXPECT_EQ(user.text("pole_netto"), "990.00");
     user.photograph();
     user.click("pg_nabywca");
@@ -85,6 +86,43 @@ TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyNeedsItsRate) {
     EXPECT_EQ(invoice.registered()->wart_t, 122.5_d);
     EXPECT_EQ(invoice.registered()->wartosc, 514.5_d);
     EXPECT_EQ(invoice.registered()->wart_m_np, 231);
+}
+
+TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyIsWorthItsNetAndVatInZloty) {
+    issue("W");
+    issue("W");
+    open();
+    user.click("pg_rozliczenie");
+    user.click("bt_zb");
+    user.switch_to("archiwum");
+    for (const int row : {0, 1}) {
+        user.click_row("Grid1", row);
+        user.click("bt_zb");
+    }
+    user.switch_to("zbior_fak");
+    user.click("ch_wal");
+    user.fill("pole_kurs", "4,2817");
+    user.click("ch_prio");
+    for (const int row : {0, 1}) {
+        user.click_row("grid_fzb", row);
+        user.click("bt_kor");
+        for (const QString amount : {"pw_u", "pw_o", "pw_m", "pw_a"})
+            user.fill(amount, amount == "pw_u" ? "100,33" : "0");
+        user.click("bt_kor");
+    }
+    // Each row is 429.58 zł, but the invoice's 200.66 EUR net is 859.17 zł and its 46.15 EUR VAT 197.60 zł.
+    EXPECT_EQ(user.text("pole_netto"), "200.66");
+    EXPECT_EQ(user.text("lab_vat"), "23 %");
+    EXPECT_EQ(user.text("pole_brutto_zl"), "1 056.77");
+    user.click("bt_rej");
+    user.answer(true);
+
+    const Faktury invoice = *ctx.table<Faktury>().last();
+    EXPECT_EQ(invoice.wartosc, 1056.77_d);
+    EXPECT_EQ(invoice.vat, 197.60_d);
+    EXPECT_EQ(std::tie(invoice.wart_t, invoice.vat_t), std::tuple(246.81_d, 46.15_d));
+    // The per-rate fields keep the rows' own złoty amounts.
+    EXPECT_EQ(std::tie(invoice.wart_r_23, invoice.wart_m_23, invoice.vat_23), std::tuple(859.16_d, 0_d, 197.60_d));
 }
 
 TEST_F(ArchiveTest, ADocumentSettledMeanwhileIsNotInvoicedAgain) {

@@ -61,6 +61,16 @@ TEST_F(DocumentViewTest, AStornoIsTheExactNegativeOfItsDocument) {
     EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 0);
 }
 
+TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
+    request.currency = "EUR";
+    request.rate = {4.25_d, "050/A/NBP", Date(2026, 3, 13)};
+    open(sell().document);
+    EXPECT_EQ(user.text("lab_wal"), "140.12 EUR");
+    EXPECT_EQ(user.text("lab_kurs"), "4.25000 zł");
+    EXPECT_EQ(user.text("lab_tabela"), "050/A/NBP 2026.03.13");
+    user.photograph("currency");
+}
+
 TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
     open(sell().document, false);
     EXPECT_FALSE(user.usable("bt_kor"));
@@ -87,7 +97,9 @@ TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
 
 TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     open(sell().document);
+    EXPECT_TRUE(has_close_box("fakt_pok"));
     user.click("bt_kor");
+    EXPECT_FALSE(has_close_box("fak_korp"));
     user.fill("pole_u", "10");
     EXPECT_EQ(user.text("pole_c"), "10.00");
     user.photograph();
@@ -231,6 +243,35 @@ TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
     EXPECT_EQ(ctx.table<Obroty>().sum(&Obroty::koszt_op), 10.01_d);
 }
 
+TEST_F(DocumentViewTest, AnExtendedEditStoresTheLineButTheViewKeepsItsTotals) {
+    const Faktury invoice = sell().document;
+    ctx.settings.std_.std_edpoz = "A";
+    open(invoice);
+    const QString shown = user.text("pole_brutto");
+    EXPECT_EQ(shown, "595.50 zł");
+
+    user.right_click_row("Grid1", 1);
+    user.fill("pole_e_ilosc", "3");
+    user.fill("pole_e_opis2", "komplet");
+    EXPECT_EQ(lines_of(invoice)[1].ilosc, 3);
+    user.right_click_row("Grid1", 2);
+    user.click("ch_del");
+    user.fill("pole_e_opis2", "");
+    EXPECT_EQ(lines_of(invoice).size(), 2u);
+    EXPECT_EQ(user.rows("Grid1"), 2);
+    // Neither the edits nor a later change of the header bring totals that the stored document does not have.
+    EXPECT_EQ(user.text("pole_brutto"), shown);
+    user.right_click("pole_uwagi");
+    user.fill("pole_uwagi", "Poprawiono ilość klocków");
+    EXPECT_EQ(fresh(invoice).uwagi, "Poprawiono ilość klocków");
+    EXPECT_EQ(user.text("pole_brutto"), shown);
+    EXPECT_EQ(fresh(invoice).wartosc, 595.50_d);
+
+    user.press("Esc");
+    open(invoice);
+    EXPECT_EQ(user.text("pole_brutto"), "664.20 zł");
+}
+
 TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     const auto item = add<hox::Cennik>([](auto& row) { row.indeks = 500; });
     set_flag(60);
@@ -238,6 +279,7 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     open(invoice);
     user.click_row("Grid1", 1);
     user.click("Command3");
+    EXPECT_FALSE(has_close_box("get_knot"));
     user.click("bt_new");
     add<hox::Kontrakt>([](auto& row) {
         row.kontr_kat = "FLOTA";

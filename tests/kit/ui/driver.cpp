@@ -118,6 +118,36 @@ int column_of(const ui::GridView& grid, const QString& column) {
     return index;
 }
 
+/// The rows of a grid that stand whole in its view.
+int rows_in_view(const ui::GridView& grid) {
+    const QRect view = grid.viewport()->rect();
+    int shown = 0;
+    for (int row = 0; row < grid.row_count(); ++row) {
+        const QRect cell = grid.cell_rect(row, 0);
+        if (cell.isValid() && view.contains(cell.topLeft()) && cell.bottom() <= view.bottom()) ++shown;
+    }
+    return shown;
+}
+
+/// Marks on a form's picture each visible grid that has more rows than its view shows: a red edge under the grid
+/// and the count, so that a picture of a list cut short is not taken for the whole list.
+void mark_cut_lists(const ui::Form& form, QPixmap& picture) {
+    QPainter painter(&picture);
+    for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
+        if (!grid->isVisibleTo(&form) || grid->row_count() == 0) continue;
+        const int shown = rows_in_view(*grid);
+        if (shown >= grid->row_count()) continue;
+        const QRect area(grid->mapTo(&form, QPoint(0, 0)), grid->size());
+        const QString text = QString(" %1 of %2 rows shown ").arg(shown).arg(grid->row_count());
+        painter.fillRect(area.left(), area.bottom() - 2, area.width(), 3, QColor(220, 0, 0));
+        QRect label = painter.fontMetrics().boundingRect(text).adjusted(0, 0, 4, 2);
+        label.moveBottomRight(area.bottomRight() - QPoint(2, 3));
+        painter.fillRect(label, QColor(220, 0, 0));
+        painter.setPen(Qt::white);
+        painter.drawText(label, Qt::AlignCenter, text);
+    }
+}
+
 bool lays_out(const QLayout* layout, const QWidget* widget) {
     if (layout && layout->menuBar() == widget) return true;
     for (int at = 0; layout && at < layout->count(); ++at) {
@@ -525,7 +555,9 @@ void Driver::photograph(const QString& variant) {
     EXPECT_TRUE(clashes.isEmpty()) << name
                                    << " shows one access key on several controls: " << clashes.join("; ").toStdString();
     const Path file = (source_folder() / "build/gallery/forms").make_folder() / (name + ".png");
-    EXPECT_TRUE(form.grab().save(file.native()));
+    QPixmap picture = form.grab();
+    mark_cut_lists(form, picture);
+    EXPECT_TRUE(picture.save(file.native()));
 }
 
 }  // namespace vuk::test

@@ -34,6 +34,8 @@ public:
 
     /// The name of the front window; "" when none is open, "message_box" while a question waits.
     QString window() const;
+    /// The window in front, for what only the window itself tells, such as the buttons of its title bar.
+    const ui::Form& front_form() const { return require_front(); }
     QString title() const;
     bool is_open(const QString& form) const;
     void switch_to(const QString& form);

@@ -83,9 +83,23 @@ TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
     ctx.user.has_serwis = "3";
     MainPage& page = open();
     EXPECT_THAT(listed(), ElementsAre("4568"));
+    // Stations that are not his stand in the bar as blank buttons that cannot be pressed.
+    EXPECT_TRUE(user.visible("bt_1"));
     EXPECT_FALSE(user.usable("bt_1"));
+    EXPECT_EQ(user.text("bt_1"), "");
+    EXPECT_TRUE(user.usable("bt_3"));
 
+    // His only station has no name: it is still his board, with its button blank and disabled.
     ctx.settings.vuk.vuk_n[3].clear();
+    user.start([&] { page.activated(); });
+    EXPECT_THAT(listed(), ElementsAre("4568"));
+    EXPECT_FALSE(user.usable("bt_3"));
+    EXPECT_EQ(user.text("bt_3"), "");
+
+    // Bound to no station, with none named, he is told so and the board is empty.
+    ctx.user.has_serwis.clear();
+    ctx.glob_vuk = 0;
+    for (QString& name : ctx.settings.vuk.vuk_n) name.clear();
     user.start([&] { page.activated(); });
     EXPECT_EQ(user.message().title, "Jest problem...");
     EXPECT_THAT(listed(), ElementsAre());
@@ -299,6 +313,29 @@ TEST_F(BoardTest, SavesOnlyTheFieldsThatWereOpen) {
     EXPECT_EQ(order.depo_oc + order.depo_dr + order.old_parts + order.plan_dok + order.plan_form, "NTNVG");
 }
 
+// -1 and 999999 are the monitor's marks in the same column: a typed delay is a count of minutes of up to five digits.
+TEST_F(BoardTest, APlannedDelayIsFiveDigitsOfMinutesAndStandsOutOnlyWhenSet) {
+    open();
+    user.click("pg_czas");
+    const auto pixels = [&] { return user.find<QWidget>("pole_opoz").font().pixelSize(); };
+    const int usual = pixels();
+    user.click("bt_opoz");
+    user.type("pole_opoz", "-1");
+    EXPECT_EQ(user.text("pole_opoz"), "1");
+    user.type("pole_opoz", "999999");
+    EXPECT_EQ(user.text("pole_opoz"), "99999");
+    user.type("pole_opoz", "45");
+    user.click("bt_opoz");
+    EXPECT_EQ(fresh(order).opoznienie, 45);
+    EXPECT_GT(pixels(), usual);
+
+    user.click("bt_opoz");
+    user.type("pole_opoz", "0");
+    user.click("bt_opoz");
+    EXPECT_EQ(fresh(order).opoznienie, 0);
+    EXPECT_EQ(pixels(), usual) << "no delay is shown at the usual size";
+}
+
 TEST_F(BoardTest, TheFirstPagesContactGoesToTheWholeVisit) {
     const auto of_visit = [](auto& row) { row.wizyta = "2026031636000"; };
     edit_order(of_visit);
@@ -337,6 +374,20 @@ TEST_F(BoardTest, ItsButtonsOpenTheFormsOfTheOtherModules) {
     }
     EXPECT_TRUE(user.is_open("xol_help") && user.is_open("zam_cz"));
     EXPECT_EQ(fresh(order).edycja, "");
+}
+
+// Open requisitions keep their order: the board's button takes the user into them, whichever order it points at.
+TEST_F(BoardTest, ThePartsRequestGoesToTheOpenRequisitionsWhateverTheirOrder) {
+    add_at(4568, 1, "P", "");
+    open();
+    user.click("pg_ogolne");
+    user.click("bt_zam_cz");
+    EXPECT_EQ(user.text("lab_zlec"), "  4567");
+    user.switch_to("board");
+    user.click_row("Grid1", static_cast<int>(listed().indexOf("4568")));
+    user.click("bt_zam_cz");
+    EXPECT_EQ(std::tuple(user.window(), user.text("lab_zlec"), user.focused()),
+              std::tuple("zam_cz", "  4567", "pole_info"));
 }
 
 TEST_F(BoardTest, ARefusedSaveSaysSoAndShowsWhatIsStored) {

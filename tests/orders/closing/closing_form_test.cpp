@@ -141,6 +141,12 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
         EXPECT_EQ(user.text("pole_osoba"), "Lis");
         EXPECT_EQ(fresh(order).tel_osoba, "601200300");
     }
+    const auto base = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Base); };
+    user.focus("pole_osoba");
+    EXPECT_EQ(base("pole_osoba"), QColor(255, 255, 0));
+    user.focus("pole_tel_osoba");
+    EXPECT_EQ(base("pole_tel_osoba"), QColor(255, 255, 0));
+    EXPECT_NE(base("pole_osoba"), QColor(255, 255, 0));
 
     EXPECT_FALSE(user.usable("bt_typ"));
     user.click("bt_plt2");

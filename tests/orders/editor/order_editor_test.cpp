@@ -78,6 +78,44 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(fresh(created).edycja, "");
 }
 
+TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
+    add<AksPart>([&](AksPart& entry) { entry.nr_nadwoz = card.nr_nadwoz; });
+    open();
+    // Hours not yet given read as the field's picture, and stay empty in the order until one is typed.
+    EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
+
+    const auto base = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Base); };
+    user.focus("pole_licz");
+    EXPECT_EQ(base("pole_licz"), QColor(255, 255, 0));
+    user.press("Tab");
+    EXPECT_EQ(base("pole_licz"), QColor(255, 255, 255));
+
+    const auto size = [&] { return user.find<QWidget>("bt_aks").size(); };
+    const QSize usual = size();
+    user.wait(400ms);
+    EXPECT_EQ(size(), usual + QSize(4, 4)) << "the campaign button grows by 2 on every side";
+    user.wait(400ms);
+    EXPECT_EQ(size(), usual);
+
+    // The trace's caption is red while the time clock's records are read again, and black once they are.
+    struct Colours : QObject {
+        QList<QColor> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::PaletteChange)
+                seen << static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText);
+            return false;
+        }
+    } colours;
+    QWidget& trace = user.find<QWidget>("lab_trace");
+    const QColor black = trace.palette().color(QPalette::WindowText);
+    trace.installEventFilter(&colours);
+    user.click("bu_dod");
+    user.press("Esc");
+    trace.removeEventFilter(&colours);
+    EXPECT_EQ(colours.seen, (QList<QColor>{ui::colours::red, black}));
+    EXPECT_EQ(fresh(order).godz_przyj, "");
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();
@@ -134,6 +172,25 @@ TEST_F(OrderEditor, TheHeaderRepricesTheLines) {
     user.photograph("reception");
     EXPECT_EQ(user.text("lab_cn") + " " + user.text("lab_cb"), "300.00 zł 300.00 zł");
     EXPECT_ANY_THROW(user.choose("opc_typ", "KOSZTORYS"));
+}
+
+// The correction writes the row alone; the list shows the new store at its next rebuild, not at once.
+TEST_F(OrderEditor, TheListsAreGreyAndTheStoreCorrectionLeavesThemAsTheyWere) {
+    add_lines([](auto& row) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, ZlecDod>) row.ext_op = "T";
+    });
+    set_rights("ADO");
+    open();
+    user.click("str_pozycje");
+    const QString before = user.cell("Grid2", 0, "Magazyn");
+    // Lines are light grey, and yellow while they await the client's acceptance, in exactly those colours.
+    EXPECT_EQ(user.find<ui::GridView>("Grid2").row_colour(0), QColor(240, 240, 240));
+    EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(0), QColor(255, 255, 0));
+    user.right_click_row("Grid2", 0);
+    user.fill("pole_mag_new", "4");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(part).magazyn, 4);
+    EXPECT_EQ(user.cell("Grid2", 0, "Magazyn"), before);
 }
 
 TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
@@ -246,6 +303,19 @@ TEST_F(OrderEditor, ALineRecodedOutOfACollectiveOperationIsBilledAgain) {
     EXPECT_EQ(user.text("lab_cn"), "300.00 zł");
 }
 
+// The acceptance sums are plain figures, where the editor's own totals group their thousands.
+TEST_F(OrderEditor, TheAcceptanceSumsAreNotGroupedAndItsOpenLinesAreGrey) {
+    add_labour("rbg", 20, [](ZlecDod& row) {
+        std::tie(row.stawka, row.ext_op, row.opis_1) = std::tuple("0", "T", "Naprawa skrzyni biegów");
+    });
+    open();
+    user.click("bt_akcept");
+    EXPECT_EQ(user.text("lab_suma"), "Ogółem do akceptacji: 2000.00 zł (netto), w tym akceptacja: 0.00 zł");
+    EXPECT_EQ(user.text("lab_brutto"), "Brutto: 2460.00 zł, w tym akceptacja: 0.00 zł");
+    EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(0), QColor(240, 240, 240));
+    user.press("Esc");
+}
+
 TEST_F(OrderEditor, AcceptedLinesBecomeOrdinaryAfterThePrint) {
     add_lines([](auto& row) { row.ext_op = "T"; });
     add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });
@@ -300,6 +370,28 @@ TEST_F(OrderEditor, TheDtrFormCompletesTheVinAndIsStoredAtOnce) {
     user.click("ch_dtr");
     user.click("bt_save");
     EXPECT_EQ(std::tuple(fresh(order).dtr, fresh(order).dtr_i1), std::tuple("N", 1));
+}
+
+// Until the order has its number, the form only hands its values to the editor: a VIN completed there must not reach
+// the vehicle's card of an order that may yet be abandoned.
+TEST_F(OrderEditor, TheDtrFormOfAnOrderWithoutNumberWritesNothing) {
+    change(card, [](Main& row) { row.nr_nadwoz.chop(1); });
+    const QString short_vin = fresh(card).nr_nadwoz;
+    open(0);
+    user.click("ch_dtr");
+    user.fill("dtr_nr", "DRT/0413");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Uzupełnij numer VIN do pełnej długości...");
+    user.fill("pole_vin", short_vin + "7");
+    user.click("bt_save");
+    EXPECT_FALSE(user.usable("bt_druk"));
+    user.click("bt_cancel");
+    EXPECT_EQ(fresh(card).nr_nadwoz, short_vin);
+    user.click("Command2");
+    user.answer(true);
+    EXPECT_FALSE(screens::order_editor_is_open(ctx));
+    EXPECT_EQ(fresh(card).nr_nadwoz, short_vin);
+    EXPECT_FALSE(table<Zlecenia>().where(&Zlecenia::dtr_nr, "DRT/0413").first());
 }
 
 }  // namespace vuk::test

@@ -72,6 +72,7 @@ TEST_F(LabourLine, EntersACatalogueOperationAndRemembersItsMechanics) {
     add_valuation("OLEJ", model, 0);
     std::tie(request.discount, request.buyers_discount, ctx.user.has_rabat_u) = std::tuple(10, 15, 20);
     open();
+    EXPECT_EQ(user.text("lab_rab"), "max.10.0%");
     user.type("pole_kod", "olej");
     EXPECT_EQ(user.text("pole_kwota"), "300.00");
     user.click("bt_save");
@@ -299,7 +300,8 @@ TEST_F(LabourLine, RatesAreEditedByTheManagerAndChosenAtOnce) {
     user.fill("pole_ilosc", "2");
     user.click("bt_stw");
     user.click("bt_edit");
-    user.fill("wskc_b", "85,50");
+    user.fill("wskc_b", "-85,50");
+    EXPECT_EQ(user.text("wskc_b"), "85.50") << "a rate is 0.00 to 9999.99";
     user.fill("wskc_nb", "Lakiernia");
     user.fill("wskc_zk", "b");
     EXPECT_FALSE(user.usable("bt_b") || user.usable("wskc_zp"));

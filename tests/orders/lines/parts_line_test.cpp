@@ -158,6 +158,7 @@ TEST_F(PartsLine, TypedPricesKeepToTheCapAndTheItemsOwnVat) {
     add_goods({.index = 7, .book = 1, .available = 1, .value = 90, .retail = 100, .vat = 8});
     std::tie(request.discount, request.buyers_discount, ctx.user.has_rabat_t) = std::tuple(5, 5, 15);
     open_with("A7");
+    EXPECT_EQ(user.text("lab_rab"), "max.10.0%");
     user.fill("pole_ilosc", "1");
     user.type("pole_crb", "97,20");
     EXPECT_EQ(user.text("pole_cr") + user.text("lab_vat"), "90.00 8 %");

@@ -199,7 +199,7 @@ TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
     choices.reception = exchange::parse_reception_record(record);
     EXPECT_EQ(print({kp}), "pro_do_t");
     const report::Data data = prints.last().data;
-    EXPECT_TRUE(says("148 250 km"));
+    EXPECT_TRUE(says("148,250 km"));
     EXPECT_EQ(data.text("p_p75") + data.text("p_p0") + data.text("p_mt") + data.text("st3"), "XX-");
     EXPECT_EQ(data.text("p_uw"), QString("Rysa na tylnym zderzaku").leftJustified(100) + "Kluczyk zapasowy w schowku");
     EXPECT_EQ(prints.last().pages, 1);

@@ -2,6 +2,7 @@
 #include <QPrinter>
 #include <QtTest/QTest>
 
+#include "cups_server.h"
 #include "platform/db/database.h"
 #include "platform/report/blocks.h"
 #include "platform/report/printing.h"
@@ -60,6 +61,30 @@ TEST_F(Service, SaysWhetherItPrinted) {
     EXPECT_EQ(printed(), "Druga Strona 2 z 3 Trzecia Strona 3 z 3 Druga Strona 2 z 3 Trzecia Strona 3 z 3");
 }
 
+TEST_F(Service, APrintIsDoneOnlyWhenTheQueueTookIt) {
+    if (const QString why = test::CupsTestServer::missing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    const test::CupsTestServer cups;
+    for (const QString queue : {"hala", "biuro", "magazyn"}) cups.add_queue(queue);
+    cups.run("/usr/sbin/cupsreject", {"biuro"});
+    // It takes jobs, but not from this user: only the job itself is refused.
+    cups.run("/usr/sbin/lpadmin", {"-p", "magazyn", "-u", "allow:nikt-taki"});
+    const auto print_on = [&](const QString& queue) {
+        return make_print_service(folder.path())
+            ->print({.parts = {{"sample", {}}}, .destination = Destination::Printer, .printer = queue});
+    };
+
+    EXPECT_TRUE(print_on("hala"));
+    EXPECT_EQ(cups.jobs_of("hala"), 1);
+    for (const QString queue : {"biuro", "magazyn"}) {
+        EXPECT_THAT(test::refusal_of([&] { print_on(queue); }),
+                    test::HasText("Drukarka \"" + queue + "\" nie przyjęła wydruku"));
+        EXPECT_EQ(cups.jobs_of(queue), 0);
+    }
+    // The last refusal does not stay with the next job.
+    EXPECT_TRUE(print_on("hala"));
+    EXPECT_EQ(cups.jobs_of("hala"), 2);
+}
+
 TEST_F(Service, ThePrintDialogNamesThePrintByItsHeading) {
     Data headed;
     set_title(headed, {.title = "ZLECENIE WARSZTATOWE"});
@@ -73,6 +98,24 @@ TEST_F(Service, ThePrintDialogNamesThePrintByItsHeading) {
         make_print_service(folder.path())->print({.parts = {{"sample", data}}, .destination = Destination::Ask});
         EXPECT_EQ(shown, "Drukowanie - " + title);
     }
+}
+
+TEST_F(Service, ThePrintDialogProposesAFileNameThatCanBeMade) {
+    QString proposed;
+    Data headed;
+    set_title(headed, {.title = "FAKTURA: 6/26/S-P"});
+    on_dialog([&](QDialog& dialog) {
+        proposed = dynamic_cast<QPrintDialog&>(dialog).printer()->docName();
+        dynamic_cast<QPrintDialog&>(dialog).printer()->setOutputFileName((folder / "out.pdf").native());
+        dialog.QDialog::done(QDialog::Accepted);
+    });
+    EXPECT_TRUE(
+        make_print_service(folder.path())->print({.parts = {{"sample", headed}}, .destination = Destination::Ask}));
+    EXPECT_EQ(proposed, "FAKTURA_ 6_26_S-P");
+    // The file itself keeps the whole title.
+    EXPECT_THAT(output_of("pdfinfo", {"out.pdf"}), test::HasText("FAKTURA: 6/26/S-P"));
+    EXPECT_EQ(file_name_of(" C:\\raporty\\*?.pdf "), "C__raporty___.pdf");
+    EXPECT_EQ(file_name_of(""), "wydruk");
 }
 
 TEST_F(Service, NothingPrintsInsideATransaction) {

@@ -100,6 +100,22 @@ TEST_F(FormKit, EnterWalksTheFieldsAndTypingReachesTheRow) {
     EXPECT_EQ(form->type, 2);
 }
 
+// A picture of a list that has more rows than its view says so with a red edge, and one that shows them all does not.
+TEST_F(FormKit, APictureOfAListCutShortIsMarked) {
+    const auto red_under_the_list = [this](const QString& variant) {
+        user.photograph(variant);
+        const QImage picture(
+            (source_folder() / QString("build/gallery/forms/kit_sampler-%1.png").arg(variant)).native());
+        const QRect list(form->list.mapTo(&*form, QPoint(0, 0)), form->list.size());
+        return picture.pixelColor(list.left() + 1, list.bottom() - 1) == QColor(220, 0, 0);
+    };
+    user.click("page_list");
+    form->list.set_rows({form->card});
+    EXPECT_FALSE(red_under_the_list("whole"));
+    form->list.set_rows(std::vector<Main>(300, form->card));
+    EXPECT_TRUE(red_under_the_list("cut"));
+}
+
 TEST_F(FormKit, ASetterCascadesWithoutDisturbingTheTyping) {
     EXPECT_FALSE(user.visible("value"));
     user.type("hours", "1,");
@@ -329,6 +345,54 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
     user.press("Esc");
 }
 
+TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
+    struct Rates : ui::Form {
+        Rates() : Form("kit_rates", "Stawki") {
+            layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("days", days).range(1, 99),
+                          memo("note", note), field("plain", note), Buttons{cancel_button()}});
+            highlight_focus();
+        }
+        Decimal rate = 10;
+        int days = 5;
+        QString note;
+    };
+    Driver user;
+    std::optional<Rates> form;
+    user.start([&] { form.emplace().run(); });
+    const auto base = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Base); };
+
+    user.type("rate", "-85,5");
+    EXPECT_EQ(user.text("rate"), "85.5") << "no minus sign in a field that starts at 0";
+    EXPECT_EQ(base("rate"), QColor(255, 255, 0));
+    user.press("Tab");
+    EXPECT_EQ(form->rate.text(2), "85.50");
+    EXPECT_EQ(base("rate"), QColor(255, 255, 255));
+    EXPECT_EQ(base("days"), QColor(255, 255, 0));
+
+    user.type("days", "0");
+    user.press("Tab");
+    EXPECT_EQ(user.message().text, "\"0\" nie mieści się w zakresie od 1 do 99.");
+    EXPECT_EQ(std::tuple(form->days, user.focused()), std::tuple(5, "days"));
+    user.type("days", "99");
+    user.press("Tab");
+    EXPECT_EQ(form->days, 99);
+    EXPECT_EQ(std::tuple(base("note"), base("days")), std::tuple(QColor(255, 255, 0), QColor(255, 255, 255)));
+    user.press("Esc");
+}
+
+TEST(FormWindow, OneWithoutACloseBoxIsStillLeftByEsc) {
+    Driver user;
+    ui::Form form("kit_bez_x", "Bez zamykania");
+    form.layout(ui::Column{form.cancel_button()});
+    form.without_close_box();
+    user.start([&] { form.run(); });
+    EXPECT_EQ(user.window(), "kit_bez_x");
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "");
+}
+
 TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     Driver user;
     user.start([] { ui::show_modeless(std::make_unique<Sampler>()); });
@@ -336,6 +400,56 @@ TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     ASSERT_TRUE(form);
     user.click("bt_cancel");
     EXPECT_FALSE(form);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST(FormFrame, AFormCanGoWithoutItsCloseBoxAndStayOnTop) {
+    Driver user;
+    user.start([] {
+        auto plain = std::make_unique<Sampler>();
+        plain->setObjectName("plain");
+        ui::show_modeless(std::move(plain));
+        auto bare = std::make_unique<Sampler>();
+        bare->without_close_box();
+        bare->stay_on_top();
+        ui::show_modeless(std::move(bare));
+    });
+    const auto windows = ui::modeless_windows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_TRUE(windows[0]->windowFlags().testFlag(Qt::WindowCloseButtonHint) ||
+                !windows[0]->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(windows[0]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const Qt::WindowFlags bare = windows[1]->windowFlags();
+    EXPECT_TRUE(bare.testFlag(Qt::CustomizeWindowHint) && bare.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(bare.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(bare.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(windows[1]->isVisible());
+    // What it opens beside itself would otherwise open beneath it.
+    ui::run_action(windows[1], [] { ui::show_modeless(std::make_unique<Sampler>()); });
+    ASSERT_EQ(ui::modeless_windows().size(), 3u);
+    EXPECT_TRUE(ui::modeless_windows()[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ui::modeless_windows()[2]->close();
+    user.press("Esc");  // Esc still ends it
+    EXPECT_TRUE(windows[1]->is_closed());
+    for (ui::Form* form : ui::modeless_windows()) form->close();
+}
+
+TEST(FormFrame, AWindowWithoutACloseBoxStaysModalAndOthersKeepTheirs) {
+    Driver user;
+    std::optional<Sampler> form;
+    user.start([&] {
+        form.emplace().without_close_box();
+        form->run();
+    });
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form->isModal());
+    user.click("bt_cancel");
+    user.start([&] { form.emplace().run(); });
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

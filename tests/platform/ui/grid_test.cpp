@@ -237,6 +237,16 @@ TEST_F(QueryGrid, ComputesOnlyWhatIsInViewAndOnlyOnce) {
     EXPECT_EQ(grid.row_colour(6), QColor(255, 255, 0));
 }
 
+TEST_F(QueryGrid, PaintsTheColoursAsGivenWhenAskedTo) {
+    const auto painted = [&](int row) {
+        const QRect cell = grid.cell_rect(row, 0);
+        return grid.viewport()->grab().toImage().pixelColor(cell.topLeft() + QPoint(3, 3));
+    };
+    EXPECT_NE(painted(6), QColor(255, 255, 0)) << "softened";
+    grid.exact_colours();
+    EXPECT_EQ(painted(6), QColor(255, 255, 0));
+}
+
 TEST_F(QueryGrid, ArrowsVisitEveryRowOfAnOrderWithEqualKeysBothWays) {
     click_header(grid, 1);
     EXPECT_EQ(current(), 1);

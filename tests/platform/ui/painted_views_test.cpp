@@ -77,6 +77,54 @@ TEST(TimeBar, ASpanWithAShadowCastsItToTheRightAndBelow) {
     for (int y = 0; y < image.height(); ++y) EXPECT_FALSE(blue_at(second.x(), y)) << y;
 }
 
+TEST(TimeBar, RoomAfterTheEndTakesTheSpansThatStartThereAtTheirOwnTime) {
+    TimeBar bar;
+    bar.compact();
+    bar.resize(1085, bar.sizeHint().height());
+    const DayBar day{.spans = {{at(22), 30, Qt::green, {}, 1}, {at(23, 30), 30, Qt::green, {}, 2}}, .room_after = 125};
+    bar.set_day(day);
+    EXPECT_NEAR(bar.point_of(at(22)).x(), 960, 2);  // the day keeps its scale and leaves the room to the right
+    const auto id_at = [&](int minute) {
+        const auto hit = bar.hit_at(bar.point_of(minute));
+        return hit.span ? hit.span->id : 0;
+    };
+    EXPECT_EQ(id_at(at(22, 2)), 1);
+    EXPECT_EQ(id_at(at(22, 20)), 0);  // the shortest length, wherever the span ends
+    EXPECT_EQ(id_at(at(23, 32)), 2);
+    EXPECT_LT(bar.point_of(at(23, 35)).x(), bar.width());
+}
+
+TEST(TimeBar, ExactColoursAndHourTicksAboveTheBar) {
+    TimeBar bar;
+    bar.caption_times({at(6)});
+    bar.resize(960, bar.sizeHint().height());
+    const QColor wheat(245, 222, 179);
+    bar.set_day(
+        {.spans = {{at(10), 60, wheat, {}, 1}}, .hour_marks = false, .exact_colours = true, .ticks_above = true});
+    const QImage image = bar.grab().toImage();
+    const QPoint inside = bar.point_of(at(10, 30));
+    EXPECT_EQ(image.pixelColor(inside), wheat);
+    int edge = inside.y();
+    while (edge > 0 && image.pixelColor(inside.x(), edge) == wheat) --edge;
+    EXPECT_EQ(image.pixelColor(inside.x(), edge), QColor(Qt::black));
+    // The first dark pixel from the top: a tick stands higher than the bar's own frame.
+    const auto first_dark = [&](int minute) {
+        const int x = bar.point_of(minute).x();
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y).lightness() < 60) return y;
+        return image.height();
+    };
+    const auto width_of_tick = [&](int minute) {
+        const int x = bar.point_of(minute).x(), y = first_dark(minute);
+        int width = 0;
+        for (int dx = -3; dx <= 3; ++dx) width += image.pixelColor(x + dx, y).lightness() < 60;
+        return width;
+    };
+    EXPECT_LT(first_dark(at(9)), first_dark(at(9, 30)));
+    EXPECT_EQ(width_of_tick(at(9)), 1);
+    EXPECT_EQ(width_of_tick(at(12)), 3);
+}
+
 TEST(TimeBar, CaptionedTimesStandAboveABarThatLinesUpWithTheCompactOnesBelow) {
     TimeBar captioned, plain;
     captioned.caption_times({at(12)});

@@ -7,6 +7,7 @@
 #include "documents/rules/archive/document_repairs.h"
 #include "documents/rules/printed_lines.h"
 #include "documents/rules/view/order_time.h"
+#include "lib/open_tables.h"
 #include "lib/parties.h"
 #include "platform/base/text.h"
 #include "screens/common.h"
@@ -42,7 +43,9 @@ public:
         const bool first = !list_.order();
         list_documents();
         if (!first) return;
-        list_.select_last();
+        // A long archive opens a screenful before its last document, a short one on its first.
+        const auto start = starting_document(ctx);
+        if (!start || !list_.select(*start)) list_.select_last();
         show_current();
     }
     void left() override { deleted_colour_.reset(); }

@@ -17,6 +17,7 @@ CollectiveInvoiceForm::CollectiveInvoiceForm(Context& ctx, const Faktury& confir
       invoice_(ctx, confirmation),
       documents_changed_(std::move(documents_changed)) {
     set_up_list();
+    without_close_box();
     layout(Column{
         list_,
         ui::grow(Row{ui::grow(pages("pg_zbior", {{"pg_pozycja", "Bieżący dokument", row_details()},
@@ -134,7 +135,7 @@ ui::Item CollectiveInvoiceForm::totals() {
         });
     };
     const auto rate = [this] {
-        return invoice_.vat_code() == VatCode::NotSubject ? "vat np" : "VAT " + str(invoice_.vat_code(), 2) + " %";
+        return invoice_.vat_code() == VatCode::NotSubject ? "vat np" : strzero(invoice_.vat_code(), 2) + " %";
     };
     lines.push_back({"netto", total("pole_netto", &CollectiveInvoice::net)});
     lines.push_back({label("lab_vat", rate), total("pole_vat", &CollectiveInvoice::vat)});

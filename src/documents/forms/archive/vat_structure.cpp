@@ -9,6 +9,21 @@ namespace vuk::documents {
 
 namespace {
 
+/// The rates' captions, blanks and all; a rate that the header has no fields for is captioned as everywhere else.
+QString rate_caption(int code) {
+    static const std::map<int, QString> captions{{24, "24 %"},
+                                                 {23, "23 %"},
+                                                 {22, "22 %"},
+                                                 {9, " 9%"},
+                                                 {8, " 8%"},
+                                                 {7, " 7%"},
+                                                 {0, " 0 %"},
+                                                 {VatCode::Exempt, " zw"},
+                                                 {VatCode::NotSubject, " np"}};
+    const auto found = captions.find(code);
+    return found != captions.end() ? found->second : vat_caption(code);
+}
+
 class VatStructureForm : public Screen {
 public:
     VatStructureForm(Context& ctx, const Faktury& document)
@@ -17,6 +32,7 @@ public:
                      document.data.text()),
           document_(document),
           totals_(stored_totals(ctx.table<Obroty>(), document)) {
+        without_close_box();
         layout(Column{
             Group{amounts()},
             Group{
@@ -63,7 +79,8 @@ private:
             return [=, this](Decimal net) { totals_.set_net(code, side, net); };
         };
         const auto set_vat = [=, this](Decimal vat) { totals_.set_vat(code, vat); };
-        return {vat_caption(code), amount("pole_r", &VatRow::labour, set_net(VatSide::Labour)),
+        return {label("lab_s" + vat_text(code), rate_caption(code)),
+                amount("pole_r", &VatRow::labour, set_net(VatSide::Labour)),
                 amount("pole_m", &VatRow::parts, set_net(VatSide::Parts)),
                 code > 0 ? Item(amount("pole_v", &VatRow::vat, set_vat)) : Item()};
     }

@@ -20,6 +20,7 @@ public:
                  is_registered_client(client) ? "Kategorie - kontrahent: " + name.simplified() : "Kategorie"),
           categories_(ctx) {
         set_up_list(client);
+        without_close_box();
         layout(Column{
             Row{"&Szukaj kodu", field("pole_seek", sought_)
                                     .width(7)

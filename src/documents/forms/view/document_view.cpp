@@ -171,7 +171,7 @@ private:
                     value("lab_wal", [this] { return money(shown_.currency_gross()) + " " + heading().waluta; })
                         .bold()
                         .visible_when(in_currency)},
-                box(Row{label("lab_kurs", [this] { return "kurs " + heading().kurs.text(5) + " zł"; }),
+                box(Row{"kurs", label("lab_kurs", [this] { return heading().kurs.text(5) + " zł"; }),
                         label("lab_tabela", [this] { return heading().tabelav + " " + heading().tab_datav.text(); })})
                     .visible_when(has_rate),
             },

@@ -9,6 +9,7 @@ namespace {
 class InitialPercentagesForm : public Screen {
 public:
     explicit InitialPercentagesForm(Context& ctx) : Screen(ctx, "fak_korp", "KOREKTA SPRZEDAŻY") {
+        without_close_box();
         layout(Column{
             Group{"Możesz wstępnie skorygować wszystkie ceny o:",
                   Fields{

@@ -197,6 +197,7 @@ Faktury CollectiveInvoice::document() const {
     totals.add(vat_code_, VatSide::Parts, zloty_.materials);
     totals.set_vat(vat_code_, vat_in_zloty());
     put_totals(invoice, totals);
+    invoice.wartosc = gross_in_zloty();
     if (in_currency()) {
         invoice.wart_t = gross();
         invoice.vat_t = vat();

@@ -58,7 +58,9 @@ public:
     Decimal vat() const { return vat_on(net(), vat_code_); }
     Decimal gross() const { return net() + vat(); }
     Decimal vat_in_zloty() const { return in_currency() ? to_zloty(vat()) : vat(); }
-    Decimal gross_in_zloty() const { return zloty_.sum() + vat_in_zloty(); }
+    /// In a currency, the net and the VAT of the whole invoice, each turned into złoty: it may differ by a grosz or
+    /// two from the złoty amounts of the rows, which the header's per-rate fields hold.
+    Decimal gross_in_zloty() const { return in_currency() ? to_zloty(net()) + vat_in_zloty() : gross(); }
     /// Whether some amount is negative, which calls for a reason.
     bool is_correcting() const { return correcting_; }
 

@@ -50,11 +50,15 @@ void ShownDocument::read_lines() {
         // The descriptions after a correction are not stored.
         for (OrderLine& line : lines_) std::tie(line.n_opis_1, line.n_opis_2) = std::tie(line.opis_1, line.opis_2);
     }
+    recount();
+}
+
+void ShownDocument::recount() {
+    totals_ = correction_ ? correction_totals(ctx_, *correction_) : document_totals(lines_, document_.status);
     changed();
 }
 
 void ShownDocument::changed() {
-    totals_ = correction_ ? correction_totals(ctx_, *correction_) : document_totals(lines_, document_.status);
     heading_ = document_;
     heading_.termin = due_date(document_);
     if (!correction_) return;
@@ -81,12 +85,12 @@ int ShownDocument::corrected_lines() const { return static_cast<int>(std::ranges
 
 void ShownDocument::begin(Correction correction) {
     correction_ = std::move(correction);
-    changed();
+    recount();
 }
 
 void ShownDocument::correct_line(const OrderLine& typed) {
     documents::correct_line(ctx_, working_line(typed.rekord), typed);
-    changed();
+    recount();
 }
 
 void ShownDocument::register_correction() {
@@ -188,7 +192,13 @@ void ShownDocument::store_repair(const LineRepair& repair) {
         });
         if (repair.extended && repair.remove) tx.remove(stored);
     });
-    read_lines();
+    // The shown line takes the texts only, and the totals stay as they were counted when the view opened, which is
+    // what the stored document still says: the view opened again counts the new quantity and price.
+    OrderLine& shown = working_line(repair.row.recno);
+    shown.kod = repair.row.kod;
+    shown.opis_1 = repair.row.opis;
+    shown.opis_2 = repair.row.opis_2;
+    if (repair.extended && repair.remove) std::erase_if(lines_, [&](const OrderLine& line) { return &line == &shown; });
 }
 
 void ShownDocument::override_line(const OrderLine& line, Decimal Obroty::*field, Decimal value) {

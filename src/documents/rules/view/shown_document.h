@@ -74,6 +74,9 @@ public:
 private:
     void show(const Faktury& document);
     void read_lines();
+    /// The totals of the lines, then `changed`.
+    void recount();
+    /// The heading after a change of the document.
     void changed();
     void change_document(const std::function<void(Faktury&)>& edit);
     Obroty stored_row(int rekord) const;

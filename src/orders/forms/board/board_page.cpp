@@ -84,14 +84,18 @@ QString BoardPage::caption() const {
 ui::Item BoardPage::station_bar() {
     std::vector<Item> bar;
     for (int station = 1; station <= last_station; ++station) {
-        const auto name = [this, station] { return "[" + str(station) + "] - " + ctx.settings.vuk.vuk_n[station]; };
+        // A station that is not offered keeps its place in the bar as a blank button that cannot be pressed.
+        const auto name = [this, station] {
+            if (!is_station_offered(ctx, station)) return QString();
+            return "[" + str(station) + "] - " + ctx.settings.vuk.vuk_n[station];
+        };
         const auto choose = [this, station] {
             blocked_station_ = is_station_blocked(ctx, station) ? station : 0;
             if (blocked_station_ == 0) choose_station(station);
         };
         ui::Button& choice = button("bt_" + str(station), name, choose)
                                  .tooltip(name)
-                                 .visible_when([this, station] { return is_station_offered(ctx, station); })
+                                 .enabled_when([this, station] { return is_station_offered(ctx, station); })
                                  .background([this, station] {
                                      if (station == blocked_station_) return blocked_yellow;
                                      return colour_if(station == station_, chosen_green);

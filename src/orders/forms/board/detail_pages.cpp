@@ -3,6 +3,7 @@
 #include "orders/forms/board/detail_pane.h"
 #include "orders/rules/board/handling.h"
 #include "platform/base/text.h"
+#include "screens/hox.h"
 
 namespace vuk::orders::board {
 
@@ -37,7 +38,11 @@ ui::Item DetailPane::general_page() {
         times_group(),
         Row{button("bt_jest", arrival, [this] { change_order([this] { record_arrival(ctx, order()); }); })
                 .enabled_when([this] { return awaits_client(order()); }),
-            button("bt_zam_cz", "Zam.części", [this] { change_order([this] { request_parts(); }); })
+            button("bt_zam_cz", "Zam.części",
+                   [this] {
+                       // Open requisitions keep the order they show: the button only takes the user there.
+                       if (!screens::zam_cz_bring_forward(ctx)) change_order([this] { request_parts(); });
+                   })
                 .enabled_when(handled),
             Stretch(),
             check("ch_rekl", "brak zastrzeżeń", typed_.order.kontr_jako)
@@ -163,7 +168,7 @@ ui::Item DetailPane::reception_page() {
         return one_of(name, member, {{YesNo::Yes, "TAK"}, {YesNo::No, "NIE"}});
     };
     const auto amount = [&](const QString& name, Decimal Z::*member) -> Item {
-        return field(name, typed_.order, member).width(9, 2).editable_when(open).unit("zł");
+        return field(name, typed_.order, member).width(9, 2).range(0, 999999.99_d).editable_when(open).unit("zł");
     };
     return Column{
         Fields{
@@ -229,8 +234,10 @@ ui::Item DetailPane::time_page() {
         memo("pole_zegar", std::as_const(details_.clock_records)).lines(6),
         Group{"Planowane opóźnienie zakończenia zlecenia",
               Row{field("pole_opoz", typed_.order.opoznienie)
-                      .width(6)
-                      .font(17, true)
+                      .width(5)
+                      .shown_width(7)
+                      .range(0, 99999)
+                      .font_when(delayed, 17, true)
                       .colour([delayed] { return colour_if(delayed(), ui::colours::red); })
                       .editable_when(unlocked(EditGroup::Delay))
                       .unit("min")

@@ -23,8 +23,8 @@ public:
                 {Item(), label("lab_jest", "Jest").bold(), label("lab_ma", "Ma być").bold()},
                 {"Zlecenie", field("pole_zlec", number_), field("pole_new_zlec", number_)},
                 {"Data", field("pole_data", order_.data), field("pole_new_data", wanted_.data)},
-                {"Pojazd", field("pole_poj", order_.pozycja), field("pole_new_poj", wanted_.pozycja)},
-                {"Klient", field("pole_kli", order_.nabywca), field("pole_new_kli", wanted_.nabywca)},
+                {"Pojazd", field("pole_poj", order_.pozycja), field("pole_new_poj", wanted_.pozycja).range(0, 999999)},
+                {"Klient", field("pole_kli", order_.nabywca), field("pole_new_kli", wanted_.nabywca).range(0, 999999)},
             }},
             Buttons{
                 button("bt_test1", "Test nr: 1",

@@ -271,7 +271,7 @@ Item pricing_row(Screen& form, Draft& draft) {
     };
     return Row{
         form.box(Row{price_basis("ch_cd", "ceny detaliczne", false), price_basis("ch_cz", "ceny zakupu + %", true),
-                     form.field("pole_proc", draft.markup).width(5, 1)})
+                     form.field("pole_proc", draft.markup).width(5, 1).range(0, 999.9_d)})
             .visible_when([&draft] { return draft.is_unpaid(); })
             .enabled_when(unregistered(draft)),
         form.check("ch_unia", "unia", draft.reverse_charge, [&draft](bool on) { draft.set_reverse_charge(on); })
@@ -286,6 +286,7 @@ Item pricing_row(Screen& form, Draft& draft) {
         form.label("lab_kurs", "kurs").visible_when(in_currency),
         form.field("pole_kurs", draft.currency.rate.rate)
             .width(8, 6)
+            .range(0, 9.999999_d)
             .visible_when(in_currency)
             .editable_when(unregistered(draft)),
     };
@@ -309,17 +310,18 @@ Item follow_up_column(Screen& form, Draft& draft) {
     const QStringList reasons = dissatisfaction_reasons(ctx);
     return Column{
         Fields{
-            {"Kontakt", Row{form.field("pole_osoba", contact.person).shown_width(24).stretch(),
+            {"Kontakt", Row{form.field("pole_osoba", contact.person).highlight_focus().shown_width(24).stretch(),
                             form.button("Command4", "?", [&draft] { pick_contact(draft); })
                                 .small()
                                 .tooltip("dane osoby do kontaktów")}},
-            {"Telefon", Row{form.field("pole_tel_osoba", contact.phone).shown_width(13), "Adres email",
-                            form.field("pole_em_osoba", contact.e_mail).shown_width(16).stretch()}},
+            {"Telefon",
+             Row{form.field("pole_tel_osoba", contact.phone).highlight_focus().shown_width(13), "Adres email",
+                 form.field("pole_em_osoba", contact.e_mail).highlight_focus().shown_width(16).stretch()}},
         },
         Row{form.check("opc_crm", "generuj zapis w CRM", draft.crm_note),
             form.check("opc_f1", "wydano formularz ankiety", draft.survey_given)},
         Row{form.check("opc_fup", "follow-up za:", follow_up.wanted, [&draft](bool on) { draft.set_follow_up(on); }),
-            form.field("fup_dni", follow_up.days).width(1).unit("dni")},
+            form.field("fup_dni", follow_up.days).width(1).range(0, 9).unit("dni")},
         Fields{
             {form.label("lab_ocena", ctx.pl_de("Ocena", "Feedback")).visible_when(wanted),
              form.radios("opc_ocena", follow_up.rating)

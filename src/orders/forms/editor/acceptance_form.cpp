@@ -22,6 +22,7 @@ public:
           order_(order),
           lines_(std::move(lines)),
           idle_(timer([this] { close(); })) {
+        highlight_focus();
         set_up_list();
         layout(Column{
             list_,
@@ -43,7 +44,7 @@ private:
         list_.column("Wart.netto ogółem", &OrderLine::wartosc).decimals(2);
         list_.column("Ilość", [](Line line) { return line.is_part() ? line.ilosc : Decimal(); }).blank_zero();
         list_.column("TAK / NIE", [](Line line) { return QString(is_accepted(line) ? "TAK" : "NIE"); }).centred();
-        list_.colour([](Line line) { return is_accepted(line) ? marked_line : QColor(); });
+        list_.colour([](Line line) { return is_accepted(line) ? marked_line : plain_line; });
         list_.identify_by(source_of);
         list_.on_current([this] { restart_idle_time(); });
         list_.on_click([this] { restart_idle_time(); });

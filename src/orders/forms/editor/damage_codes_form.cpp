@@ -17,6 +17,7 @@ class DamageCodesForm : public Screen {
 public:
     DamageCodesForm(Context& ctx, const EditorTerms& terms)
         : Screen(ctx, "oper_zb", "Kody uszkodzeń / Operacje zbiorcze"), terms_(terms) {
+        highlight_focus();
         set_up_lists();
         layout(Column{
             Group{"Kody uszkodzeń zlecenia nr: " + str(terms.order.zlecenie), codes_},
@@ -64,7 +65,8 @@ private:
         return Fields{
             {"Kod uszkodzenia", Row{field("pole_ssl", typed_.code).like(&ZlecDod::ssl).upper(),
                                     button("bt_kod", "zapisz kod po zmianie", [this] { recode(); })}},
-            {label("lab_cena", price_caption).width(24), field("pole_cena", typed_.price).width(9, 2).unit("zł")},
+            {label("lab_cena", price_caption).width(24),
+             field("pole_cena", typed_.price).width(9, 2).range(0, 999999.99_d).unit("zł")},
             {"&Opis operacji zbiorczej", field("pole_opis_1", typed_.opis_1).like(&ZlecDod::opis_1)},
             {{}, field("pole_opis_2", typed_.opis_2).like(&ZlecDod::opis_2)},
         };

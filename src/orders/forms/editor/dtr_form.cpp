@@ -23,6 +23,7 @@ public:
           order_(draft.header),
           dealer_(ctx.reread_settings(&Settings::zdrk)),
           authorised_(read_buyer(ctx, order_.dtr_kto)) {
+        highlight_focus();
         layout(Column{
             heading(),
             Row{party("Właściciel pojazdu:", "wlc", draft.buyer(), field("pole_wlc", draft.buyer().code)),
@@ -61,8 +62,9 @@ private:
     Item parts() {
         using Z = Zlecenia;
         const auto line = [this](const QString& place, QString Z::*name, QString Z::*number, int Z::*quantity) {
-            return Fields::Line{field("dtr_n" + place, order_, name), field("dtr_k" + place, order_, number),
-                                field("dtr_i" + place, order_, quantity).width(quantity_digits).blank_zero()};
+            return Fields::Line{
+                field("dtr_n" + place, order_, name), field("dtr_k" + place, order_, number),
+                field("dtr_i" + place, order_, quantity).width(quantity_digits).range(0, 9999).blank_zero()};
         };
         return Group{Fields(std::vector{
             Fields::Line{label("", "Nazwa części"), label("", "Numer katalogowy części"), label("", "Ilość sztuk")},

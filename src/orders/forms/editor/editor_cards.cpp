@@ -17,7 +17,8 @@ namespace colours = ui::colours;
 
 constexpr QColor green_button{0xb9, 0xe4, 0xc3};
 constexpr QColor red_button{0xf6, 0xb8, 0xb2};
-constexpr QColor lit_red_button{0xee, 0x7f, 0x76};
+/// How far the campaign button grows on every side at each beat of its pulse.
+constexpr int campaign_pulse = 2;
 
 }  // namespace
 
@@ -39,8 +40,9 @@ ui::Item OrderEditor::order_card() {
                 "lab_loj",
                 [this] { return draft_.in_loyalty_programme() ? "pr.loj.-" + str(draft_.loyalty_year()) : QString(); })
                 .colour(colours::green)},
-        Row{ctx.pl_de("Przebieg", "Km.zahl"), field("pole_licz", header_.licznik).width(8).unit("km"),
-            field("pole_mth", header_.moto_godz).width(8).shown_width(6).unit("mth")},
+        Row{ctx.pl_de("Przebieg", "Km.zahl"),
+            field("pole_licz", header_.licznik).width(8).range(0, 99999999).unit("km"),
+            field("pole_mth", header_.moto_godz).width(8).range(0, 99999999).shown_width(6).unit("mth")},
         Row{ctx.pl_de("Num.zamówienia", "Bestellungnummer"),
             field("pole_kod_zlec", header_, &Zlecenia::num_zam).shown_width(10).stretch()},
         Row{button("bt_dok", ctx.pl_de("dokumenty", "Dokumente"),
@@ -83,13 +85,13 @@ ui::Item OrderEditor::vehicle_card() {
     };
 }
 
-/// It pulses while the vehicle has campaigns that are not settled.
+/// It is red and pulses while the vehicle has campaigns that are not settled.
 ui::Button& OrderEditor::campaigns_button() {
     const QString caption = campaigns_.all == 0 ? "brak" : str(campaigns_.all) + " / " + str(campaigns_.unsettled);
     ui::Button& campaigns = button("bt_aks", caption, [this] { screens::pok_aks(ctx, header_.nr_nadwoz); });
     if (campaigns_.unsettled > 0) {
-        campaigns.background([this] { return campaigns_lit_ ? lit_red_button : red_button; });
-        every(400ms, [this] { campaigns_lit_ = !campaigns_lit_; });
+        campaigns.background([] { return red_button; }).grown_when([this] { return campaigns_grown_; }, campaign_pulse);
+        every(400ms, [this] { campaigns_grown_ = !campaigns_grown_; });
     }
     return campaigns.small().enabled_when([this] { return campaigns_.all > 0; });
 }
@@ -178,7 +180,7 @@ void OrderEditor::pick_rate() {
 }
 
 void OrderEditor::pick_price_kind() {
-    draft_.set_price_kind(screens::get_cen(ctx, header_.kod_ceny).value_or(header_.kod_ceny));
+    draft_.set_price_kind(screens::get_cen(ctx, screen_point("bt_c"), header_.kod_ceny).value_or(header_.kod_ceny));
     rebuild_parts();
 }
 

@@ -18,8 +18,9 @@ constexpr int no_margin = -999;
 /// The places of "Lp." and "Indeks" in the parts list.
 constexpr int number_column = 0, index_column = 1;
 
+/// Every line of the two lists is light grey, and yellow when it is a loyalty line or awaits the client's acceptance.
 QColor line_colour(const OrderLine& line) {
-    return line.is_loyalty() || line.is_provisional() ? marked_line : QColor();
+    return line.is_loyalty() || line.is_provisional() ? marked_line : plain_line;
 }
 
 QString status_of(const OrderLine& line) { return line.is_provisional() ? "wymaga akceptacji" : ""; }
@@ -76,6 +77,7 @@ void OrderEditor::set_up_labour_grid() {
     grid.column("Doradca", &OrderLine::doradca).blank_zero();
     grid.column("SSL", &OrderLine::ssl);
     grid.colour(line_colour);
+    grid.exact_colours();
     grid.identify_by(source_of);
     grid.on_activate([this] { correct_labour(); });
 }
@@ -109,6 +111,7 @@ void OrderEditor::set_up_parts_grid() {
     grid.column("Doradca", &OrderLine::doradca).blank_zero();
     grid.column("SSL", &OrderLine::ssl);
     grid.colour(line_colour);
+    grid.exact_colours();
     grid.identify_by(source_of);
     grid.on_right_click([this](Line line) { correct_store(line); });
     grid.on_activate([this] {
@@ -197,7 +200,7 @@ void OrderEditor::edit_labour(const std::optional<OrderLine>& line) {
                   .buyers_discount = draft_.buyer().labour_discount(),
                   .line = line,
                   .line_number = labour_grid_.row_count() + parts_grid_.row_count() + 1});
-    trace_ = time_trace(ctx, header_.zlecenie);
+    rebuild_trace();
     rebuild_lists();
 }
 
@@ -237,7 +240,7 @@ void OrderEditor::correct_part() {
     if (!row || row->magazyn < 1) return rebuild_parts();
     if (!warehouse_opens([&] { while_opening_store(*row, [&] { check_store_for_correction(ctx, *row); }); })) return;
     edit_part(row->recno);
-    trace_ = time_trace(ctx, header_.zlecenie);
+    rebuild_trace();
 }
 
 void OrderEditor::delete_part() {
@@ -261,8 +264,8 @@ void OrderEditor::delete_part() {
 void OrderEditor::correct_store(const OrderLine& line) {
     const User& user = ctx.user;
     if (!user.has(Right::Administrator) || !user.has(Right::Dispatcher) || !user.has(Right::Corrections)) return;
+    // Only the row changes: the list shows the new store, and its stock and price there, at its next rebuild.
     screens::kor_mag(ctx, line.rekord);
-    rebuild_parts();
 }
 
 }  // namespace vuk::orders

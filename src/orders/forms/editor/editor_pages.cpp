@@ -58,6 +58,14 @@ Options sales_category_options(const OrderDraft& draft) {
 
 Options text_options(const QStringList& texts) { return Options(texts.begin(), texts.end()); }
 
+/// An hour not yet given reads "00:00", as the field's picture does; the order keeps it empty until one is typed.
+auto shown_time(const QString& time) {
+    return [&time] { return time.trimmed().isEmpty() ? QString("00:00") : time; };
+}
+auto set_time(QString& time) {
+    return [&time](const QString& typed) { time = typed; };
+}
+
 }  // namespace
 
 ui::Item OrderEditor::reception_page() {
@@ -84,7 +92,7 @@ ui::Item OrderEditor::kind_group() {
                        .enabled_when([this] { return draft_.may_change_type(); })},
             Column{ctx.pl_de("Kategoria", "Kategorie"),
                    radios("opc_kat", header_.sub_zlec).options(category_options(ctx)).vertical(),
-                   Row{"Num.serw.", field("pole_num_ser", header_.num_ser).width(3)}}},
+                   Row{"Num.serw.", field("pole_num_ser", header_.num_ser).width(3).range(0, 999)}}},
         Fields{
             {"Serwis", choice("opc_ser", header_.serwis, [this](int station) { draft_.choose_station(station); })
                            .options(station_options(ctx, header_.serwis))
@@ -103,13 +111,13 @@ ui::Item OrderEditor::dates_group() {
         ctx.pl_de("Terminy i obsługa", "Termine"),
         Fields{
             {ctx.pl_de("Data przyjęcia", "Abnahmedat."), field("pole_dp", header_.data_przyj), "godz.",
-             field("pole_gp", header_.godz_przyj).time(),
+             field("pole_gp", shown_time(header_.godz_przyj), set_time(header_.godz_przyj)).time(),
              button("bt_czas", "C", [this] { draft_.stamp_dates(); })
                  .small()
                  .tooltip("wyczyść daty (zlecenie wstępne)")
                  .enabled_when([this] { return draft_.may_stamp_dates(); })},
             {ctx.pl_de("Termin wydania", "Anlieferzeit"), field("pole_dt", header_.termin), "godz.",
-             field("pole_gt", header_.termin_g).time()},
+             field("pole_gt", shown_time(header_.termin_g), set_time(header_.termin_g)).time()},
             {ctx.pl_de("dat.pierw.rej.", "Erst.anm."),
              field("pole_drj", card.dat_rej_pl, [this](Date date) { draft_.set_first_registration(date); })},
         },
@@ -240,7 +248,10 @@ ui::Item OrderEditor::notes_page() {
                       memo("pole_uste", header_.uste).lines(5)}},
             rating_group(),
         },
-        box(Group{label("lab_trace", "Zegar czasu rzeczywistego"), memo("pole_trace", std::as_const(trace_.text))})
+        box(Group{label("lab_trace", "Zegar czasu rzeczywistego").colour([this] {
+                      return tracing_ ? ui::colours::red : ui::colours::usual;
+                  }),
+                  memo("pole_trace", std::as_const(trace_.text))})
             .visible_when(once_stored()),
     };
 }

@@ -35,6 +35,7 @@ OrderEditor::OrderEditor(Context& ctx, OrderDraft& draft)
       has_history_(has_earlier_service(ctx, header_)),
       has_declined_work_(has_declined_work(ctx, header_.pozycja)),
       trace_(time_trace(ctx, header_.zlecenie)) {
+    highlight_focus();
     layout(Column{
         Row{order_card(), vehicle_card(), buyer_card(), prices_card()},
         pages("strony", {{"str_przyjecie", ctx.pl_de("&Przyjęcie", "&Annahme"), reception_page()},
@@ -96,11 +97,19 @@ void OrderEditor::save() {
     screens::send_order_remarks(ctx, header_.zlecenie, header_.uwagi);
     if (!first) return accept();
 
-    trace_ = time_trace(ctx, header_.zlecenie);
+    rebuild_trace();
     screens::ref_tabl(ctx);
     refresh();
     show_page("str_pozycje");
     focus("bt_save");
+}
+
+void OrderEditor::rebuild_trace() {
+    tracing_ = true;
+    refresh();
+    if (auto* caption = findChild<QWidget*>("lab_trace"); caption && caption->isVisible()) caption->repaint();
+    trace_ = time_trace(ctx, header_.zlecenie);
+    tracing_ = false;
 }
 
 bool OrderEditor::may_close() { return confirms_leaving(changes_lost); }

@@ -25,6 +25,8 @@ private:
     /// Runs a check of the warehouse. The editor cannot go on without one: it tells why and closes, unsaved.
     bool warehouse_opens(const ui::Action& check);
     ui::Predicate once_stored() const;
+    /// Reads the time clock's records of the order again; the trace's caption is red while it does.
+    void rebuild_trace();
     ui::Predicate while_new() const;
 
     // The cards above the pages: editor_cards.cpp.
@@ -102,10 +104,11 @@ private:
     bool bus_labour_times_;
     bool history_with_amounts_ = false;
     const CampaignCount campaigns_;
-    bool campaigns_lit_ = false;
+    bool campaigns_grown_ = false;
     const bool has_history_;
     bool has_declined_work_;
     TimeTrace trace_;
+    bool tracing_ = false;
 };
 
 /// "120.50 zł"

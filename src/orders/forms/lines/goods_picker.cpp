@@ -21,6 +21,7 @@ class GoodsPicker : public Screen {
 public:
     GoodsPicker(Context& ctx, int index, int buyer, int station)
         : Screen(ctx, "get_tow", "Wybór towaru"), buyer_(buyer), start_index_(index) {
+        highlight_focus();
         const SlotOffers offers = offer_slots(ctx, station, SlotNeeds::Warehouse);
         ctx.glob_mag = starting_slot(ctx, station, offers);
         set_up_goods();

@@ -20,6 +20,7 @@ public:
         : Screen(ctx, "hst_zlc", title_of(wanted)),
           scope{wanted.vehicle, wanted.except_order, wanted.parts_only, wanted.with_values},
           title_text_(title_of(wanted)) {
+        highlight_focus();
         const auto listed = [this] { return !text_.isEmpty(); };
         layout(Column{
             memo("pole_info", text_).monospaced().lines(20).read_only(),

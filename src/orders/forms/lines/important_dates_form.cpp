@@ -22,6 +22,7 @@ public:
                      .e_mail = wanted.e_mail,
                      .vin = wanted.vin},
           client_text_(reminded_client_text(ctx, wanted.client, "\n")) {
+        highlight_focus();
         set_title(QString("Ważne terminy: " + card_.nr_rej_pl.trimmed()));
         layout(Column{
             Row{"Pojazd", field("pole_pozycja", card_, &Main::pozycja).read_only(),

@@ -21,6 +21,7 @@ public:
           draft_(ctx, request),
           designation_(request.model_type),
           maker_times_(has_maker_times(ctx)) {
+        highlight_focus();
         layout(Column{
             Group{operation()},
             Row{Group{"Wycena", valuations()}, Group{"Cena i rabaty", prices()}},
@@ -173,7 +174,7 @@ private:
             const int& employee = draft_.crew.glob_m[place];
             ui::Field& code =
                 field("pm" + digit, employee, [this, place](int typed) { draft_.set_mechanic(place, typed); });
-            code.width(4).blank_zero().picker(
+            code.width(4).range(0, 9999).blank_zero().picker(
                 "bt" + digit, [this, place] { pick_mechanic(place); }, [this] { return !draft_.is_material(); });
             ui::Field& name =
                 field("po" + digit, [this, place] { return draft_.mechanic_name(place); }).shown_width(26).stretch();
@@ -195,7 +196,7 @@ private:
 
     Item marks() {
         return Column{
-            Fields{{ctx.pl_de("Pozycja nr:", "Position"), field("pole_poz", draft_.line_number).width(3)},
+            Fields{{ctx.pl_de("Pozycja nr:", "Position"), field("pole_poz", draft_.line_number).width(3).range(0, 999)},
                    {ctx.pl_de("Kod uszkodzenia", "Shadenschlussel"),
                     field("pole_kod_u", draft_.damage_code).like(&ZlecOp::ssl).upper()}},
             check("ch_lak", "status lakiernia", draft_.paintwork),

@@ -18,6 +18,7 @@ public:
         : Screen(ctx, "opc_loj", "Rabaty programu lojalnościowego"),
           options_(ctx.reread_settings(&Settings::loj)),
           covered_(options_.loj_lista == YesNo::No ? Goods::All : Goods::Listed) {
+        highlight_focus();
         list_.column("Oznaczenie", &NisPar::partnr).stretch();
         list_.column("Kat.", &NisPar::servtype);
         list_.column("Indeks", &NisPar::indeks);
@@ -39,8 +40,8 @@ private:
         std::vector<Fields::Line> lines{{label("", "Lata"), label("", "Rab.usługi"), label("", "Rab.towary")}};
         for (int year = 1; year <= options_.loj_u.last; ++year) {
             lines.push_back({year == options_.loj_u.last ? QString(">") : str(year),
-                             field("loj_u" + str(year), options_.loj_u[year]).width(5, 1).unit("%"),
-                             field("loj_t" + str(year), options_.loj_t[year]).width(5, 1).unit("%")});
+                             field("loj_u" + str(year), options_.loj_u[year]).width(5, 1).range(0, 999.9_d).unit("%"),
+                             field("loj_t" + str(year), options_.loj_t[year]).width(5, 1).range(0, 999.9_d).unit("%")});
         }
         return Fields(lines);
     }

@@ -15,6 +15,7 @@ public:
         : Screen(ctx, "get_usl", "Katalog operacji"),
           start_code_(std::move(start_code)),
           model_type_(std::move(model_type)) {
+        highlight_focus();
         set_up_list();
         layout(Column{
             Row{label("lab_head", "Katalog lokalny").bold(), Stretch{}, "&Szukaj",
@@ -65,8 +66,8 @@ private:
                                 .options({{LineKind::Labour, "usługa"},
                                           {LineKind::Material, "materiał"},
                                           {LineKind::Correction, "płatność-upust"}}),
-                            label("lab_typ", [this] { return entry_.status; }).bold().width(4),
-                            "Maks.rabat:", field("pole_rabat", entry_.max_rab).width(5, 1).unit("%")}},
+                            label("lab_typ", [this] { return entry_.status; }).bold().width(4), "Maks.rabat:",
+                            field("pole_rabat", entry_.max_rab).width(5, 1).range(0, 999.9_d).unit("%")}},
             {"Il.rbg", Row{field("pole_rbg", entry_.jednostki).width(7, 3), "Stw.",
                            field("pole_stw", entry_.stawka).width(1).upper(), "Kwota",
                            field("pole_kwota", entry_.kwota).width(9, 2).unit("zł"), "Stawka mech.",

@@ -12,6 +12,7 @@ namespace {
 class PartsLineForm : public Screen {
 public:
     PartsLineForm(Context& ctx, const PartsLineRequest& request) : Screen(ctx, "dod_tow", ""), draft_(ctx, request) {
+        highlight_focus();
         set_title(draft_.title());
         layout(Column{
             Row{box(slot_buttons(*this, draft_.offers(), [this](int slot) { switch_store(slot); }))
@@ -129,7 +130,7 @@ private:
     Item marks() {
         return Row{
             ctx.pl_de("Pozycja nr:", "Position"),
-            field("pole_poz", draft_.line_number).width(3),
+            field("pole_poz", draft_.line_number).width(3).range(0, 999),
             ctx.pl_de("Kod uszkodzenia", "Shadenschlussel"),
             field("pole_kod_u", draft_.damage_code).like(&Rezerw::ssl).upper(),
             check("ch_ext",

@@ -12,6 +12,7 @@ class RateTableForm : public Screen {
 public:
     explicit RateTableForm(Context& ctx)
         : Screen(ctx, "stw_cen", "Tabela stawek"), rates_(ctx.reread_settings(&Settings::wskc)) {
+        highlight_focus();
         layout(Column{
             Row{Group{rates_from(0)}, Group{rates_from(rates_per_column)}},
             Group{"Domyślna stawka dla:", defaults()},
@@ -30,7 +31,11 @@ private:
             const QString code(QLatin1Char{lista_stawek[index]});
             const QString suffix = code.toLower();
             lines.push_back({button("bt_" + suffix, "&" + code, [this, code] { choose(code); }).small().in_browse(),
-                             field("wskc_" + suffix, rates_.wskc_[index]).width(7, 2).in_edit().unit("zł / rbg"),
+                             field("wskc_" + suffix, rates_.wskc_[index])
+                                 .width(7, 2)
+                                 .range(0, 9999.99_d)
+                                 .in_edit()
+                                 .unit("zł / rbg"),
                              field("wskc_n" + suffix, rates_.wskc_names[index]).shown_width(28).in_edit()});
         }
         return Fields(lines);

@@ -14,6 +14,7 @@ public:
         : Screen(ctx, "pok_akm", ctx.pl_de("Akcje marketingowe", "Marketingaktion")),
           order_(std::move(order)),
           ticked_(ticked_actions(order_)) {
+        highlight_focus();
         std::vector<Item> boxes;
         for (int action = 1; action <= ticked_.last; ++action) {
             QString name = ctx.settings.akm.akm_[action].trimmed();
@@ -42,12 +43,13 @@ class StoreCorrectionForm : public Screen {
 public:
     StoreCorrectionForm(Context& ctx, const Rezerw& line)
         : Screen(ctx, "kor_mag", "Tajna korekta pozycji rezerwacji"), line_(line), store_number_(line.magazyn) {
+        highlight_focus();
         layout(Column{
             Group{label("pole_opis",
                         line.nazwa.trimmed() + " " + line.kod_prod.trimmed() + " (" + str(line.indeks) + ")"),
                   Row{"Ilość", field("pole_ilosc", line_, &Rezerw::ilosc), "Magazyn",
                       field("pole_mag", line_, &Rezerw::magazyn), "&Ma być",
-                      field("pole_mag_new", store_number_).width(2)}},
+                      field("pole_mag_new", store_number_).width(2).range(0, 99)}},
             Buttons{button("bt_save", "&Zapisz zmianę", [this] { save(); }).primary(), cancel_button()},
         });
     }

@@ -32,7 +32,7 @@ private:
             const QString& suffix = document_suffix[document];
             lines.push_back({
                 check("zdrk_c" + suffix, row_caption[document], options_.zdrk_c[document]),
-                field("zdrk_p" + suffix, options_.zdrk_p[document]).width(1),
+                field("zdrk_p" + suffix, options_.zdrk_p[document]).width(1).range(0, 9),
                 field("zdrk_f" + suffix, options_.zdrk_f[document]).width(1).upper().unit(format_hint[document]),
                 check("zdrk_pr" + suffix, " ", options_.zdrk_pr[document]),
                 field("zdrk_n" + suffix, options_.zdrk_n[document]).shown_width(36).stretch(),
@@ -46,7 +46,7 @@ private:
             "Zlecenie warsztatowe",
             Row{check("zdrk_pap", "papier do nadruku zamiast czystych kartek", options_.zdrk_pap),
                 label("lab_pap", "(dla formatów: N, P, C...)"), "- margines górny jeśli 'tak'",
-                field("zdrk_top", options_.zdrk_top).width(2).unit("linii"), Stretch{}},
+                field("zdrk_top", options_.zdrk_top).width(2).range(0, 99).unit("linii"), Stretch{}},
             check("zdrk_ceng", "ceny nominalne usług i materiałów również na zlec.gwar.", options_.zdrk_ceng),
             check("zdrk_sop", "tryb SOP dla formatu P", options_.zdrk_sop),
         };

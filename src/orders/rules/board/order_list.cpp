@@ -83,12 +83,13 @@ bool is_station_offered(const Context& ctx, int station) {
 }
 
 int starting_station(const Context& ctx) {
-    const int preferred = is_blank(ctx.user.has_serwis) ? ctx.glob_vuk : ctx.user.default_station();
-    if (is_station_offered(ctx, preferred)) return preferred;
-    for (int station = 1; station <= last_station; ++station) {
-        if (is_station_offered(ctx, station)) return station;
+    // A user bound to stations starts at his first one, even when it has no name and so no button; otherwise the
+    // station chosen before stays while it is his, and the first station offered takes its place when it is not.
+    int station = is_blank(ctx.user.has_serwis) ? ctx.glob_vuk : ctx.user.default_station();
+    for (int offered = 1; offered <= last_station; ++offered) {
+        if (is_station_offered(ctx, offered) && (station == 0 || !ctx.user.may_use_station(station))) station = offered;
     }
-    return 0;
+    return station;
 }
 
 db::Query<Zlecenia> station_orders(const Context& ctx, int station, ViewMode mode) {

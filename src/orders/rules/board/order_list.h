@@ -39,7 +39,8 @@ QStringList vehicle_classes(const Context& ctx);
 
 /// A station that has a name and that the user may work at.
 bool is_station_offered(const Context& ctx, int station);
-/// The station that the board shows when the user turns to it; 0 when none is offered.
+/// The station that the board shows when the user turns to it; 0 when the user has no station bound to him and none
+/// is offered.
 int starting_station(const Context& ctx);
 
 /// A station's open orders by number. Only all stations together list the closed and deleted ones too.

@@ -118,10 +118,14 @@ void OrderDraft::save() {
 }
 
 void OrderDraft::save_dtr(const Zlecenia& filled, bool vin_completed) {
-    ctx_.write([&](db::Tx& tx) {
-        if (is_stored()) tx.change(stored_, [&](Zlecenia& row) { copy_dtr(filled, row); });
-        if (vin_completed) change_card([&](Main& card) { card.nr_nadwoz = filled.nr_nadwoz.trimmed(); });
-    });
+    // An order without its row yet takes the values through its own save; nothing reaches the tables before that,
+    // so that an order that is then abandoned leaves the vehicle's card as it was.
+    if (is_stored()) {
+        ctx_.write([&](db::Tx& tx) {
+            tx.change(stored_, [&](Zlecenia& row) { copy_dtr(filled, row); });
+            if (vin_completed) change_card([&](Main& card) { card.nr_nadwoz = filled.nr_nadwoz.trimmed(); });
+        });
+    }
     copy_dtr(filled, header);
     if (is_stored()) copy_dtr(filled, stored_);
 }

@@ -12,7 +12,8 @@ inline Decimal extra_discount_cap(Decimal buyers, Decimal users, Decimal basic) 
     return std::max(std::max(buyers, users) - basic, Decimal());
 }
 
-inline QString cap_caption(Decimal cap) { return "max." + str(cap, 5, 1) + "%"; }
+/// "max.7.5%", with no blank before the figure.
+inline QString cap_caption(Decimal cap) { return "max." + cap.text(1) + "%"; }
 
 /// The further discount that, with the basic one, turns `list` (not 0) into `sale`.
 inline Decimal extra_discount_between(Decimal list, Decimal sale, Decimal basic) {

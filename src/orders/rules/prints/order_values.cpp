@@ -116,8 +116,8 @@ void set_buyer(report::Data& data, const Run& run) {
 
 void set_reception(report::Data& data, const std::optional<exchange::ReceptionRecord>& fetched) {
     const auto record = fetched && fetched->begins_with_time ? *fetched : exchange::ReceptionRecord();
-    // Grouped in thousands by blanks, as every other print does: a comma would read as a decimal point here.
-    data.set("p_stan", record.odometer ? money(*record.odometer, 0) + " km" : QString());
+    // The protocol's own picture groups the reading's thousands with commas: "148,200 km".
+    data.set("p_stan", record.odometer ? transform(*record.odometer, "9,999,999").trimmed() + " km" : QString());
     for (const int level : {0, 25, 50, 75, 100}) data.set("p_p" + str(level), record.fuel == level ? "X" : "");
 
     const auto set_answer = [&](const QString& name, std::optional<bool> answer) {

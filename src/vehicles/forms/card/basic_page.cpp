@@ -15,6 +15,9 @@ namespace vuk::vehicles {
 
 namespace {
 
+/// How far the campaign button grows on every side at each beat of its pulse.
+constexpr int campaign_pulse = 5;
+
 class BasicPage : public CardPage {
 public:
     explicit BasicPage(const CardHost& host) : CardPage(host, "dane_podstawowe") {
@@ -31,7 +34,7 @@ public:
     }
 
     void card_shown() override {
-        lit_ = true;
+        grown_ = false;
         facts_.unsettled_campaigns > 0 ? pulse_.every(400ms) : pulse_.stop();
     }
 
@@ -118,10 +121,9 @@ private:
             controls_.caption("Akcje serwis.", "Serviceleistungen"),
             button("bt_aks", campaigns, [this] { show_campaigns(); })
                 .enabled_when([this] { return facts_.campaigns > 0; })
-                .background([this] {
-                    if (facts_.unsettled_campaigns == 0) return ui::colours::usual;
-                    return lit_ ? QColor(0xff, 0x6b, 0x6b) : ui::tint::soften(Qt::red);
-                }),
+                .background(
+                    [this] { return facts_.unsettled_campaigns == 0 ? ui::colours::usual : ui::tint::soften(Qt::red); })
+                .grown_when([this] { return grown_; }, campaign_pulse),
             button("bt_op", pl_de("opony", "Reifen"), [this] { show_deposits(); })
                 .in_browse()
                 .enabled_when([this] { return has_warehouse_; })
@@ -174,8 +176,9 @@ private:
     const CardFacts& facts_ = draft_.facts;
     CardControls controls_{*this, ctx, card_, holds_machines(ctx)};
     bool has_warehouse_ = false;
-    bool lit_ = true;
-    ui::Timer& pulse_ = timer([this] { lit_ = !lit_; });
+    /// The campaign button's pulse: its normal size, then grown on every side.
+    bool grown_ = false;
+    ui::Timer& pulse_ = timer([this] { grown_ = !grown_; });
 };
 
 }  // namespace

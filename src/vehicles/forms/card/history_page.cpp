@@ -28,7 +28,7 @@ public:
 
     void card_shown() override {
         orders_.set_rows(orders_of_vehicle(ctx, draft_.number()));
-        if (std::exchange(vehicle_, draft_.number()) != draft_.number()) orders_.select_first();
+        orders_.select_first();
         branch_orders_.set_rows(branch_orders(ctx, draft_.stored().nr_nadwoz));
         show_own_order();
     }
@@ -61,9 +61,8 @@ private:
         branch_orders_.column("Zlecenie", &HistZl::zlecenie);
         branch_orders_.column("z dnia", &HistZl::time_rej);
         branch_orders_.column("Licznik", &HistZl::licznik);
-        branch_orders_.column("Rodzaj", [](const HistZl& order) {
-            return join_filled({order.typ_zlec, order_type_word(order.typ_zlec)}, " - ");
-        });
+        branch_orders_.column("Rodzaj",
+                              [](const HistZl& order) { return order.typ_zlec + order_type_word(order.typ_zlec); });
         branch_orders_.min_rows(2);
         branch_orders_.on_current([this](const HistZl& order) { show_branch_order(order); });
         branch_orders_.on_click([this](const HistZl& order) { show_branch_order(order); });
@@ -255,7 +254,6 @@ private:
     ui::Grid<WorkDone> lines_{"grid_wykonano"};
     ui::Grid<HistZp> branch_lines_{"grid_wykonano_oddzial"};
     std::array<ui::Picture, photo_slot_count> photos_;
-    int vehicle_ = 0;
     /// What the fields show: our order, or another branch's laid over it.
     Zlecenia shown_;
     bool from_branch_ = false;

@@ -15,12 +15,18 @@ namespace vuk::vehicles {
 
 namespace {
 
+/// A machine's card has no due dates of a road vehicle, and its notes take their room.
+constexpr int machine_note_lines = 6;
+
 class SupplementaryPage : public CardPage {
 public:
     explicit SupplementaryPage(const CardHost& host) : CardPage(host, "dane_uzupelniajace") {
         layout(Column{
             Row{ui::grow(Group{due_dates()}, 0), ui::grow(Group{terms()}, 0), ui::grow(Group{standing()}, 0),
-                Group{memo("pole_info", card_, &Main::info).in_edit().lines(2).tooltip("Uwagi o pojeździe"),
+                Group{memo("pole_info", card_, &Main::info)
+                          .in_edit()
+                          .lines(holds_machines(host.ctx) ? machine_note_lines : 2)
+                          .tooltip("Uwagi o pojeździe"),
                       contact()}},
             Row{"Miejsce zakupu",
                 radios("opc_src", card_, &Main::car_src)
