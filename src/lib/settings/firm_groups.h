@@ -127,8 +127,9 @@ struct StdSettings {
     QString std_odbiera = "Podpis osoby uprawnionej do odbioru faktury";  ///< likewise
 
     bool os_kor() const { return std_oskor == "T"; }
-    /// The decimals of prices on documents.
+    /// The decimals and the picture of prices on documents.
     int glob_dklc() const { return std_cen3 == "3" ? 3 : 2; }
+    QString glob_c_fak() const { return std_cen3 == "3" ? "9 999 999.999" : "9 999 999.99"; }
 };
 
 /// The eight service stations.

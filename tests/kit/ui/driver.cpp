@@ -22,7 +22,7 @@ constexpr QSize largest_form{1350, 700};
 
 Message message_of(const QWidget& box) {
     return {box.property("text").toString(), box.property("title").toString(),
-            std::chrono::milliseconds(box.property("timeout").toLongLong())};
+            std::chrono::milliseconds(box.property("timeout").toLongLong()), box.property("exclamation").toBool()};
 }
 
 QString describe(const QWidget& form) {
