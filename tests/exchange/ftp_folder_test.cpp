@@ -63,6 +63,20 @@ TEST_F(FtpFolder, ARefusedLoginGivesNothingAndSaysWhy) {
     EXPECT_FALSE((server.folder() / "u.zlc").exists());
 }
 
+TEST_F(FtpFolder, MakesAFolderOnceAndSaysOnlyWhenTheServerCannotBeReached) {
+    const test::FtpTestServer server;
+    for (int round = 0; round < 2; ++round) EXPECT_TRUE(FtpCreateDir(ctx, server.account(), "tablet"));
+    EXPECT_TRUE(FtpCreateDir(ctx, server.account(), "tablet/stare"));
+    EXPECT_TRUE((server.folder() / "tablet/stare").is_folder());
+    EXPECT_TRUE(notices.empty());
+
+    os::FtpServer wrong = server.account();
+    wrong.password = "zle";
+    EXPECT_FALSE(FtpCreateDir(ctx, wrong, "inny"));
+    EXPECT_EQ(notices, (std::vector<Message>{{"Brak dostępu do serwera FTP...", "Nic z tego...", 4s}}));
+    EXPECT_FALSE((server.folder() / "inny").exists());
+}
+
 TEST_F(FtpFolder, AServerThatStopsAnsweringMidwayIsGivenUp) {
     for (const QString silent : {"STOR", "RETR"}) {
         const test::FtpTestServer server({.silent_from = silent});

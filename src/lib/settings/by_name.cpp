@@ -16,11 +16,14 @@ This page is generated from the headers in `src/lib/settings`. After a change th
 Each group is one file in the data folder, unless it says otherwise. The files hold TOML in UTF-8 and may be edited by
 hand: names match in any letter case, a missing key keeps its default, and comments and unknown keys survive a save.
 Write a folder between single quotes (`'c:\import'`). A running program sees the change when it next starts. A file that
-cannot be parsed is reported with its line and left as it is. In the console, `settings get` and `settings set` reach
-every key. The column "screen" names the forms that edit a key, each with the file of its source; where it says
-"none", these are the only ways to set it. The column "member" names the member that holds the key in the group's
-struct: a key that ends in a number or letter of a list (`wskc_0`, `hox_p1`) is an element of an array member
-(`wskc_[…]`, `hox_p[…]`), indexed as the struct's comment says.
+cannot be parsed is reported with its line and left as it is, and the program does not start. A value that cannot be
+read as its key's kind (a word where a number belongs) is passed over: the key keeps its default, the file keeps what
+was typed, and the start says once which file, key and value it passed over (the terminal and the wall board write it
+to the program's log, standard error). In the console, `settings get` and `settings set` reach every key. The column
+"screen" names the forms that edit a key, each with the file of its source; where it says "none", these are the only
+ways to set it. The column "member" names the member that holds the key in the group's struct: a key that ends in a
+number or letter of a list (`wskc_0`, `hox_p1`) is an element of an array member (`wskc_[…]`, `hox_p[…]`), indexed as
+the struct's comment says.
 
 Passwords may be typed into a file in the clear; the next save of that file encrypts them or replaces them by a digest.
 The key is the file `VUK.KEY` in the data folder. `S_INFO.MEM` may hold any key of the groups from INSTAL.MEM to FK.MEM

@@ -53,6 +53,10 @@ bool Setting::set(const Value& value) const {
         member);
 }
 
+bool Setting::reads(const Value& value) const {
+    return std::visit([&]<class T>(T*) { return converted<T>(value).has_value(); }, member);
+}
+
 bool Setting::is_confidential() const {
     return std::holds_alternative<Secret*>(member) || std::holds_alternative<Password*>(member);
 }

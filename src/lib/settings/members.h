@@ -25,6 +25,8 @@ struct Setting {
     Value get() const;
     /// False, and nothing changes, when the value cannot be read as the member's type.
     [[nodiscard]] bool set(const Value& value) const;
+    /// Whether `set` would take the value.
+    bool reads(const Value& value) const;
     bool is_confidential() const;
 };
 

@@ -37,6 +37,9 @@ public:
     /// The window in front, for what only the window itself tells, such as the buttons of its title bar.
     const ui::Form& front_form() const { return require_front(); }
     QString title() const;
+    /// Whether the front window's title bar offers the close box, and whether it stays above the other windows.
+    bool has_close_box() const;
+    bool stays_on_top() const;
     bool is_open(const QString& form) const;
     void switch_to(const QString& form);
     /// The close box.

@@ -22,8 +22,7 @@ public:
         : Screen(ctx, "monit_in", "Status terminu zakończenia"),
           facts_(order_facts(ctx, order)),
           delay_(order.opoznienie.is_zero() ? usual_delay : order.opoznienie) {
-        // Left only through its own buttons and keys.
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
         layout(Column{
             heading(),
             Row{particulars(), Group{"Czas pracy", memo("pole_zegar", facts_.clock_records).lines(6)}},
@@ -108,8 +107,8 @@ private:
 class DeadlineListForm : public Screen {
 public:
     DeadlineListForm(Context& ctx, int band, int station) : Screen(ctx, "monit1", "TERMINY ZAKOŃCZENIA") {
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
-        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+        without_close_box();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         const BandLimits limits = band_limits(ctx, MonitorMode::Deadlines);
         {
             const ui::WaitNotice wait("czekaj...");

@@ -23,9 +23,9 @@ public:
           order_(draft.header),
           dealer_(ctx.reread_settings(&Settings::zdrk)),
           authorised_(read_buyer(ctx, order_.dtr_kto)) {
+        without_close_box();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         highlight_focus();
-        // Left only through its own buttons and keys.
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
         layout(Column{
             heading(),
             Row{party("Właściciel pojazdu:", "wlc", draft.buyer(), field("pole_wlc", draft.buyer().code)),

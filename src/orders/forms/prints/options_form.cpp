@@ -17,9 +17,8 @@ const Numbered<QString, 9> format_hint{{"S, P, C, N, M, D, R, U...", "S, 1...", 
 class OptionsForm : public Screen {
 public:
     explicit OptionsForm(Context& ctx) : Screen(ctx, "zlec_opc", "Opcje wydruku zleceń"), draft_(ctx, &Settings::zdrk) {
+        without_close_box();
         options_.zdrk_c[order_print::zal] = 0;
-        // Left only through its own buttons and keys.
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
         layout(Column{
             pages("strony", {{"page_documents", "Dokumenty", Column{Group{documents()}, paper(), Stretch{}}},
                              {"page_texts", "Teksty i pliki", Column{texts(), Row{tick_boxes(), ui::grow(files())}}}}),

@@ -21,6 +21,7 @@ public:
         : Screen(ctx, "zlec_drk",
                  "Zlecenie nr.[" + str(order.zlecenie) + "]  z dnia: " + order.data.text() + "  " + order.typ_zlec),
           order_(order) {
+        without_close_box();
         choices_.propose(ctx.settings.zdrk);
         choices_.dat_dr = ctx.now();
         barcode_.set_image(QImage::fromData(draw_ean(order_barcode(order.serwis, order.zlecenie).pattern, 1)));
