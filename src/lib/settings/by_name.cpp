@@ -22,8 +22,8 @@ was typed, and the start says once which file, key and value it passed over (the
 to the program's log, standard error). In the console, `settings get` and `settings set` reach every key. The column
 "screen" names the forms that edit a key, each with the file of its source; where it says "none", these are the only
 ways to set it. The column "member" names the member that holds the key in the group's struct: a key that ends in a
-number or letter of a list (`wskc_0`, `hox_p1`) is an element of an array member (`wskc_[…]`, `hox_p[…]`), indexed as
-the struct's comment says.
+number or letter of a list (`wskc_0`, `hox_p1`) is an element of an array member, and the column gives the indexes of
+its first and last keys (`wskc_[0..23]`, `hox_p[1..8]`): an index outside them is a failure.
 
 Passwords may be typed into a file in the clear; the next save of that file encrypts them or replaces them by a digest.
 The key is the file `VUK.KEY` in the data folder. `S_INFO.MEM` may hold any key of the groups from INSTAL.MEM to FK.MEM
@@ -99,7 +99,10 @@ QString table_row(std::span<const Setting> keys) {
     } else if (defaults.size() > 1 && defaults.size() < count) {
         defaults.last().prepend("the rest ");
     }
-    const QString member = QString("`%1%2`").arg(keys.front().code_name, keys.size() > 1 ? "[…]" : "");
+    const int first = keys.front().first_index;
+    const QString member =
+        keys.size() > 1 ? QString("`%1[%2..%3]`").arg(keys.front().code_name).arg(first).arg(first + keys.size() - 1)
+                        : QString("`%1`").arg(keys.front().code_name);
     const QStringList cells{names.join(", "), member, defaults.join(", "), screen_of(keys.front().key),
                             keys.front().note};
     return "| " + cells.join(" | ") + " |\n";

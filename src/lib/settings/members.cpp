@@ -68,7 +68,7 @@ void GroupMembers::name_from(std::size_t first, const char* keys, const char* me
     }
     for (int element = 0; element < names.size(); ++element) {
         Setting& setting = settings[first + element];
-        setting = {names[element], setting.member, member_note, element, code_name};
+        setting = {names[element], setting.member, member_note, element, code_name, setting.first_index};
     }
 }
 

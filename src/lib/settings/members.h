@@ -20,6 +20,8 @@ struct Setting {
     int element = 0;
     /// The member of the group's struct that holds it, as the code names it: `wskc_` for the keys `wskc_0` …
     const char* code_name = "";
+    /// For an element of an array: the index of the array's first element.
+    int first_index = 0;
 
     /// A secret or a password gives its stored form.
     Value get() const;
@@ -52,6 +54,9 @@ private:
     template <class T, int Last, int First>
     void bind(Numbered<T, Last, First>& array) {
         for (T& element : array) bind(element);
+        for (auto setting = settings.end() - (Last - First + 1); setting != settings.end(); ++setting) {
+            setting->first_index = First;
+        }
     }
     void name_from(std::size_t first, const char* keys, const char* member_note, const char* code_name);
 };
