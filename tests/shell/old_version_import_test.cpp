@@ -80,6 +80,9 @@ TEST_F(OldVersion, ConvertsLettersMemosAndDocuments) {
 
     import_old_version(ctx, {old, OldLetters::None, true});
     EXPECT_EQ(ctx.table<Faktury>().require().uwagi, "");
+    // Converting nothing still leaves the blank day without a note.
+    ASSERT_EQ(ctx.table<DayInf>().count(), 1);
+    EXPECT_EQ(ctx.table<DayInf>().require().info_02.trimmed(), "Dostawa opon");
     EXPECT_EQ(ctx.table<Main>().require().wlasciciel, 0);
 }
 

@@ -54,6 +54,8 @@ void import_old_version(Context& ctx, const OldVersionImport& import, const Impo
             progress.conversion_begins();
             const QChar source = import.letters == OldLetters::Latin2 ? u'L' : u'M';
             remarks = cnv_bazy_pl(ctx, tx, {source, u'W', import.clients_from_vehicles}, progress.notice);
+        } else {
+            drop_blank_day_notes(ctx, tx);
         }
         inde_dbf(ctx.db, container, TagWork::Erase, progress.notice);
         std::ranges::copy(inde_dbf(ctx.db, container, TagWork::Create, progress.notice), std::back_inserter(remarks));

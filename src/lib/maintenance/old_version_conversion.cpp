@@ -282,4 +282,13 @@ std::vector<Message> cnv_bazy_pl(const Context& ctx, db::Tx& tx, const Conversio
     return Converter(ctx, tx, conversion, progress).run();
 }
 
+void drop_blank_day_notes(const Context& ctx, db::Tx& tx) {
+    for (const DayInf& note : ctx.own_container().table<DayInf>().all()) {
+        const QString lines[] = {note.info_01, note.info_02, note.info_03, note.info_04, note.info_05,
+                                 note.info_06, note.info_07, note.info_08, note.info_09, note.info_10,
+                                 note.info_11, note.info_12, note.info_13, note.info};
+        if (std::ranges::all_of(lines, [](const QString& line) { return line.trimmed().isEmpty(); })) tx.remove(note);
+    }
+}
+
 }  // namespace vuk::maintenance

@@ -19,4 +19,8 @@ struct Conversion {
 std::vector<Message> cnv_bazy_pl(const Context& ctx, db::Tx& tx, const Conversion& conversion,
                                  const Progress& progress = silently);
 
+/// Removes the imported days whose old note lines are all blank: a day has a note only when something is written in
+/// it. The conversion does this as it joins the lines; an import that converts nothing calls it itself.
+void drop_blank_day_notes(const Context& ctx, db::Tx& tx);
+
 }  // namespace vuk::maintenance
