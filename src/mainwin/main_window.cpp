@@ -241,7 +241,7 @@ private:
     PageFrame pages_{ctx};
     /// Of the last user who worked here: a cancelled login leaves nobody logged in.
     QString login_ = ctx.user.has_user;
-    QString clock_ = clock_text(ctx.now());
+    QString clock_ = opening_clock_text(ctx.today());
     StatusLine status_;
     std::optional<exchange::RequestCounts> requests_;
     DateTime last_check_;

@@ -36,6 +36,8 @@ QString clock_text(DateTime now) {
     return now.date().text() + " - " + dzien(now.date()).trimmed() + " - " + now.hhmm();
 }
 
+QString opening_clock_text(Date today) { return today.text() + " - " + dzien(today).trimmed() + " "; }
+
 StatusLine read_status_line(const Context& ctx) {
     const bool german = (ctx.data_folder / "LANG.GER").exists();
     const OlejSettings& oil = ctx.settings.olej;

@@ -7,6 +7,8 @@ namespace vuk::mainwin {
 
 QString window_caption(const Context& ctx);
 QString clock_text(DateTime now);
+/// What the clock says before its first tick: the day alone, its time only with the tick.
+QString opening_clock_text(Date today);
 
 struct StatusLine {
     QString folder;

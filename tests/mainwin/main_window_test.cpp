@@ -44,6 +44,8 @@ using SampleMainWindowTest = InMainWindow<WithUser<SampleSiteTest>>;
 
 TEST_F(SampleMainWindowTest, ShowsEveryPageAndLogsTheDaysWork) {
     open();
+    // The clock names the day alone until its first tick adds the time.
+    EXPECT_EQ(user.text("lab_czas").toLower(), "2026.03.16 - poniedziałek ");
     user.photograph();
     for (const char* page : {"Page2", "Page3", "Page4", "Page5", "Page6", "pg_pracownicy", "Page1"}) user.click(page);
     user.press("Esc");

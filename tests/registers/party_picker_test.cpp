@@ -274,10 +274,9 @@ TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     user.click("bt_save");
     EXPECT_EQ(user.current("Grid1", "Kod"), "41");
     EXPECT_EQ(user.text("pole_nazwa"), "ZOLTOWSKA-BRZEC");
-    // A new employee has no employment state: his row is light grey, neither an active one's nor a former one's.
-    EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(user.find<ui::GridView>("Grid1").current_row()),
-              QColor(240, 240, 240));
     user.type("pole_seek", "kow");
+    // A new employee has no employment state: his row is light grey, neither an active one's nor a former one's.
+    EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));
     user.photograph();
     user.press("Return");
     EXPECT_EQ(chosen.value().kod, 12);

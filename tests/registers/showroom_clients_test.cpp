@@ -119,4 +119,28 @@ TEST_F(ShowroomClients, LinksAClientToTheCentralRegisterOnlyOnce) {
     EXPECT_EQ(fresh(buyer).user_cnt, "ADM");
 }
 
+// The vehicle-sales program's central register need not be where this program keeps its clients: the link finds the
+// client in the former, and this program's register is its own again afterwards.
+TEST_F(ShowroomClients, LinksInTheRegisterThatTheVehicleSalesProgramNames) {
+    const ShowroomClient buyer = add_buyer(1, "Nowak");
+    add_client(71, "Zieliński");
+    ctx.settings.kart_cen.cent_pth = ctx.settings.hox.hox_p[1];
+    ctx.settings.kart_cen.cent_typ = "HOX";
+    ctx.forget_containers();
+    add_client(70, "Nowak");
+    ctx.settings.kart_cen.cent_pth.clear();
+    ctx.settings.kart_cen.cent_typ = "VUK";
+    ctx.forget_containers();
+    (ctx.path(ctx.settings.kart_cen.cent_jaq) / "STD.MEM")
+        .write(QString("std_pth_cent = '%1'\nstd_typ_cent = 'WIN_HOX'\n").arg(ctx.settings.hox.hox_p[1]).toUtf8());
+
+    open();
+    user.click("bt_cent");
+    user.enter("pole_seek", "70");
+    EXPECT_EQ(user.text("pole_cent"), "70");
+    EXPECT_EQ(fresh(buyer).kart_cent, 70);
+    EXPECT_TRUE(find_client(ctx, 71).has_value());
+    EXPECT_FALSE(find_client(ctx, 70).has_value());
+}
+
 }  // namespace vuk::test

@@ -84,16 +84,18 @@ TEST_F(TerminalForm, KeepsTheScanThatFollowsAMistake) {
 // The turnover waits for a key, or a minute, then says "reset..." and resets half a second later; the key is spent.
 TEST_F(TerminalForm, TheTurnoverEndsWithAKeyOrAMinute) {
     open();
-    for (const bool by_key : {true, false}) {
+    for (const char* ending : {"5", "Esc", ""}) {
         scan("0000012");
         scan("1999101");
         EXPECT_EQ(user.text("lab_info"), "wciśnij dowolny klawisz...");
-        if (by_key) {
-            user.keys("5");
+        if (QString(ending) == "Esc") {
+            user.press("Esc");
+        } else if (*ending) {
+            user.keys(ending);
         } else {
             user.wait(60s);
         }
-        EXPECT_EQ(user.text("lab_info"), "reset...");
+        EXPECT_EQ(user.text("lab_info"), "reset...") << ending;
         EXPECT_EQ(user.text("pole_kod"), "");
         user.wait(600ms);
         EXPECT_EQ(user.text("lab_info"), "podaj swój kod...  ('Alt+X' lub '-'  wyjście z programu)");

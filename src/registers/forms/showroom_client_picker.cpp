@@ -128,12 +128,16 @@ private:
         take_names(shown_, central);
     }
 
-    /// The client register's picker finds him, or enters him from its buffer.
+    /// The client register's picker finds him, or enters him from its buffer, in the central register that the
+    /// vehicle-sales program names, which need not be the one that this program keeps its clients in.
     void link() {
-        require_central_register(ctx);
-        hand_over(ctx, as_name_lines(shown_));
-        const auto chosen = screens::get_kli(ctx);
-        const auto central = chosen ? find_client(ctx, chosen->kod) : std::nullopt;
+        std::optional<Odbiorcy> central;
+        {
+            const ShowroomCentralRegister in_central(ctx);
+            hand_over(ctx, as_name_lines(shown_));
+            const auto chosen = screens::get_kli(ctx);
+            if (chosen) central = find_client(ctx, chosen->kod);
+        }
         if (!central) return;
         shown_.kart_cent = central->kod;
         if (is_blank(shown_.nazwisko + shown_.imie) && !is_blank(central->nazwa_1)) take_names(shown_, *central);

@@ -59,9 +59,9 @@ ShowroomClient add_showroom_client(Context& ctx, ShowroomClient typed) {
     });
 }
 
-bool is_showroom_central_register_usable(const Context& ctx) {
+std::optional<Path> showroom_central_register(const Context& ctx) {
     const Path showroom = ctx.path(ctx.settings.kart_cen.cent_jaq);
-    if (showroom.empty()) return false;
+    if (showroom.empty()) return std::nullopt;
     QString folder;
     QString type;
     try {
@@ -69,18 +69,34 @@ bool is_showroom_central_register_usable(const Context& ctx) {
         folder = settings.find("std_pth_cent").value_or(Value()).text().trimmed();
         type = settings.find("std_typ_cent").value_or(Value()).text().trimmed().toUpper();
     } catch (const Failure&) {
-        return false;  // a file that cannot be read names no register
+        return std::nullopt;  // a file that cannot be read names no register
     }
     // The register's clients are a table of the warehouse's or of the family's own container.
     const QString container = type == "WIN_XOL" ? "XOL.DBC" : type == "WIN_HOX" || type == "HOX" ? "HOX.DBC" : "";
-    if (folder.isEmpty() || container.isEmpty()) return false;
+    if (folder.isEmpty() || container.isEmpty()) return std::nullopt;
     const Path file = showroom.resolve(folder, ctx.drives_root) / container;
-    return file.is_file() && ctx.db.open(file).has_table("odbiorcy");
+    if (!file.is_file() || !ctx.db.open(file).has_table("odbiorcy")) return std::nullopt;
+    return file;
 }
 
-void require_central_register(const Context& ctx) {
-    if (is_showroom_central_register_usable(ctx)) return;
+bool is_showroom_central_register_usable(const Context& ctx) { return showroom_central_register(ctx).has_value(); }
+
+Path require_central_register(const Context& ctx) {
+    if (auto file = showroom_central_register(ctx)) return *file;
     throw Refusal("Brak dostępu do kartoteki centralnej...", "Niezdefiniowane położenie kartoteki");
+}
+
+ShowroomCentralRegister::ShowroomCentralRegister(Context& ctx) : ctx_(ctx), ours_(ctx.settings.kart_cen) {
+    const Path file = require_central_register(ctx);
+    ctx.settings.kart_cen.cent_pth = file.parent().native();
+    ctx.settings.kart_cen.cent_typ = file.stem();
+    ctx.forget_containers();
+}
+
+ShowroomCentralRegister::~ShowroomCentralRegister() {
+    ctx_.settings.kart_cen.cent_pth = ours_.cent_pth;
+    ctx_.settings.kart_cen.cent_typ = ours_.cent_typ;
+    ctx_.forget_containers();
 }
 
 void link_showroom_client(Context& ctx, const ShowroomClient& client, int central_code) {

@@ -36,8 +36,22 @@ ShowroomClient add_showroom_client(Context& ctx, ShowroomClient typed);
 /// name a folder that holds a central client register of a type it knows: "WIN_HOX" or "HOX" (the warehouse's
 /// container) or "WIN_XOL" (the family's).
 bool is_showroom_central_register_usable(const Context& ctx);
-/// A Refusal unless it is.
-void require_central_register(const Context& ctx);
+/// The container that holds that register; a Refusal unless it is usable.
+Path require_central_register(const Context& ctx);
+
+/// While it lives, the client register is the vehicle-sales program's central one, so that a client found or entered
+/// in it carries a code of that register; our own place comes back at its end.
+class ShowroomCentralRegister {
+public:
+    explicit ShowroomCentralRegister(Context& ctx);
+    ~ShowroomCentralRegister();
+    ShowroomCentralRegister(const ShowroomCentralRegister&) = delete;
+    ShowroomCentralRegister& operator=(const ShowroomCentralRegister&) = delete;
+
+private:
+    Context& ctx_;
+    KartCenSettings ours_;
+};
 /// A client who has a code in the client register already keeps it.
 void link_showroom_client(Context& ctx, const ShowroomClient& client, int central_code);
 

@@ -80,8 +80,8 @@ protected:
             ui::run_action(this, [this] { screens::quit_program(ctx); });
             return true;
         }
-        if (waits_for_key_ && key.key() != Qt::Key_Escape) {
-            // Any key ends the turnover as its minute does, and is spent on that: it reaches no field.
+        if (waits_for_key_) {
+            // Any key, Esc included, ends the turnover as its minute does, and is spent on that: it reaches no field.
             ui::run_action(this, [this] { restart("reset..."); });
             return true;
         }
