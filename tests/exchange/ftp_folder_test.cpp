@@ -63,7 +63,7 @@ TEST_F(FtpFolder, ARefusedLoginGivesNothingAndSaysWhy) {
     EXPECT_FALSE((server.folder() / "u.zlc").exists());
 }
 
-TEST_F(FtpFolder, MakesAFolderOnceAndSaysOnlyWhenTheServerCannotBeReached) {
+TEST_F(FtpFolder, MakesAFolderOnceAndSaysWhenTheLoginIsRefusedOrTheServerCannotBeReached) {
     const test::FtpTestServer server;
     for (int round = 0; round < 2; ++round) EXPECT_TRUE(FtpCreateDir(ctx, server.account(), "tablet"));
     EXPECT_TRUE(FtpCreateDir(ctx, server.account(), "tablet/stare"));
@@ -73,7 +73,12 @@ TEST_F(FtpFolder, MakesAFolderOnceAndSaysOnlyWhenTheServerCannotBeReached) {
     os::FtpServer wrong = server.account();
     wrong.password = "zle";
     EXPECT_FALSE(FtpCreateDir(ctx, wrong, "inny"));
-    EXPECT_EQ(notices, (std::vector<Message>{{"Brak dostępu do serwera FTP...", "Nic z tego...", 4s}}));
+    EXPECT_FALSE(FtpCreateDir(ctx, {"127.0.0.1:1"}, "inny"));
+    EXPECT_EQ(
+        notices,
+        (std::vector<Message>{
+            {"Serwer FTP: " + wrong.host + " odrzucił logowanie (sprawdź użytkownika i hasło)...", "Nic z tego...", 4s},
+            {"Brak dostępu do serwera FTP...", "Nic z tego...", 4s}}));
     EXPECT_FALSE((server.folder() / "inny").exists());
 }
 

@@ -66,7 +66,7 @@ bool FptDelete(const os::FtpServer& server, const QString& remote) {
 
 bool FtpCreateDir(const Context& ctx, const os::FtpServer& server, const QString& folder) {
     os::Ftp ftp(server);
-    if (!connect2ftp(ctx, ftp, "Brak dostępu do serwera FTP...")) return false;
+    if (!connect2ftp(ctx, ftp, server.host, "Brak dostępu do serwera FTP...")) return false;
     ftp.make_folder(folder.trimmed());
     return true;
 }
