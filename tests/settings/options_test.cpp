@@ -228,9 +228,13 @@ TEST_F(Options, TheLetterheadShowsAStationsLogoForAMomentAndHasOneFormatD) {
     user.wait(3s);
     EXPECT_TRUE(user.find<ui::Picture>("logo1").empty());
 
+    // The back-page picture and its caption come with the "D" layouts, and block 1 goes with them.
+    EXPECT_FALSE(user.visible("lab_graf"));
+    EXPECT_FALSE(user.visible("mb_logo_graf"));
     user.click("mb_logo_db2");
     user.click("mb_logo_db");
     EXPECT_FALSE(user.visible("mb_logo2"));
+    EXPECT_TRUE(user.visible("lab_graf"));
     user.type("mb_logo_graf", "owu.jpg");
     user.click("bt_save");
     const LogoSettings& saved = second_workstation().ctx.settings.logo;
