@@ -83,15 +83,17 @@ private:
         constexpr size_t before_correction_suffix = 4;
         Fields::Line line{caption, field(name(0, "_suffix"), suffix).width(3).upper().editable_when(local)};
         for (size_t index = 0; index < before_correction_suffix; ++index) {
-            line.push_back(index < counters.size()
-                               ? Item(field(name(index), numbering_.counters, counters[index]).editable_when(local))
-                               : Item());
+            line.push_back(index < counters.size() ? Item(counter(name(index), counters[index], local)) : Item());
         }
         line.push_back(field(name(1, "_suffix"), correction_suffix).width(3).upper().editable_when(local));
         for (size_t index = before_correction_suffix; index < counters.size(); ++index) {
-            line.push_back(field(name(index), numbering_.counters, counters[index]).editable_when(local));
+            line.push_back(counter(name(index), counters[index], local));
         }
         return line;
+    }
+
+    ui::Field& counter(const QString& name, int NumPar::*member, const ui::Predicate& local) {
+        return field(name, numbering_.counters, member).range(0, 999999).editable_when(local);
     }
 
     Item firm_wide_options() {
@@ -101,7 +103,7 @@ private:
             check("std_fwsp", "numeruj parag.z fakturami", options.std_fwsp),
             check("std_dopl", "dopiski wg serwisów", options.std_dopl),
             check("std_pwyd", "drukuj potw.wydania pojazdu", options.std_pwyd),
-            Row{"Ilość egz.f-ry", field("std_ile", options.std_ile).width(2)},
+            Row{"Ilość egz.f-ry", field("std_ile", options.std_ile).width(2).range(0, 99)},
             "Uwagi stałe na fakturze",
             memo("std_uwagi", options.std_uwagi).lines(3),
         };
