@@ -63,7 +63,7 @@ TEST_F(FtpFolder, ARefusedLoginGivesNothingAndSaysWhy) {
     EXPECT_FALSE((server.folder() / "u.zlc").exists());
 }
 
-TEST_F(FtpFolder, MakesAFolderOnceAndSaysOnlyWhenTheServerCannotBeReached) {
+TEST_F(FtpFolder, MakesAFolderOnceAndSaysWhenTheLoginIsRefusedOrTheServerCannotBeReached) {
     const test::FtpTestServer server;
     for (int round = 0; round < 2; ++round) EXPECT_TRUE(FtpCreateDir(ctx, server.account(), "tablet"));
     EXPECT_TRUE(FtpCreateDir(ctx, server.account(), "tablet/stare"));

@@ -28,6 +28,11 @@ TEST_F(PaymentsList, ShowsADocumentsPaymentsAndWhoRegisteredThem) {
               "F/7 z dnia: 2026.03.14  od: Nowak   ");
 
     user.start([&] { screens::pok_wpl(ctx, books, sale); });
+    EXPECT_TRUE(user.front_form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const auto& grid = user.find<ui::GridView>("grid1");
+    std::vector<int> widths;
+    for (int column = 0; column < 7; ++column) widths.push_back(grid.columnWidth(column));
+    EXPECT_EQ(widths, (std::vector<int>{80, 80, 80, 80, 20, 200, 200}));
     EXPECT_EQ(user.rows("grid1"), 2);
     EXPECT_EQ(user.cell("grid1", 0, "Rejestrował"), "Anna Żak");
     EXPECT_EQ(user.cell("grid1", 1, "Rejestrował"), "???");

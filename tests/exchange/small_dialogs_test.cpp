@@ -9,6 +9,7 @@ class SmallDialogs : public test::ScreenTest {};
 TEST_F(SmallDialogs, TheHoursOfADayComeBackJoined) {
     QString hours;
     user.start([&] { hours = screens::get_godz(ctx, 2026, 3, 16, "08:00:00", "16:00"); });
+    EXPECT_TRUE(user.front_form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(user.text("lab_dzien"), "2026.03.16 - poniedziałek");
     user.fill("pole_do", "17:30");
     user.photograph();
@@ -18,6 +19,7 @@ TEST_F(SmallDialogs, TheHoursOfADayComeBackJoined) {
 
 TEST_F(SmallDialogs, TheFinancialYearIsCheckedAndKept) {
     user.start([&] { screens::def_rbl(ctx); });
+    EXPECT_TRUE(user.front_form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(user.text("pole_od"), "2026.01.01");
     user.fill("pole_do", "2025.12.31");
     user.click("bt_save");

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QLineEdit>
 
 #include "exchange/rules/damage_picture.h"
 #include "exchange/rules/tablet_link.h"
@@ -178,6 +179,8 @@ TEST_F(TabletLink, TheFormTestsWhatIsTypedAndHidesThePassword) {
     user.click("bt_test");
     EXPECT_EQ(user.text("pole_status"), "Serwer odrzucił użytkownika lub hasło...");
     user.fill("pole_pwd", server.account().password);
+    // A star for each character typed.
+    EXPECT_EQ(user.find<QLineEdit>("pole_pwd").displayText(), QString(server.account().password.size(), u'*'));
     user.fill("pole_fol", "tablet");
     user.click("bt_test");
     EXPECT_EQ(user.text("pole_status"), "Na serwerze nie ma foldera: tablet...");

@@ -228,9 +228,13 @@ TEST_F(Options, TheLetterheadShowsAStationsLogoForAMomentAndHasOneFormatD) {
     user.wait(3s);
     EXPECT_TRUE(user.find<ui::Picture>("logo1").empty());
 
+    // The back-page picture and its caption come with the "D" layouts, and block 1 goes with them.
+    EXPECT_FALSE(user.visible("lab_graf"));
+    EXPECT_FALSE(user.visible("mb_logo_graf"));
     user.click("mb_logo_db2");
     user.click("mb_logo_db");
     EXPECT_FALSE(user.visible("mb_logo2"));
+    EXPECT_TRUE(user.visible("lab_graf"));
     user.type("mb_logo_graf", "owu.jpg");
     user.click("bt_save");
     const LogoSettings& saved = second_workstation().ctx.settings.logo;
@@ -252,6 +256,32 @@ TEST_F(Options, HelpReplacesKeepsOrJoinsTheOpenWindow) {
     user.press("Esc");
     user.press("Esc");
     EXPECT_EQ(user.window(), "");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The options' numbers have the digits and the range that their fields give them: a minus sign or a digit too many
+// cannot be typed into them.
+TEST_F(Options, TheOptionsNumbersKeepToTheirDigits) {
+    struct Case {
+        void (*form)(Context&);
+        const char* field;
+        const char* typed;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {screens::hox_opc, "hox_s1", "-1", "1"},        {screens::hox_opc, "hox_m1", "-5", "5"},
+        {screens::vuk_opc, "std_ile", "-3", "3"},       {screens::vuk_opc, "vp1", "-7", "7"},
+        {screens::vuk_opc, "vp1", "1234567", "123456"}, {screens::vuk_opc, "vuk_kat_p", "-1", "1"},
+    };
+    for (const Case& one : cases) {
+        open(one.form);
+        user.type(one.field, one.typed);
+        EXPECT_EQ(user.text(one.field), QString(one.taken)) << one.field;
+        user.close();
+    }
 }
 
 }  // namespace vuk::test

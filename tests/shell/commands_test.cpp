@@ -178,7 +178,10 @@ TEST_F(VukCmd, PassesOverAMistypedSettingAndSaysSoOnce) {
     QProcess program;
     start(program, {"--data", ctx.data_folder.native(), "settings", "get", "std_*"});
     EXPECT_THAT(finish(program), HasText("22 555"));
-    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).count(file.native() + ": std_ile = dwa"), 1);
+    // On its own line, not written back over the start of the one before.
+    const QString told = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(told.count("\n" + file.native() + ": std_ile = dwa\n"), 1) << told.toStdString();
+    EXPECT_FALSE(told.contains(u'\r'));
     EXPECT_EQ(on(ctx.data_folder, {"settings", "get", "std_ile"}), "2\n");
     EXPECT_THAT(on(ctx.data_folder, {"settings", "set", "std_stel", "22 777"}), HasText("STD.MEM"));
     EXPECT_THAT(file.read(), HasText("std_ile = \"dwa\""));

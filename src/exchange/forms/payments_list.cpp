@@ -11,14 +11,15 @@ class PaymentsListForm : public Screen {
 public:
     PaymentsListForm(Context& ctx, const InvoicingBooks& books, const PaymentsOf& document)
         : Screen(ctx, "lista_wpl", payments_caption(books, document)) {
-        list_.column("Kwota", &Payment::kwota).width(12).right();
-        list_.column("Dnia", &Payment::data).right();
-        list_.column("Data rej.", &Payment::data_rej).right();
-        list_.column("Godz.rej.", &Payment::godzina).width(8).right();
-        list_.column("Rodz.", &Payment::kierunek).width(3).left();
-        list_.column("Podstawa", &Payment::podstawa).width(30).left();
+        stay_on_top();
+        list_.column("Kwota", &Payment::kwota).pixels(80).right();
+        list_.column("Dnia", &Payment::data).pixels(80).right();
+        list_.column("Data rej.", &Payment::data_rej).pixels(80).right();
+        list_.column("Godz.rej.", &Payment::godzina).pixels(80).right();
+        list_.column("Rodz.", &Payment::kierunek).pixels(20).left();
+        list_.column("Podstawa", &Payment::podstawa).pixels(200).left();
         list_.column("Rejestrował", [this](const Payment& payment) { return def_user(this->ctx, payment.user); })
-            .width(30)
+            .pixels(200)
             .left();
         list_.set_rows(payments_of(books, document));
         layout(Column{list_, Buttons{cancel_button("&Zamknij")}});

@@ -13,6 +13,7 @@ class TimeRangeForm : public Screen {
 public:
     TimeRangeForm(Context& ctx, Date day, const QString& from, const QString& to)
         : Screen(ctx, "get_godz", ""), from_(from.left(5)), to_(to.left(5)) {
+        stay_on_top();
         layout(Column{
             label("lab_dzien", day.text() + " - " + dzien(day).trimmed()).font(12, true),
             Fields{{"Od &godz.", field("pole_od", from_).time(), "&do godz.", field("pole_do", to_).time()}},
@@ -32,6 +33,7 @@ class FinancialYearForm : public Screen {
 public:
     explicit FinancialYearForm(Context& ctx)
         : Screen(ctx, "def_rbl", "Definiowanie zakresu roku bilansowego"), zof_(ctx.reread_settings(&Settings::zof)) {
+        stay_on_top();
         if (zof_.zof_rbl_od.empty()) {
             zof_.zof_rbl_od = Date(ctx.today().year(), 1, 1);
             zof_.zof_rbl_do = Date(ctx.today().year(), 12, 31);

@@ -77,7 +77,9 @@ private:
         require_ftp_server(typed);
         status_ = "czekaj...";
         refresh();
-        const ui::WaitNotice wait("trwa łączenie...");
+        status_ = "trwa łączenie...";
+        refresh();
+        const ui::WaitNotice wait(status_);
         status_ = test_ftp_connection(typed, link_.con_fol);
     }
 

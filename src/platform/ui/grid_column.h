@@ -45,6 +45,8 @@ struct GridColumnSpec {
     std::optional<Value::Kind> kind;
     const db::FieldDef* field = nullptr;
     int chars = 0;
+    /// A width in pixels that neither the contents nor the spare room change; 0 leaves it to them.
+    int pixels = 0;
     /// Negative: as many as the number has.
     int decimals = -1;
     bool grouped = false;
@@ -104,6 +106,8 @@ public:
     GridColumn& visible(bool shown) { return set(spec_.visible, shown); }
     /// In characters. Without it the column is as wide as what it shows. A number or a date is never cut short.
     GridColumn& width(int chars) { return set(spec_.chars, chars); }
+    /// Exactly this wide, for a list whose columns are known by their size.
+    GridColumn& pixels(int width) { return set(spec_.pixels, width); }
     /// Takes the spare width. Without any such column the text columns share it.
     GridColumn& stretch() { return set(spec_.stretch, true); }
     /// Also groups the thousands. A Decimal has its field's decimals, or two, until this is called.

@@ -324,6 +324,7 @@ int GridView::natural_width(int column) const {
     const GridColumnSpec& shown = spec(column);
     if (!shown.visible) return 0;
     if (states_[column].user_width > 0) return states_[column].user_width;
+    if (shown.pixels > 0) return shown.pixels;
 
     // A field starts out modest, since few values fill it, and grows with what is seen in it.
     int chars = shown.field ? std::min(shown.field->width, shown.field->is_text() ? 10 : 6) : 1;
@@ -362,7 +363,7 @@ void GridView::fit_columns() {
     // The spare width goes to the stretching columns, else to the texts, else to all.
     const auto claim = [&](int column) {
         const GridColumnSpec& shown = spec(column);
-        if (!shown.visible || states_[column].user_width > 0) return -1;
+        if (!shown.visible || states_[column].user_width > 0 || shown.pixels > 0) return -1;
         return shown.stretch ? 2 : shown.kind == Value::Kind::Text && shown.chars == 0 ? 1 : 0;
     };
     int best = 0;

@@ -3,13 +3,29 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <QWidget>
 
 namespace vuk::ui {
 
+namespace {
+
+/// Fusion, with the family's mask of a password: a "*" for each character typed.
+class ThemeStyle : public QProxyStyle {
+public:
+    ThemeStyle() : QProxyStyle("Fusion") {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+}  // namespace
+
 void apply_theme() {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new ThemeStyle);
 
     QPalette palette(QColor(0xf4, 0xf6, 0xf8), colours::window);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {

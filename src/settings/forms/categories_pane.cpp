@@ -43,11 +43,11 @@ ui::Item CategoriesPane::details() {
     const auto is_new = [this] { return mode() == ui::Mode::New; };
     return Row{
         Fields{
-            {"Kod kategorii", field("kat_kod", row, &Deks::kod).editable_when(is_new)},
+            {"Kod kategorii", field("kat_kod", row, &Deks::kod).range(0, 9999).editable_when(is_new)},
             {"Opis kategorii", field("kat_opis", row, &Deks::opis).in_edit()},
             {"Serwisy", field("kat_serwisy", row, &Deks::lista_sr).in_edit()},
             {"Sztywny kod RW (lub zero)",
-             Row{field("kat_rw", row, &Deks::kod_rw).in_edit(),
+             Row{field("kat_rw", row, &Deks::kod_rw).range(0, 9999).in_edit(),
                  check("ch_koszt", "tylko koszt", row.to_koszt).values("T", "").in_edit()}},
         },
         Group{"Dotyczy zleceń typu:",
@@ -69,10 +69,10 @@ ui::Item CategoriesPane::details() {
 ui::Item CategoriesPane::issue_categories(VukSettings& stations) {
     return Row{
         Fields{
-            {"Zlecenia płatne", field("vuk_kat_p", stations.vuk_kat_p).width(4)},
-            {"bezpłatne:", field("vuk_kat_b", stations.vuk_kat_b).width(4)},
-            {"gwarancyjne (G):", field("vuk_kat_g", stations.vuk_kat_g).width(4)},
-            {"gwarancyjne (C):", field("vuk_kat_c", stations.vuk_kat_c).width(4)},
+            {"Zlecenia płatne", field("vuk_kat_p", stations.vuk_kat_p).width(4).range(0, 9999)},
+            {"bezpłatne:", field("vuk_kat_b", stations.vuk_kat_b).width(4).range(0, 9999)},
+            {"gwarancyjne (G):", field("vuk_kat_g", stations.vuk_kat_g).width(4).range(0, 9999)},
+            {"gwarancyjne (C):", field("vuk_kat_c", stations.vuk_kat_c).width(4).range(0, 9999)},
         },
         Group{"UWAGA",
               "domyślne kategorie RW zostaną przydzielone tym\n"

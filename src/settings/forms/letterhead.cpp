@@ -85,7 +85,10 @@ private:
                     .on_change(only_one(logo_.mb_logo_db, logo_.mb_logo_db2)),
                 check("mb_logo_db2", "wydruki z logo w formacie 'D' - typ 2", logo_.mb_logo_db2)
                     .on_change(only_one(logo_.mb_logo_db2, logo_.mb_logo_db))},
-            Row{"Na odwrocie 1-szej strony oryginału faktury umieść plik graficzny (wydruk na drukarkę domyślną)",
+            // The picture goes only with the "D" layouts, so its caption shows only with them too.
+            Row{label("lab_graf",
+                      "Na odwrocie 1-szej strony oryginału faktury umieść plik graficzny (wydruk na drukarkę domyślną)")
+                    .visible_when([this] { return format_d(); }),
                 field("mb_logo_graf", logo_.mb_logo_graf).stretch().visible_when([this] { return format_d(); })},
         };
     }

@@ -53,9 +53,9 @@ private:
 
     Item station_page(int station) {
         VukSettings& vuk = numbering_.stations.edited;
-        std::vector<Fields::Line> lines{{Item(), "Końcówka\nnumeru faktury", "Końcówka\nnumeru korekty",
-                                         "Num.ostatniej\nf-ry", "Num.ostatniej\nkorekty f-ry",
-                                         "Num.ostatniego\nparagonu", "Num.ostatniej\nkorekty paragonu",
+        std::vector<Fields::Line> lines{{Item(), "Końcówka\nnumeru faktury", "Num.ostatniej\nf-ry",
+                                         "Num.ostatniej\nkorekty f-ry", "Num.ostatniego\nparagonu",
+                                         "Num.ostatniej\nkorekty paragonu", "Końcówka\nnumeru korekty",
                                          "Num.ostatniego\npotw.wewntrz.", "Num.ostatniej\nkorekty potwierdz."}};
         for (const NumberingLine& line : numbering_lines()) {
             lines.push_back(numbers(station, line.caption, (vuk.*line.suffix)[station],
@@ -65,27 +65,35 @@ private:
         if (station != 1) {
             return Column{check("ch_lok" + str(station), "numeracja lokalna (tylko ten serwis)", local), Fields(lines)};
         }
-        lines.push_back(
-            numbers(1, "f-ra zbiorcza (płatne)", vuk.vuk_zpk1, vuk.vuk_kzpk1, {&NumPar::zb_p, &NumPar::kzb_p}));
-        lines.push_back(
-            numbers(1, "f-ra zbiorcza (gwar.)", vuk.vuk_zgk1, vuk.vuk_kzgk1, {&NumPar::zb_g, &NumPar::kzb_g}));
+        // Both collective lines go by the same caption: the paid orders' first, the warranty orders' below it.
+        lines.push_back(numbers(1, "f-ra zbiorcza", vuk.vuk_zpk1, vuk.vuk_kzpk1, {&NumPar::zb_p, &NumPar::kzb_p}));
+        lines.push_back(numbers(1, "f-ra zbiorcza", vuk.vuk_zgk1, vuk.vuk_kzgk1, {&NumPar::zb_g, &NumPar::kzb_g}));
         return Column{check("ch_lok1", "numeracja lokalna (wspólna dla nielokalnych serwisów)", local).read_only(),
                       Row{Fields(lines), firm_wide_options()}};
     }
 
-    /// The controls are named after the line's first counter and the station: "vp_suffix1", "kvp1".
+    /// The controls are named after the line's first counter and the station: "vp_suffix1", "kvp1". The correction
+    /// suffix stands after the invoices' and receipts' counters, before those of the internal confirmations.
     Fields::Line numbers(int station, const char* caption, QString& suffix, QString& correction_suffix,
                          const std::vector<int NumPar::*>& counters) {
         const auto local = [this, station] { return numbering_.is_local(station); };
         const auto name = [&](size_t index, const QString& ending = {}) {
             return db::field_of(counters[index]).name + ending + str(station);
         };
-        Fields::Line line{caption, field(name(0, "_suffix"), suffix).width(3).upper().editable_when(local),
-                          field(name(1, "_suffix"), correction_suffix).width(3).upper().editable_when(local)};
-        for (size_t index = 0; index < counters.size(); ++index) {
-            line.push_back(field(name(index), numbering_.counters, counters[index]).editable_when(local));
+        constexpr size_t before_correction_suffix = 4;
+        Fields::Line line{caption, field(name(0, "_suffix"), suffix).width(3).upper().editable_when(local)};
+        for (size_t index = 0; index < before_correction_suffix; ++index) {
+            line.push_back(index < counters.size() ? Item(counter(name(index), counters[index], local)) : Item());
+        }
+        line.push_back(field(name(1, "_suffix"), correction_suffix).width(3).upper().editable_when(local));
+        for (size_t index = before_correction_suffix; index < counters.size(); ++index) {
+            line.push_back(counter(name(index), counters[index], local));
         }
         return line;
+    }
+
+    ui::Field& counter(const QString& name, int NumPar::*member, const ui::Predicate& local) {
+        return field(name, numbering_.counters, member).range(0, 999999).editable_when(local);
     }
 
     Item firm_wide_options() {
@@ -95,7 +103,7 @@ private:
             check("std_fwsp", "numeruj parag.z fakturami", options.std_fwsp),
             check("std_dopl", "dopiski wg serwisów", options.std_dopl),
             check("std_pwyd", "drukuj potw.wydania pojazdu", options.std_pwyd),
-            Row{"Ilość egz.f-ry", field("std_ile", options.std_ile).width(2)},
+            Row{"Ilość egz.f-ry", field("std_ile", options.std_ile).width(2).range(0, 99)},
             "Uwagi stałe na fakturze",
             memo("std_uwagi", options.std_uwagi).lines(3),
         };

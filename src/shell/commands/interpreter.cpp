@@ -88,6 +88,10 @@ void print(FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+/// The program's messages break their lines by a carriage return alone, which on a terminal would send the next line
+/// back over the start of the one before.
+void tell(const QString& text) { print(stderr, QString(text).replace("\r\n", "\n").replace(u'\r', u'\n')); }
+
 /// Without --data, `import-folder` takes a folder in where it stands, unless the current folder has a container.
 Path data_folder_for(const Command& command, const std::optional<QString>& given, Arguments arguments) {
     const Path here(QDir::currentPath());
@@ -118,7 +122,7 @@ QString answer_command_line(const QStringList& words) {
     const Arguments arguments = all.with_usage("vuk-cmd " + command->usage());
 
     Context ctx({data_folder_for(*command, data, arguments), Path(QDir::currentPath()), users_drives()});
-    ctx.notify = [](const Message& message) { print(stderr, message.text); };
+    ctx.notify = [](const Message& message) { tell(message.text); };
     Call call{ctx, arguments, [](const QString& text) { print(stderr, text); }};
     return command->run(call);
 }
@@ -153,7 +157,7 @@ int run_command_line(QStringList arguments) {
         print(stdout, asks_for_help(arguments.first()) ? help(Where::CommandLine) : answer_command_line(arguments));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        print(stderr, "Błąd: " + QString::fromUtf8(error.what()));
+        tell("Błąd: " + QString::fromUtf8(error.what()));
         return EXIT_FAILURE;
     }
 }
