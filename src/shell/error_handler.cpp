@@ -62,7 +62,7 @@ void repair(Context& ctx, const Path& file) {
         const ui::WaitNotice wait("C Z E K A J . . . trwa synchronizacja danych");
         incomplete = db::repair_container(file, backup);
     }
-    Message done{"Plik: " + file.native() + " został naprawiony, kopia dostępna jest w pliku: " + backup.native(),
+    Message done{"Plik: " + file.shown() + " został naprawiony, kopia dostępna jest w pliku: " + backup.shown(),
                  "Gotowe...", 10s};
     if (!incomplete.isEmpty()) {
         done.text += "\r\rW tych tabelach mogło zabraknąć części zapisów: " + incomplete.join(", ");

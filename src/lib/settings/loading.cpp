@@ -51,7 +51,7 @@ bool is_readable(const Context& ctx, const Path& file) {
 
 void move_aside_old_file(const Context& ctx, const Path& file) {
     if (const std::optional<Path> aside = SettingsFile::move_aside_if_binary(file)) {
-        ctx.notify({"Plik " + file.native() + " pochodzi ze starszej wersji programu i został zachowany jako " +
+        ctx.notify({"Plik " + file.shown() + " pochodzi ze starszej wersji programu i został zachowany jako " +
                         aside->name() + ". Sprawdź te ustawienia: przyjęto wartości domyślne.",
                     "UWAGA"});
     }

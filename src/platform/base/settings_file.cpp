@@ -136,7 +136,7 @@ void SettingsFile::update(const Path& file, const std::function<void(SettingsFil
     QLockFile lock(file.native() + ".lock");
     // Where the lock cannot be made at all, neither can the file, and writing it gives the better message.
     if (!lock.tryLock(lock_patience_ms) && lock.error() == QLockFile::LockFailedError) {
-        throw Failure(Fault::Busy, "Plik " + file.native() + " jest właśnie zapisywany na innym stanowisku.");
+        throw Failure(Fault::Busy, "Plik " + file.shown() + " jest właśnie zapisywany na innym stanowisku.");
     }
     SettingsFile contents = read(file);
     edit(contents);

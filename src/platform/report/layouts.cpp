@@ -55,7 +55,7 @@ QString Layouts::read(const QString& file_name) const {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder(own.read());
         if (decoder.hasError())
-            throw Failure(Fault::BadFile, QString("Wzór wydruku %1 musi być zapisany w UTF-8.").arg(own.native()));
+            throw Failure(Fault::BadFile, QString("Wzór wydruku %1 musi być zapisany w UTF-8.").arg(own.shown()));
         return text;
     }
     QFile file(built_in_file(file_name));

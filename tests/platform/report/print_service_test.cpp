@@ -64,8 +64,9 @@ TEST_F(Service, SaysWhetherItPrinted) {
 TEST_F(Service, APrintIsDoneOnlyWhenTheQueueTookIt) {
     if (const QString why = test::CupsTestServer::missing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     const test::CupsTestServer cups;
-    for (const QString queue : {"hala", "biuro", "magazyn"}) cups.add_queue(queue);
-    cups.run("/usr/sbin/cupsreject", {"biuro"});
+    for (const QString queue : {"hala", "biuro", "kasa", "magazyn"}) cups.add_queue(queue);
+    cups.run("/usr/sbin/cupsreject", {"-r", "Drukarka w naprawie", "biuro"});
+    cups.run("/usr/sbin/cupsreject", {"kasa"});
     // It takes jobs, but not from this user: only the job itself is refused.
     cups.run("/usr/sbin/lpadmin", {"-p", "magazyn", "-u", "allow:nikt-taki"});
     const auto print_on = [&](const QString& queue) {
@@ -80,6 +81,9 @@ TEST_F(Service, APrintIsDoneOnlyWhenTheQueueTookIt) {
                     test::HasText("Drukarka \"" + queue + "\" nie przyjęła wydruku"));
         EXPECT_EQ(cups.jobs_of(queue), 0);
     }
+    // The reason that the queue's keeper gave is told.
+    EXPECT_THAT(test::refusal_of([&] { print_on("biuro"); }), test::HasText("(Drukarka w naprawie)"));
+    EXPECT_THAT(test::refusal_of([&] { print_on("kasa"); }), test::HasText("(kolejka nie przyjmuje zadań)"));
     // The last refusal does not stay with the next job.
     EXPECT_TRUE(print_on("hala"));
     EXPECT_EQ(cups.jobs_of("hala"), 2);
