@@ -78,6 +78,11 @@ struct DayBar {
     /// The full hours from the first after the axis's start to the last before its end marked 2 pixels above the
     /// bar's top, 1 pixel wide and 4 high, 12:00 and 16:00 3 wide and 5 high.
     bool ticks_above = false;
+    /// With exact colours: how far inside the bar's top and bottom the spans stand, and how many pixels above the
+    /// bar's top the ticks of `ticks_above` begin.
+    int span_top = 4;
+    int span_bottom = 4;
+    int ticks_rise = 2;
 };
 
 /// A booking in a column of the timeline.
