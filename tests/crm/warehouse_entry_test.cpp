@@ -173,6 +173,18 @@ TEST_F(WarehouseNumbers, TheSaveStampsItsOwnMomentAndBreaksLinesWithCarriageRetu
     EXPECT_EQ(fresh(open).tresc, "stare\r-------------\rKorekta: " + ctx.now().text() + "  Ewa Lis\rnowe");
 }
 
+TEST_F(WarehouseEntry, LeftWithoutSavingItWritesNothingEvenForAFollowUp) {
+    const Crm earlier = add<Crm>([](Crm& row) { row.status = "OLD", row.kontrahent = 5; });
+    const Crm before = add<Crm>([](Crm& row) { row.status = "OLD", row.kontrahent = 5; });
+    ASSERT_GT(before.recno, 1);
+    user.start([&] { screens::crm_hoxn(ctx, 5, before.recno); });
+    user.click("bt_cancel");
+    // No lost-sale question of the showroom follows, and no record is added.
+    EXPECT_FALSE(user.is_open("crm_esc"));
+    EXPECT_EQ(ctx.table<Crm>().count(), 2);
+    EXPECT_EQ(fresh(earlier).status + fresh(before).status, "OLDOLD");
+}
+
 TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick) {
     hox::CrmKat complaint;
     complaint.kategoria = 5, complaint.opis = "Reklamacja", complaint.akt = "T";
