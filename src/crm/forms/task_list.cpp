@@ -92,7 +92,9 @@ private:
         list_.column_named("opis").width(22);
         list_.column_named("Osoba").width(22);
         list_.column_named("zadanie").width(30);
+        // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
+        list_.exact_colours();
         list_.identify_by([](const Crm& row) { return std::pair(row.rekord, row.typ_crm); });
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });

@@ -86,6 +86,16 @@ QString day_bar_tooltip(const Context& ctx, const Crm& record, BarTips tips) {
 DayBar day_bar(const Context& ctx, const std::vector<Crm>& records, Date day, BarTips tips) {
     DayBar bar;
     bar.axis = {6 * 60, 22 * 60};
+    // The tasks' colours say their state, so they are painted as they are, each framed in black; the full hours are
+    // marked along the bar's top. The agenda's band is narrower than the entry forms'.
+    bar.exact_colours = true;
+    bar.hour_marks = false;
+    bar.ticks_above = true;
+    if (tips == BarTips::WithParty) {
+        bar.span_top = 6, bar.span_bottom = 14, bar.ticks_rise = 1;
+    } else {
+        bar.span_top = 5, bar.span_bottom = 5, bar.ticks_rise = 2;
+    }
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Crm& record = records[i];
         // A record of another day is not on this bar; the caller's list holds only this day's.

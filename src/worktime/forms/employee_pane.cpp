@@ -58,6 +58,7 @@ private:
         list_.column("Okres", period_text);
         list_.column("Uwagi", &Prac::info);
         list_.colour(row_colour);
+        list_.exact_colours();
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.set_query(employee_list(ctx));
