@@ -69,6 +69,16 @@ TEST_F(Employees, EachKindIsPaintedInItsOwnColour) {
     }
 }
 
+TEST_F(Employees, ThePlannedTurnoverOpensForTheYearSpunTo) {
+    open();
+    EXPECT_EQ(user.text("pole_rok"), QString::number(ctx.today().year()));
+    user.focus("pole_rok");
+    user.press("Up");
+    user.click("bt_plan");
+    EXPECT_EQ(user.title(), "Planowane obroty doradców - rok: " + QString::number(ctx.today().year() + 1));
+    user.press("Esc");
+}
+
 TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
     open();
     user.click("bt_nowy");

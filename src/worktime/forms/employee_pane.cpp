@@ -128,7 +128,7 @@ private:
                 "bt_blok", [this] { return employee_.rodzaj == Kind::Archived ? "Odblokuj" : "Zablokuj"; },
                 [this] { toggle_block(); }),
             Row{button("bt_plan", "Planowane &obroty", [this] { plan_obr(this->ctx, year_); }),
-                field("pole_rok", year_).width(4)},
+                spinner("pole_rok", year_).range(1, 9999)},
             button("bt_karty", "&Karta kodów dla czytnika", [this] { print_card_sheets(this->ctx); }),
             Stretch(),
         };
