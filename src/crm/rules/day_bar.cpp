@@ -91,11 +91,7 @@ DayBar day_bar(const Context& ctx, const std::vector<Crm>& records, Date day, Ba
     bar.exact_colours = true;
     bar.hour_marks = false;
     bar.ticks_above = true;
-    if (tips == BarTips::WithParty) {
-        bar.span_top = 6, bar.span_bottom = 14, bar.ticks_rise = 1;
-    } else {
-        bar.span_top = 5, bar.span_bottom = 5, bar.ticks_rise = 2;
-    }
+    bar.inset = tips == BarTips::WithParty ? DayBar::Inset{6, 14, 1} : DayBar::Inset{5, 5, 2};
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Crm& record = records[i];
         // A record of another day is not on this bar; the caller's list holds only this day's.
