@@ -84,7 +84,7 @@ TEST_F(TaskList, TakesAndCompletesATaskWithTheClientsConsents) {
     EXPECT_EQ(fresh(first).status, "OLD");
 }
 
-TEST_F(TaskList, EachRowIsPaintedInItsStatusColour) {
+TEST_F(TaskList, ShowsItsColumnsAndPaintsEachRowInItsStatusColour) {
     struct Case {
         QString status, system;
         int days;
@@ -107,6 +107,8 @@ TEST_F(TaskList, EachRowIsPaintedInItsStatusColour) {
              [&](Crm& row) { row.system = one.system, row.termin = ctx.today() + one.days, row.termin_g = one.hour; });
     }
     open();
+    EXPECT_EQ(user.find<ui::GridView>("grid_crm").captions().join("|"),
+              "Status|termin|kategoria|klasa|zgoda|Osoba|opis|Dla|z dnia|Dla kogo|zadanie|Poprzednik|Następnik");
     for (int row = 1; row < static_cast<int>(cases.size()); ++row) {
         EXPECT_EQ(user.painted("grid_crm", row), cases[row].colour) << cases[row].status.toStdString() << row;
     }

@@ -85,9 +85,11 @@ private:
     void opened() override { list_.setFocus(); }
 
     void set_up_list() {
-        add_columns(list_, {Col::Status, Col::DueDate, Col::CategoryText, Col::Classes, Col::ConsentsAB,
-                            Col::PersonAndPhone, Col::Description, Col::Destination, Col::Registered, Col::Employee,
-                            Col::Task, Col::Predecessor, Col::Successor});
+        add_columns(list_, {Col::Status, Col::DueDate, Col::CategoryText});
+        // This list heads its classes in small letters.
+        list_.column("klasa", column(Col::Classes).value);
+        add_columns(list_, {Col::ConsentsAB, Col::PersonAndPhone, Col::Description, Col::Destination, Col::Registered,
+                            Col::Employee, Col::Task, Col::Predecessor, Col::Successor});
         // The client's description and the task share the width; the rest keep to what they show.
         list_.column_named("opis").width(22);
         list_.column_named("Osoba").width(22);
