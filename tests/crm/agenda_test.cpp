@@ -60,6 +60,32 @@ TEST_F(Agenda, OpensOnTheDayAskedForAndColoursTheDays) {
     EXPECT_EQ(user.current("grid_dni", "Data"), ((today - 1).text() + " " + dzien(today - 1)).trimmed());
 }
 
+TEST_F(Agenda, PaintsTheDaysAndTheTasksInTheirOwnColours) {
+    task(today - 3, "NEW");
+    task(today - 1, "AKT");
+    task(today, "NEW", "21:00");
+    task(today, "AKT", "08:00");
+    open(today);
+    // Today's row is current; the other days show their colours as they are.
+    EXPECT_EQ(user.painted("grid_dni", 1), QColor(0, 255, 255));
+    EXPECT_EQ(user.painted("grid_dni", 2), QColor(255, 0, 0));
+    EXPECT_EQ(user.painted("grid_zad", 1), QColor(255, 255, 0));  // due today, later than now
+
+    // On the bar the task due at 21:00 is plain green inside a black frame, in a band inside the bar, and the
+    // full hours are marked across the bar's top.
+    auto& bar = user.find<ui::TimeBar>("sh_g");
+    const QImage image = bar.grab().toImage();
+    const QPoint inside = bar.point_of(21 * 60 + 15);
+    EXPECT_EQ(image.pixelColor(inside), QColor(0, 255, 0));
+    int top = inside.y();
+    while (top > 0 && image.pixelColor(inside.x(), top) == QColor(0, 255, 0)) --top;
+    EXPECT_EQ(image.pixelColor(inside.x(), top), QColor(Qt::black));
+    const int tick_x = bar.point_of(9 * 60).x();
+    int first_dark = 0;
+    while (first_dark < image.height() && image.pixelColor(tick_x, first_dark).lightness() > 60) ++first_dark;
+    EXPECT_LT(first_dark, top - 3);  // the tick stands above the band, at the bar's top
+}
+
 TEST_F(Agenda, ADayWithoutTasksShowsOnlyTheBar) {
     task(today, "NEW");
     open(today);

@@ -4,6 +4,7 @@
 #include "lib/codes.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/pojazdy.h"
 #include "schema/jaq/schedul.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/odbiorcy.h"
@@ -138,6 +139,26 @@ TEST_F(SalesEntry, NoDayOfATestDriveGetsARowWithoutMinutes) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].godzina + " " + QString::number(rows[0].czas), "23:30 29");
     EXPECT_EQ(rows[0].opis, "Jazda testowa-użyczenie pojazdu (2026.05.14 23:30 - 2026.05.15 00:00)");
+}
+
+TEST_F(SalesEntry, ADriveBookedThroughTheFormToMidnightWritesNoEmptyRow) {
+    jaq::Pojazdy car;
+    car.pozycja = 44, car.marka = "Opel", car.model = "Corsa", car.wersja = "1.2";
+    insert(car);
+    ctx.settings.grf.grf_dor[2] = 4;
+    user.start([this] { screens::crm_newo(ctx, Date(2026, 5, 14), 11, "23:30", 30); });
+    user.click("bt_odb");
+    ASSERT_EQ(user.window(), "get_odb");
+    user.click("bt_ok");
+    user.choose("opc_k", "jazda testowa");
+    user.click("bt_poj");
+    ASSERT_EQ(user.window(), "poj_graf");
+    user.click("bt_2");
+    EXPECT_EQ(user.text("pole_pozycja"), "44");
+    user.click("bt_zap");
+    const auto rows = drive_rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].data.text() + " " + rows[0].godzina + " " + QString::number(rows[0].czas), "2026.05.14 23:30 29");
 }
 
 TEST_F(SalesEntry, AnEventOfNowIsDoneAndAskedToBeFollowedUp) {

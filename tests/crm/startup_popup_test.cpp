@@ -39,6 +39,8 @@ TEST_F(StartupPopup, ListsOpenTasksOfTwoYearsAndThoseHeHasInProgress) {
     EXPECT_EQ(user.column("grid_zadania", "termin"),
               (QStringList{(today - 730).text(), (today + 365).text(), today.text()}));
     EXPECT_FALSE(user.visible("lab_brak"));
+    EXPECT_EQ(user.painted("grid_zadania", 1), QColor(0, 255, 0));  // due next year, painted as it is
+    EXPECT_EQ(user.painted("grid_zadania", 2), QColor(0, 255, 255));
     user.photograph();
 }
 

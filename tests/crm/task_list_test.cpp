@@ -84,6 +84,37 @@ TEST_F(TaskList, TakesAndCompletesATaskWithTheClientsConsents) {
     EXPECT_EQ(fresh(first).status, "OLD");
 }
 
+TEST_F(TaskList, ShowsItsColumnsAndPaintsEachRowInItsStatusColour) {
+    struct Case {
+        QString status, system;
+        int days;
+        QString hour;
+        QColor colour;
+    };
+    const std::vector<Case> cases{
+        {"AKT", "VUK", 0, "11:00", QColor()},  // the current row carries the selection
+        {"NEW", "VUK", -1, "11:00", QColor(255, 0, 0)},
+        {"NEW", "VUK", 0, "00:00", QColor(192, 128, 0)},
+        {"NEW", "VUK", 0, "23:59", QColor(255, 255, 0)},
+        {"NEW", "VUK", 1, "11:00", QColor(0, 255, 0)},
+        {"AKT", "VUK", 0, "11:00", QColor(0, 255, 255)},
+        {"DEL", "VUK", 0, "11:00", QColor(192, 192, 192)},
+        {"OLD", "VUK", 0, "11:00", QColor(255, 255, 255)},
+        {"OLD", "CRM", 0, "11:00", QColor(240, 240, 240)},
+    };
+    for (const Case& one : cases) {
+        task(one.status, CrmCategory::Contact,
+             [&](Crm& row) { row.system = one.system, row.termin = ctx.today() + one.days, row.termin_g = one.hour; });
+    }
+    open();
+    EXPECT_EQ(user.find<ui::GridView>("grid_crm").captions().join("|"),
+              "Status|termin|kategoria|klasa|zgoda|Osoba|opis|Dla|z dnia|Dla kogo|zadanie|Poprzednik|Następnik");
+    for (int row = 1; row < static_cast<int>(cases.size()); ++row) {
+        EXPECT_EQ(user.painted("grid_crm", row), cases[row].colour) << cases[row].status.toStdString() << row;
+    }
+    user.click("bt_cancel");
+}
+
 TEST_F(TaskList, ATaskTakenElsewhereMeanwhileIsLeftAlone) {
     const Crm open_task = task("NEW");
     open();

@@ -4,6 +4,7 @@
 
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
+#include "platform/ui/time_bar.h"
 #include "schema/hox/crm_kat.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/crm.h"
@@ -171,6 +172,32 @@ TEST_F(WarehouseNumbers, TheSaveStampsItsOwnMomentAndBreaksLinesWithCarriageRetu
     user.fill("pole_zadanie", "nowe");
     user.click("bt_save");
     EXPECT_EQ(fresh(open).tresc, "stare\r-------------\rKorekta: " + ctx.now().text() + "  Ewa Lis\rnowe");
+}
+
+TEST_F(WarehouseEntry, LeftWithoutSavingItWritesNothingEvenForAFollowUp) {
+    const Crm earlier = add<Crm>([](Crm& row) { row.status = "OLD", row.kontrahent = 5; });
+    const Crm before = add<Crm>([](Crm& row) { row.status = "OLD", row.kontrahent = 5; });
+    ASSERT_GT(before.recno, 1);
+    user.start([&] { screens::crm_hoxn(ctx, 5, before.recno); });
+    user.click("bt_cancel");
+    // No lost-sale question of the showroom follows, and no record is added.
+    EXPECT_FALSE(user.is_open("crm_esc"));
+    EXPECT_EQ(ctx.table<Crm>().count(), 2);
+    EXPECT_EQ(fresh(earlier).status + fresh(before).status, "OLDOLD");
+}
+
+TEST_F(WarehouseEntry, TheDayListAndBarShowTheTasksInTheirOwnColours) {
+    for (const auto& [hour, status] : {std::pair("08:00", "OLD"), std::pair("09:00", "AKT")}) {
+        add<Crm>([&](Crm& row) {
+            row.status = status, row.pracownik = 7, row.termin = ctx.today(), row.termin_g = hour, row.czas = 30;
+            row.system = "VUK";
+        });
+    }
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    EXPECT_EQ(user.painted("Grid2", 1), QColor(0, 255, 255));
+    auto& bar = user.find<ui::TimeBar>("sh_bar");
+    EXPECT_EQ(bar.grab().toImage().pixelColor(bar.point_of(9 * 60 + 15)), QColor(0, 255, 255));
+    user.click("bt_cancel");
 }
 
 TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick) {

@@ -80,6 +80,11 @@ TEST_F(ClockRecords, CorrectsFiltersAndExports) {
     EXPECT_EQ(user.cell("Grid1", 2, "Opis zlecenia"), "śniadanie");
     EXPECT_EQ(user.cell("Grid1", 0, "Opis mechanika"), "Kowalczyk Jan");
     user.photograph();
+    // An open record is yellow and a closed one light grey, as they are given.
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 255, 0));
+    EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));
+    user.click_row("Grid1", 0);
 
     set_rights("S");
     user.click("bt_popraw");

@@ -52,6 +52,33 @@ TEST(EmployeeKinds, FollowTheBoxes) {
     EXPECT_EQ(worktime::boxes_of(""), (KindBoxes{.mechanic = true}));  // an unblocked one
 }
 
+TEST_F(Employees, EachKindIsPaintedInItsOwnColour) {
+    const std::vector<std::pair<QString, QColor>> kinds{
+        {"U", QColor()},  // the current row carries the selection
+        {"D", QColor(255, 127, 0)},
+        {"M", QColor(255, 255, 0)},
+        {"K", QColor(0, 255, 255)},
+        {"X", QColor(127, 127, 127)},
+        {"J", QColor(240, 240, 240)},
+        {"A", QColor(240, 240, 240)},
+    };
+    for (std::size_t i = 0; i < kinds.size(); ++i) add_employee(static_cast<int>(i) + 1, "Nowak", kinds[i].first);
+    open();
+    for (int row = 1; row < static_cast<int>(kinds.size()); ++row) {
+        EXPECT_EQ(user.painted("Grid1", row), kinds[row].second) << kinds[row].first.toStdString();
+    }
+}
+
+TEST_F(Employees, ThePlannedTurnoverOpensForTheYearSpunTo) {
+    open();
+    EXPECT_EQ(user.text("pole_rok"), QString::number(ctx.today().year()));
+    user.focus("pole_rok");
+    user.press("Up");
+    user.click("bt_plan");
+    EXPECT_EQ(user.title(), "Planowane obroty doradców - rok: " + QString::number(ctx.today().year() + 1));
+    user.press("Esc");
+}
+
 TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
     open();
     user.click("bt_nowy");

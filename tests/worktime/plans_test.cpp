@@ -127,7 +127,9 @@ TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     EXPECT_EQ(user.text("lab_kto"), "wszyscy doradcy");
     EXPECT_FALSE(user.usable("bt_zakres"));
     EXPECT_FALSE(user.usable("bt_plan"));
-    user.click_row("Grid1", 3);  // Zielińska, 2026
+    EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));  // the year before
+    EXPECT_EQ(user.painted("Grid1", 3), QColor(255, 255, 0));    // the chosen year
+    user.click_row("Grid1", 3);                                  // Zielińska, 2026
     EXPECT_EQ(user.text("lab_kto"), "Ewa Zielińska");
     user.click("bt_plan");
     EXPECT_EQ(user.text("bt_plan"), "zapisz plan");
@@ -235,6 +237,8 @@ TEST_F(ActivityPlans, TheFormChangesAPlanOfOneCategory) {
     user.click_row("Grid1", 0);
     EXPECT_FALSE(user.usable("bt_plan"));  // a heading row
     user.click_row("Grid1", 4);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 255, 0));    // an employee's heading
+    EXPECT_EQ(user.painted("Grid1", 1), QColor(240, 240, 240));  // his categories
     EXPECT_EQ(user.text("lab_kat"), "Kategoria: (4) - umowa");
     user.click("bt_plan");
     user.type("pole_p_02", "3");

@@ -43,6 +43,10 @@ public:
             }),
         });
         set_size(1240, 640);
+        // Only the day's ends and the two landmark hours are captioned; the bar is tall enough for the tasks' band,
+        // which keeps well inside its frame.
+        bar_.caption_times({6 * 60, 12 * 60, 16 * 60, 22 * 60});
+        bar_.setFixedHeight(bar_.sizeHint().height() + 16);
         days_.set_rows(counted_);
         show_day(day);
     }
@@ -60,6 +64,7 @@ private:
     void set_up_days() {
         days_.column("Data", [](const AgendaDay& day) { return day.day.text() + " " + dzien(day.day); });
         days_.colour([](const AgendaDay& day) { return day.colour(); });
+        days_.exact_colours();
         days_.identify_by(&AgendaDay::day);
         days_.on_current([this](const AgendaDay& day) { show_picked(day.day); });
         days_.on_click([this](const AgendaDay& day) { show_picked(day.day); });
@@ -79,6 +84,7 @@ private:
         tasks_.colour([this](const Crm& record) {
             return fun_kol_stat(record.status, record.termin, record.termin_g, record.system, this->ctx.now());
         });
+        tasks_.exact_colours();
         tasks_.identify_by([](const Crm& record) { return std::pair(record.rekord, record.typ_crm); });
         tasks_.on_current([this] { show_task(); });
         tasks_.on_click([this] { show_task(); });

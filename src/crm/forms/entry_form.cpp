@@ -394,7 +394,8 @@ std::optional<Crm> run_entry(Context& ctx, Entry entry, const EntryOptions& opti
     const db::RecNo predecessor = entry.predecessor();
     EntryForm form(ctx, std::move(entry), options);
     if (form.run() && form.saved()) return form.saved();
-    if (predecessor > 1) screens::crm_esc(ctx, static_cast<int>(predecessor));
+    // A follow-up left unsaved asks what became of the sale; the warehouse's entry, left so, writes nothing at all.
+    if (predecessor > 1 && !options.warehouse) screens::crm_esc(ctx, static_cast<int>(predecessor));
     return std::nullopt;
 }
 

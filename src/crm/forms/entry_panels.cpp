@@ -11,6 +11,7 @@ DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, Ba
     // The task's text takes what the narrow panel leaves, rather than pushing the list sideways.
     list_.column(column(Col::Task).caption, column(Col::Task).value).stretch();
     list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
+    list_.exact_colours();
     list_.on_current([this] { show_selected(); });
     list_.on_click([this] { show_selected(); });
     list_.min_rows(3);

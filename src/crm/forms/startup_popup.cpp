@@ -57,6 +57,7 @@ private:
         list_.colour([this](const Crm& task) {
             return fun_kol_stat(task.status, task.termin, task.termin_g, task.system, this->ctx.now());
         });
+        list_.exact_colours();
         list_.set_rows(tasks_);
     }
 

@@ -85,14 +85,18 @@ private:
     void opened() override { list_.setFocus(); }
 
     void set_up_list() {
-        add_columns(list_, {Col::Status, Col::DueDate, Col::CategoryText, Col::Classes, Col::ConsentsAB,
-                            Col::PersonAndPhone, Col::Description, Col::Destination, Col::Registered, Col::Employee,
-                            Col::Task, Col::Predecessor, Col::Successor});
+        add_columns(list_, {Col::Status, Col::DueDate, Col::CategoryText});
+        // This list heads its classes in small letters.
+        list_.column("klasa", column(Col::Classes).value);
+        add_columns(list_, {Col::ConsentsAB, Col::PersonAndPhone, Col::Description, Col::Destination, Col::Registered,
+                            Col::Employee, Col::Task, Col::Predecessor, Col::Successor});
         // The client's description and the task share the width; the rest keep to what they show.
         list_.column_named("opis").width(22);
         list_.column_named("Osoba").width(22);
         list_.column_named("zadanie").width(30);
+        // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
+        list_.exact_colours();
         list_.identify_by([](const Crm& row) { return std::pair(row.rekord, row.typ_crm); });
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });

@@ -86,6 +86,12 @@ QString day_bar_tooltip(const Context& ctx, const Crm& record, BarTips tips) {
 DayBar day_bar(const Context& ctx, const std::vector<Crm>& records, Date day, BarTips tips) {
     DayBar bar;
     bar.axis = {6 * 60, 22 * 60};
+    // The tasks' colours say their state, so they are painted as they are, each framed in black; the full hours are
+    // marked along the bar's top. The agenda's band is narrower than the entry forms'.
+    bar.exact_colours = true;
+    bar.hour_marks = false;
+    bar.ticks_above = true;
+    bar.inset = tips == BarTips::WithParty ? DayBar::Inset{6, 14, 1} : DayBar::Inset{5, 5, 2};
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Crm& record = records[i];
         // A record of another day is not on this bar; the caller's list holds only this day's.

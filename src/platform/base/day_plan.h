@@ -72,12 +72,16 @@ struct DayBar {
     /// Minutes of room kept after the axis's end, outside the bar's frame: a span that starts at the end or later is
     /// drawn there, the shortest length at its own start, rather than cut to the end. 0 keeps every span on the axis.
     int room_after = 0;
-    /// Spans and bands in exactly their colours, the spans with a black 1-pixel border and 4 pixels inside the bar's
+    /// Spans and bands in exactly their colours, the spans with a black 1-pixel border and `inset` inside the bar's
     /// top and bottom; otherwise softened, on the band below the title.
     bool exact_colours = false;
-    /// The full hours from the first after the axis's start to the last before its end marked 2 pixels above the
-    /// bar's top, 1 pixel wide and 4 high, 12:00 and 16:00 3 wide and 5 high.
+    /// The full hours from the first after the axis's start to the last before its end marked from `inset.rise`
+    /// pixels above the bar's top, 1 pixel wide and 4 high, 12:00 and 16:00 3 wide and 5 high.
     bool ticks_above = false;
+    /// Pixels: from the bar's top and bottom to the exactly coloured spans, and from the bar's top up to the ticks.
+    struct Inset {
+        int top = 4, bottom = 4, rise = 2;
+    } inset;
 };
 
 /// A booking in a column of the timeline.

@@ -52,7 +52,9 @@ QRectF TimeBar::bar() const {
 
 QRectF TimeBar::band() const { return bar().adjusted(0, heading_height() + 4, 0, -7); }
 
-QRectF TimeBar::spans_band() const { return day_.exact_colours ? bar().adjusted(0, 4, 0, -4) : band(); }
+QRectF TimeBar::spans_band() const {
+    return day_.exact_colours ? bar().adjusted(0, day_.inset.top, 0, -day_.inset.bottom) : band();
+}
 
 qreal TimeBar::x_of(int minute) const { return bar().left() + day_.axis.share(minute) * bar().width(); }
 
@@ -168,7 +170,7 @@ void TimeBar::paint_ticks_above(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
     for (int minute = day_.axis.from / 60 * 60 + 60; minute < day_.axis.to; minute += 60) {
         const bool landmark = minute == 12 * 60 || minute == 16 * 60;
-        const qreal x = qFloor(x_of(minute)) + 0.5, top = qFloor(bar().top()) - 2 + 0.5;
+        const qreal x = qFloor(x_of(minute)) + 0.5, top = qFloor(bar().top()) - day_.inset.rise + 0.5;
         if (landmark) {
             painter.drawRect(QRectF(x - 1, top, 2, 4));  // 3 pixels wide and 5 high, border included
         } else {

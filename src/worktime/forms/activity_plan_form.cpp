@@ -64,6 +64,7 @@ private:
         });
         list_.column("Uwagi", &ActivityRow::uwagi).stretch();
         list_.colour([](const ActivityRow& row) { return row.kategoria == 0 ? heading_yellow : category_grey; });
+        list_.exact_colours();
         list_.identify_by([](const ActivityRow& row) { return std::pair(row.kod, row.kategoria); });
         list_.on_current([this](const ActivityRow& row) { show(row); });
         list_.on_click([this](const ActivityRow& row) { show(row); });

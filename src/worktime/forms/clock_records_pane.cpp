@@ -42,6 +42,7 @@ private:
         list_.column("Komentarz", record_comment);
         list_.colour(
             [](const ListaZl& row) { return is_blank(row.stop) ? QColor(255, 255, 0) : QColor(240, 240, 240); });
+        list_.exact_colours();
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
     }

@@ -58,6 +58,7 @@ private:
         list_.column("Okres", period_text);
         list_.column("Uwagi", &Prac::info);
         list_.colour(row_colour);
+        list_.exact_colours();
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.set_query(employee_list(ctx));
@@ -127,7 +128,7 @@ private:
                 "bt_blok", [this] { return employee_.rodzaj == Kind::Archived ? "Odblokuj" : "Zablokuj"; },
                 [this] { toggle_block(); }),
             Row{button("bt_plan", "Planowane &obroty", [this] { plan_obr(this->ctx, year_); }),
-                field("pole_rok", year_).width(4)},
+                spinner("pole_rok", year_).range(1, 9999)},
             button("bt_karty", "&Karta kodów dla czytnika", [this] { print_card_sheets(this->ctx); }),
             Stretch(),
         };

@@ -40,6 +40,7 @@ private:
         list_.column("Uwagi", &TurnoverRow::uwagi).stretch();
         list_.colour(
             [this](const TurnoverRow& row) { return row.rok == year_ ? chosen_year_yellow : year_before_grey; });
+        list_.exact_colours();
         list_.identify_by([](const TurnoverRow& row) { return std::pair(row.kod, row.rok); });
         list_.on_current([this](const TurnoverRow& row) { show(row.kod); });
         list_.on_click([this](const TurnoverRow& row) { show(row.kod); });
