@@ -23,7 +23,8 @@ to the program's log, standard error). In the console, `settings get` and `setti
 "screen" names the forms that edit a key, each with the file of its source; where it says "none", these are the only
 ways to set it. The column "member" names the member that holds the key in the group's struct: a key that ends in a
 number or letter of a list (`wskc_0`, `hox_p1`) is an element of an array member, and the column gives the indexes of
-its first and last keys (`wskc_[0..23]`, `hox_p[1..8]`): an index outside them is a failure.
+its first and last keys (`wskc_[0..23]`, `hox_p[1..8]`; an index outside them is a failure), then the member's C++
+type.
 
 Passwords may be typed into a file in the clear; the next save of that file encrypts them or replaces them by a digest.
 The key is the file `VUK.KEY` in the data folder. `S_INFO.MEM` may hold any key of the groups from INSTAL.MEM to FK.MEM
@@ -100,9 +101,13 @@ QString table_row(std::span<const Setting> keys) {
         defaults.last().prepend("the rest ");
     }
     const int first = keys.front().first_index;
+    // The kinds in the order of Setting::member.
+    constexpr const char* kinds[] = {"QString", "int", "Decimal", "Date", "DateTime", "Secret", "Password"};
+    const QString kind = kinds[keys.front().member.index()];
     const QString member =
-        keys.size() > 1 ? QString("`%1[%2..%3]`").arg(keys.front().code_name).arg(first).arg(first + keys.size() - 1)
-                        : QString("`%1`").arg(keys.front().code_name);
+        keys.size() > 1
+            ? QString("`%1[%2..%3]` %4").arg(keys.front().code_name).arg(first).arg(first + keys.size() - 1).arg(kind)
+            : QString("`%1` %2").arg(keys.front().code_name, kind);
     const QStringList cells{names.join(", "), member, defaults.join(", "), screen_of(keys.front().key),
                             keys.front().note};
     return "| " + cells.join(" | ") + " |\n";

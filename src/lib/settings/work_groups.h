@@ -262,7 +262,7 @@ struct ZofSettings {
     Date zof_rbl_do;                          ///< last day of the financial year
 };
 
-/// Loyalty discounts.
+/// Loyalty discounts. A tier is a vehicle's age in whole years, 1 to 10; the tenth also serves older vehicles.
 struct LojSettings {
     static constexpr GroupFile file{"LOJ.MEM", Loading::Created};
 
