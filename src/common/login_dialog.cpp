@@ -35,6 +35,7 @@ public:
         : Screen(ctx, "get_user", "Logowanie użytkownika systemu " + ctx.glob_sys),
           typed_{.login = login_of_the_day(ctx)} {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        stay_on_top();
         const auto confirm = [this] { this->confirm(); };
         layout(Column{
             Group{Fields{

@@ -9,6 +9,7 @@ namespace vuk::screens {
 bool tak_nie(Context& ctx, const QString& caption, const QString& phrase) {
     QString typed;
     Screen form(ctx, "tak_nie", caption);
+    form.stay_on_top();
     const auto confirm = [&] {
         if (typed.startsWith(phrase, Qt::CaseInsensitive)) form.accept();
     };

@@ -21,6 +21,7 @@ class UserAdministration : public Screen {
 public:
     explicit UserAdministration(Context& ctx)
         : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu " + ctx.glob_sys) {
+        stay_on_top();
         set_up_list();
         layout(Column{
             box(gate()).visible_when([this] { return !admitted_; }),
@@ -48,7 +49,10 @@ private:
         list_.column("Uprawnienia", &Kody::acc_mod).width(14);
         list_.column("Folder bazowy", &Kody::folder).width(12);
         list_.column("Wer.", &Kody::lang);
-        list_.colour([](const Kody& user) { return is_blocked(user.acc_mod) ? QColor(200, 200, 200) : QColor(); });
+        // Blocked users darker grey, the others light grey, both painted as given.
+        list_.colour(
+            [](const Kody& user) { return is_blocked(user.acc_mod) ? QColor(200, 200, 200) : QColor(240, 240, 240); });
+        list_.exact_colours();
         list_.on_current([this](const Kody& user) { browse(user); });
         list_.on_click([this](const Kody& user) { browse(user); });
     }

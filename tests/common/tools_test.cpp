@@ -62,7 +62,12 @@ TEST_F(Tools, AddsCorrectsAndPrintsUsers) {
 }
 
 TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
+    add<Kody>([](Kody& account) {
+        account.kod = "ZZ";
+        account.acc_mod = "S";
+    });
     open_users();
+    EXPECT_TRUE(user.stays_on_top());
     user.click_row("Grid1", 0);
     user.click("bt_haslo");
     EXPECT_FALSE(user.usable("bt_haslo"));
@@ -70,6 +75,10 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
     user.click("bt_blokada");
     EXPECT_TRUE(user.current("Grid1", "Nazwisko").endsWith("blokada"));
     EXPECT_EQ(sign_in(ctx, {admin_login, admin_password}), SignIn::Blocked);
+    // A blocked user's row is darker grey than the others, each as given.
+    EXPECT_EQ(user.painted("Grid1", 1), QColor(240, 240, 240));
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(200, 200, 200));
 }
 
 TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
@@ -145,11 +154,18 @@ TEST_F(Tools, Biorhythms) {
     EXPECT_FALSE(can_chart_biorhythm(birth, birth - 1, ctx.today()));
 
     user.start([this] { common::game1(ctx); });
+    EXPECT_TRUE(user.stays_on_top());
+    // Born today, charted for today: the chosen day's dots hang from the axis at the tall tick's left edge.
+    const QImage chart = user.find<QWidget>("baza").grab().toImage();
+    EXPECT_EQ(chart.pixelColor(404, 164), QColor(255, 0, 0));  // the intellectual dot, drawn last
+    EXPECT_EQ(chart.pixelColor(401, 135), QColor(Qt::black));
+    EXPECT_EQ(chart.pixelColor(399, 135), QColor(Qt::white));
     user.fill("pole_data", birth.text());
     user.photograph();
     user.press("Esc");
 
     user.start([this] { common::game2(ctx); });
+    EXPECT_TRUE(user.stays_on_top());
     EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny -  13 %");
     user.photograph();
     user.fill("pole_data2", (ctx.today() - 10 - 46).text());
