@@ -54,7 +54,7 @@ public:
 
 private:
     ui::Field& secret(const QString& name, QString& value) {
-        ui::Field& hidden = field(name, value).password();
+        ui::Field& hidden = field(name, value).password(u'*');
         hidden.widget()->installEventFilter(this);
         return hidden;
     }

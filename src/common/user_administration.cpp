@@ -33,7 +33,8 @@ public:
 private:
     Item gate() {
         return Row{"Podaj hasło ogólne i wciśnij Enter",
-                   field("pole_haslo", password_).width(4).upper().password().on_leave([this] { admit(); }), Stretch{}};
+                   field("pole_haslo", password_).width(4).upper().password(u'#').on_leave([this] { admit(); }),
+                   Stretch{}};
     }
 
     void set_up_list() {

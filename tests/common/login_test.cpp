@@ -41,6 +41,7 @@ TEST_F(Login, AFirstPasswordIsTypedTwiceAndKeptAsADigest) {
     EXPECT_TRUE(user.stays_on_top() && !user.has_close_box());
     EXPECT_FALSE(user.visible("pole_haslo2"));
     try_login("jk", "wiosna");
+    EXPECT_EQ(user.find<QLineEdit>("pole_haslo").displayText(), "******");
     EXPECT_EQ(user.text("lab_nazwisko"), "Jan Kowalski");
     user.photograph();
     user.enter("pole_haslo2", "zima");

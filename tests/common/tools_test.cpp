@@ -33,7 +33,10 @@ struct Tools : ScreenTest {
 }  // namespace
 
 TEST_F(Tools, AWrongGeneralPasswordShowsNoUser) {
-    open_users("0000");
+    user.start([this] { common::sys_kody(ctx); });
+    user.type("pole_haslo", "00");
+    EXPECT_EQ(user.find<QLineEdit>("pole_haslo").displayText(), "##");
+    user.enter("pole_haslo", "0000");
     EXPECT_EQ(user.window(), "");
 }
 
