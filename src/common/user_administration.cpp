@@ -157,7 +157,7 @@ private:
         focus("bt_add");
         QWidget::layout()->activate();
         const QRect room = screen()->availableGeometry();
-        resize(sizeHint().expandedTo({1220, 0}).boundedTo(room.size()));
+        resize(sizeHint().expandedTo({1220, 600}).boundedTo(room.size()));
         move(room.center() - rect().center());
     }
 
