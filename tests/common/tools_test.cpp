@@ -128,7 +128,9 @@ TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
         std::tie(row.user, row.time_rej, row.dir) = std::tuple(login, DateTime(yesterday, hour, minute), direction);
         insert(attendance_table(ctx), row);
     }
+    ctx.change_settings(&Settings::std_, [](StdSettings& std) { std.std_bcol = rgb(255, 255, 160); });
     user.start([this] { screens::rej_czas(ctx); });
+    EXPECT_FALSE(user.has_close_box());
     user.click("bt_in");
     user.press("Esc");
     EXPECT_EQ(user.rows("Grid1"), 0);
@@ -139,6 +141,8 @@ TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
     }
     EXPECT_EQ(user.column("Grid1", "Wejście"), QStringList{"10:00:00"});
     EXPECT_TRUE(user.text("pole_info").startsWith("Pomiędzy"));
+    user.find<ui::GridView>("Grid1").select_none();
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 255, 160));  // the lists' colour of the settings, as it is
     user.photograph();
     user.right_click("bt_end");
     EXPECT_EQ(user.column("Grid1", "Kierunek"), (QStringList{"I", "I", "O", "O", "I"}));
