@@ -98,6 +98,11 @@ TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
     user.click("bt_save");
     EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
     EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue), "");
+    // The second button saves as well.
+    user.start([this] { common::ustaw_druk(ctx); });
+    user.click("cvuk_1");
+    user.click("bt_save2");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "");
 }
 
 TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {
