@@ -20,7 +20,7 @@ Kody blank_user() {
 class UserAdministration : public Screen {
 public:
     explicit UserAdministration(Context& ctx)
-        : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu " + ctx.glob_sys) {
+        : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu ") {  // the menu names no system
         stay_on_top();
         set_up_list();
         layout(Column{

@@ -71,6 +71,7 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
     });
     open_users();
     EXPECT_TRUE(user.stays_on_top());
+    EXPECT_EQ(user.title(), "Definiowanie listy użytkowników systemu");
     EXPECT_EQ(user.front_form().height(), 600);  // grown from the password alone to the whole form
     user.click_row("Grid1", 0);
     user.click("bt_haslo");
