@@ -97,13 +97,13 @@ void game2(Context& ctx) {
         QProgressBar& bar = bars[look.cycle];
         bar.setObjectName(QString("sh_") + look.short_name);
         bar.setTextVisible(false);
+        bar.setFixedWidth(936);  // full agreement fills 936 pixels
         ui::set_colour(&bar, QPalette::Highlight, look.colour.darker(130));
         const auto caption = [&] { return look.caption + (" - " + str(bar.value(), 3) + " %"); };
         parts.push_back(ui::Group{form.label(QString("lab_") + look.short_name, caption), bar, look.meaning});
     }
     parts.push_back(ui::Buttons{form.cancel_button("Powrót do pracy")});
     form.layout(ui::Column(parts));
-    form.set_size(720, 0);
     draw_pow();
     form.run();
 }
