@@ -58,6 +58,7 @@ private:
         list_.column("Wejście", &AttendanceLine::entry).width(10).centred();
         list_.column("Wyjście", &AttendanceLine::exit).width(10).centred();
         list_.colour([this](const AttendanceLine&) { return QColor::fromRgb(ctx.settings.std_.std_bcol); });
+        list_.exact_colours();  // the lists' colour of the settings, as it is set
         list_.set_source([this] { return ref_ob(ctx); });
     }
 

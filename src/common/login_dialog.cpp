@@ -35,6 +35,7 @@ public:
         : Screen(ctx, "get_user", "Logowanie użytkownika systemu " + ctx.glob_sys),
           typed_{.login = login_of_the_day(ctx)} {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        stay_on_top();
         const auto confirm = [this] { this->confirm(); };
         layout(Column{
             Group{Fields{
@@ -53,7 +54,7 @@ public:
 
 private:
     ui::Field& secret(const QString& name, QString& value) {
-        ui::Field& hidden = field(name, value).password();
+        ui::Field& hidden = field(name, value).password(u'*');
         hidden.widget()->installEventFilter(this);
         return hidden;
     }

@@ -50,11 +50,11 @@ private:
         painter.setPen(Qt::NoPen);
         for (int point = 1; point <= max_point; ++point) {
             const int x = step * point;
-            painter.fillRect(point == chosen_point ? QRect(x - 1, axis - 30, 3, 60) : QRect(x, axis - 5, 1, 10),
-                             Qt::black);
+            painter.fillRect(point == chosen_point ? QRect(x, axis - 30, 3, 60) : QRect(x, axis - 5, 1, 10), Qt::black);
+            // A dot hangs from its point: the offset gives its top, the day its left edge.
             for (const CycleLook& look : cycles) {
                 painter.setBrush(look.colour);
-                painter.drawEllipse(QPoint(x, axis + uklad(birth_, day_ + (point - chosen_point), look.cycle)), 4, 4);
+                painter.drawEllipse(QRect(x, axis + uklad(birth_, day_ + (point - chosen_point), look.cycle), 8, 8));
             }
         }
     }
@@ -67,6 +67,7 @@ private:
 void game1(Context& ctx) {
     Date birth = ctx.today(), day = ctx.today();
     Screen form(ctx, "games1", "Biorytmy");
+    form.stay_on_top();
     BiorhythmChart chart;
     const auto redraw = [&] {
         if (can_chart_biorhythm(birth, day, ctx.today())) chart.draw_bio(birth, day);
@@ -84,6 +85,7 @@ void game1(Context& ctx) {
 void game2(Context& ctx) {
     Date first = ctx.today() - 10, second = ctx.today() - 20;
     Screen form(ctx, "games2", "Powinowactwa");
+    form.stay_on_top();
     std::map<Cycle, QProgressBar> bars;
     const auto draw_pow = [&] {
         if (first.empty() || second.empty() || std::max(first, second) > ctx.today()) return;
@@ -95,13 +97,13 @@ void game2(Context& ctx) {
         QProgressBar& bar = bars[look.cycle];
         bar.setObjectName(QString("sh_") + look.short_name);
         bar.setTextVisible(false);
+        bar.setFixedWidth(936);  // full agreement fills 936 pixels
         ui::set_colour(&bar, QPalette::Highlight, look.colour.darker(130));
         const auto caption = [&] { return look.caption + (" - " + str(bar.value(), 3) + " %"); };
         parts.push_back(ui::Group{form.label(QString("lab_") + look.short_name, caption), bar, look.meaning});
     }
     parts.push_back(ui::Buttons{form.cancel_button("Powrót do pracy")});
     form.layout(ui::Column(parts));
-    form.set_size(720, 0);
     draw_pow();
     form.run();
 }

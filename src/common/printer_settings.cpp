@@ -13,8 +13,11 @@ class PrinterSettings : public Screen {
 public:
     PrinterSettings(Context& ctx, const Path& file) : Screen(ctx, "ustaw_druk", "Ustawienia drukarek"), file_(file) {
         for (const PrinterChoice& choice : read_printer_list(file)) rows_.push_back({choice, choice.printer.isEmpty()});
+        // Two buttons save, one under each column.
         layout(Column{
-            Row{Column{program("VUK"), program("HOX")}, Column{program("JAQ"), program("QIV"), program("QUM", "QUMA")}},
+            Row{Column{program("VUK"), program("HOX"), Stretch{},
+                       Buttons{button("bt_save2", "Zapisz", [this] { save(); })}},
+                Column{program("JAQ"), program("QIV"), program("QUM", "QUMA")}},
             Buttons{button("bt_save", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
     }

@@ -9,12 +9,13 @@ namespace vuk::screens {
 bool tak_nie(Context& ctx, const QString& caption, const QString& phrase) {
     QString typed;
     Screen form(ctx, "tak_nie", caption);
+    form.stay_on_top();
     const auto confirm = [&] {
         if (typed.startsWith(phrase, Qt::CaseInsensitive)) form.accept();
     };
     form.layout(ui::Column{
         "Jeśli chcesz to zrobić to musisz wpisać poniżej (bez błędów) specjalne hasło...",
-        form.field("pole_haslo", typed).password().stretch().on_enter(confirm),
+        form.field("pole_haslo", typed).password(u'*').stretch().on_enter(confirm),
         ui::Buttons{form.button("bt_ok", "&Gotowe", confirm).primary(), form.cancel_button()},
     });
     return form.run();
@@ -27,7 +28,7 @@ bool has_og(Context& ctx) {
     const auto done = [&] { form.accept(); };
     form.layout(ui::Column{
         ui::Group{ui::Row{"Identyfikator administratora",
-                          form.field("pole_ident", typed).width(4).upper().password().on_leave(done)}},
+                          form.field("pole_ident", typed).width(4).upper().password(u'*').on_leave(done)}},
         ui::Buttons{form.button("bt_ok", "&Zatwierdź", done).primary(), form.cancel_button()},
     });
     return form.run() && is_general_password(ctx, typed);

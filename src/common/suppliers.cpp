@@ -15,6 +15,7 @@ constexpr int postal_code_width = 6;
 class SupplierList : public ui::Form {
 public:
     explicit SupplierList(Context& ctx) : Form("dostawcy", " Kartoteka dostawców"), ctx_(ctx) {
+        stay_on_top();
         list_.column("ID.", &Dostawcy::kod);
         list_.column("Nazwa-1", &Dostawcy::nazwa_1).width(24);
         list_.column("Nazwa-2", &Dostawcy::nazwa_2).width(30).stretch();

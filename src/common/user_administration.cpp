@@ -20,7 +20,8 @@ Kody blank_user() {
 class UserAdministration : public Screen {
 public:
     explicit UserAdministration(Context& ctx)
-        : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu " + ctx.glob_sys) {
+        : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu ") {  // the menu names no system
+        stay_on_top();
         set_up_list();
         layout(Column{
             box(gate()).visible_when([this] { return !admitted_; }),
@@ -32,7 +33,8 @@ public:
 private:
     Item gate() {
         return Row{"Podaj hasło ogólne i wciśnij Enter",
-                   field("pole_haslo", password_).width(4).upper().password().on_leave([this] { admit(); }), Stretch{}};
+                   field("pole_haslo", password_).width(4).upper().password(u'#').on_leave([this] { admit(); }),
+                   Stretch{}};
     }
 
     void set_up_list() {
@@ -48,7 +50,10 @@ private:
         list_.column("Uprawnienia", &Kody::acc_mod).width(14);
         list_.column("Folder bazowy", &Kody::folder).width(12);
         list_.column("Wer.", &Kody::lang);
-        list_.colour([](const Kody& user) { return is_blocked(user.acc_mod) ? QColor(200, 200, 200) : QColor(); });
+        // Blocked users darker grey, the others light grey, both painted as given.
+        list_.colour(
+            [](const Kody& user) { return is_blocked(user.acc_mod) ? QColor(200, 200, 200) : QColor(240, 240, 240); });
+        list_.exact_colours();
         list_.on_current([this](const Kody& user) { browse(user); });
         list_.on_click([this](const Kody& user) { browse(user); });
     }
@@ -152,7 +157,7 @@ private:
         focus("bt_add");
         QWidget::layout()->activate();
         const QRect room = screen()->availableGeometry();
-        resize(sizeHint().expandedTo({1220, 0}).boundedTo(room.size()));
+        resize(sizeHint().expandedTo({1220, 600}).boundedTo(room.size()));
         move(room.center() - rect().center());
     }
 

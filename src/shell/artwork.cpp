@@ -53,11 +53,17 @@ private:
         } else {
             painter.drawImage(rect(), picture_);
         }
-        write(painter, 40, 56, moved_ ? Qt::AlignLeft : Qt::AlignHCenter, texts_.ver_sys);
-        write(painter, moved_ ? 200 : 120, 19, moved_ ? Qt::AlignLeft : Qt::AlignHCenter, texts_.ver_opis);
-        write(painter, 240, 14, Qt::AlignLeft, ap_ver);
-        write(painter, 240, 14, Qt::AlignRight, ap_ver_data);
+        // Once moved, the code stands left, 25 pixels above where the description was, and the description is
+        // 100 pixels lower.
+        write(painter, moved_ ? description_top - 25 : 40, 56, moved_ ? Qt::AlignLeft : Qt::AlignHCenter,
+              texts_.ver_sys);
+        write(painter, description_top + (moved_ ? 100 : 0), 19, Qt::AlignHCenter, texts_.ver_opis);
+        // The version that last used the data folder, as its version file says.
+        write(painter, 250, 14, Qt::AlignLeft, texts_.ver_nr.isEmpty() ? ap_ver : texts_.ver_nr);
+        write(painter, 250, 14, Qt::AlignRight, texts_.ver_dat.isEmpty() ? ap_ver_data : texts_.ver_dat);
     }
+
+    static constexpr int description_top = 120;
 
     /// Over its own shadow, so that it can be read on any picture.
     void write(QPainter& painter, int top, int pixels, Qt::Alignment alignment, const QString& text) const {

@@ -38,8 +38,10 @@ using Prompts = ScreenTest;
 TEST_F(Login, AFirstPasswordIsTypedTwiceAndKeptAsADigest) {
     const Kody account = add_user("");
     open();
+    EXPECT_TRUE(user.stays_on_top() && !user.has_close_box());
     EXPECT_FALSE(user.visible("pole_haslo2"));
     try_login("jk", "wiosna");
+    EXPECT_EQ(user.find<QLineEdit>("pole_haslo").displayText(), "******");
     EXPECT_EQ(user.text("lab_nazwisko"), "Jan Kowalski");
     user.photograph();
     user.enter("pole_haslo2", "zima");
@@ -120,6 +122,7 @@ TEST_F(Prompts, ThePhraseMustBeginWhatIsTyped) {
     user.start([&] { confirmed = screens::tak_nie(ctx, "Kasowanie dokumentu", "żółty płot"); });
     user.enter("pole_haslo", " żółty płot");
     EXPECT_EQ(user.window(), "tak_nie");
+    EXPECT_TRUE(user.stays_on_top());
     user.photograph();
     user.enter("pole_haslo", "ŻÓŁTY PŁOT i coś");
     EXPECT_TRUE(confirmed);

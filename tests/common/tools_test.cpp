@@ -33,7 +33,10 @@ struct Tools : ScreenTest {
 }  // namespace
 
 TEST_F(Tools, AWrongGeneralPasswordShowsNoUser) {
-    open_users("0000");
+    user.start([this] { common::sys_kody(ctx); });
+    user.type("pole_haslo", "00");
+    EXPECT_EQ(user.find<QLineEdit>("pole_haslo").displayText(), "##");
+    user.enter("pole_haslo", "0000");
     EXPECT_EQ(user.window(), "");
 }
 
@@ -62,7 +65,14 @@ TEST_F(Tools, AddsCorrectsAndPrintsUsers) {
 }
 
 TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
+    add<Kody>([](Kody& account) {
+        account.kod = "ZZ";
+        account.acc_mod = "S";
+    });
     open_users();
+    EXPECT_TRUE(user.stays_on_top());
+    EXPECT_EQ(user.title(), "Definiowanie listy użytkowników systemu");
+    EXPECT_EQ(user.front_form().height(), 600);  // grown from the password alone to the whole form
     user.click_row("Grid1", 0);
     user.click("bt_haslo");
     EXPECT_FALSE(user.usable("bt_haslo"));
@@ -70,6 +80,10 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
     user.click("bt_blokada");
     EXPECT_TRUE(user.current("Grid1", "Nazwisko").endsWith("blokada"));
     EXPECT_EQ(sign_in(ctx, {admin_login, admin_password}), SignIn::Blocked);
+    // A blocked user's row is darker grey than the others, each as given.
+    EXPECT_EQ(user.painted("Grid1", 1), QColor(240, 240, 240));
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(200, 200, 200));
 }
 
 TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
@@ -85,6 +99,11 @@ TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
     user.click("bt_save");
     EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
     EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue), "");
+    // The second button saves as well.
+    user.start([this] { common::ustaw_druk(ctx); });
+    user.click("cvuk_1");
+    user.click("bt_save2");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "");
 }
 
 TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {
@@ -115,7 +134,9 @@ TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
         std::tie(row.user, row.time_rej, row.dir) = std::tuple(login, DateTime(yesterday, hour, minute), direction);
         insert(attendance_table(ctx), row);
     }
+    ctx.change_settings(&Settings::std_, [](StdSettings& std) { std.std_bcol = rgb(255, 255, 160); });
     user.start([this] { screens::rej_czas(ctx); });
+    EXPECT_FALSE(user.has_close_box());
     user.click("bt_in");
     user.press("Esc");
     EXPECT_EQ(user.rows("Grid1"), 0);
@@ -126,6 +147,8 @@ TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
     }
     EXPECT_EQ(user.column("Grid1", "Wejście"), QStringList{"10:00:00"});
     EXPECT_TRUE(user.text("pole_info").startsWith("Pomiędzy"));
+    user.find<ui::GridView>("Grid1").select_none();
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 255, 160));  // the lists' colour of the settings, as it is
     user.photograph();
     user.right_click("bt_end");
     EXPECT_EQ(user.column("Grid1", "Kierunek"), (QStringList{"I", "I", "O", "O", "I"}));
@@ -145,11 +168,18 @@ TEST_F(Tools, Biorhythms) {
     EXPECT_FALSE(can_chart_biorhythm(birth, birth - 1, ctx.today()));
 
     user.start([this] { common::game1(ctx); });
+    EXPECT_TRUE(user.stays_on_top());
+    // Born today, charted for today: the chosen day's dots hang from the axis at the tall tick's left edge.
+    const QImage chart = user.find<QWidget>("baza").grab().toImage();
+    EXPECT_EQ(chart.pixelColor(404, 164), QColor(255, 0, 0));  // the intellectual dot, drawn last
+    EXPECT_EQ(chart.pixelColor(401, 135), QColor(Qt::black));
+    EXPECT_EQ(chart.pixelColor(399, 135), QColor(Qt::white));
     user.fill("pole_data", birth.text());
     user.photograph();
     user.press("Esc");
 
     user.start([this] { common::game2(ctx); });
+    EXPECT_TRUE(user.stays_on_top());
     EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny -  13 %");
     user.photograph();
     user.fill("pole_data2", (ctx.today() - 10 - 46).text());

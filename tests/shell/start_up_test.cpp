@@ -71,6 +71,11 @@ TEST_F(StartUp, TheFirstStartAsksForTheFolderAndTheFirm) {
 }
 
 TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
+    ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
+        firm.line_adr1 = "Serwis Testowy  ";
+        firm.line_adr2 = " 00-950 Warszawa";
+        firm.line_adr3 = "ul. Polna 1 ";
+    });
     start();
     EXPECT_FALSE(claim_sole_use(second_workstation().ctx));
     user.photograph();
@@ -78,6 +83,7 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
     user.photograph();
     user.wait(8s);
     EXPECT_FALSE(user.is_open("starter"));
+    EXPECT_EQ(user.title(), "(Tebral-VUK v.2.62p)  Serwis Testowy     00-950 Warszawa ul. Polna 1");
 
     choose("1 - START - VUK");
     EXPECT_EQ(user.window(), "get_user");

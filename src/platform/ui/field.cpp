@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -90,8 +91,28 @@ Field& Field::accepts(const QString& pattern) {
     return *this;
 }
 
-Field& Field::password() {
+namespace {
+
+/// The house style, with another character in place of a hidden letter.
+class PasswordCharacter : public QProxyStyle {
+public:
+    PasswordCharacter(QChar shown_as, QObject* owner) : shown_as_(shown_as) { setParent(owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return shown_as_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+
+private:
+    QChar shown_as_;
+};
+
+}  // namespace
+
+Field& Field::password(QChar shown_as) {
     edit_->setEchoMode(QLineEdit::Password);
+    if (!shown_as.isNull()) edit_->setStyle(new PasswordCharacter(shown_as, edit_));
     return *this;
 }
 

@@ -39,7 +39,8 @@ public:
     /// A time field that also takes, as typed, an hour that sorts after "23:59" ("25:10"), for a form that says what
     /// such an hour becomes. Any other hour that is no time of day is still refused.
     Field& late_hours() { return set(late_hours_, true); }
-    Field& password();
+    /// Typed letters are shown as dots, or as `shown_as` where a form fixes the character.
+    Field& password(QChar shown_as = {});
     Field& blank_zero() { return set(blank_zero_, true); }
     /// Tab and Enter pass the field by; a click still goes into it.
     Field& skipped_by_tab() { return set(skipped_by_tab_, true); }
