@@ -193,6 +193,23 @@ TEST_F(OrderEditor, TheListsAreGreyAndTheStoreCorrectionLeavesThemAsTheyWere) {
     EXPECT_EQ(user.cell("Grid2", 0, "Magazyn"), before);
 }
 
+// The lists paint their lines in exactly these colours, not in the softened shades of other lists.
+TEST_F(OrderEditor, PaintsItsLinesLightGreyAndTheAwaitingOnesYellow) {
+    add_lines();
+    for (const QString awaiting : {"T", ""}) {
+        add_labour("rbg", 1, [&](ZlecDod& row) {
+            row.licz_porz = awaiting.isEmpty() ? 4 : 3;
+            row.opis_1 = "Kontrola zawieszenia";
+            row.ext_op = awaiting;
+        });
+    }
+    open();
+    user.click("str_pozycje");
+    ASSERT_EQ(user.find<ui::GridView>("Grid1").current_row(), 0);
+    EXPECT_EQ(user.painted("Grid1", 1), QColor(255, 255, 0));
+    EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));
+}
+
 TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
     add_lines([](auto& row) { row.ext_op = "T"; });
     open();
