@@ -83,6 +83,10 @@ TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
     ctx.user.has_serwis = "3";
     MainPage& page = open();
     EXPECT_THAT(listed(), ElementsAre("4568"));
+    // A load leaves the keyboard on the refresh button, and the refresh hands it to the list.
+    EXPECT_EQ(user.focused(), "bt_ref");
+    user.click("bt_ref");
+    EXPECT_EQ(user.focused(), "Grid1");
     // Stations that are not his stand in the bar as blank buttons that cannot be pressed.
     EXPECT_TRUE(user.visible("bt_1"));
     EXPECT_FALSE(user.usable("bt_1"));

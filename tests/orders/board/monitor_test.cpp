@@ -42,7 +42,8 @@ TEST(BandLimitsTest, KeepApart) {
 
 TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     EXPECT_THAT(cell("g2_1"), ElementsAre("C 24.0", "P 20.0", "P 10.0"));
-    EXPECT_EQ(user.cell("g2_1", 2, "Start") + user.cell("g2_1", 2, "Stop"), "");
+    EXPECT_EQ(user.cell("g2_1", 2, "Start") + "|" + user.cell("g2_1", 2, "Stop"), "  .  .|  .  .");
+    EXPECT_EQ(user.text("bt_1"), "     0") << "a foreman's number stands right-aligned in six characters";
     EXPECT_THAT(cell("g3_1"), ElementsAre("G 50.0", "B 49.0", "P 26.0"));
     EXPECT_EQ(user.text("p3_1") + user.text("c3_1") + user.text("c4_1"), "P - 1G - 1");
     user.photograph();
@@ -58,6 +59,11 @@ TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     ctx.settings.mst.mst_[1] = 12;
     user.click("bt_1");
     EXPECT_THAT(cell("g4_1"), ElementsAre());
+
+    // Pressed again, the board's button only takes the user to the open monitor's "Koniec".
+    user.switch_to("board");
+    user.click("bt_mon");
+    EXPECT_EQ(std::tuple(user.window(), user.focused()), std::tuple("monit", "bt_end"));
 }
 
 TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {

@@ -19,9 +19,9 @@ using List = ui::Grid<Zlecenia>;
 constexpr int shortest_period = 1;
 constexpr int longest_period = 10;
 
+/// A moment not reached yet shows the blanks between the dots, "  .  .  ", as every empty date of these lists does.
 void add_day(List& list, const QString& caption, Date Zlecenia::*day) {
-    // A moment not reached yet stays blank rather than showing the dots of an empty date.
-    list.column(caption, [day](const Zlecenia& order) { return (order.*day).empty() ? QString() : sdat(order.*day); });
+    list.column(caption, [day](const Zlecenia& order) { return sdat(order.*day); });
 }
 
 void add_moment(List& list, const QString& caption, Date Zlecenia::*day, QString Zlecenia::*hour) {
@@ -54,6 +54,12 @@ public:
         set_size(1350, 700);
         setWindowState(Qt::WindowMaximized);
         enter(MonitorMode::Stay);
+    }
+
+    /// Another press of the board's button only takes the user to "Koniec".
+    void come_forward() {
+        bring_forward();
+        focus("bt_end");
     }
 
 private:
@@ -151,7 +157,8 @@ private:
 
     Item tool_bar() {
         const auto foreman = [this](int place) -> Item {
-            const auto code = [this, place] { return ctx.settings.mst.mst_[place]; };
+            // The foreman's number, right-aligned in six characters.
+            const auto code = [this, place] { return str(ctx.settings.mst.mst_[place], 6); };
             return button("bt_" + str(place), code, [=, this] { choose_foreman(place); }).background([=, this] {
                 return colour_if(foreman_ == place, chosen_green);
             });
@@ -255,7 +262,7 @@ private:
 }  // namespace
 
 void monit(Context& ctx) {
-    if (auto* open = find_screen<MonitorForm>(ctx)) return open->bring_forward();
+    if (auto* open = find_screen<MonitorForm>(ctx)) return open->come_forward();
     std::unique_ptr<MonitorForm> form;
     {
         const ui::WaitNotice wait("Inicjowanie monitora stanu, czekaj...");
