@@ -189,6 +189,27 @@ TEST_F(ClosingScreen, AmountsAtTheOtherRatesStandOutOnlyWhileNotZero) {
     user.press("Esc");
 }
 
+// The registration reads the time clock again, with the trace's caption red while it does.
+TEST_F(ClosingScreen, TheTracesCaptionIsRedWhileTheTimeClockIsReadAgain) {
+    add_work(1);
+    open();
+    struct Colours : QObject {
+        QList<QColor> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::PaletteChange)
+                seen << static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText);
+            return false;
+        }
+    } colours;
+    QWidget& caption = user.find<QWidget>("lab_trace");
+    const QColor black = caption.palette().color(QPalette::WindowText);
+    caption.installEventFilter(&colours);
+    register_sale();
+    caption.removeEventFilter(&colours);
+    EXPECT_EQ(colours.seen, (QList<QColor>{ui::colours::red, black}));
+    user.press("Esc");
+}
+
 TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
     add_client(700, "Importer S.A.");
     set_flag(8);
