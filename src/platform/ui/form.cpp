@@ -41,6 +41,7 @@ void Form::open(QWidget* over) {
     if (QLayout* content = QWidget::layout()) content->setContentsMargins(10, 10, 10, 10);
     if (!close_box_)
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+    if (!title_bar_) setWindowFlag(Qt::FramelessWindowHint);
 
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(8, 32, -8, -8);
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(wanted_size_).boundedTo(room.size()));
