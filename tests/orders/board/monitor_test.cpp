@@ -41,6 +41,11 @@ TEST(BandLimitsTest, KeepApart) {
 }
 
 TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
+    // The stay's title says "teraz" until its clock first ticks, and then the time.
+    EXPECT_EQ(user.title(), "Struktura czasu pobytu (od momentu otwarcia zlecenia do teraz)");
+    user.wait(1s);
+    EXPECT_EQ(user.title(), "Struktura czasu pobytu (od momentu otwarcia zlecenia do " + ctx.today().text() + " " +
+                                ctx.now().hhmm() + ")");
     EXPECT_THAT(cell("g2_1"), ElementsAre("C 24.0", "P 20.0", "P 10.0"));
     EXPECT_EQ(user.cell("g2_1", 2, "Start") + "|" + user.cell("g2_1", 2, "Stop"), "  .  .|  .  .");
     EXPECT_EQ(user.text("bt_1"), "     0") << "a foreman's number stands right-aligned in six characters";

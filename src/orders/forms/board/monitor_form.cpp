@@ -71,6 +71,8 @@ private:
         if (deadlines()) return "TERMINY WYDANIA POJAZDU (w dniu dzisiejszym: " + ctx.today().text() + ")";
         if (mode_ == MonitorMode::Service)
             return "Struktura czasu obsługi (od momentu rozpoczęcia obsługi do ewentualnego zakończenia)";
+        // Until its clock first ticks, a second after the mode is entered, the stay's title reads "do teraz".
+        if (!clock_ticked_) return "Struktura czasu pobytu (od momentu otwarcia zlecenia do teraz)";
         return "Struktura czasu pobytu (od momentu otwarcia zlecenia do " + ctx.today().text() + " " +
                ctx.now().hhmm() + ")";
     }
@@ -189,6 +191,8 @@ private:
 
     void enter(MonitorMode mode) {
         mode_ = mode;
+        clock_ticked_ = false;
+        clock_.every(1s);
         period_ = std::clamp(ctx.reread_settings(&Settings::mon).mon_int, shortest_period, longest_period);
         limits_ = band_limits(ctx, mode);
         flash_ = false;
@@ -256,7 +260,8 @@ private:
     ui::Timer& refresh_ = timer([this] { fill(); });
     ui::Timer& blink_ = timer([this] { blink(); });
     /// Any action renews the title, which holds the time.
-    ui::Timer& clock_ = every(1s, [] {});
+    ui::Timer& clock_ = every(1s, [this] { clock_ticked_ = true; });
+    bool clock_ticked_ = false;
 };
 
 }  // namespace
