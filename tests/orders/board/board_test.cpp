@@ -157,6 +157,7 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     EXPECT_EQ(fresh(order).kontr_jako, "X");
     EXPECT_EQ(user.text("pole_czas"), "2.3");
     EXPECT_THAT(user.text("pole_zegar"), HasText("Stop: 12:15:00 = 135.0 min"));
+    EXPECT_TRUE(user.text("pole_zegar").startsWith("\ndnia: 2026.03.1")) << "each record begins with a line break";
     EXPECT_TRUE(user.usable("bt_zam"));
 
     set_flag(17);
