@@ -119,6 +119,7 @@ TEST_F(BoardTest, SearchesAndFiltersByVehicle) {
         user.type("pole_seek", typed);
         EXPECT_EQ(user.current("Grid1", "Zlecenie"), found) << typed;
     }
+    EXPECT_EQ(user.find<QComboBox>("lista_klas").maxVisibleItems(), 30) << "the class list shows 30 rows";
     user.click("ch_o");
     user.click("bt_flt");
     EXPECT_THAT(listed(), ElementsAre("4568"));
