@@ -28,6 +28,7 @@ class Member:
 class Group:
     struct: str
     note: str
+    header: str = ""
     members: list = field(default_factory=list)
 
 
@@ -73,7 +74,7 @@ def statements(body):
 
 
 def read_group(header, comment, struct, body):
-    group = Group(struct, " ".join(line[3:].strip() for line in comment.splitlines()))
+    group = Group(struct, " ".join(line[3:].strip() for line in comment.splitlines()), header.name)
     for code, note in statements(body):
         if not code or code.startswith("static ") or re.match(r"[\w:<>]+ \w+\(.*\) const", code):
             continue
@@ -112,14 +113,25 @@ def source(folder, groups):
     for group in groups:
         lines += [f"template <> GroupMembers members_of({group.struct}& group) {{",
                   f"    GroupMembers list{{{group.struct}::file, {literal(group.note)}}};"]
-        lines += [f"    list.add(group.{m.name}, {literal(' '.join(expand(m.keys)))}, {literal(m.note)});"
-                  for m in group.members]
+        lines += [f"    list.add(group.{m.name}, {literal(' '.join(expand(m.keys)))}, {literal(m.note)}, "
+                  f"{literal(m.name)});" for m in group.members]
         lines += ["    return list;", "}", ""]
     lines += ["const std::vector<GroupEntry>& all_groups() {", "    static const std::vector<GroupEntry> groups{"]
     held = dict(re.findall(r"^    (\w+Settings) (\w+);", settings, re.M))
     if missing := [group.struct for group in groups if group.struct not in held]:
         sys.exit(f"{folder}/settings.h: error: Settings lacks {missing}")
-    lines += [f"        {{{struct}::file, [](Settings& all) {{ return members_of(all.{name}); }}}},"
+    headers = {group.struct: group.header for group in groups}
+    # The comments of settings.h say when the groups below them are read.
+    times = {"Loaded at start-up": "at start-up", "Read after the login": "after the login",
+             "At their defaults until": "when a feature asks for it"}
+    read_when, when = {}, ""
+    for line in settings.splitlines():
+        if comment := re.match(r"^    // (.*)", line):
+            when = next((said for opening, said in times.items() if comment.group(1).startswith(opening)), when)
+        elif member := re.match(r"^    (\w+Settings) \w+;", line):
+            read_when[member.group(1)] = when
+    lines += [f"        {{{struct}::file, [](Settings& all) {{ return members_of(all.{name}); }}, {literal(name)}, "
+              f"{literal(struct)}, {literal('src/lib/settings/' + headers[struct])}, {literal(read_when[struct])}}},"
               for struct, name in held.items()]
     lines += ["    };", "    return groups;", "}", "", "std::vector<FlagNote> flag_notes() {", "    return {"]
     lines += [f"        {{{literal(position)}, {literal(note)}}}," for position, note in flags]

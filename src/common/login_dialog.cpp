@@ -14,17 +14,20 @@ namespace {
 constexpr char unknown_user[] = "nieznany użytkownik...";
 constexpr char no_users_table[] = "Nie udało się dostać do pliku haseł";
 
-/// False when the users table is out of reach. Damage is left to the error handler, which offers the repair.
-bool with_users(const ui::Action& work) {
+/// Why the users table is out of reach; nothing when it was reached. Damage is left to the error handler, which
+/// offers the repair.
+std::optional<Failure> users_out_of_reach(const ui::Action& work) {
     try {
         work();
-        return true;
+        return std::nullopt;
     } catch (const Failure& failure) {
         const std::set unreachable{Fault::FileMissing, Fault::Structure, Fault::AccessDenied, Fault::ConnectionLost};
         if (!unreachable.contains(failure.fault)) throw;
-        return false;
+        return failure;
     }
 }
+
+bool with_users(const ui::Action& work) { return !users_out_of_reach(work); }
 
 class LoginDialog : public Screen {
 public:
@@ -119,9 +122,15 @@ private:
 
 bool vuk::screens::get_user(Context& ctx) {
     log_out(ctx);
-    if (!common::with_users([&] { ctx.table<Kody>().exists(); })) {
-        ui::say("Nie udało się otworzyć pliku haseł w lokalizacji: " + ctx.data_folder.shown(), "Spróbuj ponownie...",
-                4s);
+    if (const auto why = common::users_out_of_reach([&] { ctx.table<Kody>().exists(); })) {
+        Message message{"Nie udało się otworzyć pliku haseł w lokalizacji: " + ctx.data_folder.shown(),
+                        "Spróbuj ponownie...", 4s};
+        // What the server or the disk said tells a stopped server from a refused login, and it takes longer to read.
+        if (why->fault == Fault::ConnectionLost || why->fault == Fault::AccessDenied) {
+            message.text += "\r" + why->message();
+            message.timeout = {};
+        }
+        ui::say(message);
         return false;
     }
     if (common::LoginDialog(ctx).run()) return true;

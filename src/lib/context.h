@@ -76,11 +76,28 @@ public:
     }
     db::AnyQuery table(const db::TableDef& definition) const;
 
-    /// One transaction over all containers; see Database::write.
+    /// One transaction over all containers; see Database::write. When a file turns out to be read-only, the
+    /// transaction is undone and `on_read_only` may have it run again.
     template <class Work>
     auto write(Work&& work) {
-        return db.write(std::forward<Work>(work));
+        return retrying_read_only([&] { return db.write(work); });
     }
+
+    /// Runs `attempt` again for as long as it fails on a read-only file and `on_read_only` returns. Inside a
+    /// transaction the failure goes on to the outermost one, which is the one to run again.
+    template <class Attempt>
+    auto retrying_read_only(Attempt&& attempt) {
+        while (true) {
+            try {
+                return attempt();
+            } catch (const Failure& failure) {
+                if (failure.fault != Fault::ReadOnly || !on_read_only || db::in_transaction()) throw;
+                on_read_only(failure);
+            }
+        }
+    }
+    /// Asks whether to try again: it returns to do so, and throws to end the action. Without it the failure ends it.
+    std::function<void(const Failure&)> on_read_only;
 
     /// VUK.DBC. A Failure when it is missing.
     const db::Container& own_container() const;
@@ -126,6 +143,9 @@ public:
     void change_group(const GroupFile& file, const std::function<void(Settings&)>& edit, const Path& folder = {});
     void reread_group(const GroupFile& file, const Path& folder = {});
     Settings stored_group(const GroupFile& file, const Path& folder = {}) const;
+    /// The settings files' values that could not be read as their setting's kind, as "file: key = value". Each is told
+    /// once in a run.
+    mutable QStringList settings_passed_over;
 
     /// Encrypts with the installation's key.
     os::SecretBox secrets() const;

@@ -1,4 +1,6 @@
 // The sample employees, their logins and their places in schedule A.
+#include <map>
+
 #include "lib/login.h"
 #include "lib/texts.h"
 #include "sample/sample_site.h"
@@ -99,8 +101,13 @@ void fill_schedule(GrfSettings& schedule) {
 
 void add_staff(Sample& sample) {
     Context& ctx = sample.ctx;
-    const QString admins = stored_password(admin_password);
-    const QString others = stored_password(staff_password);
+    // Every account gets a digest with a salt of its own, so equal passwords never show as equal digests. They are
+    // made before the transaction, which they would hold up.
+    std::map<QString, QString> digests;
+    for (const Person& person : staff) {
+        if (!person.login.isEmpty())
+            digests[person.login] = stored_password(person.login == admin_login ? admin_password : staff_password);
+    }
     const db::Table<jaq::Prac> central = ctx.central_employees().value();
     ctx.write([&](db::Tx& tx) {
         for (const Person& person : staff) {
@@ -108,7 +115,7 @@ void add_staff(Sample& sample) {
             tx.insert(central, employee);
             tx.insert(ctx.table<Prac>(), employee);
             if (person.login.isEmpty()) continue;
-            tx.insert(ctx.table<Kody>(), account_of(person, person.login == admin_login ? admins : others));
+            tx.insert(ctx.table<Kody>(), account_of(person, digests.at(person.login)));
         }
     });
     ctx.change_settings(&Settings::grf, fill_schedule);

@@ -15,6 +15,7 @@ namespace vuk::shell {
 namespace {
 
 constexpr char trouble_title[] = "Są problemy...";
+constexpr char missing_file[] = "Brak pliku: ";
 
 /// What the user reads out to the help desk.
 QString details(const Context& ctx, const Failure& failure) {
@@ -32,6 +33,13 @@ QString details(const Context& ctx, const Failure& failure) {
         "Procedura programu: " + QString(failure.where.function_name()).left(120),
     }
         .join(u'\r');
+}
+
+Message read_only(const Context& ctx, const Failure& failure) {
+    return {.text = "Error number: " + failure.message() +
+                    "\rJeden z plików jest 'tylko do odczytu'\rUpewnij się, czy masz pełny dostęp do plików." +
+                    details(ctx, failure),
+            .exclamation = true};
 }
 
 /// A container's failure names its file between single quotes.
@@ -112,19 +120,25 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
         case Fault::OutsideProgram:
             return ui::say("Nie mogę utworzyć pliku, prawdopodobnie już istnieje i nie jest dostępny...\r" + message,
                            trouble_title, 4s);
-        case Fault::ReadOnly:
-            return ui::say("Error number: " + message +
-                           "\rJeden z plików jest 'tylko do odczytu'\rUpewnij się, czy masz pełny dostęp do plików." +
-                           details(ctx, failure));
+        case Fault::ReadOnly: return ui::say(read_only(ctx, failure));
         case Fault::AccessDenied:
             if (const QString file = named_container(failure); !file.isEmpty()) {
-                return ui::notice("Nie mogę otworzyć tabeli: [" + file + "]");
+                return ui::notice("Nie mogę otworzyć tabeli: [" + file + "]", 1s);
+            }
+            return ui::say(message, trouble_title);
+        case Fault::FileInUse:
+            return ui::say({.text = "Error number: " + message +
+                                    "\rA form cannot simultaneously be open in design mode and running." +
+                                    details(ctx, failure),
+                            .exclamation = true});
+        case Fault::FileMissing:
+            // A container that is not there, as its opening reports it.
+            if (message.startsWith(missing_file) && message.endsWith(".DBC", Qt::CaseInsensitive)) {
+                return ui::say(message, "Błąd wywołania...", 100ms);
             }
             return ui::say(message, trouble_title);
         // It closes itself, so that a screen that nobody attends comes back with the connection.
         case Fault::ConnectionLost: return ui::say(message, trouble_title, 10s);
-        case Fault::FileMissing:
-        case Fault::FileInUse:
         case Fault::BadFile:
         case Fault::DiskFull:
         case Fault::InvalidPath:
@@ -144,11 +158,16 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
     });
 }
 
+void retry_read_only(Context& ctx, const Failure& failure) {
+    if (ui::ask_which(read_only(ctx, failure), {"&Ponów", "&Zakończ"}) == 0) return;
+    throw Refusal("Nic nie zostało zapisane.", "Są problemy...");
+}
+
 void err_fix(const Failure& failure) {
     QString text = failure.message() + " See your system administrator.";
     if (failure.fault == Fault::Busy) text = "File cannot be locked.Try again later...";
     if (failure.fault == Fault::RowChanged) text = "Record cannot be locked.Try again later.";
-    ui::say(text, "Error!");
+    ui::say({.text = text, .title = "Error!", .exclamation = true});
 }
 
 }  // namespace vuk::shell

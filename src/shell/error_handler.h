@@ -9,6 +9,10 @@ namespace vuk::shell {
 /// and work goes on; a damaged container is offered for repair; a mistake in the program ends it.
 void P_ErrHandle(Context& ctx, const Failure& failure);
 
+/// Tells that a file is read-only, and returns when the user wants it tried again; otherwise a Refusal ends the action
+/// with the news that nothing was stored. Context::on_read_only.
+void retry_read_only(Context& ctx, const Failure& failure);
+
 /// The family's English message for a failed lock.
 void err_fix(const Failure& failure);
 

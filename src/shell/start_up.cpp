@@ -1,5 +1,7 @@
 #include "shell/start_up.h"
 
+#include <QDebug>
+
 #include "common/tools.h"
 #include "lib/settings/loading.h"
 #include "platform/base/text.h"
@@ -30,6 +32,7 @@ Path settle_data_folder(os::Desktop& desktop, const Path& start_folder, const Pa
 
 void start_up(Context& ctx, const QString& auts) {
     ui::set_failure_handler([&ctx](const Failure& failure) { P_ErrHandle(ctx, failure); });
+    ctx.on_read_only = [&ctx](const Failure& failure) { retry_read_only(ctx, failure); };
     ctx.notify = [](const Message& message) { ui::say(message); };
     const QString start_switch = auts.toUpper();
     const bool is_unattended = QStringList{"C", "T", "T1", "I"}.contains(start_switch);
@@ -39,7 +42,15 @@ void start_up(Context& ctx, const QString& auts) {
         const ui::WaitNotice wait("Testowanie systemu - C Z E K A J ...");
         for (const char* folder : {"c:\\temp", "doks", "dokument", "zam_jaq", "pic"}) ctx.path(folder).make_folder();
     }
-    load_settings(ctx);
+    // Nobody may be there to answer in the unattended modes, so what was passed over goes to the log.
+    if (const QStringList passed_over = load_settings(ctx); !passed_over.isEmpty()) {
+        const Message note = passed_over_settings(passed_over);
+        if (is_unattended) {
+            qWarning().noquote() << note.title + ": " + QString(note.text).replace(u'\r', u'\n');
+        } else {
+            ui::say(note);
+        }
+    }
     if (!is_unattended && is_blank(ctx.settings.installation.line_haslo.stored)) common::ask_installation_data(ctx);
     if (!has_container) ui::say("Skorzystaj z opcji 'weryfikacja struktur", "UWAGA");
     open_start_menu(ctx, has_container && (!is_unattended || start_switch == "T1"));

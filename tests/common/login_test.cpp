@@ -3,6 +3,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/program.h"
 #include "lib/sign_in.h"
+#include "platform/db/maintenance.h"
 #include "screens/common.h"
 
 namespace vuk::test {
@@ -61,6 +62,19 @@ TEST_F(Login, APlainPasswordOfAnOldInstallationIsReplaced) {
     EXPECT_EQ(decrypt_wis(ctx, fresh(account).wis_pass), "abc");
     EXPECT_EQ(ctx.user.has_wis_pass, "abc");
     EXPECT_EQ(sign_in(ctx, {"jk", "stare"}), SignIn::Done);
+}
+
+TEST_F(Login, AServerThatDoesNotAnswerIsToldAsSuch) {
+    const Path data = (site.scratch() / "dane").make_folder();
+    const Path nobody_there = (site.scratch() / "serwer").make_folder();
+    db::point_to_postgres(data / "VUK.DBC", {"host=" + nobody_there.native() + " port=5432 dbname=vuk", "vuk"});
+    Context on_server({data, ctx.program_folder, ctx.drives_root});
+    user.start([&] { admitted = screens::get_user(on_server); });
+    const Message told = user.message();
+    EXPECT_EQ(told.title, "Spróbuj ponownie...");
+    EXPECT_TRUE(told.text.startsWith("Nie udało się otworzyć pliku haseł w lokalizacji: " + data.native() + "\r"));
+    EXPECT_THAT(told.text, HasText("serwer PostgreSQL nie odpowiada"));
+    EXPECT_FALSE(admitted);
 }
 
 TEST_F(Login, MistakesKeepTheDialogButAWrongPasswordLeavesNobodyLoggedIn) {

@@ -106,9 +106,11 @@ TEST_F(Campaigns, TheListShowsTheCountJustWritten) {
     add_campaign_with({"VIN00000000000001", "VIN00000000000002"});
     add<AksList>([](AksList& row) {
         std::tie(row.num_ewid, row.data, row.oznaczenie, row.ilosc) = std::tuple(2, Date(2026, 4, 1), "AKCJA-PASY", 5);
+        std::tie(row.opis_1, row.opis_3) = std::tuple(" Pasy", "tylne ");
     });
     show_page(screens::campaigns_page(ctx));
     EXPECT_EQ(user.column("Grid1", "Ilość"), (QStringList{"2", "5"}));
+    EXPECT_EQ(user.cell("Grid1", 1, "Opis"), "Pasy  tylne");  // the empty second line keeps its place
     user.click_row("Grid1", 1);
     EXPECT_EQ(user.column("Grid1", "Ilość"), (QStringList{"2", "0"}));
     EXPECT_EQ(ctx.table<AksList>().where(&AksList::num_ewid, 2).require().ilosc, 0);

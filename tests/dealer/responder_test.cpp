@@ -3,6 +3,7 @@
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/base/code_page.h"
+#include "schema/mag/magazyn.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/dealer.h"
@@ -140,6 +141,41 @@ TEST_F(Responder, FindsVehiclesPartsAndOrdersOrSaysThatItHasNone) {
               R"(<LZRC23 Code= "00" TexteDMS=""><VEHICULE)");
     EXPECT_EQ(answer(R"(TYPE="09" VEHICULE_DMS_ID=/> "123")"),
               R"(<LZRC23 Code= "99" TexteDMS="Brak danych"></LZRC23>)");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A current slot without the warehouse's data gives its store number to the first slot's folder.
+TEST_F(Responder, AnswersFromTheCurrentSlotsStoreInTheFirstSlotsFolder) {
+    add_goods({.index = 7, .book = 5, .available = 2});
+    const Store first = store();
+    store_file(first.warehouse.folder, 4).parent().make_folder();
+    first.container.file().copy_to(store_file(first.warehouse.folder, 4));
+    ctx.write([&](db::Tx& tx) {
+        const Store fourth = open_mag(ctx, first.warehouse, 4);
+        tx.change(fourth.table<mag::Magazyn>().where(&mag::Magazyn::indeks, 7).require(),
+                  [](mag::Magazyn& row) { row.stan = 9; });
+    });
+    const Path queries = (site.scratch() / "sbox_in").make_folder();
+    const Path answers = (site.scratch() / "sbox_out").make_folder();
+    ctx.change_settings(&Settings::gox, [&](GoxSettings& folders) {
+        folders.gox_read = queries.native();
+        folders.gox_save = answers.native();
+    });
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) {
+        link.hox_p[2] = "nowhere";
+        link.hox_m[2] = 4;
+    });
+    ctx.glob_mag = 2;
+    (queries / "Q1.XML").write(R"(<DMS TYPE="11" REFERENCE_PR="A7" />)");
+    user.start([this] { screens::gox_test(ctx); });
+    EXPECT_TRUE(user.notices().contains("+ Inicjowanie magazynu numer: 4, czekaj..."));
+    user.click("bt_start");
+    user.wait(1500ms);
+    user.wait(5s);
+    EXPECT_TRUE(decode((answers / "Q1.XML").read()).contains(R"(QuantiteDisponible= "9.0")"));
 }
 
 }  // namespace vuk::test

@@ -1,3 +1,5 @@
+#include "dealer/forms/imports.h"
+#include "dealer/forms/store_name_form.h"
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
 #include "schema/vuk/kody.h"
@@ -37,6 +39,28 @@ TEST_F(ScreenTest, TheVinCorrectionShowsTheLengthUntilItIsFull) {
     user.photograph();
     user.click("bt_save");
     EXPECT_EQ(ctx.table<Main>().require().nr_nadwoz, "WDB9066331S123456");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// These dialogs end by their own buttons and Esc only.
+TEST_F(ScreenTest, TheDealerToolsDialogsHaveNoCloseBox) {
+    const std::pair<QString, std::function<void()>> dialogs[] = {
+        {"ewis_has", [this] { screens::ewis_has(ctx); }},
+        {"stn_imp", [this] { dealer::stn_imp(ctx); }},
+        {"mag_name", [this] { dealer::mag_name(ctx, 3); }},
+        {"dod_usl_mb", [this] { screens::dod_usl_mb(ctx, "27", "638074", {}); }},
+        {"bm_def", [this] { screens::bm_def(ctx); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        user.start(open);
+        ASSERT_EQ(user.window(), name);
+        EXPECT_FALSE(user.has_close_box()) << name.toStdString();
+        user.press("Esc");
+        EXPECT_FALSE(user.is_open(name)) << name.toStdString();
+    }
 }
 
 }  // namespace vuk::test

@@ -13,6 +13,9 @@ TEST_F(CashDeskFormsTest, AnnouncesAnAdvanceAndWithdrawsOnlyAnUnconfirmedOne) {
     user.start([&] { screens::zal_odb(ctx, buyer); });
     EXPECT_EQ(user.text("pole_status"), "do rozliczenia (f-ra zal: 31/26/ZAL   26.03.02)");
     user.click("btz_new");
+    EXPECT_EQ(user.focused(), "pole_kwota");
+    user.press("Shift+Tab");
+    EXPECT_NE(user.focused(), "pole_data") << "the date is typed only by whoever clicks it";
     user.click("btz_zap");
     EXPECT_EQ(user.message().title, "Dane niekomletne");
     user.fill("pole_kwota", "100");

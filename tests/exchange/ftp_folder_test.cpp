@@ -63,6 +63,25 @@ TEST_F(FtpFolder, ARefusedLoginGivesNothingAndSaysWhy) {
     EXPECT_FALSE((server.folder() / "u.zlc").exists());
 }
 
+TEST_F(FtpFolder, MakesAFolderOnceAndSaysOnlyWhenTheServerCannotBeReached) {
+    const test::FtpTestServer server;
+    for (int round = 0; round < 2; ++round) EXPECT_TRUE(FtpCreateDir(ctx, server.account(), "tablet"));
+    EXPECT_TRUE(FtpCreateDir(ctx, server.account(), "tablet/stare"));
+    EXPECT_TRUE((server.folder() / "tablet/stare").is_folder());
+    EXPECT_TRUE(notices.empty());
+
+    // A refused login is told as such, and a server that does not answer as out of reach.
+    os::FtpServer wrong = server.account();
+    wrong.password = "zle";
+    EXPECT_FALSE(FtpCreateDir(ctx, wrong, "inny"));
+    os::FtpServer gone = test::FtpTestServer().account();  // its server stops at the end of the statement
+    EXPECT_FALSE(FtpCreateDir(ctx, gone, "inny"));
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(notices[0].text.contains("odrzucił logowanie")) << notices[0].text;
+    EXPECT_EQ(notices[1], (Message{"Brak dostępu do serwera FTP...", "Nic z tego...", 4s}));
+    EXPECT_FALSE((server.folder() / "inny").exists());
+}
+
 TEST_F(FtpFolder, AServerThatStopsAnsweringMidwayIsGivenUp) {
     for (const QString silent : {"STOR", "RETR"}) {
         const test::FtpTestServer server({.silent_from = silent});

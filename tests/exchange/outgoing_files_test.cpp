@@ -146,6 +146,14 @@ TEST_F(Outgoing, HistoryIsPrintedAndSaved) {
     EXPECT_EQ(rows[1][category], Value(QString("B")));
     EXPECT_EQ(rows[2][category], Value(QString("")));
     EXPECT_EQ(rows[3][category], Value(QString("G")));
+    // The quantity of a parts line has two decimals.
+    EXPECT_EQ(formats::python(R"(import xlrd
+book = xlrd.open_workbook(path, formatting_info=True)
+sheet = book.sheet_by_index(0)
+cell = sheet.cell(2, sheet.row_values(0).index('ilosc'))
+print(cell.value, book.format_map[book.xf_list[cell.xf_index].format_key].format_str))",
+                              folder / "H_7.xls"),
+              "1.0 0.00\n");
 }
 
 TEST_F(Outgoing, ClientFilesOfOneSecondBothSurviveAndCanBeReadBack) {

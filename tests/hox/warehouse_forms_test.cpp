@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "hox/rules/discount_groups.h"
+#include "hox/rules/requests.h"
 #include "hox/rules/substitute_register.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
@@ -114,6 +115,7 @@ TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     EXPECT_EQ(pairs(), (QStringList{"A1>A2", "A2>A1"}));
     user.click("bt_add");
     EXPECT_EQ(user.message().text, "Taki zamiennik był już zarejestrowany...");
+    EXPECT_EQ(std::tuple(user.text("pole_kod_z"), user.text("pole_kz2")), std::tuple("A2", "2")) << "kept as typed";
     user.photograph();
 
     user.type("pole_seek1", "a2");
@@ -126,10 +128,9 @@ TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A0", "A9"); });
     user.type("pole_seek1", "a0");
     EXPECT_EQ(user.text("pole_kod_z"), "A9");
-    QApplication::setActiveWindow(nullptr);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == "zamien") QApplication::setActiveWindow(window);
-    }
+    user.click("bt_det");
+    EXPECT_EQ(user.window(), "zamien_pok");
+    user.press("Esc");
     EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "A1");
     EXPECT_EQ(user.text("pole_kod").trimmed(), "A1");
     EXPECT_EQ(user.text("pole_kod_z"), "");
@@ -241,6 +242,34 @@ TEST_F(WarehouseForms, AnEmptyRowOfTheGroupsSpreadsheetChangesNoGroup) {
     for (const hox::RabGr& row : hox::client_groups(store().warehouse, 12))
         groups << str(row.indeks) + ":" + row.grupa_1.text();
     EXPECT_EQ(groups, (QStringList{"3:4", "5:6"}));
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The warehouse program's shared forms end by their own buttons and Esc only; its import stays on top.
+TEST_F(WarehouseForms, TheSharedFormsHaveNoCloseBox) {
+    add_goods({.index = 1});
+    const Store shown = store();
+    ctx.glob_sys = "HOX";
+    hox::requisitions_folder(ctx).make_folder();
+    const std::pair<QString, std::function<void()>> forms[] = {
+        {"pok_stany", [this] { screens::pok_stany(ctx, 1); }},
+        {"gr_rab", [&] { screens::gr_rab(ctx, shown.warehouse, "R", 0); }},
+        {"zamien_pok", [&] { screens::zamien_pok(ctx, shown, 1, "A1"); }},
+        {"zamien", [&] { screens::zamien(ctx, shown, 1, "A1"); }},
+        {"zam_czm", [this] { screens::zam_czm(ctx); }},
+    };
+    for (const auto& [name, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), name);
+        EXPECT_FALSE(user.has_close_box()) << name.toStdString();
+        EXPECT_FALSE(user.stays_on_top()) << name.toStdString();
+        user.close();
+    }
+    user.start([&] { screens::zam_imp(ctx, shown.warehouse); });
+    EXPECT_TRUE(user.stays_on_top());
 }
 
 }  // namespace vuk::test

@@ -2,6 +2,7 @@
 #include "lib/login.h"
 #include "lib/settings/by_name.h"
 #include "lib/settings/loading.h"
+#include "platform/base/text.h"
 #include "schema/vuk/kody.h"
 
 namespace vuk::test {
@@ -129,8 +130,52 @@ TEST_F(SettingsTest, AValueOfTheWrongKindIsNeverTakenForZero) {
     EXPECT_THAT(refusal_of([&] { set_setting(ctx, "def_mrx", "1"); }), HasText("Nie ma"));
     EXPECT_EQ(settings.def.def_mrs, 7.5_d);
     put("DEF.MEM", "def_rw = 'tak'");
-    EXPECT_EQ(fault_of([&] { ctx.reread_settings(&Settings::def); }), Fault::BadFile);
+    for (int round = 0; round < 2; ++round) ctx.reread_settings(&Settings::def);
     EXPECT_EQ(settings.def.def_rw, 1);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0].text, HasText("DEF.MEM: def_rw = tak"));
+}
+
+TEST_F(SettingsTest, AMistypedValueIsPassedOverAndStaysInTheFileButAGarbledFileStopsTheStart) {
+    const QByteArray typed = "# wpisane ręcznie\nstd_ile = \"dwa\"\nstd_stel = '22 555'\nstd_proc_n = 'dużo'\n";
+    put("STD.MEM", typed);
+    const QStringList passed_over = load_settings(ctx);
+    EXPECT_EQ(passed_over, (QStringList{ctx.path("STD.MEM").native() + ": std_ile = dwa",
+                                        ctx.path("STD.MEM").native() + ": std_proc_n = dużo"}));
+    EXPECT_EQ(settings.std_.std_ile, 2);
+    EXPECT_EQ(settings.std_.std_stel, "22 555");
+    EXPECT_EQ(text_of("STD.MEM").toUtf8(), typed);
+    EXPECT_TRUE(notices.empty());
+    ctx.stored_settings(&Settings::std_);
+    EXPECT_TRUE(notices.empty()) << "told twice";
+
+    // A save of another key leaves the typing as it was; a save of the key itself replaces it.
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_stel = "22 777"; });
+    EXPECT_THAT(text_of("STD.MEM"), HasText("std_ile = \"dwa\""));
+    EXPECT_THAT(text_of("STD.MEM"), HasText("22 777"));
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_ile = 3; });
+    EXPECT_THAT(text_of("STD.MEM"), HasText("std_ile = 3"));
+    EXPECT_THAT(text_of("STD.MEM"), HasText("std_proc_n = 'dużo'"));
+
+    const QByteArray garbled = "std_ile = 2\nstd_stel = '22 555\n";
+    put("STD.MEM", garbled);
+    try {
+        load_settings(ctx);
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.fault, Fault::BadFile);
+        EXPECT_THAT(failure.message(), HasText("STD.MEM, wiersz 2"));
+    }
+    EXPECT_EQ(ctx.path("STD.MEM").read(), garbled);
+}
+
+TEST_F(SettingsTest, DocumentPricesTakeTwoOrThreeDecimals) {
+    for (const auto& [std_cen3, decimals, shown] :
+         {std::tuple{"2", 2, "1 234.57"}, std::tuple{"3", 3, "1 234.568"}, std::tuple{"", 2, "1 234.57"}}) {
+        set_setting(ctx, "std_cen3", std_cen3);
+        EXPECT_EQ(settings.std_.glob_dklc(), decimals) << std_cen3;
+        EXPECT_EQ(transform(1234.5678_d, settings.std_.glob_c_fak()).trimmed(), shown) << std_cen3;
+    }
 }
 
 TEST_F(SettingsTest, OnlyALoggedInUserWhoIsNotBlockedHasRights) {

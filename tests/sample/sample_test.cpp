@@ -1,3 +1,5 @@
+#include <QSet>
+
 #include "kit/sample/sample_site.h"
 #include "lib/codes.h"
 #include "lib/document_lines.h"
@@ -30,7 +32,13 @@ QStringList plates(const Context& ctx) {
 
 TEST_F(SampleSiteTest, OpensWithTheDocumentedPasswordsAndHangsTogether) {
     EXPECT_TRUE(open_all(ctx));
-    EXPECT_TRUE(decr_pas("admin", ctx.table<Kody>().where(&Kody::kod, "ADM").require().pasword));
+    QStringList digests;
+    for (const Kody& account : ctx.table<Kody>().all()) {
+        EXPECT_TRUE(decr_pas(account.kod == "ADM" ? "admin" : "demo", account.pasword)) << account.kod;
+        digests << account.pasword;
+    }
+    ASSERT_GE(digests.size(), 3);
+    EXPECT_EQ(QSet(digests.begin(), digests.end()).size(), digests.size()) << "two accounts share a salted digest";
     EXPECT_TRUE(is_general_password(ctx, "1234"));
     for (const Main& card : ctx.table<Main>().all()) {
         EXPECT_EQ(card.nr_nadwoz.size(), 17);

@@ -65,6 +65,7 @@ struct BookingForm : ScreenTest {
 
 TEST_F(BookingForm, BooksAVisitOverTwoDays) {
     open();
+    EXPECT_TRUE(user.find<QWidget>("pole_ozn").window()->windowFlags() & Qt::WindowStaysOnTopHint);
     user.photograph();
     EXPECT_FALSE(user.usable("bt_zn"));
     user.click("bt_zap");

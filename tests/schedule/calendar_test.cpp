@@ -228,13 +228,27 @@ TEST_F(CalendarTest, DefinesARunOfDaysFromARightClick) {
     user.photograph("kalendarz");
     user.fill("pole_godzina1", "7.30");  // the hours take the clock's form as they are typed
     EXPECT_EQ(user.text("pole_godzina1"), "07:30");
-    user.fill("pole_godzina2", "24:00");
+    user.fill("pole_godzina2", "25:10");  // lowered to the day's last minute
+    user.focus("Spinner1");
+    user.press("Down");
+    user.press("Up");
     user.click("bt_zapisz");
     EXPECT_FALSE(user.is_open("kalend"));
     EXPECT_FALSE(picked);
     for (const Date day : {Date(2026, 3, 18), Date(2026, 3, 25), Date(2026, 4, 15)})
         EXPECT_EQ(day_of(*month(day.year(), day.month(), "P", 7), day.day()), (CalendarDay{"R", "07:30", "23:59"}));
     EXPECT_EQ(day_of(*month(2026, 3, "P", 7), 19).to, "16:00");
+}
+
+TEST_F(CalendarTest, EscLeavesTheRunOfDaysUnwritten) {
+    open({.from = test_moment.date(), .days = 30, .owner_kind = "P", .owner = 9, .pick_day = true});
+    click_day(Date(2026, 3, 18), Qt::RightButton);
+    ASSERT_EQ(user.window(), "graf_dnia");
+    EXPECT_FALSE(user.find<QWidget>("Spinner1").window()->windowFlags() & Qt::WindowCloseButtonHint);
+    user.type("pole_godzina1", "07:30");
+    user.press("Esc");
+    EXPECT_FALSE(user.is_open("graf_dnia"));
+    EXPECT_EQ(day_of(*month(2026, 3, "P", 9), 18).from, "08:00");  // as the calendar made it
 }
 
 TEST_F(CalendarTest, TheRunTakesTheTickedWeekdaysAndKeepsTheHoursInBounds) {

@@ -4,12 +4,15 @@
 #include "lib/work_calendar.h"
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
+#include "platform/ui/tints.h"
+#include "schedule/forms/workstation_strip.h"
 #include "schedule/rules/day_actions.h"
 #include "schedule/rules/day_notes.h"
 #include "schedule/rules/salesmen_day.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
 #include "schema/vuk/schedul.h"
+#include "screens/jaq.h"
 #include "screens/schedule.h"
 
 namespace vuk::test {
@@ -64,10 +67,19 @@ struct DayViews : ScreenTest {
             row.wizyta = "2026031600001";
         });
     }
+    void works(int number, const QString& from, int minutes) {
+        add<Grafik>([&](Grafik& hours) {
+            hours.data = today;
+            hours.pracownik = number;
+            hours.godzina = from;
+            hours.czas = minutes;
+        });
+    }
     void open(bool view_only = false) {
         user.start([=, this] { screens::rob_rezerw(ctx, today, "B", view_only); });
     }
     ui::Timeline& timeline() { return user.find<ui::Timeline>("sh_plan"); }
+    schedule::WorkstationStrip& strip() { return user.find<schedule::WorkstationStrip>("sh_day"); }
     QStringList marks_in(int column) {
         QStringList seen;
         for (const PlanFrame& frame : timeline().plan().columns.at(column).frames) seen << frame.lines.value(0).left(7);
@@ -82,12 +94,7 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     book(23, "08:00", 90, "KR 1");
     book(24, "09:00", 30, "KR 2");
     book(1009, "07:30", 30, "KR 3");
-    add<Grafik>([](Grafik& hours) {
-        hours.data = today;
-        hours.pracownik = 23;
-        hours.godzina = "07:00";
-        hours.czas = 480;
-    });
+    works(23, "07:00", 480);
     open();
     EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - mechanicy");
     ASSERT_EQ(timeline().plan().columns.size(), 3);
@@ -120,6 +127,45 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     EXPECT_EQ(user.text("lab_day"), "2026.04.16 - czwartek");
     EXPECT_FALSE(user.visible("bt31"));
     EXPECT_TRUE(timeline().plan().columns[0].frames.empty());
+}
+
+TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
+    const Schedul waiting = book(24, "09:00", 90, "KR 2");
+    change(waiting, [](Schedul& row) { row.typ = "1"; });
+    book(23, "10:00", 60, "KR 1");
+    works(24, "07:00", 600);
+    open();
+    const QImage picture = timeline().grab().toImage();
+    const QRect bar = timeline().frame_rect(static_cast<int>(waiting.recno));
+    EXPECT_EQ(picture.pixelColor(bar.center()), QColor(250, 128, 114));
+    EXPECT_EQ(picture.pixelColor(bar.left(), bar.center().y()), QColor(0, 0, 0));            // its frame
+    EXPECT_EQ(picture.pixelColor(bar.bottomRight() + QPoint(1, 2)), QColor(128, 128, 128));  // its shadow
+    // The column's own colour, and the working hours white in a black frame, down its left side.
+    const int afternoon = timeline().point_of(0, at(15, 10)).y();
+    EXPECT_EQ(picture.pixelColor(timeline().header_rect(0).center().x(), afternoon), QColor(255, 235, 205));
+    EXPECT_EQ(picture.pixelColor(timeline().header_rect(1).left() + 10, afternoon), QColor(255, 255, 255));
+    // The present time, 10:00, is a line 5 pixels thick.
+    const QPoint now = timeline().point_of(2, at(10));
+    int thick = 0;
+    for (int y = now.y() - 6; y <= now.y() + 6; ++y) thick += picture.pixelColor(now.x(), y) == ui::tint::alarm;
+    EXPECT_EQ(thick, 5);
+    // Noon's line is twice as thick as one o'clock's.
+    const auto line_height = [&](int minute) {
+        const QPoint at_line = timeline().point_of(2, minute);
+        const QColor ground = picture.pixelColor(at_line.x(), at_line.y() - 8);
+        int drawn = 0;
+        for (int y = at_line.y() - 4; y <= at_line.y() + 4; ++y) drawn += picture.pixelColor(at_line.x(), y) != ground;
+        return drawn;
+    };
+    EXPECT_EQ(line_height(at(12)), 2);
+    EXPECT_EQ(line_height(at(13)), 1);
+    // The workstations' buttons are grey, and green once chosen.
+    const QPoint button = timeline().header_rect(0).topLeft() + QPoint(5, 5);
+    EXPECT_EQ(picture.pixelColor(button), QColor(224, 223, 227));
+    EXPECT_EQ(timeline().plan().header_points, 9);
+    user.click_at("sh_plan", button);
+    EXPECT_EQ(timeline().grab().toImage().pixelColor(button), QColor(0, 255, 0));
+    user.photograph("kolory");
 }
 
 TEST_F(DayViews, AFreeDayCannotBeChosenButTheMonthButtonsReachIt) {
@@ -240,13 +286,15 @@ TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
     user.start([&] { screens::pok_stan(ctx, 24, today, "B", 0); });
     EXPECT_EQ(user.text("bt_ok"), "00:00");
     EXPECT_EQ(user.text("lab_naz"), "Podnośnik 1");
-    auto& day = user.find<ui::Timeline>("sh_day");
+    EXPECT_EQ(user.text("lab_czas"), "0 min.");
+    auto& day = strip();
     EXPECT_EQ(day.plan().marks.at(0).text, " = = ");
+    EXPECT_EQ(day.pointer_rect().height(), 30);
     user.click("bt_ok");  // nothing pointed yet
     EXPECT_TRUE(user.is_open("pok_stan"));
 
-    user.hover("sh_day", day.point_of(0, at(11, 17)));
-    user.wheel("sh_day", day.point_of(0, at(11, 17)) + QPoint(200, 0), -3);
+    user.hover("sh_day", day.point_at(at(11, 17)));
+    user.wheel("sh_day", day.point_at(at(11, 17)), -3);
     EXPECT_EQ(user.text("bt_ok"), "11:20 - minut:  45");
     EXPECT_EQ(user.text("lab_czas"), "0.8 h");
     user.photograph();
@@ -256,11 +304,107 @@ TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
     EXPECT_EQ(ctx.glob_data_sc, today);
 }
 
+TEST_F(DayViews, TheWorkstationDayHasAMinuteToEveryPixel) {
+    user.start([&] { screens::pok_stan(ctx, 24, today, "B", 50); });
+    auto& day = strip();
+    EXPECT_EQ(user.text("lab_czas"), "50 min.");
+    const int top = schedule::WorkstationStrip::strip_top;
+    // Pixels below the top of the scale, and the time pointed there; ten-minute steps round halves up.
+    const std::pair<int, QString> coarse[] = {
+        {4, "06:00"}, {5, "06:10"}, {15, "06:20"}, {317, "11:20"}, {959, "21:59"}};
+    for (const auto& [pixels, time] : coarse) {
+        user.hover("sh_day", {100, top + pixels});
+        EXPECT_EQ(user.text("bt_ok").left(5), time) << pixels;
+    }
+    // The choice, its day and its length ride with the pointer, whose top is the mouse's to the pixel.
+    user.hover("sh_day", {100, top + 503});
+    EXPECT_EQ(day.pointer_rect().top(), top + 503);
+    EXPECT_EQ(user.find<QWidget>("bt_ok").y(), top + 503 - 10);
+    EXPECT_EQ(user.find<QWidget>("lab_data").y(), top + 503 - 17);
+    EXPECT_EQ(user.find<QWidget>("lab_czas").y(), top + 503 + 4);
+    EXPECT_EQ(user.text("lab_data"), "2026.03.16");
+
+    user.click_at("sh_day", {100, top + 317}, Qt::RightButton);
+    EXPECT_EQ(user.find<QWidget>("bt_ok").palette().color(QPalette::Button), QColor(255, 255, 0));
+    for (const auto& [pixels, time] : {std::pair(0, "06:00"), std::pair(317, "11:17"), std::pair(959, "21:59")}) {
+        user.hover("sh_day", {100, top + pixels});
+        EXPECT_EQ(user.text("bt_ok").left(5), time) << pixels;
+    }
+    user.click_at("sh_day", {100, top + 10}, Qt::RightButton);
+    EXPECT_EQ(user.find<QWidget>("bt_ok").palette().color(QPalette::Button), QColor(0, 255, 0));
+
+    // The wheel: five minutes a notch over the scale, one over the pointer, never below none.
+    user.hover("sh_day", {100, top + 120});
+    user.wheel("sh_day", {100, top + 120}, -2);
+    EXPECT_EQ(user.text("bt_ok"), "08:00 - minut:  60");
+    user.wheel("sh_day", day.pointer_rect().center(), 3);
+    EXPECT_EQ(user.text("bt_ok"), "08:00 - minut:  57");
+    user.wheel("sh_day", {100, top + 120}, 20);
+    EXPECT_EQ(user.text("bt_ok"), "08:00 - minut:   0");
+    user.wheel("sh_day", {100, top + 120}, -200);
+    EXPECT_EQ(user.text("bt_ok"), "08:00 - minut: ***");
+    EXPECT_EQ(user.text("lab_czas"), "16.7 h");
+}
+
+TEST_F(DayViews, TheWorkstationDaysBookingsStandSideBySideInTheirOwnColours) {
+    const Schedul first = book(24, "09:00", 30, "KE 1");
+    const Schedul second = book(24, "09:00", 90, "DR 2");
+    change(second, [](Schedul& row) { row.typ = "1"; });
+    add<FreeDay>([](FreeDay& month) {
+        month.rok = 2026, month.miesiac = 3, month.typ_graf = "F";
+        month.od_16 = "08:00", month.do_16 = "17:00";
+    });
+    user.start([&] { screens::pok_stan(ctx, 24, today, "B", 0); });
+    auto& day = strip();
+    const int top = schedule::WorkstationStrip::strip_top;
+    const QRect left = day.bar_rect(0), right = day.bar_rect(1);
+    EXPECT_EQ(left, QRect(200, top + 180, 170, 30));
+    EXPECT_EQ(right, QRect(205, top + 180, 170, 90));
+    EXPECT_EQ(day.plan().bands.at(0).start, at(8));
+
+    const QImage picture = day.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(right.center()), QColor(250, 128, 114));
+    EXPECT_EQ(picture.pixelColor(right.bottomRight() + QPoint(2, 2)), QColor(192, 192, 192));  // the shadow
+    EXPECT_EQ(picture.pixelColor(right.left(), right.center().y()), QColor(0, 0, 0));          // the frame
+    EXPECT_EQ(picture.pixelColor(QPoint(left.left() + 2, left.center().y())), QColor(245, 222, 179));
+    // Ticks every five minutes, twice as long on the tens.
+    EXPECT_EQ(picture.pixelColor(6 + 15, top + 10), QColor(0, 0, 0));
+    EXPECT_EQ(picture.pixelColor(6 + 15, top + 15), QColor(255, 255, 255));
+    EXPECT_EQ(picture.pixelColor(6 + 5, top + 15), QColor(0, 0, 0));
+    user.photograph("dwie-wizyty");
+
+    user.click_at("sh_day", right.center() + QPoint(0, 30));
+    EXPECT_EQ(user.window(), "pok_graf1");
+    (void)first;
+}
+
+TEST_F(DayViews, UnderTheShowroomsCodeAnOpenTestDriveTakesThePointedTime) {
+    ctx.glob_sys = "JAQ";
+    user.start([&] { screens::new_jazd(ctx, today, 2, "10:00", 60); });
+    user.start([&] { screens::pok_stan(ctx, 1002, today, "", 0); });
+    user.hover("sh_day", strip().point_at(at(14, 30)));
+    user.click_at("sh_day", strip().point_at(at(14, 30)), Qt::LeftButton, true);
+    EXPECT_FALSE(user.is_open("pok_stan"));
+    EXPECT_FALSE(user.is_open("crm_newo"));
+    EXPECT_EQ(user.window(), "new_jazd");
+    EXPECT_EQ(user.text("pole_godzina") + "|" + user.text("pole_czas"), "14:30|30");
+    EXPECT_EQ(user.focused(), "pole_opis1");
+}
+
+TEST_F(DayViews, UnderAnyOtherProgramCodeTheDayHandsOverAsTheShowroomsDoes) {
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::pok_stan(ctx, 2, today, "", 45); });
+    user.hover("sh_day", strip().point_at(at(9)));
+    user.click("bt_ok");
+    EXPECT_EQ(user.window(), "new_jazd");  // not the workshop's booking form
+    EXPECT_EQ(user.text("pole_godzina") + "|" + user.text("pole_czas"), "09:00|45");
+}
+
 TEST_F(DayViews, TheWorkstationDayRedrawsItsBookingsWhenTheUserComesBack) {
     const Schedul kept = book(24, "09:00", 30, "KE 1");
     const Schedul dropped = book(24, "10:00", 30, "DR 2");
     user.start([&] { screens::pok_stan(ctx, 24, today, "B", 0); });
-    auto& day = user.find<ui::Timeline>("sh_day");
+    auto& day = strip();
     const auto shown = [&] {
         QStringList marks;
         for (const PlanFrame& frame : day.plan().columns.at(0).frames) marks << frame.lines.value(0).left(4);
@@ -279,6 +423,36 @@ TEST_F(DayViews, TheWorkstationDayRedrawsItsBookingsWhenTheUserComesBack) {
     }
     EXPECT_EQ(shown(), QStringList{"KE 1"});
     EXPECT_EQ(day.plan().columns.at(0).frames.at(0).start, at(13));
+}
+
+TEST_F(DayViews, TheNoteButtonBlinksByItsHeightAndSundaysAreBoldRed) {
+    open();
+    const QWidget& info = user.find<QWidget>("bt_info");
+    EXPECT_EQ(info.palette().color(QPalette::Button), QColor(224, 223, 227));
+    EXPECT_EQ(info.height(), 25);
+    EXPECT_TRUE(user.find<QWidget>("bt15").font().bold());  // 2026.03.15 is a Sunday
+    EXPECT_EQ(user.find<QWidget>("bt15").palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_FALSE(user.find<QWidget>("bt16").font().bold());
+    user.close();
+
+    add<DayInf>([](DayInf& note) {
+        note.data = today;
+        note.info = "Dostawa opon o 12:00";
+    });
+    open();
+    QList<int> heights;
+    for (int beat = 0; beat < 3; ++beat) {
+        user.wait(std::chrono::milliseconds(400));
+        heights << user.find<QWidget>("bt_info").height();
+        EXPECT_EQ(user.find<QWidget>("bt_info").palette().color(QPalette::Button), QColor(255, 0, 0));
+    }
+    EXPECT_EQ(heights.size(), 3);
+    EXPECT_NE(heights[0], heights[1]);
+    EXPECT_EQ(heights[0], heights[2]);
+    EXPECT_TRUE(heights.contains(30) && heights.contains(25));
+    user.click("bt_next");
+    EXPECT_TRUE(user.find<QWidget>("bt19").font().bold());  // 2026.04.19
+    EXPECT_FALSE(user.find<QWidget>("bt15").font().bold());
 }
 
 TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
@@ -320,6 +494,10 @@ TEST_F(DayViews, TheDayNoteIsWrittenFromTheDayViewAndItsLockIsGivenBack) {
     EXPECT_EQ(user.text("lab_dzien"), schedule::day_note_caption(today));
     EXPECT_EQ(user.text("pole_info"), "Dostawa opon o 12:00");
     user.type("pole_info", "Dostawa opon o 12:00\nSzkolenie z klimatyzacji 14:00 - 16:00, stanowisko 2 wolne");
+    for (const char* key : {"Tab", "Tab", "Shift+Tab"}) {
+        user.press(key);
+        EXPECT_EQ(user.focused(), "pole_info") << key;  // neither button takes the focus
+    }
     user.photograph();
     user.click("bt_zap");
     EXPECT_EQ(schedule::day_note(ctx, today)->info,

@@ -8,6 +8,7 @@
 #include "schema/vuk/schedul.h"
 #include "screens/mainwin.h"
 #include "screens/schedule.h"
+#include "screens/settings.h"
 
 namespace vuk::test {
 
@@ -151,6 +152,26 @@ TEST_F(MonthView, OptionsNeedTheirRightAndTheCalendarCheckAsksFirst) {
     user.right_click("Command3");
     user.answer(true);
     EXPECT_EQ(fresh(late).godzina, "21:50");
+}
+
+TEST_F(MonthView, HelpKeepsAnOpenHelpWindowAndPutsTheCursorInItsText) {
+    user.start([this] { screens::main_grafik(ctx, true); });
+    user.click("Command5");
+    user.click("Command2");  // no help in the CRM mode
+    EXPECT_FALSE(user.is_open("xol_help"));
+    user.click("Command5");
+
+    user.start([this] { screens::xol_help(ctx, "HASLA"); });
+    user.focus("bt_end");
+    user.switch_to("sched");
+    user.click("Command2");
+    ASSERT_EQ(user.window(), "xol_help");
+    EXPECT_EQ(user.text("lab_opis"), "Definiowanie indentyfikatorów i uprawnień");
+    EXPECT_EQ(user.focused(), "pole_info");
+    user.press("Esc");
+    user.click("Command2");
+    EXPECT_EQ(user.text("lab_opis"), "Grafik planowanych zleceń");
+    EXPECT_EQ(user.focused(), "pole_info");
 }
 
 TEST_F(MonthView, TheSalesProgramsCrmViewOpensTheActivityPlanOfTheYearShown) {

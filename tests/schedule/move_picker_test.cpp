@@ -31,6 +31,9 @@ TEST_F(MovePicker, ShowsTheShownWorkstationsInTheirColoursAndMovesWithAClick) {
     });
     user.start([&] { screens::move_graf(ctx, booking.recno, "Przenieś wizytę", "A"); });
     EXPECT_EQ(user.title(), "Przenieś wizytę");
+    const QWidget& first = user.find<QWidget>("lab_1");
+    EXPECT_EQ(first.size(), QSize(30, 30));
+    EXPECT_EQ(user.find<QWidget>("lab_2").x() - first.x(), 40);
     user.photograph();
     user.click("lab_3");
     EXPECT_FALSE(user.is_open("move_graf"));

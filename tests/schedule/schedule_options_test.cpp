@@ -144,9 +144,13 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
     const QByteArray before = file();
     open();
     user.fill("Spinner1_a", "30");
-    EXPECT_EQ(user.text("Spinner1_a"), "22");
+    EXPECT_EQ(user.text("Spinner1_a"), "3");  // a count beyond 22 is not taken
     user.fill("Spinner1_a", "0");
-    EXPECT_EQ(user.text("Spinner1_a"), "1");
+    EXPECT_EQ(user.text("Spinner1_a"), "3");
+    user.fill("Spinner1_a", "21");
+    user.focus("Spinner1_a");
+    for (int up = 0; up < 3; ++up) user.press("Up");
+    EXPECT_EQ(user.text("Spinner1_a"), "22");
     user.fill("Spinner1_a", "10");
     user.fill("Spinner3_a", "8");
     user.fill("Spinner1_a", "5");

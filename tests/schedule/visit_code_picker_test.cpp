@@ -84,6 +84,13 @@ TEST_F(VisitCodes, ThePickerShowsRecentReceptionsAndHandsBackTheChosenVisit) {
     user.start([&] { picked = screens::ask_wiz(ctx, "M", today, "A"); });
     user.press("Esc");
     EXPECT_FALSE(*picked);
+
+    user.start([&] { picked = screens::ask_wiz(ctx, "M", today, "A"); });
+    user.click("bt_all");
+    user.click_row("Grid1", 2);
+    user.press("Return");  // Enter in the list chooses, as a double click does
+    ASSERT_TRUE(picked && *picked);
+    EXPECT_EQ((*picked)->code, "2026031600003");
 }
 
 }  // namespace vuk::test

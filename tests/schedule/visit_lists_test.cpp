@@ -109,7 +109,10 @@ TEST_F(VisitLists, FindPlannedVisitsByRegistration) {
     EXPECT_EQ(day_colour(test_moment.date(), test_moment.date()), QColor(0, 255, 0));
     EXPECT_EQ(day_colour(test_moment.date() + 1, test_moment.date()), QColor(255, 0, 0));
     EXPECT_EQ(day_colour(test_moment.date() - 1, test_moment.date()), QColor(240, 240, 240));
-    user.press("Esc");
+    user.type("pole_seek", "wpr12");
+    user.click_row("Grid1", 1);
+    user.press("Esc");  // from the list as from the field
+    EXPECT_FALSE(user.is_open("pok_zaps"));
 }
 
 }  // namespace vuk::test

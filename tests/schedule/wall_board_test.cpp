@@ -103,7 +103,7 @@ TEST_F(WallBoard, ScalesItsTextWithTheScreen) {
         ctx.settings.grf.grf_dor[1] = std::min(8, c.advisers);
         ctx.settings.grf.grf_dor[2] = c.advisers - 8;
         const BoardPicture board = picture(c.size);
-        EXPECT_GE(board.mark_points, c.points) << c.size.width() << " " << c.advisers;
+        EXPECT_EQ(board.mark_points, c.points) << c.size.width() << " " << c.advisers;
         EXPECT_LE(board.mark_points * 9, board.columns[0].width + 9);  // a mark of ten letters fits its bar
         // The hours fill the screen whatever its height.
         EXPECT_NEAR(board.top + board.hours * board.pitch, c.size.height() - 30, board.hours);
@@ -217,6 +217,12 @@ TEST_F(WallBoard, OpensOnTheWholeScreenAndEndsTheProgram) {
     EXPECT_EQ(board().picture().size, board().size());
     user.photograph("maximised");
     user.press("-");
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(WallBoard, EscEndsTheProgramAtOnce) {
+    open();
+    user.press("Esc");
     EXPECT_TRUE(ui::program_has_ended());
 }
 

@@ -84,6 +84,9 @@ TEST_F(WorkingHours, StoreOpeningHoursInTheMonthRow) {
 
 }  // namespace vuk::test
 
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
+
 #include "kit/site/screen_test.h"
 #include "screens/schedule.h"
 
@@ -91,7 +94,19 @@ namespace vuk::test {
 
 namespace {
 
-struct HoursDialog : ScreenTest {};
+struct HoursDialog : ScreenTest {
+    /// Where the spinner's arrow for `part` is drawn.
+    QPoint arrow(const QString& name, QStyle::SubControl part) {
+        auto& box = user.find<QSpinBox>(name);
+        QStyleOptionSpinBox option;
+        option.initFrom(&box);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        option.frame = true;
+        return box.style()->subControlRect(QStyle::CC_SpinBox, &option, part, &box).center();
+    }
+    bool works_on(Date day, int number) { return schedule::column_hours(ctx, day, number).has_value(); }
+};
 
 }  // namespace
 
@@ -117,6 +132,62 @@ TEST_F(HoursDialog, LetsTheUserMendHoursThatAreNoTime) {
     user.start([&] { screens::get_all_day(ctx, monday); });
     user.press("Esc");
     EXPECT_FALSE(schedule::month_row(ctx, 2026, 3));
+}
+
+TEST_F(HoursDialog, TheDaysAreAWholeNumberFromOneTo99ByKeysAndArrows) {
+    const Date monday(2026, 3, 23);
+    const auto ask = [&](const std::function<void()>& steps) {
+        user.start([&] { screens::get_stan_day(ctx, monday, 6); });
+        steps();
+        user.click("bt_zap");
+    };
+    ask([&] {
+        user.fill("pole_dni", "0");
+        EXPECT_EQ(user.text("pole_dni"), "7");  // refused
+        user.type("pole_dni", "1");
+        user.press("Up");
+        user.press("Up");
+        EXPECT_EQ(user.text("pole_dni"), "3");
+        user.click_at("pole_dni", arrow("pole_dni", QStyle::SC_SpinBoxDown));
+        EXPECT_EQ(user.text("pole_dni"), "2");
+    });
+    EXPECT_TRUE(works_on(monday + 1, 6));
+    EXPECT_FALSE(works_on(monday + 2, 6));
+
+    user.start([&] { screens::get_stan_day(ctx, monday, 7); });
+    [&] {
+        user.type("pole_dni", "150");
+        EXPECT_EQ(user.text("pole_dni"), "15");
+        user.focus("pole_dni");
+        user.press("Down");
+        user.click_at("pole_dni", arrow("pole_dni", QStyle::SC_SpinBoxUp));
+        user.click_at("pole_dni", arrow("pole_dni", QStyle::SC_SpinBoxUp));
+        EXPECT_EQ(user.text("pole_dni"), "16");
+    }();
+    user.click("bt_zap");
+    EXPECT_TRUE(works_on(monday + 15, 7));
+    EXPECT_FALSE(works_on(monday + 16, 7));
+}
+
+TEST_F(HoursDialog, AnHourPastTheDaysEndIsTakenAndBroughtBackWithinIt) {
+    const Date monday(2026, 3, 23);
+    user.start([&] { screens::get_stan_day(ctx, monday, 5); });
+    user.fill("pole_godzina1", "07:00");
+    user.fill("pole_godzina2", "25:10");
+    EXPECT_EQ(user.text("pole_godzina2"), "25:10");
+    user.fill("pole_dni", "1");
+    user.click("bt_zap");
+    EXPECT_TRUE(user.messages().empty());
+    ASSERT_TRUE(works_on(monday, 5));
+    EXPECT_EQ(schedule::column_hours(ctx, monday, 5)->czas, 990);  // to 23:30
+
+    user.start([&] { screens::get_all_day(ctx, monday); });
+    user.fill("pole_godzina1", "2999");
+    EXPECT_EQ(user.text("pole_godzina1"), "29:99");
+    user.fill("pole_dni", "1");
+    user.click("bt_zap");
+    const CalendarDay opening = day_of(*schedule::month_row(ctx, 2026, 3), 23);
+    EXPECT_EQ(opening.from + "-" + opening.to, "22:00-22:00");
 }
 
 }  // namespace vuk::test

@@ -2,10 +2,15 @@
 
 #include "kit/site/screen_test.h"
 #include "lib/numbering.h"
+#include "orders/forms/prints/print_forms.h"
 #include "platform/ui/picture.h"
 #include "schema/vuk/deks.h"
+#include "screens/exchange.h"
+#include "screens/orders.h"
 #include "screens/settings.h"
+#include "screens/vehicles.h"
 #include "settings/rules/help.h"
+#include "vehicles/forms/card/dialogs.h"
 
 namespace vuk::test {
 
@@ -26,6 +31,75 @@ struct Options : ScreenTest {
 };
 
 }  // namespace
+
+// An options form that was open while another workstation saved a setting of its file saves only what was typed
+// into it, so the other workstation's setting stays.
+TEST_F(Options, AnOptionsFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
+    struct Case {
+        const char* form;
+        std::function<void()> open;
+        std::function<void(Context&)> other_saves;
+        std::function<void()> type_and_save;
+        std::function<bool()> other_kept;
+    };
+    const auto stored = [this](auto group) { return ctx.stored_settings(group); };
+    const Case cases[] = {
+        {"stw_cen", [this] { screens::stw_cen(ctx, ""); },
+         [](Context& other) { other.change_settings(&Settings::wskc, [](WskcSettings& s) { s.wskc_[5] = 55; }); },
+         [this] {
+             user.click("bt_edit");
+             user.type("wskc_nb", "Mechanika ciężka");
+             user.click("bt_save");
+             user.press("Esc");
+         },
+         [&] { return stored(&Settings::wskc).wskc_[5] == 55; }},
+        {"opc_loj", [this] { screens::opc_loj(ctx); },
+         [](Context& other) { other.change_settings(&Settings::loj, [](LojSettings& s) { s.loj_pth = "d:\\listy"; }); },
+         [this] {
+             user.type("loj_tekst1", "olej");
+             user.click("bt_save");
+             user.message();
+             user.press("Esc");
+         },
+         [&] { return stored(&Settings::loj).loj_pth == "d:\\listy"; }},
+        {"zlec_opc", [this] { orders::prints::zlec_opc(ctx); },
+         [](Context& other) { other.change_settings(&Settings::zdrk, [](ZdrkSettings& s) { s.zdrk_dtr = "T"; }); },
+         [this] {
+             user.click("page_texts");
+             user.type("zdrk_plk_zal", "c:\\zal.pdf");
+             user.click("bt_save");
+         },
+         [&] { return stored(&Settings::zdrk).zdrk_dtr == "T"; }},
+        {"vuk_opct", [this] { screens::vuk_opct(ctx); },
+         [](Context& other) {
+             other.change_settings(&Settings::con_par, [](ConParSettings& s) { s.con_pth = "x:\\tab"; });
+         },
+         [this] {
+             user.type("pole_fol", "tablet/");
+             user.click("bt_save");
+             user.message();
+         },
+         [&] { return stored(&Settings::con_par).con_pth == "x:\\tab"; }},
+        {"def_kats", [this] { vehicles::def_kats(ctx); },
+         [](Context& other) {
+             other.change_settings(&Settings::kats, [](KatsSettings& s) { s.kats_n[1] = "Osobowe"; });
+         },
+         [this] {
+             user.type("opis_2", "Dostawcze");
+             user.click("bt_save");
+         },
+         [&] { return stored(&Settings::kats).kats_n[1] == "Osobowe"; }},
+    };
+    Context& other = second_workstation().ctx;
+    for (const Case& test : cases) {
+        user.start(test.open);
+        ASSERT_EQ(user.window(), test.form);
+        test.other_saves(other);
+        test.type_and_save();
+        EXPECT_EQ(user.window(), "") << test.form;
+        EXPECT_TRUE(test.other_kept()) << test.form;
+    }
+}
 
 TEST_F(Options, ASecondStationGetsItsOwnNumbering) {
     open(screens::vuk_opc);

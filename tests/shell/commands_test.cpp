@@ -172,6 +172,18 @@ TEST_F(VukCmd, MakesSitesAndRefusesNonsense) {
     EXPECT_FALSE((site.scratch() / "inna").exists());
 }
 
+TEST_F(VukCmd, PassesOverAMistypedSettingAndSaysSoOnce) {
+    const Path file = ctx.data_folder / "STD.MEM";
+    file.write("std_ile = \"dwa\"\nstd_stel = '22 555'\n");
+    QProcess program;
+    start(program, {"--data", ctx.data_folder.native(), "settings", "get", "std_*"});
+    EXPECT_THAT(finish(program), HasText("22 555"));
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).count(file.native() + ": std_ile = dwa"), 1);
+    EXPECT_EQ(on(ctx.data_folder, {"settings", "get", "std_ile"}), "2\n");
+    EXPECT_THAT(on(ctx.data_folder, {"settings", "set", "std_stel", "22 777"}), HasText("STD.MEM"));
+    EXPECT_THAT(file.read(), HasText("std_ile = \"dwa\""));
+}
+
 TEST_F(VukCmd, ImportsAFolderIntoASiteOrWhereItStands) {
     const Path old = (site.scratch() / "stare").make_folder();
     write_old_table(old / "MAIN.DBF", "pozycja", {{7}, {8}});

@@ -1,5 +1,10 @@
 #include "shell/error_handler.h"
 
+#include <unistd.h>
+#include <QProcess>
+
+#include "lib/settings/loading.h"
+
 #include "kit/site/screen_test.h"
 #include "lib/presence.h"
 #include "platform/db/maintenance.h"
@@ -33,6 +38,91 @@ TEST_F(ErrorHandler, TroubleFromOutsideIsToldAndWorkGoesOn) {
         EXPECT_EQ(user.messages().size(), 1) << static_cast<int>(fault);
     }
     EXPECT_FALSE(ui::program_has_ended());
+}
+
+TEST_F(ErrorHandler, AReadOnlyFileIsTriedAgainUntilItCanBeWrittenOrTheUserEndsIt) {
+    ctx.on_read_only = [this](const Failure& failure) { shell::retry_read_only(ctx, failure); };
+    int refusals = 2;
+    const auto save = [&] {
+        ctx.write([&](db::Tx& tx) {
+            Kody account;
+            account.kod = "NOWY";
+            tx.insert(ctx.table<Kody>(), account);
+            if (refusals-- > 0) throw Failure(Fault::ReadOnly, "Baza danych jest tylko do odczytu.");
+        });
+    };
+    const auto saved = [&] { return ctx.table<Kody>().where(&Kody::kod, "NOWY").count(); };
+
+    user.start(save);
+    user.photograph("read_only");
+    const Message asked = user.answer_with("Ponów");
+    EXPECT_TRUE(asked.exclamation);
+    EXPECT_TRUE(
+        asked.text.startsWith("Error number: Baza danych jest tylko do odczytu.\rJeden z plików jest 'tylko do "
+                              "odczytu'\rUpewnij się, czy masz pełny dostęp do plików.\r-------------------------"))
+        << asked.text;
+    user.answer_with("Ponów");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(saved(), 1);
+
+    refusals = 1;
+    user.start(save);
+    user.answer_with("Zakończ");
+    EXPECT_EQ(user.message().text, "Nic nie zostało zapisane.");
+    EXPECT_EQ(saved(), 1);
+}
+
+TEST_F(ErrorHandler, AContainerThatCannotBeOpenedOrIsMissingAndAFileInUseAreToldAsTheFamilyTellsThem) {
+    const Path elsewhere = ctx.data_folder / "MAG_07/HOX_07.DBC";
+    fail(Fault::AccessDenied, "Brak dostępu do bazy danych. Plik: '" + elsewhere.native() + "' (permission denied)");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(user.notices().last(), "Nie mogę otworzyć tabeli: [" + elsewhere.native() + "]");
+
+    user.start([&] { ctx.db.open(elsewhere); });
+    EXPECT_EQ(user.message(), (Message{"Brak pliku: " + elsewhere.native(), "Błąd wywołania...", 100ms}));
+
+    fail(Fault::FileInUse, "Bazę VUK.DBC utworzyło w tym czasie inne stanowisko.");
+    const Message in_use = user.message();
+    EXPECT_TRUE(in_use.exclamation);
+    EXPECT_TRUE(
+        in_use.text.startsWith("Error number: Bazę VUK.DBC utworzyło w tym czasie inne stanowisko.\rA form "
+                               "cannot simultaneously be open in design mode and running.\r---"))
+        << in_use.text;
+    EXPECT_FALSE(ui::program_has_ended());
+}
+
+TEST_F(ErrorHandler, TheLockMessageSaysWhatCouldNotBeLocked) {
+    for (const auto& [fault, text] : {std::pair{Fault::Busy, "File cannot be locked.Try again later..."},
+                                      std::pair{Fault::RowChanged, "Record cannot be locked.Try again later."},
+                                      std::pair{Fault::DiskFull, "Dysk pełny. See your system administrator."}}) {
+        user.start([fault] { shell::err_fix(Failure(fault, "Dysk pełny.")); });
+        EXPECT_EQ(user.message(), (Message{text, "Error!", {}, true}));
+    }
+}
+
+TEST_F(ErrorHandler, AReadOnlyDataFolderIsAskedAboutUntilItCanBeWritten) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a folder read-only for everybody";
+    const QString folder = ctx.data_folder.native();
+    ASSERT_EQ(QProcess::execute("mount", {"--bind", folder, folder}), 0);
+    auto unmount = qScopeGuard([&] { QProcess::execute("umount", {folder}); });
+    ASSERT_EQ(QProcess::execute("mount", {"-o", "remount,bind,ro", folder, folder}), 0);
+
+    Context reader({ctx.data_folder, ctx.program_folder, ctx.drives_root});
+    load_settings(reader);
+    reader.on_read_only = [&](const Failure& failure) { shell::retry_read_only(reader, failure); };
+    user.start([&] {
+        reader.write([&](db::Tx& tx) {
+            Kody account;
+            account.kod = "NOWY";
+            tx.insert(reader.table<Kody>(), account);
+        });
+    });
+    EXPECT_THAT(user.answer_with("Ponów").text, HasText("tylko do odczytu"));
+    unmount.dismiss();
+    QProcess::execute("umount", {folder});
+    user.answer_with("Ponów");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(ctx.table<Kody>().where(&Kody::kod, "NOWY").count(), 1);
 }
 
 TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {

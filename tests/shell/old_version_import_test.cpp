@@ -2,6 +2,7 @@
 #include "lib/maintenance/old_version.h"
 #include "platform/ui/ending.h"
 #include "schema/hox/odbiorcy.h"
+#include "schema/vuk/day_inf.h"
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/main.h"
@@ -60,6 +61,13 @@ TEST_F(OldVersion, ConvertsLettersMemosAndDocuments) {
     const auto orders = ctx.table<Zlecenia>().all();
     EXPECT_EQ(orders.at(0).stan_opis, "rysa\r\rbłotnik");
     EXPECT_EQ(orders.at(0).nr_rej_pl + "|" + orders.at(1).nr_rej_pl, "WA 3|");
+    // A day whose old lines are all blank keeps no note; one line of text makes one.
+    write("DAY_INF", "info_01 info_02 info_03", {{"  ", "", " "}, {"", " Dostawa opon", ""}});
+    import_old_version(ctx, {old});
+    const auto notes = ctx.table<DayInf>().all();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.at(0).info.trimmed(), "Dostawa opon");
+
     const auto documents = ctx.table<Faktury>().all();
     EXPECT_EQ(std::tuple(documents.at(0).uwagi, documents.at(0).zal_opis, documents.at(0).win_vuk),
               std::tuple("żółć\r\rgęś", "gęś", "N"));

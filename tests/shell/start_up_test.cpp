@@ -136,6 +136,33 @@ TEST_F(StartUp, TheSwitchTShowsTodaysBookingsOnTheWallBoardAndItsPage) {
     EXPECT_TRUE(ui::program_has_ended());
 }
 
+TEST_F(StartUp, AMistypedSettingIsToldOnceAndAGarbledSettingsFileStopsTheStart) {
+    const Path file = ctx.data_folder / "STD.MEM";
+    file.write("std_ile = 2\nstd_stel = '22 555\n");
+    start();
+    EXPECT_THAT(user.message().text, HasText("Błąd w pliku ustawień " + file.native() + ", wiersz 2"));
+    EXPECT_EQ(user.window(), "");
+
+    const QByteArray typed = "std_ile = \"dwa\"\n";
+    file.write(typed);
+    // Nobody attends the time clock: its start tells nobody, and goes on.
+    start("c");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(user.window(), "sys_menu");
+    EXPECT_EQ(ctx.settings.std_.std_ile, 2);
+
+    start();
+    const Message told = user.message();
+    EXPECT_EQ(told.title, "UWAGA");
+    EXPECT_THAT(told.text, HasText(file.native() + ": std_ile = dwa"));
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(ctx.settings.std_.std_ile, 2);
+    EXPECT_EQ(file.read(), typed);
+    user.wait(8s);
+    choose("1 - START - VUK");
+    EXPECT_EQ(user.window(), "get_user");
+}
+
 TEST_F(StartUp, OnlyTheFullEndOfWorkSavesTheGeometry) {
     start("c");
     EXPECT_FALSE(user.is_open("starter"));

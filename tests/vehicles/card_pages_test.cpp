@@ -223,12 +223,7 @@ TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
 
     open_page();
     EXPECT_EQ(user.text("bt_aks"), "1 / 1");
-    const auto size = [&] { return user.find<QWidget>("bt_aks").size(); };
-    const QSize usual = size();
-    user.wait(400ms);
-    EXPECT_EQ(size(), usual + QSize(10, 10)) << "an unsettled campaign makes the button pulse by 5 on every side";
-    user.wait(400ms);
-    EXPECT_EQ(size(), usual);
+    EXPECT_EQ(user.pulse("bt_aks", 400ms), 5) << "an unsettled campaign makes the button pulse by 5 on every side";
     for (const char* text : {"zlecenie 100", "zlecenie 101"}) {
         user.click("bt_aks");
         user.click("bt_edit");

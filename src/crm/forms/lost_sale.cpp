@@ -30,7 +30,7 @@ public:
                     button("bt_mies", "Kontakt za &miesiąc", [this] { contact(30); }),
                     button("bt_rok", "Kontakt za &rok", [this] { contact(365); })},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
 private:

@@ -20,6 +20,7 @@ public:
           record_(record),
           edit_(record),
           client_(view_client_lines(ctx, record.kontrahent)) {
+        without_close_box();
         layout(Column{
             Row{Group{"Kontrahent", memo("pole_ktr", client_).read_only().lines(5, true)},
                 Group{

@@ -26,6 +26,7 @@ public:
     SalesEventForm(Context& ctx, const screens::SalesEvent& event, const std::optional<Crm>& stored)
         : SalesEntryScreen(ctx, "crm_news", "Nowe zdarzenie", opening_entry(ctx, stored)),
           day_(ctx, [this](const QString& hour) { entry_.set_due_hour(hour); }) {
+        without_close_box();
         side_.client = client_ = sales_client(ctx, event.client, event.central_code);
         side_.corrected_in_workshop = event.in_workshop;
         if (stored) {

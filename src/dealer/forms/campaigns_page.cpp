@@ -10,8 +10,9 @@ namespace vuk::dealer {
 
 namespace {
 
+/// Each line trimmed, an empty one too, joined by single blanks.
 QString description(const AksList& campaign) {
-    return join_filled({campaign.opis_1, campaign.opis_2, campaign.opis_3});
+    return join_trimmed({campaign.opis_1, campaign.opis_2, campaign.opis_3});
 }
 
 QString yes_when(int number) { return number != 0 ? "TAK" : ""; }

@@ -13,12 +13,13 @@ public:
         : Screen(ctx, "stn_imp", "Standard importu danych"),
           standard_(ctx.settings.stat_imp.stat_imp),
           folder_(ctx.settings.stat_imp.stat_pth) {
+        without_close_box();
         layout(Column{
             Fields{{"Określ format plików wejściowych:", field("pole_std", standard_).width(1).upper()},
                    {"Ścieżka plików źródłowych:", field("pole_pth", folder_).upper().shown_width(40)}},
             Buttons{button("bt_save", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
 private:

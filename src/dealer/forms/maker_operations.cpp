@@ -16,6 +16,7 @@ public:
                         std::vector<MakerOperation> operations)
         : Screen(ctx, "dod_usl_mb", "Katalog MB - grupa konstrukcyjna: " + group + "   Baumuster: " + model),
           operations_(std::move(operations)) {
+        without_close_box();
         list_.column("Kod", &MakerOperation::kod);
         list_.column("Opis", &MakerOperation::opis).stretch();
         list_.column("Czas", &MakerOperation::czas).decimals(1).blank_zero();
@@ -71,6 +72,7 @@ class ModelSubstitutionsForm : public Screen {
 public:
     explicit ModelSubstitutionsForm(Context& ctx)
         : Screen(ctx, "bm_def", "Przedefiniowanie baumusterów"), pairs_(ctx.settings.tab_baum) {
+        without_close_box();
         std::vector<Fields::Line> lines{{Item{}, label("", "Szukany"), label("", "Użyj zamiast niego")}};
         for (int pair = 1; pair <= pairs_.bmz_.last; ++pair) {
             lines.push_back({str(pair) + ".", model_code("bmz_" + strzero(pair, 2), pairs_.bmz_[pair]),

@@ -78,13 +78,17 @@ private:
             this, waiting == &step_ ? ui::Action([this] { next_query(); }) : ui::Action([this] { start_running(); }));
     }
 
+    /// The current slot's store; in the first slot's folder when the current one lacks the warehouse's data.
     void open_store() {
-        int slot = std::max(ctx.glob_mag, 1);
-        if (!slot_exists(ctx, slot)) slot = 1;
-        const ui::WaitNotice notice("+ Inicjowanie magazynu numer: " + str(ctx.settings.hox.hox_m.value(slot)) +
-                                    ", czekaj...");
+        const HoxSettings& link = ctx.settings.hox;
+        const int slot = std::max(ctx.glob_mag, 1);
+        Path folder = ctx.path(link.hox_p.value(slot));
+        if (folder.empty() || !(folder / "HOX.DBC").is_file()) folder = ctx.path(link.hox_p.value(1));
+        int number = link.hox_m.value(slot);
+        if (number < 1 || number > 99) number = 1;
+        const ui::WaitNotice notice("+ Inicjowanie magazynu numer: " + str(number) + ", czekaj...");
         try {
-            store_ = require_store(ctx, slot);
+            store_ = open_mag(ctx, open_hox(ctx, folder), number);
         } catch (const Refusal&) {
             store_.reset();  // parts are then not found
         }

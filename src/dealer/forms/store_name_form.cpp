@@ -12,12 +12,13 @@ public:
         : Screen(ctx, "mag_name", "Podaj nazwę tego magazynu"),
           store_(store),
           name_(store_name(ctx, store).isEmpty() ? "Magazyn nr: " + strzero(store, 2) : store_name(ctx, store)) {
+        without_close_box();
         layout(Column{
             label("lab_nr", "Magazyn nr: " + strzero(store, 2)).bold(),
             field("pole_nazwa", name_).width(40),
             Buttons{button("bt_ok", "&Gotowe", [this] { save(); }).primary(), cancel_button()},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
     QString name() const { return name_; }

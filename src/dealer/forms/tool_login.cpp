@@ -18,6 +18,7 @@ public:
         : Screen(ctx, "ewis_has", "Współpraca z EPC-WIS"),
           login_(ctx.user.has_wis_user),
           password_(ctx.user.has_wis_pass) {
+        without_close_box();
         layout(Column{
             label("lab_info", "Podaj swój login i hasło do EPC-WIS"),
             Fields{{"Użytkownik", label("lab_user",
@@ -30,7 +31,7 @@ public:
                    {"", field("pole_haslo2", repeated_).width(200).shown_width(30).password()}},
             Buttons{button("bt_save", "&Zapamiętaj", [this] { save(); }).primary(), cancel_button()},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
 private:

@@ -34,7 +34,7 @@ public:
 private:
     Item details() {
         return Fields{
-            {"Data:", field("pole_data", typed_.date).in_edit()},
+            {"Data:", field("pole_data", typed_.date).in_edit().skipped_by_tab()},
             {"Kwota zaliczki:", Row{field("pole_kwota", typed_.amount).width(9, 2).in_edit(),
                                     field("pole_wal", typed_.currency).width(3).upper().in_edit()}},
             {"Opis:", field("pole_opis", typed_.description).width(50).in_edit()},

@@ -2,6 +2,7 @@
 #include "exchange/rules/ftp_transfers.h"
 #include "screens/exchange.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 
 namespace vuk::exchange {
 
@@ -11,7 +12,7 @@ class TabletSettingsForm : public Screen {
 public:
     explicit TabletSettingsForm(Context& ctx)
         : Screen(ctx, "vuk_opct", "Aktywne przyjęcie (współpraca z tabletem)"),
-          link_(ctx.reread_settings(&Settings::con_par)),
+          draft_(ctx, &Settings::con_par),
           password_(stored_password()) {
         layout(Column{
             label("lab_title", "Parametry połączenia z listą aktywnych zleceń").font(15, true),
@@ -82,13 +83,15 @@ private:
 
     void save() {
         link_.con_pwd = {password_};
-        ctx.change_settings(&Settings::con_par, [this](ConParSettings& stored) { stored = link_; });
+        draft_.save();
         screens::ref_tabl(ctx);
         ui::say("Zapisano parametry serwera FTP i foldera lokalnego...", "Gotowe...", 2s);
         accept();
     }
 
-    ConParSettings link_;
+    // Saving writes only what was changed here, so that what another workstation saved meanwhile stays.
+    settings::SettingsDraft<ConParSettings> draft_;
+    ConParSettings& link_ = draft_.edited;
     QString status_;
     QString password_;
 };

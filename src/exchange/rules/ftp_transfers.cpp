@@ -64,6 +64,13 @@ bool FptDelete(const os::FtpServer& server, const QString& remote) {
     return os::Ftp(server).remove(remote) == FtpResult::Done;
 }
 
+bool FtpCreateDir(const Context& ctx, const os::FtpServer& server, const QString& folder) {
+    os::Ftp ftp(server);
+    if (!connect2ftp(ctx, ftp, server.host, "Brak dostępu do serwera FTP...")) return false;
+    ftp.make_folder(folder.trimmed());
+    return true;
+}
+
 void require_ftp_server(const os::FtpServer& server) {
     if (is_blank(server.host))
         throw Refusal("Musisz najpierw zdefiniować parametry serwera FTP...", "Nic z tego...", 4s);

@@ -21,6 +21,9 @@ bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, 
             const Progress& progress = unwatched);
 /// Says nothing when it fails.
 bool FptDelete(const os::FtpServer& server, const QString& remote);
+/// Makes a folder on the server. False only when the server cannot be reached, which it says: a folder that is there
+/// already, or one the server will not make, is not told.
+bool FtpCreateDir(const Context& ctx, const os::FtpServer& server, const QString& folder);
 
 /// A Refusal when the server has no name.
 void require_ftp_server(const os::FtpServer& server);

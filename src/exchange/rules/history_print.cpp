@@ -87,7 +87,7 @@ std::vector<std::pair<formats::Column, Value>> cells_of(const Zlecenia& order, c
         {C::text("kod_prod", 20), part.kod_prod},
         {C::text("producent", 10), part.producent},
         {C::text("jedn_miary", 5), part.jedn_miary},
-        {C::number("ilosc", db::field_of(&Rezerw::ilosc).width, db::field_of(&Rezerw::ilosc).decimals), part.ilosc},
+        {C::number("ilosc", 9, 2), part.ilosc},
         {C::memo("uwagi"), order.uwagi},
         {C::memo("stan_opis"), order.stan_opis},
         {C::memo("diagnoza"), order.diagnoza},

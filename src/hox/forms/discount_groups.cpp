@@ -16,6 +16,7 @@ public:
           discounts_(kind == "R"),
           client_(client),
           folder_(ctx.user.has_folder) {
+        without_close_box();
         if (discounts_ && client != 0) {
             const auto buyer = find_client(ctx, client);
             set_title("Grupy rabatowe - klient [" + str(client) + "]  -  " + (buyer ? buyer->nazwa.trimmed() : ""));

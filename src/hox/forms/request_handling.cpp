@@ -28,6 +28,7 @@ public:
                                        : "ZAPOTRZEBOWANIA NA WYKONANIE OBSŁUGI ZGŁOSZONE PRZEZ SALON SPRZEDAŻY"),
           folder_(ctx.glob_sys == "HOX" ? requisitions_folder(ctx) : showroom_requests_folder(ctx)),
           handler_(ctx.user.has_imie.trimmed() + " " + ctx.user.has_nazwisko) {
+        without_close_box();
         set_up(waiting_, "Grid1");
         set_up(range_, "Grid2");
         layout(Column{

@@ -20,6 +20,7 @@ public:
         : Screen(ctx, "zam_imp", "Import listy zamienników"),
           warehouse_(std::move(warehouse)),
           folder_text_("c:\\import") {
+        stay_on_top();
         files_.column("Nazwa pliku", &SourceFile::nazwa).stretch();
         files_.column("Rozmiar pliku", [](const SourceFile& file) { return Decimal(file.wielkosc); });
         files_.column("Data utworzenia",

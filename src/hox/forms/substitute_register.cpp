@@ -1,4 +1,6 @@
 // "Zamienniki": the register of substitutions, its pairs found as the user types, added one- or two-way and deleted.
+#include <QApplication>
+
 #include "hox/rules/substitute_register.h"
 #include "lib/parts.h"
 #include "screens/hox.h"
@@ -12,6 +14,7 @@ class SubstituteRegister : public Screen {
 public:
     SubstituteRegister(Context& ctx, const Store& store, int index, const QString& part_code)
         : Screen(ctx, "zamien", "Zamienniki"), store_(store), index_(index), part_code_(part_code) {
+        without_close_box();
         set_up_list();
         const Warehouse& prices = store_.warehouse;
         layout(Column{
@@ -57,7 +60,15 @@ public:
         });
         set_size(1200, 640);
         start_again();
-        on_coming_back([this] { start_again(); });
+        // Back from another of the program's windows, such as the substitutes of "szczegóły", it starts again; its
+        // own messages, such as a refused pair, and other programs leave what the user typed as it was.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* to) {
+            if (to && to->window() != this && to->window()->objectName() != "message_box") been_elsewhere_ = true;
+        });
+        on_coming_back([this] {
+            if (been_elsewhere_) start_again();
+            been_elsewhere_ = false;
+        });
     }
 
     std::optional<QString> chosen;
@@ -159,6 +170,7 @@ private:
     PairDraft draft_;
     QString sought_part_, sought_substitute_;
     bool busy_ = false;
+    bool been_elsewhere_ = false;
     ui::Grid<Zamien> list_{"Grid1"};
 };
 

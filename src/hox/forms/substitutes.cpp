@@ -18,6 +18,7 @@ public:
           store_(store),
           buyer_(buyer),
           rows_(with_stock(store, dod_zam(store.warehouse, part_code.trimmed()))) {
+        without_close_box();
         set_up_list();
         layout(Column{
             label("pole_opis", part_heading(store.warehouse, index, part_code)).bold().elided(),

@@ -17,6 +17,7 @@ class StoreStocks : public Screen {
 public:
     StoreStocks(Context& ctx, Warehouse warehouse, int index)
         : Screen(ctx, "pok_stany", "STANY MAGAZYNOWE"), warehouse_(std::move(warehouse)), index_(index) {
+        without_close_box();
         const Cennik item = find_item(warehouse_, index).value_or(Cennik());
         heading_ = "[" + str(index) + "]   " + item.kod_prod.trimmed() + "   " + item.nazwa.trimmed();
         using Row = StoreStock;

@@ -7,6 +7,7 @@
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "platform/db/maintenance.h"
+#include "schema/vuk/day_inf.h"
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/obroty.h"
@@ -160,6 +161,10 @@ private:
     void calendar_texts() {
         progress_("DAY_INF  - konwersja polskich znaków - czekaj...");
         recode("DAY_INF", numbered("info_", 13, 2), "info");
+        // A day is noted only when it has a note: an old day whose lines are all blank has none.
+        edit_rows<DayInf>([](DayInf& note) {
+            if (note.info.trimmed().isEmpty()) note.deleted = true;
+        });
     }
 
     void orders() {

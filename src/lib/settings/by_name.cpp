@@ -16,9 +16,14 @@ This page is generated from the headers in `src/lib/settings`. After a change th
 Each group is one file in the data folder, unless it says otherwise. The files hold TOML in UTF-8 and may be edited by
 hand: names match in any letter case, a missing key keeps its default, and comments and unknown keys survive a save.
 Write a folder between single quotes (`'c:\import'`). A running program sees the change when it next starts. A file that
-cannot be parsed is reported with its line and left as it is. In the console, `settings get` and `settings set` reach
-every key. The column "screen" names the forms that edit a key, each with the file of its source; where it says
-"none", these are the only ways to set it.
+cannot be parsed is reported with its line and left as it is, and the program does not start. A value that cannot be
+read as its key's kind (a word where a number belongs) is passed over: the key keeps its default, the file keeps what
+was typed, and the start says once which file, key and value it passed over (the terminal and the wall board write it
+to the program's log, standard error). In the console, `settings get` and `settings set` reach every key. The column
+"screen" names the forms that edit a key, each with the file of its source; where it says "none", these are the only
+ways to set it. The column "member" names the member that holds the key in the group's struct: a key that ends in a
+number or letter of a list (`wskc_0`, `hox_p1`) is an element of an array member, and the column gives the indexes of
+its first and last keys (`wskc_[0..23]`, `hox_p[1..8]`): an index outside them is a failure.
 
 Passwords may be typed into a file in the clear; the next save of that file encrypts them or replaces them by a digest.
 The key is the file `VUK.KEY` in the data folder. `S_INFO.MEM` may hold any key of the groups from INSTAL.MEM to FK.MEM
@@ -94,14 +99,21 @@ QString table_row(std::span<const Setting> keys) {
     } else if (defaults.size() > 1 && defaults.size() < count) {
         defaults.last().prepend("the rest ");
     }
-    const QStringList cells{names.join(", "), defaults.join(", "), screen_of(keys.front().key), keys.front().note};
+    const int first = keys.front().first_index;
+    const QString member =
+        keys.size() > 1 ? QString("`%1[%2..%3]`").arg(keys.front().code_name).arg(first).arg(first + keys.size() - 1)
+                        : QString("`%1`").arg(keys.front().code_name);
+    const QStringList cells{names.join(", "), member, defaults.join(", "), screen_of(keys.front().key),
+                            keys.front().note};
     return "| " + cells.join(" | ") + " |\n";
 }
 
-QString section(const GroupMembers& group) {
+QString section(const GroupEntry& entry, const GroupMembers& group) {
     QString text = QString("\n## %1\n\n%2").arg(group.file.name, group.note);
     if (group.file.loading == Loading::Created) text += " The start-up creates the file.";
-    text += "\n\n| key | default | screen | meaning |\n|---|---|---|---|\n";
+    text += QString("\n\nIn the code: `ctx.settings.%1`, of the struct `%2` in %3, read %4.")
+                .arg(entry.member, entry.type, entry.header, entry.read);
+    text += "\n\n| key | member | default | screen | meaning |\n|---|---|---|---|---|\n";
     for (auto first = group.settings.begin(); first != group.settings.end();) {
         const auto end = std::find_if(first + 1, group.settings.end(), [](const Setting& s) { return s.element == 0; });
         text += table_row({first, end});
@@ -165,7 +177,7 @@ std::span<const SettingsScreen> settings_screens() { return screens; }
 QString settings_reference() {
     Settings defaults;
     QString text = introduction;
-    for (const GroupEntry& group : all_groups()) text += section(group.members(defaults));
+    for (const GroupEntry& group : all_groups()) text += section(group, group.members(defaults));
     return text + flags_section();
 }
 

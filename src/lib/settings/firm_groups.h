@@ -127,8 +127,9 @@ struct StdSettings {
     QString std_odbiera = "Podpis osoby uprawnionej do odbioru faktury";  ///< likewise
 
     bool os_kor() const { return std_oskor == "T"; }
-    /// The decimals of prices on documents.
+    /// The decimals and the picture of prices on documents.
     int glob_dklc() const { return std_cen3 == "3" ? 3 : 2; }
+    QString glob_c_fak() const { return std_cen3 == "3" ? "9 999 999.999" : "9 999 999.99"; }
 };
 
 /// The eight service stations.
@@ -225,7 +226,8 @@ struct DefSettings {
 /// The codes of the labour rates.
 inline constexpr char lista_stawek[] = "0123456789ABCDEFGHIJKLMN";
 
-/// Labour rates. The arrays are indexed by the code's place in `lista_stawek`, from 0.
+/// Labour rates. The arrays are indexed by the code's place in `lista_stawek` ("0123456789ABCDEFGHIJKLMN"), from 0;
+/// `rate(code)` and `name(code)` read them by the code.
 struct WskcSettings {
     static constexpr GroupFile file{"WSKC.MEM", Loading::Created};
 

@@ -69,21 +69,32 @@ Path source_file(const Context& ctx, const GroupFile& file, const Path& folder =
     return own;
 }
 
-void assign(const GroupMembers& group, const SettingsFile& contents, const Path& file) {
+/// "file: key = value" for each value that cannot be read as its setting's kind and was not passed over before in
+/// this run. Such a setting keeps what it had, and the file stays as it is.
+QStringList assign(const Context& ctx, const GroupMembers& group, const SettingsFile& contents, const Path& file) {
+    QStringList passed_over;
     for (const Setting& setting : group.settings) {
         const std::optional<Value> value = contents.find(setting.key);
-        if (value && !setting.set(*value)) {
-            throw Failure(Fault::BadFile, "Błąd w pliku ustawień " + file.native() + ": niewłaściwa wartość " +
-                                              setting.key + " = " + value->text());
-        }
+        if (!value || setting.set(*value)) continue;
+        const QString line = file.native() + ": " + setting.key + " = " + value->text();
+        if (ctx.settings_passed_over.contains(line)) continue;
+        ctx.settings_passed_over << line;
+        passed_over << line;
     }
+    return passed_over;
 }
 
-/// Additive: members that the file lacks keep their values. False when there is no file.
-bool read_into(const Context& ctx, const GroupMembers& group, const Path& file) {
+/// Additive: members that the file lacks keep their values. False when there is no file. The values passed over go to
+/// `gathered` when it is given, else they are told at once.
+bool read_into(const Context& ctx, const GroupMembers& group, const Path& file, QStringList* gathered = nullptr) {
     if (!is_readable(ctx, file)) return false;
     move_aside_old_file(ctx, file);
-    assign(group, SettingsFile::read(file), file);
+    const QStringList passed_over = assign(ctx, group, SettingsFile::read(file), file);
+    if (gathered) {
+        *gathered << passed_over;
+    } else if (!passed_over.isEmpty()) {
+        ctx.notify(passed_over_settings(passed_over));
+    }
     return file.is_file();
 }
 
@@ -100,10 +111,13 @@ Value protected_value(const Context& ctx, const Setting& setting) {
 }
 
 /// Sets the keys that differ from the file's, and adds the missing ones so that the file shows all there is to set.
-void store(const Context& ctx, const GroupMembers& group, SettingsFile& contents) {
-    for (const Setting& setting : group.settings) {
+/// A value that could not be read stays as the user typed it, unless the edit changed that setting.
+void store(const Context& ctx, const GroupMembers& group, const GroupMembers& unedited, SettingsFile& contents) {
+    for (std::size_t i = 0; i < group.settings.size(); ++i) {
+        const Setting& setting = group.settings[i];
         const Value value = protected_value(ctx, setting);
         const std::optional<Value> before = contents.find(setting.key);
+        if (before && !setting.reads(*before) && setting.get().text() == unedited.settings[i].get().text()) continue;
         if (!before || before->text() != value.text()) {
             contents.set(setting.key, value, setting.element == 0 ? setting.note : "");
         }
@@ -133,17 +147,17 @@ void derive(Settings& settings, const GroupFile& file) {
 }
 
 template <class Group>
-bool read_users_copy(Context& ctx, Group& group) {
-    const bool found = read_into(ctx, members_of(group), ctx.path(ctx.user.has_folder) / Group::file.name);
+bool read_users_copy(Context& ctx, Group& group, QStringList* gathered = nullptr) {
+    const bool found = read_into(ctx, members_of(group), ctx.path(ctx.user.has_folder) / Group::file.name, gathered);
     derive(ctx.settings, Group::file);
     return found;
 }
 
-void read_forced_values(Context& ctx) {
+void read_forced_values(Context& ctx, QStringList& gathered) {
     const Path file = ctx.data_folder / forced_values_file;
     if (!file.is_file()) return;
     for (const GroupEntry& group : all_groups()) {
-        read_into(ctx, group.members(ctx.settings), file);
+        read_into(ctx, group.members(ctx.settings), file, &gathered);
         derive(ctx.settings, group.file);
     }
 }
@@ -166,24 +180,35 @@ void take_document_header(Settings& settings) {
 
 }  // namespace
 
-void load_settings(Context& ctx) {
+Message passed_over_settings(const QStringList& passed_over) {
+    return {
+        "Tych wartości z plików ustawień nie da się odczytać, więc je pominięto. Program przyjął w ich miejsce "
+        "wartości domyślne, a pliki pozostały bez zmian:\r" +
+            passed_over.join(u'\r'),
+        "UWAGA"};
+}
+
+QStringList load_settings(Context& ctx) {
     set_vat_rates(ctx);
     ctx.glob_dzis = ctx.glob_data_sc = ctx.today();
     ctx.settings = defaults(ctx);
+    ctx.settings_passed_over.clear();
+    QStringList passed_over;
     for (const GroupEntry& group : all_groups()) {
         if (group.file.loading == Loading::OnDemand) continue;
-        const bool found = read_into(ctx, group.members(ctx.settings), source_file(ctx, group.file));
+        const bool found = read_into(ctx, group.members(ctx.settings), source_file(ctx, group.file), &passed_over);
         if (!found && group.file.loading == Loading::Created) ctx.change_group(group.file, [](Settings&) {});
         derive(ctx.settings, group.file);
         if (is<KontaSettings>(group.file)) ctx.settings.glob_konta = found && ctx.flags().station_accounts();
         if (is<LastGroupBeforeForcedValues>(group.file)) {
-            read_users_copy(ctx, ctx.settings.logo);
-            read_users_copy(ctx, ctx.settings.fisk);
-            read_forced_values(ctx);
+            read_users_copy(ctx, ctx.settings.logo, &passed_over);
+            read_users_copy(ctx, ctx.settings.fisk, &passed_over);
+            read_forced_values(ctx, passed_over);
         }
     }
-    read_into(ctx, members_of(ctx.settings.cen_zew), own_file(ctx, CenZewSettings::file));
+    read_into(ctx, members_of(ctx.settings.cen_zew), own_file(ctx, CenZewSettings::file), &passed_over);
     ctx.forget_containers();
+    return passed_over;
 }
 
 void load_user_settings(Context& ctx) {
@@ -211,10 +236,13 @@ void load_document_headers(Context& ctx) {
 void Context::change_group(const GroupFile& file, const std::function<void(Settings&)>& edit, const Path& folder) {
     const Path target = own_file(*this, file, folder);
     move_aside_old_file(*this, target);
-    SettingsFile::update(target, [&](SettingsFile& contents) {
-        Settings stored = stored_group(file, folder);
-        edit(stored);
-        store(*this, group_in(stored, file), contents);
+    retrying_read_only([&] {
+        SettingsFile::update(target, [&](SettingsFile& contents) {
+            Settings stored = stored_group(file, folder);
+            Settings unedited = stored;
+            edit(stored);
+            store(*this, group_in(stored, file), group_in(unedited, file), contents);
+        });
     });
     reread_group(file, folder);
 }

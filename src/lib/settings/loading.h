@@ -6,8 +6,13 @@
 namespace vuk {
 
 /// At start-up: the VAT rates in force, and every group from its defaults and its file. Missing files of the groups
-/// that are Loading::Created are written.
-void load_settings(Context& ctx);
+/// that are Loading::Created are written. A value that cannot be read as its setting's kind (`std_ile = "dwa"`) stops
+/// nothing: the setting keeps its default, the file stays as it is, and the value is returned as "file: key = value"
+/// for the caller to tell once. Later reads tell of such values themselves, through Context::notify.
+QStringList load_settings(Context& ctx);
+
+/// What tells of the values that load_settings passed over.
+Message passed_over_settings(const QStringList& passed_over);
 
 /// At every login: the user's own FISK.MEM, WUB.MEM and LOGO.MEM win over the shared values.
 void load_user_settings(Context& ctx);

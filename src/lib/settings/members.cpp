@@ -53,18 +53,22 @@ bool Setting::set(const Value& value) const {
         member);
 }
 
+bool Setting::reads(const Value& value) const {
+    return std::visit([&]<class T>(T*) { return converted<T>(value).has_value(); }, member);
+}
+
 bool Setting::is_confidential() const {
     return std::holds_alternative<Secret*>(member) || std::holds_alternative<Password*>(member);
 }
 
-void GroupMembers::name_from(std::size_t first, const char* keys, const char* member_note) {
+void GroupMembers::name_from(std::size_t first, const char* keys, const char* member_note, const char* code_name) {
     const QStringList names = QString(keys).split(u' ');
     if (first + names.size() != settings.size()) {
         throw Failure(Fault::Internal, "Klucze nie pasują do tablicy ustawień: " + names.first());
     }
     for (int element = 0; element < names.size(); ++element) {
         Setting& setting = settings[first + element];
-        setting = {names[element], setting.member, member_note, element};
+        setting = {names[element], setting.member, member_note, element, code_name, setting.first_index};
     }
 }
 

@@ -18,11 +18,17 @@ struct Setting {
     const char* note = "";
     /// The key's place in its array, from 0.
     int element = 0;
+    /// The member of the group's struct that holds it, as the code names it: `wskc_` for the keys `wskc_0` …
+    const char* code_name = "";
+    /// For an element of an array: the index of the array's first element.
+    int first_index = 0;
 
     /// A secret or a password gives its stored form.
     Value get() const;
     /// False, and nothing changes, when the value cannot be read as the member's type.
     [[nodiscard]] bool set(const Value& value) const;
+    /// Whether `set` would take the value.
+    bool reads(const Value& value) const;
     bool is_confidential() const;
 };
 
@@ -34,10 +40,10 @@ struct GroupMembers {
 
     /// `keys` has one key for each element of `member`, separated by blanks.
     template <class T>
-    void add(T& member, const char* keys, const char* member_note) {
+    void add(T& member, const char* keys, const char* member_note, const char* code_name = "") {
         const std::size_t first = settings.size();
         bind(member);
-        name_from(first, keys, member_note);
+        name_from(first, keys, member_note, code_name);
     }
 
 private:
@@ -48,13 +54,22 @@ private:
     template <class T, int Last, int First>
     void bind(Numbered<T, Last, First>& array) {
         for (T& element : array) bind(element);
+        for (auto setting = settings.end() - (Last - First + 1); setting != settings.end(); ++setting) {
+            setting->first_index = First;
+        }
     }
-    void name_from(std::size_t first, const char* keys, const char* member_note);
+    void name_from(std::size_t first, const char* keys, const char* member_note, const char* code_name);
 };
 
 struct GroupEntry {
     GroupFile file;
     GroupMembers (*members)(Settings& settings);
+    /// As the code names them: the member of `Settings`, its struct and the header that declares it.
+    const char* member = "";
+    const char* type = "";
+    const char* header = "";
+    /// "at start-up", "after the login" or "when a feature asks for it".
+    const char* read = "";
 };
 
 /// In the order of the struct Settings.

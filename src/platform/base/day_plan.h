@@ -60,6 +60,8 @@ struct DayBar {
     /// Fills the bar's whole height behind everything else, such as a gauge.
     std::vector<TimeSpan> bands;
     std::optional<int> now;
+    /// How thick the current-time line is, in pixels.
+    int now_width = 2;
     /// Written in the bar above the spans, the first in bold.
     QString title, note;
     /// Shown while there is no span.
@@ -108,6 +110,8 @@ struct PlanColumn {
     /// The header is shown pressed.
     bool selected = false;
     QColor colour;
+    /// When set, the column casts a shadow of this colour 2 pixels to its right and below it.
+    QColor shadow;
     /// Small texts under the header and under the column.
     QString note, footer;
     QString footer_tooltip;
@@ -134,8 +138,20 @@ struct DayPlan {
     std::vector<PlanColumn> columns;
     std::vector<Mark> marks;
     std::optional<int> now;
+    /// How thick the current-time line is, in pixels.
+    int now_width = 2;
     /// Shown while there is no column.
     QString empty_text;
+    /// The colours are those that users know the screen by: painted as given, not softened, with black frames;
+    /// a column and its working hours cast their shadows in grey.
+    bool exact_colours = false;
+    /// The noon and 16:00 lines are twice as thick as the other hour lines; the full hours' times are in the usual
+    /// size, the half hours' smaller and set in by 10 pixels.
+    bool marked_scale = false;
+    /// When valid, the headers are buttons of these colours, their captions black in `header_points` (0 for the
+    /// usual size).
+    QColor header_colour, selected_header_colour;
+    int header_points = 0;
 };
 
 }  // namespace vuk

@@ -52,6 +52,8 @@ struct Message {
     QString title;
     /// The box closes itself after this time; zero waits for the user.
     std::chrono::milliseconds timeout{0};
+    /// Shown with the exclamation icon, where a message must stand out from the usual ones.
+    bool exclamation = false;
 
     bool operator==(const Message&) const = default;
 };

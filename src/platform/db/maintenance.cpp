@@ -28,22 +28,36 @@ void create_file(const Path& file, const std::function<void(const Path& draft)>&
     }
 }
 
-/// Makes the schema and has `fill` fill it in the same transaction, reaching it through `file`.
-void create_schema(const Path& file, const PostgresAddress& address,
+/// Makes the schema and has `fill` fill it in the same transaction, reaching it through `file`, a scratch file that
+/// messages call `shown`: the container that the user knows.
+void create_schema(const Path& file, const Path& shown, const PostgresAddress& address,
                    const std::function<void(const Container&)>& fill) {
     make_postgres_driver(address.conninfo);  // refuses a password before it can reach the disk
     file.write(postgres_container_text(address));
     Database database;
     const Container container = database.open(file);
-    database.write([&](Tx&) {
-        Connection& connection = *container.connection();
-        if (!connection.texts(connection.sql("SELECT 1 FROM pg_namespace WHERE nspname = ").bind(address.schema))
-                 .isEmpty()) {
-            throw Failure(Fault::WriteFailed, "Na serwerze jest już schemat " + address.schema + ".");
-        }
-        connection.run("CREATE SCHEMA " + connection.schema(file));
-        fill(container);
-    });
+    try {
+        database.write([&](Tx&) {
+            Connection& connection = *container.connection();
+            if (!connection.texts(connection.sql("SELECT 1 FROM pg_namespace WHERE nspname = ").bind(address.schema))
+                     .isEmpty()) {
+                throw Failure(Fault::WriteFailed, "Na serwerze jest już schemat " + address.schema + ".");
+            }
+            try {
+                connection.run("CREATE SCHEMA " + connection.schema(file));
+            } catch (const Failure& failure) {
+                if (failure.fault != Fault::AccessDenied) throw;
+                throw Failure(failure.fault, "Nie mogę założyć schematu " + address.schema +
+                                                 " na serwerze PostgreSQL: rola nie ma prawa zakładania schematów w "
+                                                 "tej bazie (GRANT CREATE ON DATABASE). " +
+                                                 failure.message());
+            }
+            fill(container);
+        });
+    } catch (const Failure& failure) {
+        if (shown == file) throw;
+        throw Failure(failure.fault, failure.message().replace(file.native(), shown.native()), failure.where);
+    }
 }
 
 void copy_table(const Container& source, const Container& target, const QString& name, const Tables& defined) {
@@ -78,7 +92,7 @@ void create_container(const Path& file, const Tables& tables) {
 
 void create_container(const Path& file, const Tables& tables, const PostgresAddress& address) {
     create_file(file, [&](const Path& draft) {
-        create_schema(draft, address, [&](const Container& container) {
+        create_schema(draft, file, address, [&](const Container& container) {
             for (const TableDef* table : tables) create_table(container, *table);
         });
     });
@@ -94,12 +108,13 @@ void copy_to_postgres(const Container& source, const Tables& tables, const Postg
     const QTemporaryDir scratch;
     // Holding the source's turn to write keeps its tables in agreement while they are read.
     source.connection()->transact([&] {
-        create_schema(Path(scratch.filePath(source.file().name())), address, [&](const Container& target) {
-            for (const QString& name : table_names(source)) {
-                if (progress) progress(name);
-                copy_table(source, target, name, tables);
-            }
-        });
+        create_schema(Path(scratch.filePath(source.file().name())), source.file(), address,
+                      [&](const Container& target) {
+                          for (const QString& name : table_names(source)) {
+                              if (progress) progress(name);
+                              copy_table(source, target, name, tables);
+                          }
+                      });
     });
 }
 

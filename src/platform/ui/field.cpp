@@ -44,14 +44,17 @@ QString with_separators(QString text, const QString& picture) {
     return text;
 }
 
-std::optional<Value> typed_time(QString text) {
+std::optional<Value> typed_time(QString text, bool late_hours) {
     if (text.isEmpty()) return Value("");
     text.replace(u'.', u':').replace(u',', u':');
     if (!text.contains(u':')) text += ":00";
     if (text.size() == 4 && text[2] == u':')
         text = text.left(1) + ":" + text[1] + text[3];  // "930" was shown as "93:0"
     const auto minutes = text == "24:00" ? 24 * 60 : minutes_of_day(text);
-    return minutes ? std::optional<Value>(hhmm(*minutes)) : std::nullopt;
+    if (minutes) return Value(hhmm(*minutes));
+    static const QRegularExpression two_and_two("^[0-9]{2}:[0-9]{2}$");
+    if (late_hours && text > "23:59" && two_and_two.match(text).hasMatch()) return Value(text);
+    return std::nullopt;
 }
 
 bool is_same(const Value& a, const Value& b) {
@@ -105,7 +108,7 @@ Field& Field::in_edit() {
 /// An amount that is only shown groups its thousands, as a grid does; while it can be typed into, it shows the
 /// plain digits that the user types.
 bool Field::groups_thousands() const {
-    return format_ == Format::Number && binding_.decimals > 0 && edit_->isReadOnly();
+    return format_ == Format::Number && binding_.decimals > 0 && edit_->isReadOnly() && !ungrouped_;
 }
 
 Field& Field::reshape() {
@@ -166,15 +169,7 @@ Field& Field::description(const QString& name, Text text) {
     return add(trailing_, Item(label));
 }
 
-Item Field::item() {
-    if (trailing_.empty()) return *edit_;
-    std::vector<Item> row{*edit_};
-    row.insert(row.end(), trailing_.begin(), trailing_.end());
-    for (Item& piece : row) piece.is_label = false;
-    const Row whole(row);
-    whole.layout->setSpacing(3);
-    return whole;
-}
+Item Field::item() { return trailed(*edit_, trailing_); }
 
 void Field::show_value() {
     const Value value = binding_.get();
@@ -204,7 +199,7 @@ void Field::show_state(bool enabled, bool editable) {
     const bool was_read_only = edit_->isReadOnly();
     edit_->setReadOnly(!editable);
     if (format_ == Format::Number && shown_ && was_read_only != !editable && !unwritten_) display(*shown_);
-    edit_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+    edit_->setFocusPolicy(editable && !skipped_by_tab_ ? Qt::StrongFocus : Qt::ClickFocus);
     if (!enabled || !editable) revert();
     if (format_ == Format::Date) edit_->setPlaceholderText(editable && enabled ? "rrrr.mm.dd" : "");
 }
@@ -225,12 +220,13 @@ std::optional<Value> Field::typed_value() const {
         case Format::Text: return text;
         case Format::Number: {
             const auto number = Decimal::leading(QString(text).remove(u' '));
-            if (range_ && (number < range_->first || number > range_->second)) return std::nullopt;
+            // A value that the program put there, such as a status code kept in the same column, stands.
+            if (range_ && unwritten_ && (number < range_->first || number > range_->second)) return std::nullopt;
             return number;
         }
         case Format::Date: return Date::parse(text);
         case Format::DateTime: return DateTime::parse(text);
-        default: return typed_time(text);
+        default: return typed_time(text, late_hours_);
     }
 }
 

@@ -36,8 +36,15 @@ public:
     Field& accepts(const QString& pattern);
     /// A text field for a time of day, HH:MM.
     Field& time();
+    /// A time field that also takes, as typed, an hour that sorts after "23:59" ("25:10"), for a form that says what
+    /// such an hour becomes. Any other hour that is no time of day is still refused.
+    Field& late_hours() { return set(late_hours_, true); }
     Field& password();
     Field& blank_zero() { return set(blank_zero_, true); }
+    /// Tab and Enter pass the field by; a click still goes into it.
+    Field& skipped_by_tab() { return set(skipped_by_tab_, true); }
+    /// An amount whose screen shows it as plain digits, also while it cannot be typed into.
+    Field& ungrouped() { return set(ungrouped_, true); }
     Field& placeholder(const QString& text);
 
     /// A "?" button after the field, also worked by F4. It is usable while the field is enabled and, for a field
@@ -99,6 +106,7 @@ private:
     int shown_width_ = 0;
     bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
     bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false, highlight_focus_ = false;
+    bool ungrouped_ = false, skipped_by_tab_ = false, late_hours_ = false;
     std::optional<std::pair<Decimal, Decimal>> range_;
     bool changed_ = false;    ///< since the field was entered
     bool unwritten_ = false;  ///< the text has not reached the binding

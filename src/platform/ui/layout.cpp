@@ -180,6 +180,16 @@ Item grow(Item item, int share) {
     return item;
 }
 
+Item trailed(QWidget& widget, const std::vector<Item>& trailing) {
+    if (trailing.empty()) return widget;
+    std::vector<Item> row{widget};
+    row.insert(row.end(), trailing.begin(), trailing.end());
+    for (Item& piece : row) piece.is_label = false;
+    const Row whole(row);
+    whole.layout->setSpacing(3);
+    return whole;
+}
+
 Item scrolling(const Item& item) {
     auto* area = new QScrollArea;
     area->setWidget(item.to_widget());

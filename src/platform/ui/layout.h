@@ -74,4 +74,7 @@ Item grow(Item item, int share = 1);
 /// Lets a piece that cannot be made to fit scroll.
 Item scrolling(const Item& item);
 
+/// A control's widget with what follows it close by, such as a unit or a "?" button.
+Item trailed(QWidget& widget, const std::vector<Item>& trailing);
+
 }  // namespace vuk::ui

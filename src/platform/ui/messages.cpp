@@ -25,9 +25,12 @@ public:
         setProperty("title", message.title);
         setProperty("text", message.text);
         setProperty("timeout", static_cast<qint64>(message.timeout.count()));
+        setProperty("exclamation", message.exclamation);
 
         auto* icon = new QLabel;
-        const auto kind = answers.size() > 1 ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation;
+        const auto kind = message.exclamation  ? QStyle::SP_MessageBoxWarning
+                          : answers.size() > 1 ? QStyle::SP_MessageBoxQuestion
+                                               : QStyle::SP_MessageBoxInformation;
         icon->setPixmap(style()->standardIcon(kind).pixmap(32));
         // Titles often say as much as the text, and a title bar cuts them short.
         std::vector<Item> texts;
@@ -104,6 +107,8 @@ bool ask(const QString& text, const QString& title, Default focused, std::chrono
 std::optional<int> ask_which(const QString& text, const QString& title, const QStringList& buttons) {
     return show_box({text, title}, buttons);
 }
+
+std::optional<int> ask_which(const Message& message, const QStringList& buttons) { return show_box(message, buttons); }
 
 std::optional<QString> prompt(const QString& text, const QString& title, const QString& proposed) {
     QString answer = proposed;

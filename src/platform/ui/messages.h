@@ -23,6 +23,8 @@ bool ask(const QString& text, const QString& title = {}, Default focused = Defau
          std::chrono::milliseconds timeout = {});
 /// The index of the button pressed; nothing when the box was closed.
 std::optional<int> ask_which(const QString& text, const QString& title, const QStringList& buttons);
+/// The same with the message's icon and time-out.
+std::optional<int> ask_which(const Message& message, const QStringList& buttons);
 /// One line of text; nothing when cancelled.
 std::optional<QString> prompt(const QString& text, const QString& title, const QString& proposed = {});
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/field.h"
+#include "platform/ui/spinner.h"
 #include "platform/ui/timer.h"
 
 namespace vuk::ui {
@@ -38,6 +39,11 @@ public:
     template <class... Source>
     Memo& memo(const QString& name, Source&&... source) {
         return adopt(new Memo(*this, name, Binding(std::forward<Source>(source)...)));
+    }
+    /// A whole number from 1 to 99 unless `range` says otherwise.
+    template <class... Source>
+    Spinner& spinner(const QString& name, Source&&... source) {
+        return adopt(new Spinner(*this, name, Binding(std::forward<Source>(source)...)));
     }
     template <class... Source>
     Check& check(const QString& name, Text caption, Source&&... source) {

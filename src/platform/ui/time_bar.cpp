@@ -138,7 +138,8 @@ void TimeBar::paint(QPainter& painter) const {
 
     if (day_.now) {
         const qreal x = x_of(std::clamp(*day_.now, day_.axis.from, day_.axis.from + day_.axis.minutes()));
-        painter.fillRect(QRectF(qRound(x) - 1, lower.top(), 2, lower.height()), tint::alarm);
+        painter.fillRect(QRectF(qRound(x) - day_.now_width / 2, lower.top(), day_.now_width, lower.height()),
+                         tint::alarm);
     }
 }
 

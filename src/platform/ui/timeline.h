@@ -106,6 +106,8 @@ private:
     void wheelEvent(QWheelEvent* event) override;
 
     // Drawing: timeline_paint.cpp.
+    /// A colour as the plan wants it shown: as given, or softened.
+    QColor shown(const QColor& colour) const;
     void paint(QPainter& painter) const override;
     void paint_column(QPainter& painter, int column) const;
     void paint_scale(QPainter& painter) const;

@@ -18,14 +18,18 @@ QColor translucent(QColor colour, int alpha) {
 
 }  // namespace
 
+QColor Timeline::shown(const QColor& colour) const { return plan_.exact_colours ? colour : tint::soften(colour); }
+
 void Timeline::paint(QPainter& painter) const {
     const QRectF all = area();
     painter.setPen(tint::rule);
-    painter.setBrush(plan_.background.isValid() ? tint::blend(plan_.background, tint::paper, 0.7F) : tint::paper);
+    const QColor background = !plan_.background.isValid() ? tint::paper
+                              : plan_.exact_colours       ? plan_.background
+                                                          : tint::blend(plan_.background, tint::paper, 0.7F);
+    painter.setBrush(background);
     painter.drawRect(crisp(rect()));
     for (const TimeSpan& band : plan_.bands) {
-        painter.fillRect(stretch(band.start, band.minutes, QRectF(rect()).adjusted(1, 0, -1, 0)),
-                         tint::soften(band.colour));
+        painter.fillRect(stretch(band.start, band.minutes, QRectF(rect()).adjusted(1, 0, -1, 0)), shown(band.colour));
     }
     for (int column = 0; column < std::ssize(plan_.columns); ++column) paint_column(painter, column);
     paint_scale(painter);
@@ -38,14 +42,14 @@ void Timeline::paint(QPainter& painter) const {
     }
 
     painter.setFont(small_font(true));
-    painter.setPen(tint::alarm);
+    painter.setPen(plan_.exact_colours ? QColor(255, 0, 0) : tint::alarm);
     for (const DayPlan::Mark& mark : plan_.marks) {
         painter.drawText(QRectF(0, y_of(mark.minute) - 8, width() - 3, 16), Qt::AlignRight | Qt::AlignVCenter,
                          mark.text);
     }
     if (plan_.now && *plan_.now >= plan_.axis.from && *plan_.now <= plan_.axis.to) {
         const int y = qRound(y_of(*plan_.now));
-        painter.fillRect(QRectF(all.left(), y - 1, all.width(), 2), tint::alarm);
+        painter.fillRect(QRectF(all.left(), y - plan_.now_width / 2, all.width(), plan_.now_width), tint::alarm);
         painter.setBrush(tint::alarm);
         painter.drawEllipse(QPointF(all.left(), y), 3.5, 3.5);
     }
@@ -60,23 +64,38 @@ void Timeline::paint(QPainter& painter) const {
 void Timeline::paint_column(QPainter& painter, int index) const {
     const PlanColumn& column = plan_.columns[index];
     const QRectF whole = column_rect(index);
-    const QColor colour = tint::blend(column.colour.isValid() ? column.colour : tint::rule, tint::paper, 0.3F);
-    painter.fillRect(whole, translucent(colour, 215));
+    const bool exact = plan_.exact_colours && column.colour.isValid();
+    const QColor colour =
+        exact ? column.colour : tint::blend(column.colour.isValid() ? column.colour : tint::rule, tint::paper, 0.3F);
+    if (column.shadow.isValid()) painter.fillRect(whole.translated(2, 2), column.shadow);
+    painter.fillRect(whole, exact ? colour : translucent(colour, 215));
 
     QRectF lane = whole.adjusted(2, 0, -2, 0);
     lane.setWidth(qRound(lane.width() * std::clamp(column.working_percent, 0, 100) / 100));
-    painter.setPen(colour.darker(125));
+    painter.setPen(plan_.exact_colours ? QColor(0, 0, 0) : colour.darker(125));
     for (const TimeSpan& span : column.working) {
-        painter.setBrush(span.colour.isValid() ? tint::soften(span.colour) : tint::paper);
-        painter.drawRect(crisp(stretch(span.start, span.minutes, lane)));
+        const QRectF box = stretch(span.start, span.minutes, lane);
+        if (span.shadow.isValid()) painter.fillRect(box.translated(2, 2), span.shadow);
+        painter.setBrush(span.colour.isValid() ? shown(span.colour) : tint::paper);
+        painter.drawRect(crisp(box));
     }
 
     const QRectF header = header_rect(index);
-    painter.setPen(column.selected ? tint::accent : colour.darker(125));
-    painter.setBrush(column.selected ? tint::accent : colour);
-    painter.drawRoundedRect(crisp(header), 4, 4);
-    painter.setPen(column.selected ? tint::paper : tint::ink);
-    painter.setFont(fontMetrics().horizontalAdvance(column.title) + 6 > header.width() ? small_font() : font());
+    if (plan_.header_colour.isValid()) {
+        painter.setPen(tint::rule);
+        painter.setBrush(column.selected ? plan_.selected_header_colour : plan_.header_colour);
+        painter.drawRoundedRect(crisp(header), 3, 3);
+        QFont caption = font();
+        if (plan_.header_points > 0) caption.setPointSize(plan_.header_points);
+        painter.setFont(caption);
+        painter.setPen(QColor(0, 0, 0));
+    } else {
+        painter.setPen(column.selected ? tint::accent : colour.darker(125));
+        painter.setBrush(column.selected ? tint::accent : colour);
+        painter.drawRoundedRect(crisp(header), 4, 4);
+        painter.setPen(column.selected ? tint::paper : tint::ink);
+        painter.setFont(fontMetrics().horizontalAdvance(column.title) + 6 > header.width() ? small_font() : font());
+    }
     draw_line_of_text(painter, header.adjusted(2, 0, -2, 0), Qt::AlignHCenter, column.title);
 
     painter.setFont(small_font());
@@ -99,7 +118,12 @@ void Timeline::paint_scale(QPainter& painter) const {
         const qreal y = qRound(y_of(minute)) + 0.5;
         const bool hour = minute % 60 == 0;
         const bool landmark = minute == 12 * 60 || minute == 16 * 60;
-        if (minute % 30 == 0) {
+        if (minute % 30 == 0 && plan_.marked_scale) {
+            // A line two pixels thick stands on whole pixels when it is centred between them.
+            const qreal at = landmark ? y - 0.5 : y;
+            painter.setPen(QPen(translucent(tint::ink, 110), landmark ? 2 : 1, hour ? Qt::SolidLine : Qt::DotLine));
+            painter.drawLine(QPointF(all.left() - 4, at), QPointF(all.right(), at));
+        } else if (minute % 30 == 0) {
             painter.setPen(QPen(translucent(tint::ink, landmark ? 110 : 42), 1, hour ? Qt::SolidLine : Qt::DotLine));
             painter.drawLine(QPointF(all.left() - 4, y), QPointF(all.right(), y));
         } else if (pointer_ && minute_height >= 0.6) {
@@ -107,6 +131,15 @@ void Timeline::paint_scale(QPainter& painter) const {
             painter.drawLine(QPointF(all.left() - (minute % 10 == 0 ? 4 : 2), y), QPointF(all.left(), y));
         }
         if (minute % labelled_every != 0) continue;
+        if (plan_.marked_scale) {
+            QFont bold = font();
+            bold.setBold(true);
+            painter.setFont(hour ? bold : small_font());
+            painter.setPen(hour ? tint::ink : tint::faint_ink);
+            painter.drawText(QRectF(hour ? 2 : 12, y - 10, all.left(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+                             hhmm(minute));
+            continue;
+        }
         painter.setFont(small_font(hour));
         painter.setPen(hour ? tint::ink : tint::faint_ink);
         painter.drawText(QRectF(0, y - 10, all.left() - 7, 20), Qt::AlignRight | Qt::AlignVCenter, hhmm(minute));
@@ -115,25 +148,27 @@ void Timeline::paint_scale(QPainter& painter) const {
 
 void Timeline::paint_frame(QPainter& painter, const PlanFrame& frame, const QRectF& box) const {
     const qreal radius = frame.rounded ? 7 : 0;
-    const QColor fill = tint::soften(frame.colour.isValid() ? frame.colour : tint::rule);
+    const bool exact = plan_.exact_colours;
+    const QColor fill = shown(frame.colour.isValid() ? frame.colour : tint::rule);
     painter.setPen(Qt::NoPen);
     painter.setBrush(frame.shadow.isValid() ? frame.shadow : translucent(tint::ink, 36));
     painter.drawRoundedRect(box.translated(2, 2), radius, radius);
-    painter.setPen(fill.darker(160));
+    painter.setPen(exact ? QColor(0, 0, 0) : fill.darker(160));
     painter.setBrush(fill);
     painter.drawRoundedRect(crisp(box), radius, radius);
     if (frame.confirmed) {
-        painter.fillRect(QRectF(box.left() + 2, box.top() + 2, 3, std::max(3.0, box.height() / 2)), tint::ink);
+        painter.fillRect(QRectF(box.left() + 2, box.top() + 2, 3, std::max(3.0, box.height() / 2)),
+                         exact ? QColor(0, 0, 0) : tint::ink);
     }
-    paint_frame_text(painter, frame, box, tint::ink_on(fill));
+    paint_frame_text(painter, frame, box, exact ? QColor(0, 0, 0) : tint::ink_on(fill));
 
     if (frame.flag.isEmpty()) return;
     painter.setFont(small_font());
     const QFontMetrics metrics = painter.fontMetrics();
     QRectF tag(0, 0, metrics.horizontalAdvance(frame.flag.trimmed()) + 6, metrics.ascent() + 2);
     tag.moveBottomRight(box.topRight() + QPointF(-2, 3));
-    const QColor tag_fill = frame.flag_colour.isValid() ? tint::soften(frame.flag_colour) : tint::paper;
-    painter.setPen(tag_fill.darker(170));
+    const QColor tag_fill = frame.flag_colour.isValid() ? shown(frame.flag_colour) : tint::paper;
+    painter.setPen(exact ? QColor(0, 0, 0) : tag_fill.darker(170));
     painter.setBrush(tag_fill);
     painter.drawRoundedRect(crisp(tag), 3, 3);
     painter.setPen(tint::ink_on(tag_fill));
@@ -148,7 +183,8 @@ void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const
     QRectF line(box.left() + (frame.confirmed ? 7 : 4), box.top() + 1, 0, std::min(line_height, box.height() - 1));
     line.setRight(box.right() - 2);
 
-    painter.setPen(tint::alarm.darker(125));
+    const QColor red = plan_.exact_colours ? QColor(255, 0, 0) : tint::alarm.darker(125);
+    painter.setPen(red);
     draw_line_of_text(painter, line, Qt::AlignRight, frame.letter);
     const qreal letter_width = painter.fontMetrics().horizontalAdvance(frame.letter);
 
@@ -165,7 +201,7 @@ void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const
         line.translate(0, line_height);
     }
     painter.setFont(small_font(true));
-    painter.setPen(tint::alarm.darker(125));
+    painter.setPen(red);
     if (marked) draw_line_of_text(painter, line, Qt::AlignLeft, frame.marks);
     painter.restore();
 }

@@ -17,6 +17,7 @@ QString register_title(const QString& kind) {
 class RegisterCategories : public Screen {
 public:
     RegisterCategories(Context& ctx, const QString& kind) : Screen(ctx, "get_ktrg", register_title(kind)), kind_(kind) {
+        without_close_box();
         list_.column("Kod", &Kategor::kod);
         list_.column("Opis", &Kategor::opis).stretch();
         list_.on_current([this] { show_current(); });

@@ -14,6 +14,7 @@ public:
         : Screen(ctx, "get_prac", "Pracownicy - kartoteka centralna"),
           list_(
               central_employees(ctx), [this] { show_current(); }, [this] { accept(); }) {
+        without_close_box();
         set_up_list();
         layout(Column{
             Row{"&Szukaj", list_.search_field(*this, 15, list_.listed().keys()).placeholder("kod lub skrót")},

@@ -153,7 +153,7 @@ void BoardView::paint_bar(QPainter& painter, const BoardBar& bar) const {
     const int mark_height = painter.fontMetrics().height();
     const int top = bar.box.top() + std::clamp((bar.box.height() - mark_height) / 2, 1, 3);
     painter.drawText(QRect(bar.box.left() + 3, top, room, mark_height), Qt::AlignLeft, bar.mark);
-    painter.setFont(points(std::max(9, picture_.mark_points * 2 / 3)));
+    painter.setFont(points(9));
     const QRect vehicle(bar.box.left() + 3, top + mark_height, room, painter.fontMetrics().height());
     // The vehicle only where its whole line fits.
     if (!bar.vehicle.isEmpty() && vehicle.bottom() < bar.box.bottom())

@@ -32,18 +32,14 @@ public:
                 .vertical(),
             Fields{
                 {"Od godziny", field("pole_godzina1", wanted_.from).time()},
-                {"Do godziny", field("pole_godzina2", wanted_.to).time()},
+                // A to-hour past 23:59 is lowered to it when saved.
+                {"Do godziny", field("pole_godzina2", wanted_.to).time().late_hours()},
             },
-            Row{"Zapisz grafik na kolejne:",
-                field("Spinner1", wanted_.days, [this](int days) { wanted_.days = std::clamp(days, 1, 99); })
-                    .width(2)
-                    .on_key(Qt::Key_Up, [this] { wanted_.days = std::min(99, wanted_.days + 1); })
-                    .on_key(Qt::Key_Down, [this] { wanted_.days = std::max(1, wanted_.days - 1); }),
-                "dni", Stretch()},
+            Row{"Zapisz grafik na kolejne:", spinner("Spinner1", wanted_.days).range(1, 99), "dni", Stretch()},
             Group{"Uwzględnij tylko:", Column(ticks)},
             Buttons{Stretch(), button("bt_zapisz", "&Zapisz", [this] { save(); }).primary()},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
     }
 
 private:

@@ -14,11 +14,15 @@ public:
         const auto note = day_note(ctx, day);
         had_note_ = note.has_value();
         text_ = note ? note->info : QString();
+        ui::Button& save_button = button("bt_zap", "&Zapisz", [this] { save(); }).primary();
+        ui::Button& cancel = cancel_button();
         layout(Column{
             label("lab_dzien", day_note_caption(day)).bold(),
             grow(memo("pole_info", text_).lines(12)),
-            Buttons{button("bt_zap", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
+            Buttons{save_button, cancel},
         });
+        // Tab stays in the note: the buttons are reached by the mouse and their access keys.
+        for (ui::Button* one : {&save_button, &cancel}) one->widget()->setFocusPolicy(Qt::ClickFocus);
         set_size(620, 420);
     }
 

@@ -51,7 +51,11 @@ DayView::DayView(Context& ctx, Date day, int schedule, bool view_only)
     if (auto* info = findChild<QWidget*>("bt_info")) info->installEventFilter(this);
 
     every(std::chrono::seconds(1), [this] { tick(); });
-    every(std::chrono::milliseconds(400), [this] { blink_ = has_note_ && !blink_; });
+    // A day with a note blinks its button by its height.
+    every(std::chrono::milliseconds(400), [this] {
+        blink_ = has_note_ && !blink_;
+        show_blink();
+    });
     every(std::chrono::seconds(5), [this] { check_size(); });
     note_hide_ = &timer([this] { note_shown_ = false; });
     set_day(day);
@@ -124,9 +128,7 @@ ui::Item DayView::action_buttons() {
             .enabled_when([this] { return adviser_count(ctx.settings.grf, schedule_) > 0; }),
         button("bt_info", "&Info", [this] { edit_note(); })
             .enabled_when(allowed)
-            .background([this] { return !has_note_ ? plain_grey
-                                        : blink_   ? QColor(200, 0, 0)
-                                                   : QColor(255, 0, 0); })
+            .background([this] { return has_note_ ? QColor(255, 0, 0) : plain_grey; })
             .on_right_click([this] { free_note(); }),
         button("bt_crm", "CRM", [this] { screens::crm_new(ctx, 0); }).enabled_when(allowed),
         button("bt_vuk", ctx.glob_sys, [this] { screens::main_window(ctx); }).enabled_when(allowed),
@@ -230,7 +232,20 @@ void DayView::set_day(Date day) {
     has_note_ = note.has_value();
     note_ = note ? note->info : QString();
     blink_ = false;
+    show_blink();
     ctx.glob_data_sc = day_;
+    // Sundays are named in bold red, whatever month is shown.
+    for (int number = 1; number <= 31; ++number) {
+        auto* button = findChild<QWidget*>(QString("bt%1").arg(number));
+        if (!button || number > day_.days_in_month()) continue;
+        QFont font = button->font();
+        font.setBold(Date(day_.year(), day_.month(), number).weekday() == Qt::Sunday);
+        button->setFont(font);
+    }
+}
+
+void DayView::show_blink() {
+    if (auto* info = findChild<QWidget*>("bt_info")) info->setFixedHeight(blink_ ? 30 : 25);
 }
 
 void DayView::step_month(int months) {

@@ -35,6 +35,8 @@ private:
     Item group_buttons();
     Item body();
     void set_day(Date day);
+    /// The note button's height: 30 pixels at every other beat of a day with a note, else 25.
+    void show_blink();
     void step_month(int months);
     void switch_view();
     void choose_group(int group);

@@ -23,15 +23,16 @@ public:
             ticks.push_back(check("ch_" + str(day), weekdays[day - 1], answer_.weekdays[day]));
         layout(Column{
             label("lab_day", question.day_label).bold(),
-            Fields{{"Od godziny", field("pole_godzina1", answer_.from).time()},
-                   {"Do godziny", field("pole_godzina2", answer_.to).time()},
-                   {"Zapisz grafik na kolejne:", field("pole_dni", answer_.days).width(2).unit("dni")}},
+            // An hour past the day's end is taken; the opener's bounds bring it back within the day.
+            Fields{{"Od godziny", field("pole_godzina1", answer_.from).time().late_hours()},
+                   {"Do godziny", field("pole_godzina2", answer_.to).time().late_hours()},
+                   {"Zapisz grafik na kolejne:", spinner("pole_dni", answer_.days).range(1, 99).unit("dni")}},
             Column(ticks),
             Buttons{button("bt_zap", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
         // It stays in front of the schedule that opened it, and is left only by its buttons or Esc.
-        setWindowFlag(Qt::WindowStaysOnTopHint);
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        stay_on_top();
+        without_close_box();
     }
 
     /// Nothing when the user left without saving.

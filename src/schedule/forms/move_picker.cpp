@@ -12,18 +12,23 @@ class MovePicker : public Screen {
 public:
     MovePicker(Context& ctx, db::RecNo booking, const QString& caption, const std::vector<PickerPlace>& places)
         : Screen(ctx, "move_graf", caption.isEmpty() ? "..." : caption), booking_(booking) {
-        setWindowFlag(Qt::WindowStaysOnTopHint);
+        stay_on_top();
+        // Squares of 30 pixels, 40 pixels apart, named in 9-point type.
         std::vector<Item> squares;
         for (const PickerPlace& place : places) {
-            squares.push_back(button("lab_" + str(place.number), place.name.left(8),
-                                     [this, number = place.number] { move_to(number); })
-                                  .small()
-                                  .font(12)
-                                  .tooltip(place.name)
-                                  .background([colour = place.colour] { return colour; }));
+            ui::Button& square =
+                button("lab_" + str(place.number), place.name, [this, number = place.number] { move_to(number); })
+                    .small()
+                    .font(12)
+                    .tooltip(place.name)
+                    .background([colour = place.colour] { return colour; });
+            square.widget()->setFixedSize(30, 30);
+            squares.push_back(square);
         }
         squares.push_back(Stretch());
-        layout(Column{Row(squares), Buttons{cancel_button(".", "bt_end")}});
+        const Row row(squares);
+        row.layout->setSpacing(10);
+        layout(Column{row, Buttons{cancel_button(".", "bt_end")}});
     }
 
 private:

@@ -21,27 +21,27 @@ public:
                     Stretch(), button("bt_zap", "&Gotowe-zapisz", [this] { save(); }).primary(),
                     cancel_button("Rezygnacja", "bt_end")},
         });
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
         set_size(1340, 700);
     }
 
 private:
-    ui::Field& spinner(const QString& name, int& value, std::function<void(int)> set) {
-        return field(name, value, set)
-            .width(2)
-            .on_key(Qt::Key_Up, [&value, set] { set(value + 1); })
-            .on_key(Qt::Key_Down, [&value, set] { set(value - 1); });
+    ui::Spinner& spinner(const QString& name, int& value, std::function<void(int)> set, int lowest, int highest) {
+        return ui::Panel::spinner(name, value, std::move(set)).range(lowest, highest);
     }
 
     Item counts() {
         GrfSettings& grf = options_.grf();
         return Group{Fields{
             {"Ilość używanych stanowisk / pracowników",
-             spinner("Spinner1", grf.grf_ile[1], [this](int count) { options_.set_places(1, count); })},
+             spinner(
+                 "Spinner1", grf.grf_ile[1], [this](int count) { options_.set_places(1, count); }, 1, 22)},
             {"w tym pojazdów zastępczych",
-             spinner("Spinner3", grf.grf_poj[1], [this](int count) { options_.set_vehicles(1, count); })},
+             spinner(
+                 "Spinner3", grf.grf_poj[1], [this](int count) { options_.set_vehicles(1, count); }, 0, 22)},
             {"Ilość dostępnych doradców serwisowych",
-             spinner("Spinner2", grf.grf_dor[1], [this](int count) { options_.set_advisers(1, count); })},
+             spinner(
+                 "Spinner2", grf.grf_dor[1], [this](int count) { options_.set_advisers(1, count); }, 1, 8)},
         }};
     }
 

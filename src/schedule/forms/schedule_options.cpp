@@ -24,12 +24,9 @@ public:
 private:
     QString name(const QString& control) const { return on_page(control, schedule_); }
 
-    /// A number field that the arrow keys step, as a spinner does.
-    ui::Field& spinner(const QString& control, int& value, std::function<void(int)> set) {
-        return field(name(control), value, set)
-            .width(2)
-            .on_key(Qt::Key_Up, [&value, set] { set(value + 1); })
-            .on_key(Qt::Key_Down, [&value, set] { set(value - 1); });
+    /// The vehicles' count is kept within the places' by its setter.
+    ui::Spinner& spinner(const QString& control, int& value, std::function<void(int)> set, int lowest, int highest) {
+        return ui::Panel::spinner(name(control), value, std::move(set)).range(lowest, highest);
     }
 
     Item counts() {
@@ -37,11 +34,14 @@ private:
         const int s = schedule_;
         return Group{Fields{
             {"Ilość używanych stanowisk / pracowników",
-             spinner("Spinner1", grf.grf_ile[s], [this](int count) { options_.set_places(schedule_, count); })},
+             spinner(
+                 "Spinner1", grf.grf_ile[s], [this](int count) { options_.set_places(schedule_, count); }, 1, 22)},
             {"w tym pojazdów zastępczych",
-             spinner("Spinner3", grf.grf_poj[s], [this](int count) { options_.set_vehicles(schedule_, count); })},
+             spinner(
+                 "Spinner3", grf.grf_poj[s], [this](int count) { options_.set_vehicles(schedule_, count); }, 0, 22)},
             {"Ilość dostępnych doradców serwisowych",
-             spinner("Spinner2", grf.grf_dor[s], [this](int count) { options_.set_advisers(schedule_, count); })},
+             spinner(
+                 "Spinner2", grf.grf_dor[s], [this](int count) { options_.set_advisers(schedule_, count); }, 1, 8)},
         }};
     }
 

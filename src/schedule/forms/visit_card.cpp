@@ -32,6 +32,7 @@ public:
           row_(row),
           schedule_(schedule_of(row.pracownik).value_or(1)),
           campaigns_closing_(timer([this] { close_campaigns(); })) {
+        without_close_box();
         load();
         layout(Column{
             advisers_row(),

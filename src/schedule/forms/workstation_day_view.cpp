@@ -16,34 +16,33 @@ WorkstationDayView::WorkstationDayView(Context& ctx, int number, Date day, const
     : Screen(ctx, "pok_stan", "Grafik stanowiska"), number_(number), day_(day), group_(group) {
     ctx.glob_data_sc = day;
     length_text_ = QString::number(minutes) + " min.";
-    timeline_.show_pointer(minutes == 0 ? 30 : std::max(TimeAxis::shortest_drawn, minutes));
-    timeline_.set_pointer_step(10);
-    timeline_.on_point([this](const ui::Timeline::Slot& slot) {
-        length_text_ = length_in_hours(slot.minutes);
-        refresh();
-    });
-    timeline_.on_double_click([this](const ui::Timeline::Hit&) { take(); });
-    timeline_.on_right_click([this](const ui::Timeline::Hit& hit) {
-        if (!hit.frame) switch_step();
-    });
-    timeline_.on_click([this](const ui::Timeline::Hit& hit) {
-        if (!hit.frame) return;
-        screens::pok_graf1(this->ctx, hit.frame->id);
+    strip_.set_length(minutes == 0 ? 30 : std::max(TimeAxis::shortest_drawn, minutes));
+    strip_.set_step(10);
+    strip_.on_point = [this] { length_text_ = length_in_hours(strip_.length()); };
+    strip_.on_take = [this] { take(); };
+    strip_.on_switch_step = [this] { switch_step(); };
+    strip_.on_bar_click = [this](int booking) {
+        screens::pok_graf1(this->ctx, booking);
         draw();
-    });
+    };
+
+    // The choice, its day and its length ride up and down with the pointer, over the bookings.
+    ui::Button& choice = button(
+                             "bt_ok", [this] { return choice_text(); }, [this] { take(); })
+                             .background([this] { return fine_steps_ ? QColor(255, 255, 0) : QColor(0, 255, 0); })
+                             .tooltip("kliknij, żeby przyjąć wskazany czas");
+    ui::Label& date = label("lab_data", day.text()).bold();
+    ui::Label& length = label("lab_czas", [this] { return length_text_; }).bold();
+    strip_.carry(*choice.widget(), WorkstationStrip::bars_left, 10, 160);
+    strip_.carry(*date.widget(), WorkstationStrip::bars_left + 170, 17, 90);
+    strip_.carry(*length.widget(), WorkstationStrip::bars_left + 170, -4, 90);
 
     layout(Column{
-        Row{label("lab_naz", workstation_day_heading(ctx.settings.grf, number)).bold().font(16, true), Stretch(),
-            label("lab_data", day.text()).bold()},
-        Row{button(
-                "bt_ok", [this] { return choice_text(); }, [this] { take(); })
-                .background([this] { return fine_steps_ ? QColor(255, 255, 0) : QColor(0, 255, 0); })
-                .tooltip("kliknij, żeby przyjąć wskazany czas"),
-            label("lab_czas", [this] { return length_text_; }).bold(), Stretch()},
-        grow(timeline_),
-        Buttons{cancel_button()},
+        label("lab_naz", workstation_day_heading(ctx.settings.grf, number)).bold().font(16, true),
+        ui::scrolling(strip_),
+        Buttons{Stretch(), cancel_button()},
     });
-    set_size(520, 720);
+    set_size(640, 720);
     every(std::chrono::seconds(1), [this] {
         if (schedule_row_count(this->ctx) != row_count_) draw();
     });
@@ -55,7 +54,7 @@ void WorkstationDayView::draw() {
                                    working_hours(ctx, number_, day_), column_bookings(ctx, number_, day_));
     plan.marks = start_marks(ctx, day_);
     row_count_ = schedule_row_count(ctx);
-    timeline_.set_plan(std::move(plan));
+    strip_.set_plan(std::move(plan));
     refresh();
 }
 
@@ -66,17 +65,17 @@ bool WorkstationDayView::event(QEvent* event) {
 }
 
 QString WorkstationDayView::choice_text() const {
-    const auto pointed = timeline_.pointed();
+    const auto pointed = strip_.pointed();
     return pointed ? chosen_time_text(hhmm(pointed->start), pointed->minutes) : QString("00:00");
 }
 
 void WorkstationDayView::switch_step() {
     fine_steps_ = !fine_steps_;
-    timeline_.set_pointer_step(fine_steps_ ? 1 : 10);
+    strip_.set_step(fine_steps_ ? 1 : 10);
 }
 
 void WorkstationDayView::take() {
-    const auto pointed = timeline_.pointed();
+    const auto pointed = strip_.pointed();
     if (!pointed) return;
     const QString start = hhmm(pointed->start);
     const int minutes = pointed->minutes;
@@ -92,7 +91,7 @@ void WorkstationDayView::take() {
 
 void WorkstationDayView::hand_over(Context& ctx, int number, Date day, const QString& group, const QString& start,
                                    int minutes) {
-    if (ctx.glob_sys != "JAQ") {
+    if (ctx.glob_sys == "VUK") {
         if (screens::BookingWindow* booking = screens::open_booking(ctx))
             return booking->take_time(day, start, minutes);
         return screens::new_wizyt(ctx, {.day = day,
@@ -102,9 +101,11 @@ void WorkstationDayView::hand_over(Context& ctx, int number, Date day, const QSt
                                         .kind = number < 1000 ? "M" : "D",
                                         .group = group});
     }
-    if (number >= 1000) return screens::crm_newo(ctx, day, number - 1000, start, minutes);
-    if (!screens::offer_time_to_test_drive(ctx, day, start, minutes))
-        screens::new_jazd(ctx, day, number, start, minutes);
+    // The showroom's program: an open test-drive booking takes the time whatever was pointed at; the salesmen's
+    // task form is a dialog, so none of it is open here.
+    if (screens::offer_time_to_test_drive(ctx, day, start, minutes)) return;
+    if (number < 1000) return screens::new_jazd(ctx, day, number, start, minutes);
+    screens::crm_newo(ctx, day, number - 1000, start, minutes);
 }
 
 }  // namespace vuk::schedule

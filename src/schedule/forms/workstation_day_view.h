@@ -1,7 +1,7 @@
 // "Grafik stanowiska": the day of one workstation or adviser, on which a new booking's start and length are pointed.
 #pragma once
 
-#include "platform/ui/timeline.h"
+#include "schedule/forms/workstation_strip.h"
 #include "screens/screen.h"
 
 namespace vuk::schedule {
@@ -32,7 +32,7 @@ private:
     QString length_text_;
     bool fine_steps_ = false;
     db::RecNo row_count_ = 0;
-    ui::Timeline timeline_{"sh_day"};
+    WorkstationStrip strip_{"sh_day"};
 };
 
 }  // namespace vuk::schedule

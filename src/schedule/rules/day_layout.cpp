@@ -16,6 +16,11 @@ constexpr double gauge_hours = 10;
 
 const QColor overlap_red{255, 0, 0};
 const QColor closed_grey{240, 240, 240};
+/// Behind a column and its working hours, and behind a booking.
+const QColor cell_shadow{192, 192, 192};
+const QColor shadow_grey{128, 128, 128};
+const QColor vip_blue{0, 0, 255};
+constexpr int now_line_width = 5;
 
 QString one_decimal(double value) { return QString::number(value, 'f', 1); }
 
@@ -82,7 +87,7 @@ PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, co
                     .colour = colour,
                     .rounded = linked(row),
                     .confirmed = row.status == "P",
-                    .shadow = row.vip == 1 ? QColor(0, 0, 255) : QColor()};
+                    .shadow = row.vip == 1 ? vip_blue : shadow_grey};
     const QString head = row.czas > 45 ? mark : mark + " " + row.godzina;
     drawn.lines << (head + "  =" + hours + " h   (" + QString::number(row.klient) + "-" + row.kln_opis.trimmed() +
                     ") " + row.opis.trimmed())
@@ -108,10 +113,15 @@ PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, co
     return drawn;
 }
 
-std::vector<TimeSpan> hours_of(const ColumnDay& column, const QColor& colour = {}) {
+/// White, with a shadow, unless `colour` says otherwise.
+std::vector<TimeSpan> hours_of(const ColumnDay& column, const QColor& colour = QColor(255, 255, 255),
+                               const QColor& shadow = cell_shadow) {
     std::vector<TimeSpan> spans;
     for (const Grafik& row : column.hours) {
-        spans.push_back({minutes_of_day(row.godzina.trimmed()).value_or(default_from), row.czas, colour});
+        spans.push_back({.start = minutes_of_day(row.godzina.trimmed()).value_or(default_from),
+                         .minutes = row.czas,
+                         .colour = colour,
+                         .shadow = shadow});
     }
     return spans;
 }
@@ -191,7 +201,10 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
     plan.background = schedule_colour(frame.schedule);
     plan.bands = {frame.opening};
     plan.now = now_line(frame);
+    plan.now_width = now_line_width;
+    plan.marked_scale = true;
     plan.empty_text = "Brak stanowisk do pokazania";
+    plan.exact_colours = true;
 
     int day_working = 0;
     int day_planned = 0;
@@ -206,6 +219,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
                                      settings.grf_rej.value(place.number),
                           .selected = selected.contains(place.number),
                           .colour = row_colour(place.row),
+                          .shadow = cell_shadow,
                           .working = hours_of(day),
                           .working_percent = productivity};
         OverlapCheck overlap(frame, settings.grf_tol);
@@ -230,6 +244,10 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
     }
 
     const int drawn = static_cast<int>(plan.columns.size());
+    // The workstations' buttons: green while chosen, their names smaller the more there are.
+    plan.header_colour = QColor(224, 223, 227);
+    plan.selected_header_colour = QColor(0, 255, 0);
+    plan.header_points = drawn < 9 ? 9 : drawn < 15 ? 8 : 7;
     const int nominal =
         frame.opening.minutes * drawn == 0 ? 0 : qRound(day_working * 100.0 / (frame.opening.minutes * drawn));
     const int planned = day_working == 0 ? 0 : qRound(day_planned * 100.0 / day_working);
@@ -250,7 +268,7 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
                     .rounded = linked(row),
                     .confirmed = row.status == "P"};
     // A visit that lacks its reception, its release or its work stands out.
-    drawn.shadow = booking.visit_rows < 3 ? QColor(255, 0, 0) : row.vip == 1 ? QColor(0, 0, 255) : QColor();
+    drawn.shadow = booking.visit_rows < 3 ? QColor(255, 0, 0) : row.vip == 1 ? vip_blue : shadow_grey;
     drawn.lines << (row.oznaczenie.trimmed() + " " + row.godzina + "  =" + QString::number(row.czas) + " min.   (" +
                     QString::number(row.klient) + "-" + row.kln_opis.trimmed() + ") " + row.opis.trimmed())
                        .left(255);
@@ -265,12 +283,12 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
 
 DayBar mechanics_bar(const GrfSettings& settings, const DayFrame& frame, const Workstation& place,
                      const ColumnDay& day) {
-    DayBar bar{.axis = frame.axis, .now = now_line(frame)};
+    DayBar bar{.axis = frame.axis, .now = now_line(frame), .now_width = 3};
     QStringList tip;
     for (const Grafik& row : day.hours) {
         tip << row.data.text() + " od: " + row.godzina + ", czas pracy: " + one_decimal(row.czas / 60.0) + "h";
     }
-    bar.working = hours_of(day, QColor(255, 255, 255));
+    bar.working = hours_of(day, QColor(255, 255, 255), QColor());
     tip << "";
     for (const DayBooking& booking : day.bookings) {
         const Schedul& row = booking.row;
@@ -306,13 +324,20 @@ AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, con
     plan.background = schedule_colour(frame.schedule);
     plan.bands = {frame.opening};
     plan.now = now_line(frame);
+    plan.now_width = now_line_width;
+    plan.marked_scale = true;
     plan.empty_text = "Brak doradców w tym grafiku";
+    plan.exact_colours = true;
 
     const bool by_order = colours_by_order(settings, frame.schedule);
     for (const ColumnDay& day : advisers) {
         const QString name = column_name(settings, day.number);
-        PlanColumn column{
-            .id = day.number, .title = name, .tooltip = name, .working = hours_of(day), .working_percent = 70};
+        PlanColumn column{.id = day.number,
+                          .title = name,
+                          .tooltip = name,
+                          .shadow = cell_shadow,
+                          .working = hours_of(day),
+                          .working_percent = 70};
         OverlapCheck overlap(frame, settings.grf_tol);
         for (const DayBooking& booking : day.bookings) {
             column.frames.push_back(adviser_frame(

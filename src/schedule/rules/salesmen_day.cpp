@@ -14,7 +14,8 @@ PlanFrame task_frame(const Crm& task, bool overlapping, const Names& names, cons
     PlanFrame frame{.id = static_cast<int>(task.recno),
                     .start = start_of(task),
                     .minutes = task.czas,
-                    .colour = overlapping ? QColor(255, 0, 0) : QColor(245, 222, 179)};
+                    .colour = overlapping ? QColor(255, 0, 0) : QColor(245, 222, 179),
+                    .shadow = QColor(128, 128, 128)};
     frame.lines << (task.termin_g + "  =" + QString::number(task.czas) + " min.   (" +
                     QString::number(task.kontrahent) + "-" + task.ktr_opis.trimmed() + ") " + task.tresc)
                        .left(255);
@@ -72,12 +73,19 @@ SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, c
                  .background = schedule_colour(frame.schedule),
                  .bands = {frame.opening},
                  .now = now_line(frame),
-                 .empty_text = "Brak sprzedawców w tym grafiku"};
+                 .now_width = 5,
+                 .empty_text = "Brak sprzedawców w tym grafiku",
+                 .exact_colours = true,
+                 .marked_scale = true};
     for (const SalesmanDay& day : columns) {
         const QString name = column_name(settings, day.number);
-        PlanColumn column{.id = day.number, .title = name, .tooltip = name, .working_percent = 70};
+        PlanColumn column{
+            .id = day.number, .title = name, .tooltip = name, .shadow = QColor(192, 192, 192), .working_percent = 70};
         for (const Grafik& row : day.hours) {
-            column.working.push_back({minutes_of_day(row.godzina.trimmed()).value_or(6 * 60), row.czas});
+            column.working.push_back({.start = minutes_of_day(row.godzina.trimmed()).value_or(6 * 60),
+                                      .minutes = row.czas,
+                                      .colour = QColor(255, 255, 255),
+                                      .shadow = QColor(192, 192, 192)});
         }
         OverlapCheck overlap(frame, settings.grf_tol);
         for (const Crm& task : day.tasks) {

@@ -16,11 +16,9 @@ constexpr int frame_top = 30;
 
 int minutes_of(const QString& hhmm) { return timetosec(hhmm.trimmed()) / 60; }
 
-/// The mark's size grows with the screen, and more where the columns are few. It is read from across the room, so it
-/// also grows with the room that a bar has.
-int mark_points_for(QSize size, int columns, int column_width, int pitch) {
-    const int usual = size.width() <= 1200 && size.height() <= 1200 ? 9 : (columns < 10 ? 24 : 14);
-    return std::max(usual, std::clamp(std::min(column_width / 9, pitch / 6), 9, 36));
+/// The mark is 9 points; on a screen wider or taller than 1200 pixels 14, and 24 where the columns are fewer than 10.
+int mark_points_for(QSize size, int columns) {
+    return size.width() <= 1200 && size.height() <= 1200 ? 9 : (columns < 10 ? 24 : 14);
 }
 
 void lay_out_rows(BoardPicture& picture) {
@@ -153,8 +151,7 @@ BoardPicture board_picture(const BoardInput& input) {
     lay_out_rows(picture);
     lay_out_columns(picture, input, photo_height, name_height);
     lay_out_bars(picture, input);
-    const int column_width = picture.columns.empty() ? width : picture.columns.front().width;
-    picture.mark_points = mark_points_for(input.size, input.columns, column_width, picture.pitch);
+    picture.mark_points = mark_points_for(input.size, input.columns);
     return picture;
 }
 

@@ -12,9 +12,12 @@ class HelpForm : public Screen {
 public:
     HelpForm(Context& ctx, const QString& code, bool shared)
         : Screen(ctx, "xol_help", "Informacje pomocnicze"), shared(shared), topic_(help_topic(code)) {
+        without_close_box();
         layout(Column{
             label("lab_opis", topic_.title).font(17, true).colour(ui::colours::accent),
-            memo("pole_info", topic_.text).background([] { return QColor(Qt::white); }),
+            memo("pole_info", topic_.text).monospaced().wrapped_at_blanks().background([] {
+                return QColor(Qt::white);
+            }),
             Buttons{cancel_button("Koniec", "bt_end")},
         });
         set_size(760, 600);
@@ -22,6 +25,12 @@ public:
 
     /// The one window that most "?" buttons use.
     const bool shared;
+
+    /// Brings the window up with the cursor in its text, whatever topic it shows.
+    void show_text() {
+        bring_forward();
+        focus("pole_info");
+    }
 
 private:
     void opened() override { focus("pole_info"); }
@@ -36,7 +45,7 @@ private:
 void vuk::screens::xol_help(Context& ctx, const QString& topic, OpenHelp open_help) {
     using settings::HelpForm;
     auto* open = ui::find_window<HelpForm>([&](const HelpForm& form) { return &form.ctx == &ctx && form.shared; });
-    if (open && open_help == OpenHelp::Keep) return open->bring_forward();
+    if (open && open_help == OpenHelp::Keep) return open->show_text();
     if (open && open_help == OpenHelp::Replace) open->close();
     ui::show_modeless(std::make_unique<HelpForm>(ctx, topic, open_help != OpenHelp::Ignore));
 }

@@ -16,6 +16,7 @@ public:
         : Screen(ctx, "def_pap", "Definiowanie papieru firmowego"),
           draft_(ctx, &Settings::logo),
           schedule_(ctx, &Settings::grf) {
+        without_close_box();
         for (ui::Picture& preview : previews_) preview.preferred_size(160, 56);
         layout(Column{
             Row{Group{"Teksty nagłówka", blocks()}, Column{logos(), station_logos()}},

@@ -12,6 +12,7 @@ class RegisterPlacesForm : public Screen {
 public:
     explicit RegisterPlacesForm(Context& ctx)
         : Screen(ctx, "par_cent", "Parametry kartotek kontrahentów"), draft_(ctx, &Settings::kart_cen) {
+        without_close_box();
         KartCenSettings& places = draft_.edited = proposed_places(draft_.edited);
         const std::vector<ui::Option> of_parties{{"VUK", "VUK - lokalna"}, "HOX", "XOL"};
         layout(Column{

@@ -6,6 +6,7 @@
 void vuk::screens::wis_pth(Context& ctx) {
     settings::SettingsDraft draft(ctx, &Settings::wis);
     Screen form(ctx, "wis_pth", "Współpraca z EPC-WIS");
+    form.without_close_box();
     const auto save = [&] {
         draft.save();
         form.accept();

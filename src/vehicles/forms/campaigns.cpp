@@ -18,7 +18,7 @@ public:
             std::ranges::count(campaigns_, false, [](const auto& one) { return is_settled(one.entry); });
         const QString total = "Razem akcji: " + str(campaigns_.size()) + " / " + str(unsettled);
         if (campaigns_.size() > most_shown) campaigns_.resize(most_shown);
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
         layout(Column{
             Group{campaign_lines()},
             Buttons{label("lab_razem", total).bold(), Stretch{},
@@ -70,7 +70,7 @@ public:
         key_.num_ewid = number;
         key_.data = date;
         set_up_file_list();
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        without_close_box();
         layout(Column{
             Row{Group{"Akcja serwisowa", campaign(campaign_of(ctx, key_).value_or(AksList()))},
                 Group{"Plik z numerami VIN", source()}},

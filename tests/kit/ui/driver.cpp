@@ -22,7 +22,7 @@ constexpr QSize largest_form{1350, 700};
 
 Message message_of(const QWidget& box) {
     return {box.property("text").toString(), box.property("title").toString(),
-            std::chrono::milliseconds(box.property("timeout").toLongLong())};
+            std::chrono::milliseconds(box.property("timeout").toLongLong()), box.property("exclamation").toBool()};
 }
 
 QString describe(const QWidget& form) {
@@ -247,6 +247,13 @@ ui::Form& Driver::require_front() const {
 
 QString Driver::window() const { return front() ? front()->objectName() : QString(); }
 QString Driver::title() const { return require_front().windowTitle(); }
+
+bool Driver::has_close_box() const {
+    const Qt::WindowFlags flags = require_front().windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
+bool Driver::stays_on_top() const { return require_front().windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
 bool Driver::is_open(const QString& name) const {
     return std::ranges::any_of(
@@ -532,6 +539,15 @@ Message Driver::answer_with(const QString& caption) {
         return question;
     }
     give_up(describe(box) + " has no answer " + caption);
+}
+
+int Driver::pulse(const QString& control, std::chrono::milliseconds beat) {
+    const QSize usual = widget(control).size();
+    wait(beat);
+    const QSize grown = widget(control).size();
+    wait(beat);
+    if (widget(control).size() != usual || grown.width() - usual.width() != grown.height() - usual.height()) return -1;
+    return (grown.width() - usual.width()) / 2;
 }
 
 void Driver::wait(std::chrono::milliseconds time) {

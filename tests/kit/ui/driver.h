@@ -37,6 +37,9 @@ public:
     /// The window in front, for what only the window itself tells, such as the buttons of its title bar.
     const ui::Form& front_form() const { return require_front(); }
     QString title() const;
+    /// Whether the front window's title bar offers the close box, and whether it stays above the other windows.
+    bool has_close_box() const;
+    bool stays_on_top() const;
     bool is_open(const QString& form) const;
     void switch_to(const QString& form);
     /// The close box.
@@ -111,6 +114,9 @@ public:
     const QStringList& notices() const { return notices_; }
     /// Lets time go by: the timers fire, and `on_time_passing` moves the clocks.
     void wait(std::chrono::milliseconds time);
+    /// Watches two beats of a pulse: how far the control grows on every side at the first, or -1 when it is not back
+    /// at its size after the second.
+    int pulse(const QString& control, std::chrono::milliseconds beat);
     std::function<void(std::chrono::milliseconds)> on_time_passing;
 
     /// Saves the front window as build/gallery/forms/<form>[-variant].png, and fails the test when it cannot fit a

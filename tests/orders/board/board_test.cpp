@@ -145,7 +145,7 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     user.click("bt_s1a");
     user.click("bt_czas");
     EXPECT_THAT(listed(), ElementsAre());
-    EXPECT_EQ(user.text("pole_przyj"), "2026.03.16 10:00");
+    EXPECT_EQ(user.text("pole_przyj"), "2026-03-16 10:00");
     EXPECT_EQ(user.text("lab_termin"), "dziś 10:00");
     EXPECT_FALSE(user.usable("bt_zam"));
 
@@ -167,6 +167,7 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
         user.fill("pole_stop", typed);
         EXPECT_EQ(fresh(order).godz_stop, stored);
     }
+    EXPECT_EQ(user.text("pole_stop"), "2026-03-16 11:30");
 
     user.click("bt_czas");
     user.answer(true);
@@ -310,6 +311,10 @@ TEST_F(BoardTest, SavesOnlyTheFieldsThatWereOpen) {
     EXPECT_EQ(fresh(order).diagnoza, "Luz na drążku");
     EXPECT_EQ(fresh(order).uwagi, "z innego stanowiska");
 
+    edit_order([](Zlecenia& row) { row.koszt_nap = 2500; });
+    user.click("bt_uwagi");
+    user.click("bt_uwagi");
+    EXPECT_EQ(user.text("pole_koszt"), "2500.00") << "the amount's picture has no separators";
     user.click("bt_info");
     user.choose("op_paliwo", "75 %");
     user.choose("op_oc", "NIE");
@@ -326,10 +331,10 @@ TEST_F(BoardTest, APlannedDelayIsFiveDigitsOfMinutesAndStandsOutOnlyWhenSet) {
     const auto pixels = [&] { return user.find<QWidget>("pole_opoz").font().pixelSize(); };
     const int usual = pixels();
     user.click("bt_opoz");
-    user.type("pole_opoz", "-1");
-    EXPECT_EQ(user.text("pole_opoz"), "1");
-    user.type("pole_opoz", "999999");
-    EXPECT_EQ(user.text("pole_opoz"), "99999");
+    for (const auto& [typed, taken] : {std::pair("-1", "1"), {"999999", "99999"}}) {
+        user.type("pole_opoz", typed);
+        EXPECT_EQ(user.text("pole_opoz"), taken);
+    }
     user.type("pole_opoz", "45");
     user.click("bt_opoz");
     EXPECT_EQ(fresh(order).opoznienie, 45);
@@ -340,6 +345,17 @@ TEST_F(BoardTest, APlannedDelayIsFiveDigitsOfMinutesAndStandsOutOnlyWhenSet) {
     user.click("bt_opoz");
     EXPECT_EQ(fresh(order).opoznienie, 0);
     EXPECT_EQ(pixels(), usual) << "no delay is shown at the usual size";
+
+    // The monitor's mark stands while the user only passes through the field.
+    edit_order([](Zlecenia& row) { row.opoznienie = 999999; });
+    user.click_row("Grid1", 0);
+    user.click("pg_czas");
+    user.click("bt_opoz");
+    EXPECT_EQ(user.text("pole_opoz"), "999999");
+    user.press("Tab");
+    EXPECT_EQ(user.focused(), "bt_opoz");
+    user.click("bt_opoz");
+    EXPECT_EQ(fresh(order).opoznienie, 999999);
 }
 
 TEST_F(BoardTest, TheFirstPagesContactGoesToTheWholeVisit) {

@@ -41,6 +41,8 @@ TEST(BandLimitsTest, KeepApart) {
 }
 
 TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
+    const auto paper = [&] { return user.find<QWidget>("g2_1").window()->palette().color(QPalette::Window); };
+    EXPECT_EQ(paper(), QColor(240, 240, 240));
     // The stay's title says "teraz" until its clock first ticks, and then the time.
     EXPECT_EQ(user.title(), "Struktura czasu pobytu (od momentu otwarcia zlecenia do teraz)");
     user.wait(1s);
@@ -64,6 +66,8 @@ TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     ctx.settings.mst.mst_[1] = 12;
     user.click("bt_1");
     EXPECT_THAT(cell("g4_1"), ElementsAre());
+    const auto button = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Button); };
+    EXPECT_EQ(std::tuple(button("bt_1"), button("bt_2")), std::tuple(QColor(0, 255, 0), QColor(240, 240, 240)));
 
     // Pressed again, the board's button only takes the user to the open monitor's "Koniec".
     user.switch_to("board");
@@ -81,10 +85,15 @@ TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
     EXPECT_FALSE(user.visible("g1_1"));
     user.wait(500ms);
 
+    const auto window_has = [&](const QString& control, Qt::WindowType hint) {
+        return user.find<QWidget>(control).window()->windowFlags().testFlag(hint);
+    };
     user.double_click_row("g1_1", 0);
     user.photograph();
+    EXPECT_FALSE(window_has("Grid1", Qt::WindowCloseButtonHint) || window_has("Grid1", Qt::WindowMinimizeButtonHint));
     user.double_click_row("Grid1", 0);
     user.photograph();
+    EXPECT_FALSE(window_has("bt_120", Qt::WindowCloseButtonHint));
     user.click("bt_120");
     user.click("bt_opoz");
     EXPECT_EQ(user.cell("Grid1", 0, "Opóźn."), "120");

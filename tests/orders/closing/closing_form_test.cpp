@@ -108,12 +108,18 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     user.double_click("p_m2");
     user.fill("p_m2", "12");
     user.double_click("p_u2");
+    user.type("p_u2", "-5");
+    EXPECT_EQ(user.text("p_u2"), "5") << "a share cannot be negative";
     user.fill("p_u2", "100");
     EXPECT_TRUE(user.message().text.startsWith("Udział mechanika"));
     user.type("p_u2", "40");
     user.click_row("Grid1", 1, "Indeks");
     EXPECT_EQ(fresh(work).udzial_2, 40);
     EXPECT_EQ(user.text("p_o2"), "120.00");
+    const auto& lines = user.find<ui::GridView>("Grid1");
+    EXPECT_EQ(std::tuple(lines.row_colour(0), lines.cell_colour(0, 0)),
+              std::tuple(QColor(240, 240, 240), QColor(Qt::white)))
+        << "grey paper, white under the line numbers that can be typed";
     user.double_click("p_m1");
     EXPECT_FALSE(user.usable("p_m1"));
 

@@ -81,6 +81,21 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
 TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     add<AksPart>([&](AksPart& entry) { entry.nr_nadwoz = card.nr_nadwoz; });
     open();
+    const auto has_close_box = [&](const QString& control) {
+        return user.find<QWidget>(control).window()->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    };
+    EXPECT_FALSE(has_close_box("pole_licz"));
+    user.click("ch_dtr");
+    EXPECT_FALSE(has_close_box("dtr_nr"));
+    QStringList visited;
+    for (int press = 0; press < 40; ++press) {
+        user.press("Tab");
+        visited << user.focused();
+    }
+    EXPECT_TRUE(visited.contains("dtr_cel") && visited.contains("dtr_nr"));
+    for (const char* name : {"pole_dtr", "pole_dealer", "pole_typ"})
+        EXPECT_FALSE(visited.contains(name)) << name << " is changed only after a click";
+    user.click("bt_cancel");
     // Hours not yet given read as the field's picture, and stay empty in the order until one is typed.
     EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
 
@@ -90,12 +105,7 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     user.press("Tab");
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 255));
 
-    const auto size = [&] { return user.find<QWidget>("bt_aks").size(); };
-    const QSize usual = size();
-    user.wait(400ms);
-    EXPECT_EQ(size(), usual + QSize(4, 4)) << "the campaign button grows by 2 on every side";
-    user.wait(400ms);
-    EXPECT_EQ(size(), usual);
+    EXPECT_EQ(user.pulse("bt_aks", 400ms), 2) << "the campaign button grows by 2 on every side";
 
     // The trace's caption is red while the time clock's records are read again, and black once they are.
     struct Colours : QObject {
@@ -274,6 +284,13 @@ TEST_F(OrderEditor, ACollectiveOperationHidesItsLinesUntilItIsDeleted) {
     user.click("bt_zb");
     user.click_row("Grid1", 1);
     EXPECT_EQ(user.text("pole_cena"), "300.00");
+    {
+        const auto& lines = user.find<ui::GridView>("Grid2");
+        QList<QColor> colours;
+        for (int row = 0; row < lines.row_count(); ++row) colours << lines.row_colour(row);
+        EXPECT_TRUE(colours.contains(QColor(255, 255, 0)) && colours.contains(QColor(240, 240, 240)))
+            << "the selected code's lines are yellow, the others light grey";
+    }
     user.click("bt_ustaw");
     EXPECT_EQ(user.message().text, "Musisz określić treść operacji zbiorczej...");
     user.fill("pole_opis_1", "Pakiet olejowy");

@@ -159,6 +159,9 @@ TEST_F(PartsLine, TypedPricesKeepToTheCapAndTheItemsOwnVat) {
     std::tie(request.discount, request.buyers_discount, ctx.user.has_rabat_t) = std::tuple(5, 5, 15);
     open_with("A7");
     EXPECT_EQ(user.text("lab_rab"), "max.10.0%");
+    user.focus("pole_cr");
+    user.press("Tab");
+    EXPECT_NE(user.focused(), "pole_crb") << "the sale gross is typed only after a click";
     user.fill("pole_ilosc", "1");
     user.type("pole_crb", "97,20");
     EXPECT_EQ(user.text("pole_cr") + user.text("lab_vat"), "90.00 8 %");

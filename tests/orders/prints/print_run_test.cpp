@@ -231,6 +231,7 @@ TEST_F(OrderPrintScreen, PrintsWhatTheOptionsPropose) {
 
     user.click("bt_opc");
     user.photograph();
+    EXPECT_FALSE(user.find<QWidget>("zdrk_fzw").window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     user.fill("zdrk_fzw", "u");
     user.fill("zdrk_pzw", "1");
     user.click("zdrk_ckp");

@@ -1,3 +1,5 @@
+#include <QThread>
+
 #include "fixture.h"
 
 namespace vuk::db::sample {
@@ -103,6 +105,99 @@ TEST_P(SqliteOnly, MovesToPostgres) {
     EXPECT_EQ(stored_tags(moved, "item"), stored_tags(container(), "item"));
     EXPECT_EQ(recnos(moved.table<Item>()), recnos(items));
     EXPECT_EQ(moved.table<Item>().sum(&Item::price), 299.9_d);
+}
+
+Failure failure_in(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure;
+    }
+    ADD_FAILURE() << "no failure";
+    return {Fault::Internal, ""};
+}
+
+/// A login role of its own, which the server checks by a password from the password file, as on a real site.
+class PasswordRole {
+public:
+    explicit PasswordRole(const QString& superuser) : admin_file_(folder_ / "ADMIN.DBC") {
+        create_container(admin_file_, {}, {superuser, name + "_admin"});
+        admin_ = database_.open(admin_file_);
+        sql("CREATE ROLE " + name + " LOGIN PASSWORD 'dobre-haslo'");
+        const Path rules(sql("SELECT current_setting('hba_file')").rows.at(0).at(0));
+        // In place, so that the file stays the server's own.
+        const QByteArray before = rules.read();
+        QFile in_place(rules.native());
+        EXPECT_TRUE(in_place.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        in_place.write("local all " + name.toUtf8() + " scram-sha-256\n" + before);
+        in_place.close();
+        sql("SELECT pg_reload_conf()");
+        qputenv("PGPASSFILE", password_file.native().toLocal8Bit());
+        use_password("zle-haslo");
+        // The server reads its rules again a moment later.
+        const auto probe = [&] { Database().open(make_file("PROBE.DBC")).table<Item>().count(); };
+        for (int wait = 0; wait < 50 && fault_of(probe) != Fault::AccessDenied; ++wait) {
+            QThread::msleep(100);
+        }
+    }
+    ~PasswordRole() {
+        qunsetenv("PGPASSFILE");
+        sql("DROP OWNED BY " + name + "; DROP ROLE " + name);
+        drop_postgres_schema({superuser(), name + "_admin"});
+    }
+
+    void use_password(const QString& password) const {
+        password_file.write(password.isEmpty() ? "" : ("*:*:*:" + name + ":" + password + "\n").toUtf8());
+        QFile::setPermissions(password_file.native(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    SqlResult sql(const QString& script) const { return run_sql(*admin_, script); }
+    /// A container of this role's that names its schema.
+    Path make_file(const QString& file_name) const {
+        point_to_postgres(folder_ / file_name, {conninfo, schema});
+        return folder_ / file_name;
+    }
+
+    const QString name = "rola_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString schema = name + "_dane";
+    const QString conninfo = superuser() + " user=" + name;
+
+private:
+    static QString superuser() { return qEnvironmentVariable("VUK_TEST_POSTGRES"); }
+
+    test::TempFolder folder_;
+    Path password_file = folder_ / "pgpass";
+    Path admin_file_;
+    Database database_;
+    std::optional<Container> admin_;
+};
+
+TEST_P(SqliteOnly, AServerSaysWhatItRefusedAndTheMoveNamesItsContainer) {
+    ASSERT_FALSE(conninfo().isEmpty()) << needs_server;
+    fill();
+    const PasswordRole role(conninfo());
+    const auto move = [&] { copy_to_postgres(container(), {&Item::definition()}, {role.conninfo, role.schema}); };
+
+    const Failure wrong = failure_in(move);
+    EXPECT_EQ(wrong.fault, Fault::AccessDenied);
+    EXPECT_THAT(wrong.message(), test::HasText("nie przyjął hasła roli „" + role.name + "”"));
+    role.use_password("");
+    EXPECT_THAT(failure_in(move).message(), test::HasText("żąda hasła roli „" + role.name + "”"));
+
+    role.use_password("dobre-haslo");
+    const Failure refused = failure_in(move);
+    EXPECT_EQ(refused.fault, Fault::AccessDenied);
+    EXPECT_THAT(refused.message(), test::HasText("prawa zakładania schematów"));
+    EXPECT_THAT(refused.message(), test::HasText("Plik: '" + file().native() + "'"));
+
+    test::TempFolder nobody_there;
+    const QString stopped = "host=" + nobody_there.path().native() + " port=5432 user=" + role.name;
+    const Failure silent = failure_in([&] { copy_to_postgres(container(), {}, {stopped, role.schema}); });
+    EXPECT_EQ(silent.fault, Fault::ConnectionLost);
+    EXPECT_THAT(silent.message(), test::HasText("nie odpowiada"));
+
+    role.sql("GRANT CREATE ON DATABASE " + role.sql("SELECT current_database()").rows.at(0).at(0) + " TO " + role.name);
+    move();
+    EXPECT_EQ(recnos(Database().open(role.make_file("MOVED.DBC")).table<Item>()), recnos(items));
 }
 
 TEST_P(SqliteOnly, RepairSavesTheRowsOnBothSidesOfABadPage) {

@@ -298,6 +298,31 @@ TEST(FormFocus, TypingIntoTheFirstFieldReplacesWhatItHolds) {
     user.press("Esc");
 }
 
+TEST(FormFocus, TabAndEnterPassByAFieldSkippedByTabWhichAClickStillReaches) {
+    struct Advance : ui::Form {
+        Advance() : Form("kit_advance", "Zaliczka") {
+            layout(Column{field("amount", amount), field("date", date).skipped_by_tab(), field("note", note),
+                          Buttons{cancel_button()}});
+        }
+        int amount = 0;
+        Date date;
+        QString note;
+    };
+    Driver user;
+    std::optional<Advance> form;
+    user.start([&] { form.emplace().run(); });
+    EXPECT_EQ(user.focused(), "amount");
+    user.press("Tab");
+    EXPECT_EQ(user.focused(), "note");
+    user.press("Shift+Tab");
+    EXPECT_EQ(user.focused(), "amount");
+    user.keys("\n");
+    EXPECT_EQ(user.focused(), "note");
+    user.fill("date", "20260314");
+    EXPECT_EQ(form->date, Date(2026, 3, 14));
+    user.press("Esc");
+}
+
 TEST(FormFocus, ARefusalAtAGroupOfOptionsPutsTheKeyboardOnItsFirstOption) {
     struct Rating : ui::Form {
         Rating() : Form("kit_rating", "Ocena") {
@@ -320,8 +345,9 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
     struct Payment : ui::Form {
         Payment() : Form("kit_payment", "Wpłata") {
             layout(Column{field("typed", amount), field("fixed", amount).read_only(),
-                          field("total", [this] { return amount * 2; }), field("count", [] { return 12345; }),
-                          field("repair", amount).locked(), Buttons{cancel_button()}});
+                          field("plain", amount).read_only().ungrouped(), field("total", [this] { return amount * 2; }),
+                          field("count", [] { return 12345; }), field("repair", amount).locked(),
+                          Buttons{cancel_button()}});
         }
         Decimal amount;
     };
@@ -332,6 +358,7 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
     EXPECT_EQ(user.text("typed"), "1234567.5");
     user.press("Tab");
     EXPECT_EQ(form->amount.text(2), "1234567.50");
+    EXPECT_EQ(user.text("plain"), "1234567.50") << "a screen may want the plain digits";
     EXPECT_EQ(user.text("typed") + "|" + user.text("fixed") + "|" + user.text("total") + "|" + user.text("count") +
                   "|" + user.text("repair"),
               "1234567.50|1 234 567.50|2 469 135.00|12345|1 234 567.50")
@@ -348,8 +375,9 @@ TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsI
 TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     struct Rates : ui::Form {
         Rates() : Form("kit_rates", "Stawki") {
-            layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("days", days).range(1, 99),
-                          memo("note", note), field("plain", note), Buttons{cancel_button()}});
+            layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("hint", note).skipped_by_tab(),
+                          field("days", days).range(1, 99), memo("note", note), field("plain", note),
+                          Buttons{cancel_button()}});
             highlight_focus();
         }
         Decimal rate = 10;
@@ -367,7 +395,8 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     user.press("Tab");
     EXPECT_EQ(form->rate.text(2), "85.50");
     EXPECT_EQ(base("rate"), QColor(255, 255, 255));
-    EXPECT_EQ(base("days"), QColor(255, 255, 0));
+    EXPECT_EQ(std::tuple(user.focused(), base("days")), std::tuple("days", QColor(255, 255, 0)))
+        << "Tab passes by a field that it skips";
 
     user.type("days", "0");
     user.press("Tab");

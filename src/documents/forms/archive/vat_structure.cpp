@@ -33,6 +33,7 @@ public:
           document_(document),
           totals_(stored_totals(ctx.table<Obroty>(), document)) {
         without_close_box();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         layout(Column{
             Group{amounts()},
             Group{

@@ -10,7 +10,7 @@
 
 namespace vuk::orders::board {
 
-/// For rows, which the grid softens.
+/// For rows, painted exactly as given.
 inline QColor handling_colour(const Zlecenia& order) {
     if (order.stat_obs == HandlingState::Finished) return {0, 255, 0};
     return order.stat_obs == HandlingState::InService ? QColor(255, 255, 0) : QColor(255, 127, 0);
@@ -21,6 +21,10 @@ inline QColor band_colour(int band) {
     constexpr std::array colours{QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 255, 255)};
     return colours.at(band - 1);
 }
+
+/// The monitor's foreman buttons: the chosen one green, the others neutral.
+inline constexpr QColor foreman_chosen{0, 255, 0};
+inline constexpr QColor foreman_neutral{240, 240, 240};
 
 // For buttons.
 inline constexpr QColor chosen_green{0x9f, 0xe0, 0xa8};

@@ -195,6 +195,7 @@ void BoardPage::set_up_list() {
         const int band = urgency(ctx, order);
         return band > 3 ? QColor(240, 240, 240) : band_colour(band);
     });
+    list_.exact_colours();
     list_.empty_text("Brak zleceń");
     list_.on_current([this] { show_current(); });
     list_.on_click([this] { show_current(); });

@@ -22,6 +22,7 @@ public:
         : Screen(ctx, "monit_in", "Status terminu zakończenia"),
           facts_(order_facts(ctx, order)),
           delay_(order.opoznienie.is_zero() ? usual_delay : order.opoznienie) {
+        without_close_box();
         layout(Column{
             heading(),
             Row{particulars(), Group{"Czas pracy", memo("pole_zegar", facts_.clock_records).lines(6)}},
@@ -106,6 +107,8 @@ private:
 class DeadlineListForm : public Screen {
 public:
     DeadlineListForm(Context& ctx, int band, int station) : Screen(ctx, "monit1", "TERMINY ZAKOŃCZENIA") {
+        without_close_box();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         const BandLimits limits = band_limits(ctx, MonitorMode::Deadlines);
         {
             const ui::WaitNotice wait("czekaj...");
@@ -134,6 +137,7 @@ private:
         list_.column("Zlecenie", &Zlecenia::zlecenie).bold();
         add_order_columns(ctx, list_, remarks_cell);
         list_.colour([this](const Zlecenia& order) { return band_colour(colour_band(ctx, order)); });
+        list_.exact_colours();
         list_.on_click([this] { idle_.once(idle_limit); });
         list_.on_current([this] { idle_.once(idle_limit); });
         list_.on_activate([this](const Zlecenia& order) { open_status(order); });

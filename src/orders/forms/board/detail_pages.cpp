@@ -113,7 +113,7 @@ ui::Item DetailPane::people_group() {
 
 ui::Item DetailPane::times_group() {
     const auto moment = [this](const QString& name, Date Z::*day, QString Z::*hour) -> Item {
-        return field(name, [=, this] { return moment_text(order().*day, order().*hour); })
+        return field(name, [=, this] { return dashed_moment_text(order().*day, order().*hour); })
             .width(moment_width)
             .shown_width(13);
     };
@@ -168,7 +168,12 @@ ui::Item DetailPane::reception_page() {
         return one_of(name, member, {{YesNo::Yes, "TAK"}, {YesNo::No, "NIE"}});
     };
     const auto amount = [&](const QString& name, Decimal Z::*member) -> Item {
-        return field(name, typed_.order, member).width(9, 2).range(0, 999999.99_d).editable_when(open).unit("zł");
+        return field(name, typed_.order, member)
+            .width(9, 2)
+            .range(0, 999999.99_d)
+            .ungrouped()
+            .editable_when(open)
+            .unit("zł");
     };
     return Column{
         Fields{

@@ -24,7 +24,7 @@ DetailPane::DetailPane(Context& ctx, std::function<void(const ExtraFilter&)> app
 void DetailPane::show_details(const Zlecenia& listed) {
     details_ = show_order(ctx, listed);
     typed_ = details_to_edit(order(), details_.card);
-    typed_stop_ = moment_text(order().data_stop, order().godz_stop);
+    typed_stop_ = dashed_moment_text(order().data_stop, order().godz_stop);
 }
 
 void DetailPane::lock_groups() {

@@ -141,6 +141,7 @@ private:
         list.colour([this](const Zlecenia& order) {
             return deadlines() ? band_colour(colour_band(ctx, order)) : handling_colour(order);
         });
+        list.exact_colours();
         list.on_activate([=, this] { drill_down(band, station); });
         const auto flashing = [this, &content] { return flash_ && content.alarm; };
         const Column column{
@@ -162,7 +163,7 @@ private:
             // The foreman's number, right-aligned in six characters.
             const auto code = [this, place] { return str(ctx.settings.mst.mst_[place], 6); };
             return button("bt_" + str(place), code, [=, this] { choose_foreman(place); }).background([=, this] {
-                return colour_if(foreman_ == place, chosen_green);
+                return foreman_ == place ? foreman_chosen : foreman_neutral;
             });
         };
         return Buttons{
@@ -198,7 +199,8 @@ private:
         flash_ = false;
         blink_.stop();
         if (deadlines()) blink_.once(3s);
-        const QColor usual_paper = deadlines() ? QColor(Qt::white) : ui::colours::window;
+        const QColor stay_paper(240, 240, 240);
+        const QColor usual_paper = deadlines() ? QColor(Qt::white) : stay_paper;
         ui::set_colour(this, QPalette::Window, mode == MonitorMode::Service ? QColor(245, 222, 179) : usual_paper);
         for (auto& band : lists_) {
             for (auto& list : band) set_columns(*list, deadlines());

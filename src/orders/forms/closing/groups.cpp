@@ -184,7 +184,7 @@ Item order_group(Screen& form, Draft& draft) {
         form.label("lab_rej",
                    [&draft] { return QString(draft.is_registered() ? "po rejestracji" : "przed rejestracją"); })
             .bold()
-            .colour([&draft] { return draft.is_registered() ? QColor(Qt::gray) : ui::colours::red; }),
+            .colour([&draft] { return draft.is_registered() ? QColor(192, 192, 192) : QColor(255, 0, 0); }),
     };
 }
 

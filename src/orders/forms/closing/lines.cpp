@@ -35,6 +35,9 @@ LinesView::LinesView(Screen& form, Draft& draft) : form_(form), draft_(draft) {
     add_columns();
     grid_.min_rows(4);
     grid_.text_colour(colour_of);
+    // Grey paper, and white under the line numbers that the user may type.
+    grid_.colour([](const OrderLine&) { return QColor(240, 240, 240); });
+    grid_.exact_colours();
     grid_.identify_by([](const OrderLine& line) { return std::pair(line.typ_rek, line.rekord); });
     grid_.on_current([this] { show_current(); });
     grid_.set_source([this] { return draft_.lines; });
@@ -42,9 +45,10 @@ LinesView::LinesView(Screen& form, Draft& draft) : form_(form), draft_(draft) {
 }
 
 void LinesView::add_columns() {
-    grid_.column("Lp.", &OrderLine::licz_porz).width(4).editable([this](OrderLine& line, const Value& typed) {
-        type_line_number(draft_, line, typed.as<int>());
-    });
+    grid_.column("Lp.", &OrderLine::licz_porz)
+        .width(4)
+        .colour([](const OrderLine&) { return QColor(Qt::white); })
+        .editable([this](OrderLine& line, const Value& typed) { type_line_number(draft_, line, typed.as<int>()); });
     grid_.column("Indeks", &OrderLine::indeks).blank_zero();
     grid_.column("Oznaczenie", &OrderLine::kod_prod).width(15);
     grid_.column("Opis", &OrderLine::opis_1).width(32);
@@ -125,11 +129,12 @@ ui::Fields::Line LinesView::mechanic_line(int slot) {
     ui::Field& mechanic = form_.field(
         "p_m" + n, [this, slot] { return mechanic_in(current_, slot); },
         [this, slot](int number) { set_mechanic(draft_, edited_, slot, number); });
-    mechanic.width(6).blank_zero().locked().set_on_leave().tooltip(tip).on_double_click(unlocking("p_m" + n));
+    mechanic.width(6).range(0, 999999).blank_zero().locked().set_on_leave().tooltip(tip).on_double_click(
+        unlocking("p_m" + n));
     ui::Field& share = form_.field(
         "p_u" + n, [this, slot] { return Decimal(share_in(current_, slot)); },
         [this, slot](Decimal percent) { set_share(draft_, edited_, slot, percent); });
-    share.width(5, 1).unit("%").locked().set_on_leave();
+    share.width(5, 1).range(0, 999.9_d).unit("%").locked().set_on_leave();
     if (slot > 1) share.tooltip(tip).on_double_click(unlocking("p_u" + n));
     return {mechanic, form_.field("p_mn" + n, std::as_const(names_)[slot]).shown_width(20).stretch(), share};
 }
@@ -145,6 +150,7 @@ ui::Item LinesView::mechanic_totals_table() {
         line.push_back(form_.field("p_o" + n, [this, index] { return totals_[index].amount; })
                            .width(11, 2)
                            .shown_width(9)
+                           .ungrouped()
                            .blank_zero()
                            .unit("zł"));
     }

@@ -52,7 +52,7 @@ private:
         lines_.column("Cen.po rab.", member_value).decimals(2).width(10);
         lines_.column("Cena z.", member_cost).decimals(2).width(10);
         lines_.column("Komentarz", comment_on).width(40);
-        lines_.colour([this](const OrderLine& line) { return line.ssl == selected_.ssl ? marked_line : QColor(); });
+        lines_.colour([this](const OrderLine& line) { return line.ssl == selected_.ssl ? marked_line : plain_line; });
         lines_.identify_by(source_of);
         lines_.on_current([this] { choose_line(); });
         lines_.on_click([this] { choose_line(); });

@@ -23,6 +23,8 @@ public:
           order_(draft.header),
           dealer_(ctx.reread_settings(&Settings::zdrk)),
           authorised_(read_buyer(ctx, order_.dtr_kto)) {
+        without_close_box();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         highlight_focus();
         layout(Column{
             heading(),
@@ -44,9 +46,9 @@ private:
 
     Item heading() {
         return Group{Fields{
-            {"FORMULARZ", field("pole_dtr", dealer_.zdrk_dtr).shown_width(10), "Kod dealera",
-             field("pole_dealer", dealer_.zdrk_dealer).width(dealer_code_length).upper(), "Typ dealera",
-             field("pole_typ", dealer_.zdrk_dtr_typ).width(dealer_code_length).upper()},
+            {"FORMULARZ", field("pole_dtr", dealer_.zdrk_dtr).shown_width(10).skipped_by_tab(), "Kod dealera",
+             field("pole_dealer", dealer_.zdrk_dealer).width(dealer_code_length).upper().skipped_by_tab(),
+             "Typ dealera", field("pole_typ", dealer_.zdrk_dtr_typ).width(dealer_code_length).upper().skipped_by_tab()},
             {"Zlecenie", field("pole_zlec", draft_.stored().zlecenie), "Numer VIN:",
              field("pole_vin", order_, &Zlecenia::nr_nadwoz).upper().editable_when([this] { return vin_open_; }),
              "Numer rejestr.", field("pole_rej", std::as_const(order_.nr_rej_pl)).shown_width(10)},

@@ -35,6 +35,7 @@ OrderEditor::OrderEditor(Context& ctx, OrderDraft& draft)
       has_history_(has_earlier_service(ctx, header_)),
       has_declined_work_(has_declined_work(ctx, header_.pozycja)),
       trace_(time_trace(ctx, header_.zlecenie)) {
+    without_close_box();
     highlight_focus();
     layout(Column{
         Row{order_card(), vehicle_card(), buyer_card(), prices_card()},

@@ -5,6 +5,7 @@
 #include "schema/vuk/nis_par.h"
 #include "screens/orders.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 
 namespace vuk::orders {
 
@@ -16,7 +17,7 @@ class LoyaltyOptionsForm : public Screen {
 public:
     explicit LoyaltyOptionsForm(Context& ctx)
         : Screen(ctx, "opc_loj", "Rabaty programu lojalnościowego"),
-          options_(ctx.reread_settings(&Settings::loj)),
+          draft_(ctx, &Settings::loj),
           covered_(options_.loj_lista == YesNo::No ? Goods::All : Goods::Listed) {
         highlight_focus();
         list_.column("Oznaczenie", &NisPar::partnr).stretch();
@@ -92,11 +93,13 @@ private:
 
     void save() {
         options_.loj_lista = yes_no(covered_ != Goods::All);
-        ctx.change_settings(&Settings::loj, [this](LojSettings& stored) { stored = options_; });
+        draft_.save();
         ui::say("Rabaty zostały zapamiętane...", "Już !");
     }
 
-    LojSettings options_;
+    // Saving writes only what was changed here, so that what another workstation saved meanwhile stays.
+    settings::SettingsDraft<LojSettings> draft_;
+    LojSettings& options_ = draft_.edited;
     Goods covered_;
     QString counted_, count_;
     ui::Grid<NisPar> list_{"Grid1"};

@@ -99,8 +99,8 @@ private:
             return field(name, value, [this, setter](Decimal typed) { (draft_.prices.*setter)(typed); }).width(11, 2);
         };
         const auto enforce_cap = [this] { draft_.prices.enforce_cap(); };
-        ui::Field& gross = price("pole_crb", shown.sale_gross, &PartPricing::set_sale_gross).on_commit(enforce_cap);
-        gross.widget()->setFocusPolicy(Qt::ClickFocus);
+        ui::Field& gross =
+            price("pole_crb", shown.sale_gross, &PartPricing::set_sale_gross).on_commit(enforce_cap).skipped_by_tab();
         return Fields{
             {ctx.pl_de("Cena detaliczna netto", "Nettopreis"),
              price("pole_cs", shown.list, &PartPricing::set_list).set_on_leave().unit("zł")},

@@ -1,6 +1,7 @@
 // "Tabela stawek": picks a labour rate, and is the only editor of the rates.
 #include "screens/orders.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 
 namespace vuk::orders {
 
@@ -10,8 +11,7 @@ constexpr int rates_per_column = 12;
 
 class RateTableForm : public Screen {
 public:
-    explicit RateTableForm(Context& ctx)
-        : Screen(ctx, "stw_cen", "Tabela stawek"), rates_(ctx.reread_settings(&Settings::wskc)) {
+    explicit RateTableForm(Context& ctx) : Screen(ctx, "stw_cen", "Tabela stawek"), draft_(ctx, &Settings::wskc) {
         highlight_focus();
         layout(Column{
             Row{Group{rates_from(0)}, Group{rates_from(rates_per_column)}},
@@ -60,11 +60,13 @@ private:
     }
 
     void save() {
-        ctx.change_settings(&Settings::wskc, [this](WskcSettings& stored) { stored = rates_; });
+        draft_.save();
         set_mode(ui::Mode::Browse);
     }
 
-    WskcSettings rates_;
+    // Saving writes only what was typed here, so that a rate saved meanwhile at another workstation stays.
+    settings::SettingsDraft<WskcSettings> draft_;
+    WskcSettings& rates_ = draft_.edited;
 };
 
 }  // namespace

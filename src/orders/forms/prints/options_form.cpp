@@ -2,6 +2,7 @@
 #include "orders/forms/prints/print_forms.h"
 #include "platform/base/text.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 
 namespace vuk::orders::prints {
 namespace {
@@ -15,8 +16,8 @@ const Numbered<QString, 9> format_hint{{"S, P, C, N, M, D, R, U...", "S, 1...", 
 
 class OptionsForm : public Screen {
 public:
-    explicit OptionsForm(Context& ctx)
-        : Screen(ctx, "zlec_opc", "Opcje wydruku zleceń"), options_(ctx.reread_settings(&Settings::zdrk)) {
+    explicit OptionsForm(Context& ctx) : Screen(ctx, "zlec_opc", "Opcje wydruku zleceń"), draft_(ctx, &Settings::zdrk) {
+        without_close_box();
         options_.zdrk_c[order_print::zal] = 0;
         layout(Column{
             pages("strony", {{"page_documents", "Dokumenty", Column{Group{documents()}, paper(), Stretch{}}},
@@ -79,11 +80,13 @@ private:
     }
 
     void save() {
-        ctx.change_settings(&Settings::zdrk, [this](ZdrkSettings& stored) { stored = options_; });
+        draft_.save();
         accept();
     }
 
-    ZdrkSettings options_;
+    // Saving writes only what was changed here, so that what another workstation saved meanwhile stays.
+    settings::SettingsDraft<ZdrkSettings> draft_;
+    ZdrkSettings& options_ = draft_.edited;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ public:
         : Screen(ctx, "zlec_drk",
                  "Zlecenie nr.[" + str(order.zlecenie) + "]  z dnia: " + order.data.text() + "  " + order.typ_zlec),
           order_(order) {
+        without_close_box();
         // It stands in the middle of the screen without a title bar, and ends by its buttons and Esc.
         without_title_bar();
         choices_.propose(ctx.settings.zdrk);

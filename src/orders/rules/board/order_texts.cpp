@@ -64,4 +64,6 @@ void set_moment(Date& day, QString& hour, DateTime moment) {
 
 QString moment_text(Date day, const QString& hour) { return join_filled({day.text(), moment_of(day, hour).hhmm()}); }
 
+QString dashed_moment_text(Date day, const QString& hour) { return moment_text(day, hour).replace(u'.', u'-'); }
+
 }  // namespace vuk::orders::board

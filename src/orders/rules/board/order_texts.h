@@ -31,5 +31,7 @@ DateTime moment_of(Date day, const QString& hour);
 void set_moment(Date& day, QString& hour, DateTime moment);
 /// "2026.03.14 09:05"; nothing without a day.
 QString moment_text(Date day, const QString& hour);
+/// "2026-03-14 09:05", as the board's detail page shows a moment; nothing without a day.
+QString dashed_moment_text(Date day, const QString& hour);
 
 }  // namespace vuk::orders::board

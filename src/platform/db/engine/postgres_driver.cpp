@@ -38,7 +38,7 @@ Fault fault_of(const QByteArray& state) {
                                                                      {"40", Fault::Busy},
                                                                      {"53100", Fault::DiskFull},
                                                                      {"25006", Fault::ReadOnly},
-                                                                     {"42501", Fault::ReadOnly},
+                                                                     {"42501", Fault::AccessDenied},
                                                                      {"42P01", Fault::Structure},
                                                                      {"42703", Fault::Structure},
                                                                      {"3F000", Fault::Structure},
@@ -70,6 +70,37 @@ QStringList server_of(const QString& conninfo) {
                       "Opis połączenia nie może zawierać hasła. Wpisz je do pliku haseł PostgreSQL (pgpass).");
     }
     return {values["service"], values["host"], values["hostaddr"], values["port"], values["dbname"]};
+}
+
+/// Why a session could not be had: the server is not there, is not ready, or is there and turned this login away.
+Failure refused_session(PGconn* attempt, const char* const* keys, const char* const* values) {
+    const QString detail = QString::fromUtf8(PQerrorMessage(attempt)).simplified();
+    const QString role = QString::fromUtf8(PQuser(attempt));
+    const QString database = QString::fromUtf8(PQdb(attempt));
+    switch (PQpingParams(keys, values, 1)) {
+        case PQPING_OK: {
+            QString why = QString("Serwer PostgreSQL nie wpuścił roli „%1” do bazy „%2”.").arg(role, database);
+            if (PQconnectionNeedsPassword(attempt)) {
+                why = QString("Serwer PostgreSQL żąda hasła roli „%1”, a w pliku haseł PostgreSQL (pgpass) go nie ma.")
+                          .arg(role);
+            } else if (PQconnectionUsedPassword(attempt)) {
+                why = QString(
+                          "Serwer PostgreSQL nie przyjął hasła roli „%1” z pliku haseł PostgreSQL (pgpass): hasło "
+                          "jest złe albo nie ma takiej roli.")
+                          .arg(role);
+            }
+            return {Fault::AccessDenied, why + " (" + detail + ")"};
+        }
+        case PQPING_REJECT:
+            return engine_failure(
+                Fault::ConnectionLost,
+                "serwer PostgreSQL właśnie się uruchamia albo zamyka i nie przyjmuje połączeń; " + detail);
+        default:
+            return engine_failure(Fault::ConnectionLost,
+                                  "serwer PostgreSQL nie odpowiada: jest zatrzymany albo "
+                                  "nieosiągalny; " +
+                                      detail);
+    }
 }
 
 void read_rows(const PGresult* result, const RowReader& reader) {
@@ -219,8 +250,7 @@ private:
                                               "client_encoding"};
         const std::array<const char*, 6> values{"10", "30", "30000", conninfo.constData(), "UTF8"};
         decltype(session_) fresh(PQconnectdbParams(keys.data(), values.data(), 1), PQfinish);
-        if (PQstatus(fresh.get()) != CONNECTION_OK)
-            throw engine_failure(Fault::ConnectionLost, PQerrorMessage(fresh.get()));
+        if (PQstatus(fresh.get()) != CONNECTION_OK) throw refused_session(fresh.get(), keys.data(), values.data());
         if (QByteArray(PQparameterStatus(fresh.get(), "server_encoding")) != "UTF8") {
             throw Failure(Fault::Structure, "Baza PostgreSQL musi mieć kodowanie UTF8.");
         }
@@ -252,6 +282,11 @@ private:
                                 : Fault::ConnectionLost;
         if (fault == Fault::ConnectionLost) session_.reset();
         if (fault == Fault::Structure) stale_ = true;
+        if (fault == Fault::AccessDenied) {
+            throw Failure(
+                fault, QString("Serwer PostgreSQL odmówił roli „%1” uprawnień w bazie „%2”. Plik: '%3' (%4)")
+                           .arg(PQuser(session_.get()), PQdb(session_.get()), blamed_.native(), detail.simplified()));
+        }
         throw engine_failure(fault, detail, blamed_.native());
     }
 

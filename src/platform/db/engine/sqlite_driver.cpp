@@ -113,6 +113,14 @@ public:
     void rollback() noexcept override {
         if (handle_) sqlite3_exec(handle_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         end_transaction();
+        // SQLite keeps a file that it could open only for reading so. The next write opens it again, so that a file
+        // that was made writable meanwhile takes it.
+        if (handle_ && std::ranges::any_of(members_, [&](const Member& member) {
+                return (member.attached || &member == &members_.front()) &&
+                       sqlite3_db_readonly(handle_->handle(), member.schema.toUtf8().constData()) == 1;
+            })) {
+            close();
+        }
     }
 
     bool try_lock(const Path& file, const QString& name, bool shared) override {

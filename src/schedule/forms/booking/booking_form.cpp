@@ -41,6 +41,8 @@ public:
                     cancel_button("ko&niec", "bt_end")},
         });
         set_size(1200, 740);
+        // The day views stay usable behind it, and it stays in front of them.
+        stay_on_top();
         focus("pole_ozn");
     }
 

@@ -4,6 +4,7 @@
 
 #include "lib/parties.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 #include "vehicles/rules/drivers.h"
 
 namespace vuk::vehicles {
@@ -31,11 +32,13 @@ private:
     }
 
     void save() {
-        ctx.change_settings(&Settings::kats, [this](KatsSettings& stored) { stored = edited_; });
+        draft_.save();
         accept();
     }
 
-    KatsSettings edited_ = ctx.reread_settings(&Settings::kats);
+    // Saving writes only what was changed here, so that a category saved meanwhile at another workstation stays.
+    settings::SettingsDraft<KatsSettings> draft_{ctx, &Settings::kats};
+    KatsSettings& edited_ = draft_.edited;
 };
 
 class DriverForm : public Screen {

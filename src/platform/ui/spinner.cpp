@@ -1,0 +1,47 @@
+#include "platform/ui/spinner.h"
+
+#include <QSpinBox>
+
+#include "platform/ui/layout.h"
+
+namespace vuk::ui {
+
+Spinner::Spinner(Panel& panel, const QString& name, Binding binding)
+    : ControlOf(panel, new QSpinBox, name), box_(static_cast<QSpinBox*>(widget_)), binding_(std::move(binding)) {
+    box_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    box_->setAlignment(Qt::AlignRight);
+    box_->setFocusPolicy(Qt::StrongFocus);
+    range(1, 99);
+    if (!binding_.set) read_only();
+    connect(box_, &QSpinBox::valueChanged, this, [this](int value) {
+        if (binding_.get().number() == value) return;
+        run([&] { binding_.set(Value(value)); });
+    });
+}
+
+Spinner& Spinner::range(int lowest, int highest) {
+    box_->setRange(lowest, highest);
+    return *this;
+}
+
+Spinner& Spinner::unit(const QString& text) {
+    const Item label(text);
+    companions_.push_back(label.widget);
+    return add(trailing_, label);
+}
+
+Item Spinner::item() { return trailed(*box_, trailing_); }
+
+void Spinner::show_value() {
+    const int value = binding_.get().number().to_int();
+    if (box_->value() == value) return;
+    const QSignalBlocker quiet(box_);
+    box_->setValue(value);
+}
+
+void Spinner::show_state(bool enabled, bool editable) {
+    box_->setEnabled(enabled);
+    box_->setReadOnly(!editable || !binding_.set);
+}
+
+}  // namespace vuk::ui

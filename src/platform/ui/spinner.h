@@ -1,0 +1,31 @@
+// A whole number within bounds, typed or stepped by its arrows, the Up and Down keys and the wheel.
+#pragma once
+
+#include "platform/ui/control.h"
+
+class QSpinBox;
+
+namespace vuk::ui {
+
+/// The bound number is written at each keystroke that gives a number within the bounds; what lies outside them is
+/// never handed back, and leaving the field shows the last number taken.
+class Spinner : public ControlOf<Spinner> {
+public:
+    Spinner(Panel& panel, const QString& name, Binding binding);
+
+    Spinner& range(int lowest, int highest);
+    /// Text after the field, such as a unit.
+    Spinner& unit(const QString& text);
+
+    Item item() override;
+
+private:
+    void show_value() override;
+    void show_state(bool enabled, bool editable) override;
+
+    QSpinBox* box_;
+    Binding binding_;
+    std::vector<Item> trailing_;
+};
+
+}  // namespace vuk::ui

@@ -1,0 +1,109 @@
+// The help texts, and the screens that they describe.
+#include <QAbstractButton>
+#include <QRegularExpression>
+#include <QTabBar>
+
+#include "common/tools.h"
+#include "kit/sample/sample_site.h"
+#include "kit/site/screen_test.h"
+#include "screens/documents.h"
+#include "screens/orders.h"
+#include "screens/schedule.h"
+#include "settings/rules/help.h"
+
+namespace vuk::test {
+
+namespace {
+
+using HelpTest = WithUser<SampleSiteTest>;
+
+struct Shown {
+    QStringList captions;
+    /// The letters underlined in the captions, which Alt takes to their buttons.
+    QStringList access_keys;
+};
+
+/// What the buttons and tabs within `roots` show. A caption that is a single sign, a day or a station's name from the
+/// settings is the site's data, not the screen's.
+Shown shown_in(const std::vector<const QWidget*>& roots) {
+    static const QRegularExpression day(R"(\d{4}\.\d{2}\.\d{2})");
+    Shown shown;
+    const auto take = [&](QString text) {
+        const qsizetype ampersand = text.indexOf(u'&');
+        if (ampersand >= 0 && ampersand + 1 < text.size()) {
+            const QString key = QString("Alt+") + text.at(ampersand + 1).toUpper();
+            if (!shown.access_keys.contains(key)) shown.access_keys << key;
+        }
+        text.remove(u'&').remove(day);
+        text = text.trimmed();
+        if (text.size() < 2 || text.startsWith(u'[') || shown.captions.contains(text)) return;
+        shown.captions << text;
+    };
+    for (const QWidget* root : roots) {
+        QList<const QAbstractButton*> buttons = root->findChildren<const QAbstractButton*>();
+        if (const auto* itself = qobject_cast<const QAbstractButton*>(root)) buttons << itself;
+        for (const auto* button : buttons) take(button->text());
+        for (const auto* tabs : root->findChildren<const QTabBar*>()) {
+            for (int tab = 0; tab < tabs->count(); ++tab) take(tabs->tabText(tab));
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(HelpTest, EveryTopicHasAHeadingAndSeveralParagraphs) {
+    for (const QString& code : settings::help_codes()) {
+        const QString text = settings::help_topic(code).text;
+        const QStringList lines = text.split(u'\n');
+        ASSERT_GT(lines.size(), 2) << code;
+        EXPECT_EQ(lines[0], "") << code;
+        const QString heading = lines[1].section(" (", 0, 0);  // a note in brackets may follow
+        EXPECT_EQ(heading, heading.toUpper()) << code;
+        const auto paragraphs = text.split(QRegularExpression(R"(\n\s*\n)"), Qt::SkipEmptyParts).size();
+        EXPECT_GE(paragraphs, 5) << code;
+    }
+}
+
+// Each topic that the program opens names the buttons, tabs and Alt keys of its screen as the screen shows them.
+TEST_F(HelpTest, TheProgramsTopicsNameWhatTheirScreensShow) {
+    struct Case {
+        QString code;
+        std::function<void()> open;
+        /// The parts of the window that the topic covers; none means the whole window.
+        QStringList parts;
+    };
+    const std::vector<Case> cases{
+        {"VUK1", [&] { show_page(screens::board_page(ctx)); }, {}},
+        {"MONIT", [&] { user.click("bt_mon"); }, {}},
+        {"VUK2", [&] { show_page(screens::archive_page(ctx)); }, {}},
+        {"HASLA",
+         [&] {
+             user.start([&] { common::sys_kody(ctx); });
+             user.enter("pole_haslo", general_password);
+         },
+         {}},
+        {"GRAFIK", [&] { user.start([&] { screens::main_grafik(ctx, true); }); }, {}},
+        // The contracts' page; the other options belong to the schedule.
+        {"JAQ1", [&] { user.start([&] { screens::opc_graf(ctx); }); }, {"pg_um", "bt_zap", "bt_end"}},
+    };
+    for (const Case& each : cases) {
+        each.open();
+        std::vector<const QWidget*> roots;
+        for (const QString& part : each.parts) roots.push_back(&user.find<QWidget>(part));
+        if (roots.empty()) roots.push_back(&user.front_form());
+        const Shown shown = shown_in(roots);
+        const QString text = settings::help_topic(each.code).text;
+        EXPECT_GE(shown.captions.size(), 3) << each.code.toStdString();
+        for (const QString& caption : shown.captions) {
+            EXPECT_TRUE(text.contains("\"" + caption)) << each.code.toStdString() << ": " << caption.toStdString();
+        }
+        for (const QString& key : shown.access_keys) {
+            EXPECT_TRUE(text.contains(key)) << each.code.toStdString() << ": " << key.toStdString();
+        }
+        if (each.code == "MONIT") user.close();
+        if (each.code == "HASLA" || each.code == "GRAFIK") user.close();
+    }
+}
+
+}  // namespace vuk::test
