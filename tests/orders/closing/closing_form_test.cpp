@@ -199,20 +199,8 @@ TEST_F(ClosingScreen, AmountsAtTheOtherRatesStandOutOnlyWhileNotZero) {
 TEST_F(ClosingScreen, TheTracesCaptionIsRedWhileTheTimeClockIsReadAgain) {
     add_work(1);
     open();
-    struct Colours : QObject {
-        QList<QColor> seen;
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::PaletteChange)
-                seen << static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText);
-            return false;
-        }
-    } colours;
-    QWidget& caption = user.find<QWidget>("lab_trace");
-    const QColor black = caption.palette().color(QPalette::WindowText);
-    caption.installEventFilter(&colours);
-    register_sale();
-    caption.removeEventFilter(&colours);
-    EXPECT_EQ(colours.seen, (QList<QColor>{ui::colours::red, black}));
+    const QColor black = user.find<QWidget>("lab_trace").palette().color(QPalette::WindowText);
+    EXPECT_EQ(user.text_colours_while("lab_trace", [&] { register_sale(); }), (QList<QColor>{ui::colours::red, black}));
     user.press("Esc");
 }
 
