@@ -262,6 +262,11 @@ Choice& Choice::shown_width(int characters) {
     return *this;
 }
 
+Choice& Choice::rows_shown(int rows) {
+    box_->setMaxVisibleItems(rows);
+    return *this;
+}
+
 void Choice::chosen(const Value& value) {
     run([&] {
         binding_.set(value);

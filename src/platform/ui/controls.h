@@ -110,6 +110,8 @@ public:
     /// The user may also type a text of their own.
     Choice& editable();
     Choice& shown_width(int characters);
+    /// How many options the open list shows before it scrolls; 20 unless a screen fixes it.
+    Choice& rows_shown(int rows);
     Choice& on_change(Action action) { return set(on_change_, std::move(action)); }
 
 private:

@@ -41,6 +41,12 @@ void Form::open(QWidget* over) {
     if (QLayout* content = QWidget::layout()) content->setContentsMargins(10, 10, 10, 10);
     if (!close_box_)
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+    // Qt drops the frameless hint while any title-bar button is asked for, so they all go.
+    if (!title_bar_) {
+        constexpr auto title_bar = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        setWindowFlags((windowFlags() & ~title_bar) | Qt::FramelessWindowHint);
+    }
 
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(8, 32, -8, -8);
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(wanted_size_).boundedTo(room.size()));

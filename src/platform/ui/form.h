@@ -16,6 +16,8 @@ public:
     void set_size(int width, int height) { wanted_size_ = {width, height}; }
     /// A title bar without the close box: the form ends by its own buttons and Esc. Set before it opens.
     void without_close_box() { close_box_ = false; }
+    /// No title bar at all, so no frame buttons either: the form ends by its own buttons and Esc. Set before it opens.
+    void without_title_bar() { title_bar_ = false; }
     /// Above the program's other windows while it is open, as is a modeless form that it opens. Set before it opens.
     void stay_on_top() { on_top_ = true; }
 
@@ -63,6 +65,7 @@ private:
     bool closed_ = false;
     bool opened_while_closing_ = false;
     bool close_box_ = true;
+    bool title_bar_ = true;
     bool on_top_ = false;
     Action stop_waiting_;
     Action coming_back_;

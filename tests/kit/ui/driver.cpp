@@ -541,6 +541,22 @@ Message Driver::answer_with(const QString& caption) {
     give_up(describe(box) + " has no answer " + caption);
 }
 
+QList<QColor> Driver::text_colours_while(const QString& control, const std::function<void()>& action) {
+    struct Watch : QObject {
+        QList<QColor> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::PaletteChange)
+                seen << static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText);
+            return false;
+        }
+    } watch;
+    QWidget& watched = widget(control);
+    watched.installEventFilter(&watch);
+    action();
+    watched.removeEventFilter(&watch);
+    return watch.seen;
+}
+
 int Driver::pulse(const QString& control, std::chrono::milliseconds beat) {
     const QSize usual = widget(control).size();
     wait(beat);

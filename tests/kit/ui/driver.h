@@ -117,6 +117,8 @@ public:
     /// Watches two beats of a pulse: how far the control grows on every side at the first, or -1 when it is not back
     /// at its size after the second.
     int pulse(const QString& control, std::chrono::milliseconds beat);
+    /// The text colours that a control takes, one by one, while `action` runs, the one it had before not counted.
+    QList<QColor> text_colours_while(const QString& control, const std::function<void()>& action);
     std::function<void(std::chrono::milliseconds)> on_time_passing;
 
     /// Saves the front window as build/gallery/forms/<form>[-variant].png, and fails the test when it cannot fit a

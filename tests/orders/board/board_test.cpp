@@ -83,6 +83,10 @@ TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
     ctx.user.has_serwis = "3";
     MainPage& page = open();
     EXPECT_THAT(listed(), ElementsAre("4568"));
+    // A load leaves the keyboard on the refresh button, and the refresh hands it to the list.
+    EXPECT_EQ(user.focused(), "bt_ref");
+    user.click("bt_ref");
+    EXPECT_EQ(user.focused(), "Grid1");
     // Stations that are not his stand in the bar as blank buttons that cannot be pressed.
     EXPECT_TRUE(user.visible("bt_1"));
     EXPECT_FALSE(user.usable("bt_1"));
@@ -115,6 +119,7 @@ TEST_F(BoardTest, SearchesAndFiltersByVehicle) {
         user.type("pole_seek", typed);
         EXPECT_EQ(user.current("Grid1", "Zlecenie"), found) << typed;
     }
+    EXPECT_EQ(user.find<QComboBox>("lista_klas").maxVisibleItems(), 30) << "the class list shows 30 rows";
     user.click("ch_o");
     user.click("bt_flt");
     EXPECT_THAT(listed(), ElementsAre("4568"));
@@ -153,6 +158,7 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     EXPECT_EQ(fresh(order).kontr_jako, "X");
     EXPECT_EQ(user.text("pole_czas"), "2.3");
     EXPECT_THAT(user.text("pole_zegar"), HasText("Stop: 12:15:00 = 135.0 min"));
+    EXPECT_TRUE(user.text("pole_zegar").startsWith("\ndnia: 2026.03.1")) << "each record begins with a line break";
     EXPECT_TRUE(user.usable("bt_zam"));
 
     set_flag(17);

@@ -43,8 +43,14 @@ TEST(BandLimitsTest, KeepApart) {
 TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     const auto paper = [&] { return user.find<QWidget>("g2_1").window()->palette().color(QPalette::Window); };
     EXPECT_EQ(paper(), QColor(240, 240, 240));
+    // The stay's title says "teraz" until its clock first ticks, and then the time.
+    EXPECT_EQ(user.title(), "Struktura czasu pobytu (od momentu otwarcia zlecenia do teraz)");
+    user.wait(1s);
+    EXPECT_EQ(user.title(), "Struktura czasu pobytu (od momentu otwarcia zlecenia do " + ctx.today().text() + " " +
+                                ctx.now().hhmm() + ")");
     EXPECT_THAT(cell("g2_1"), ElementsAre("C 24.0", "P 20.0", "P 10.0"));
-    EXPECT_EQ(user.cell("g2_1", 2, "Start") + user.cell("g2_1", 2, "Stop"), "");
+    EXPECT_EQ(user.cell("g2_1", 2, "Start") + "|" + user.cell("g2_1", 2, "Stop"), "  .  .|  .  .");
+    EXPECT_EQ(user.text("bt_1"), "     0") << "a foreman's number stands right-aligned in six characters";
     EXPECT_THAT(cell("g3_1"), ElementsAre("G 50.0", "B 49.0", "P 26.0"));
     EXPECT_EQ(user.text("p3_1") + user.text("c3_1") + user.text("c4_1"), "P - 1G - 1");
     user.photograph();
@@ -62,6 +68,11 @@ TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     EXPECT_THAT(cell("g4_1"), ElementsAre());
     const auto button = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Button); };
     EXPECT_EQ(std::tuple(button("bt_1"), button("bt_2")), std::tuple(QColor(0, 255, 0), QColor(240, 240, 240)));
+
+    // Pressed again, the board's button only takes the user to the open monitor's "Koniec".
+    user.switch_to("board");
+    user.click("bt_mon");
+    EXPECT_EQ(std::tuple(user.window(), user.focused()), std::tuple("monit", "bt_end"));
 }
 
 TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {

@@ -179,6 +179,31 @@ TEST_F(ClosingScreen, TheTotalGroupsItsThousandsAsTheLinesDo) {
     user.press("Esc");
 }
 
+// Amounts outside the basic rate stand out red and bold; an empty bucket reads 0.00 in plain black.
+TEST_F(ClosingScreen, AmountsAtTheOtherRatesStandOutOnlyWhileNotZero) {
+    add_work(1);
+    add_stocked_part(7, 5, 1, 8);
+    open();
+    const auto look = [&](const QString& name) {
+        const auto& amount = user.find<QWidget>(name);
+        return std::tuple(user.text(name), amount.palette().color(QPalette::WindowText), amount.font().bold());
+    };
+    const QColor black = std::get<1>(look("n_u22"));
+    EXPECT_EQ(look("n_c7"), std::tuple("200.00", ui::colours::red, true));
+    EXPECT_EQ(look("n_u7"), std::tuple("0.00", black, false));
+    EXPECT_EQ(look("n_uzw"), std::tuple("0.00", black, false));
+    user.press("Esc");
+}
+
+// The registration reads the time clock again, with the trace's caption red while it does.
+TEST_F(ClosingScreen, TheTracesCaptionIsRedWhileTheTimeClockIsReadAgain) {
+    add_work(1);
+    open();
+    const QColor black = user.find<QWidget>("lab_trace").palette().color(QPalette::WindowText);
+    EXPECT_EQ(user.text_colours_while("lab_trace", [&] { register_sale(); }), (QList<QColor>{ui::colours::red, black}));
+    user.press("Esc");
+}
+
 TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
     add_client(700, "Importer S.A.");
     set_flag(8);

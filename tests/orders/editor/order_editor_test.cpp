@@ -108,21 +108,12 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     EXPECT_EQ(user.pulse("bt_aks", 400ms), 2) << "the campaign button grows by 2 on every side";
 
     // The trace's caption is red while the time clock's records are read again, and black once they are.
-    struct Colours : QObject {
-        QList<QColor> seen;
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::PaletteChange)
-                seen << static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText);
-            return false;
-        }
-    } colours;
-    QWidget& trace = user.find<QWidget>("lab_trace");
-    const QColor black = trace.palette().color(QPalette::WindowText);
-    trace.installEventFilter(&colours);
-    user.click("bu_dod");
-    user.press("Esc");
-    trace.removeEventFilter(&colours);
-    EXPECT_EQ(colours.seen, (QList<QColor>{ui::colours::red, black}));
+    const QColor black = user.find<QWidget>("lab_trace").palette().color(QPalette::WindowText);
+    const auto seen = user.text_colours_while("lab_trace", [&] {
+        user.click("bu_dod");
+        user.press("Esc");
+    });
+    EXPECT_EQ(seen, (QList<QColor>{ui::colours::red, black}));
     EXPECT_EQ(fresh(order).godz_przyj, "");
 }
 
@@ -201,6 +192,23 @@ TEST_F(OrderEditor, TheListsAreGreyAndTheStoreCorrectionLeavesThemAsTheyWere) {
     user.click("bt_save");
     EXPECT_EQ(fresh(part).magazyn, 4);
     EXPECT_EQ(user.cell("Grid2", 0, "Magazyn"), before);
+}
+
+// The lists paint their lines in exactly these colours, not in the softened shades of other lists.
+TEST_F(OrderEditor, PaintsItsLinesLightGreyAndTheAwaitingOnesYellow) {
+    add_lines();
+    for (const QString awaiting : {"T", ""}) {
+        add_labour("rbg", 1, [&](ZlecDod& row) {
+            row.licz_porz = awaiting.isEmpty() ? 4 : 3;
+            row.opis_1 = "Kontrola zawieszenia";
+            row.ext_op = awaiting;
+        });
+    }
+    open();
+    user.click("str_pozycje");
+    ASSERT_EQ(user.find<ui::GridView>("Grid1").current_row(), 0);
+    EXPECT_EQ(user.painted("Grid1", 1), QColor(255, 255, 0));
+    EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));
 }
 
 TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {

@@ -219,6 +219,8 @@ public:
 
 TEST_F(OrderPrintScreen, PrintsWhatTheOptionsPropose) {
     open();
+    EXPECT_TRUE(user.find<QWidget>("lab_lp").window()->windowFlags().testFlag(Qt::FramelessWindowHint))
+        << "the print window has no title bar";
     EXPECT_EQ(user.text("lab_lp").trimmed(), "2");
     EXPECT_FALSE(user.usable("ch_wg"));
     user.photograph();

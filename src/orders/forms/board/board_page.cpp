@@ -233,6 +233,7 @@ void BoardPage::apply_filter(const ExtraFilter& filter) {
 void BoardPage::drop_filters() {
     details_.filter().reset_vehicles();
     show_subset(Subset::All);
+    focus("Grid1");
 }
 
 void BoardPage::toggle_counting() {
@@ -258,7 +259,8 @@ void BoardPage::load() {
     list_.column_named("Sr.").visible(station_ == all_stations);
     list_.set_query(station_orders(ctx, station_, mode_).where(subset_filter(ctx, subset_)));
     stand_on_remembered();
-    focus("Grid1");
+    // After a load the keyboard waits on the refresh button; the refresh itself hands it to the list.
+    focus("bt_ref");
     ctx.akt_ser = station_;
     recount_showroom_requests();
 }

@@ -48,9 +48,11 @@ ui::Item FilterPane::classes() {
     return Group{
         "- klasa pojazdu",
         Row{radios("op_klasa", one_class_, set_scope).options({{false, "Wszystkie"}, {true, "Wskazana"}}),
-            choice("lista_klas", filter_.klasa).options_from(offered).shown_width(22).enabled_when([this] {
-                return one_class_;
-            }),
+            choice("lista_klas", filter_.klasa)
+                .options_from(offered)
+                .shown_width(22)
+                .rows_shown(30)
+                .enabled_when([this] { return one_class_; }),
             field("pole_klasa", std::as_const(filter_.klasa)).width(4)},
     };
 }

@@ -19,9 +19,9 @@ using List = ui::Grid<Zlecenia>;
 constexpr int shortest_period = 1;
 constexpr int longest_period = 10;
 
+/// A moment not reached yet shows the blanks between the dots, "  .  .  ", as every empty date of these lists does.
 void add_day(List& list, const QString& caption, Date Zlecenia::*day) {
-    // A moment not reached yet stays blank rather than showing the dots of an empty date.
-    list.column(caption, [day](const Zlecenia& order) { return (order.*day).empty() ? QString() : sdat(order.*day); });
+    list.column(caption, [day](const Zlecenia& order) { return sdat(order.*day); });
 }
 
 void add_moment(List& list, const QString& caption, Date Zlecenia::*day, QString Zlecenia::*hour) {
@@ -56,6 +56,12 @@ public:
         enter(MonitorMode::Stay);
     }
 
+    /// Another press of the board's button only takes the user to "Koniec".
+    void come_forward() {
+        bring_forward();
+        focus("bt_end");
+    }
+
 private:
     void opened() override { focus("bt_zkr"); }
 
@@ -65,6 +71,8 @@ private:
         if (deadlines()) return "TERMINY WYDANIA POJAZDU (w dniu dzisiejszym: " + ctx.today().text() + ")";
         if (mode_ == MonitorMode::Service)
             return "Struktura czasu obsługi (od momentu rozpoczęcia obsługi do ewentualnego zakończenia)";
+        // Until its clock first ticks, a second after the mode is entered, the stay's title reads "do teraz".
+        if (!clock_ticked_) return "Struktura czasu pobytu (od momentu otwarcia zlecenia do teraz)";
         return "Struktura czasu pobytu (od momentu otwarcia zlecenia do " + ctx.today().text() + " " +
                ctx.now().hhmm() + ")";
     }
@@ -152,7 +160,8 @@ private:
 
     Item tool_bar() {
         const auto foreman = [this](int place) -> Item {
-            const auto code = [this, place] { return ctx.settings.mst.mst_[place]; };
+            // The foreman's number, right-aligned in six characters.
+            const auto code = [this, place] { return str(ctx.settings.mst.mst_[place], 6); };
             return button("bt_" + str(place), code, [=, this] { choose_foreman(place); }).background([=, this] {
                 return foreman_ == place ? foreman_chosen : foreman_neutral;
             });
@@ -183,6 +192,8 @@ private:
 
     void enter(MonitorMode mode) {
         mode_ = mode;
+        clock_ticked_ = false;
+        clock_.every(1s);
         period_ = std::clamp(ctx.reread_settings(&Settings::mon).mon_int, shortest_period, longest_period);
         limits_ = band_limits(ctx, mode);
         flash_ = false;
@@ -251,13 +262,14 @@ private:
     ui::Timer& refresh_ = timer([this] { fill(); });
     ui::Timer& blink_ = timer([this] { blink(); });
     /// Any action renews the title, which holds the time.
-    ui::Timer& clock_ = every(1s, [] {});
+    ui::Timer& clock_ = every(1s, [this] { clock_ticked_ = true; });
+    bool clock_ticked_ = false;
 };
 
 }  // namespace
 
 void monit(Context& ctx) {
-    if (auto* open = find_screen<MonitorForm>(ctx)) return open->bring_forward();
+    if (auto* open = find_screen<MonitorForm>(ctx)) return open->come_forward();
     std::unique_ptr<MonitorForm> form;
     {
         const ui::WaitNotice wait("Inicjowanie monitora stanu, czekaj...");

@@ -61,7 +61,9 @@ private:
     Item work_time() {
         return Row{
             memo("pole_trace", std::as_const(work_time_.trace)).lines(4),
-            Column{Row{label("lab_trace", pl_de("Czas pracy", "Dienstzeit")),
+            Column{Row{label("lab_trace", pl_de("Czas pracy", "Dienstzeit")).colour([this] {
+                           return tracing_ ? ui::colours::red : ui::colours::usual;
+                       }),
                        label("lab_czas", [this] { return work_time_.hours.text(1) + " rbg"; }).bold()},
                    Group{ctx.pl_de("Pracownicy", "Arbeiter"),
                          Fields{{"Otwier.", label("lab_o", opening_employee(ctx, draft_.order))},
@@ -117,8 +119,18 @@ private:
         require_terms_settled(draft_);
 
         end_registration(draft_, screens::zaliczki(ctx, sale_request(draft_)));
-        work_time_ = work_time_of(ctx, draft_.order.zlecenie);
+        rebuild_trace();
         if (draft_.is_registered()) focus("bt_dr");
+    }
+
+    /// Reads the time clock's records again; the trace's caption is red while it does.
+    void rebuild_trace() {
+        tracing_ = true;
+        refresh();
+        if (auto* caption = findChild<QWidget*>("lab_trace"); caption && caption->isVisible()) caption->repaint();
+        work_time_ = work_time_of(ctx, draft_.order.zlecenie);
+        tracing_ = false;
+        refresh();
     }
 
     void enter_vehicle_dates() {
@@ -136,6 +148,7 @@ private:
     Draft draft_;
     LinesView lines_{*this, draft_};
     WorkTime work_time_;
+    bool tracing_ = false;
 };
 
 std::optional<Warehouse> open_warehouse(const Context& ctx) {

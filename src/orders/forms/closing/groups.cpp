@@ -112,11 +112,11 @@ Fields::Line rate_line(Screen& form, const Draft& draft, int code, const QString
     const auto row = [&draft, code] { return draft.totals.row(code); };
     const auto net = [&](const QString& name, Decimal VatRow::*side) -> Item {
         if (code == form.ctx.glob_vat_a) return amount(form, name + suffix, [=] { return row().*side; });
-        // An amount at any other rate must catch the eye.
-        return form.label(name + suffix, [=] { return (row().*side).is_zero() ? QString() : money(row().*side); })
-            .right()
-            .bold()
-            .colour(ui::colours::red)
+        // An amount at any other rate must catch the eye: red and bold while it is not 0, plain black at 0.00.
+        const auto used = [=] { return !(row().*side).is_zero(); };
+        return amount(form, name + suffix, [=] { return row().*side; })
+            .font_when(used, 0, true)
+            .colour([used] { return used() ? ui::colours::red : ui::colours::usual; })
             .visible_when(shown);
     };
     return {

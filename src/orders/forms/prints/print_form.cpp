@@ -22,6 +22,8 @@ public:
                  "Zlecenie nr.[" + str(order.zlecenie) + "]  z dnia: " + order.data.text() + "  " + order.typ_zlec),
           order_(order) {
         without_close_box();
+        // It stands in the middle of the screen without a title bar, and ends by its buttons and Esc.
+        without_title_bar();
         choices_.propose(ctx.settings.zdrk);
         choices_.dat_dr = ctx.now();
         barcode_.set_image(QImage::fromData(draw_ean(order_barcode(order.serwis, order.zlecenie).pattern, 1)));

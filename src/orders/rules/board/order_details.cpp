@@ -35,7 +35,8 @@ void add_clock_records(const Context& ctx, OrderFacts& facts) {
               << rule_off(80);
         total += seconds;
     }
-    facts.clock_records = lines.isEmpty() ? "brak danych..." : lines.join(u'\n');
+    // Each record begins with a line break of its own, so the first one too stands below an empty line.
+    facts.clock_records = lines.isEmpty() ? "brak danych..." : "\n" + lines.join(u'\n');
     facts.clock_hours = (Decimal(total) / 3600).round(1);
 }
 
