@@ -126,6 +126,16 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     EXPECT_EQ(fresh(order).godz_przyj, "");
 }
 
+TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {
+    add_labour("rbg", 10, [](ZlecDod& row) {
+        row.opis_1 = "Remont silnika";
+        row.stawka = "0";
+    });
+    open();
+    EXPECT_EQ(QStringList({user.text("lab_cu"), user.text("lab_cub"), user.text("lab_cn"), user.text("lab_cb")}),
+              (QStringList{"1000.00 zł", "1230.00 zł", "1000.00 zł", "1230.00 zł"}));
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();
