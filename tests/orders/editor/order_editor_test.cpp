@@ -117,6 +117,19 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     EXPECT_EQ(fresh(order).godz_przyj, "");
 }
 
+TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {
+    add_labour("rbg", 10, [](ZlecDod& row) {
+        row.opis_1 = "Remont silnika";
+        row.stawka = "0";
+    });
+    add_goods({.index = 7, .book = 10, .available = 8, .value = 300, .retail = 50});
+    add_part(7, 25);
+    open();
+    EXPECT_EQ(QStringList({user.text("lab_cu"), user.text("lab_cub"), user.text("lab_cn"), user.text("lab_cb"),
+                           user.cell("Grid2", 0, "Wart.det.")}),
+              (QStringList{"1000.00 zł", "1230.00 zł", "2250.00 zł", "2767.50 zł", "1250.00"}));
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();

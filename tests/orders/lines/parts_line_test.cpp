@@ -203,6 +203,7 @@ TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
     open();
     user.click("bt_seek");
+    EXPECT_EQ(user.title(), "");  // the picker's window has no caption, nor has its search field
     for (const auto& [typed, index] : {std::pair("9", "9"), {"filtr oleju - z", "8"}, {"zzz", ""}, {"a", "7"}}) {
         user.type("pole_seek", typed);
         EXPECT_EQ(user.current("Grid1", "Indeks"), index) << typed;

@@ -99,8 +99,8 @@ void OrderEditor::set_up_parts_grid() {
     grid.column("Wart.real.", [](Line line) { return unless_hidden(line, line_value(line.ilosc, line.cenar)); })
         .decimals(2)
         .right();
-    grid.column("Wart.det.", [](Line line) { return line.is_cost() ? Value("KOSZT") : Value(line.wartosc); })
-        .decimals(2)
+    // The list value is a plain figure, its thousands never grouped.
+    grid.column("Wart.det.", [](Line line) { return Value(line.is_cost() ? QString("KOSZT") : line.wartosc.text(2)); })
         .right();
     grid.column("Marża zł", margin_amount);
     grid.column("Marża %", margin_percent).decimals(1);

@@ -23,7 +23,8 @@ bool confirms_leaving(const QString& warning) {
 
 }  // namespace
 
-QString in_zloty(Decimal amount) { return money(amount) + " zł"; }
+// The sums under the lists and the order's totals are plain figures with two decimals, never grouped.
+QString in_zloty(Decimal amount) { return amount.text(2) + " zł"; }
 
 OrderEditor::OrderEditor(Context& ctx, OrderDraft& draft)
     : Screen(ctx, "new_zlec", [&draft] { return draft.is_stored() ? "Edycja zlecenia" : "Nowe zlecenie"; }),
@@ -60,7 +61,7 @@ ui::Item OrderEditor::closing_row() {
     const auto totals = [this] { return labour_.totals + parts_.totals; };
     const auto awaits = [this] { return !awaiting_acceptance().is_zero(); };
     const auto acceptance_caption = [=, this] {
-        return awaits() ? "Do akcept.: " + in_zloty(awaiting_acceptance()) : QString("Pozycje do akceptacji");
+        return awaits() ? "Do akcept.: " + money(awaiting_acceptance()) + " zł" : QString("Pozycje do akceptacji");
     };
     return Buttons{
         button("bt_sp", ctx.pl_de("Usunięte ze zleceń", "Auftraggeloscht"), [this] { open_declined_work(); })

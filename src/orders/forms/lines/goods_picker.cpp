@@ -20,7 +20,7 @@ using hox::StockedSubstitute;
 class GoodsPicker : public Screen {
 public:
     GoodsPicker(Context& ctx, int index, int buyer, int station)
-        : Screen(ctx, "get_tow", "Wybór towaru"), buyer_(buyer), start_index_(index) {
+        : Screen(ctx, "get_tow", ""), buyer_(buyer), start_index_(index) {
         highlight_focus();
         const SlotOffers offers = offer_slots(ctx, station, SlotNeeds::Warehouse);
         ctx.glob_mag = starting_slot(ctx, station, offers);
@@ -28,7 +28,7 @@ public:
         set_up_substitutes();
         const auto more = [this] { pick_substitute(); };
         layout(Column{
-            Row{"&Szukaj", search_field(), label("lab_mag", [this] { return store_caption(); }).bold(), Stretch{},
+            Row{search_field(), label("lab_mag", [this] { return store_caption(); }).bold(), Stretch{},
                 slot_buttons(*this, offers, [this](int slot) { open_store(slot); })},
             ui::grow(goods_, 3),
             Row{"Oddziały", field("pole_odz", branches_.text).read_only().stretch().background([this] {
