@@ -55,7 +55,9 @@ private:
                             Col::Person,     Col::Phone,      Col::Contract, Col::Classes,     Col::Registered,
                             Col::TaskAndVin, Col::Completion, Col::Remark,   Col::Predecessor, Col::Successor,
                             Col::Contract});
+        // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, ctx.now()); });
+        list_.exact_colours();
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.on_double_click([this](const Crm& row) { screens::crm_pok(ctx, row.recno); });
