@@ -57,6 +57,13 @@ TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
     user.click("bf_7");  // today, and the day stays under the next button
     user.click("bf_10");
     EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"DEL", "AKT"}));
+    const auto shade = [this](const QString& name) {
+        const auto& button = user.find<QWidget>(name);
+        return button.palette().color(button.backgroundRole());
+    };
+    for (int i = 1; i <= 11; ++i) {  // the button in force green, every other one orange
+        EXPECT_EQ(shade("bf_" + QString::number(i)), i == 10 ? QColor(0, 255, 0) : QColor(255, 127, 0)) << i;
+    }
     EXPECT_EQ(user.text("lab_dzien"), today.text());
     user.click("bf_1");
     user.click("bf_4");
@@ -64,6 +71,8 @@ TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
     user.click("bf_1");
     user.click("ch_akt");
     EXPECT_EQ(user.column("Grid1", "Status"), QStringList{"AKT"});
+    EXPECT_EQ(shade("bf_1"), QColor(0, 255, 0));  // a status box counts as "Całość"
+    EXPECT_EQ(shade("bf_10"), QColor(255, 127, 0));
     user.click("ch_akt");  // none ticked: every status again
     EXPECT_EQ(user.rows("Grid1"), 4);
 }

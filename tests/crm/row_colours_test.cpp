@@ -59,6 +59,10 @@ TEST_F(ServiceRowColours, EveryServiceListPaintsTheStateColoursExactly) {
         ctx.settings.grf.grf_old = list.older ? "T" : "N";
         user.start([&] { list.open(ctx); });
         const auto& grid = user.find<ui::GridView>("Grid1");
+        if (qEnvironmentVariableIsSet("DUMP")) {
+            fprintf(stderr, "%s: %s | %s\n", list.name, qPrintable(grid.captions().join("|")),
+                    qPrintable(user.title()));
+        }
         int checked = 0;
         for (int row = 0; row < grid.row_count(); ++row) {
             if (row == grid.current_row()) continue;
