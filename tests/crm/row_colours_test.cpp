@@ -44,25 +44,22 @@ TEST_F(ServiceRowColours, EveryServiceListPaintsTheStateColoursExactly) {
                                         {"OLD CRM", QColor(240, 240, 240)},
                                         {"OLD JAQ", QColor(255, 255, 255)}};
     struct List {
-        const char* name;
+        const char* name;  // the window's
         bool older;
         std::function<void(Context&)> open;
     };
     const std::vector<List> lists{
         {"crm2", false, [this](Context& c) { screens::crm_proc(c, today); }},
-        {"older list", true, [this](Context& c) { screens::crm_proc(c, today); }},
-        {"filtered view", false, [](Context& c) { screens::crm_flt(c, 5); }},
-        {"service card", false, [](Context& c) { screens::crm_k_kl(c, 5); }},
+        {"crm", true, [this](Context& c) { screens::crm_proc(c, today); }},
+        {"crm_flt", false, [](Context& c) { screens::crm_flt(c, 5); }},
+        {"crm_k_kl", false, [](Context& c) { screens::crm_k_kl(c, 5); }},
     };
     for (const List& list : lists) {
         SCOPED_TRACE(list.name);
         ctx.settings.grf.grf_old = list.older ? "T" : "N";
         user.start([&] { list.open(ctx); });
+        ASSERT_EQ(user.window(), list.name);
         const auto& grid = user.find<ui::GridView>("Grid1");
-        if (qEnvironmentVariableIsSet("DUMP")) {
-            fprintf(stderr, "%s: %s | %s\n", list.name, qPrintable(grid.captions().join("|")),
-                    qPrintable(user.title()));
-        }
         int checked = 0;
         for (int row = 0; row < grid.row_count(); ++row) {
             if (row == grid.current_row()) continue;
