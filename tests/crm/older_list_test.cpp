@@ -107,6 +107,9 @@ TEST_F(OlderList, TakesAndCompletesConfirmingTheVisitInTheSchedule) {
     user.click("bt_akt");
     EXPECT_EQ(user.message().text, "Powinieneś wpisać jakiś komentarz...");
     EXPECT_EQ(stored(visit).status, "NEW");
+    const auto& box = user.find<QWidget>("pole_akt");
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 0));  // the box to fill in is yellow
+    EXPECT_EQ(user.focused(), "pole_akt");
     user.fill("pole_akt", "dzwonię");
     user.click("bt_akt");
     EXPECT_EQ(stored(visit).status, "AKT");

@@ -86,6 +86,9 @@ TEST_F(ServiceList, TakesATaskOnlyOnceAndOnlyWithAComment) {
     user.click("bt_akt");
     EXPECT_EQ(user.message().text, "Powinieneś wpisać jakiś komentarz...");
     EXPECT_EQ(fresh(waiting).status, "NEW");
+    const auto& box = user.find<QWidget>("pole_akt");
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 0));  // the box to fill in is yellow
+    EXPECT_EQ(user.focused(), "pole_akt");
 
     crm::take_task(second_workstation().ctx, waiting.recno, "biorę ja");  // another workstation was quicker
     user.type("pole_akt", "dzwonię");
