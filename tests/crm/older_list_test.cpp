@@ -49,7 +49,8 @@ TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
     EXPECT_EQ(user.window(), "crm");
     EXPECT_EQ(user.text("lab_dzien"), today.text());
     EXPECT_EQ(user.column("Grid1", "zadanie"), (QStringList{"pomyłka", "oferta"}));
-    user.click("bf_1");  // the whole table, latest due first
+    EXPECT_EQ(user.text("bt_det"), "?");  // the source document's button
+    user.click("bf_1");                   // the whole table, latest due first
     EXPECT_FALSE(user.visible("lab_dzien"));
     EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"NEW", "DEL", "AKT", "OLD"}));
     user.photograph();

@@ -111,7 +111,7 @@ private:
         return Column{
             Row{"Kontrahent", field("pole_kl", [this] { return current_or_blank().kontrahent; }).width(6).blank_zero(),
                 button("Command4", "?", [this] { search_client(); }).small().tooltip("wybierz klienta"),
-                button("bt_det", "? (dokument)", [this] { source_document(); }).enabled_when([this] {
+                button("bt_det", "?", [this] { source_document(); }).enabled_when([this] {
                     return has_document(current_or_blank());
                 })},
             Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }).enabled_when([this] { return !busy_; }),

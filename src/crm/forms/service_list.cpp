@@ -114,9 +114,7 @@ private:
             Row{button("bt_kkl", "Karta k&lienta", [this] { client_card(); }).enabled_when([this] {
                     return has_client_card(current_or_blank());
                 }),
-                button("bt_det", "? (dokument)", [this] { source_document(); }).enabled_when([this] {
-                    return has_document();
-                })},
+                button("bt_det", "?", [this] { source_document(); }).enabled_when([this] { return has_document(); })},
             Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }),
                 button("bt_kor", "P&opraw", [this] { correct(); }).enabled_when([this] { return may_correct(); })},
             Row{button("bt_akt", "Pobierz do &realizacji", [this] { take(); })
