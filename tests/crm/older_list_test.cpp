@@ -7,6 +7,8 @@
 #include "schema/vuk/schedul.h"
 #include "screens/crm.h"
 
+#include <QMap>
+
 namespace vuk::test {
 
 namespace {
@@ -242,6 +244,48 @@ TEST_F(OlderList, TheCompletionStartsFromTheConsentsThePanelShows) {
     EXPECT_EQ(stored(known).zgoda + stored(known).zgoda_2 + stored(known).not_flup, "TNN");
     // Undetermined boxes are stored empty; only the follow-up refusal falls back to "N".
     EXPECT_EQ(stored(unknown).zgoda + "|" + stored(unknown).zgoda_2 + "|" + stored(unknown).not_flup, "||N");
+}
+
+// Each service list paints a task's row in the colour of its state as it is, without softening it.
+TEST_F(OlderList, EveryServiceListPaintsTheStateColoursExactly) {
+    for (const auto& [status, due, system] :
+         {std::tuple{"NEW", today - 1, "VUK"}, std::tuple{"AKT", today, "VUK"}, std::tuple{"DEL", today, "VUK"},
+          std::tuple{"OLD", today, "CRM"}, std::tuple{"OLD", today, "JAQ"}}) {
+        change(task(status, due, QString(status) + " " + system), [&](Crm& row) { row.system = system; });
+    }
+    const QMap<QString, QColor> colours{{"NEW VUK", QColor(255, 0, 0)},
+                                        {"AKT VUK", QColor(0, 255, 255)},
+                                        {"DEL VUK", QColor(192, 192, 192)},
+                                        {"OLD CRM", QColor(240, 240, 240)},
+                                        {"OLD JAQ", QColor(255, 255, 255)}};
+    struct List {
+        const char* name;  // the window's
+        bool older;
+        std::function<void(Context&)> open;
+    };
+    const std::vector<List> lists{
+        {"crm2", false, [this](Context& c) { screens::crm_proc(c, today); }},
+        {"crm", true, [this](Context& c) { screens::crm_proc(c, today); }},
+        {"crm_flt", false, [](Context& c) { screens::crm_flt(c, 5); }},
+        {"crm_k_kl", false, [](Context& c) { screens::crm_k_kl(c, 5); }},
+    };
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.name);
+        ctx.settings.grf.grf_old = list.older ? "T" : "N";
+        user.start([&] { list.open(ctx); });
+        ASSERT_EQ(user.window(), list.name);
+        const auto& grid = user.find<ui::GridView>("Grid1");
+        int checked = 0;
+        for (int row = 0; row < grid.row_count(); ++row) {
+            if (row == grid.current_row()) continue;
+            const QString text = user.cell("Grid1", row, "zadanie").section('\n', 0, 0).trimmed();
+            ASSERT_TRUE(colours.contains(text)) << text.toStdString();
+            EXPECT_EQ(user.painted("Grid1", row), colours[text]) << text.toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, 2);
+        user.close();
+    }
 }
 
 }  // namespace vuk::test
