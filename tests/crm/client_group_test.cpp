@@ -103,6 +103,8 @@ TEST_F(ClientGroup, AnEmptyListStartsAgainAndLeavingDeclaresNothing) {
     user.click("bt_akcja");
     user.click("bt_akcja");  // an empty clipboard goes straight back
     EXPECT_EQ(user.text("bt_akcja"), "wklej listę ze schowka Windows");
+    EXPECT_ANY_THROW(user.visible("bt_cancel"));  // the single button is the only one
+    EXPECT_TRUE(user.has_close_box());
     user.press("Esc");
     EXPECT_FALSE(declared.has_value());
 }

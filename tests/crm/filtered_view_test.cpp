@@ -62,6 +62,8 @@ TEST_F(FilteredView, ADayShowsEveryStatusUnlessABoxLimitsIt) {
         if (window->objectName() == "crm_flt") QApplication::setActiveWindow(window);
     }
     EXPECT_EQ(user.rows("Grid1"), 5);
+    user.press("Esc");  // closes the view as "Zamknij" does
+    EXPECT_FALSE(user.is_open("crm_flt"));
 }
 
 TEST_F(FilteredView, AClientsViewComesForwardForTheSameClientAndEntersTasksForHim) {

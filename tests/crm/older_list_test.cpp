@@ -7,6 +7,8 @@
 #include "schema/vuk/schedul.h"
 #include "screens/crm.h"
 
+#include <QMap>
+
 namespace vuk::test {
 
 namespace {
@@ -49,7 +51,8 @@ TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
     EXPECT_EQ(user.window(), "crm");
     EXPECT_EQ(user.text("lab_dzien"), today.text());
     EXPECT_EQ(user.column("Grid1", "zadanie"), (QStringList{"pomyłka", "oferta"}));
-    user.click("bf_1");  // the whole table, latest due first
+    EXPECT_EQ(user.text("bt_det"), "?");  // the source document's button
+    user.click("bf_1");                   // the whole table, latest due first
     EXPECT_FALSE(user.visible("lab_dzien"));
     EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"NEW", "DEL", "AKT", "OLD"}));
     user.photograph();
@@ -57,6 +60,13 @@ TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
     user.click("bf_7");  // today, and the day stays under the next button
     user.click("bf_10");
     EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"DEL", "AKT"}));
+    const auto shade = [this](const QString& name) {
+        const auto& button = user.find<QWidget>(name);
+        return button.palette().color(button.backgroundRole());
+    };
+    for (int i = 1; i <= 11; ++i) {  // the button in force green, every other one orange
+        EXPECT_EQ(shade("bf_" + QString::number(i)), i == 10 ? QColor(0, 255, 0) : QColor(255, 127, 0)) << i;
+    }
     EXPECT_EQ(user.text("lab_dzien"), today.text());
     user.click("bf_1");
     user.click("bf_4");
@@ -64,6 +74,8 @@ TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
     user.click("bf_1");
     user.click("ch_akt");
     EXPECT_EQ(user.column("Grid1", "Status"), QStringList{"AKT"});
+    EXPECT_EQ(shade("bf_1"), QColor(0, 255, 0));  // a status box counts as "Całość"
+    EXPECT_EQ(shade("bf_10"), QColor(255, 127, 0));
     user.click("ch_akt");  // none ticked: every status again
     EXPECT_EQ(user.rows("Grid1"), 4);
 }
@@ -98,6 +110,9 @@ TEST_F(OlderList, TakesAndCompletesConfirmingTheVisitInTheSchedule) {
     user.click("bt_akt");
     EXPECT_EQ(user.message().text, "Powinieneś wpisać jakiś komentarz...");
     EXPECT_EQ(stored(visit).status, "NEW");
+    const auto& box = user.find<QWidget>("pole_akt");
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 0));  // the box to fill in is yellow
+    EXPECT_EQ(user.focused(), "pole_akt");
     user.fill("pole_akt", "dzwonię");
     user.click("bt_akt");
     EXPECT_EQ(stored(visit).status, "AKT");
@@ -229,6 +244,48 @@ TEST_F(OlderList, TheCompletionStartsFromTheConsentsThePanelShows) {
     EXPECT_EQ(stored(known).zgoda + stored(known).zgoda_2 + stored(known).not_flup, "TNN");
     // Undetermined boxes are stored empty; only the follow-up refusal falls back to "N".
     EXPECT_EQ(stored(unknown).zgoda + "|" + stored(unknown).zgoda_2 + "|" + stored(unknown).not_flup, "||N");
+}
+
+// Each service list paints a task's row in the colour of its state as it is, without softening it.
+TEST_F(OlderList, EveryServiceListPaintsTheStateColoursExactly) {
+    for (const auto& [status, due, system] :
+         {std::tuple{"NEW", today - 1, "VUK"}, std::tuple{"AKT", today, "VUK"}, std::tuple{"DEL", today, "VUK"},
+          std::tuple{"OLD", today, "CRM"}, std::tuple{"OLD", today, "JAQ"}}) {
+        change(task(status, due, QString(status) + " " + system), [&](Crm& row) { row.system = system; });
+    }
+    const QMap<QString, QColor> colours{{"NEW VUK", QColor(255, 0, 0)},
+                                        {"AKT VUK", QColor(0, 255, 255)},
+                                        {"DEL VUK", QColor(192, 192, 192)},
+                                        {"OLD CRM", QColor(240, 240, 240)},
+                                        {"OLD JAQ", QColor(255, 255, 255)}};
+    struct List {
+        const char* name;  // the window's
+        bool older;
+        std::function<void(Context&)> open;
+    };
+    const std::vector<List> lists{
+        {"crm2", false, [this](Context& c) { screens::crm_proc(c, today); }},
+        {"crm", true, [this](Context& c) { screens::crm_proc(c, today); }},
+        {"crm_flt", false, [](Context& c) { screens::crm_flt(c, 5); }},
+        {"crm_k_kl", false, [](Context& c) { screens::crm_k_kl(c, 5); }},
+    };
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.name);
+        ctx.settings.grf.grf_old = list.older ? "T" : "N";
+        user.start([&] { list.open(ctx); });
+        ASSERT_EQ(user.window(), list.name);
+        const auto& grid = user.find<ui::GridView>("Grid1");
+        int checked = 0;
+        for (int row = 0; row < grid.row_count(); ++row) {
+            if (row == grid.current_row()) continue;
+            const QString text = user.cell("Grid1", row, "zadanie").section('\n', 0, 0).trimmed();
+            ASSERT_TRUE(colours.contains(text)) << text.toStdString();
+            EXPECT_EQ(user.painted("Grid1", row), colours[text]) << text.toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, 2);
+        user.close();
+    }
 }
 
 }  // namespace vuk::test

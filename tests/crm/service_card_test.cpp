@@ -92,9 +92,16 @@ TEST_F(ServiceCard, ShowsTheClientAndPrintsOnlyAListThatMatchesItsFilter) {
     EXPECT_EQ(remarked.status, "NEW");
     user.photograph();
 
+    const auto refresh = [this] {
+        const auto& button = user.find<QWidget>("bt_odsw");
+        return button.palette().color(button.backgroundRole());
+    };
+    EXPECT_EQ(refresh(), QColor(224, 223, 227));
     user.type("plan_do", (today - 2).text());
     EXPECT_FALSE(user.usable("bt_druk"));
+    EXPECT_EQ(refresh(), QColor(0, 255, 0));  // a changed filter waits for the refresh
     user.click("bt_odsw");
+    EXPECT_EQ(refresh(), QColor(224, 223, 227));
     EXPECT_EQ(user.rows("Grid1"), 0);
     user.click("bt_druk");
     EXPECT_EQ(user.message().text, "Nie ma nic do drukowania...");

@@ -50,6 +50,7 @@ TEST_F(ServiceList, StandsOnTheDayAskedForAndShowsTheTaskInDetail) {
     EXPECT_TRUE(user.usable("bt_old"));
     EXPECT_FALSE(user.usable("bt_akt"));
     EXPECT_EQ(user.text("bf_3"), "dzień: (26.05.12)");
+    EXPECT_EQ(user.text("bt_det"), "?");  // the source document's button
     user.photograph();
 
     user.click("pole_zad");  // a larger view of the text, until the user leaves it
@@ -86,6 +87,9 @@ TEST_F(ServiceList, TakesATaskOnlyOnceAndOnlyWithAComment) {
     user.click("bt_akt");
     EXPECT_EQ(user.message().text, "Powinieneś wpisać jakiś komentarz...");
     EXPECT_EQ(fresh(waiting).status, "NEW");
+    const auto& box = user.find<QWidget>("pole_akt");
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 0));  // the box to fill in is yellow
+    EXPECT_EQ(user.focused(), "pole_akt");
 
     crm::take_task(second_workstation().ctx, waiting.recno, "biorę ja");  // another workstation was quicker
     user.type("pole_akt", "dzwonię");

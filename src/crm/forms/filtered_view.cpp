@@ -22,7 +22,9 @@ public:
         add_columns(list_, {Col::Marker, Col::Status, Col::Destination, Col::Due, Col::Employee, Col::Party,
                             Col::Consents, Col::Description, Col::Category, Col::Person, Col::Phone, Col::Contract,
                             Col::Classes, Col::Registered, Col::Task, Col::Remark, Col::Predecessor, Col::Successor});
+        // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
+        list_.exact_colours();
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.on_double_click([this](const Crm& row) {

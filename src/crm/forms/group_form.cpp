@@ -16,10 +16,11 @@ public:
     explicit GroupForm(Context& ctx) : Screen(ctx, "crm_grupa", "Deklaracja grupy klientów") {
         layout(Column{
             ui::grow(memo("pole_lista", text_).lines(18)),
+            // One button does every step; the form is left by Esc or the close box alone.
             Buttons{button(
                         "bt_akcja", [this] { return caption(); }, [this] { step(); })
                         .primary(),
-                    Stretch{}, cancel_button().cancels()},
+                    Stretch{}},
         });
         set_size(760, 520);
     }

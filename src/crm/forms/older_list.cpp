@@ -55,7 +55,9 @@ private:
                             Col::Employee,   Col::Party,      Col::Consents, Col::Description, Col::CategoryText,
                             Col::Person,     Col::Phone,      Col::Classes,  Col::Contract,    Col::Registered,
                             Col::TaskAndVin, Col::Completion, Col::Remark,   Col::Predecessor, Col::Successor});
+        // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, ctx.now()); });
+        list_.exact_colours();
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.on_double_click([this](const Crm& row) { screens::crm_pok(ctx, row.recno); });
@@ -109,7 +111,7 @@ private:
         return Column{
             Row{"Kontrahent", field("pole_kl", [this] { return current_or_blank().kontrahent; }).width(6).blank_zero(),
                 button("Command4", "?", [this] { search_client(); }).small().tooltip("wybierz klienta"),
-                button("bt_det", "? (dokument)", [this] { source_document(); }).enabled_when([this] {
+                button("bt_det", "?", [this] { source_document(); }).enabled_when([this] {
                     return has_document(current_or_blank());
                 })},
             Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }).enabled_when([this] { return !busy_; }),

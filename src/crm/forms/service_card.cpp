@@ -24,7 +24,9 @@ public:
         add_columns(events_, {Col::Marker, Col::Status, Col::Destination, Col::Due, Col::Employee, Col::CategoryText,
                               Col::Person, Col::Phone, Col::Classes, Col::Registered, Col::Task, Col::Remark,
                               Col::Predecessor, Col::Successor});
+        // The colours say a task's state, so they are painted as they are.
         events_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
+        events_.exact_colours();
         events_.min_rows(10);
         layout(Column{
             Row{Column{Row{"Klient:", field("pole_kod", client_).read_only().width(6), Stretch()},

@@ -55,7 +55,9 @@ private:
                             Col::Person,     Col::Phone,      Col::Contract, Col::Classes,     Col::Registered,
                             Col::TaskAndVin, Col::Completion, Col::Remark,   Col::Predecessor, Col::Successor,
                             Col::Contract});
+        // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, ctx.now()); });
+        list_.exact_colours();
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.on_double_click([this](const Crm& row) { screens::crm_pok(ctx, row.recno); });
@@ -112,9 +114,7 @@ private:
             Row{button("bt_kkl", "Karta k&lienta", [this] { client_card(); }).enabled_when([this] {
                     return has_client_card(current_or_blank());
                 }),
-                button("bt_det", "? (dokument)", [this] { source_document(); }).enabled_when([this] {
-                    return has_document();
-                })},
+                button("bt_det", "?", [this] { source_document(); }).enabled_when([this] { return has_document(); })},
             Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }),
                 button("bt_kor", "P&opraw", [this] { correct(); }).enabled_when([this] { return may_correct(); })},
             Row{button("bt_akt", "Pobierz do &realizacji", [this] { take(); })
