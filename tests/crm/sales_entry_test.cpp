@@ -78,6 +78,7 @@ TEST_F(SalesEntry, TheDayViewOfAGroupBSalesmanChoosesHim) {
     user.start([this] { screens::crm_newo(ctx, Date(2026, 5, 14), 11, "14:30", 45); });
     EXPECT_EQ(user.text("bt_3"), "Piotr Wrona   [21]");
     EXPECT_EQ(user.text("licz_do"), "do: 2026.05.14 15:15");
+    EXPECT_ANY_THROW(user.visible("bt_kal"));  // the caller's date has no calendar beside it
     user.photograph();
 }
 
