@@ -167,6 +167,8 @@ TEST_F(SalesEntry, AnEventOfNowIsDoneAndAskedToBeFollowedUp) {
     user.start([&] { follow = screens::crm_news(ctx, {.client = 5, .central_code = 50}); });
     EXPECT_TRUE(user.checked("ch_juz"));
     EXPECT_EQ(user.text("pole_osoba"), "Anna Nowak");
+    EXPECT_EQ(user.text("lab_data"), ctx.today().text());
+    EXPECT_TRUE(user.find<QWidget>("bt_kn").toolTip().contains(">wyczyść daty (zlecenie wstępne)<"));
     user.type("pole_zadanie", "rozmowa");
     user.photograph();
     user.type("pole_terming", "27:80");
