@@ -126,7 +126,7 @@ TEST_F(ServiceList, DeletesAFollowUpAndGivesItsPredecessorBackToTheUser) {
     EXPECT_EQ(reopened.time_akt, answered);
     EXPECT_EQ(reopened.tresc_akt,
               "\rPrzywrócono do realizacji: 2026.05.12 10:07:00  \rpoprzednio przydzielone do pracownika nr: 3");
-    EXPECT_EQ(reopened.time_upd, first.time_upd);  // the reopening is no correction
+    EXPECT_EQ(reopened.time_upd, first.time_upd);                      // the reopening is no correction
     EXPECT_EQ(user.current("Grid1", "termin"), "2026.05.05 (09:00)");  // the predecessor is current now
     EXPECT_EQ(fresh(complaint).status, "NEW");
 }

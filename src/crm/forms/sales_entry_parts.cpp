@@ -110,7 +110,9 @@ auto SalesEntryScreen::due_group(bool date_free) -> Item {
                     })
                     .editable_when([open, date_free] { return date_free && open(); });
     // A date fixed by the caller has no calendar beside it.
-    if (date_free) due.picker("bt_kal", [this] { pick_day(); }, open);
+    if (date_free)
+        due.picker(
+            "bt_kal", [this] { pick_day(); }, open);
     return Group{
         Row{"Termin:", due,
             field(
