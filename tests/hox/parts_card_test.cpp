@@ -69,6 +69,8 @@ TEST_F(PartsCardTest, MovesIssuedLinesWithAnRwkAndAnRw) {
     EXPECT_EQ(user.answer(true).text,
               "Czy rzeczywiście chcesz przenieść zaznaczone pozycje ze zlecenia nr: 4567 na zlecenie nr: 4568?");
     EXPECT_FALSE(user.is_open("kart_mat"));
+    EXPECT_THAT(user.notices(), testing::IsSupersetOf({"Inicjowanie systemu HOX, czekaj...",
+                                                       "Inicjowanie magazynu numer: 1, czekaj..."}));
 
     EXPECT_EQ(fresh(unissued).zlecenie, 4568);
     EXPECT_EQ(fresh(issued).zlecenie, 4568);
@@ -123,19 +125,36 @@ TEST_F(PartsCardTest, MovesUnissuedLinesWithoutDocuments) {
     EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
 }
 
-TEST_F(PartsCardTest, IssuedLinesOfAStoreWithoutASlotStayWhereTheyAre) {
-    const Rezerw line = add_part(1, 2, [](Rezerw& row) {
-        row.gotowe = 2;
-        row.magazyn = 7;
+TEST_F(PartsCardTest, IssuedLinesOfAStoreThatCannotBeOpenedStayWhereTheyAre) {
+    // Store 7 has no slot; slot 2 names store 2, whose database is missing from its folder.
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) {
+        std::tie(link.hox_p[2], link.hox_s[2], link.hox_m[2]) = std::tuple(link.hox_p[1], link.hox_s[1], 2);
     });
-    open_card();
-    user.double_click_row("Grid1", 0);
-    user.click_row("Grid2", 0);
-    user.click("bt_move");
-    user.answer(true);
-    EXPECT_EQ(user.message().text, "Jest problem z otwarciem magazynu nr: 07 - sprawdź parametry...");
-    EXPECT_EQ(fresh(line).zlecenie, 4567);
-    EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
+    const QString folder = ctx.path(ctx.settings.hox.hox_p[1]).shown().trimmed();
+    const struct {
+        int store;
+        QStringList messages;
+    } cases[] = {
+        {7, {"Jest problem z otwarciem magazynu nr:  7 - sprawdź parametry..."}},
+        {2,
+         {"Sprawdź parametry magazynów  -  Ścieżka: " + folder + "  Magazyn:  2",
+          "Jest problem z otwarciem magazynu nr:  2 - sprawdź parametry..."}},
+    };
+    for (const auto& [store, messages] : cases) {
+        const Rezerw line = add_part(store, 2, [&](Rezerw& row) {
+            row.gotowe = 2;
+            row.magazyn = store;
+        });
+        open_card();
+        user.double_click_row("Grid1", 0);
+        user.click_row("Grid2", 0);
+        user.click("bt_move");
+        user.answer(true);
+        EXPECT_EQ(user.messages(), messages) << store;
+        EXPECT_EQ(fresh(line).zlecenie, 4567);
+        EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
+        ctx.write([&](db::Tx& tx) { tx.remove(line); });
+    }
 }
 
 TEST_F(PartsCardTest, ADispatcherTypesAnyOpenOrderButAClosedCardMovesNothing) {

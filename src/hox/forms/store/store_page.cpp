@@ -29,15 +29,16 @@ QColor class_colour(ItemClass kind) {
     return {};
 }
 
-/// Opens the warehouse or the store behind a wait notice, and names what failed as the family does.
+/// Opens the warehouse or the store behind a wait notice, and names what failed as the family does: the table that
+/// is missing, else the database that would not open.
 template <class Open>
-auto opened(const QString& waiting, const Open& open, const QString& title_end) -> decltype(open()) {
+auto opened(const QString& waiting, const Open& open, const QString& failed_title) -> decltype(open()) {
     try {
         const ui::WaitNotice wait(waiting);
         return open();
     } catch (const Refusal& refusal) {
         QString title = refusal.message.title;
-        if (!title.startsWith("Błąd otwarcia danych... ")) title = "Błąd otwarcia danych... HOX.DBC" + title_end;
+        if (!title.startsWith("Błąd otwarcia danych... ")) title = failed_title;
         throw Refusal("Uruchom program ponownie...", title);
     }
 }
@@ -114,11 +115,13 @@ private:
             throw Refusal("Sprawdź ustawienia w 'opcje' - ten magazyn chyba nie istnieje...", "Nic z tego");
         const Path folder = ctx.path(ctx.settings.hox.hox_p[slot]);
         const int number = ctx.settings.hox.hox_m[slot];
-        const Warehouse warehouse =
-            opened("Inicjowanie systemu HOX, czekaj...", [&] { return require_warehouse(ctx, slot); }, {});
+        const Warehouse warehouse = opened(
+            "Inicjowanie systemu HOX, czekaj...", [&] { return require_warehouse(ctx, slot); },
+            "Błąd otwarcia danych... HOX.DBC");
         Store store = opened(
             "Inicjowanie magazynu numer: " + str(number) + ", czekaj...",
-            [&] { return open_mag(ctx, warehouse, number); }, " magazyn: " + str(number, 2));
+            [&] { return open_mag(ctx, warehouse, number); },
+            "Błąd otwarcia danych... " + store_file(folder, number).name() + " magazyn: " + str(number, 2));
         store.slot = slot;
         store.system = ctx.settings.hox.hox_s[slot];
         store_ = std::move(store);
