@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 
 #include "kit/site/order_site.h"
@@ -93,6 +94,26 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     EXPECT_EQ(user.text("Command2"), "Katalog towarów");
     EXPECT_TRUE(user.column("Grid1", "Taryfa").size() == 3);
     user.photograph("dew");
+}
+
+TEST_F(StorePageTest, TheChosenSlotStaysLitUntilThePageIsShownAgain) {
+    const auto lit = [this](const QString& button) {
+        const auto& widget = user.find<QWidget>(button);
+        return widget.palette().color(widget.backgroundRole()) != QApplication::palette().color(QPalette::Button);
+    };
+    show_page(screens::store_page(ctx));
+    user.click("bt_2");
+    EXPECT_TRUE(lit("bt_2"));
+    EXPECT_FALSE(lit("bt_1"));
+    user.click("Command9");
+    EXPECT_EQ(user.window(), "hox_opc");
+    user.click("bt_save");
+    EXPECT_EQ(ctx.glob_mag, 0);
+    EXPECT_TRUE(lit("bt_2"));
+    EXPECT_EQ(user.text("lab_mag"), "Magazyn nr: 2");
+    show_page(screens::store_page(ctx));
+    EXPECT_TRUE(lit("bt_1"));
+    EXPECT_FALSE(lit("bt_2"));
 }
 
 TEST_F(StorePageTest, OffersOnlyTheUsersStores) {

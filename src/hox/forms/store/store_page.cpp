@@ -85,7 +85,7 @@ private:
                 button(
                     "bt_" + str(slot), [this, slot] { return captions_[slot]; }, [this, slot] { choose(slot); })
                     .enabled_when([this, slot] { return usable_[slot]; })
-                    .background([this, slot] { return ctx.glob_mag == slot ? chosen_ground : ui::colours::usual; }));
+                    .background([this, slot] { return lit_slot_ == slot ? chosen_ground : ui::colours::usual; }));
         }
         row.push_back(Stretch{});
         row.push_back(button("Command9", "opcje", [this] { screens::hox_opc(ctx); }).small());
@@ -99,10 +99,12 @@ private:
             captions_[slot] = usable_[slot] ? slot_caption(ctx, slot) : QString();
             if (usable_[slot] && ctx.glob_mag == 0) ctx.glob_mag = slot;
         }
+        lit_slot_ = ctx.glob_mag;
     }
 
     void choose(int slot) {
         ctx.glob_mag = slot;
+        lit_slot_ = slot;
         reread_status();
         show_slot(slot);
         focus("Grid1");
@@ -278,6 +280,9 @@ private:
     ExternalPanel external_;
     std::array<bool, slot_count + 1> usable_{};
     std::array<QString, slot_count + 1> captions_;
+    /// The slot last chosen here: the options form's save clears the current slot, but the page keeps its buttons
+    /// until it is shown again.
+    int lit_slot_ = 0;
     std::optional<Store> store_;
     db::Tag order_ = Cennik::by::cennik1;
     bool currency_view_ = false;
