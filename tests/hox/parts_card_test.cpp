@@ -115,7 +115,8 @@ TEST_F(PartsCardTest, MovesUnissuedLinesWithoutDocuments) {
     set_rights("S");
     open_card();
     EXPECT_FALSE(user.usable("pole_newz"));
-    user.double_click_row("Grid1", 0);
+    user.click_row("Grid1", 0);
+    user.press("Return");  // marks the line as a double click does
     user.double_click_row("Grid2", 0);
     EXPECT_EQ(user.column("Grid1", "Stat."), QStringList{"X"});
     user.click("bt_move");

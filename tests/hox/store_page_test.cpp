@@ -85,6 +85,12 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     user.press("Backspace");
     EXPECT_NE(user.focused(), "pole_seek");
 
+    // Tab passes the substitutes' button by.
+    user.focus("bt_pok");
+    user.press("Tab");
+    EXPECT_NE(user.focused(), "bt_z");
+    EXPECT_NE(user.focused(), "bt_pok");
+
     user.type("pole_seek", "A1");
     user.click("bt_z");
     user.double_click_row("Grid1", 0);
