@@ -131,17 +131,22 @@ TEST_F(PartsCardTest, IssuedLinesOfAStoreThatCannotBeOpenedStayWhereTheyAre) {
     ctx.change_settings(&Settings::hox, [](HoxSettings& link) {
         std::tie(link.hox_p[2], link.hox_s[2], link.hox_m[2]) = std::tuple(link.hox_p[1], link.hox_s[1], 2);
     });
-    const QString folder = ctx.path(ctx.settings.hox.hox_p[1]).shown().trimmed();
+    const QString folder = ctx.settings.hox.hox_p[1].trimmed();
+    const QString advice = "Sprawdź parametry magazynów  -  Ścieżka: " + folder + "  Magazyn:  ";
     const struct {
         int store;
-        QStringList messages;
+        bool damaged;
+        QStringList titles;
     } cases[] = {
-        {7, {"Jest problem z otwarciem magazynu nr:  7 - sprawdź parametry..."}},
-        {2,
-         {"Sprawdź parametry magazynów  -  Ścieżka: " + folder + "  Magazyn:  2",
-          "Jest problem z otwarciem magazynu nr:  2 - sprawdź parametry..."}},
+        {7, false, {"Niestety... nie mogę zarejestrować..."}},
+        {2, false, {"Błąd otwarcia danych magazynowych...  kod-3", "Niestety... nie mogę zarejestrować..."}},
+        {2, true, {"Błąd otwarcia danych... HOX_02.DBC magazyn:  2", "Niestety... nie mogę zarejestrować..."}},
     };
-    for (const auto& [store, messages] : cases) {
+    for (const auto& [store, damaged, titles] : cases) {
+        if (damaged) {
+            store_file(ctx.path(folder), 2).parent().make_folder();
+            store_file(ctx.path(folder), 2).write("nie baza danych");
+        }
         const Rezerw line = add_part(store, 2, [&](Rezerw& row) {
             row.gotowe = 2;
             row.magazyn = store;
@@ -151,7 +156,18 @@ TEST_F(PartsCardTest, IssuedLinesOfAStoreThatCannotBeOpenedStayWhereTheyAre) {
         user.click_row("Grid2", 0);
         user.click("bt_move");
         user.answer(true);
-        EXPECT_EQ(user.messages(), messages) << store;
+        QStringList told;
+        for (Message message = user.message(); !message.text.isEmpty(); message = user.message()) {
+            told << message.title;
+            if (message.title.endsWith("kod-3")) {
+                EXPECT_EQ(message.text, advice + "2");
+            }
+            if (message.title.startsWith("Niestety")) {
+                EXPECT_EQ(message.text,
+                          "Jest problem z otwarciem magazynu nr: " + str(store, 2) + " - sprawdź parametry...");
+            }
+        }
+        EXPECT_EQ(told, titles) << store;
         EXPECT_EQ(fresh(line).zlecenie, 4567);
         EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
         ctx.write([&](db::Tx& tx) { tx.remove(line); });
