@@ -63,6 +63,7 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     EXPECT_FALSE(user.usable("bt_3"));
     EXPECT_EQ(ctx.glob_mag, 1);
     EXPECT_EQ(user.text("lab_mag"), "Magazyn nr: 1");
+    EXPECT_EQ(user.text("lab_hox"), "Folder systemu HOX: " + ctx.settings.hox.hox_p[1]);
     EXPECT_EQ(user.column("Grid1", "Stan - Mag.1"), (QStringList{"(3.00)/5.00", "2.00", "zestaw"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "123.00");
     EXPECT_EQ(user.cell("Grid1", 1, "VAT"), " 5 %");

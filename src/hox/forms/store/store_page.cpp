@@ -128,7 +128,7 @@ private:
         store.system = ctx.settings.hox.hox_s[slot];
         store_ = std::move(store);
         store_caption_ = "Magazyn nr: " + str(number);
-        folder_caption_ = "Folder systemu HOX: " + folder.shown();
+        folder_caption_ = "Folder systemu HOX: " + ctx.settings.hox.hox_p[slot].trimmed();
         set_up_columns();
         goods_.set_query(store_->table<Cennik>().order_by(order_));
         show_current();
