@@ -84,6 +84,7 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
     user.wait(8s);
     EXPECT_FALSE(user.is_open("starter"));
     EXPECT_EQ(user.title(), "(Tebral-VUK v.2.62p)  Serwis Testowy     00-950 Warszawa ul. Polna 1");
+    EXPECT_FALSE(user.has_close_box()) << "the frame is left through the menu";
 
     choose("1 - START - VUK");
     EXPECT_EQ(user.window(), "get_user");
