@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include <QAction>
+#include <QRegularExpression>
 
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
@@ -192,7 +193,11 @@ TEST_F(StartUp, ATechnicalBreakCountsDownInTheFileAndEndsTheProgram) {
     stop_file.write("3  aktualizacja");
     user.wait(30s + 60s);
     EXPECT_EQ(stop_file.read(), " 2 aktualizacja");
-    EXPECT_TRUE(user.notices().last().contains("(pozostało minut: 2)"));
+    const QString notice = user.notices().last();
+    EXPECT_TRUE(notice.startsWith("Krótka przerwa techniczna, wyjdź z programu...  (pozostało minut: 2)   ")) << notice;
+    // The seconds left follow, right-aligned in 8 characters.
+    EXPECT_TRUE(QRegularExpression("^ +[1-9][0-9]*$").match(notice.mid(71)).hasMatch()) << notice;
+    EXPECT_EQ(notice.size(), 71 + 8);
     EXPECT_FALSE(ui::program_has_ended());
     user.wait(120s);
     EXPECT_EQ(stop_file.read(), "-1 aktualizacja");
