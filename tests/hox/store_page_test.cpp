@@ -44,7 +44,7 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
             std::tie(row.dostawca, row.kod_dostaw) = std::tuple(2, suppliers_code);
         });
     };
-    describe(add_goods({.index = 1, .book = 5, .available = 3, .retail = 100}), "Filtr oleju", "OC 90");
+    describe(add_goods({.index = 1, .book = 5, .available = 3, .retail = 1000}), "Filtr oleju", "OC 90");
     describe(add_goods({.index = 123, .book = 2, .available = 2, .retail = 10, .vat = 5}), "Podkładka korka spustowego",
              "DR 14");
     // A kit's stock is its mark.
@@ -65,7 +65,9 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     EXPECT_EQ(user.text("lab_mag"), "Magazyn nr: 1");
     EXPECT_EQ(user.text("lab_hox"), "Folder systemu HOX: " + ctx.settings.hox.hox_p[1]);
     EXPECT_EQ(user.column("Grid1", "Stan - Mag.1"), (QStringList{"(3.00)/5.00", "2.00", "zestaw"}));
-    EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "123.00");
+    // The prices keep the price list's own figures, without grouping.
+    EXPECT_EQ(user.cell("Grid1", 0, "Cena netto"), "1000.00");
+    EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "1230.00");
     EXPECT_EQ(user.cell("Grid1", 1, "VAT"), " 5 %");
     user.photograph();
 

@@ -187,9 +187,9 @@ private:
         if (currency_view_) return currency_columns();
         goods_.column("Oznacz.dost.", &Cennik::kod_dostaw);
         goods_.column("Dostawca", [this](const Cennik& item) { return supplier_text(ctx, item.dostawca); }).width(24);
-        goods_.column("Cena netto", price(PriceKind::Retail));
+        goods_.column("Cena netto", price(PriceKind::Retail)).ungrouped();
         goods_.column("VAT", [](const Cennik& item) { return item_vat_text(item.vat); }).right();
-        goods_.column("Cena brutto", price(PriceKind::Gross));
+        goods_.column("Cena brutto", price(PriceKind::Gross)).ungrouped();
         stock_column();
         goods_.column("Znacz.", item_marks);
         goods_.column("Uwagi", item_remark);
