@@ -61,6 +61,7 @@ TEST_F(SampleVehiclesTest, PrintsTheProtocolOfTheVehiclesKind) {
 TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {
     add_card(12, "FIAT", "ZFA12");
     open_page();
+    EXPECT_FALSE(user.visible("lab_num_tab"));  // the fleet numbers belong to the bus-dealer mode
     const std::pair<const char*, const char*> cases[] = {
         {"kr 9", "2"}, {"w0l0", "1"},   {"zieli", "2"},  {"fo", "2"}, {"12", "1"},
         {"2", "2"},    {"b00777", "2"}, {"123456", "1"}, {"qq", "0"}, {"99999999999", "0"}};
@@ -168,6 +169,8 @@ TEST_F(VehiclesTest, ACorrectionNeedsTheRightAndKeepsWhatWasNotTouched) {
 
     set_rights("S");
     user.click("bt_kor");
+    EXPECT_FALSE(user.visible("bt_kor"));
+    EXPECT_EQ(user.text("lab_stan"), "edycja");
     EXPECT_FALSE(user.usable("pole_ct"));
     change(astra, [](Main& card) { card.radio = "4711"; });
     user.fill("pole_tel", "22 555 01 02");
@@ -287,6 +290,8 @@ TEST_F(VehiclesTest, ANewFleetNumberTakesTheCardsRowsAlong) {
     add_order(1, 100);
     const Kierowcy driver = add<Kierowcy>([](Kierowcy& row) { row.pozycja = 2; });
     open_page();
+    EXPECT_TRUE(user.visible("lab_num_tab"));
+    EXPECT_FALSE(user.visible("pole_num_tab"));
     user.right_click_row("Grid1", 0);
     EXPECT_TRUE(user.message().text.startsWith("Nie można zmieniać numerów taborowych"));
     for (const char* number : {"1", "77"}) {

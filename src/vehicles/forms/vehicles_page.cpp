@@ -94,7 +94,11 @@ private:
                 .enabled_when(not_new)
                 .on_right_click([this] { on_list(&VehicleList::complete_from_file); }),
             scanner_.indicator(),
-            "Nr.taborowy",
+            // The fleet numbers' caption stays in place in the bus-dealer mode; its field shows only while one is
+            // being changed.
+            label("lab_num_tab", "Nr.taborowy").colour(ui::colours::label).visible_when([this] {
+                return ctx.flags().test_qy();
+            }),
             field("pole_num_tab", fleet_number_)
                 .locked()
                 .visible_when([this] { return renumbering_; })
@@ -159,7 +163,10 @@ private:
                 on_list(&VehicleList::remove_duplicates);
             }),
             button("bt_new", pl_de("&Nowa kartoteka", "&neue  Kartei"), [this] { begin_new(); }).in_browse(),
-            button("bt_kor", pl_de("&Edytuj dane", "Daten&erfassung"), [this] { begin_correction(); }).in_browse(),
+            // During a correction the state label "edycja" stands in its stead.
+            button("bt_kor", pl_de("&Edytuj dane", "Daten&erfassung"), [this] { begin_correction(); })
+                .in_browse()
+                .visible_when([this] { return mode() != Mode::Correct; }),
             button("bt_save", pl_de("&Zapisz dane", "&Daten überschr."), [this] { save(); }).in_edit().bold(),
             button("bt_esc", "Rezygnacja z zakładania kartoteki nowego pojazdu", [this] { show_card(); })
                 .cancels()
