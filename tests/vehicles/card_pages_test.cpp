@@ -212,6 +212,14 @@ TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
     (ctx.path("c:\\import").make_folder() / "lista.txt")
         .write(QByteArray("<lista>\r\n01;") + astra_vin + "\r\n\r\n02;" + astra_vin + "\r\n03;" + unknown_vin);
     user.start([&] { screens::get_aks(ctx, 4, day); });
+    const auto background = [this](const char* name) {
+        return user.find<QWidget>(name).palette().color(QPalette::Button);
+    };
+    user.click("bt_xls");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    user.click("bt_txt");
+    EXPECT_EQ(std::tuple(background("bt_txt"), user.text("lab_frm")), std::tuple(ui::colours::green, QString("TXT")));
+    EXPECT_NE(background("bt_xls"), ui::colours::green);
     user.fill("sp_od", "4");
     user.photograph();
     user.click("bt_get");
