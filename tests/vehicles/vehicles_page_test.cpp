@@ -1,4 +1,5 @@
 #include "kit/sample/sample_site.h"
+#include "platform/ui/tints.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/kierowcy.h"
 #include "schema/vuk/kontakty.h"
@@ -302,6 +303,22 @@ TEST_F(VehiclesTest, ANewFleetNumberTakesTheCardsRowsAlong) {
     EXPECT_EQ(user.message().title, "Nic z tego, zostaje 2...");
     EXPECT_EQ(user.text("lab_id"), "77");
     EXPECT_EQ(fresh(driver).pozycja, 77);
+}
+
+TEST_F(VehiclesTest, TakesOnlyAShowroomFolderThatHoldsItsDatabase) {
+    const Path folder = site.scratch() / "jaq";
+    (folder.make_folder() / "JAQ.DBC").write("");
+    open_page();
+    const auto background = [this] { return user.find<QWidget>("bt_zap").palette().color(QPalette::Button); };
+    const QColor usual = background();
+    user.click("bt_zap");
+    EXPECT_EQ(std::tuple(user.text("bt_zap"), background()), std::tuple("zapisz", ui::tint::soften(Qt::green)));
+    user.type("pole_jaq", (site.scratch() / "brak").native());
+    EXPECT_FALSE(user.usable("bt_zap"));
+    user.type("pole_jaq", folder.native());
+    EXPECT_EQ(std::tuple(user.usable("bt_zap"), background()), std::tuple(true, usual));
+    user.click("bt_zap");
+    EXPECT_EQ(std::tuple(user.text("bt_zap"), ctx.settings.kart_cen.cent_jaq), std::tuple("zmień", folder.native()));
 }
 
 TEST_F(VehiclesTest, FlashesTheNote) {

@@ -116,15 +116,19 @@ private:
                 .width(200)
                 .shown_width(24)
                 .editable_when([this] { return changing_folder_; })
-                .on_edit([this] { folder_is_there_ = is_showroom_folder(ctx, showroom_folder_); }),
+                .on_edit([this] {
+                    folder_typed_ = true;
+                    folder_is_there_ = is_showroom_folder(ctx, showroom_folder_);
+                }),
             button("bt_zap", caption, [this] { change_showroom_folder(); })
                 .small()
                 .enabled_when([this] {
                     return ctx.user.has(Right::Administrator) &&
                            (!changing_folder_ || folder_is_there_ || is_blank(showroom_folder_));
                 })
+                // Green from the first click until a folder is typed, which it then only allows or refuses.
                 .background([this] {
-                    if (changing_folder_) return ui::tint::soften(Qt::green);
+                    if (changing_folder_) return folder_typed_ ? ui::colours::usual : ui::tint::soften(Qt::green);
                     return folder_is_there_ ? ui::colours::usual : ui::tint::soften(Qt::red);
                 })
                 .on_right_click([this] { on_list(&VehicleList::rebuild_from_orders); }),
@@ -315,6 +319,7 @@ private:
     void change_showroom_folder() {
         if (changing_folder_) save_showroom_folder(ctx, showroom_folder_);
         changing_folder_ = !changing_folder_;
+        folder_typed_ = false;
         showroom_folder_ = ctx.settings.kart_cen.cent_jaq;
         changing_folder_ ? focus("pole_jaq") : recount_showroom_requests();
     }
@@ -328,6 +333,7 @@ private:
     QString sought_;
     QString showroom_folder_;
     bool changing_folder_ = false;
+    bool folder_typed_ = false;
     bool folder_is_there_ = false;
     int fleet_number_ = 0;
     bool renumbering_ = false;
