@@ -343,6 +343,10 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
         EXPECT_FALSE(file.exists());
     };
     open_page();
+    const bool even = ctx.now().second() % 2 == 0;
+    EXPECT_EQ(user.visible("sh_bc"), even) << "the scanner's light shows on the even seconds";
+    user.wait(1s);
+    EXPECT_EQ(user.visible("sh_bc"), !even);
     scan("WF0XXXTTGXAB00777");
     EXPECT_EQ(user.text("lab_id"), "2");
     scan("");
