@@ -143,8 +143,10 @@ private:
         preview_.clear();
         preview_.clear_columns();
         for (int column = 0; column < (format_.is_text() ? 1 : vin_list_columns); ++column) {
-            preview_.column(format_.is_text() ? "Linia tekstu" : str(column + 1),
-                            [column](const VinListRow& row) { return row.value(column); });
+            auto& shown = preview_.column(format_.is_text() ? "Linia tekstu" : str(column + 1),
+                                          [column](const VinListRow& row) { return row.value(column); });
+            // The column that the VIN is taken from has room for a whole one.
+            if (!format_.is_text() && column + 1 == format_.column) shown.width(longest_vin);
         }
         const Path folder = ctx.path(format_.folder.trimmed());
         files_.set_rows(folder.is_folder() ? folder.files("*." + format_.kind) : std::vector<Path>());
