@@ -131,6 +131,8 @@ TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {
     add_card(0, "", "9066331S777000");
     open_page();
     user.click("bt_new");
+    EXPECT_FALSE(user.visible("Grid1"));
+    user.photograph("nowa");
     user.click("bt_save");
     EXPECT_EQ(user.message().text, "Uzupełnij pole z numerem nadwozia...");
     for (const char* taken : {astra_vin, "WDB9066331S777000"}) {
@@ -146,6 +148,7 @@ TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {
     user.click("bt_save");
 
     EXPECT_EQ(user.text("lab_id"), "5");
+    EXPECT_TRUE(user.visible("Grid1"));
     const Main card = *find_vehicle(ctx, 5);
     EXPECT_EQ(QStringList({card.marka, card.paliwo, card.rodz_poj, card.ubezp_oc, card.kod_cen_t, card.nazwisko,
                            card.zgoda, card.tw, card.user_rej, card.system}),

@@ -26,9 +26,15 @@ class VehiclesPage : public MainPage {
 public:
     explicit VehiclesPage(Context& ctx) : MainPage(ctx, "pojazdy") {
         set_up_list();
+        // The list is away while a new card is entered, and comes back when the card is saved or given up; the
+        // card keeps its place meanwhile.
+        ui::Box& listed = box(list_).visible_when([this] { return mode() != Mode::New; });
+        QSizePolicy room = listed.widget()->sizePolicy();
+        room.setRetainSizeWhenHidden(true);
+        listed.widget()->setSizePolicy(room);
         layout(Column{
             search_bar(),
-            box(list_).enabled_when([this] { return mode() != Mode::New; }),
+            listed,
             card_frame(),
             card_buttons(),
         });
