@@ -331,6 +331,7 @@ TEST_F(VehiclesTest, FlashesTheNote) {
     user.click_row("Grid1", 1);
     user.wait(1s);
     EXPECT_EQ(user.title(), "[2]  -  FORD Transit 2.2 TDCi Van 350 L3 - KR 900XY");
+    EXPECT_EQ(user.focused(), "pole_info");
     user.photograph();
     user.wait(3s);
     EXPECT_FALSE(user.is_open("pok_info"));
