@@ -48,7 +48,7 @@ struct Store {
 Path store_file(const Path& warehouse_folder, int number);
 
 /// These two throw a Refusal that names what is missing. `open_hox` also adds our four "RW" document categories to a
-/// warehouse that lacks them.
+/// warehouse that lacks them, and widens the text fields of an older price list to what this program writes there.
 Warehouse open_hox(const Context& ctx, const Path& folder);
 Store open_mag(const Context& ctx, const Warehouse& warehouse, int number);
 /// Refuses as `open_mag` does when the store's database is missing, whether or not the warehouse's own data are there.

@@ -88,8 +88,7 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     EXPECT_EQ(stock_of(7).stan_dp, 0);
     EXPECT_EQ(lines[1].kod_prod, "b9");  // as the answer wrote it
     const auto added = store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).require();
-    // The unit is written "szt.", and the warehouse's price list holds three characters of it.
-    EXPECT_EQ(std::tie(added.kod_prod, added.uzup, added.jedn_miary), std::tuple("B9", "  GR", "szt"));
+    EXPECT_EQ(std::tie(added.kod_prod, added.uzup, added.jedn_miary), std::tuple("B9", "  GR", "szt."));
     EXPECT_EQ(lines[1].rezerwacja, 0);
 }
 

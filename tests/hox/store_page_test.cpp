@@ -39,7 +39,7 @@ public:
 TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     const auto describe = [this](const hox::Cennik& item, const QString& name, const QString& suppliers_code) {
         change(item, [&](hox::Cennik& row) {
-            std::tie(row.nazwa, row.jedn_miary, row.uzup) = std::tuple(name, "szt", "  03");
+            std::tie(row.nazwa, row.jedn_miary, row.uzup) = std::tuple(name, "szt.", "  03");
             std::tie(row.dostawca, row.kod_dostaw) = std::tuple(2, suppliers_code);
         });
     };
@@ -62,6 +62,7 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     EXPECT_EQ(user.text("lab_mag"), "Magazyn nr: 1");
     EXPECT_EQ(user.column("Grid1", "Stan - Mag.1"), (QStringList{"(3.00)/5.00", "2.00"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "123.00");
+    EXPECT_EQ(user.cell("Grid1", 0, "J.miary"), "szt.");  // as the dealer tools enter a new item's unit
     EXPECT_EQ(user.cell("Grid1", 1, "VAT"), " 5 %");
     user.photograph();
 
