@@ -118,6 +118,13 @@ db::AnyQuery Store::table(const db::TableDef& definition) const {
     throw Failure(Fault::Internal, "Tabela " + definition.name + " nie należy do magazynu.");
 }
 
+QString failed_table(const Refusal& refusal, const Path& container) {
+    const QString prefix = opening_failed({});
+    const QString& title = refusal.message.title;
+    if (!title.startsWith(prefix) || title.size() == prefix.size()) return container.name();
+    return title.mid(prefix.size()).section(u' ', 0, 0);
+}
+
 Path store_file(const Path& warehouse_folder, int number) { return warehouse_folder / store_file_name(number); }
 
 Warehouse open_hox(const Context& ctx, const Path& folder) {

@@ -133,7 +133,9 @@ TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {
     wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
     user.wait(1s);
     user.click("bt_mag2");
-    EXPECT_EQ(user.message().text, "Uruchom program ponownie...");
+    const Message refused = user.message();
+    EXPECT_EQ(std::tie(refused.text, refused.title),
+              std::tuple("Uruchom program ponownie...", "Błąd otwarcia danych... HOX.DBC"));
     user.click("bt_save");
     EXPECT_TRUE(user.message().text.endsWith("nie jest otwarty - wybierz inny..."));
     EXPECT_FALSE(ctx.table<Rezerw>().exists());
@@ -159,6 +161,7 @@ TEST_F(ToolParts, InsideTheWarehouseProgramItOffersThatProgramsOwnStores) {
     EXPECT_FALSE(user.visible("bt_mg2"));
 
     user.right_click("bt_mg1");
+    EXPECT_EQ(user.text("lab_nr"), "Magazyn nr: " + str(first.number, 2));  // the number in two places
     EXPECT_EQ(user.text("pole_nazwa"), "Magazyn nr: " + strzero(first.number, 2));
     user.photograph();
     user.fill("pole_nazwa", "Części MB");
@@ -195,13 +198,15 @@ TEST_F(ToolParts, ACostEstimateReservesNothingAndNewItemsTakeTheNextFreeIndex) {
 
 TEST_F(ToolParts, TheListingAddsVatPerRowAndExemptRowsAsTheyAre) {
     std::vector<dealer::ToolPart> parts(2);
-    parts[0].kod = " A7";
-    parts[0].kwota = 100;
+    parts[0].kod = " a7";
+    std::tie(parts[0].indeks, parts[0].nazwa, parts[0].jedn_miary) = std::tuple(12, "Filtr", "szt.");
+    std::tie(parts[0].ilosc, parts[0].cenas, parts[0].kwota) = std::tuple(2, 50, 100);
     parts[0].vat = 23;
     parts[1].kod = " B9";
     parts[1].kwota = 50;
     parts[1].vat = -1;
     const QString listing = dealer::parts_listing(parts);
+    EXPECT_TRUE(listing.startsWith("12    A7   Filtr   2.00 szt. x 50.00 = 100.00 zł\r\n")) << listing;
     EXPECT_TRUE(listing.endsWith("\r\n\r\nRAZEM\r\nnetto: 150.00 zł\r\nbrutto: 173.00 zł\r\n")) << listing;
 }
 

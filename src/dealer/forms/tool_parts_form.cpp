@@ -215,18 +215,30 @@ private:
         choose_slot(std::max(ctx.glob_mag, 1));
     }
 
+    /// The warehouse first, then its store, each under its own notice and named in the title when it fails.
     void choose_slot(int slot) {
         ctx.glob_mag = slot;
         store_.reset();
+        const Path folder = ctx.path(ctx.settings.hox.hox_p.value(slot));
+        const int number = ctx.settings.hox.hox_m.value(slot);
+        const auto refused = [](const QString& what) {
+            ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + what);
+        };
         try {
             const ui::WaitNotice notice("Inicjowanie systemu HOX, czekaj...");
+            require_warehouse(ctx, slot);
+        } catch (const Refusal& refusal) {
+            return refused(failed_table(refusal, folder / "HOX.DBC"));
+        } catch (const Failure& failure) {
+            return refused(failure.message());
+        }
+        try {
+            const ui::WaitNotice notice("Inicjowanie magazynu numer: " + str(number) + ", czekaj...");
             store_ = require_store(ctx, slot);
         } catch (const Refusal& refusal) {
-            ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + refusal.message.title);
-            return;
+            return refused(failed_table(refusal, store_file(folder, number)) + " magazyn: " + str(number, 2));
         } catch (const Failure& failure) {
-            ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + failure.message());
-            return;
+            return refused(failure.message());
         }
         currency_ = external_currency(ctx, *store_);
         set_title("Dane z EPC (kurs: " + currency_.rate.text(6) + " zł/" + currency_.currency + ")");
