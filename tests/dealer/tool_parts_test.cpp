@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include "dealer/forms/tool_waiting.h"
 #include "hox/rules/price_list.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
@@ -90,6 +91,29 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     const auto added = store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).require();
     EXPECT_EQ(std::tie(added.kod_prod, added.uzup, added.jedn_miary), std::tuple("B9", "  GR", "szt."));
     EXPECT_EQ(lines[1].rezerwacja, 0);
+}
+
+TEST_F(ToolParts, TheTimeLeftShrinksAndChangesColourAsTheUserIdles) {
+    install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n");
+    user.start([this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .vin = vin, .station = 1}); });
+    const auto& bar = user.find<dealer::TimeLeftBar>("sh_czas");
+    EXPECT_EQ(bar.filled_height(), 0) << "before the first look";
+    const auto looked = [&](int idle) {
+        ctx.clock.advance(idle - 1);
+        user.wait(1s);
+        return std::tuple(bar.filled_height() * 100 / bar.full_height(), bar.fill_colour());
+    };
+    const auto [full, green] = looked(1);
+    const auto [half, yellow] = looked(300);
+    const auto [little, red] = looked(200);
+    // The filled share of the bar is the share of the ten minutes that is left, to a pixel.
+    EXPECT_NEAR(full, 100, 3);
+    EXPECT_NEAR(half, 50, 3);
+    EXPECT_NEAR(little, 17, 3);
+    EXPECT_EQ(QSet<QRgb>({green.rgb(), yellow.rgb(), red.rgb()}).size(), 3);
+    EXPECT_GT(green.green(), green.red());
+    EXPECT_GT(red.red(), red.green());
+    user.press("Esc");
 }
 
 TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRight) {

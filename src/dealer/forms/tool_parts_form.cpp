@@ -37,9 +37,8 @@ public:
         if (in_warehouse()) find_stores();
         layout(Column{
             Row{"Numer VIN", field("pole_vin", vin_).read_only().width(17), "Zlecenie",
-                field("pole_zlec", [this] { return strzero(request_.order, 6); }).width(6), Stretch{},
-                waiting_.time_bar("lab_czas")},
-            memo("pole_status", waiting_.status).lines(2, true).read_only(),
+                field("pole_zlec", [this] { return strzero(request_.order, 6); }).width(6), Stretch{}},
+            Row{grow(memo("pole_status", waiting_.status).lines(2, true).read_only()), waiting_.time_bar("sh_czas")},
             slot_buttons(),
             store_buttons(),
             Row{"Magazyn:", label("lab_mag", [this] { return slot_text(); }).bold(), Stretch{}},
