@@ -40,7 +40,7 @@ public:
 TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     const auto describe = [this](const hox::Cennik& item, const QString& name, const QString& suppliers_code) {
         change(item, [&](hox::Cennik& row) {
-            std::tie(row.nazwa, row.jedn_miary, row.uzup) = std::tuple(name, "szt", "  03");
+            std::tie(row.nazwa, row.jedn_miary, row.uzup) = std::tuple(name, "szt.", "  03");
             std::tie(row.dostawca, row.kod_dostaw) = std::tuple(2, suppliers_code);
         });
     };
@@ -68,6 +68,7 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     // The prices keep the price list's own figures, without grouping.
     EXPECT_EQ(user.cell("Grid1", 0, "Cena netto"), "1000.00");
     EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "1230.00");
+    EXPECT_EQ(user.cell("Grid1", 0, "J.miary"), "szt.");  // as the dealer tools enter a new item's unit
     EXPECT_EQ(user.cell("Grid1", 1, "VAT"), " 5 %");
     user.photograph();
 
