@@ -53,6 +53,7 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(user.title(), "Nowe zlecenie");
     EXPECT_EQ(user.text("bt_aks"), "2 / 1");
     EXPECT_FALSE(user.visible("bu_dod"));
+    EXPECT_TRUE(user.visible("lab_koszt") && user.visible("lab_depo"));
     user.fill("pole_licz", "182400");
     user.fill("pole_bad", "2027.01.20");
     user.type("pole_uwagi", "Przegląd, stuki w przednim zawieszeniu");
@@ -67,6 +68,9 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(user.title(), "Edycja zlecenia");
     EXPECT_TRUE(user.usable("bu_dod"));
     EXPECT_FALSE(user.visible("opc_pal"));
+    // Of the reception's estimate only the amount stays, without its caption and unit, and the documents' heading goes.
+    EXPECT_TRUE(user.visible("pole_koszt"));
+    for (const char* name : {"lab_koszt", "lab_koszt_jm", "lab_depo"}) EXPECT_FALSE(user.visible(name)) << name;
     const Zlecenia created = table<Zlecenia>().where(&Zlecenia::zlecenie, 4568).require();
     EXPECT_EQ(std::tuple(created.edycja, created.licznik, created.paliwo, created.platnik),
               std::tuple("ADM", 182400, 50, 501));
@@ -104,6 +108,20 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 0));
     user.press("Tab");
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 255));
+
+    // The recommendations and the declined defects grow while they are being written.
+    user.click("str_diagnoza");
+    const auto height = [&](const QString& name) { return user.find<QWidget>(name).height(); };
+    const int usual = height("pole_info");
+    user.focus("pole_info");
+    EXPECT_GT(height("pole_info"), usual);
+    user.focus("pole_uste");
+    EXPECT_GT(height("pole_uste"), usual);
+    user.focus("pole_diagnoza");
+    EXPECT_EQ(height("pole_info"), usual);
+    EXPECT_EQ(height("pole_uste"), usual);
+    user.focus("pole_uste");
+    user.photograph("notes-writing");
 
     EXPECT_EQ(user.pulse("bt_aks", 400ms), 2) << "the campaign button grows by 2 on every side";
 

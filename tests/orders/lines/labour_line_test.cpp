@@ -173,6 +173,19 @@ TEST_F(LabourLine, RefusesAPositiveCorrectionAndAChangeOfTable) {
     EXPECT_FALSE(ctx.table<ZlecOp>().exists());
 }
 
+TEST_F(LabourLine, TheCaptionsFollowTheKindThatTheAdviserChoosesWhileTheUnitStaysHours) {
+    open();
+    for (const auto& [kind, captions] : {std::pair("materiał", "Ilość sztuk|Cena jedn.netto|Cena jedn.brutto|rbg"),
+                                         {"usługa", "Ilość jednostek|Wart.oper.netto|Wart.oper.brutto|rbg"}}) {
+        user.choose("opc_typ", kind);
+        EXPECT_EQ(
+            QStringList({user.text("lab_il"), user.text("lab_cen"), user.text("lab_cenb"), user.text("pole_ilosc_jm")})
+                .join("|"),
+            captions);
+    }
+    user.press("Esc");
+}
+
 TEST_F(LabourLine, TakesTimesFromTheMakersCatalogueOfASubstitutedModel) {
     add_maker_times();
     request.model_type = "638078";

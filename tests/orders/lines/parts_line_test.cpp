@@ -97,10 +97,14 @@ TEST_F(PartsLine, NeverChargesAnotherStore) {
     add_goods({.index = 7, .book = 10, .available = 10});
     add_goods({.index = 7, .book = 2, .available = 2}, 2);
     open_with("A7");
+    EXPECT_TRUE(user.text("lab_mag").startsWith("Magazyn: ")) << user.text("lab_mag");
     user.fill("pole_ilosc", "2");
     user.click("bt_seek");
     user.click("bt_mag2");
     user.click("bt_cancel");
+    // A store chosen by the user is named without "Magazyn: ", its number three blanks away.
+    const QString chosen = user.text("lab_mag");
+    EXPECT_TRUE(!chosen.startsWith("Magazyn") && chosen.contains("   [2-")) << chosen;
     user.click("bt_save");
     EXPECT_EQ(std::tuple(ctx.table<Rezerw>().require().system, stock_of(7).stan_dp, stock_of(7, 2).stan_dp),
               std::tuple(2, 10, 0));

@@ -110,7 +110,7 @@ private:
             return number(name, value, setter)
                 .width(10, 3)
                 .editable_when([this] { return draft_.has_quantity(); })
-                .description(name + "_jm", [this] { return draft_.is_material() ? "szt." : "rbg"; });
+                .description(name + "_jm", [] { return QString("rbg"); });
         };
         return Fields{
             {Item{}, label("", pl_de("Mechanik", "Mechanik.")).bold(), label("", pl_de("Klient", "Kunde")).bold()},

@@ -51,7 +51,9 @@ QString PartsDraft::title() const {
 
 QString PartsDraft::store_caption() const {
     if (!store_) return "Magazyn: brak dostępu";
-    return "Magazyn: " + store_->name.trimmed() + "  [" + str(store_->system) + "-" + strzero(store_->number, 2) + "]";
+    // A store chosen here is named without the word, and set a little further from its number.
+    const QString name = switched_ ? store_->name.trimmed() + "   [" : "Magazyn: " + store_->name.trimmed() + "  [";
+    return name + str(store_->system) + "-" + strzero(store_->number, 2) + "]";
 }
 
 QString PartsDraft::notes() const {
@@ -85,6 +87,7 @@ void PartsDraft::switch_store(int slot) {
     ctx_.glob_mag = slot_;
     store_ = open_slot(ctx_, slot);
     ctx_.glob_mag = slot_ = slot;
+    switched_ = true;
     set_item(item.indeks);
 }
 
