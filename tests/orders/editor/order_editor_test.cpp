@@ -214,6 +214,12 @@ TEST_F(OrderEditor, TheListsAreGreyAndTheStoreCorrectionLeavesThemAsTheyWere) {
     set_rights("ADO");
     open();
     user.click("str_pozycje");
+    // Only the stock quantities leave a 0 out; a line without a mechanic or an adviser says so.
+    for (const auto& [grid, column, shown] : {std::tuple("Grid1", "Mech-2", "0"),
+                                              {"Grid1", "Doradca", "0"},
+                                              {"Grid2", "Doradca", "0"},
+                                              {"Grid2", " Po RW", ""}})
+        EXPECT_EQ(user.cell(grid, 0, column), shown) << grid << column;
     const QString before = user.cell("Grid2", 0, "Magazyn");
     // Lines are light grey, and yellow while they await the client's acceptance, in exactly those colours.
     EXPECT_EQ(user.find<ui::GridView>("Grid2").row_colour(0), QColor(240, 240, 240));
@@ -251,6 +257,9 @@ TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
     EXPECT_EQ(user.text("pole_uste").trimmed(), "Wymiana oleju i filtrów");
     user.click("bc_del");
     user.answer(true);
+    EXPECT_THAT(user.notices(),
+                testing::IsSupersetOf(QStringList{"Inicjowanie systemu HOX, czekaj...",
+                                                  "Inicjowanie magazynu numer: " + str(part.magazyn) + ", czekaj..."}));
 
     EXPECT_EQ(stock_of(7).stan_dp, 10);
     EXPECT_EQ(user.text("lab_cn"), "0.00 zł");

@@ -38,7 +38,8 @@ Decimal margin_percent(const OrderLine& part) {
 /// Opening a store takes a moment over the network.
 template <class Open>
 auto while_opening_store(const Rezerw& line, Open open) {
-    const ui::WaitNotice wait("Inicjowanie magazynu numer: " + str(line.magazyn) + ", czekaj...");
+    ui::WaitNotice wait("Inicjowanie systemu HOX, czekaj...");
+    wait.set_text("Inicjowanie magazynu numer: " + str(line.magazyn) + ", czekaj...");
     return open();
 }
 
@@ -73,8 +74,8 @@ void OrderEditor::set_up_labour_grid() {
     int place = 0;
     for (const auto mechanic :
          {&OrderLine::mechanik, &OrderLine::mech_2, &OrderLine::mech_3, &OrderLine::mech_4, &OrderLine::mech_5})
-        grid.column("Mech-" + str(++place), mechanic).blank_zero();
-    grid.column("Doradca", &OrderLine::doradca).blank_zero();
+        grid.column("Mech-" + str(++place), mechanic);
+    grid.column("Doradca", &OrderLine::doradca);
     grid.column("SSL", &OrderLine::ssl);
     grid.colour(line_colour);
     grid.exact_colours();
@@ -108,7 +109,7 @@ void OrderEditor::set_up_parts_grid() {
     grid.column("Tw", &OrderLine::tw).centred();
     grid.column("Magazyn", [](Line line) { return str(line.system) + " / " + strzero(line.magazyn, 2); });
     grid.column("Status", status_of);
-    grid.column("Doradca", &OrderLine::doradca).blank_zero();
+    grid.column("Doradca", &OrderLine::doradca);
     grid.column("SSL", &OrderLine::ssl);
     grid.colour(line_colour);
     grid.exact_colours();
