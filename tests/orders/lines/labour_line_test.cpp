@@ -186,6 +186,15 @@ TEST_F(LabourLine, TheCaptionsFollowTheKindThatTheAdviserChoosesWhileTheUnitStay
     user.press("Esc");
 }
 
+TEST_F(LabourLine, WithoutTheMechanicsOwnValuationOnlyTheirGrossStaysOpen) {
+    set_flag(12, "0");
+    open();
+    for (const char* name : {"pole_ilosc_m", "pole_stw_m", "bt_stw_m", "pole_kwota_m"})
+        EXPECT_FALSE(user.usable(name)) << name;
+    EXPECT_TRUE(user.usable("pole_kwotab_m"));
+    user.press("Esc");
+}
+
 TEST_F(LabourLine, TakesTimesFromTheMakersCatalogueOfASubstitutedModel) {
     add_maker_times();
     request.model_type = "638078";

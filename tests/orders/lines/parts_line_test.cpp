@@ -115,6 +115,16 @@ TEST_F(PartsLine, NeverChargesAnotherStore) {
     EXPECT_FALSE(user.usable("bt_save"));
 }
 
+TEST_F(PartsLine, AStoreThatCannotBeOpenedIsNamedByItsNumberAlone) {
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) { link.hox_m[1] = 9; });
+    ctx.glob_mag = 1;
+    open();
+    const Message refusal = user.message();
+    EXPECT_EQ(refusal.text + "|" + refusal.title, "Uruchom program ponownie...|Błąd otwarcia danych...  magazyn:  9");
+    EXPECT_FALSE(user.usable("bt_save"));
+    user.press("Esc");
+}
+
 TEST_F(PartsLine, AStoreThatTheStationMayNotUseIsNeverCurrent) {
     const Store first = store();
     store_file(first.warehouse.folder, 2).parent().make_folder();

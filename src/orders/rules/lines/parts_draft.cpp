@@ -67,7 +67,15 @@ void PartsDraft::open() {
         throw Refusal("Sprawdź parametry magazynów...",
                       is_new() ? "Błąd otwarcia danych... (2)" : "Błąd otwarcia danych... (1)");
     }
-    store_ = open_slot(ctx_, slot_);
+    try {
+        store_ = open_slot(ctx_, slot_);
+    } catch (const Refusal& refusal) {
+        // Here the title names no file: only the store, when the warehouse itself could be opened.
+        const int number = ctx_.settings.hox.hox_m.value(slot_);
+        throw Refusal(refusal.message.text, find_warehouse(ctx_, slot_)
+                                                ? "Błąd otwarcia danych...  magazyn: " + str(number, 2)
+                                                : QString("Błąd otwarcia danych... "));
+    }
     if (!is_new()) load();
 }
 
