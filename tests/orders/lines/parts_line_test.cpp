@@ -42,6 +42,7 @@ TEST_F(PartsLine, ReservesWhatIsStillFreeWhenItIsSavedAndLogsTheDemand) {
     user.fill("pole_ilosc", "5");
     EXPECT_EQ(user.text("pole_rez") + " " + user.text("pole_zam") + " " + user.text("pole_crb"), "3.00 2.00 110.70");
     user.photograph();
+    EXPECT_EQ(user.text("pole_cz"), "40.00");
     for (const char* wrong : {"-1", "4"}) {
         user.type("pole_rez", wrong);
         EXPECT_FALSE(user.usable("bt_save")) << wrong;
@@ -113,6 +114,15 @@ TEST_F(PartsLine, NeverChargesAnotherStore) {
     open();
     EXPECT_EQ(user.message().text, "Sprawdź parametry magazynów...");
     EXPECT_FALSE(user.usable("bt_save"));
+}
+
+TEST_F(PartsLine, OnlyADispatcherSeesWhatAPartCost) {
+    add_goods({.index = 7, .book = 10, .available = 3, .value = 400, .retail = 100});
+    set_rights("A");
+    open_with("A7");
+    EXPECT_TRUE(user.visible("pole_cz"));
+    EXPECT_EQ(user.text("pole_cz"), "");
+    user.press("Esc");
 }
 
 TEST_F(PartsLine, AStoreThatCannotBeOpenedIsNamedByItsNumberAlone) {
