@@ -89,6 +89,13 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
         return user.find<QWidget>(control).window()->windowFlags().testFlag(Qt::WindowCloseButtonHint);
     };
     EXPECT_FALSE(has_close_box("pole_licz"));
+    QStringList passed;
+    for (int press = 0; press < 60; ++press) {
+        user.press("Tab");
+        passed << user.focused();
+    }
+    EXPECT_TRUE(passed.contains("Command1") && passed.contains("p_ru"));
+    EXPECT_FALSE(passed.contains("Command2")) << "the second way out is reached only by a click";
     user.click("ch_dtr");
     EXPECT_FALSE(has_close_box("dtr_nr"));
     QStringList visited;
