@@ -238,6 +238,24 @@ TEST_F(OrderEditor, TheListsAreGreyAndTheStoreCorrectionLeavesThemAsTheyWere) {
     EXPECT_EQ(user.cell("Grid2", 0, "Magazyn"), before);
 }
 
+TEST_F(OrderEditor, ARebuiltListStandsOnItsFirstLineExceptAfterALineWasCorrected) {
+    add_lines();
+    add_labour("rbg", 1, [](ZlecDod& row) {
+        row.licz_porz = 3;
+        row.opis_1 = "Kontrola zawieszenia";
+    });
+    open();
+    user.click("str_pozycje");
+    const auto current = [&] { return user.find<ui::GridView>("Grid1").current_row(); };
+    user.click_row("Grid1", 1);
+    user.fill("p_ru", "5");
+    EXPECT_EQ(current(), 0) << "the discount lists the lines again";
+    user.click_row("Grid1", 1);
+    user.click("bu_pop");
+    user.press("Esc");
+    EXPECT_EQ(current(), 1) << "the corrected line is found again";
+}
+
 // The lists paint their lines in exactly these colours, not in the softened shades of other lists.
 TEST_F(OrderEditor, PaintsItsLinesLightGreyAndTheAwaitingOnesYellow) {
     add_lines();

@@ -170,6 +170,7 @@ void OrderEditor::rebuild_labour() {
     reprice_labour(ctx, draft_.terms());
     labour_ = list_labour(ctx, draft_.terms());
     labour_grid_.set_rows(labour_.lines);
+    labour_grid_.select_first();
 }
 
 void OrderEditor::rebuild_parts() {
@@ -178,6 +179,7 @@ void OrderEditor::rebuild_parts() {
     parts_ = list_parts(ctx, draft_.terms());
     had_parts_ = had_parts_ || !parts_.lines.empty() || !parts_.problems.empty();
     sort_parts(parts_by_line_number_);
+    parts_grid_.select_first();
     for (const Message& problem : parts_.problems) ui::say(problem);
 }
 
@@ -206,7 +208,10 @@ void OrderEditor::edit_labour(const std::optional<OrderLine>& line) {
 }
 
 void OrderEditor::correct_labour() {
-    if (const auto line = labour_grid_.current()) edit_labour(line);
+    const auto line = labour_grid_.current();
+    if (!line) return;
+    edit_labour(line);
+    labour_grid_.select_where([&](const OrderLine& listed) { return source_of(listed) == source_of(*line); });
 }
 
 void OrderEditor::delete_labour() {
@@ -241,6 +246,7 @@ void OrderEditor::correct_part() {
     if (!row || row->magazyn < 1) return rebuild_parts();
     if (!warehouse_opens([&] { while_opening_store(*row, [&] { check_store_for_correction(ctx, *row); }); })) return;
     edit_part(row->recno);
+    parts_grid_.select_where([&](const OrderLine& listed) { return source_of(listed) == source_of(*line); });
     rebuild_trace();
 }
 
