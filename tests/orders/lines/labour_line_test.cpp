@@ -279,6 +279,8 @@ TEST_F(LabourLine, TheCatalogueIsSearchedByCodeDescriptionAndContent) {
     add_valuation("B2", model, 0.5_d, 0, "1");
     open();
     user.click("bt_seek");
+    const Qt::WindowFlags title_bar = user.front_form().windowFlags();
+    EXPECT_FALSE(title_bar & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     user.type("pole_seek", "diag");
     EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"B2", "C3", "A1"}));
     EXPECT_EQ(user.cell("Grid1", 1, "Wycena dla: [906633]"), "brak wyceny");
