@@ -99,6 +99,8 @@ TEST_F(PartsLine, NeverChargesAnotherStore) {
     add_goods({.index = 7, .book = 2, .available = 2}, 2);
     open_with("A7");
     EXPECT_TRUE(user.text("lab_mag").startsWith("Magazyn: ")) << user.text("lab_mag");
+    // A slot without its data keeps its place, as an empty button that cannot be pressed.
+    EXPECT_TRUE(user.visible("bt_mag3") && !user.usable("bt_mag3") && user.text("bt_mag3").isEmpty());
     user.fill("pole_ilosc", "2");
     user.click("bt_seek");
     user.click("bt_mag2");
