@@ -122,7 +122,7 @@ void require_store_file(const Path& warehouse_folder, int number) {
 
 Store open_mag(const Context& ctx, const Warehouse& warehouse, int number) {
     const Path file = store_file(warehouse.folder, number);
-    return {warehouse, open_container(ctx, file, store_tables, " magazyn: " + str(number)), number};
+    return {warehouse, open_container(ctx, file, store_tables, " magazyn: " + str(number, 2)), number};
 }
 
 std::optional<Warehouse> find_warehouse(const Context& ctx, int slot) {

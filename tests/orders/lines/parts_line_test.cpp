@@ -224,7 +224,7 @@ TEST_F(PartsLine, ACheaperPriceKindShowsAsDiscountAndAMissingListPriceIsDerived)
 
 TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
     for (int index = 7; index <= 9; ++index)
-        add_goods({.index = index, .book = index, .available = 2, .value = 300, .retail = 84.5_d});
+        add_goods({.index = index, .book = index, .available = 2, .value = 300, .retail = 1084.5_d});
     for (const auto& pair : {std::pair("A7", "A8"), {"A8", "A9"}, {"A8", "X1"}})
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
     open();
@@ -234,6 +234,7 @@ TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
         user.type("pole_seek", typed);
         EXPECT_EQ(user.current("Grid1", "Indeks"), index) << typed;
     }
+    EXPECT_EQ(user.current("Grid1", "Cena netto"), "1084.50");
     EXPECT_EQ(user.column("Grid2", "Nazwa"), (QStringList{part_name(8), part_name(9), "---"}));
     user.photograph();
     user.double_click_row("Grid2", 2);
