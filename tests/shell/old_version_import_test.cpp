@@ -132,6 +132,9 @@ TEST_F(OldVersion, AsksBeforeErasingAnythingThatUsersEntered) {
     add<Main>([](auto& card) { card.pozycja = 7; });
 
     open_dialog();
+    EXPECT_TRUE(
+        user.text("lab_opis")
+            .startsWith("Opcja pozwala na pobranie danych archiwalnych z systemu VUK w wersji Clipper-MS-DOS\n"));
     desktop.choices = {old};
     user.click("bt_browse");
     user.photograph();

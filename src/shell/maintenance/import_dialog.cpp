@@ -22,7 +22,7 @@ public:
         };
         layout(Column{
             label("lab_opis",
-                  "Ta opcja przejmuje dane archiwalne ze starej wersji systemu VUK, pracującej w MS-DOS.\n"
+                  "Opcja pozwala na pobranie danych archiwalnych z systemu VUK w wersji Clipper-MS-DOS\n"
                   "Zastąpią one obecne kartoteki, zlecenia i dokumenty, a hasła użytkowników zostaną skasowane."),
             Group{
                 "Katalogi",
