@@ -141,6 +141,20 @@ TEST_F(BookingForm, TicksTheCrmTaskForAVisitMoreThanTwoDaysAhead) {
     EXPECT_TRUE(draft(BookingKind::Places, "A", test_moment.date() + 3).booking().confirm_in_crm);
 }
 
+TEST_F(BookingForm, NamesTheResponsiblePersonInBoldWhileTheCrmTaskIsTicked) {
+    open();
+    const QWidget& responsible = user.find<QWidget>("lab_odp");
+    ASSERT_FALSE(user.checked("ch_crm"));
+    EXPECT_FALSE(responsible.font().bold());
+    EXPECT_FALSE(user.usable("bt_p"));
+    user.click("ch_crm");
+    EXPECT_TRUE(responsible.font().bold());
+    EXPECT_TRUE(user.usable("bt_p"));
+    user.click("ch_crm");
+    EXPECT_FALSE(responsible.font().bold());
+    user.press("Esc");
+}
+
 TEST_F(BookingForm, SetsTheStartAndTheLengthByItsButtons) {
     BookingDraft booking = draft();
     booking.set_hour(8);

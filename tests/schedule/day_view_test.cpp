@@ -473,9 +473,15 @@ TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
     EXPECT_EQ(user.answer(true).title, "Jesteś pewien?!");
     EXPECT_EQ(schedule::day_note(ctx, today)->blok, "");
 
+    const QRect plan = user.find<QWidget>("sh_plan").geometry();
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(&user.find<QWidget>("bt_info"), &enter);
     EXPECT_EQ(user.text("pole_info"), "Dostawa opon o 12:00");
+    // The note is 690 by 430 pixels, in front of the plan, which keeps its place and size.
+    const QWidget& note = user.find<QWidget>("pole_info");
+    EXPECT_EQ(note.size(), QSize(690, 430));
+    EXPECT_EQ(note.parentWidget(), &user.find<QWidget>("sh_plan"));
+    EXPECT_EQ(user.find<QWidget>("sh_plan").geometry(), plan);
     user.photograph("informacja");
     user.wait(std::chrono::seconds(14));
     EXPECT_TRUE(user.visible("pole_info"));

@@ -164,11 +164,11 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
     EXPECT_FALSE(user.usable("tdor4_c"));
     EXPECT_TRUE(user.usable("tdor4_a"));
 
-    // The photo picker left without a choice keeps the picture.
+    // The photo picker left without a choice empties the field.
     user.fill("pdor1_c", "c:\\foto\\ewa.jpg");
     desktop.choices.push_back(std::nullopt);
     user.click("bts1_c");
-    EXPECT_EQ(user.text("pdor1_c"), "c:\\foto\\ewa.jpg");
+    EXPECT_EQ(user.text("pdor1_c"), "");
     EXPECT_EQ(desktop.asked.back().title, "Wyszukiwanie pliku do zapisania w grafiku");
 
     user.click("bt_end");

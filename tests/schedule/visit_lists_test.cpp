@@ -106,9 +106,22 @@ TEST_F(VisitLists, FindPlannedVisitsByRegistration) {
     EXPECT_TRUE(prints.last().text.contains("WPR1234 2026.03.17 08:00 90 Opel Astra 1.6 przegląd"));
     user.type("pole_seek", "");
     EXPECT_EQ(user.rows("Grid1"), 0);
-    EXPECT_EQ(day_colour(test_moment.date(), test_moment.date()), QColor(0, 255, 0));
-    EXPECT_EQ(day_colour(test_moment.date() + 1, test_moment.date()), QColor(255, 0, 0));
-    EXPECT_EQ(day_colour(test_moment.date() - 1, test_moment.date()), QColor(240, 240, 240));
+
+    // Yesterday grey, today green, later days red, in exactly these colours.
+    for (const int days : {-1, 0}) {
+        const Schedul row = booking(4, "10:00", 30, false, "KR55");
+        change(row, [&](Schedul& r) { r.data = test_moment.date() + days; });
+    }
+    user.type("pole_seek", "kr55");
+    ASSERT_EQ(user.column("Grid1", "Data"), (QStringList{"2026.03.15", "2026.03.16"}));
+    user.type("pole_seek", "w");
+    user.click_row("Grid1", 2);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 0, 0));
+    user.type("pole_seek", "kr55");
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(240, 240, 240));
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(user.painted("Grid1", 1), QColor(0, 255, 0));
     user.type("pole_seek", "wpr12");
     user.click_row("Grid1", 1);
     user.press("Esc");  // from the list as from the field

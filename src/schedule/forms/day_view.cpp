@@ -38,15 +38,19 @@ DayView::DayView(Context& ctx, Date day, int schedule, bool view_only)
     layout(Column{
         day_buttons(),
         Row{action_buttons(), Stretch(), group_buttons()},
-        box(Row{memo("pole_info", note_)
-                    .lines(12, true)
-                    .read_only()
-                    .tooltip("podwójny klik żeby zgasić")
-                    .on_double_click([this] { note_shown_ = false; }),
-                Stretch()})
-            .visible_when([this] { return note_shown_; }),
         grow(body()),
     });
+    // The day's note stands in front of the plan, at its top left corner, and hides nothing else.
+    QWidget* note = memo("pole_info", note_)
+                        .lines(12, true)
+                        .read_only()
+                        .tooltip("podwójny klik żeby zgasić")
+                        .on_double_click([this] { note_shown_ = false; })
+                        .visible_when([this] { return note_shown_; })
+                        .widget();
+    note->setParent(&timeline_);
+    note->setFixedSize(690, 430);
+    note->move(0, 0);
     set_size(1340, 740);
     if (auto* info = findChild<QWidget*>("bt_info")) info->installEventFilter(this);
 
@@ -313,6 +317,7 @@ void DayView::free_note() {
 void DayView::show_note() {
     if (!has_note_ || note_shown_) return;
     note_shown_ = true;
+    if (auto* note = findChild<QWidget*>("pole_info")) note->raise();
     note_hide_->once(std::chrono::seconds(15));
     refresh();
 }

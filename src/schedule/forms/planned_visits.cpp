@@ -37,6 +37,7 @@ private:
         list_.column("Zlecenie", &Schedul::zlecenie).blank_zero();
         list_.column("Info", &Schedul::znak);
         list_.colour([this](const Schedul& row) { return day_colour(row.data, ctx.today()); });
+        list_.exact_colours();
         list_.set_rows(found_);
     }
 

@@ -122,8 +122,8 @@ private:
         const std::optional<Path> chosen =
             ctx.desktop().choose_file({"Wyszukiwanie pliku do zapisania w grafiku", ctx.path(photo),
                                        "Pliki graficzne (*.jpg *.bmp)", "To ten plik"});
-        // Leaving the dialog without a file keeps the one that was there.
-        if (chosen) photo = chosen->native();
+        // Leaving the dialog without a file empties the field: that is how a photo is taken away.
+        photo = chosen ? chosen->native() : QString();
     }
 
     ScheduleOptions& options_;

@@ -204,11 +204,20 @@ private:
                      Stretch()}},
                 {"Przyjęto",
                  Row{label("lab_przyj", order_.received), "Termin", label("lab_termin", order_.deadline), Stretch()}},
-                {"", box(label("lab_stan", order_.line).wrapped().colour([this] {
-                         return order_.line_red ? QColor(255, 0, 0) : QColor(Qt::black);
-                     })).background([this] { return order_.frame_red ? QColor(255, 0, 0) : QColor(); })},
+                {"", state_frame()},
                 {"Depozyty:", label("lab_depozyt", "Brak dostępu do danych o depozytach")}},
         };
+    }
+
+    /// The order's state line, in a red frame once its deadline is at most half an hour away: the frame is the
+    /// box's red showing round the line's white ground.
+    Item state_frame() {
+        const Column framed{label("lab_stan", order_.line)
+                                .wrapped()
+                                .colour([this] { return order_.line_red ? QColor(255, 0, 0) : QColor(Qt::black); })
+                                .background([this] { return order_.frame_red ? QColor(Qt::white) : QColor(); })};
+        framed.layout->setContentsMargins(2, 2, 2, 2);
+        return box(framed, "box_stan").background([this] { return order_.frame_red ? QColor(255, 0, 0) : QColor(); });
     }
 
     Item person_group() {
@@ -279,9 +288,10 @@ private:
         focus("pole_opis");
     }
 
+    /// A start that cannot stand is not taken: the card stays as it is, for the user to correct the start.
     void save() {
         edited_.contact_stamp = contact_stamp_.value_or(row_.time_stamp);
-        save_correction(ctx, row_, edited_);
+        if (!save_correction(ctx, row_, edited_)) return focus("pole_godzina");
         accept();
     }
 

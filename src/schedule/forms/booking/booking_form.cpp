@@ -333,7 +333,7 @@ private:
                                 label("lab_out", [this] { return draft_.release_text(); }), Stretch()}},
             {"", Row{check("ch_crm", "potwierdź wizytę dzień wcześniej (CRM)", crm,
                            [this](bool on) { draft_.set_crm(on); }),
-                     label("lab_odp", "Osoba odpowiedzialna").font(0, false).colour([crm] {
+                     label("lab_odp", "Osoba odpowiedzialna").font_when(crm, 0, true).colour([crm] {
                          return crm() ? QColor(Qt::black) : QColor(127, 127, 127);
                      }),
                      field("pole_prac", [this] { return draft_.booking().responsible; })
