@@ -144,9 +144,12 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
     const QByteArray before = file();
     open();
     user.fill("Spinner1_a", "30");
-    EXPECT_EQ(user.text("Spinner1_a"), "3");  // a count beyond 22 is not taken
+    EXPECT_EQ(user.text("Spinner1_a"), "22");  // a count beyond the bounds is brought within them
     user.fill("Spinner1_a", "0");
-    EXPECT_EQ(user.text("Spinner1_a"), "3");
+    EXPECT_EQ(user.text("Spinner1_a"), "1");
+    user.fill("Spinner2_a", "9");
+    EXPECT_EQ(user.text("Spinner2_a"), "8");
+    user.fill("Spinner2_a", "4");
     user.fill("Spinner1_a", "21");
     user.focus("Spinner1_a");
     for (int up = 0; up < 3; ++up) user.press("Up");
@@ -234,6 +237,8 @@ TEST_F(ScheduleOptionsTest, TheOlderFormKeepsProductivityWithinAHundredAndSavesO
     EXPECT_TRUE(user.usable("p8"));
     EXPECT_FALSE(user.usable("p9"));
     EXPECT_FALSE(user.usable("r10"));
+    user.fill("Spinner1", "30");
+    EXPECT_EQ(user.text("Spinner1"), "22");
     user.fill("Spinner1", "12");
     EXPECT_TRUE(user.usable("p9"));
     EXPECT_TRUE(user.usable("Text12"));

@@ -26,7 +26,7 @@ private:
 
     /// The vehicles' count is kept within the places' by its setter.
     ui::Spinner& spinner(const QString& control, int& value, std::function<void(int)> set, int lowest, int highest) {
-        return ui::Panel::spinner(name(control), value, std::move(set)).range(lowest, highest);
+        return ui::Panel::spinner(name(control), value, std::move(set)).range(lowest, highest).clamped();
     }
 
     Item counts() {
