@@ -152,6 +152,15 @@ TEST_F(BookingForm, NamesTheResponsiblePersonInBoldWhileTheCrmTaskIsTicked) {
     EXPECT_TRUE(user.usable("bt_p"));
     user.click("ch_crm");
     EXPECT_FALSE(responsible.font().bold());
+
+    // Without the employee register the picker stays off until the task is ticked anew.
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) { places.cent_ptyp = "VUK"; });
+    user.click("ch_crm");
+    user.click("bt_p");
+    EXPECT_FALSE(user.usable("bt_p"));
+    user.click("ch_crm");
+    user.click("ch_crm");
+    EXPECT_TRUE(user.usable("bt_p"));
     user.press("Esc");
 }
 

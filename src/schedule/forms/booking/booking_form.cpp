@@ -331,17 +331,21 @@ private:
                                     [this](bool on) { draft_.tick_release(on); })
                                     .enabled_when(adviser),
                                 label("lab_out", [this] { return draft_.release_text(); }), Stretch()}},
-            {"", Row{check("ch_crm", "potwierdź wizytę dzień wcześniej (CRM)", crm,
-                           [this](bool on) { draft_.set_crm(on); }),
-                     label("lab_odp", "Osoba odpowiedzialna").font_when(crm, 0, true).colour([crm] {
-                         return crm() ? QColor(Qt::black) : QColor(127, 127, 127);
-                     }),
-                     field("pole_prac", [this] { return draft_.booking().responsible; })
-                         .read_only()
-                         .width(6)
-                         .picker(
-                             "bt_p", [this] { pick_responsible(); }, crm),
-                     label("pole_dest_opis", [this] { return draft_.booking().responsible_name; }), Stretch()}},
+            {"",
+             Row{check("ch_crm", "potwierdź wizytę dzień wcześniej (CRM)", crm,
+                       [this](bool on) {
+                           if (on) responsible_stuck_ = false;
+                           draft_.set_crm(on);
+                       }),
+                 label("lab_odp", "Osoba odpowiedzialna").font_when(crm, 0, true).colour([crm] {
+                     return crm() ? QColor(Qt::black) : QColor(127, 127, 127);
+                 }),
+                 field("pole_prac", [this] { return draft_.booking().responsible; })
+                     .read_only()
+                     .width(6)
+                     .picker(
+                         "bt_p", [this] { pick_responsible(); }, [this, crm] { return crm() && !responsible_stuck_; }),
+                 label("pole_dest_opis", [this] { return draft_.booking().responsible_name; }), Stretch()}},
         };
     }
 
@@ -366,8 +370,12 @@ private:
         draft_.contact_picked(chosen ? std::optional(chosen->person) : std::nullopt, chosen ? chosen->phone : "");
     }
 
+    /// Without the employee register the button gives up until the CRM task is ticked anew.
     void pick_responsible() {
-        if (!ctx.employee_register()) return;
+        if (!ctx.employee_register()) {
+            responsible_stuck_ = true;
+            return;
+        }
         const auto chosen = screens::get_prac(ctx);
         if (!chosen) return;
         draft_.responsible_picked(chosen->kod, chosen->nazwa_1.trimmed() + " " + chosen->nazwa_2.trimmed());
@@ -394,6 +402,7 @@ private:
     }
 
     BookingDraft draft_;
+    bool responsible_stuck_ = false;
     ui::Grid<ClientVehicle> vehicles_{"Grid1"};
 };
 
