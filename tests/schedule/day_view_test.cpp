@@ -196,6 +196,7 @@ TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
 
     user.click_at("sh_plan", on_booking(early.recno), Qt::RightButton);
     EXPECT_TRUE(timeline().moving());
+    EXPECT_EQ(timeline().outline_rect().left() - timeline().frame_rect(int(early.recno)).left(), 15);
     user.wheel("sh_plan", timeline().outline_rect().center(), 200);
     user.click_at("sh_plan", timeline().outline_rect().center(), Qt::RightButton);
     EXPECT_EQ(fresh(early).czas, 5);

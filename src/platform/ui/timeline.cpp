@@ -147,7 +147,7 @@ void Timeline::clicked(Click click, QPoint point) {
 void Timeline::lift(const Hit& hit, QPointF grip) {
     const QRectF box = frame_rect(hit.frame->id);
     lifted_ = Lifted{.slot = {hit.frame->id, hit.column_id, hit.frame->start, hit.frame->minutes},
-                     .left = box.left() + 4,
+                     .left = box.left() + 15,
                      .width = box.width(),
                      .grip = grip - box.topLeft(),
                      .column = hit.column};

@@ -209,15 +209,17 @@ void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const
 void Timeline::paint_outline(QPainter& painter, const Slot& slot) const {
     const QRectF box = outline_rect();
     if (!lifted_) painter.fillRect(QRectF(box.left(), box.top(), area().width(), 1), tint::accent);
-    painter.setPen(QPen(tint::accent, 2));
+    // A booking being moved: a frame 3 pixels wide, with its start beside it.
+    painter.setPen(QPen(tint::accent, lifted_ ? 3 : 2));
     painter.setBrush(translucent(tint::accent, 50));
     painter.drawRoundedRect(box, 5, 5);
     if (!lifted_ && !has_pointed_) return;
 
     const QString text =
-        QString("%1 - %2  (%3 min)").arg(hhmm(slot.start), hhmm(slot.start + slot.minutes)).arg(slot.minutes);
+        lifted_ ? hhmm(slot.start)
+                : QString("%1 - %2  (%3 min)").arg(hhmm(slot.start), hhmm(slot.start + slot.minutes)).arg(slot.minutes);
     painter.setFont(small_font(true));
-    QRectF label(box.right() + 4, box.top(), painter.fontMetrics().horizontalAdvance(text) + 12,
+    QRectF label(box.right() + (lifted_ ? 2 : 4), box.top(), painter.fontMetrics().horizontalAdvance(text) + 12,
                  painter.fontMetrics().height() + 4);
     if (label.right() > width()) label.moveRight(std::max(label.width(), box.left() - 4));
     painter.setPen(Qt::NoPen);
