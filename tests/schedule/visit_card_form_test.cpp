@@ -145,14 +145,25 @@ TEST_F(VisitCardForm, CorrectsAndCancelsTheBooking) {
     EXPECT_TRUE(fresh(release).time_sks.empty());
 }
 
-TEST_F(VisitCardForm, FramesTheStateOfALateOrderInRed) {
+TEST_F(VisitCardForm, MarksTheArrivalAtAnOpenOrderAndFramesALateOneInRed) {
     add<Zlecenia>([](Zlecenia& order) {
         std::tie(order.pozycja, order.zlecenie, order.status) = std::tuple(123, 77, QString("N"));
         std::tie(order.termin, order.termin_g) = std::tuple(test_moment.date(), QString("09:00"));
     });
+    open_card(release);
+    EXPECT_EQ(user.text("bt_przyj"), "");  // no order, so no arrival to mark
+    EXPECT_FALSE(user.usable("bt_przyj"));
+    user.press("Esc");
     change(booking, [](Schedul& row) { row.zlecenie = 77; });
+    card_closed = false;
     open_card(booking);
     EXPECT_TRUE(user.text("lab_stan").contains("PO TERMINIE"));
+    EXPECT_EQ(user.text("bt_przyj"), "klient przyjechał");
+    user.click("bt_przyj");
+    EXPECT_TRUE(card_closed);
+    open_card(booking);
+    EXPECT_EQ(user.text("bt_przyj"), "");  // the order has its reception now
+    EXPECT_FALSE(user.usable("bt_przyj"));
     const QWidget& line = user.find<QWidget>("lab_stan");
     EXPECT_EQ(line.palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(line.palette().color(QPalette::Window), QColor(Qt::white));  // the red text stays readable

@@ -51,7 +51,7 @@ public:
                     button(
                         "bt_przyj", [this] { return QString(order_.may_mark_arrival ? "klient przyjechał" : ""); },
                         [this] { arrived(); })
-                        .visible_when([this] { return order_.may_mark_arrival; }),
+                        .enabled_when([this] { return order_.may_mark_arrival; }),
                     button("bt_kor", "S&koryguj", [this] { correct(); }).enabled_when([this] { return !editing(); }),
                     button("bt_zap", "&Zapisz", [this] { save(); }).enabled_when([this] { return editing(); }),
                     button("bt_usun", "&Usuń zapis", [this] { cancel_row(); }), Stretch(),
