@@ -55,6 +55,8 @@ QRectF Timeline::column_rect(int column) const {
 
 qreal Timeline::minute_height() const { return area().height() / plan_.axis.minutes(); }
 
+qreal Timeline::columns_width() const { return area().width(); }
+
 qreal Timeline::y_of(int minute) const { return area().top() + plan_.axis.share(minute) * area().height(); }
 
 int Timeline::minute_at(qreal y) const { return plan_.axis.minute_at((y - area().top()) / area().height()); }
