@@ -120,8 +120,11 @@ private:
     void pick_photo(int adviser) {
         QString& photo = options_.grf().grf_pdor[adviser];
         const std::optional<Path> chosen =
-            ctx.desktop().choose_file({"Wyszukiwanie pliku do zapisania w grafiku", ctx.path(photo),
-                                       "Pliki graficzne (*.jpg *.bmp)", "To ten plik"});
+            ctx.desktop().choose_file({.title = "Wyszukiwanie pliku do zapisania w grafiku",
+                                       .start = ctx.path(photo),
+                                       .filter = "Pliki graficzne (*.jpg *.bmp)",
+                                       .accept_caption = "To ten plik",
+                                       .file_name_caption = "Nazwa pliku:"});
         // Leaving the dialog without a file empties the field: that is how a photo is taken away.
         photo = chosen ? chosen->native() : QString();
     }
