@@ -143,6 +143,10 @@ TEST_F(BookingForm, TicksTheCrmTaskForAVisitMoreThanTwoDaysAhead) {
 
 TEST_F(BookingForm, NamesTheResponsiblePersonInBoldWhileTheCrmTaskIsTicked) {
     open();
+    EXPECT_EQ(user.face("bt_s1"), QColor(250, 128, 114));  // the status colours, unsoftened
+    EXPECT_EQ(user.face("bt_a"), QColor(192, 192, 192));
+    user.click("bt_a");
+    EXPECT_EQ(user.face("bt_a"), QColor(255, 0, 0));
     const QWidget& responsible = user.find<QWidget>("lab_odp");
     ASSERT_FALSE(user.checked("ch_crm"));
     EXPECT_FALSE(responsible.font().bold());

@@ -434,6 +434,8 @@ TEST_F(DayViews, TheNoteButtonBlinksByItsHeightAndSundaysAreBoldRed) {
     EXPECT_TRUE(user.find<QWidget>("bt15").font().bold());  // 2026.03.15 is a Sunday
     EXPECT_EQ(user.find<QWidget>("bt15").palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
     EXPECT_FALSE(user.find<QWidget>("bt16").font().bold());
+    EXPECT_EQ(user.face("bt16"), QColor(0, 255, 0));  // the shown day, in exactly these colours
+    EXPECT_EQ(user.face("bt17"), QColor(224, 223, 227));
     user.close();
 
     add<DayInf>([](DayInf& note) {
@@ -447,6 +449,7 @@ TEST_F(DayViews, TheNoteButtonBlinksByItsHeightAndSundaysAreBoldRed) {
         heights << user.find<QWidget>("bt_info").height();
         EXPECT_EQ(user.find<QWidget>("bt_info").palette().color(QPalette::Button), QColor(255, 0, 0));
     }
+    EXPECT_EQ(user.face("bt_info"), QColor(255, 0, 0));
     EXPECT_EQ(heights.size(), 3);
     EXPECT_NE(heights[0], heights[1]);
     EXPECT_EQ(heights[0], heights[2]);

@@ -121,6 +121,8 @@ TEST_F(VisitCardForm, AClientPickedForAOneOffBookingServesOnlyItsPapers) {
 TEST_F(VisitCardForm, CorrectsAndCancelsTheBooking) {
     open_card(release);
     EXPECT_TRUE(user.visible("bt_dor2"));
+    EXPECT_EQ(user.face("bt_dor2"), QColor(0, 255, 0));  // the row's adviser
+    EXPECT_EQ(user.face("bt_dor1"), QColor(240, 240, 240));
     user.click("bt_dor1");
     EXPECT_EQ(fresh(release).pracownik, 1001);
     user.click("bt_kor");

@@ -83,6 +83,8 @@ TEST_F(VisitLists, ShowTheListWindow) {
     EXPECT_EQ(user.rows("Grid1"), 2);
     user.click("bt_s2");
     EXPECT_EQ(user.column("Grid1", "Stanow."), QStringList{"2"});
+    EXPECT_EQ(user.face("bt_s2"), QColor(0, 255, 0));
+    EXPECT_EQ(user.face("bt_s1"), QColor(224, 223, 227));
     user.click("bt_s2");
     EXPECT_EQ(user.rows("Grid1"), 2);
     user.photograph();

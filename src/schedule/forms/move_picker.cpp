@@ -21,7 +21,8 @@ public:
                     .small()
                     .font(12)
                     .tooltip(place.name)
-                    .background([colour = place.colour] { return colour; });
+                    .background([colour = place.colour] { return colour; })
+                    .exact_colours();
             square.widget()->setFixedSize(30, 30);
             squares.push_back(square);
         }

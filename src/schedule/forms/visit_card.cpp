@@ -105,11 +105,11 @@ private:
         for (int index = 1; index <= advisers_per_schedule; ++index) {
             const int number = adviser_number(schedule_, index);
             items.push_back(
-                button("bt_dor" + str(index), column_name(ctx.settings.grf, number), [=, this] {
-                    move_to_adviser(number);
-                }).visible_when([=, this] {
-                      return index <= adviser_count(ctx.settings.grf, schedule_);
-                  }).background([=, this] { return row_.pracownik == number ? chosen_colour : unchosen_colour; }));
+                button("bt_dor" + str(index), column_name(ctx.settings.grf, number),
+                       [=, this] { move_to_adviser(number); })
+                    .visible_when([=, this] { return index <= adviser_count(ctx.settings.grf, schedule_); })
+                    .background([=, this] { return row_.pracownik == number ? chosen_colour : unchosen_colour; })
+                    .exact_colours());
         }
         return box(Row(items)).visible_when([this] { return is_adviser(row_.pracownik); });
     }
@@ -168,8 +168,8 @@ private:
             items.push_back(
                 button("bt_" + QString(letter).toLower(), QString(letter), [=, this] { toggle_mark(letter); })
                     .small()
-                    .background(
-                        [=, this] { return edited_.marks.contains(letter) ? mark_on_colour : mark_off_colour; }));
+                    .background([=, this] { return edited_.marks.contains(letter) ? mark_on_colour : mark_off_colour; })
+                    .exact_colours());
         return Row(items);
     }
 
@@ -185,6 +185,7 @@ private:
                                    [=, this] { choose_status(status); })
                                 .small()
                                 .background([status] { return status_colour(status); })
+                                .exact_colours()
                                 .visible_when([this] { return !colours_by_order(ctx.settings.grf, schedule_); }));
         }
         items.push_back(Stretch());

@@ -160,6 +160,7 @@ private:
                                .enabled_when([=] { return shown().usable(); })
                                .tooltip([=] { return shown().tooltip; })
                                .background([=] { return shown().selected ? chosen_colour : unchosen_colour; })
+                               .exact_colours()
                                .on_right_click([=, this] {
                                    if (draft_.toggle(index)) open_place_day();
                                });
@@ -189,10 +190,10 @@ private:
         std::vector<Item> items{"Status:"};
         for (int code = 0; code <= 3; ++code) {
             const QString status = str(code);
-            items.push_back(
-                button("bt_s" + status, status, [=, this] { draft_.set_status(status); }).small().background([status] {
-                    return status_colour(status);
-                }));
+            items.push_back(button("bt_s" + status, status, [=, this] { draft_.set_status(status); })
+                                .small()
+                                .background([status] { return status_colour(status); })
+                                .exact_colours());
         }
         items.push_back(
             field("pole_typ1", [this] { return draft_.booking().status; }).read_only().width(2).background([this] {
@@ -207,7 +208,8 @@ private:
             items.push_back(
                 button("bt_" + QString(letter).toLower(), QString(letter), [=, this] { draft_.toggle_mark(letter); })
                     .small()
-                    .background([=, this] { return draft_.mark_on(letter) ? mark_on_colour : mark_off_colour; }));
+                    .background([=, this] { return draft_.mark_on(letter) ? mark_on_colour : mark_off_colour; })
+                    .exact_colours());
         }
         return Row(items);
     }

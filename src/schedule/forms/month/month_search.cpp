@@ -89,6 +89,7 @@ ui::Item MonthView::search_area() {
             button(
                 "bt_dane", [this] { return note_client_ != 0 ? "zapisz" : "edytuj"; }, [this] { edit_note(); })
                 .background([this] { return note_client_ != 0 ? note_green : QColor(240, 240, 240); })
+                .exact_colours()
                 .visible_when(with_client),
             button("bt_knt", "kontakt",
                    [this] {
