@@ -139,6 +139,12 @@ TEST_F(BookingForm, OffersTheAdvisersOfItsSchedule) {
 TEST_F(BookingForm, TicksTheCrmTaskForAVisitMoreThanTwoDaysAhead) {
     EXPECT_FALSE(draft(BookingKind::Places, "A", test_moment.date() + 2).booking().confirm_in_crm);
     EXPECT_TRUE(draft(BookingKind::Places, "A", test_moment.date() + 3).booking().confirm_in_crm);
+    for (const int ahead : {2, 3}) {
+        user.start([=, this] { screens::new_wizyt(ctx, {test_moment.date() + ahead, 0, "00:00", 0, "M", "A"}); });
+        EXPECT_EQ(user.checked("ch_crm"), ahead == 3);
+        EXPECT_EQ(user.find<QWidget>("ch_crm").font().bold(), ahead == 3) << ahead;
+        user.press("Esc");
+    }
 }
 
 TEST_F(BookingForm, NamesTheResponsiblePersonInBoldWhileTheCrmTaskIsTicked) {

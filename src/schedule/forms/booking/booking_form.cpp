@@ -270,7 +270,7 @@ private:
                     [this](int number) { draft_.set_vehicle_card(number); })
                     .width(6)
                     .blank_zero(),
-                button("bt_szukaj", "Szukaj", [this] { pick_vehicle(); }),
+                button("bt_szukaj", "Szukaj", [this] { pick_vehicle(); }), "Pojazd",
                 field(
                     "pole_poj_opis", [this] { return draft_.booking().vehicle_text; },
                     [this](const QString& text) { draft_.set_vehicle_text(text); })
@@ -338,7 +338,9 @@ private:
                        [this](bool on) {
                            if (on) responsible_stuck_ = false;
                            draft_.set_crm(on);
-                       }),
+                       })
+                     // A visit more than two days ahead opens with the task ticked, and says so in bold.
+                     .font_when([far = draft_.booking().confirm_in_crm] { return far; }, 0, true),
                  label("lab_odp", "Osoba odpowiedzialna").font_when(crm, 0, true).colour([crm] {
                      return crm() ? QColor(Qt::black) : QColor(127, 127, 127);
                  }),
