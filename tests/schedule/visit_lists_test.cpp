@@ -87,6 +87,7 @@ TEST_F(VisitLists, ShowTheListWindow) {
     EXPECT_EQ(user.face("bt_s1"), QColor(224, 223, 227));
     user.click("bt_s2");
     EXPECT_EQ(user.rows("Grid1"), 2);
+    EXPECT_EQ(user.current("Grid1", "Stanow."), "1");  // each rebuild starts at the first row
     user.photograph();
     user.click("bt_dr");
     EXPECT_EQ(prints.layouts(), QStringList{"graf_drk"});
@@ -100,8 +101,10 @@ TEST_F(VisitLists, FindPlannedVisitsByRegistration) {
     user.start([&] { screens::pok_zaps(ctx); });
     user.type("pole_seek", "w");
     EXPECT_EQ(user.rows("Grid1"), 3);
+    user.click_row("Grid1", 2);
     user.type("pole_seek", "wpr12");
     EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"WPR1234", "WPR1299"}));
+    EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "WPR1234");
     user.photograph();
     user.click("bt_drk");
     EXPECT_EQ(prints.layouts(), QStringList{"zaps_drk"});

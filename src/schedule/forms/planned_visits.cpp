@@ -44,6 +44,7 @@ private:
     void search() {
         found_ = planned_visits(ctx, sought_);
         list_.set_rows(found_);
+        list_.select_first();
     }
 
     void print() {

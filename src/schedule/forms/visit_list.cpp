@@ -114,6 +114,7 @@ private:
         list_data_ = day_list(ctx, day_, filter());
         list_text_ = list_data_.history;
         list_.set_rows(list_data_.bookings);
+        list_.select_first();
     }
 
     void print() {
