@@ -1,5 +1,7 @@
 #include "lib/fiscal.h"
 
+#include <QDir>
+
 #include "lib/context.h"
 #include "lib/raw_print.h"
 #include "platform/base/code_page.h"
@@ -34,6 +36,12 @@ FiscalTill till_of(const Context& context) {
             context.today()};
 }
 
+/// A folder as the user reads it in a message, ending with its separator.
+QString with_separator(const Path& folder) {
+    const QString shown = folder.shown();
+    return shown.endsWith(QDir::separator()) ? shown : shown + QDir::separator();
+}
+
 Path write_request(const Context& context, const QByteArray& request) {
     const QString name =
         "PAR_" + strzero(context.user.has_prac, 6).right(4) + str(context.now().seconds_of_day(), 10).right(4) + ".FSK";
@@ -42,7 +50,7 @@ Path write_request(const Context& context, const QByteArray& request) {
     try {
         file.write(request);
     } catch (const Failure&) {
-        refuse("Brak dostępu do foldera: " + folder.shown());
+        refuse("Brak dostępu do foldera: " + with_separator(folder));
     }
     return file;
 }

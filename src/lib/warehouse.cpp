@@ -1,7 +1,9 @@
 #include "lib/warehouse.h"
 
 #include "platform/base/text.h"
+#include "platform/db/maintenance.h"
 #include "schema/catalogue.h"
+#include "schema/hox/cennik.h"
 #include "schema/hox/zof_dek.h"
 
 namespace vuk {
@@ -75,6 +77,20 @@ void add_service_categories(const Context& ctx, const Warehouse& warehouse) {
     });
 }
 
+/// A price list made before its units had room for "szt." is widened the first time that a workstation finds it so
+/// outside a write. The widening asks again under the lock, so workstations that start together do it once, and one
+/// that finds another writing leaves it for its next opening. A role that may not alter the warehouse's tables
+/// leaves them as they are.
+void widen_price_list(const Context& ctx, const Warehouse& warehouse) {
+    const db::TableDef& price_list = hox::Cennik::definition();
+    if (db::in_transaction() || db::narrower_text_fields(warehouse.container, price_list).empty()) return;
+    try {
+        ctx.db.write_if_free([&](db::Tx&) { db::widen_text_fields(warehouse.container, price_list); });
+    } catch (const Failure& failure) {
+        if (failure.fault != Fault::AccessDenied && failure.fault != Fault::ReadOnly) throw;
+    }
+}
+
 Path slot_folder(const Context& ctx, int slot) { return ctx.path(ctx.settings.hox.hox_p.value(slot)); }
 
 Store store_in_slot(const Context& ctx, int slot, int system, int number) {
@@ -102,6 +118,13 @@ db::AnyQuery Store::table(const db::TableDef& definition) const {
     throw Failure(Fault::Internal, "Tabela " + definition.name + " nie należy do magazynu.");
 }
 
+QString failed_table(const Refusal& refusal, const Path& container) {
+    const QString prefix = opening_failed({});
+    const QString& title = refusal.message.title;
+    if (!title.startsWith(prefix) || title.size() == prefix.size()) return container.name();
+    return title.mid(prefix.size()).section(u' ', 0, 0);
+}
+
 Path store_file(const Path& warehouse_folder, int number) { return warehouse_folder / store_file_name(number); }
 
 Warehouse open_hox(const Context& ctx, const Path& folder) {
@@ -110,6 +133,7 @@ Warehouse open_hox(const Context& ctx, const Path& folder) {
         throw Refusal("Sprawdź ustawienia w 'opcje' - ten magazyn chyba nie istnieje...", opening_failed("HOX.DBC"));
     }
     const Warehouse warehouse{folder, open_container(ctx, file, warehouse_tables, {})};
+    widen_price_list(ctx, warehouse);
     add_service_categories(ctx, warehouse);
     return warehouse;
 }
@@ -122,7 +146,7 @@ void require_store_file(const Path& warehouse_folder, int number) {
 
 Store open_mag(const Context& ctx, const Warehouse& warehouse, int number) {
     const Path file = store_file(warehouse.folder, number);
-    return {warehouse, open_container(ctx, file, store_tables, " magazyn: " + str(number)), number};
+    return {warehouse, open_container(ctx, file, store_tables, " magazyn: " + str(number, 2)), number};
 }
 
 std::optional<Warehouse> find_warehouse(const Context& ctx, int slot) {

@@ -48,11 +48,15 @@ struct Store {
 Path store_file(const Path& warehouse_folder, int number);
 
 /// These two throw a Refusal that names what is missing. `open_hox` also adds our four "RW" document categories to a
-/// warehouse that lacks them.
+/// warehouse that lacks them, and widens the text fields of an older price list to what this program writes there.
 Warehouse open_hox(const Context& ctx, const Path& folder);
 Store open_mag(const Context& ctx, const Warehouse& warehouse, int number);
 /// Refuses as `open_mag` does when the store's database is missing, whether or not the warehouse's own data are there.
 void require_store_file(const Path& warehouse_folder, int number);
+
+/// What `open_hox` or `open_mag` could not open, as their refusal's title names it: a table in capitals, or else the
+/// container's file name. Callers put it after "Błąd otwarcia danych... " in titles of their own.
+QString failed_table(const Refusal& refusal, const Path& container);
 
 /// A slot's warehouse or store: nothing, or the Refusal, when the slot is not 1 to 8 or its data cannot be opened.
 /// `find_warehouse(ctx)` is what the family calls `test_hox`.

@@ -118,8 +118,8 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
         case Fault::BadSpreadsheet:
             return ui::say("Plik XLS ma błędny format - nie można go wczytać...", "Nic z tego...", 4s);
         case Fault::OutsideProgram:
-            return ui::say("Nie mogę utworzyć pliku, prawdopodobnie już istnieje i nie jest dostępny...\r" + message,
-                           trouble_title, 4s);
+            return ui::say("Nie mogę utworzyć pliku, prawdopodobnie już istnieje i nie jest dostępny...", trouble_title,
+                           4s);
         case Fault::ReadOnly: return ui::say(read_only(ctx, failure));
         case Fault::AccessDenied:
             if (const QString file = named_container(failure); !file.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "lib/presence.h"
 #include "lib/program.h"
 #include "lib/users.h"
+#include "platform/ui/theme.h"
 #include "screens/common.h"
 #include "screens/schedule.h"
 #include "screens/screen.h"
@@ -73,6 +74,9 @@ public:
         add_menu_bar(*this, {system_menu(), tools_menu(), quit_menu()},
                      [this](const ui::Action& action) { start(action); });
         every(1s, [] {});  // the clock, like every control, is read again after each action
+        // The program's frame: grey, and left only through the menu's end of work.
+        ui::set_colour(this, QPalette::Window, QColor(192, 192, 192));
+        without_close_box();
         restore_geometry();
     }
 
@@ -193,7 +197,7 @@ private:
     void opened() override { focus("bt_vuk"); }
     void escape() override { close_splash(ctx); }
 
-    /// The close box must not take a half-typed order in another window with it.
+    /// Closing the frame from the desktop must not take a half-typed order in another window with it.
     bool may_close() override {
         close_splash(ctx);
         if (ui::find_window<ui::Form>([this](const ui::Form& other) { return &other != this; })) {

@@ -3,6 +3,7 @@
 #include "crm/rules/mailing_list.h"
 #include "kit/site/screen_test.h"
 #include "lib/crm_texts.h"
+#include "platform/ui/grid_view.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/crm.h"
@@ -52,6 +53,9 @@ TEST_F(ClientStats, CountsFourYearsByCategoryAndMonth) {
     EXPECT_EQ(user.cell("Grid2", 11, "2023"), "1");
     user.click_row("Grid1", 1);
     EXPECT_EQ(user.cell("Grid2", 5, "2024"), "1");
+    const auto& month_grid = user.find<ui::GridView>("Grid2");
+    const QPoint this_year = month_grid.cell_rect(11, 5).topLeft() + QPoint(3, 3);
+    EXPECT_EQ(month_grid.viewport()->grab().toImage().pixelColor(this_year), QColor(255, 255, 0));
     user.photograph();
     user.press("Esc");
     EXPECT_EQ(crm::stats_caption(ctx, 9), "Statystyka CRM - [9]  -  nieznany kontrahent");

@@ -1,3 +1,4 @@
+#include "crm/rules/completion_start.h"
 #include "crm/rules/records.h"
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
@@ -244,6 +245,16 @@ TEST_F(OlderList, TheCompletionStartsFromTheConsentsThePanelShows) {
     EXPECT_EQ(stored(known).zgoda + stored(known).zgoda_2 + stored(known).not_flup, "TNN");
     // Undetermined boxes are stored empty; only the follow-up refusal falls back to "N".
     EXPECT_EQ(stored(unknown).zgoda + "|" + stored(unknown).zgoda_2 + "|" + stored(unknown).not_flup, "||N");
+}
+
+TEST_F(OlderList, TheCompletionStartsFromTheStoredReasonWhateverTheSalesRating) {
+    const Crm follow_up = task("AKT", today, "Ocena: #2#\rKomentarz: 05 - niemiła obsługa", CrmCategory::FollowUp);
+    change(follow_up, [](Crm& row) { row.sub_poz = "03"; });
+    open({});
+    user.click("bt_old");
+    EXPECT_EQ(user.text("pole_zak"), "");
+    EXPECT_EQ(user.text("pole_sub_poz"), crm::completion_start(ctx, stored(follow_up)).stored_reason);
+    EXPECT_TRUE(user.text("pole_sub_poz").startsWith("03"));
 }
 
 // Each service list paints a task's row in the colour of its state as it is, without softening it.

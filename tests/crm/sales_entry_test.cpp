@@ -78,6 +78,7 @@ TEST_F(SalesEntry, TheDayViewOfAGroupBSalesmanChoosesHim) {
     user.start([this] { screens::crm_newo(ctx, Date(2026, 5, 14), 11, "14:30", 45); });
     EXPECT_EQ(user.text("bt_3"), "Piotr Wrona   [21]");
     EXPECT_EQ(user.text("licz_do"), "do: 2026.05.14 15:15");
+    EXPECT_ANY_THROW(user.visible("bt_kal"));  // the caller's date has no calendar beside it
     user.photograph();
 }
 
@@ -166,6 +167,8 @@ TEST_F(SalesEntry, AnEventOfNowIsDoneAndAskedToBeFollowedUp) {
     user.start([&] { follow = screens::crm_news(ctx, {.client = 5, .central_code = 50}); });
     EXPECT_TRUE(user.checked("ch_juz"));
     EXPECT_EQ(user.text("pole_osoba"), "Anna Nowak");
+    EXPECT_EQ(user.text("lab_data"), ctx.today().text());
+    EXPECT_TRUE(user.find<QWidget>("bt_kn").toolTip().contains(">wyczyść daty (zlecenie wstępne)<"));
     user.type("pole_zadanie", "rozmowa");
     user.photograph();
     user.type("pole_terming", "27:80");

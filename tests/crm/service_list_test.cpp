@@ -5,6 +5,7 @@
 #include "schema/vuk/kody.h"
 #include "screens/crm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 
 namespace vuk::test {
@@ -111,13 +112,54 @@ TEST_F(ServiceList, DeletesAFollowUpAndGivesItsPredecessorBackToTheUser) {
     EXPECT_FALSE(user.usable("bt_del"));
 
     user.click_row("Grid1", 1);
+    const DateTime pressed = ctx.now(), answered(Date(2026, 5, 12), 10, 7);
     user.click("bt_del");
+    ctx.clock.set(answered);  // the question waited: the deletion keeps the time of the press
     EXPECT_TRUE(user.answer(true).text.contains("przywrócenie statusu 'w toku'"));
-    EXPECT_EQ(fresh(next).status, "DEL");
+    const Crm deleted = fresh(next);
+    EXPECT_EQ(deleted.status + "|" + deleted.user_del + "|" + deleted.user_upd, "DEL|EWA|EWA");
+    EXPECT_EQ(deleted.time_del, pressed);
+    EXPECT_EQ(deleted.time_upd, pressed);
+    EXPECT_EQ(deleted.stamp_upd, pressed.compact());
     const Crm reopened = fresh(first);
     EXPECT_EQ(reopened.status + reopened.prac_opis, "AKTEwa Lis");
+    EXPECT_EQ(reopened.time_akt, answered);
+    EXPECT_EQ(reopened.tresc_akt,
+              "\rPrzywrócono do realizacji: 2026.05.12 10:07:00  \rpoprzednio przydzielone do pracownika nr: 3");
+    EXPECT_EQ(reopened.time_upd, first.time_upd);                      // the reopening is no correction
     EXPECT_EQ(user.current("Grid1", "termin"), "2026.05.05 (09:00)");  // the predecessor is current now
     EXPECT_EQ(fresh(complaint).status, "NEW");
+}
+
+TEST_F(ServiceList, WhileTheEntryFormRunsTheListSaysWhoEntersAndOffersNoSecondCorrection) {
+    task("AKT", Date(2026, 5, 12), "oferta na serwis");
+    open(Date(2026, 5, 12));
+    const auto behind = [](const QString& name) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "crm2" || !window->isVisible()) continue;
+            if (auto* control = window->findChild<QWidget*>(name)) return control;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    const auto history = [&] { return behind("pole_kto")->property("plainText").toString(); };
+    struct Case {
+        QString button, line;
+        bool new_task_usable;
+    };
+    for (const Case& c : {Case{"bt_kor", "2026.05.12 10:00:00  Koryguje: Ewa Lis", false},
+                          Case{"bt_new", "2026.05.12 10:00:00  Rejestruje: Ewa Lis", true}}) {
+        ASSERT_TRUE(user.usable("bt_kor"));
+        user.click(c.button);
+        EXPECT_EQ(user.window(), "crm_new") << c.button;
+        EXPECT_EQ(history(), c.line);
+        EXPECT_FALSE(behind("bt_kor")->isEnabled()) << c.button;
+        EXPECT_EQ(behind("bt_new")->isEnabled(), c.new_task_usable) << c.button;
+        user.click("bt_cancel");
+        EXPECT_EQ(user.window(), "crm2");
+        EXPECT_TRUE(user.usable("bt_kor")) << c.button;
+        EXPECT_TRUE(user.usable("bt_new"));
+        EXPECT_TRUE(history().startsWith("2026.05.12 08:00:00  Rejestrował: Ewa Lis")) << c.button;
+    }
 }
 
 TEST_F(ServiceList, GivesADoneRecordItsMissingCompletionStampsWhenShown) {

@@ -103,6 +103,20 @@ TEST_F(OperationsCatalogue, SearchesCodesThenTexts) {
     EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"X9", "ROZ01"}));  // in text order now
 }
 
+TEST_F(OperationsCatalogue, TheRateTableIsHandedTheRateItIsOpenedFor) {
+    ctx.glob_st_k = "5";
+    change(ctx.table<Operacje>().require(), [](Operacje& row) { row.stawka_m = "C"; });
+    user.click("bt_odswiez");
+    user.click("bt_koryguj");
+    user.click("bt_stawka_m");
+    EXPECT_EQ(user.window(), "stw_cen");
+    EXPECT_EQ(ctx.glob_st_k, "C");
+    user.press("Esc");
+    user.click("bt_stawka");
+    EXPECT_EQ(ctx.glob_st_k, "0");  // the page's default rate
+    user.press("Esc");
+}
+
 TEST_F(OperationsCatalogue, DeletesWithStrongRightsOnly) {
     add<Jednost>([](auto& row) {
         row.operacja = "ROZ01";

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include "dealer/forms/tool_waiting.h"
 #include "hox/rules/price_list.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
@@ -88,9 +89,31 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     EXPECT_EQ(stock_of(7).stan_dp, 0);
     EXPECT_EQ(lines[1].kod_prod, "b9");  // as the answer wrote it
     const auto added = store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).require();
-    // The unit is written "szt.", and the warehouse's price list holds three characters of it.
-    EXPECT_EQ(std::tie(added.kod_prod, added.uzup, added.jedn_miary), std::tuple("B9", "  GR", "szt"));
+    EXPECT_EQ(std::tie(added.kod_prod, added.uzup, added.jedn_miary), std::tuple("B9", "  GR", "szt."));
     EXPECT_EQ(lines[1].rezerwacja, 0);
+}
+
+TEST_F(ToolParts, TheTimeLeftShrinksAndChangesColourAsTheUserIdles) {
+    install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n");
+    user.start([this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .vin = vin, .station = 1}); });
+    const auto& bar = user.find<dealer::TimeLeftBar>("sh_czas");
+    EXPECT_EQ(bar.filled_height(), 0) << "before the first look";
+    const auto looked = [&](int idle) {
+        ctx.clock.advance(idle - 1);
+        user.wait(1s);
+        return std::tuple(bar.filled_height() * 100 / bar.full_height(), bar.fill_colour());
+    };
+    const auto [full, green] = looked(1);
+    const auto [half, yellow] = looked(300);
+    const auto [little, red] = looked(200);
+    // The filled share of the bar is the share of the ten minutes that is left, to a pixel.
+    EXPECT_NEAR(full, 100, 3);
+    EXPECT_NEAR(half, 50, 3);
+    EXPECT_NEAR(little, 17, 3);
+    EXPECT_EQ(QSet<QRgb>({green.rgb(), yellow.rgb(), red.rgb()}).size(), 3);
+    EXPECT_GT(green.green(), green.red());
+    EXPECT_GT(red.red(), red.green());
+    user.press("Esc");
 }
 
 TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRight) {
@@ -134,7 +157,9 @@ TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {
     wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
     user.wait(1s);
     user.click("bt_mag2");
-    EXPECT_EQ(user.message().text, "Uruchom program ponownie...");
+    const Message refused = user.message();
+    EXPECT_EQ(std::tie(refused.text, refused.title),
+              std::tuple("Uruchom program ponownie...", "Błąd otwarcia danych... HOX.DBC"));
     user.click("bt_save");
     EXPECT_TRUE(user.message().text.endsWith("nie jest otwarty - wybierz inny..."));
     EXPECT_FALSE(ctx.table<Rezerw>().exists());
@@ -160,6 +185,7 @@ TEST_F(ToolParts, InsideTheWarehouseProgramItOffersThatProgramsOwnStores) {
     EXPECT_FALSE(user.visible("bt_mg2"));
 
     user.right_click("bt_mg1");
+    EXPECT_EQ(user.text("lab_nr"), "Magazyn nr: " + str(first.number, 2));  // the number in two places
     EXPECT_EQ(user.text("pole_nazwa"), "Magazyn nr: " + strzero(first.number, 2));
     user.photograph();
     user.fill("pole_nazwa", "Części MB");
@@ -196,13 +222,15 @@ TEST_F(ToolParts, ACostEstimateReservesNothingAndNewItemsTakeTheNextFreeIndex) {
 
 TEST_F(ToolParts, TheListingAddsVatPerRowAndExemptRowsAsTheyAre) {
     std::vector<dealer::ToolPart> parts(2);
-    parts[0].kod = " A7";
-    parts[0].kwota = 100;
+    parts[0].kod = " a7";
+    std::tie(parts[0].indeks, parts[0].nazwa, parts[0].jedn_miary) = std::tuple(12, "Filtr", "szt.");
+    std::tie(parts[0].ilosc, parts[0].cenas, parts[0].kwota) = std::tuple(2, 50, 100);
     parts[0].vat = 23;
     parts[1].kod = " B9";
     parts[1].kwota = 50;
     parts[1].vat = -1;
     const QString listing = dealer::parts_listing(parts);
+    EXPECT_TRUE(listing.startsWith("12    A7   Filtr   2.00 szt. x 50.00 = 100.00 zł\r\n")) << listing;
     EXPECT_TRUE(listing.endsWith("\r\n\r\nRAZEM\r\nnetto: 150.00 zł\r\nbrutto: 173.00 zł\r\n")) << listing;
 }
 

@@ -69,6 +69,8 @@ TEST_F(PartsCardTest, MovesIssuedLinesWithAnRwkAndAnRw) {
     EXPECT_EQ(user.answer(true).text,
               "Czy rzeczywiście chcesz przenieść zaznaczone pozycje ze zlecenia nr: 4567 na zlecenie nr: 4568?");
     EXPECT_FALSE(user.is_open("kart_mat"));
+    EXPECT_THAT(user.notices(), testing::IsSupersetOf({"Inicjowanie systemu HOX, czekaj...",
+                                                       "Inicjowanie magazynu numer: 1, czekaj..."}));
 
     EXPECT_EQ(fresh(unissued).zlecenie, 4568);
     EXPECT_EQ(fresh(issued).zlecenie, 4568);
@@ -113,7 +115,8 @@ TEST_F(PartsCardTest, MovesUnissuedLinesWithoutDocuments) {
     set_rights("S");
     open_card();
     EXPECT_FALSE(user.usable("pole_newz"));
-    user.double_click_row("Grid1", 0);
+    user.click_row("Grid1", 0);
+    user.press("Return");  // marks the line as a double click does
     user.double_click_row("Grid2", 0);
     EXPECT_EQ(user.column("Grid1", "Stat."), QStringList{"X"});
     user.click("bt_move");
@@ -123,19 +126,52 @@ TEST_F(PartsCardTest, MovesUnissuedLinesWithoutDocuments) {
     EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
 }
 
-TEST_F(PartsCardTest, IssuedLinesOfAStoreWithoutASlotStayWhereTheyAre) {
-    const Rezerw line = add_part(1, 2, [](Rezerw& row) {
-        row.gotowe = 2;
-        row.magazyn = 7;
+TEST_F(PartsCardTest, IssuedLinesOfAStoreThatCannotBeOpenedStayWhereTheyAre) {
+    // Store 7 has no slot; slot 2 names store 2, whose database is missing from its folder.
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) {
+        std::tie(link.hox_p[2], link.hox_s[2], link.hox_m[2]) = std::tuple(link.hox_p[1], link.hox_s[1], 2);
     });
-    open_card();
-    user.double_click_row("Grid1", 0);
-    user.click_row("Grid2", 0);
-    user.click("bt_move");
-    user.answer(true);
-    EXPECT_EQ(user.message().text, "Jest problem z otwarciem magazynu nr: 07 - sprawdź parametry...");
-    EXPECT_EQ(fresh(line).zlecenie, 4567);
-    EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
+    const QString folder = ctx.settings.hox.hox_p[1].trimmed();
+    const QString advice = "Sprawdź parametry magazynów  -  Ścieżka: " + folder + "  Magazyn:  ";
+    const struct {
+        int store;
+        bool damaged;
+        QStringList titles;
+    } cases[] = {
+        {7, false, {"Niestety... nie mogę zarejestrować..."}},
+        {2, false, {"Błąd otwarcia danych magazynowych...  kod-3", "Niestety... nie mogę zarejestrować..."}},
+        {2, true, {"Błąd otwarcia danych... HOX_02.DBC magazyn:  2", "Niestety... nie mogę zarejestrować..."}},
+    };
+    for (const auto& [store, damaged, titles] : cases) {
+        if (damaged) {
+            store_file(ctx.path(folder), 2).parent().make_folder();
+            store_file(ctx.path(folder), 2).write("nie baza danych");
+        }
+        const Rezerw line = add_part(store, 2, [&](Rezerw& row) {
+            row.gotowe = 2;
+            row.magazyn = store;
+        });
+        open_card();
+        user.double_click_row("Grid1", 0);
+        user.click_row("Grid2", 0);
+        user.click("bt_move");
+        user.answer(true);
+        QStringList told;
+        for (Message message = user.message(); !message.text.isEmpty(); message = user.message()) {
+            told << message.title;
+            if (message.title.endsWith("kod-3")) {
+                EXPECT_EQ(message.text, advice + "2");
+            }
+            if (message.title.startsWith("Niestety")) {
+                EXPECT_EQ(message.text,
+                          "Jest problem z otwarciem magazynu nr: " + str(store, 2) + " - sprawdź parametry...");
+            }
+        }
+        EXPECT_EQ(told, titles) << store;
+        EXPECT_EQ(fresh(line).zlecenie, 4567);
+        EXPECT_EQ(ctx.table<ListaRw>().count(), 0);
+        ctx.write([&](db::Tx& tx) { tx.remove(line); });
+    }
 }
 
 TEST_F(PartsCardTest, ADispatcherTypesAnyOpenOrderButAClosedCardMovesNothing) {

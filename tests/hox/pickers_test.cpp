@@ -33,14 +33,14 @@ TEST_F(StorePickers, AnAdviserMayChooseOnlyRetailOrTheClientsPriceKind) {
 
 TEST_F(StorePickers, SubstitutesStandByStockOrByCode) {
     add_goods({.index = 1, .retail = 90});
-    add_goods({.index = 2, .book = 5, .available = 3, .retail = 100});
+    add_goods({.index = 2, .book = 5, .available = 3, .retail = 1000});
     for (const auto& pair : {std::pair("A1", "A2"), {"A2", "A1"}, {"A2", "X9"}})
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
     std::optional<screens::ChosenSubstitute> chosen;
     user.start([&] { chosen = screens::zamien_pok(ctx, store(), 0, "a1"); });
     EXPECT_EQ(user.text("pole_opis"), "[1]  A1   " + part_name(1));
     EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"A2", "A1", "X9"}));
-    EXPECT_EQ(user.cell("Grid1", 0, "Cena z VAT"), "123.00");
+    EXPECT_EQ(user.cell("Grid1", 0, "Cena z VAT"), "1230.00");
     user.photograph();
     user.click("bt_order");
     user.double_click_row("Grid1", 1);

@@ -136,13 +136,17 @@ TEST_F(RequestsTest, ARequestGoneMeanwhileIsLateAndOnlyTakingNamesItsFile) {
     user.type("pole_kom", "zamówione");
     for (const Path& file : folder().files()) file.remove();
     const QString late = "Spóźniłeś się, naciśnij guzik 'odśwież'...";
+    // Each signed section stays in the text that was shown, until the next listing.
     user.click("bt_kom");
     EXPECT_EQ(user.message(), (Message{late, "Nic z tego...", 4s}));
+    EXPECT_TRUE(user.text("pole_info2").contains("\nzamówione\nKOMENTARZ: "));
     user.click("bt_done");
     user.answer(true);
     EXPECT_EQ(user.message(), (Message{late, "Nic z tego...", 4s}));
+    EXPECT_TRUE(user.text("pole_info2").contains("\nZrealizował: "));
     user.click("bt_take");
     EXPECT_EQ(user.message().text, late + " (brak pliku: " + (folder() / "ZS001234.000").native() + ")");
+    EXPECT_TRUE(user.text("pole_info1").contains("\n#3 " + QString(90, u'-') + "\nPrzyjął do realizacji: "));
     EXPECT_TRUE(folder().files().empty());
 }
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 
 #include "kit/site/order_site.h"
@@ -39,13 +40,15 @@ public:
 TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     const auto describe = [this](const hox::Cennik& item, const QString& name, const QString& suppliers_code) {
         change(item, [&](hox::Cennik& row) {
-            std::tie(row.nazwa, row.jedn_miary, row.uzup) = std::tuple(name, "szt", "  03");
+            std::tie(row.nazwa, row.jedn_miary, row.uzup) = std::tuple(name, "szt.", "  03");
             std::tie(row.dostawca, row.kod_dostaw) = std::tuple(2, suppliers_code);
         });
     };
-    describe(add_goods({.index = 1, .book = 5, .available = 3, .retail = 100}), "Filtr oleju", "OC 90");
+    describe(add_goods({.index = 1, .book = 5, .available = 3, .retail = 1000}), "Filtr oleju", "OC 90");
     describe(add_goods({.index = 123, .book = 2, .available = 2, .retail = 10, .vat = 5}), "Podkładka korka spustowego",
              "DR 14");
+    // A kit's stock is its mark.
+    change(add_goods({.index = 200, .book = 1, .available = 1}), [](hox::Cennik& row) { row.zestaw = "Z"; });
     add<Dostawcy>([](Dostawcy& supplier) {
         std::tie(supplier.kod, supplier.nazwa, supplier.nazwa_1) = std::tuple(2, "AUTOPART", "Autopart S.A.");
     });
@@ -60,14 +63,18 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     EXPECT_FALSE(user.usable("bt_3"));
     EXPECT_EQ(ctx.glob_mag, 1);
     EXPECT_EQ(user.text("lab_mag"), "Magazyn nr: 1");
-    EXPECT_EQ(user.column("Grid1", "Stan - Mag.1"), (QStringList{"(3.00)/5.00", "2.00"}));
-    EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "123.00");
+    EXPECT_EQ(user.text("lab_hox"), "Folder systemu HOX: " + ctx.settings.hox.hox_p[1]);
+    EXPECT_EQ(user.column("Grid1", "Stan - Mag.1"), (QStringList{"(3.00)/5.00", "2.00", "zestaw"}));
+    // The prices keep the price list's own figures, without grouping.
+    EXPECT_EQ(user.cell("Grid1", 0, "Cena netto"), "1000.00");
+    EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "1230.00");
+    EXPECT_EQ(user.cell("Grid1", 0, "J.miary"), "szt.");  // as the dealer tools enter a new item's unit
     EXPECT_EQ(user.cell("Grid1", 1, "VAT"), " 5 %");
     user.photograph();
 
     user.click("bt_2");
     EXPECT_EQ(ctx.glob_mag, 2);
-    EXPECT_EQ(user.column("Grid1", "Stan - Mag.2"), (QStringList{"7.00", "---.--"}));
+    EXPECT_EQ(user.column("Grid1", "Stan - Mag.2"), (QStringList{"7.00", "---.--", "---.--"}));
 
     // "123" is no part number's start, so it is taken for an index; "0" never is.
     user.type("pole_seek", "123");
@@ -82,6 +89,12 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     user.press("Backspace");
     EXPECT_NE(user.focused(), "pole_seek");
 
+    // Tab passes the substitutes' button by.
+    user.focus("bt_pok");
+    user.press("Tab");
+    EXPECT_NE(user.focused(), "bt_z");
+    EXPECT_NE(user.focused(), "bt_pok");
+
     user.type("pole_seek", "A1");
     user.click("bt_z");
     user.double_click_row("Grid1", 0);
@@ -89,8 +102,28 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
 
     user.click("Command2");
     EXPECT_EQ(user.text("Command2"), "Katalog towarów");
-    EXPECT_TRUE(user.column("Grid1", "Taryfa").size() == 2);
+    EXPECT_TRUE(user.column("Grid1", "Taryfa").size() == 3);
     user.photograph("dew");
+}
+
+TEST_F(StorePageTest, TheChosenSlotStaysLitUntilThePageIsShownAgain) {
+    const auto lit = [this](const QString& button) {
+        const auto& widget = user.find<QWidget>(button);
+        return widget.palette().color(widget.backgroundRole()) != QApplication::palette().color(QPalette::Button);
+    };
+    show_page(screens::store_page(ctx));
+    user.click("bt_2");
+    EXPECT_TRUE(lit("bt_2"));
+    EXPECT_FALSE(lit("bt_1"));
+    user.click("Command9");
+    EXPECT_EQ(user.window(), "hox_opc");
+    user.click("bt_save");
+    EXPECT_EQ(ctx.glob_mag, 0);
+    EXPECT_TRUE(lit("bt_2"));
+    EXPECT_EQ(user.text("lab_mag"), "Magazyn nr: 2");
+    show_page(screens::store_page(ctx));
+    EXPECT_TRUE(lit("bt_1"));
+    EXPECT_FALSE(lit("bt_2"));
 }
 
 TEST_F(StorePageTest, OffersOnlyTheUsersStores) {
@@ -204,6 +237,20 @@ TEST_F(StorePageTest, AStoreThatIsGoneLeavesThePageEmpty) {
     EXPECT_FALSE(user.usable("bt_2"));
     user.click("bt_1");
     EXPECT_EQ(user.rows("Grid1"), 1);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(StorePageTest, AStoreThatWillNotOpenIsNamedInTheTitle) {
+    store_file(store().warehouse.folder, 2).write("nie baza danych");
+    show_page(screens::store_page(ctx));
+    user.click("bt_2");
+    const Message message = user.message();
+    EXPECT_EQ(message.text, "Uruchom program ponownie...");
+    EXPECT_EQ(message.title, "Błąd otwarcia danych... HOX_02.DBC magazyn:  2");
+    EXPECT_EQ(user.rows("Grid1"), 0);
 }
 
 }  // namespace vuk::test

@@ -1,5 +1,7 @@
 #include "lib/fiscal.h"
 
+#include <QDir>
+
 #include "kit/site/site.h"
 
 namespace vuk {
@@ -64,8 +66,8 @@ TEST_F(FiscalDriver, EveryFailureHasItsMessage) {
     EXPECT_TRUE(folder.files().empty());
 
     ctx.user.has_folder = "q:\\brak";
-    EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)),
-              "Brak dostępu do foldera: " + ctx.path("q:\\brak").shown() + " - fiskalizacja niemożliwa...");
+    EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Brak dostępu do foldera: " + ctx.path("q:\\brak").shown() +
+                                                     QDir::separator() + " - fiskalizacja niemożliwa...");
     driver.remove();
     EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Brak programu komunikacyjnego FISK_PHD - fiskalizacja niemożliwa...");
     receipt.lines[0].vat = 0;

@@ -3,6 +3,7 @@
 #include "lib/new_site.h"
 #include "lib/open_tables.h"
 #include "platform/db/maintenance.h"
+#include "schema/hox/cennik.h"
 #include "schema/hox/odbiorcy.h"
 #include "schema/hox/zof_dek.h"
 #include "schema/jaq/prac.h"
@@ -167,6 +168,50 @@ TEST_F(Stores, AChangedIssueCategoryIsAddedAndOnlyTheScannerLogIsOptional) {
     EXPECT_FALSE(require_warehouse(ctx).has_scanner_log());
     db::drop_table(warehouse.container, "zamien");
     EXPECT_FALSE(find_warehouse(ctx));
+}
+
+/// A price list whose unit has three characters, as older warehouses keep it, widens at its first opening and keeps
+/// its rows; a workstation that finds another writing leaves it for the next opening.
+void widens_an_older_price_list(const Site& site) {
+    Workstation desk(site);
+    Workstation other(site);
+    const db::Container warehouse = desk.store().warehouse.container;
+    db::TableDef older = hox::Cennik::definition();
+    std::ranges::find(older.fields, "jedn_miary", &db::FieldDef::name)->width = 3;
+    db::drop_table(warehouse, "cennik");
+    db::create_table(warehouse, older);
+    hox::Cennik kept;
+    std::tie(kept.indeks, kept.nazwa, kept.jedn_miary) = std::tuple(7, "Filtr oleju", "kpl");
+    kept = desk.insert(db::Table<hox::Cennik>(warehouse.table(older)), kept);
+    const auto unit_width = [&] {
+        const auto fields = db::stored_fields(warehouse, "cennik");
+        return std::ranges::find(fields, "jedn_miary", &db::FieldDef::name)->width;
+    };
+
+    desk.ctx.write([&](db::Tx&) {
+        desk.insert(desk.table<Deks>(), {});
+        EXPECT_TRUE(find_warehouse(other.ctx));
+    });
+    EXPECT_EQ(unit_width(), 3) << "the other workstation was writing";
+    for (Workstation* starting : {&other, &desk}) require_warehouse(starting->ctx);
+    EXPECT_EQ(unit_width(), 6);
+
+    hox::Cennik added;
+    std::tie(added.indeks, added.jedn_miary) = std::tuple(8, "szt.");
+    desk.insert(desk.store().table<hox::Cennik>(), added);
+    const auto items = desk.store().table<hox::Cennik>().order_by(hox::Cennik::by::cennik1).all();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(std::tie(items[0].recno, items[0].nazwa, items[0].jedn_miary),
+              std::tuple(kept.recno, "Filtr oleju", "kpl"));
+    EXPECT_EQ(items[1].jedn_miary, "szt.");
+}
+
+TEST_F(Stores, AnOlderPriceListWidensItsUnitAtTheFirstOpening) { widens_an_older_price_list(site); }
+
+TEST(StoresOnPostgres, AnOlderPriceListWidensItsUnitAtTheFirstOpening) {
+    const QString conninfo = qEnvironmentVariable("VUK_TEST_POSTGRES");
+    ASSERT_FALSE(conninfo.isEmpty()) << "This test needs a PostgreSQL server: run it through tools/with-postgres.";
+    widens_an_older_price_list(Site(Site::OnPostgres{conninfo}));
 }
 
 }  // namespace

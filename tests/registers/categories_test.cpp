@@ -31,6 +31,8 @@ TEST_F(Categories, KeepsThoseOfOneKind) {
     set_rights("S");
     open();
     EXPECT_FALSE(user.usable("bt_new") || user.usable("bt_edit"));
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "get_ktrg") << "no key closes the categories";
     user.click("bt_cancel");
     EXPECT_FALSE(chosen);
 }

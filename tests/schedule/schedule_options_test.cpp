@@ -173,7 +173,7 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
     user.click("bts1_c");
     EXPECT_EQ(user.text("pdor1_c"), "");
     EXPECT_EQ(desktop.asked.back().title, "Wyszukiwanie pliku do zapisania w grafiku");
-    EXPECT_EQ(desktop.asked.back().file_name_caption, "Nazwa pliku:");
+    EXPECT_EQ(desktop.asked.back().name_caption, "Nazwa pliku:");
 
     user.click("bt_end");
     EXPECT_EQ(file(), before);

@@ -40,6 +40,18 @@ TEST_F(ErrorHandler, TroubleFromOutsideIsToldAndWorkGoesOn) {
     EXPECT_FALSE(ui::program_has_ended());
 }
 
+TEST_F(ErrorHandler, FixedNoticesKeepTheirWords) {
+    const std::pair<Fault, Message> cases[] = {
+        {Fault::BadSpreadsheet, {"Plik XLS ma błędny format - nie można go wczytać...", "Nic z tego...", 4s}},
+        {Fault::OutsideProgram,
+         {"Nie mogę utworzyć pliku, prawdopodobnie już istnieje i nie jest dostępny...", "Są problemy...", 4s}},
+    };
+    for (const auto& [fault, told] : cases) {
+        fail(fault, "przyczyna");
+        EXPECT_EQ(user.message(), told);
+    }
+}
+
 TEST_F(ErrorHandler, AReadOnlyFileIsTriedAgainUntilItCanBeWrittenOrTheUserEndsIt) {
     ctx.on_read_only = [this](const Failure& failure) { shell::retry_read_only(ctx, failure); };
     int refusals = 2;

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include <QAction>
+#include <QRegularExpression>
 
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
@@ -84,6 +85,7 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
     user.wait(8s);
     EXPECT_FALSE(user.is_open("starter"));
     EXPECT_EQ(user.title(), "(Tebral-VUK v.2.62p)  Serwis Testowy     00-950 Warszawa ul. Polna 1");
+    EXPECT_FALSE(user.has_close_box()) << "the frame is left through the menu";
 
     choose("1 - START - VUK");
     EXPECT_EQ(user.window(), "get_user");
@@ -191,7 +193,11 @@ TEST_F(StartUp, ATechnicalBreakCountsDownInTheFileAndEndsTheProgram) {
     stop_file.write("3  aktualizacja");
     user.wait(30s + 60s);
     EXPECT_EQ(stop_file.read(), " 2 aktualizacja");
-    EXPECT_TRUE(user.notices().last().contains("(pozostało minut: 2)"));
+    const QString notice = user.notices().last();
+    EXPECT_TRUE(notice.startsWith("Krótka przerwa techniczna, wyjdź z programu...  (pozostało minut: 2)   ")) << notice;
+    // The seconds left follow, right-aligned in 8 characters.
+    EXPECT_TRUE(QRegularExpression("^ +[1-9][0-9]*$").match(notice.mid(71)).hasMatch()) << notice;
+    EXPECT_EQ(notice.size(), 71 + 8);
     EXPECT_FALSE(ui::program_has_ended());
     user.wait(120s);
     EXPECT_EQ(stop_file.read(), "-1 aktualizacja");

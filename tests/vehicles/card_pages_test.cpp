@@ -123,6 +123,9 @@ TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
     user.click("pic_1");
     user.click("pic_2");
     user.photograph("historia-zdjecia");
+    const os::FileChoice& asked = desktop.asked.back();
+    EXPECT_EQ(QStringList({asked.title, asked.accept_caption, asked.name_caption}),
+              QStringList({"Wyszukiwanie pliku ze zdjęciem", "To ten plik", "Nazwa pliku:"}));
     EXPECT_EQ(fresh(order).pic_1, "x:\\foto\\1.jpg");
     EXPECT_EQ(fresh(order).pic_2, photo.native());
 }
@@ -165,6 +168,10 @@ TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
     const auto rows = formats::read_excel(ctx.path("c:\\wyposazenie_1.xls")).front().rows;
     EXPECT_EQ(rows.at(0).at(10).text().toLower(), "num_ewid");
     EXPECT_EQ(rows.at(1).at(11).text(), astra_vin);
+    user.click("bt_wyp_new");
+    user.fill("pole_num", "APT-7");
+    user.click("bt_wyp_save");
+    EXPECT_EQ(user.current("grid_wyposazenie", "Oznaczenie / Numer"), "GPS-0042") << "a save shows the first item";
 
     user.click("bt_new");
     user.click("pwyp");
@@ -212,6 +219,14 @@ TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
     (ctx.path("c:\\import").make_folder() / "lista.txt")
         .write(QByteArray("<lista>\r\n01;") + astra_vin + "\r\n\r\n02;" + astra_vin + "\r\n03;" + unknown_vin);
     user.start([&] { screens::get_aks(ctx, 4, day); });
+    const auto background = [this](const char* name) {
+        return user.find<QWidget>(name).palette().color(QPalette::Button);
+    };
+    user.click("bt_xls");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    user.click("bt_txt");
+    EXPECT_EQ(std::tuple(background("bt_txt"), user.text("lab_frm")), std::tuple(ui::colours::green, QString("TXT")));
+    EXPECT_NE(background("bt_xls"), ui::colours::green);
     user.fill("sp_od", "4");
     user.photograph();
     user.click("bt_get");

@@ -1,4 +1,5 @@
 #include "kit/sample/sample_site.h"
+#include "platform/ui/tints.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/kierowcy.h"
 #include "schema/vuk/kontakty.h"
@@ -61,6 +62,7 @@ TEST_F(SampleVehiclesTest, PrintsTheProtocolOfTheVehiclesKind) {
 TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {
     add_card(12, "FIAT", "ZFA12");
     open_page();
+    EXPECT_FALSE(user.visible("lab_num_tab"));  // the fleet numbers belong to the bus-dealer mode
     const std::pair<const char*, const char*> cases[] = {
         {"kr 9", "2"}, {"w0l0", "1"},   {"zieli", "2"},  {"fo", "2"}, {"12", "1"},
         {"2", "2"},    {"b00777", "2"}, {"123456", "1"}, {"qq", "0"}, {"99999999999", "0"}};
@@ -129,6 +131,8 @@ TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {
     add_card(0, "", "9066331S777000");
     open_page();
     user.click("bt_new");
+    EXPECT_FALSE(user.visible("Grid1"));
+    user.photograph("nowa");
     user.click("bt_save");
     EXPECT_EQ(user.message().text, "Uzupełnij pole z numerem nadwozia...");
     for (const char* taken : {astra_vin, "WDB9066331S777000"}) {
@@ -144,6 +148,7 @@ TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {
     user.click("bt_save");
 
     EXPECT_EQ(user.text("lab_id"), "5");
+    EXPECT_TRUE(user.visible("Grid1"));
     const Main card = *find_vehicle(ctx, 5);
     EXPECT_EQ(QStringList({card.marka, card.paliwo, card.rodz_poj, card.ubezp_oc, card.kod_cen_t, card.nazwisko,
                            card.zgoda, card.tw, card.user_rej, card.system}),
@@ -168,6 +173,8 @@ TEST_F(VehiclesTest, ACorrectionNeedsTheRightAndKeepsWhatWasNotTouched) {
 
     set_rights("S");
     user.click("bt_kor");
+    EXPECT_FALSE(user.visible("bt_kor"));
+    EXPECT_EQ(user.text("lab_stan"), "edycja");
     EXPECT_FALSE(user.usable("pole_ct"));
     change(astra, [](Main& card) { card.radio = "4711"; });
     user.fill("pole_tel", "22 555 01 02");
@@ -287,6 +294,8 @@ TEST_F(VehiclesTest, ANewFleetNumberTakesTheCardsRowsAlong) {
     add_order(1, 100);
     const Kierowcy driver = add<Kierowcy>([](Kierowcy& row) { row.pozycja = 2; });
     open_page();
+    EXPECT_TRUE(user.visible("lab_num_tab"));
+    EXPECT_FALSE(user.visible("pole_num_tab"));
     user.right_click_row("Grid1", 0);
     EXPECT_TRUE(user.message().text.startsWith("Nie można zmieniać numerów taborowych"));
     for (const char* number : {"1", "77"}) {
@@ -299,6 +308,22 @@ TEST_F(VehiclesTest, ANewFleetNumberTakesTheCardsRowsAlong) {
     EXPECT_EQ(fresh(driver).pozycja, 77);
 }
 
+TEST_F(VehiclesTest, TakesOnlyAShowroomFolderThatHoldsItsDatabase) {
+    const Path folder = site.scratch() / "jaq";
+    (folder.make_folder() / "JAQ.DBC").write("");
+    open_page();
+    const auto background = [this] { return user.find<QWidget>("bt_zap").palette().color(QPalette::Button); };
+    const QColor usual = background();
+    user.click("bt_zap");
+    EXPECT_EQ(std::tuple(user.text("bt_zap"), background()), std::tuple("zapisz", ui::tint::soften(Qt::green)));
+    user.type("pole_jaq", (site.scratch() / "brak").native());
+    EXPECT_FALSE(user.usable("bt_zap"));
+    user.type("pole_jaq", folder.native());
+    EXPECT_EQ(std::tuple(user.usable("bt_zap"), background()), std::tuple(true, usual));
+    user.click("bt_zap");
+    EXPECT_EQ(std::tuple(user.text("bt_zap"), ctx.settings.kart_cen.cent_jaq), std::tuple("zmień", folder.native()));
+}
+
 TEST_F(VehiclesTest, FlashesTheNote) {
     set_flag(2);
     change(transit, [](Main& card) { card.info = "Klient prosi o telefon przed każdą dodatkową naprawą."; });
@@ -306,6 +331,7 @@ TEST_F(VehiclesTest, FlashesTheNote) {
     user.click_row("Grid1", 1);
     user.wait(1s);
     EXPECT_EQ(user.title(), "[2]  -  FORD Transit 2.2 TDCi Van 350 L3 - KR 900XY");
+    EXPECT_EQ(user.focused(), "pole_info");
     user.photograph();
     user.wait(3s);
     EXPECT_FALSE(user.is_open("pok_info"));
@@ -321,6 +347,10 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
         EXPECT_FALSE(file.exists());
     };
     open_page();
+    const bool even = ctx.now().second() % 2 == 0;
+    EXPECT_EQ(user.visible("sh_bc"), even) << "the scanner's light shows on the even seconds";
+    user.wait(1s);
+    EXPECT_EQ(user.visible("sh_bc"), !even);
     scan("WF0XXXTTGXAB00777");
     EXPECT_EQ(user.text("lab_id"), "2");
     scan("");

@@ -75,6 +75,19 @@ bool DetailPanel::take(TakeOptions options) {
     return true;
 }
 
+void DetailPanel::while_entering(Entering what, ui::Panel& list, const std::function<void()>& open) {
+    history_ = history_in_progress(ctx, what == Entering::Correction);
+    entering_ = what;
+    list.refresh();
+    try {
+        open();
+    } catch (...) {
+        entering_ = Entering::Nothing;
+        throw;
+    }
+    entering_ = Entering::Nothing;
+}
+
 void DetailPanel::show_record(const std::optional<Crm>& record) {
     record_ = record;
     comment_missing_ = false;

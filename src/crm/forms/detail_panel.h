@@ -2,6 +2,8 @@
 // history. A "NEW" task offers a taking comment, which the list's take uses.
 #pragma once
 
+#include <functional>
+
 #include "crm/rules/details.h"
 #include "crm/rules/records.h"
 #include "screens/screen.h"
@@ -18,8 +20,12 @@ public:
     const std::optional<Crm>& record() const { return record_; }
     /// What stands in the taking box.
     const QString& taking_comment() const { return taking_; }
-    /// Shows the entry form's line in the history box until the next `show_record`.
-    void show_history(const QString& text) { history_ = text; }
+    /// What the list has the entry form doing while it runs.
+    enum class Entering { Nothing, New, Correction };
+    /// Runs the entry form through `open`: meanwhile the history box says who registers or corrects, and
+    /// `entering()` tells the list's buttons which.
+    void while_entering(Entering what, ui::Panel& list, const std::function<void()>& open);
+    Entering entering() const { return entering_; }
     /// The party's description as the panel shows it.
     const QString& party_description() const { return party_.description; }
     /// Takes the shown "NEW" task with the comment of the taking box; false when no record is shown. An empty
@@ -43,6 +49,7 @@ private:
     QString task_, taking_, completion_, person_, phone_, history_;
     Party party_;
     bool comment_missing_ = false;
+    Entering entering_ = Entering::Nothing;
     bool task_text_alone_ = false;
 };
 

@@ -20,7 +20,8 @@ DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, Ba
     bar_.caption_times({6 * 60, 12 * 60, 16 * 60, 22 * 60});
     bar_.on_click([this](const ui::TimeBar::Hit& hit) { pick_hour_(hhmm(hit.minute)); });
     layout(Group{
-        Row{label("lab_graf", [this] { return caption_; }).bold(), Stretch(),
+        Row{label("lab_graf", [this] { return caption_; }).bold(),
+            label("lab_data", [this] { return day_.text(); }).visible_when([this] { return date_label_; }), Stretch(),
             label("lab_brak", [this] { return note_; })},
         ui::grow(list_),
         memo("pole_det", std::as_const(details_)).lines(3, true),

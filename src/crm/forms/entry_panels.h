@@ -16,6 +16,8 @@ public:
 
     void show_day(Date day, int employee);
     const QString& caption() const { return caption_; }
+    /// The day shown stands once more in a label of its own, beside the caption.
+    void with_date_label() { date_label_ = true; }
 
 private:
     void show_selected();
@@ -25,6 +27,7 @@ private:
     std::vector<Crm> records_;
     QString caption_, details_, note_;
     Date day_;
+    bool date_label_ = false;
     ui::Grid<Crm> list_{"Grid2"};
     ui::TimeBar bar_{"sh_bar"};
 };

@@ -85,7 +85,8 @@ void OlderCompletion::start(const Crm& task, const QString& party, const Marks& 
     answers_.zgoda_2 = shown.zgoda_2;
     follow_up_ = shown.not_flup;
     classes_ = proposed.classes;
-    reason_ = proposed.reason;
+    // This panel starts from what the task holds: no rating of the sale proposes a comment or a reason here.
+    reason_ = proposed.stored_reason;
     visit_boxes_ = marks.visit_boxes;
     order_box_ = marks.order_box;
     confirmed_ = marks.confirmed;

@@ -114,7 +114,9 @@ private:
                 button("bt_det", "?", [this] { source_document(); }).enabled_when([this] {
                     return has_document(current_or_blank());
                 })},
-            Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }).enabled_when([this] { return !busy_; }),
+            Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }).enabled_when([this] {
+                    return detail_.entering() != DetailPanel::Entering::Correction;
+                }),
                 button("bt_kor", "P&opraw", [this] { correct(); }).enabled_when([this] { return may_correct(); })},
             Row{button("bt_akt", "Pobierz do &realizacji", [this] { take(); })
                     .enabled_when(status_is(CrmStatus::Waiting)),
@@ -181,7 +183,10 @@ private:
     Crm current_or_blank() const { return detail_.record().value_or(Crm()); }
 
     static bool has_document(const Crm& row) { return has_source_document(row); }
-    bool may_correct() const { return !busy_ && !completing() && may_correct_in_list(ctx, current_or_blank()); }
+    bool may_correct() const {
+        return detail_.entering() == DetailPanel::Entering::Nothing && !completing() &&
+               may_correct_in_list(ctx, current_or_blank());
+    }
     bool may_delete() const { return !completing() && may_delete_in_list(current_or_blank()); }
 
     bool completing() const { return completion_.isVisible(); }
@@ -244,28 +249,21 @@ private:
     void correct() {
         const auto row = detail_.record();
         if (!row) return;
-        detail_.show_history(history_in_progress(ctx, true));
-        busy_ = true;
-        refresh();
-        screens::crm_correct(ctx, row->recno);
-        busy_ = false;
+        detail_.while_entering(DetailPanel::Entering::Correction, *this,
+                               [&] { screens::crm_correct(ctx, row->recno); });
         rebuild();
         follow(row->recno);
     }
 
     void new_task() {
-        detail_.show_history(history_in_progress(ctx, false));
-        busy_ = true;
-        refresh();
-        screens::crm_new(ctx, current_or_blank().kontrahent);
-        busy_ = false;
+        const int party = current_or_blank().kontrahent;
+        detail_.while_entering(DetailPanel::Entering::New, *this, [&] { screens::crm_new(ctx, party); });
         list_.reload();
         show_current();
     }
 
     OlderFilter filter_;
     int in_force_ = 0;
-    bool busy_ = false;
     ui::Grid<Crm> list_{"Grid1"};
     DetailPanel detail_;
     OlderCompletion completion_;

@@ -102,17 +102,19 @@ void SalesEntryScreen::pick_vehicle() {
 auto SalesEntryScreen::due_group(bool date_free) -> Item {
     const auto open = [this] { return !entry_.locked(); };
     const std::vector<ui::Option> quick = due_in_days();
+    auto& due = field(
+                    "pole_termin", [this] { return entry_.due(); },
+                    [this](Date day) {
+                        entry_.set_due(day);
+                        due_changed();
+                    })
+                    .editable_when([open, date_free] { return date_free && open(); });
+    // A date fixed by the caller has no calendar beside it.
+    if (date_free)
+        due.picker(
+            "bt_kal", [this] { pick_day(); }, open);
     return Group{
-        Row{"Termin:",
-            field(
-                "pole_termin", [this] { return entry_.due(); },
-                [this](Date day) {
-                    entry_.set_due(day);
-                    due_changed();
-                })
-                .editable_when([open, date_free] { return date_free && open(); })
-                .picker(
-                    "bt_kal", [this] { pick_day(); }, [open, date_free] { return date_free && open(); }),
+        Row{"Termin:", due,
             field(
                 "pole_terming", [this] { return entry_.due_hour(); },
                 [this](const QString& hour) { entry_.type_due_hour(hour); })

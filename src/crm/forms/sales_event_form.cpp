@@ -27,6 +27,7 @@ public:
         : SalesEntryScreen(ctx, "crm_news", "Nowe zdarzenie", opening_entry(ctx, stored)),
           day_(ctx, [this](const QString& hour) { entry_.set_due_hour(hour); }) {
         without_close_box();
+        day_.with_date_label();
         side_.client = client_ = sales_client(ctx, event.client, event.central_code);
         side_.corrected_in_workshop = event.in_workshop;
         if (stored) {
@@ -56,7 +57,7 @@ private:
                 field("pole_nazwisko", std::as_const(client_.surname)).stretch(),
                 field("pole_imie", std::as_const(client_.first_name)).stretch()},
             Row{"kod w kart.centr.", field("pole_kart_cent", std::as_const(client_.central)).width(6).blank_zero(),
-                ui::grow(memo("pole_nazwa", std::as_const(client_.register_lines)).lines(3, true))},
+                ui::grow(memo("pole_nazwa", std::as_const(client_.register_lines)).lines(4, true))},
         };
     }
 
@@ -73,11 +74,8 @@ private:
     bool workshop_offered() const { return workshop_crm_beside(ctx).has_value(); }
 
     Item contract_row() {
-        return Row{"Kod kontraktu",
-                   field("pole_kontr", std::as_const(entry_.contract))
-                       .width(7)
-                       .picker("bt_kn", [this] { pick_contract(); })
-                       .tooltip("wyczyść daty (zlecenie wstępne)"),
+        return Row{"Kod kontraktu", field("pole_kontr", std::as_const(entry_.contract)).width(7),
+                   button("bt_kn", "?", [this] { pick_contract(); }).small().tooltip("wyczyść daty (zlecenie wstępne)"),
                    Stretch()};
     }
 

@@ -115,7 +115,9 @@ private:
                     return has_client_card(current_or_blank());
                 }),
                 button("bt_det", "?", [this] { source_document(); }).enabled_when([this] { return has_document(); })},
-            Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }),
+            Row{button("bt_new", "&Nowe zadanie", [this] { new_task(); }).enabled_when([this] {
+                    return detail_.entering() != DetailPanel::Entering::Correction;
+                }),
                 button("bt_kor", "P&opraw", [this] { correct(); }).enabled_when([this] { return may_correct(); })},
             Row{button("bt_akt", "Pobierz do &realizacji", [this] { take(); })
                     .enabled_when(status_is(CrmStatus::Waiting)),
@@ -154,7 +156,9 @@ private:
 
     Crm current_or_blank() const { return detail_.record().value_or(Crm()); }
 
-    bool may_correct() const { return may_correct_in_list(ctx, current_or_blank()); }
+    bool may_correct() const {
+        return detail_.entering() == DetailPanel::Entering::Nothing && may_correct_in_list(ctx, current_or_blank());
+    }
     bool may_delete() const { return may_delete_in_list(current_or_blank()); }
     bool has_document() const { return has_source_document(current_or_blank()); }
 
@@ -182,14 +186,15 @@ private:
     void source_document() { open_source_document(ctx, current_or_blank()); }
 
     void new_task() {
-        detail_.show_history(history_in_progress(ctx, false));
-        refresh();
-        // The warehouse program enters its tasks in its own mode, with its categories.
-        if (ctx.glob_sys == CrmDestination::Warehouse) {
-            screens::crm_hoxn(ctx, current_or_blank().kontrahent);
-        } else {
-            screens::crm_new(ctx, current_or_blank().kontrahent);
-        }
+        const int party = current_or_blank().kontrahent;
+        detail_.while_entering(DetailPanel::Entering::New, *this, [&] {
+            // The warehouse program enters its tasks in its own mode, with its categories.
+            if (ctx.glob_sys == CrmDestination::Warehouse) {
+                screens::crm_hoxn(ctx, party);
+            } else {
+                screens::crm_new(ctx, party);
+            }
+        });
         list_.reload();
         show_current();
     }
@@ -223,13 +228,13 @@ private:
     void correct() {
         const auto row = detail_.record();
         if (!row) return;
-        detail_.show_history(history_in_progress(ctx, true));
-        refresh();
-        if (ctx.glob_sys == CrmDestination::Warehouse) {
-            screens::crm_hoxn_correct(ctx, row->recno);
-        } else {
-            screens::crm_correct(ctx, row->recno);
-        }
+        detail_.while_entering(DetailPanel::Entering::Correction, *this, [&] {
+            if (ctx.glob_sys == CrmDestination::Warehouse) {
+                screens::crm_hoxn_correct(ctx, row->recno);
+            } else {
+                screens::crm_correct(ctx, row->recno);
+            }
+        });
         list_.set_query(task_list(ctx, boxes_));
         follow(row->recno);
     }

@@ -15,8 +15,10 @@ void open_source_document(Context& ctx, const Crm& record) {
 
 std::optional<db::RecNo> ask_and_delete(Context& ctx, const Crm& record, const DeleteOptions& options) {
     const Message question = deletion_question(record, options);
+    // The deletion carries the time of the press, however long the question waited.
+    const DateTime pressed = ctx.now();
     if (!ui::ask(question.text, question.title, ui::Default::No)) return std::nullopt;
-    const auto deleted = delete_record(ctx, record.recno, options);
+    const auto deleted = delete_record(ctx, record.recno, options, pressed);
     return deleted && deleted->predecessor ? deleted->predecessor->recno : record.recno;
 }
 

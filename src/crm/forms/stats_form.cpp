@@ -22,6 +22,9 @@ public:
         months_.column("", &MonthCount::month).right().width(3);
         months_.column("Miesiąc", &MonthCount::name).stretch();
         add_years(months_);
+        // The current year's column is plain yellow.
+        categories_.exact_colours();
+        months_.exact_colours();
         categories_.on_current([this](const CategoryCount&) { show_months(); });
         categories_.on_click([this](const CategoryCount&) { show_months(); });
         layout(Column{ui::grow(categories_), ui::grow(months_), Buttons{Stretch(), cancel_button().cancels()}});

@@ -38,7 +38,7 @@ CompletionStart completion_start(const Context& ctx, const Crm& task) {
     start.channel = in_range(task.jak_in, 1, 5);
     const std::array<QString, 4> codes{task.klasa_1, task.klasa_2, task.klasa_3, task.klasa_4};
     for (size_t i = 0; i < codes.size(); ++i) start.classes[i] = shown_or_code(cnv_kls(ctx, codes[i]), codes[i]);
-    start.reason = shown_or_code(cnv_nzw(ctx, task.sub_poz), task.sub_poz);
+    start.reason = start.stored_reason = shown_or_code(cnv_nzw(ctx, task.sub_poz), task.sub_poz);
 
     if (task.tresc_kon.trimmed().isEmpty()) {
         if (const auto rated = rated_comment(task.tresc)) {

@@ -18,6 +18,8 @@ struct CompletionStart {
     /// As the lists show them: the class or reason text, or the stored code when the list does not know it.
     std::array<QString, 4> classes;
     QString reason;
+    /// The reason as the task holds it, before a preliminary rating proposes another.
+    QString stored_reason;
     /// "T", "N" or "" as the client's record holds them; "N" when the task is not about a known client.
     QString zgoda = "N";
     QString zgoda_2 = "N";

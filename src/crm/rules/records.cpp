@@ -300,13 +300,15 @@ Message deletion_question(const Crm& record, const DeleteOptions& options) {
     return {text, "KASOWANIE ZAPISU"};
 }
 
-std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const DeleteOptions& options) {
-    return delete_record(ctx, ctx.table<Crm>(), record, options);
+std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const DeleteOptions& options,
+                                     std::optional<DateTime> pressed) {
+    return delete_record(ctx, ctx.table<Crm>(), record, options, pressed);
 }
 
 std::optional<Deleted> delete_record(Context& ctx, const db::Table<Crm>& in, db::RecNo record,
-                                     const DeleteOptions& options) {
-    const DateTime moment = ctx.now();
+                                     const DeleteOptions& options, std::optional<DateTime> pressed) {
+    const DateTime now = ctx.now();
+    const DateTime moment = pressed.value_or(now);
     return ctx.write([&](db::Tx& tx) -> std::optional<Deleted> {
         const auto stored = in.get(record);
         if (!stored || stored->status == CrmStatus::Deleted || (options.only_open && !is_open(*stored)))
@@ -323,7 +325,7 @@ std::optional<Deleted> delete_record(Context& ctx, const db::Table<Crm>& in, db:
         });
         if (options.reopen_predecessor) deleted.predecessor = predecessor_of(in, deleted.record);
         if (deleted.predecessor && deleted.predecessor->status == CrmStatus::Done) {
-            deleted.predecessor = tx.change(*deleted.predecessor, [&](Crm& row) { reopen(ctx, row, moment); });
+            deleted.predecessor = tx.change(*deleted.predecessor, [&](Crm& row) { reopen(ctx, row, now); });
         }
         return deleted;
     });

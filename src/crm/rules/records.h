@@ -140,10 +140,12 @@ struct Deleted {
 };
 
 /// Marks the record "DEL" and gives its completed predecessor back to the user. A record that is deleted already
-/// keeps its stamps.
-std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const DeleteOptions& options);
+/// keeps its stamps. The deletion is stamped `pressed`, when the user asked for it before a question, else now; the
+/// predecessor is reopened now.
+std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const DeleteOptions& options,
+                                     std::optional<DateTime> pressed = {});
 std::optional<Deleted> delete_record(Context& ctx, const db::Table<Crm>& in, db::RecNo record,
-                                     const DeleteOptions& options);
+                                     const DeleteOptions& options, std::optional<DateTime> pressed = {});
 
 /// Makes a deleted record a "NEW" task again. It needs the right "D".
 std::optional<Crm> restore_record(Context& ctx, db::RecNo record);

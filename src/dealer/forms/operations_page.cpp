@@ -240,6 +240,7 @@ private:
     }
 
     void pick_mechanic_rate() {
+        ctx.glob_st_k = operation_.stawka_m;
         const QString chosen = screens::stw_cen(ctx, operation_.stawka_m).value_or(operation_.stawka_m);
         operation_.stawka_m = valid_rate_code(chosen, "") == chosen ? chosen : QString(" ");
     }

@@ -14,7 +14,7 @@ public:
           name_(store_name(ctx, store).isEmpty() ? "Magazyn nr: " + strzero(store, 2) : store_name(ctx, store)) {
         without_close_box();
         layout(Column{
-            label("lab_nr", "Magazyn nr: " + strzero(store, 2)).bold(),
+            label("lab_nr", "Magazyn nr: " + str(store, 2)).bold(),
             field("pole_nazwa", name_).width(40),
             Buttons{button("bt_ok", "&Gotowe", [this] { save(); }).primary(), cancel_button()},
         });

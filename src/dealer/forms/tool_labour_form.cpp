@@ -31,9 +31,8 @@ public:
         set_client_rate(request.rate_code);
         layout(Column{
             Row{"Numer VIN", field("pole_vin", vin_).read_only().width(17), "Zlecenie",
-                field("pole_zlec", [this] { return strzero(request_.order, 6); }).width(6), Stretch{},
-                waiting_.time_bar("lab_czas")},
-            memo("pole_status", waiting_.status).lines(2, true).read_only(),
+                field("pole_zlec", [this] { return strzero(request_.order, 6); }).width(6), Stretch{}},
+            Row{grow(memo("pole_status", waiting_.status).lines(2, true).read_only()), waiting_.time_bar("sh_czas")},
             box(Column{memo("pole_wklej", pasted_).lines(4).on_edit([this] { waiting_.touch(); }),
                        button("bt_dekoduj", "dekoduj zapis", [this] { decode_record(); }).visible_when([this] {
                            return !pasted_.trimmed().isEmpty();

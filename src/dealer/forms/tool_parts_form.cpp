@@ -37,9 +37,8 @@ public:
         if (in_warehouse()) find_stores();
         layout(Column{
             Row{"Numer VIN", field("pole_vin", vin_).read_only().width(17), "Zlecenie",
-                field("pole_zlec", [this] { return strzero(request_.order, 6); }).width(6), Stretch{},
-                waiting_.time_bar("lab_czas")},
-            memo("pole_status", waiting_.status).lines(2, true).read_only(),
+                field("pole_zlec", [this] { return strzero(request_.order, 6); }).width(6), Stretch{}},
+            Row{grow(memo("pole_status", waiting_.status).lines(2, true).read_only()), waiting_.time_bar("sh_czas")},
             slot_buttons(),
             store_buttons(),
             Row{"Magazyn:", label("lab_mag", [this] { return slot_text(); }).bold(), Stretch{}},
@@ -215,18 +214,30 @@ private:
         choose_slot(std::max(ctx.glob_mag, 1));
     }
 
+    /// The warehouse first, then its store, each under its own notice and named in the title when it fails.
     void choose_slot(int slot) {
         ctx.glob_mag = slot;
         store_.reset();
+        const Path folder = ctx.path(ctx.settings.hox.hox_p.value(slot));
+        const int number = ctx.settings.hox.hox_m.value(slot);
+        const auto refused = [](const QString& what) {
+            ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + what);
+        };
         try {
             const ui::WaitNotice notice("Inicjowanie systemu HOX, czekaj...");
+            require_warehouse(ctx, slot);
+        } catch (const Refusal& refusal) {
+            return refused(failed_table(refusal, folder / "HOX.DBC"));
+        } catch (const Failure& failure) {
+            return refused(failure.message());
+        }
+        try {
+            const ui::WaitNotice notice("Inicjowanie magazynu numer: " + str(number) + ", czekaj...");
             store_ = require_store(ctx, slot);
         } catch (const Refusal& refusal) {
-            ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + refusal.message.title);
-            return;
+            return refused(failed_table(refusal, store_file(folder, number)) + " magazyn: " + str(number, 2));
         } catch (const Failure& failure) {
-            ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + failure.message());
-            return;
+            return refused(failure.message());
         }
         currency_ = external_currency(ctx, *store_);
         set_title("Dane z EPC (kurs: " + currency_.rate.text(6) + " zł/" + currency_.currency + ")");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "platform/ui/tints.h"
 
@@ -34,6 +35,26 @@ private:
 
 }  // namespace
 
+TimeLeftBar::TimeLeftBar(const QString& name, std::function<int()> percent_left, std::function<QColor()> colour,
+                         std::function<void()> clicked)
+    : PaintedView(name),
+      percent_left_(std::move(percent_left)),
+      colour_(std::move(colour)),
+      clicked_(std::move(clicked)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(sizeHint());
+}
+
+int TimeLeftBar::filled_height() const { return shown_ ? full_height() * percent_left_() / 100 : 0; }
+
+void TimeLeftBar::paint(QPainter& painter) const {
+    if (!shown_) return;
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    const int filled = filled_height();
+    painter.fillRect(QRect(1, 1 + full_height() - filled, width() - 2, filled), fill_colour());
+}
+
 ToolWaiting::ToolWaiting(Screen& form, Tool tool, int order, QString vin, QString waiting_text)
     : form_(form),
       tool_(tool),
@@ -62,6 +83,7 @@ void ToolWaiting::start(bool ask, const QString& asked_text) {
 }
 
 std::optional<QString> ToolWaiting::look() {
+    if (bar_) bar_->show_time();
     if ((form_.ctx.now() - last_action_) > longest_wait.count()) {
         status += "\n...znudziło mi się...";
         bored_ = true;
@@ -86,10 +108,9 @@ QColor ToolWaiting::time_colour() const {
 }
 
 ui::Item ToolWaiting::time_bar(const QString& name) {
-    return form_.label(name, [this] { return QString("czekam jeszcze %1%").arg(time_left()); })
-        .background([this] { return time_colour(); })
-        .centred()
-        .on_click([this] { touch(); });
+    bar_ = std::make_unique<TimeLeftBar>(
+        name, [this] { return time_left(); }, [this] { return time_colour(); }, [this] { touch(); });
+    return *bar_;
 }
 
 }  // namespace vuk::dealer

@@ -3,11 +3,40 @@
 #pragma once
 
 #include "dealer/rules/tool_link.h"
+#include "platform/ui/painted_view.h"
 #include "screens/screen.h"
 
 #include <memory>
 
 namespace vuk::dealer {
+
+/// The waiting time that is left, as a bar whose filled height shrinks from the whole bar to nothing. It stays empty
+/// until the first look for the answer.
+class TimeLeftBar : public ui::PaintedView {
+public:
+    TimeLeftBar(const QString& name, std::function<int()> percent_left, std::function<QColor()> colour,
+                std::function<void()> clicked);
+
+    void show_time() {
+        shown_ = true;
+        update();
+    }
+    /// In pixels, of the bar's inside.
+    int filled_height() const;
+    int full_height() const { return height() - 2; }
+    QColor fill_colour() const { return colour_(); }
+    QSize sizeHint() const override { return {22, 44}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    void paint(QPainter& painter) const override;
+    void clicked(Click, QPoint) override { clicked_(); }
+
+    std::function<int()> percent_left_;
+    std::function<QColor()> colour_;
+    std::function<void()> clicked_;
+    bool shown_ = false;
+};
 
 class ToolWaiting {
 public:
@@ -33,7 +62,7 @@ public:
     int time_left() const;
     /// Green, then yellow, then red as the time runs out.
     QColor time_colour() const;
-    /// A label that shows the time left.
+    /// The bar of the time left; a click on it counts as the user's action.
     ui::Item time_bar(const QString& name);
 
 private:
@@ -46,6 +75,7 @@ private:
     QString waiting_text_;
     DateTime last_action_;
     std::unique_ptr<QObject> watch_;
+    std::unique_ptr<TimeLeftBar> bar_;
     bool bored_ = false;
 };
 

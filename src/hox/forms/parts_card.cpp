@@ -209,7 +209,11 @@ private:
         std::vector<MovedPart> printed;
         std::optional<Warehouse> warehouse;
         for (const StoreGroup& group : groups) {
-            const GroupStore place = open_group_store(ctx, group.system, group.magazyn);
+            std::optional<ui::WaitNotice> wait;
+            const GroupStore place = open_group_store(ctx, group.system, group.magazyn, [&](const QString& text) {
+                wait ? wait->set_text(text) : void(wait.emplace(text));
+            });
+            wait.reset();
             if (place.problem) ui::say(*place.problem);
             if (!place.store) {
                 ui::say(unusable_store(group.magazyn));

@@ -152,7 +152,10 @@ private:
     void take() {
         const auto row = waiting_.grid.current();
         if (!row) return;
-        advance_request(folder_ / row->plik, RequestStage::InWork, taking_section(handler_, ctx.now()));
+        // The signed section stands in the text even when the request turns out to be gone, until the next listing.
+        const QString section = taking_section(handler_, ctx.now());
+        waiting_.text += section;
+        advance_request(folder_ / row->plik, RequestStage::InWork, section);
         list_all();
     }
 
@@ -174,7 +177,9 @@ private:
         if (!row) return;
         if (is_blank(comment_))
             throw Refusal("Nie widzę żadnego komentarza do dopisania...", "Nic z tego...", 4s).at("pole_kom");
-        comment_request(folder_ / row->plik, comment_section(comment_, handler_, ctx.now()));
+        const QString section = comment_section(comment_, handler_, ctx.now());
+        range_.text += section;
+        comment_request(folder_ / row->plik, section);
         comment_.clear();
         list_all();
     }

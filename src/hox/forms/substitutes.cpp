@@ -47,8 +47,8 @@ private:
         list_.column("Dostawca", &Entry::dostawca).blank_zero();
         list_.column("Mag.", &Entry::stan).width(9);
         list_.column("Stan dysp.", &Entry::stan_dp);
-        list_.column("Cena netto", [this](const Entry& row) { return price(row, PriceKind::Retail); });
-        list_.column("Cena z VAT", [this](const Entry& row) { return price(row, PriceKind::Gross); });
+        list_.column("Cena netto", [this](const Entry& row) { return price(row, PriceKind::Retail); }).ungrouped();
+        list_.column("Cena z VAT", [this](const Entry& row) { return price(row, PriceKind::Gross); }).ungrouped();
         list_.colour([](const Entry& row) { return row.stan_dp > 0 ? QColor(200, 240, 205) : QColor(); });
         list_.on_activate([this](const Entry&) { accept(); });
         list_.empty_text("Ta część nie ma zamienników");

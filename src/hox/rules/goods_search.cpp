@@ -40,7 +40,7 @@ BranchStock branch_stock(const Context& ctx, const Warehouse& warehouse, const Q
     const auto row = warehouse.table<Oddzialy>().seek(Oddzialy::by::oddzialy1, {part_code.trimmed()}).first();
     if (!row) return {};
     const QString stocks = info_odz(ctx, warehouse, row->kod_prod, OwnBranch::List);
-    return {row->kod_prod + "   " + stocks, !stocks.isEmpty()};
+    return {row->kod_prod.trimmed() + "   " + stocks, !stocks.isEmpty()};
 }
 
 bool has_substitutes(const Warehouse& warehouse, const QString& part_code) {

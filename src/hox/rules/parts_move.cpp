@@ -35,8 +35,9 @@ void give_to_target(const Context& ctx, db::Tx& tx, const PartsMove& move, const
     tx.insert(ctx.table<Zmiany>(), logged);
 }
 
-QString store_description(const Path& folder, int number) {
-    return "Ścieżka: " + folder.shown().trimmed() + "  Magazyn: " + strzero(number, 2);
+/// The slot's folder as it is set.
+QString store_description(const QString& folder, int number) {
+    return "Ścieżka: " + folder.trimmed() + "  Magazyn: " + str(number, 2);
 }
 
 QString order_line(const Zlecenia& order) {
@@ -78,23 +79,35 @@ std::vector<StoreGroup> store_groups(const std::vector<CardLine>& lines) {
     return ordered;
 }
 
-GroupStore open_group_store(const Context& ctx, int system, int store_number) {
+GroupStore open_group_store(const Context& ctx, int system, int store_number,
+                            const std::function<void(const QString&)>& waiting) {
+    const auto wait_for = [&](const QString& text) {
+        if (waiting) waiting(text);
+    };
     const int slot = store_number == 0 ? 0 : slot_of(ctx, system, store_number);
     if (slot == 0) return {};
     const Path folder = ctx.path(ctx.settings.hox.hox_p[slot]);
-    const QString described = store_description(folder, store_number);
+    const QString described = store_description(ctx.settings.hox.hox_p[slot], store_number);
     const QString text = "Sprawdź parametry magazynów  -  " + described;
     if (!(folder / "HOX.DBC").is_file()) return {{}, Message{text, "Błąd otwarcia danych magazynowych...  kod-2", 5s}};
     if (!store_file(folder, store_number).is_file())
         return {{}, Message{text, "Błąd otwarcia danych magazynowych...  kod-3", 5s}};
     try {
+        wait_for("Inicjowanie systemu HOX, czekaj...");
         const Warehouse warehouse = open_hox(ctx, folder);
         try {
+            wait_for("Inicjowanie magazynu numer: " + str(store_number) + ", czekaj...");
             Store store = open_mag(ctx, warehouse, store_number);
             std::tie(store.slot, store.system, store.name) = std::tuple(slot, system, ctx.settings.hox.hox_n[slot]);
             return {store, {}};
         } catch (const Refusal& refusal) {
-            return {{}, Message{"Uruchom program ponownie...", refusal.message.title}};
+            // A missing table is named by the opening; a database that would not open is named here.
+            const QString prefix = "Błąd otwarcia danych... ";
+            const QString title =
+                refusal.message.title.startsWith(prefix)
+                    ? refusal.message.title
+                    : prefix + store_file(folder, store_number).name() + " magazyn: " + str(store_number, 2);
+            return {{}, Message{"Uruchom program ponownie...", title}};
         }
     } catch (const Refusal& refusal) {
         const QString table = refusal.message.title.section("... ", 1);
@@ -103,7 +116,7 @@ GroupStore open_group_store(const Context& ctx, int system, int store_number) {
 }
 
 Message unusable_store(int store_number) {
-    return {"Jest problem z otwarciem magazynu nr: " + strzero(store_number, 2) + " - sprawdź parametry...",
+    return {"Jest problem z otwarciem magazynu nr: " + str(store_number, 2) + " - sprawdź parametry...",
             "Niestety... nie mogę zarejestrować...", 4s};
 }
 

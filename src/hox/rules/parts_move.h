@@ -2,6 +2,8 @@
 // store gets an RWK that takes the parts off the old order and an RW that issues them to the new one.
 #pragma once
 
+#include <functional>
+
 #include "hox/rules/parts_card.h"
 #include "hox/rules/store_document.h"
 #include "lib/warehouse.h"
@@ -38,8 +40,10 @@ struct GroupStore {
     /// Why the slot that matched could not be opened.
     std::optional<Message> problem;
 };
-/// The store of the first slot with the group's system digit and store number; store number 0 matches none.
-GroupStore open_group_store(const Context& ctx, int system, int store_number);
+/// The store of the first slot with the group's system digit and store number; store number 0 matches none. `waiting`
+/// is told what the user waits for before the warehouse and then the store are opened.
+GroupStore open_group_store(const Context& ctx, int system, int store_number,
+                            const std::function<void(const QString&)>& waiting = {});
 /// What is said when a group's store cannot be used; the group's lines stay where they are.
 Message unusable_store(int store_number);
 

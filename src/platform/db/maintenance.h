@@ -54,6 +54,12 @@ void drop_table(const Container& container, const QString& table);
 /// Gives a stored table the defined layout and tags. Fields are matched by name: a new one is empty, one that is no
 /// longer defined is dropped. Record numbers and deleted marks stay. A number that no longer fits is a failure.
 void convert_table(const Container& container, const TableDef& table);
+/// The stored text fields, by name, that the definition makes wider; each as the definition has it.
+std::vector<FieldDef> narrower_text_fields(const Container& container, const TableDef& table);
+/// Gives those fields the defined width where they stand. Every row keeps its record number, its deleted mark and all
+/// that it holds, and every other field and every tag stay as stored, also those that the definition lacks. A table
+/// whose text fields are all wide enough is left alone.
+void widen_text_fields(const Container& container, const TableDef& table);
 /// Erases the deleted rows for good. The others keep their numbers, and the last row stays even when it is deleted,
 /// so that no record number is given out twice.
 void pack_table(const Container& container, const QString& table);

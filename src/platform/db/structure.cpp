@@ -35,6 +35,46 @@ bool same_layout(const FieldDef& a, const FieldDef& b) {
 
 const Path& known_file(const Container& container) { return container.connection()->container(container.file()).file; }
 
+bool is_sqlite(const Container& container) {
+    return container.connection()->container(container.file()).kind == ContainerKind::Sqlite;
+}
+
+/// SQLite keeps an index's statement without the schema that it was made in, which another connection may name
+/// differently: this puts the container's schema back before the index's name.
+QString in_schema(const QString& create_index, const QString& schema) {
+    static const QRegularExpression head(R"(^\s*CREATE\s+(UNIQUE\s+)?INDEX\s+(IF\s+NOT\s+EXISTS\s+)?)",
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto match = head.match(create_index);
+    if (!match.hasMatch()) throw Failure(Fault::Internal, "Nieznana postać indeksu: " + create_index);
+    return QString(create_index).insert(match.capturedEnd(), schema + u'.');
+}
+
+/// SQLite keeps a column's declared width in its table's statement, so the table is made anew beside the old one
+/// and the rows are copied across as they are stored, without passing through any field's width.
+void rebuild_wider(const Container& container, const QString& name, const std::vector<FieldDef>& wider) {
+    Connection& connection = *container.connection();
+    const QString schema = connection.schema(container.file());
+    const QStringList indexes =
+        connection.texts(connection
+                             .sql("SELECT sql FROM " + schema +
+                                  ".sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ")
+                             .bind(name));
+    TableDef widened{name + "__widened", stored_fields(container, name)};
+    QStringList columns{"recno", "deleted"};
+    for (FieldDef& field : widened.fields) {
+        if (const auto found = std::ranges::find(wider, field.name, &FieldDef::name); found != wider.end()) {
+            field.width = found->width;
+        }
+        columns << quoted(field.name);
+    }
+    create_table(container, widened);
+    connection.run("INSERT INTO " + connection.table(container.file(), widened.name) + " (" + columns.join(", ") +
+                   ") SELECT " + columns.join(", ") + " FROM " + connection.table(container.file(), name));
+    drop_table(container, name);
+    connection.run("ALTER TABLE " + connection.table(container.file(), widened.name) + " RENAME TO " + quoted(name));
+    for (const QString& index : indexes) connection.run(in_schema(index, schema));
+}
+
 void create_index(const Container& container, const TableDef& table, const TagDef& tag) {
     Connection& connection = *container.connection();
     Sql sql = connection.sql();
@@ -98,6 +138,30 @@ void convert_table(const Container& container, const TableDef& table) {
         connection.run("ALTER TABLE " + connection.table(container.file(), converted.name) + " RENAME TO " +
                        quoted(table.name));
         rebuild_tags(container, table);
+    });
+}
+
+std::vector<FieldDef> narrower_text_fields(const Container& container, const TableDef& table) {
+    std::vector<FieldDef> narrower;
+    for (const FieldDef& stored : stored_fields(container, table.name)) {
+        const FieldDef* defined = table.find_field(stored.name);
+        if (stored.storage != Storage::Text || !defined || defined->storage != Storage::Text) continue;
+        if (defined->width > stored.width) narrower.push_back(*defined);
+    }
+    return narrower;
+}
+
+void widen_text_fields(const Container& container, const TableDef& table) {
+    Connection& connection = *container.connection();
+    connection.transact([&] {
+        const std::vector<FieldDef> narrower = narrower_text_fields(container, table);
+        if (narrower.empty()) return;
+        if (is_sqlite(container)) return rebuild_wider(container, table.name, narrower);
+        // A longer varchar keeps every value as it is, so the server changes no row for it.
+        for (const FieldDef& field : narrower) {
+            connection.run("ALTER TABLE " + connection.table(container.file(), table.name) + " ALTER COLUMN " +
+                           quoted(field.name) + " TYPE " + connection.driver().dialect().column_type(field));
+        }
     });
 }
 

@@ -18,8 +18,8 @@ struct FileChoice {
     QString filter;
     /// Replaces "Otwórz" on the button that takes an existing file.
     QString accept_caption = {};
-    /// Replaces the caption of the file name's field.
-    QString file_name_caption = {};
+    /// Replaces the caption of the field where the file's name is typed.
+    QString name_caption = {};
 };
 
 class Desktop {

@@ -33,7 +33,7 @@ public:
         QFileDialog dialog(QApplication::activeWindow(), choice.title, choice.start.native(), choice.filter);
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (!choice.accept_caption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, choice.accept_caption);
-        if (!choice.file_name_caption.isEmpty()) dialog.setLabelText(QFileDialog::FileName, choice.file_name_caption);
+        if (!choice.name_caption.isEmpty()) dialog.setLabelText(QFileDialog::FileName, choice.name_caption);
         return chosen_in(dialog);
     }
 

@@ -125,6 +125,8 @@ public:
 
     /// At least so many lines high; it grows with the window unless `fixed`.
     Memo& lines(int count, bool fixed = false);
+    /// So many lines high while it has the focus, for a note that is read better whole.
+    Memo& taller_while_focused(int count);
     Memo& max_length(int characters);
     /// For text laid out with blanks.
     Memo& monospaced();

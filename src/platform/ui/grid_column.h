@@ -112,6 +112,8 @@ public:
     GridColumn& stretch() { return set(spec_.stretch, true); }
     /// Also groups the thousands. A Decimal has its field's decimals, or two, until this is called.
     GridColumn& decimals(int count) { return set(spec_.grouped, true).set(spec_.decimals, count); }
+    /// Plain digits, for an amount whose screen shows it without grouping.
+    GridColumn& ungrouped() { return set(spec_.grouped, false); }
     GridColumn& blank_zero() { return set(spec_.blank_zero, true); }
     GridColumn& left() { return set(spec_.alignment, Qt::AlignLeft); }
     GridColumn& centred() { return set(spec_.alignment, Qt::AlignHCenter); }

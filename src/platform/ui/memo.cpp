@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
@@ -13,9 +16,24 @@ namespace {
 class LongEdit : public QPlainTextEdit {
 public:
     int lines = 3;
+    /// So many lines while it has the focus, when that is more; 0 keeps it as it is.
+    int focused_lines = 0;
 
-    QSize sizeHint() const override { return {300, fontMetrics().lineSpacing() * lines + 12}; }
+    QSize sizeHint() const override { return {300, fontMetrics().lineSpacing() * shown_lines() + 12}; }
     QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusInEvent(event);
+        if (focused_lines > lines) updateGeometry();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        if (focused_lines > lines) updateGeometry();
+    }
+
+private:
+    int shown_lines() const { return hasFocus() ? std::max(lines, focused_lines) : lines; }
 };
 
 }  // namespace
@@ -29,6 +47,11 @@ Memo::Memo(Panel& panel, const QString& name, Binding binding)
 Memo& Memo::lines(int count, bool fixed) {
     static_cast<LongEdit*>(edit_)->lines = count;
     edit_->setSizePolicy(QSizePolicy::Expanding, fixed ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    return *this;
+}
+
+Memo& Memo::taller_while_focused(int count) {
+    static_cast<LongEdit*>(edit_)->focused_lines = count;
     return *this;
 }
 

@@ -45,6 +45,8 @@ Spinner::Spinner(Panel& panel, const QString& name, Binding binding)
 }
 
 Spinner& Spinner::range(int lowest, int highest) {
+    // Narrowing the bounds moves the box's number, which is not the user's doing and must not reach the binding.
+    const QSignalBlocker quiet(box_);
     box_->setRange(lowest, highest);
     return *this;
 }

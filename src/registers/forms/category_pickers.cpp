@@ -43,6 +43,9 @@ public:
     int code() const { return list_.current().value_or(Kategor()).kod; }
 
 private:
+    /// Neither the window's frame nor a key closes it: it ends by a choice or by "Rezygnacja".
+    void escape() override {}
+
     ui::Button& entry_button(const QString& name, const QString& caption, ui::Mode entry) {
         const auto begin = [this, entry] {
             if (entry == ui::Mode::New) shown_ = {};

@@ -101,7 +101,8 @@ private:
                 {"Nazwisko", detail("pole_nazwisko", &Kontakty::nazwisko)},
                 {"Adres", Row{detail("pole_kod_poczt", &Kontakty::kod_poczt).tooltip("Kod pocztowy"),
                               detail("pole_miasto", &Kontakty::miasto).shown_width(20).stretch().tooltip("Miasto")}},
-                {"Ulica", detail("pole_adres", &Kontakty::adres).shown_width(30).stretch()},
+                // The street stands under the postcode and town, in the same "Adres".
+                {Item(), detail("pole_adres", &Kontakty::adres).shown_width(30).stretch().tooltip("Ulica")},
                 {"Tel.stacj.", detail("pole_telefon", &Kontakty::telefon).width(20)},
                 {"Tel.komórk.", detail("pole_komorka", &Kontakty::komorka).width(20)},
                 {"E-mail", detail("pole_email", &Kontakty::e_mail).shown_width(30).stretch()},

@@ -124,7 +124,7 @@ private:
                                        .start = ctx.path(photo),
                                        .filter = "Pliki graficzne (*.jpg *.bmp)",
                                        .accept_caption = "To ten plik",
-                                       .file_name_caption = "Nazwa pliku:"});
+                                       .name_caption = "Nazwa pliku:"});
         // Leaving the dialog without a file empties the field: that is how a photo is taken away.
         photo = chosen ? chosen->native() : QString();
     }

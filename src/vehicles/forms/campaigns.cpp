@@ -84,6 +84,10 @@ public:
     }
 
 private:
+    /// Where a VIN may begin in a line, and how long it may be.
+    static constexpr int longest_start = 230;
+    static constexpr int longest_vin = 20;
+
     void set_up_file_list() {
         files_.column("Nazwa pliku", [](const Path& file) { return file.name(); }).stretch();
         files_.column("Rozmiar", [](const Path& file) { return file.size(); });
@@ -105,28 +109,44 @@ private:
     }
 
     Item source() {
-        const auto number = [this](const char* name, int& value, bool for_text) -> Item {
-            return field(name, value).width(3).enabled_when([this, for_text] { return format_.is_text() == for_text; });
+        const auto number = [this](const char* name, int& value, bool for_text, int lowest, int highest) -> Item {
+            return spinner(name, value).range(lowest, highest).enabled_when([this, for_text] {
+                return format_.is_text() == for_text;
+            });
+        };
+        // The kind is chosen by its own button, which is green while it is the one in force.
+        const auto kind = [this](const char* name, const QString& caption) -> Item {
+            return button(name, caption, [this, caption] { choose_kind(caption); }).small().background([this, caption] {
+                return format_.kind == caption ? ui::colours::green : ui::colours::usual;
+            });
         };
         return Fields{
             {"Folder", field("pole_pth", format_.folder).stretch().on_edit([this] { list_files(); })},
-            {"Rodzaj pliku",
-             radios("opc_frm", format_.kind).options({"TXT", "XLS"}).on_change([this] { list_files(); })},
-            {"VIN od znaku", Row{number("sp_od", format_.start, true), "znaków", number("sp_ile", format_.length, true),
-                                 "w kolumnie", number("sp_kol", format_.column, false)}},
+            {"Rodzaj pliku", Row{kind("bt_txt", "TXT"), kind("bt_xls", "XLS"),
+                                 label("lab_frm", [this] { return format_.kind; }).bold(), Stretch{}}},
+            {"VIN od znaku", Row{number("sp_od", format_.start, true, 1, longest_start), "znaków",
+                                 number("sp_ile", format_.length, true, short_vin_length, longest_vin), "w kolumnie",
+                                 number("sp_kol", format_.column, false, 1, vin_list_columns)}},
             {"Nazwa pliku", field("pole_plk", std::as_const(file_name_)).stretch()},
         };
     }
 
     void opened() override { list_files(); }
 
+    void choose_kind(const QString& kind) {
+        format_.kind = kind;
+        list_files();
+    }
+
     void list_files() {
         file_name_.clear();
         preview_.clear();
         preview_.clear_columns();
         for (int column = 0; column < (format_.is_text() ? 1 : vin_list_columns); ++column) {
-            preview_.column(format_.is_text() ? "Linia tekstu" : str(column + 1),
-                            [column](const VinListRow& row) { return row.value(column); });
+            auto& shown = preview_.column(format_.is_text() ? "Linia tekstu" : str(column + 1),
+                                          [column](const VinListRow& row) { return row.value(column); });
+            // The column that the VIN is taken from has room for a whole one.
+            if (!format_.is_text() && column + 1 == format_.column) shown.width(longest_vin);
         }
         const Path folder = ctx.path(format_.folder.trimmed());
         files_.set_rows(folder.is_folder() ? folder.files("*." + format_.kind) : std::vector<Path>());

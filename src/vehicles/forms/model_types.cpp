@@ -14,12 +14,13 @@ public:
     ModelTypesForm(Context& ctx, const QString& start_code) : Screen(ctx, "get_mdl", "Typy modelowe") {
         set_up_list();
         layout(Column{
-            Row{"&Szukaj kodu", field("pole_seek", sought_)
-                                    .width(6)
-                                    .upper()
-                                    .steers(list_)
-                                    .on_edit([this] { go_to(search_model_type(this->ctx, sought_)); })
-                                    .on_enter([this] { accept(); })},
+            Row{field("pole_seek", sought_)
+                    .width(6)
+                    .upper()
+                    .steers(list_)
+                    .on_edit([this] { go_to(search_model_type(this->ctx, sought_)); })
+                    .on_enter([this] { accept(); }),
+                Stretch{}},
             list_,
             Group{details(), edit_buttons()},
             Buttons{button("bt_ok", "&OK", [this] { accept(); }).primary(), cancel_button()},

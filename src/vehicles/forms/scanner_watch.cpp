@@ -10,10 +10,15 @@ ScannerWatch::ScannerWatch(ui::Panel& panel, Context& ctx, Handlers handlers)
 void ScannerWatch::start() { has_scanner(ctx_) ? polling_.every(1s) : stop(); }
 
 ui::Item ScannerWatch::indicator() {
-    return panel_.label("sh_bc", "●")
-        .tooltip("Skaner dowodów rejestracyjnych")
-        .visible_when([this] { return polling_.running(); })
-        .colour([this] { return ctx_.now().second() % 2 == 0 ? ui::colours::green : ui::colours::border; });
+    // It blinks by showing on the even seconds and hiding on the odd ones, keeping its place in between.
+    ui::Label& light = panel_.label("sh_bc", "●")
+                           .tooltip("Skaner dowodów rejestracyjnych")
+                           .colour(ui::colours::green)
+                           .visible_when([this] { return polling_.running() && ctx_.now().second() % 2 == 0; });
+    QSizePolicy room = light.widget()->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    light.widget()->setSizePolicy(room);
+    return light;
 }
 
 void ScannerWatch::poll() {

@@ -26,9 +26,15 @@ class VehiclesPage : public MainPage {
 public:
     explicit VehiclesPage(Context& ctx) : MainPage(ctx, "pojazdy") {
         set_up_list();
+        // The list is away while a new card is entered, and comes back when the card is saved or given up; the
+        // card keeps its place meanwhile.
+        ui::Box& listed = box(list_).visible_when([this] { return mode() != Mode::New; });
+        QSizePolicy room = listed.widget()->sizePolicy();
+        room.setRetainSizeWhenHidden(true);
+        listed.widget()->setSizePolicy(room);
         layout(Column{
             search_bar(),
-            box(list_).enabled_when([this] { return mode() != Mode::New; }),
+            listed,
             card_frame(),
             card_buttons(),
         });
@@ -94,7 +100,11 @@ private:
                 .enabled_when(not_new)
                 .on_right_click([this] { on_list(&VehicleList::complete_from_file); }),
             scanner_.indicator(),
-            "Nr.taborowy",
+            // The fleet numbers' caption stays in place in the bus-dealer mode; its field shows only while one is
+            // being changed.
+            label("lab_num_tab", "Nr.taborowy").colour(ui::colours::label).visible_when([this] {
+                return ctx.flags().test_qy();
+            }),
             field("pole_num_tab", fleet_number_)
                 .locked()
                 .visible_when([this] { return renumbering_; })
@@ -112,15 +122,19 @@ private:
                 .width(200)
                 .shown_width(24)
                 .editable_when([this] { return changing_folder_; })
-                .on_edit([this] { folder_is_there_ = is_showroom_folder(ctx, showroom_folder_); }),
+                .on_edit([this] {
+                    folder_typed_ = true;
+                    folder_is_there_ = is_showroom_folder(ctx, showroom_folder_);
+                }),
             button("bt_zap", caption, [this] { change_showroom_folder(); })
                 .small()
                 .enabled_when([this] {
                     return ctx.user.has(Right::Administrator) &&
                            (!changing_folder_ || folder_is_there_ || is_blank(showroom_folder_));
                 })
+                // Green from the first click until a folder is typed, which it then only allows or refuses.
                 .background([this] {
-                    if (changing_folder_) return ui::tint::soften(Qt::green);
+                    if (changing_folder_) return folder_typed_ ? ui::colours::usual : ui::tint::soften(Qt::green);
                     return folder_is_there_ ? ui::colours::usual : ui::tint::soften(Qt::red);
                 })
                 .on_right_click([this] { on_list(&VehicleList::rebuild_from_orders); }),
@@ -159,7 +173,10 @@ private:
                 on_list(&VehicleList::remove_duplicates);
             }),
             button("bt_new", pl_de("&Nowa kartoteka", "&neue  Kartei"), [this] { begin_new(); }).in_browse(),
-            button("bt_kor", pl_de("&Edytuj dane", "Daten&erfassung"), [this] { begin_correction(); }).in_browse(),
+            // During a correction the state label "edycja" stands in its stead.
+            button("bt_kor", pl_de("&Edytuj dane", "Daten&erfassung"), [this] { begin_correction(); })
+                .in_browse()
+                .visible_when([this] { return mode() != Mode::Correct; }),
             button("bt_save", pl_de("&Zapisz dane", "&Daten überschr."), [this] { save(); }).in_edit().bold(),
             button("bt_esc", "Rezygnacja z zakładania kartoteki nowego pojazdu", [this] { show_card(); })
                 .cancels()
@@ -308,6 +325,7 @@ private:
     void change_showroom_folder() {
         if (changing_folder_) save_showroom_folder(ctx, showroom_folder_);
         changing_folder_ = !changing_folder_;
+        folder_typed_ = false;
         showroom_folder_ = ctx.settings.kart_cen.cent_jaq;
         changing_folder_ ? focus("pole_jaq") : recount_showroom_requests();
     }
@@ -321,6 +339,7 @@ private:
     QString sought_;
     QString showroom_folder_;
     bool changing_folder_ = false;
+    bool folder_typed_ = false;
     bool folder_is_there_ = false;
     int fleet_number_ = 0;
     bool renumbering_ = false;

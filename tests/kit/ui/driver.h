@@ -123,8 +123,9 @@ public:
     QList<QColor> text_colours_while(const QString& control, const std::function<void()>& action);
     std::function<void(std::chrono::milliseconds)> on_time_passing;
 
-    /// Saves the front window as build/gallery/forms/<form>[-variant].png, and fails the test when it cannot fit a
-    /// 1366x768 screen or has a control that was left out of its layout.
+    /// Saves the front window as build/gallery/forms/<form>[-variant].png, and fails the test when it needs more than
+    /// 1350x700 pixels (a 1366x768 screen less its task bar and frame) or has a control that was left out of its
+    /// layout.
     void photograph(const QString& variant = {});
 
 private:

@@ -53,6 +53,7 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(user.title(), "Nowe zlecenie");
     EXPECT_EQ(user.text("bt_aks"), "2 / 1");
     EXPECT_FALSE(user.visible("bu_dod"));
+    EXPECT_TRUE(user.visible("lab_koszt") && user.visible("lab_depo"));
     user.fill("pole_licz", "182400");
     user.fill("pole_bad", "2027.01.20");
     user.type("pole_uwagi", "Przegląd, stuki w przednim zawieszeniu");
@@ -67,6 +68,9 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(user.title(), "Edycja zlecenia");
     EXPECT_TRUE(user.usable("bu_dod"));
     EXPECT_FALSE(user.visible("opc_pal"));
+    // Of the reception's estimate only the amount stays, without its caption and unit, and the documents' heading goes.
+    EXPECT_TRUE(user.visible("pole_koszt"));
+    for (const char* name : {"lab_koszt", "lab_koszt_jm", "lab_depo"}) EXPECT_FALSE(user.visible(name)) << name;
     const Zlecenia created = table<Zlecenia>().where(&Zlecenia::zlecenie, 4568).require();
     EXPECT_EQ(std::tuple(created.edycja, created.licznik, created.paliwo, created.platnik),
               std::tuple("ADM", 182400, 50, 501));
@@ -85,6 +89,13 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
         return user.find<QWidget>(control).window()->windowFlags().testFlag(Qt::WindowCloseButtonHint);
     };
     EXPECT_FALSE(has_close_box("pole_licz"));
+    QStringList passed;
+    for (int press = 0; press < 60; ++press) {
+        user.press("Tab");
+        passed << user.focused();
+    }
+    EXPECT_TRUE(passed.contains("Command1") && passed.contains("p_ru"));
+    EXPECT_FALSE(passed.contains("Command2")) << "the second way out is reached only by a click";
     user.click("ch_dtr");
     EXPECT_FALSE(has_close_box("dtr_nr"));
     QStringList visited;
@@ -104,6 +115,20 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 0));
     user.press("Tab");
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 255));
+
+    // The recommendations and the declined defects grow while they are being written.
+    user.click("str_diagnoza");
+    const auto height = [&](const QString& name) { return user.find<QWidget>(name).height(); };
+    const int usual = height("pole_info");
+    user.focus("pole_info");
+    EXPECT_GT(height("pole_info"), usual);
+    user.focus("pole_uste");
+    EXPECT_GT(height("pole_uste"), usual);
+    user.focus("pole_diagnoza");
+    EXPECT_EQ(height("pole_info"), usual);
+    EXPECT_EQ(height("pole_uste"), usual);
+    user.focus("pole_uste");
+    user.photograph("notes-writing");
 
     EXPECT_EQ(user.pulse("bt_aks", 400ms), 2) << "the campaign button grows by 2 on every side";
 
@@ -196,6 +221,12 @@ TEST_F(OrderEditor, TheListsAreGreyAndTheStoreCorrectionLeavesThemAsTheyWere) {
     set_rights("ADO");
     open();
     user.click("str_pozycje");
+    // Only the stock quantities leave a 0 out; a line without a mechanic or an adviser says so.
+    for (const auto& [grid, column, shown] : {std::tuple("Grid1", "Mech-2", "0"),
+                                              {"Grid1", "Doradca", "0"},
+                                              {"Grid2", "Doradca", "0"},
+                                              {"Grid2", " Po RW", ""}})
+        EXPECT_EQ(user.cell(grid, 0, column), shown) << grid << column;
     const QString before = user.cell("Grid2", 0, "Magazyn");
     // Lines are light grey, and yellow while they await the client's acceptance, in exactly those colours.
     EXPECT_EQ(user.find<ui::GridView>("Grid2").row_colour(0), QColor(240, 240, 240));
@@ -205,6 +236,24 @@ TEST_F(OrderEditor, TheListsAreGreyAndTheStoreCorrectionLeavesThemAsTheyWere) {
     user.click("bt_save");
     EXPECT_EQ(fresh(part).magazyn, 4);
     EXPECT_EQ(user.cell("Grid2", 0, "Magazyn"), before);
+}
+
+TEST_F(OrderEditor, ARebuiltListStandsOnItsFirstLineExceptAfterALineWasCorrected) {
+    add_lines();
+    add_labour("rbg", 1, [](ZlecDod& row) {
+        row.licz_porz = 3;
+        row.opis_1 = "Kontrola zawieszenia";
+    });
+    open();
+    user.click("str_pozycje");
+    const auto current = [&] { return user.find<ui::GridView>("Grid1").current_row(); };
+    user.click_row("Grid1", 1);
+    user.fill("p_ru", "5");
+    EXPECT_EQ(current(), 0) << "the discount lists the lines again";
+    user.click_row("Grid1", 1);
+    user.click("bu_pop");
+    user.press("Esc");
+    EXPECT_EQ(current(), 1) << "the corrected line is found again";
 }
 
 // The lists paint their lines in exactly these colours, not in the softened shades of other lists.
@@ -233,6 +282,9 @@ TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
     EXPECT_EQ(user.text("pole_uste").trimmed(), "Wymiana oleju i filtrów");
     user.click("bc_del");
     user.answer(true);
+    EXPECT_THAT(user.notices(),
+                testing::IsSupersetOf(QStringList{"Inicjowanie systemu HOX, czekaj...",
+                                                  "Inicjowanie magazynu numer: " + str(part.magazyn) + ", czekaj..."}));
 
     EXPECT_EQ(stock_of(7).stan_dp, 10);
     EXPECT_EQ(user.text("lab_cn"), "0.00 zł");

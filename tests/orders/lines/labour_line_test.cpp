@@ -173,6 +173,28 @@ TEST_F(LabourLine, RefusesAPositiveCorrectionAndAChangeOfTable) {
     EXPECT_FALSE(ctx.table<ZlecOp>().exists());
 }
 
+TEST_F(LabourLine, TheCaptionsFollowTheKindThatTheAdviserChoosesWhileTheUnitStaysHours) {
+    open();
+    for (const auto& [kind, captions] : {std::pair("materiał", "Ilość sztuk|Cena jedn.netto|Cena jedn.brutto|rbg"),
+                                         {"usługa", "Ilość jednostek|Wart.oper.netto|Wart.oper.brutto|rbg"}}) {
+        user.choose("opc_typ", kind);
+        EXPECT_EQ(
+            QStringList({user.text("lab_il"), user.text("lab_cen"), user.text("lab_cenb"), user.text("pole_ilosc_jm")})
+                .join("|"),
+            captions);
+    }
+    user.press("Esc");
+}
+
+TEST_F(LabourLine, WithoutTheMechanicsOwnValuationOnlyTheirGrossStaysOpen) {
+    set_flag(12, "0");
+    open();
+    for (const char* name : {"pole_ilosc_m", "pole_stw_m", "bt_stw_m", "pole_kwota_m"})
+        EXPECT_FALSE(user.usable(name)) << name;
+    EXPECT_TRUE(user.usable("pole_kwotab_m"));
+    user.press("Esc");
+}
+
 TEST_F(LabourLine, TakesTimesFromTheMakersCatalogueOfASubstitutedModel) {
     add_maker_times();
     request.model_type = "638078";
@@ -257,6 +279,8 @@ TEST_F(LabourLine, TheCatalogueIsSearchedByCodeDescriptionAndContent) {
     add_valuation("B2", model, 0.5_d, 0, "1");
     open();
     user.click("bt_seek");
+    const Qt::WindowFlags title_bar = user.front_form().windowFlags();
+    EXPECT_FALSE(title_bar & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     user.type("pole_seek", "diag");
     EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"B2", "C3", "A1"}));
     EXPECT_EQ(user.cell("Grid1", 1, "Wycena dla: [906633]"), "brak wyceny");

@@ -42,6 +42,7 @@ TEST_F(PartsLine, ReservesWhatIsStillFreeWhenItIsSavedAndLogsTheDemand) {
     user.fill("pole_ilosc", "5");
     EXPECT_EQ(user.text("pole_rez") + " " + user.text("pole_zam") + " " + user.text("pole_crb"), "3.00 2.00 110.70");
     user.photograph();
+    EXPECT_EQ(user.text("pole_cz"), "40.00");
     for (const char* wrong : {"-1", "4"}) {
         user.type("pole_rez", wrong);
         EXPECT_FALSE(user.usable("bt_save")) << wrong;
@@ -97,10 +98,16 @@ TEST_F(PartsLine, NeverChargesAnotherStore) {
     add_goods({.index = 7, .book = 10, .available = 10});
     add_goods({.index = 7, .book = 2, .available = 2}, 2);
     open_with("A7");
+    EXPECT_TRUE(user.text("lab_mag").startsWith("Magazyn: ")) << user.text("lab_mag");
+    // A slot without its data keeps its place, as an empty button that cannot be pressed.
+    EXPECT_TRUE(user.visible("bt_mag3") && !user.usable("bt_mag3") && user.text("bt_mag3").isEmpty());
     user.fill("pole_ilosc", "2");
     user.click("bt_seek");
     user.click("bt_mag2");
     user.click("bt_cancel");
+    // A store chosen by the user is named without "Magazyn: ", its number three blanks away.
+    const QString chosen = user.text("lab_mag");
+    EXPECT_TRUE(!chosen.startsWith("Magazyn") && chosen.contains("   [2-")) << chosen;
     user.click("bt_save");
     EXPECT_EQ(std::tuple(ctx.table<Rezerw>().require().system, stock_of(7).stan_dp, stock_of(7, 2).stan_dp),
               std::tuple(2, 10, 0));
@@ -109,6 +116,25 @@ TEST_F(PartsLine, NeverChargesAnotherStore) {
     open();
     EXPECT_EQ(user.message().text, "Sprawdź parametry magazynów...");
     EXPECT_FALSE(user.usable("bt_save"));
+}
+
+TEST_F(PartsLine, OnlyADispatcherSeesWhatAPartCost) {
+    add_goods({.index = 7, .book = 10, .available = 3, .value = 400, .retail = 100});
+    set_rights("A");
+    open_with("A7");
+    EXPECT_TRUE(user.visible("pole_cz"));
+    EXPECT_EQ(user.text("pole_cz"), "");
+    user.press("Esc");
+}
+
+TEST_F(PartsLine, AStoreThatCannotBeOpenedIsNamedByItsNumberAlone) {
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) { link.hox_m[1] = 9; });
+    ctx.glob_mag = 1;
+    open();
+    const Message refusal = user.message();
+    EXPECT_EQ(refusal.text + "|" + refusal.title, "Uruchom program ponownie...|Błąd otwarcia danych...  magazyn:  9");
+    EXPECT_FALSE(user.usable("bt_save"));
+    user.press("Esc");
 }
 
 TEST_F(PartsLine, AStoreThatTheStationMayNotUseIsNeverCurrent) {
@@ -198,7 +224,7 @@ TEST_F(PartsLine, ACheaperPriceKindShowsAsDiscountAndAMissingListPriceIsDerived)
 
 TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
     for (int index = 7; index <= 9; ++index)
-        add_goods({.index = index, .book = index, .available = 2, .value = 300, .retail = 84.5_d});
+        add_goods({.index = index, .book = index, .available = 2, .value = 300, .retail = 1084.5_d});
     for (const auto& pair : {std::pair("A7", "A8"), {"A8", "A9"}, {"A8", "X1"}})
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
     open();
@@ -208,6 +234,7 @@ TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
         user.type("pole_seek", typed);
         EXPECT_EQ(user.current("Grid1", "Indeks"), index) << typed;
     }
+    EXPECT_EQ(user.current("Grid1", "Cena netto"), "1084.50");
     EXPECT_EQ(user.column("Grid2", "Nazwa"), (QStringList{part_name(8), part_name(9), "---"}));
     user.photograph();
     user.double_click_row("Grid2", 2);

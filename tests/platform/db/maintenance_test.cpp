@@ -52,6 +52,39 @@ TEST_P(Maintenance, AConversionKeepsNumbersAndMarksOrChangesNothing) {
     EXPECT_EQ(stored_tags(container(), "item").size(), 7);
 }
 
+TEST_P(Maintenance, WideningATextFieldKeepsEveryRowTagAndOtherField) {
+    TableDef narrow = Item::definition();
+    narrow.fields[0].width = 2;   // code, which the definition makes 4 wide
+    narrow.fields[1].width = 20;  // name, wider than defined, stays so
+    narrow.fields[3].width = 5;   // a number is never widened
+    drop_table(container(), "item");
+    create_table(container(), narrow);
+    create_tag(container(), narrow, {"extra", {{"day"}}});
+    std::vector rows{item("ab", "longer than twelve", 7), item("cd")};
+    rows[0].recno = 5;
+    rows[1].deleted = true;
+    insert_rows(Table<Item>(container().table(narrow)), rows);
+    ASSERT_EQ(narrower_text_fields(container(), Item::definition()).size(), 1u);
+
+    // The server refuses a value longer than the stored width; SQLite takes it and keeps it whole.
+    const auto add_long = [&](const QString& code) { return fault_of([&] { add(item(code)); }); };
+    EXPECT_EQ(add_long("efg."), on_postgres() ? std::optional(Fault::Structure) : std::nullopt);
+    for (int pass = 0; pass < 2; ++pass) widen_text_fields(container(), Item::definition());
+    EXPECT_EQ(add_long("hij."), std::nullopt);
+
+    QStringList layout;
+    for (const FieldDef& field : stored_fields(container(), "item"))
+        layout << field.name + QString::number(field.width);
+    EXPECT_EQ(layout.join(" "), "code4 name20 status1 order5 price19 day0 stamp0 note0");
+    EXPECT_TRUE(narrower_text_fields(container(), Item::definition()).empty());
+    QStringList kept;
+    for (const Item& row : items.with_deleted().all())
+        kept << QString::number(row.recno) + row.code + QString::number(row.deleted);
+    EXPECT_EQ(kept.join(" "), on_postgres() ? "5ab0 6cd1 7hij.0" : "5ab0 6cd1 7efg.0 8hij.0");
+    EXPECT_EQ(items.match(by_code, {"ab"}).require().name, "longer than twelve");
+    EXPECT_EQ(stored_tags(container(), "item").join(" "), "code extra first name open price status stretch");
+}
+
 TEST_P(Maintenance, PackingAndRebuildingTagsLoseNoRowAndNoNumber) {
     insert_rows(items, {item("a"), item("b"), item("a"), item("a")});
     database.write([&](Tx& tx) { tx.remove_all(items.where(&Item::code, "a")); });

@@ -409,6 +409,20 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     user.press("Esc");
 }
 
+TEST(FormNumbers, ASpinnersBoundsLeaveTheNumberItIsGiven) {
+    struct Lengths : ui::Form {
+        Lengths() : Form("kit_lengths", "Długości") {
+            layout(Column{spinner("length", length).range(14, 20), Buttons{cancel_button()}});
+        }
+        int length = 17;
+    };
+    Driver user;
+    std::optional<Lengths> form;
+    user.start([&] { form.emplace().run(); });
+    EXPECT_EQ(std::tuple(form->length, user.text("length")), std::tuple(17, "17"));
+    user.press("Esc");
+}
+
 TEST(FormWindow, OneWithoutACloseBoxIsStillLeftByEsc) {
     Driver user;
     ui::Form form("kit_bez_x", "Bez zamykania");

@@ -36,6 +36,7 @@ TEST_F(AttachedDocuments, AnOrdersCopyIsListedForItsVehicleBuyerAndVisit) {
 
     const Path source = file("polisa.PDF");
     begin_entry(source, "Polisa AC");
+    EXPECT_EQ(desktop.asked.back().name_caption, "Nazwa pliku:");
     user.click("bt_save");
     user.photograph();
     source.remove();

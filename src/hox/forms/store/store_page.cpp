@@ -29,15 +29,16 @@ QColor class_colour(ItemClass kind) {
     return {};
 }
 
-/// Opens the warehouse or the store behind a wait notice, and names what failed as the family does.
+/// Opens the warehouse or the store behind a wait notice, and names what failed as the family does: the table that
+/// is missing, else the database that would not open.
 template <class Open>
-auto opened(const QString& waiting, const Open& open, const QString& title_end) -> decltype(open()) {
+auto opened(const QString& waiting, const Open& open, const QString& failed_title) -> decltype(open()) {
     try {
         const ui::WaitNotice wait(waiting);
         return open();
     } catch (const Refusal& refusal) {
         QString title = refusal.message.title;
-        if (!title.startsWith("Błąd otwarcia danych... ")) title = "Błąd otwarcia danych... HOX.DBC" + title_end;
+        if (!title.startsWith("Błąd otwarcia danych... ")) title = failed_title;
         throw Refusal("Uruchom program ponownie...", title);
     }
 }
@@ -84,7 +85,7 @@ private:
                 button(
                     "bt_" + str(slot), [this, slot] { return captions_[slot]; }, [this, slot] { choose(slot); })
                     .enabled_when([this, slot] { return usable_[slot]; })
-                    .background([this, slot] { return ctx.glob_mag == slot ? chosen_ground : ui::colours::usual; }));
+                    .background([this, slot] { return lit_slot_ == slot ? chosen_ground : ui::colours::usual; }));
         }
         row.push_back(Stretch{});
         row.push_back(button("Command9", "opcje", [this] { screens::hox_opc(ctx); }).small());
@@ -98,10 +99,12 @@ private:
             captions_[slot] = usable_[slot] ? slot_caption(ctx, slot) : QString();
             if (usable_[slot] && ctx.glob_mag == 0) ctx.glob_mag = slot;
         }
+        lit_slot_ = ctx.glob_mag;
     }
 
     void choose(int slot) {
         ctx.glob_mag = slot;
+        lit_slot_ = slot;
         reread_status();
         show_slot(slot);
         focus("Grid1");
@@ -114,16 +117,18 @@ private:
             throw Refusal("Sprawdź ustawienia w 'opcje' - ten magazyn chyba nie istnieje...", "Nic z tego");
         const Path folder = ctx.path(ctx.settings.hox.hox_p[slot]);
         const int number = ctx.settings.hox.hox_m[slot];
-        const Warehouse warehouse =
-            opened("Inicjowanie systemu HOX, czekaj...", [&] { return require_warehouse(ctx, slot); }, {});
+        const Warehouse warehouse = opened(
+            "Inicjowanie systemu HOX, czekaj...", [&] { return require_warehouse(ctx, slot); },
+            "Błąd otwarcia danych... HOX.DBC");
         Store store = opened(
             "Inicjowanie magazynu numer: " + str(number) + ", czekaj...",
-            [&] { return open_mag(ctx, warehouse, number); }, " magazyn: " + str(number, 2));
+            [&] { return open_mag(ctx, warehouse, number); },
+            "Błąd otwarcia danych... " + store_file(folder, number).name() + " magazyn: " + str(number, 2));
         store.slot = slot;
         store.system = ctx.settings.hox.hox_s[slot];
         store_ = std::move(store);
         store_caption_ = "Magazyn nr: " + str(number);
-        folder_caption_ = "Folder systemu HOX: " + folder.shown();
+        folder_caption_ = "Folder systemu HOX: " + ctx.settings.hox.hox_p[slot].trimmed();
         set_up_columns();
         goods_.set_query(store_->table<Cennik>().order_by(order_));
         show_current();
@@ -182,9 +187,9 @@ private:
         if (currency_view_) return currency_columns();
         goods_.column("Oznacz.dost.", &Cennik::kod_dostaw);
         goods_.column("Dostawca", [this](const Cennik& item) { return supplier_text(ctx, item.dostawca); }).width(24);
-        goods_.column("Cena netto", price(PriceKind::Retail));
+        goods_.column("Cena netto", price(PriceKind::Retail)).ungrouped();
         goods_.column("VAT", [](const Cennik& item) { return item_vat_text(item.vat); }).right();
-        goods_.column("Cena brutto", price(PriceKind::Gross));
+        goods_.column("Cena brutto", price(PriceKind::Gross)).ungrouped();
         stock_column();
         goods_.column("Znacz.", item_marks);
         goods_.column("Uwagi", item_remark);
@@ -275,6 +280,9 @@ private:
     ExternalPanel external_;
     std::array<bool, slot_count + 1> usable_{};
     std::array<QString, slot_count + 1> captions_;
+    /// The slot last chosen here: the options form's save clears the current slot, but the page keeps its buttons
+    /// until it is shown again.
+    int lit_slot_ = 0;
     std::optional<Store> store_;
     db::Tag order_ = Cennik::by::cennik1;
     bool currency_view_ = false;

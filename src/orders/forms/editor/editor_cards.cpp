@@ -132,7 +132,7 @@ ui::Item OrderEditor::prices_card() {
     };
     const auto loyalty = [this](const QString& name, Decimal percent) -> ui::Field& {
         return field(name, [percent] { return percent; })
-            .width(5, 1)
+            .width(7, 1)
             .tooltip("progr.lojalnościowy")
             .visible_when([this] { return draft_.in_loyalty_programme(); });
     };

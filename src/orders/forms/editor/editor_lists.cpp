@@ -38,7 +38,8 @@ Decimal margin_percent(const OrderLine& part) {
 /// Opening a store takes a moment over the network.
 template <class Open>
 auto while_opening_store(const Rezerw& line, Open open) {
-    const ui::WaitNotice wait("Inicjowanie magazynu numer: " + str(line.magazyn) + ", czekaj...");
+    ui::WaitNotice wait("Inicjowanie systemu HOX, czekaj...");
+    wait.set_text("Inicjowanie magazynu numer: " + str(line.magazyn) + ", czekaj...");
     return open();
 }
 
@@ -73,8 +74,8 @@ void OrderEditor::set_up_labour_grid() {
     int place = 0;
     for (const auto mechanic :
          {&OrderLine::mechanik, &OrderLine::mech_2, &OrderLine::mech_3, &OrderLine::mech_4, &OrderLine::mech_5})
-        grid.column("Mech-" + str(++place), mechanic).blank_zero();
-    grid.column("Doradca", &OrderLine::doradca).blank_zero();
+        grid.column("Mech-" + str(++place), mechanic);
+    grid.column("Doradca", &OrderLine::doradca);
     grid.column("SSL", &OrderLine::ssl);
     grid.colour(line_colour);
     grid.exact_colours();
@@ -108,7 +109,7 @@ void OrderEditor::set_up_parts_grid() {
     grid.column("Tw", &OrderLine::tw).centred();
     grid.column("Magazyn", [](Line line) { return str(line.system) + " / " + strzero(line.magazyn, 2); });
     grid.column("Status", status_of);
-    grid.column("Doradca", &OrderLine::doradca).blank_zero();
+    grid.column("Doradca", &OrderLine::doradca);
     grid.column("SSL", &OrderLine::ssl);
     grid.colour(line_colour);
     grid.exact_colours();
@@ -169,6 +170,7 @@ void OrderEditor::rebuild_labour() {
     reprice_labour(ctx, draft_.terms());
     labour_ = list_labour(ctx, draft_.terms());
     labour_grid_.set_rows(labour_.lines);
+    labour_grid_.select_first();
 }
 
 void OrderEditor::rebuild_parts() {
@@ -177,6 +179,7 @@ void OrderEditor::rebuild_parts() {
     parts_ = list_parts(ctx, draft_.terms());
     had_parts_ = had_parts_ || !parts_.lines.empty() || !parts_.problems.empty();
     sort_parts(parts_by_line_number_);
+    parts_grid_.select_first();
     for (const Message& problem : parts_.problems) ui::say(problem);
 }
 
@@ -205,7 +208,10 @@ void OrderEditor::edit_labour(const std::optional<OrderLine>& line) {
 }
 
 void OrderEditor::correct_labour() {
-    if (const auto line = labour_grid_.current()) edit_labour(line);
+    const auto line = labour_grid_.current();
+    if (!line) return;
+    edit_labour(line);
+    labour_grid_.select_where([&](const OrderLine& listed) { return source_of(listed) == source_of(*line); });
 }
 
 void OrderEditor::delete_labour() {
@@ -240,6 +246,7 @@ void OrderEditor::correct_part() {
     if (!row || row->magazyn < 1) return rebuild_parts();
     if (!warehouse_opens([&] { while_opening_store(*row, [&] { check_store_for_correction(ctx, *row); }); })) return;
     edit_part(row->recno);
+    parts_grid_.select_where([&](const OrderLine& listed) { return source_of(listed) == source_of(*line); });
     rebuild_trace();
 }
 

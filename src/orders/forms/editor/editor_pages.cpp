@@ -5,6 +5,7 @@
 #include "orders/forms/editor/order_editor.h"
 #include "orders/forms/editor/side_dialogs.h"
 #include "platform/base/text.h"
+#include "platform/ui/theme.h"
 #include "screens/registers.h"
 
 namespace vuk::orders {
@@ -208,6 +209,10 @@ ui::Item OrderEditor::questions_group() {
              .options({{DocumentKind::Invoice, ctx.pl_de("faktura ", "Rechnung")},
                        {DocumentKind::Receipt, ctx.pl_de("paragon imienny", "Kassenzettel")}})},
     };
+    // These hide on their own and leave their field in sight.
+    const auto caption = [this, is_new](const QString& name, const QString& text) -> Item {
+        return label(name, text).colour(ui::colours::label).visible_when(is_new);
+    };
     const Item wishes = Fields{
         {ctx.pl_de("Części wymontowane pozostawić dla klienta", "Ausgetauschten Teile zurucklegen"),
          question("opc_cz", header_.old_parts).visible_when(is_new)},
@@ -215,10 +220,11 @@ ui::Item OrderEditor::questions_group() {
          question("opc_jp", header_.jazd_pr).visible_when(is_new)},
         {ctx.pl_de("Zgoda na kontakt telefoniczny po naprawie", "Rucksprahe nach Reparatur erlaubt"),
          question("opc_tel", header_.tel_po).visible_when(is_new)},
-        {ctx.pl_de("Szacunkowy koszt naprawy brutto", "Geschatzte Reparaturkosten"),
-         field("pole_koszt", header_.koszt_nap).width(9, 2).unit(currency)},
+        // The estimate stays in sight once the vehicle has been taken in, though its caption and unit go.
+        {caption("lab_koszt", ctx.pl_de("Szacunkowy koszt naprawy brutto", "Geschatzte Reparaturkosten")),
+         field("pole_koszt", header_.koszt_nap).width(9, 2), caption("lab_koszt_jm", currency)},
         {ctx.pl_de("Maks.kwota podwyższenia dodatk.usterek", "Kosten Erhohung bis"),
-         field("pole_dkoszt", header_.koszt_dmax).width(9, 2).unit(currency)},
+         field("pole_dkoszt", header_.koszt_dmax).width(9, 2), currency},
     };
     return Group{box(asked_once).visible_when(is_new), wishes};
 }
@@ -226,7 +232,7 @@ ui::Item OrderEditor::questions_group() {
 ui::Item OrderEditor::deposit_group() {
     const ui::Predicate is_new = while_new();
     return Group{
-        ctx.pl_de("Wraz z pojazdem pozostawiono", "Fahrzeugdokumente"),
+        label("lab_depo", ctx.pl_de("Wraz z pojazdem pozostawiono", "Fahrzeugdokumente")).visible_when(is_new),
         Fields{
             {ctx.pl_de("Dowód rejestracyjny", "Zulassungsbesheinigung"),
              question("opc_dr", header_.depo_dr).visible_when(is_new)},
@@ -243,9 +249,10 @@ ui::Item OrderEditor::notes_page() {
         Column{
             Group{ctx.pl_de("Diagnoza serwisu / dyspozycje dla warsztatu", "Diagnose"),
                   memo("pole_diagnoza", header_.diagnoza).lines(6)},
-            Row{Group{ctx.pl_de("Zalecenia", "Verordnen"), memo("pole_info", header_.info).lines(5)},
+            Row{Group{ctx.pl_de("Zalecenia", "Verordnen"),
+                      memo("pole_info", header_.info).lines(5).taller_while_focused(10)},
                 Group{ctx.pl_de("Usterki - odmowa klienta", "Fehler - Ablehnung"),
-                      memo("pole_uste", header_.uste).lines(5)}},
+                      memo("pole_uste", header_.uste).lines(5).taller_while_focused(10)}},
             rating_group(),
         },
         box(Group{label("lab_trace", "Zegar czasu rzeczywistego").colour([this] {

@@ -72,9 +72,9 @@ private:
         goods_.column("Oznaczenie", &Cennik::kod_prod).width(18);
         goods_.column("J.miary", &Cennik::jedn_miary);
         goods_.column("Oznacz.dost.", &Cennik::kod_dostaw);
-        goods_.column("Cena netto", price(PriceKind::Retail));
+        goods_.column("Cena netto", price(PriceKind::Retail)).ungrouped();
         goods_.column("VAT", [](const Cennik& item) { return hox::item_vat_text(item.vat); }).right();
-        goods_.column("Cena brutto", price(PriceKind::Gross));
+        goods_.column("Cena brutto", price(PriceKind::Gross)).ungrouped();
         goods_.column("Stan", [this](const Cennik& item) { return test_stan(*store_, item).trimmed(); })
             .name("stan")
             .right();

@@ -39,7 +39,7 @@ private:
 
     /// Red when the closing of an order demands the date.
     Item caption(const QString& name, const QString& text, bool demanded) {
-        return label(name, text).colour(demanded ? ui::colours::red : ui::colours::usual);
+        return label(name, text).colour(demanded ? ui::colours::red : ui::colours::label);
     }
 
     Item deadlines() {

@@ -110,7 +110,7 @@ private:
             return number(name, value, setter)
                 .width(10, 3)
                 .editable_when([this] { return draft_.has_quantity(); })
-                .description(name + "_jm", [this] { return draft_.is_material() ? "szt." : "rbg"; });
+                .description(name + "_jm", [] { return QString("rbg"); });
         };
         return Fields{
             {Item{}, label("", pl_de("Mechanik", "Mechanik.")).bold(), label("", pl_de("Klient", "Kunde")).bold()},
@@ -123,7 +123,7 @@ private:
              amount("pole_kwota_m", pay.amount, &LabourDraft::set_mechanics_amount).enabled_when(own),
              amount("pole_kwota", client.amount, &LabourDraft::set_client_amount)},
             {label("lab_cenb", [this] { return gross_caption(); }),
-             amount("pole_kwotab_m", pay.gross, &LabourDraft::set_mechanics_gross).enabled_when(own),
+             amount("pole_kwotab_m", pay.gross, &LabourDraft::set_mechanics_gross),
              amount("pole_kwotab", client.gross, &LabourDraft::set_client_gross)},
             {"Stawka VAT", label("lab_vat", str(ctx.glob_vat_a, 2) + "%"),
              check("ch_rc", "ryczałt", draft_.flat_rate, [this](bool on) { draft_.set_flat_rate(on); })

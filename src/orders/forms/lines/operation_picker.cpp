@@ -15,6 +15,7 @@ public:
         : Screen(ctx, "get_usl", "Katalog operacji"),
           start_code_(std::move(start_code)),
           model_type_(std::move(model_type)) {
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         highlight_focus();
         set_up_list();
         layout(Column{

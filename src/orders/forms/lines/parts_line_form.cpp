@@ -101,6 +101,12 @@ private:
         const auto enforce_cap = [this] { draft_.prices.enforce_cap(); };
         ui::Field& gross =
             price("pole_crb", shown.sale_gross, &PartPricing::set_sale_gross).on_commit(enforce_cap).skipped_by_tab();
+        // Everyone sees that there is a cost; only a dispatcher sees what it is.
+        const bool sees_cost = ctx.user.has(Right::Dispatcher);
+        ui::Field& cost = field("pole_cz", [sees_cost, &shown] { return sees_cost ? shown.cost : Decimal(); })
+                              .width(11, 2)
+                              .unit("zł");
+        if (!sees_cost) cost.blank_zero();
         return Fields{
             {ctx.pl_de("Cena detaliczna netto", "Nettopreis"),
              price("pole_cs", shown.list, &PartPricing::set_list).set_on_leave().unit("zł")},
@@ -116,10 +122,7 @@ private:
             {ctx.pl_de("Cena sprzedaży brutto", "Verkaufpreis brutto"),
              Row{gross.unit("zł"), ctx.pl_de("Stawka VAT", "MwSt"),
                  label("lab_vat", [&shown] { return hox::item_vat_text(shown.vat); })}},
-            {ctx.pl_de("Cena zakupu", "Einkaufpreis"),
-             field("pole_cz", shown.cost).width(11, 2).unit("zł").visible_when([this] {
-                 return ctx.user.has(Right::Dispatcher);
-             })},
+            {ctx.pl_de("Cena zakupu", "Einkaufpreis"), cost},
             {ctx.pl_de("Cena mminimalna", "Sachtpreis"),
              field("pole_cm", shown.minimum).width(11, 2).unit("zł").visible_when([&shown] {
                  return !shown.is_bus_dealer();

@@ -51,7 +51,9 @@ QString PartsDraft::title() const {
 
 QString PartsDraft::store_caption() const {
     if (!store_) return "Magazyn: brak dostępu";
-    return "Magazyn: " + store_->name.trimmed() + "  [" + str(store_->system) + "-" + strzero(store_->number, 2) + "]";
+    // A store chosen here is named without the word, and set a little further from its number.
+    const QString name = switched_ ? store_->name.trimmed() + "   [" : "Magazyn: " + store_->name.trimmed() + "  [";
+    return name + str(store_->system) + "-" + strzero(store_->number, 2) + "]";
 }
 
 QString PartsDraft::notes() const {
@@ -65,7 +67,15 @@ void PartsDraft::open() {
         throw Refusal("Sprawdź parametry magazynów...",
                       is_new() ? "Błąd otwarcia danych... (2)" : "Błąd otwarcia danych... (1)");
     }
-    store_ = open_slot(ctx_, slot_);
+    try {
+        store_ = open_slot(ctx_, slot_);
+    } catch (const Refusal& refusal) {
+        // Here the title names no file: only the store, when the warehouse itself could be opened.
+        const int number = ctx_.settings.hox.hox_m.value(slot_);
+        throw Refusal(refusal.message.text, find_warehouse(ctx_, slot_)
+                                                ? "Błąd otwarcia danych...  magazyn: " + str(number, 2)
+                                                : QString("Błąd otwarcia danych... "));
+    }
     if (!is_new()) load();
 }
 
@@ -85,6 +95,7 @@ void PartsDraft::switch_store(int slot) {
     ctx_.glob_mag = slot_;
     store_ = open_slot(ctx_, slot);
     ctx_.glob_mag = slot_ = slot;
+    switched_ = true;
     set_item(item.indeks);
 }
 

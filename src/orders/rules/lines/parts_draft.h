@@ -75,6 +75,8 @@ private:
     int slot_ = 0;
     std::optional<Store> store_;
     std::optional<mag::Magazyn> stock_;
+    /// The user has chosen another store since the form opened.
+    bool switched_ = false;
 };
 
 }  // namespace vuk::orders

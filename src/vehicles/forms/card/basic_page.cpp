@@ -27,7 +27,7 @@ public:
                 ui::grow(Group{controls_.technical_data(), Row{controls_.caption("Klasa:", "Klasse"), vehicle_class()}},
                          0),
                 ui::grow(Group{parties(), holder()})},
-            Row{"Rodzaj", controls_.kind(true),
+            Row{controls_.kind(true),
                 label("lab_jaq", [this] { return facts_.sales_state; }).elided().right().colour(ui::colours::accent),
                 related_lists()},
         });

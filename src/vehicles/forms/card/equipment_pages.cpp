@@ -148,10 +148,11 @@ private:
     }
 
     void save() {
-        const Wyposaz saved = mode() == Mode::New ? add_equipment(ctx, require_vehicle(), item_)
-                                                  : correct_equipment(ctx, list_.current().value(), item_);
+        mode() == Mode::New ? add_equipment(ctx, require_vehicle(), item_)
+                            : correct_equipment(ctx, list_.current().value(), item_);
+        // The list starts again at its first item, whichever was saved.
         list_.set_rows(equipment_of(ctx, draft_.number()));
-        list_.select(saved);
+        list_.select_first();
         show_current();
     }
 

@@ -63,7 +63,7 @@ private:
             {"Nast.przegl.rej.", entry("pole_dpr", &Main::nast_przeg)},
             {"Nast.przegl.olej.", vehicle_date("pole_dpo", &Main::nast_olej)},
             {"Dat.leg.tacho.", vehicle_date("pole_dtc", &Main::data_tc)},
-            {"Termin winiety", vehicle_date("data_wn", &Main::data_wn)},
+            {"winiety", vehicle_date("data_wn", &Main::data_wn)},
             {"podatku drog.", vehicle_date("data_pd", &Main::data_pd)},
             {"polisy OC", vehicle_date("data_oc", &Main::data_oc), insurer("cb_oc", &Main::ubezp_oc)},
             {"polisy AC", vehicle_date("data_ac", &Main::data_ac), insurer("cb_ac", &Main::ubezp_ac)},

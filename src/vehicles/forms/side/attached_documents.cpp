@@ -158,7 +158,8 @@ private:
             {.title = "Wyszukiwanie pliku do zapisania w archiwum",
              .filter = "Teksty i arkusze (*.doc *.xls *.txt *.pdf);;Pliki graficzne (*.jpg *.bmp *.tif);;"
                        "Wszystkie pliki (*)",
-             .accept_caption = "To ten plik"});
+             .accept_caption = "To ten plik",
+             .name_caption = "Nazwa pliku:"});
         file_ = chosen.value_or(Path());
         if (chosen) focus("pole_opis");
     }

@@ -19,8 +19,10 @@ Path photo_file(const Context& ctx, const Zlecenia& order, int slot) {
 }
 
 std::optional<Path> choose_photo(const Context& ctx, const QString& title) {
-    return ctx.desktop().choose_file(
-        {.title = title, .filter = "JPG (*.jpg *.jpeg *.JPG)", .accept_caption = "To ten plik"});
+    return ctx.desktop().choose_file({.title = title,
+                                      .filter = "JPG (*.jpg *.jpeg *.JPG)",
+                                      .accept_caption = "To ten plik",
+                                      .name_caption = "Nazwa pliku:"});
 }
 
 void detach_photo(Context& ctx, const Zlecenia& order, int slot) {
