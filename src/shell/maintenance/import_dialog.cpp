@@ -49,6 +49,8 @@ public:
             },
         });
         set_size(680, 0);
+        // A small dialog of the structure tools: it stays in front of whatever else is open.
+        stay_on_top();
     }
 
     bool failed() const { return failed_; }
