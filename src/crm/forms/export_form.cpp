@@ -88,8 +88,7 @@ private:
                     .width(6)
                     .enabled_when(chosen)
                     .picker(
-                        "bt_prac", [this] { pick_employee(); },
-                        [this] { return employee_open_ && usable_picker_; }),
+                        "bt_prac", [this] { pick_employee(); }, [this] { return employee_open_ && usable_picker_; }),
                 label("lab_prac", [this] { return employee_name_; }).wrapped().visible_when(chosen)},
         };
     }
