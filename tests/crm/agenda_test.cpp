@@ -40,6 +40,7 @@ TEST_F(Agenda, OpensOnTheDayAskedForAndColoursTheDays) {
 
     EXPECT_EQ(user.text("lab_g"), today.text() + " (nr: 7)  " + ctx.user.has_imie + "  " + ctx.user.has_nazwisko);
     EXPECT_EQ(user.column("grid_zad", "Godzina"), (QStringList{"08:00", "11:00"}));
+    EXPECT_EQ(user.column("grid_zad", "Ktr."), (QStringList{"0", "5"}));  // a task without a client shows its 0
     EXPECT_EQ(user.current("grid_dni", "Data"), (today.text() + " " + dzien(today)).trimmed());
     EXPECT_EQ(user.rows("grid_dni"), 5);
     const std::vector<QColor> colours{{0, 255, 0}, {0, 255, 0}, {0, 255, 255}, {200, 200, 200}, {255, 0, 0}};

@@ -168,6 +168,16 @@ TEST_F(CrmExport, TheFormWritesTheFileAndSaysSoOnlyThen) {
     user.click("bt_zeruj");
     EXPECT_FALSE(user.checked("ch_st1"));
     EXPECT_TRUE(user.checked("ch_kat_inne"));
+
+    // Clearing the boxes takes "wybrany pracownik" off but leaves its field and picker as the user left them.
+    user.click("ch_prz_prac");
+    user.click("bt_zeruj");
+    EXPECT_FALSE(user.checked("ch_prz_prac"));
+    EXPECT_TRUE(user.usable("pole_prac"));
+    EXPECT_TRUE(user.usable("bt_prac"));
+    user.click("ch_prz_prac");
+    user.click("ch_prz_prac");
+    EXPECT_FALSE(user.usable("pole_prac"));
 }
 
 }  // namespace vuk::test

@@ -116,6 +116,17 @@ TEST_F(RecordView, TheCompletionTextNeedsBothRightsAndIsStamped) {
     EXPECT_EQ(fresh(shown).tresc_kon, "poprawiona realizacja");
     EXPECT_EQ(fresh(shown).stamp_upd, ctx.now().compact());
     EXPECT_EQ(fresh(shown).user_upd, "");
+
+    // Begun by the right click and ended by the left one, the correction is kept without a stamp.
+    const Crm other = record();
+    user.press("Esc");
+    open(other);
+    user.right_click("bt_popraw");
+    user.type("pole_kon", "poprawiona lewym");
+    user.click("bt_popraw");
+    EXPECT_EQ(user.text("bt_popraw"), "Popraw");
+    EXPECT_EQ(fresh(other).tresc_kon, "poprawiona lewym");
+    EXPECT_TRUE(fresh(other).stamp_upd.isEmpty());
 }
 
 TEST_F(RecordView, TheCsiChoiceMovesOnlyWithTheRightD) {

@@ -148,6 +148,10 @@ TEST_F(TaskList, ConfirmsOrCancelsTheVisitOfAConfirmationTask) {
     EXPECT_TRUE(user.checked("ch_potw"));
     EXPECT_TRUE(user.text("pole_komentarz").startsWith("Wizyta została potwierdzona - "));
     user.click("ch_potw");
+    user.click("bt_zreal");  // pressed again, the panel starts afresh
+    EXPECT_TRUE(user.checked("ch_potw"));
+    EXPECT_TRUE(user.text("pole_komentarz").startsWith("Wizyta została potwierdzona - "));
+    user.click("ch_potw");
     EXPECT_TRUE(user.checked("ch_skasuj"));
     user.click("ch_skasuj");
     EXPECT_TRUE(user.text("pole_komentarz").endsWith("Pozostawiono zapis w grafiku"));

@@ -1,4 +1,8 @@
 #include "worktime/rules/employees.h"
+
+#include <QLineEdit>
+#include <QStyle>
+
 #include "kit/site/barcode_reader.h"
 #include "kit/site/screen_test.h"
 #include "platform/ui/ending.h"
@@ -151,6 +155,8 @@ TEST_F(Employees, SetsAndRemovesAPinWithoutShowingIt) {
     user.photograph("list");
     user.click("bt_pin");
     EXPECT_EQ(user.window(), "get_pin");
+    const auto& entry = user.find<QLineEdit>("pole_pin");
+    EXPECT_EQ(entry.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &entry), '*');
     user.photograph();
     user.enter("pole_pin", "4321");
     EXPECT_EQ(user.text("lab_potw"), "Potwierdź podany PIN");

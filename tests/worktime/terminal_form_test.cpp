@@ -102,6 +102,21 @@ TEST_F(TerminalForm, TheTurnoverEndsWithAKeyOrAMinute) {
     }
 }
 
+// A car-wash worker who gives another operation than 99 is told so in a box of its own, then the terminal resets.
+TEST_F(TerminalForm, TheCarWashIsToldInABox) {
+    add<Prac>([](Prac& row) { row.kod = 30, row.nazwisko = "Myjka", row.rodzaj = "J"; });
+    open();
+    scan("0000030");
+    scan("9999000");
+    user.wait(600ms);
+    scan("0000030");
+    scan("1004567");
+    scan("9100005");
+    EXPECT_EQ(user.message(), (Message{"Dopuszczalny dla myjni kod czynności to '99'", "Nic z tego...", 2s}));
+    EXPECT_EQ(user.text("lab_info"), "reset...");
+    EXPECT_EQ(rows().size(), 1u);
+}
+
 TEST_F(TerminalForm, EndsTheDayAt2359) {
     add<ListaZl>([&](ListaZl& row) {
         row.zlecenie = 999000;

@@ -159,7 +159,7 @@ TEST_F(ClockTerminal, TheCarWashOnlyWashes) {
     scan_as(30, "9991");
     const Step refused = scan("5");
     EXPECT_EQ(refused.prompt, "reset...");
-    EXPECT_FALSE(refused.notice.isEmpty());
+    EXPECT_EQ(refused.box, (Message{"Dopuszczalny dla myjni kod czynności to '99'", "Nic z tego...", 2s}));
     at(7, 5);
     scan_as(30, "9991");
     EXPECT_EQ(scan("91000999").prompt, "zapis...");

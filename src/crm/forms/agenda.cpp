@@ -78,7 +78,7 @@ private:
         tasks_.column("Klasa", &Crm::klasa_1);
         tasks_.column("Osoba", [](const Crm& record) { return person_and_phone(record); }).width(24);
         tasks_.column("kategoria", &Crm::kat_opis).width(18);
-        tasks_.column("Ktr.", &Crm::kontrahent).right().blank_zero();
+        tasks_.column("Ktr.", &Crm::kontrahent).right();
         tasks_.column("Kontrahent", &Crm::ktr_opis).width(24);
         tasks_.column("zadanie", [](const Crm& record) { return first_lines(record.tresc); }).stretch();
         tasks_.colour([this](const Crm& record) {

@@ -72,7 +72,8 @@ private:
     }
 
     Item destinations() {
-        const auto chosen = [this] { return choice_.one_employee; };
+        // The employee's field follows the user's own ticking of its box; clearing the boxes leaves it usable.
+        const auto chosen = [this] { return employee_open_; };
         return Group{
             "Przeznaczenie",
             tick("ch_prz_all", "wszyscy", choice_.all_destinations),
@@ -80,13 +81,14 @@ private:
             tick("ch_prz_vuk", "VUK - serwis", choice_.destinations[1]),
             tick("ch_prz_jaq", "JAQ - salon", choice_.destinations[2]),
             tick("ch_prz_zof", "ZOF - księgowość", choice_.destinations[3]),
-            tick("ch_prz_prac", "wybrany pracownik", choice_.one_employee),
+            tick("ch_prz_prac", "wybrany pracownik", choice_.one_employee).on_change([this] {
+                employee_open_ = choice_.one_employee;
+            }),
             Row{field("pole_prac", choice_.employee, [this](int code) { set_employee(code); })
                     .width(6)
                     .enabled_when(chosen)
                     .picker(
-                        "bt_prac", [this] { pick_employee(); },
-                        [this] { return choice_.one_employee && usable_picker_; }),
+                        "bt_prac", [this] { pick_employee(); }, [this] { return employee_open_ && usable_picker_; }),
                 label("lab_prac", [this] { return employee_name_; }).wrapped().visible_when(chosen)},
         };
     }
@@ -159,6 +161,7 @@ private:
     ExportChoice choice_;
     QString employee_name_;
     bool usable_picker_ = true;
+    bool employee_open_ = false;
     Date report_from_;
     Date report_to_ = ctx.today();
     int report_employee_ = 0;

@@ -112,9 +112,10 @@ private:
             focus("pole_koment");
             return;
         }
+        // A left click saves as a left click does, whichever click began the editing: the texts and the contact,
+        // with no stamp.
         const bool completion = mode_ == ViewMode::EditedByRightClick;
-        record_ = save_view_correction(ctx, record_, edit_,
-                                       {.contact = !completion, .completion = completion, .stamp = completion});
+        record_ = save_view_correction(ctx, record_, edit_, {.contact = true, .completion = completion});
         finish_editing();
     }
 

@@ -60,7 +60,7 @@ public:
                         return status_is(CrmStatus::Waiting);
                     }),
                     button("bt_zreal", "&Zrealizowano", [this] { open_completion(); }).enabled_when([this] {
-                        return status_is(CrmStatus::InProgress) && !completing_;
+                        return status_is(CrmStatus::InProgress);
                     }),
                     button("bt_popraw", "&Popraw", [this] { correct(); }).enabled_when([this] { return may_change(); }),
                     button("bt_skasuj", "&Skasuj zapis", [this] { remove(); }).enabled_when([this] {

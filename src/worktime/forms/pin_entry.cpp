@@ -18,7 +18,7 @@ public:
             label("lab_potw", mode == PinMode::Confirm ? "Potwierdź podany PIN" : "")
                 .visible_when([mode] { return mode == PinMode::Confirm; })
                 .bold(),
-            Fields{{"&PIN", field("pole_pin", typed_).width(6).password().on_enter([this] { check(); })}},
+            Fields{{"&PIN", field("pole_pin", typed_).width(6).password(u'*').on_enter([this] { check(); })}},
             Buttons{cancel_button()},
         });
         set_size(320, 140);

@@ -150,6 +150,7 @@ private:
     }
 
     void show_step(const Step& step) {
+        if (step.box) ui::say(*step.box);
         if (!step.prompt.isEmpty()) {
             prompt_ = step.prompt;
             alarm_ = step.alarm;
@@ -157,7 +158,6 @@ private:
         if (step.info) info_ = *step.info;
         if (step.order_box) notes_ = *step.order_box;
         if (step.registrations) registrations_ = *step.registrations;
-        if (!step.notice.isEmpty()) ui::notice(step.notice, 2s);
         if (step.waits_for_key) {
             waits_for_key_ = true;
             key_timer_.once(turnover_shown_for);

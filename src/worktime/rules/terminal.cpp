@@ -188,7 +188,7 @@ Step register_operation(Context& ctx, Terminal& terminal, qint64 scanned) {
     const auto order = find_order(ctx, terminal.number);
     if (!order || (terminal.car_wash && operation != car_wash_operation)) {
         Step step = message("reset...", after_writing);
-        if (order) step.notice = "Nic z tego...: Dopuszczalny dla myjni kod czynności to '99'";
+        if (order) step.box = Message{"Dopuszczalny dla myjni kod czynności to '99'", "Nic z tego...", 2s};
         return step;
     }
     terminal.operation = operation;

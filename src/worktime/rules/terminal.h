@@ -30,8 +30,8 @@ struct Step {
     /// When the terminal goes back to waiting for a worker; nothing leaves a running delay as it is.
     std::optional<std::chrono::milliseconds> reset;
     std::optional<QString> info, order_box, registrations;
-    /// Shown beside the prompt without taking the keyboard.
-    QString notice;
+    /// A box that closes itself, shown before the prompt.
+    std::optional<Message> box;
     /// The turnover stays until any key, or a minute.
     bool waits_for_key = false;
 };
