@@ -90,8 +90,10 @@ TEST_F(WallBoard, DrawsTheBookingsThatStartWithinTheShownHours) {
     EXPECT_EQ(handover.vehicle, "");
     EXPECT_EQ(handover.box.height(), int(std::lround(5 * board.minute)));  // 3 minutes are drawn as 5
     EXPECT_EQ(board.bars[2].adviser, 1011);
-    // Every bar stays within its column.
-    for (const auto& bar : board.bars) EXPECT_LT(bar.box.right(), board.size.width());
+    for (const auto& bar : board.bars) {
+        EXPECT_EQ(bar.box.width(), 71);  // (1024 - 240) / 11
+        EXPECT_LT(bar.box.right(), board.size.width());
+    }
 }
 
 TEST_F(WallBoard, ScalesItsTextWithTheScreen) {
@@ -117,6 +119,7 @@ TEST_F(WallBoard, TheTimeLineStandsInTheSecondRowAndMovesOnAnHourAtTwoThirds) {
     EXPECT_FALSE(shown.time_line(8, 0));
 
     open();
+    EXPECT_EQ(board().clock(), "Cześć pracy !");  // until the clock's first tick
     user.photograph();
     EXPECT_EQ(board().picture().first_hour, 9);
     // Past two thirds of the board's height the present hour moves back up to the second row.
