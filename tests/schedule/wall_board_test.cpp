@@ -160,6 +160,31 @@ TEST_F(WallBoard, AShortVisitsMarkStaysInsideItsBar) {
     }
 }
 
+// Lines, separators and frames are painted in the scheme's own colours, not blurred toward the background.
+TEST_F(WallBoard, PaintsItsLinesInTheSchemesColours) {
+    book(1001, "10:00", 30, "KR 1", "W");
+    for (const QString scheme : {"B", "W"}) {
+        const schedule::BoardColours colours = schedule::board_colours(scheme);
+        const BoardPicture board = picture();
+        schedule::BoardView view;
+        view.resize(board.size);
+        view.show(board, colours);
+        const QImage drawn = view.grab().toImage();
+        const auto at = [&](int x, int y) { return QColor(drawn.pixel(x, y)); };
+        const int middle = board.columns[1].left + 20;
+        EXPECT_EQ(at(middle, board.rows[1].top), colours.ink) << scheme.toStdString() << ": an hour line";
+        const QRect bar = board.bars[0].box;
+        EXPECT_EQ(at(bar.left(), bar.center().y()), colours.bar_border) << scheme.toStdString() << ": a bar's frame";
+        int dots = 0;
+        for (int y = board.rows[2].top + 5; y < board.rows[2].top + 25; ++y) {
+            const QColor seen = at(board.columns[1].left - 5, y);
+            dots += seen == colours.separator;
+            EXPECT_TRUE(seen == colours.separator || seen == colours.paper) << scheme.toStdString() << ": " << y;
+        }
+        EXPECT_GT(dots, 5) << scheme.toStdString() << ": a dotted separator";
+    }
+}
+
 TEST_F(WallBoard, ShowsANewBookingFiveSecondsAfterTheMarker) {
     QImage face(120, 160, QImage::Format_RGB32);
     face.fill(QColor(70, 110, 160));
