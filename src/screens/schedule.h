@@ -1,6 +1,8 @@
 // The schedule's windows, the calendar and the wall board.
 #pragma once
 
+#include <QPoint>
+
 #include <memory>
 #include <optional>
 
@@ -42,8 +44,9 @@ struct BookingWanted {
 bool get_stan_day(Context& ctx, Date day, int position);
 /// The workshop's opening hours from that day on.
 void get_all_day(Context& ctx, Date day);
-/// A small picker that moves a booking to one of the schedule's shown workstations with one click; modal.
-void move_graf(Context& ctx, db::RecNo booking, const QString& caption, const QString& group);
+/// A small picker that moves a booking to one of the schedule's shown workstations with one click; modal. It stands
+/// 80 pixels right of `from` and 550 pixels below it.
+void move_graf(Context& ctx, db::RecNo booking, QPoint from, const QString& caption, const QString& group);
 /// The note of a day; modal. Its caller holds the note's lock.
 void day_inf(Context& ctx, Date day);
 /// The bookings of the vehicles whose registration begins with what the user types.

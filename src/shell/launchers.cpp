@@ -3,6 +3,7 @@
 #include "lib/open_tables.h"
 #include "lib/settings/loading.h"
 #include "lib/warehouse.h"
+#include "platform/ui/form.h"
 #include "platform/ui/messages.h"
 #include "screens/common.h"
 #include "screens/mainwin.h"
@@ -29,7 +30,13 @@ void look_for_siblings(const Context& ctx) {
 }  // namespace
 
 void main_vuk(Context& ctx) {
-    if (screens::main_window_is_open(ctx)) return screens::main_window(ctx);
+    if (screens::main_window_is_open(ctx)) {
+        // Chosen again, the program offers its end of work rather than a second window.
+        screens::main_window(ctx);
+        if (auto* window = ui::find_window<ui::Form>([](const ui::Form& form) { return form.objectName() == "main"; }))
+            window->focus("bt_end");
+        return;
+    }
     if (!screens::check_ver(ctx)) return;
     if (!screens::schedule_is_open(ctx) || !ctx.user.logged_in) screens::get_user(ctx);
     if (!ctx.user.logged_in) return screens::quit_program(ctx);

@@ -83,9 +83,13 @@ public:
 private:
     QString caption() const {
         const InstallationSettings& firm = ctx.settings.installation;
-        if (ctx.user.logged_in)
-            return "SYSTEM OBSŁUGI STACJI SERWISOWEJ (" + name_and_version() + ") " + firm.firm_line();
-        return "(" + name_and_version() + ")  " + firm.line_adr1 + "     " + firm.line_adr2 + " " + firm.line_adr3;
+        // Each line keeps its blank, also when the line itself is empty.
+        if (ctx.user.logged_in) {
+            return "SYSTEM OBSŁUGI STACJI SERWISOWEJ (" + name_and_version() + ") " + firm.line_adr1.trimmed() + " " +
+                   firm.line_adr2.trimmed() + " " + firm.line_adr3.trimmed();
+        }
+        return "(" + name_and_version() + ")  " + firm.line_adr1.trimmed() + "     " + firm.line_adr2.trimmed() + " " +
+               firm.line_adr3.trimmed();
     }
 
     QString status_line() const { return message_.isEmpty() ? "Folder danych: " + ctx.data_folder.shown() : message_; }

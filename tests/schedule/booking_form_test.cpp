@@ -139,6 +139,39 @@ TEST_F(BookingForm, OffersTheAdvisersOfItsSchedule) {
 TEST_F(BookingForm, TicksTheCrmTaskForAVisitMoreThanTwoDaysAhead) {
     EXPECT_FALSE(draft(BookingKind::Places, "A", test_moment.date() + 2).booking().confirm_in_crm);
     EXPECT_TRUE(draft(BookingKind::Places, "A", test_moment.date() + 3).booking().confirm_in_crm);
+    for (const int ahead : {2, 3}) {
+        user.start([=, this] { screens::new_wizyt(ctx, {test_moment.date() + ahead, 0, "00:00", 0, "M", "A"}); });
+        EXPECT_EQ(user.checked("ch_crm"), ahead == 3);
+        EXPECT_EQ(user.find<QWidget>("ch_crm").font().bold(), ahead == 3) << ahead;
+        user.press("Esc");
+    }
+}
+
+TEST_F(BookingForm, NamesTheResponsiblePersonInBoldWhileTheCrmTaskIsTicked) {
+    open();
+    EXPECT_EQ(user.face("bt_s1"), QColor(250, 128, 114));  // the status colours, unsoftened
+    EXPECT_EQ(user.face("bt_a"), QColor(192, 192, 192));
+    user.click("bt_a");
+    EXPECT_EQ(user.face("bt_a"), QColor(255, 0, 0));
+    const QWidget& responsible = user.find<QWidget>("lab_odp");
+    ASSERT_FALSE(user.checked("ch_crm"));
+    EXPECT_FALSE(responsible.font().bold());
+    EXPECT_FALSE(user.usable("bt_p"));
+    user.click("ch_crm");
+    EXPECT_TRUE(responsible.font().bold());
+    EXPECT_TRUE(user.usable("bt_p"));
+    user.click("ch_crm");
+    EXPECT_FALSE(responsible.font().bold());
+
+    // Without the employee register the picker stays off until the task is ticked anew.
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) { places.cent_ptyp = "VUK"; });
+    user.click("ch_crm");
+    user.click("bt_p");
+    EXPECT_FALSE(user.usable("bt_p"));
+    user.click("ch_crm");
+    user.click("ch_crm");
+    EXPECT_TRUE(user.usable("bt_p"));
+    user.press("Esc");
 }
 
 TEST_F(BookingForm, SetsTheStartAndTheLengthByItsButtons) {

@@ -237,4 +237,23 @@ TEST_F(ClientSearch, EscOnACompactWindowLeavesTheCallerWatchAsTheUserSetIt) {
     EXPECT_EQ(user.text("bt_centrala"), "stop centrala");
 }
 
+TEST_F(ClientSearch, EscGivesTheWindowItsNormalSizeAndTheCallerButtonItsColour) {
+    set_rights("R");
+    user.start([this] { screens::main_grafik(ctx, true); });
+    const QWidget& caller = user.find<QWidget>("bt_centrala");
+    EXPECT_EQ(user.text("bt_centrala"), "start centrala");  // no caller folder is set
+    EXPECT_EQ(caller.palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 255, 0));
+    QWidget* window = caller.window();
+    window->resize(1000, 650);
+    user.press("Esc");
+    EXPECT_EQ(window->size(), QSize(848, 473));
+
+    const Path exchange = (site.scratch() / "centrala").make_folder();
+    ctx.change_settings(&Settings::std_, [&](StdSettings& std_) { std_.std_slican = exchange.native(); });
+    window->resize(848, 600);
+    user.press("Esc");
+    EXPECT_EQ(user.text("bt_centrala"), "stop centrala");
+    EXPECT_EQ(caller.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+}
+
 }  // namespace vuk::test

@@ -149,6 +149,29 @@ TEST_F(DayLayout, TheDueFlagWarnsAsTheReleaseComesNear) {
     EXPECT_EQ(flag_of("08:00").second, QColor(255, 0, 0));
 }
 
+TEST_F(DayLayout, TheDueFlagAndTheConfirmedStripeHaveTheirOwnSizes) {
+    DayBooking due = booking("09:00", 30);
+    due.row.zlecenie = 1005;
+    due.open_order = order("N");
+    due.open_order->termin = day;
+    due.open_order->termin_g = "11:30";
+    EXPECT_EQ(draw({{.bookings = {due}}}).plan.columns[0].frames[0].flag_place, QRectF(-32, -7, 27, 11));
+
+    // Half a pixel a planned minute, within 5 and 500; a fortieth of the pitch wide, one pixel at an adviser.
+    frame.columns_width = 800;
+    const std::vector<std::pair<int, double>> cases{{3, 5}, {61, 31}, {90, 45}, {1200, 500}};
+    for (const auto& [minutes, height] : cases) {
+        DayBooking confirmed = booking("08:00", minutes);
+        confirmed.row.status = "P";
+        const auto view = draw({{.bookings = {confirmed}}, {}});
+        EXPECT_EQ(view.plan.columns[0].frames[0].stripe, QSizeF(10, height)) << minutes;
+        EXPECT_EQ(adviser_view(settings, frame, {{.bookings = {confirmed}}}, {}, {}).plan.columns[0].frames[0].stripe,
+                  QSizeF(1, height))
+            << minutes;
+    }
+    EXPECT_TRUE(draw({{.bookings = {booking("08:00", 60)}}}).plan.columns[0].frames[0].stripe.isEmpty());
+}
+
 TEST_F(DayLayout, TheTooltipTellsTheVisitItsOrderAndItsStamps) {
     DayBooking one = booking("09:00", 90);
     one.row.wizyta = "2026031600042";

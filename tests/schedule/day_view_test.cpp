@@ -196,6 +196,7 @@ TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
 
     user.click_at("sh_plan", on_booking(early.recno), Qt::RightButton);
     EXPECT_TRUE(timeline().moving());
+    EXPECT_EQ(timeline().outline_rect().left() - timeline().frame_rect(int(early.recno)).left(), 15);
     user.wheel("sh_plan", timeline().outline_rect().center(), 200);
     user.click_at("sh_plan", timeline().outline_rect().center(), Qt::RightButton);
     EXPECT_EQ(fresh(early).czas, 5);
@@ -433,6 +434,8 @@ TEST_F(DayViews, TheNoteButtonBlinksByItsHeightAndSundaysAreBoldRed) {
     EXPECT_TRUE(user.find<QWidget>("bt15").font().bold());  // 2026.03.15 is a Sunday
     EXPECT_EQ(user.find<QWidget>("bt15").palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
     EXPECT_FALSE(user.find<QWidget>("bt16").font().bold());
+    EXPECT_EQ(user.face("bt16"), QColor(0, 255, 0));  // the shown day, in exactly these colours
+    EXPECT_EQ(user.face("bt17"), QColor(224, 223, 227));
     user.close();
 
     add<DayInf>([](DayInf& note) {
@@ -446,6 +449,7 @@ TEST_F(DayViews, TheNoteButtonBlinksByItsHeightAndSundaysAreBoldRed) {
         heights << user.find<QWidget>("bt_info").height();
         EXPECT_EQ(user.find<QWidget>("bt_info").palette().color(QPalette::Button), QColor(255, 0, 0));
     }
+    EXPECT_EQ(user.face("bt_info"), QColor(255, 0, 0));
     EXPECT_EQ(heights.size(), 3);
     EXPECT_NE(heights[0], heights[1]);
     EXPECT_EQ(heights[0], heights[2]);
@@ -473,9 +477,15 @@ TEST_F(DayViews, ADayNoteIsLockedWhileOneUserEditsIt) {
     EXPECT_EQ(user.answer(true).title, "Jesteś pewien?!");
     EXPECT_EQ(schedule::day_note(ctx, today)->blok, "");
 
+    const QRect plan = user.find<QWidget>("sh_plan").geometry();
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(&user.find<QWidget>("bt_info"), &enter);
     EXPECT_EQ(user.text("pole_info"), "Dostawa opon o 12:00");
+    // The note is 690 by 430 pixels, in front of the plan, which keeps its place and size.
+    const QWidget& note = user.find<QWidget>("pole_info");
+    EXPECT_EQ(note.size(), QSize(690, 430));
+    EXPECT_EQ(note.parentWidget(), &user.find<QWidget>("sh_plan"));
+    EXPECT_EQ(user.find<QWidget>("sh_plan").geometry(), plan);
     user.photograph("informacja");
     user.wait(std::chrono::seconds(14));
     EXPECT_TRUE(user.visible("pole_info"));

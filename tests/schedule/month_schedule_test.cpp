@@ -78,6 +78,8 @@ TEST_F(MonthSchedule, AVisitOnSeveralWorkstationsCountsOnceWithItsMinutesOnce) {
     EXPECT_EQ(cell.count, 1);
     EXPECT_EQ(cell.load_text(), "5%");
     EXPECT_EQ(cell.counter(), "  1 ");
+    EXPECT_EQ(day_of(today - 11).day_label(), " 5");
+    EXPECT_EQ(cell.day_label(), "16");
     EXPECT_EQ(cell.counter_colour(), QColor(255, 0, 0));
     EXPECT_TRUE(cell.tooltip.startsWith("-> 08:00 , czas: 120, WA 1, [7] - Nowak Jan"));
     EXPECT_EQ(day_of(today, schedule::MonthMode::Schedule, 2).count, 0);

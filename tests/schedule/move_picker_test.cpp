@@ -29,8 +29,9 @@ TEST_F(MovePicker, ShowsTheShownWorkstationsInTheirColoursAndMovesWithAClick) {
         row.godzina = "09:00";
         row.czas = 45;
     });
-    user.start([&] { screens::move_graf(ctx, booking.recno, "Przenieś wizytę", "A"); });
+    user.start([&] { screens::move_graf(ctx, booking.recno, {20, 30}, "Przenieś wizytę", "A"); });
     EXPECT_EQ(user.title(), "Przenieś wizytę");
+    EXPECT_EQ(user.find<QWidget>("lab_1").window()->pos(), QPoint(100, 580));
     const QWidget& first = user.find<QWidget>("lab_1");
     EXPECT_EQ(first.size(), QSize(30, 30));
     EXPECT_EQ(user.find<QWidget>("lab_2").x() - first.x(), 40);
@@ -43,7 +44,7 @@ TEST_F(MovePicker, ShowsTheShownWorkstationsInTheirColoursAndMovesWithAClick) {
     EXPECT_EQ(moved.czas, 45);
     EXPECT_EQ(moved.time_upd, test_moment);
 
-    user.start([&] { screens::move_graf(ctx, 0, "", "A"); });
+    user.start([&] { screens::move_graf(ctx, 0, {}, "", "A"); });
     EXPECT_EQ(user.window(), "");
 }
 

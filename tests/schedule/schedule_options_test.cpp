@@ -144,9 +144,12 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
     const QByteArray before = file();
     open();
     user.fill("Spinner1_a", "30");
-    EXPECT_EQ(user.text("Spinner1_a"), "3");  // a count beyond 22 is not taken
+    EXPECT_EQ(user.text("Spinner1_a"), "22");  // a count beyond the bounds is brought within them
     user.fill("Spinner1_a", "0");
-    EXPECT_EQ(user.text("Spinner1_a"), "3");
+    EXPECT_EQ(user.text("Spinner1_a"), "1");
+    user.fill("Spinner2_a", "9");
+    EXPECT_EQ(user.text("Spinner2_a"), "8");
+    user.fill("Spinner2_a", "4");
     user.fill("Spinner1_a", "21");
     user.focus("Spinner1_a");
     for (int up = 0; up < 3; ++up) user.press("Up");
@@ -164,12 +167,13 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
     EXPECT_FALSE(user.usable("tdor4_c"));
     EXPECT_TRUE(user.usable("tdor4_a"));
 
-    // The photo picker left without a choice keeps the picture.
+    // The photo picker left without a choice empties the field.
     user.fill("pdor1_c", "c:\\foto\\ewa.jpg");
     desktop.choices.push_back(std::nullopt);
     user.click("bts1_c");
-    EXPECT_EQ(user.text("pdor1_c"), "c:\\foto\\ewa.jpg");
+    EXPECT_EQ(user.text("pdor1_c"), "");
     EXPECT_EQ(desktop.asked.back().title, "Wyszukiwanie pliku do zapisania w grafiku");
+    EXPECT_EQ(desktop.asked.back().name_caption, "Nazwa pliku:");
 
     user.click("bt_end");
     EXPECT_EQ(file(), before);
@@ -234,6 +238,8 @@ TEST_F(ScheduleOptionsTest, TheOlderFormKeepsProductivityWithinAHundredAndSavesO
     EXPECT_TRUE(user.usable("p8"));
     EXPECT_FALSE(user.usable("p9"));
     EXPECT_FALSE(user.usable("r10"));
+    user.fill("Spinner1", "30");
+    EXPECT_EQ(user.text("Spinner1"), "22");
     user.fill("Spinner1", "12");
     EXPECT_TRUE(user.usable("p9"));
     EXPECT_TRUE(user.usable("Text12"));

@@ -6,6 +6,7 @@
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/schedul.h"
+#include "schema/vuk/zlecenia.h"
 #include "screens/schedule.h"
 
 namespace vuk::test {
@@ -120,9 +121,17 @@ TEST_F(VisitCardForm, AClientPickedForAOneOffBookingServesOnlyItsPapers) {
 TEST_F(VisitCardForm, CorrectsAndCancelsTheBooking) {
     open_card(release);
     EXPECT_TRUE(user.visible("bt_dor2"));
+    EXPECT_EQ(user.face("bt_dor2"), QColor(0, 255, 0));  // the row's adviser
+    EXPECT_EQ(user.face("bt_dor1"), QColor(240, 240, 240));
     user.click("bt_dor1");
     EXPECT_EQ(fresh(release).pracownik, 1001);
     user.click("bt_kor");
+    user.fill("pole_godzina", "22:30");
+    user.click("bt_zap");  // a start after 22:00 is not taken, and nothing is said
+    EXPECT_TRUE(user.message().text.isEmpty());
+    EXPECT_EQ(user.window(), "pok_graf1");
+    EXPECT_EQ(user.focused(), "pole_godzina");
+    EXPECT_EQ(fresh(release).godzina, "15:00");
     user.fill("pole_godzina", "21:50");
     user.fill("pole_czas", "30");
     user.click("bt_zap");
@@ -136,6 +145,33 @@ TEST_F(VisitCardForm, CorrectsAndCancelsTheBooking) {
     EXPECT_EQ(user.answer(false).text, "Są jeszcze inne zapisy dotyczące tej wizyty - czy je też mam usunąć?");
     EXPECT_FALSE(fresh(booking).time_sks.empty());
     EXPECT_TRUE(fresh(release).time_sks.empty());
+}
+
+TEST_F(VisitCardForm, MarksTheArrivalAtAnOpenOrderAndFramesALateOneInRed) {
+    add<Zlecenia>([](Zlecenia& order) {
+        std::tie(order.pozycja, order.zlecenie, order.status) = std::tuple(123, 77, QString("N"));
+        std::tie(order.termin, order.termin_g) = std::tuple(test_moment.date(), QString("09:00"));
+    });
+    open_card(release);
+    EXPECT_EQ(user.text("bt_przyj"), "");  // no order, so no arrival to mark
+    EXPECT_FALSE(user.usable("bt_przyj"));
+    user.press("Esc");
+    change(booking, [](Schedul& row) { row.zlecenie = 77; });
+    card_closed = false;
+    open_card(booking);
+    EXPECT_TRUE(user.text("lab_stan").contains("PO TERMINIE"));
+    EXPECT_EQ(user.text("bt_przyj"), "klient przyjechał");
+    user.click("bt_przyj");
+    EXPECT_TRUE(card_closed);
+    open_card(booking);
+    EXPECT_EQ(user.text("bt_przyj"), "");  // the order has its reception now
+    EXPECT_FALSE(user.usable("bt_przyj"));
+    const QWidget& line = user.find<QWidget>("lab_stan");
+    EXPECT_EQ(line.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(line.palette().color(QPalette::Window), QColor(Qt::white));  // the red text stays readable
+    EXPECT_EQ(user.find<QWidget>("box_stan").palette().color(QPalette::Window), QColor(255, 0, 0));
+    user.photograph("po-terminie");
+    user.press("Esc");
 }
 
 }  // namespace vuk::test

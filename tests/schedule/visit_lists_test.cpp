@@ -83,8 +83,11 @@ TEST_F(VisitLists, ShowTheListWindow) {
     EXPECT_EQ(user.rows("Grid1"), 2);
     user.click("bt_s2");
     EXPECT_EQ(user.column("Grid1", "Stanow."), QStringList{"2"});
+    EXPECT_EQ(user.face("bt_s2"), QColor(0, 255, 0));
+    EXPECT_EQ(user.face("bt_s1"), QColor(224, 223, 227));
     user.click("bt_s2");
     EXPECT_EQ(user.rows("Grid1"), 2);
+    EXPECT_EQ(user.current("Grid1", "Stanow."), "1");  // each rebuild starts at the first row
     user.photograph();
     user.click("bt_dr");
     EXPECT_EQ(prints.layouts(), QStringList{"graf_drk"});
@@ -98,17 +101,32 @@ TEST_F(VisitLists, FindPlannedVisitsByRegistration) {
     user.start([&] { screens::pok_zaps(ctx); });
     user.type("pole_seek", "w");
     EXPECT_EQ(user.rows("Grid1"), 3);
+    user.click_row("Grid1", 2);
     user.type("pole_seek", "wpr12");
     EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"WPR1234", "WPR1299"}));
+    EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "WPR1234");
     user.photograph();
     user.click("bt_drk");
     EXPECT_EQ(prints.layouts(), QStringList{"zaps_drk"});
     EXPECT_TRUE(prints.last().text.contains("WPR1234 2026.03.17 08:00 90 Opel Astra 1.6 przegląd"));
     user.type("pole_seek", "");
     EXPECT_EQ(user.rows("Grid1"), 0);
-    EXPECT_EQ(day_colour(test_moment.date(), test_moment.date()), QColor(0, 255, 0));
-    EXPECT_EQ(day_colour(test_moment.date() + 1, test_moment.date()), QColor(255, 0, 0));
-    EXPECT_EQ(day_colour(test_moment.date() - 1, test_moment.date()), QColor(240, 240, 240));
+
+    // Yesterday grey, today green, later days red, in exactly these colours.
+    for (const int days : {-1, 0}) {
+        const Schedul row = booking(4, "10:00", 30, false, "KR55");
+        change(row, [&](Schedul& r) { r.data = test_moment.date() + days; });
+    }
+    user.type("pole_seek", "kr55");
+    ASSERT_EQ(user.column("Grid1", "Data"), (QStringList{"2026.03.15", "2026.03.16"}));
+    user.type("pole_seek", "w");
+    user.click_row("Grid1", 2);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 0, 0));
+    user.type("pole_seek", "kr55");
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(240, 240, 240));
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(user.painted("Grid1", 1), QColor(0, 255, 0));
     user.type("pole_seek", "wpr12");
     user.click_row("Grid1", 1);
     user.press("Esc");  // from the list as from the field

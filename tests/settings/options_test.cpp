@@ -5,6 +5,8 @@
 #include "orders/forms/prints/print_forms.h"
 #include "platform/ui/picture.h"
 #include "schema/vuk/deks.h"
+#include "screens/crm.h"
+#include "screens/dealer.h"
 #include "screens/exchange.h"
 #include "screens/orders.h"
 #include "screens/settings.h"
@@ -89,6 +91,24 @@ TEST_F(Options, AnOptionsFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
              user.click("bt_save");
          },
          [&] { return stored(&Settings::kats).kats_n[1] == "Osobowe"; }},
+        {"bm_def", [this] { screens::bm_def(ctx); },
+         [](Context& other) {
+             other.change_settings(&Settings::tab_baum, [](TabBaumSettings& s) { s.bmz_[1] = "124032"; });
+         },
+         [this] {
+             user.type("bmz_02", "210015");
+             user.click("bt_save");
+         },
+         [&] { return stored(&Settings::tab_baum).bmz_[1] == "124032"; }},
+        {"crm_par", [this] { screens::crm_par(ctx); },
+         [](Context& other) {
+             other.change_settings(&Settings::crm, [](CrmSettings& s) { s.crm_pth[3] = "d:\\jaq"; });
+         },
+         [this] {
+             user.type("Text1", "c:\\hox");
+             user.click("bt_ok");
+         },
+         [&] { return stored(&Settings::crm).crm_pth[3] == "d:\\jaq"; }},
     };
     Context& other = second_workstation().ctx;
     for (const Case& test : cases) {

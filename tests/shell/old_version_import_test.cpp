@@ -132,6 +132,11 @@ TEST_F(OldVersion, AsksBeforeErasingAnythingThatUsersEntered) {
     add<Main>([](auto& card) { card.pozycja = 7; });
 
     open_dialog();
+    EXPECT_EQ(user.window(), "imp_vuk");
+    EXPECT_TRUE(user.stays_on_top());
+    EXPECT_TRUE(
+        user.text("lab_opis")
+            .startsWith("Opcja pozwala na pobranie danych archiwalnych z systemu VUK w wersji Clipper-MS-DOS\n"));
     desktop.choices = {old};
     user.click("bt_browse");
     user.photograph();

@@ -93,11 +93,16 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
     EXPECT_TRUE(ui::program_has_ended());
 }
 
-TEST_F(StartUp, TheScheduleModeOpensTheMonthScheduleAfterTheLogin) {
+TEST_F(StartUp, TheScheduleModeOpensTheMonthScheduleAfterTheLoginAndLendsItsUserToTheFullProgram) {
     add<Kody>([](Kody& account) {
         account.kod = "JK";
         account.pasword = stored_password("wiosna");
         account.acc_mod = "R";
+    });
+    ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
+        firm.line_adr1 = "Serwis Testowy";
+        firm.line_adr2 = "";
+        firm.line_adr3 = "ul. Polna 1";
     });
     start();
     user.wait(8s);
@@ -107,6 +112,18 @@ TEST_F(StartUp, TheScheduleModeOpensTheMonthScheduleAfterTheLogin) {
     user.enter("pole_haslo", "wiosna");
     EXPECT_EQ(user.window(), "sched");
     EXPECT_TRUE(screens::schedule_is_open(ctx));
+    user.switch_to("sys_menu");
+    // An empty firm line keeps its blank.
+    EXPECT_EQ(user.title(), "SYSTEM OBSŁUGI STACJI SERWISOWEJ (Tebral-VUK v.2.62p) Serwis Testowy  ul. Polna 1");
+
+    // The schedule's user goes on into the full program, and choosing it again offers its end of work.
+    choose("1 - START - VUK");
+    ASSERT_EQ(user.window(), "main");
+    user.switch_to("sys_menu");
+    choose("1 - START - VUK");
+    EXPECT_EQ(user.window(), "main");
+    EXPECT_EQ(user.focused(), "bt_end");
+    user.switch_to("sched");
     user.click("bt_end");
     EXPECT_FALSE(screens::schedule_is_open(ctx));
 }

@@ -1,8 +1,8 @@
 // "CRM - Katalogi pobierania danych": the nine folders from which CRM data are to be collected. A box that names
 // the data folder itself cannot be changed.
-#include "lib/settings/settings.h"
 #include "screens/crm.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 
 namespace vuk::crm {
 
@@ -18,12 +18,12 @@ QString without_drive(const QString& folder) {
 class DataFolders : public Screen {
 public:
     explicit DataFolders(Context& ctx)
-        : Screen(ctx, "crm_par", "CRM - Katalogi pobierania danych "), folders_(ctx.settings.crm.crm_pth) {
+        : Screen(ctx, "crm_par", "CRM - Katalogi pobierania danych "), draft_(ctx, &Settings::crm) {
         const QString own = without_drive(ctx.data_folder.native()).toLower();
         std::vector<Item> boxes{"Określ katalogi do systemów generujących dane dla CRM"};
         for (int i = 1; i <= 9; ++i) {
-            auto& box = field("Text" + QString::number(i), folders_[i]).shown_width(60);
-            if (without_drive(folders_[i]).toLower() == own && !own.isEmpty()) box.read_only();
+            auto& box = field("Text" + QString::number(i), draft_.edited.crm_pth[i]).shown_width(60);
+            if (without_drive(draft_.edited.crm_pth[i]).toLower() == own && !own.isEmpty()) box.read_only();
             boxes.push_back(box);
         }
         boxes.push_back(Buttons{button("bt_ok", "&Gotowe", [this] { save(); }).primary(), Stretch()});
@@ -34,12 +34,14 @@ protected:
     void opened() override { focus("Text1"); }
 
 private:
+    /// Only the boxes that were changed are written: the group is read on demand, and another workstation may
+    /// have set a folder since this one opened.
     void save() {
-        ctx.change_settings(&Settings::crm, [this](CrmSettings& stored) { stored.crm_pth = folders_; });
+        draft_.save();
         accept();
     }
 
-    Numbered<QString, 9> folders_;
+    settings::SettingsDraft<CrmSettings> draft_;
 };
 
 }  // namespace

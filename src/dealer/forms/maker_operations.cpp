@@ -3,6 +3,7 @@
 #include "platform/base/text.h"
 #include "screens/dealer.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 
 namespace vuk::dealer {
 
@@ -71,12 +72,13 @@ private:
 class ModelSubstitutionsForm : public Screen {
 public:
     explicit ModelSubstitutionsForm(Context& ctx)
-        : Screen(ctx, "bm_def", "Przedefiniowanie baumusterów"), pairs_(ctx.settings.tab_baum) {
+        : Screen(ctx, "bm_def", "Przedefiniowanie baumusterów"), draft_(ctx, &Settings::tab_baum) {
         without_close_box();
+        TabBaumSettings& pairs = draft_.edited;
         std::vector<Fields::Line> lines{{Item{}, label("", "Szukany"), label("", "Użyj zamiast niego")}};
-        for (int pair = 1; pair <= pairs_.bmz_.last; ++pair) {
-            lines.push_back({str(pair) + ".", model_code("bmz_" + strzero(pair, 2), pairs_.bmz_[pair]),
-                             model_code("bmn_" + strzero(pair, 2), pairs_.bmn_[pair])});
+        for (int pair = 1; pair <= pairs.bmz_.last; ++pair) {
+            lines.push_back({str(pair) + ".", model_code("bmz_" + strzero(pair, 2), pairs.bmz_[pair]),
+                             model_code("bmn_" + strzero(pair, 2), pairs.bmn_[pair])});
         }
         layout(Column{
             Group{Fields(lines)},
@@ -89,12 +91,13 @@ private:
         return field(name, code, [&code](const QString& typed) { code = only_dig(typed); }).width(6);
     }
 
+    /// Only the pairs that were changed are written, so what another workstation saved meanwhile survives.
     void save() {
-        ctx.change_settings(&Settings::tab_baum, [this](TabBaumSettings& stored) { stored = pairs_; });
+        draft_.save();
         accept();
     }
 
-    TabBaumSettings pairs_;
+    settings::SettingsDraft<TabBaumSettings> draft_;
 };
 
 }  // namespace

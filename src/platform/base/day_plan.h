@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -98,13 +100,16 @@ struct PlanFrame {
     QString letter;
     QString tooltip;
     bool rounded = false;
-    /// A dark stripe down the left edge.
+    /// A dark stripe down the left edge, 3 pixels wide and half the bar high unless `stripe` gives its size.
     bool confirmed = false;
+    QSizeF stripe;
     /// A coloured shadow, for a booking that must stand out.
     QColor shadow;
-    /// A small tag on the top right corner.
+    /// A small tag on the top right corner, as big as its text unless `flag_place` gives where it stands, counted
+    /// from that corner.
     QString flag;
     QColor flag_colour;
+    QRectF flag_place;
 };
 
 struct PlanColumn {

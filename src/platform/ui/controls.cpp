@@ -142,6 +142,11 @@ Button& Button::small() {
     return *this;
 }
 
+Button& Button::exact_colours() {
+    button_->setProperty(exact_face_property, true);
+    return *this;
+}
+
 Button& Button::cancels() {
     button_->setProperty(cancels_property, true);
     return *this;

@@ -44,6 +44,9 @@ public:
     /// While `condition` holds the button is `pixels` larger on every side. The room for it is kept around the
     /// button, so that the rest of the form does not move.
     Button& grown_when(Predicate condition, int pixels);
+    /// Paints its background exactly in the colour given, where a screen's colours are fixed; by default the style
+    /// lightens it.
+    Button& exact_colours();
 
     Item item() override;
 

@@ -1,13 +1,38 @@
 #include "platform/ui/spinner.h"
 
 #include <QSpinBox>
+#include <algorithm>
 
 #include "platform/ui/layout.h"
 
 namespace vuk::ui {
 
+/// A spin box that may take a number beyond its bounds while it is typed, and bring it within them.
+class Spinner::Box : public QSpinBox {
+public:
+    bool clamping = false;
+
+    QValidator::State validate(QString& text, int& position) const override {
+        const QValidator::State state = QSpinBox::validate(text, position);
+        if (!clamping || state != QValidator::Invalid) return state;
+        bool number = false;
+        text.trimmed().toInt(&number);
+        return number ? QValidator::Intermediate : state;
+    }
+
+    void fixup(QString& text) const override {
+        bool number = false;
+        const int typed = text.trimmed().toInt(&number);
+        if (clamping && number) {
+            text = QString::number(std::clamp(typed, minimum(), maximum()));
+            return;
+        }
+        QSpinBox::fixup(text);
+    }
+};
+
 Spinner::Spinner(Panel& panel, const QString& name, Binding binding)
-    : ControlOf(panel, new QSpinBox, name), box_(static_cast<QSpinBox*>(widget_)), binding_(std::move(binding)) {
+    : ControlOf(panel, new Box, name), box_(static_cast<Box*>(widget_)), binding_(std::move(binding)) {
     box_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     box_->setAlignment(Qt::AlignRight);
     box_->setFocusPolicy(Qt::StrongFocus);
@@ -23,6 +48,11 @@ Spinner& Spinner::range(int lowest, int highest) {
     // Narrowing the bounds moves the box's number, which is not the user's doing and must not reach the binding.
     const QSignalBlocker quiet(box_);
     box_->setRange(lowest, highest);
+    return *this;
+}
+
+Spinner& Spinner::clamped() {
+    box_->clamping = true;
     return *this;
 }
 

@@ -14,6 +14,9 @@ public:
     Spinner(Panel& panel, const QString& name, Binding binding);
 
     Spinner& range(int lowest, int highest);
+    /// A number typed beyond the bounds is not refused but brought within them when the field is left: 30 typed
+    /// into 1-22 gives 22, 0 gives 1.
+    Spinner& clamped();
     /// Text after the field, such as a unit.
     Spinner& unit(const QString& text);
 
@@ -23,7 +26,8 @@ private:
     void show_value() override;
     void show_state(bool enabled, bool editable) override;
 
-    QSpinBox* box_;
+    class Box;
+    Box* box_;
     Binding binding_;
     std::vector<Item> trailing_;
 };

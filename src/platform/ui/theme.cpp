@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QTranslator>
 #include <QWidget>
@@ -19,6 +20,23 @@ public:
                   QStyleHintReturn* returned) const override {
         if (hint == SH_LineEdit_PasswordCharacter) return u'*';
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelButtonCommand || !widget || !widget->property(exact_face_property).toBool() ||
+            !(option->state & State_Enabled)) {
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+        const QColor face = option->palette.color(QPalette::Button);
+        const bool pressed = option->state & (State_Sunken | State_On);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(option->state & State_HasFocus ? option->palette.color(QPalette::Highlight)
+                                                       : face.darker(pressed ? 170 : 140));
+        painter->setBrush(pressed ? face.darker(112) : face);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter->restore();
     }
 };
 

@@ -29,6 +29,10 @@ constexpr QColor usual{};
 /// Called once, before the first window opens.
 void apply_theme();
 
+/// A widget with this property set to true has its button face painted flat in exactly its palette's colour, where
+/// the style would lighten and grey it.
+inline constexpr char exact_face_property[] = "vuk_exact_face";
+
 /// Sets the colour that the widget has while it is enabled.
 void set_colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 void set_bold(QWidget* widget, bool bold = true);

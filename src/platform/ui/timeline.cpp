@@ -55,6 +55,8 @@ QRectF Timeline::column_rect(int column) const {
 
 qreal Timeline::minute_height() const { return area().height() / plan_.axis.minutes(); }
 
+qreal Timeline::columns_width() const { return area().width(); }
+
 qreal Timeline::y_of(int minute) const { return area().top() + plan_.axis.share(minute) * area().height(); }
 
 int Timeline::minute_at(qreal y) const { return plan_.axis.minute_at((y - area().top()) / area().height()); }
@@ -147,7 +149,7 @@ void Timeline::clicked(Click click, QPoint point) {
 void Timeline::lift(const Hit& hit, QPointF grip) {
     const QRectF box = frame_rect(hit.frame->id);
     lifted_ = Lifted{.slot = {hit.frame->id, hit.column_id, hit.frame->start, hit.frame->minutes},
-                     .left = box.left() + 4,
+                     .left = box.left() + 15,
                      .width = box.width(),
                      .grip = grip - box.topLeft(),
                      .column = hit.column};

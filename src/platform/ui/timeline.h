@@ -70,6 +70,8 @@ public:
     QRect outline_rect() const;
     /// Pixels of the time axis for one minute, as the plan is drawn now.
     qreal minute_height() const;
+    /// Pixels across the columns, which share them.
+    qreal columns_width() const;
     QSize sizeHint() const override { return {720, 520}; }
     QSize minimumSizeHint() const override { return {240, 240}; }
 

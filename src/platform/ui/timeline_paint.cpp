@@ -157,8 +157,8 @@ void Timeline::paint_frame(QPainter& painter, const PlanFrame& frame, const QRec
     painter.setBrush(fill);
     painter.drawRoundedRect(crisp(box), radius, radius);
     if (frame.confirmed) {
-        painter.fillRect(QRectF(box.left() + 2, box.top() + 2, 3, std::max(3.0, box.height() / 2)),
-                         exact ? QColor(0, 0, 0) : tint::ink);
+        const QSizeF stripe = frame.stripe.isEmpty() ? QSizeF(3, std::max(3.0, box.height() / 2)) : frame.stripe;
+        painter.fillRect(QRectF(box.topLeft() + QPointF(2, 2), stripe), exact ? QColor(0, 0, 0) : tint::ink);
     }
     paint_frame_text(painter, frame, box, exact ? QColor(0, 0, 0) : tint::ink_on(fill));
 
@@ -167,6 +167,7 @@ void Timeline::paint_frame(QPainter& painter, const PlanFrame& frame, const QRec
     const QFontMetrics metrics = painter.fontMetrics();
     QRectF tag(0, 0, metrics.horizontalAdvance(frame.flag.trimmed()) + 6, metrics.ascent() + 2);
     tag.moveBottomRight(box.topRight() + QPointF(-2, 3));
+    if (!frame.flag_place.isEmpty()) tag = frame.flag_place.translated(box.topRight());
     const QColor tag_fill = frame.flag_colour.isValid() ? shown(frame.flag_colour) : tint::paper;
     painter.setPen(exact ? QColor(0, 0, 0) : tag_fill.darker(170));
     painter.setBrush(tag_fill);
@@ -209,15 +210,17 @@ void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const
 void Timeline::paint_outline(QPainter& painter, const Slot& slot) const {
     const QRectF box = outline_rect();
     if (!lifted_) painter.fillRect(QRectF(box.left(), box.top(), area().width(), 1), tint::accent);
-    painter.setPen(QPen(tint::accent, 2));
+    // A booking being moved: a frame 3 pixels wide, with its start beside it.
+    painter.setPen(QPen(tint::accent, lifted_ ? 3 : 2));
     painter.setBrush(translucent(tint::accent, 50));
     painter.drawRoundedRect(box, 5, 5);
     if (!lifted_ && !has_pointed_) return;
 
     const QString text =
-        QString("%1 - %2  (%3 min)").arg(hhmm(slot.start), hhmm(slot.start + slot.minutes)).arg(slot.minutes);
+        lifted_ ? hhmm(slot.start)
+                : QString("%1 - %2  (%3 min)").arg(hhmm(slot.start), hhmm(slot.start + slot.minutes)).arg(slot.minutes);
     painter.setFont(small_font(true));
-    QRectF label(box.right() + 4, box.top(), painter.fontMetrics().horizontalAdvance(text) + 12,
+    QRectF label(box.right() + (lifted_ ? 2 : 4), box.top(), painter.fontMetrics().horizontalAdvance(text) + 12,
                  painter.fontMetrics().height() + 4);
     if (label.right() > width()) label.moveRight(std::max(label.width(), box.left() - 4));
     painter.setPen(Qt::NoPen);

@@ -38,15 +38,19 @@ DayView::DayView(Context& ctx, Date day, int schedule, bool view_only)
     layout(Column{
         day_buttons(),
         Row{action_buttons(), Stretch(), group_buttons()},
-        box(Row{memo("pole_info", note_)
-                    .lines(12, true)
-                    .read_only()
-                    .tooltip("podwójny klik żeby zgasić")
-                    .on_double_click([this] { note_shown_ = false; }),
-                Stretch()})
-            .visible_when([this] { return note_shown_; }),
         grow(body()),
     });
+    // The day's note stands in front of the plan, at its top left corner, and hides nothing else.
+    QWidget* note = memo("pole_info", note_)
+                        .lines(12, true)
+                        .read_only()
+                        .tooltip("podwójny klik żeby zgasić")
+                        .on_double_click([this] { note_shown_ = false; })
+                        .visible_when([this] { return note_shown_; })
+                        .widget();
+    note->setParent(&timeline_);
+    note->setFixedSize(690, 430);
+    note->move(0, 0);
     set_size(1340, 740);
     if (auto* info = findChild<QWidget*>("bt_info")) info->installEventFilter(this);
 
@@ -77,6 +81,7 @@ ui::Item DayView::day_buttons() {
                           .visible_when([this, number] { return number <= day_.days_in_month(); })
                           .enabled_when([this, number] { return !free_days_.contains(number); })
                           .background([this, number] { return number == day_.day() ? chosen_green : plain_grey; })
+                          .exact_colours()
                           .colour([this, number] {
                               const bool sunday = Date(day_.year(), day_.month(), number).weekday() == 7;
                               return sunday ? QColor(255, 0, 0) : ui::colours::usual;
@@ -129,6 +134,7 @@ ui::Item DayView::action_buttons() {
         button("bt_info", "&Info", [this] { edit_note(); })
             .enabled_when(allowed)
             .background([this] { return has_note_ ? QColor(255, 0, 0) : plain_grey; })
+            .exact_colours()
             .on_right_click([this] { free_note(); }),
         button("bt_crm", "CRM", [this] { screens::crm_new(ctx, 0); }).enabled_when(allowed),
         button("bt_vuk", ctx.glob_sys, [this] { screens::main_window(ctx); }).enabled_when(allowed),
@@ -142,7 +148,8 @@ ui::Item DayView::group_buttons() {
                           .small()
                           .tooltip([this, group] { return ctx.settings.grf.grf_o[schedule_][group]; })
                           .enabled_when([this, group] { return group_usable(ctx.settings.grf, schedule_, group); })
-                          .background([this, group] { return group == group_ ? chosen_green : plain_grey; }));
+                          .background([this, group] { return group == group_ ? chosen_green : plain_grey; })
+                          .exact_colours());
     }
     row.push_back(button("bg5", "", [this] { choose_group(0); }).small().tooltip("wszystkie dostępne stanowiska"));
     row.push_back(
@@ -313,6 +320,7 @@ void DayView::free_note() {
 void DayView::show_note() {
     if (!has_note_ || note_shown_) return;
     note_shown_ = true;
+    if (auto* note = findChild<QWidget*>("pole_info")) note->raise();
     note_hide_->once(std::chrono::seconds(15));
     refresh();
 }

@@ -30,6 +30,7 @@ DayFrame DayView::frame() const {
             .schedule = schedule_,
             .axis = window_,
             .pixels_per_minute = pixels > 0 ? pixels : 1,
+            .columns_width = timeline_.columns_width(),
             .now = ctx.now(),
             .opening = working_day(month_row(ctx, day_.year(), day_.month()), day_, window_),
             .sales = ctx.glob_sys == "JAQ"};

@@ -21,7 +21,8 @@ public:
                     .small()
                     .font(12)
                     .tooltip(place.name)
-                    .background([colour = place.colour] { return colour; });
+                    .background([colour = place.colour] { return colour; })
+                    .exact_colours();
             square.widget()->setFixedSize(30, 30);
             squares.push_back(square);
         }
@@ -44,9 +45,11 @@ private:
 
 }  // namespace vuk::schedule
 
-void vuk::screens::move_graf(Context& ctx, db::RecNo booking, const QString& caption, const QString& group) {
+void vuk::screens::move_graf(Context& ctx, db::RecNo booking, QPoint from, const QString& caption,
+                             const QString& group) {
     using namespace schedule;
     if (booking == 0) return;
     MovePicker picker(ctx, booking, caption, picker_places(working_list(ctx, group)));
+    picker.move(from + QPoint(80, 550));
     if (picker.run()) schedule_changed(ctx);
 }

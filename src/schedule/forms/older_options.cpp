@@ -27,7 +27,7 @@ public:
 
 private:
     ui::Spinner& spinner(const QString& name, int& value, std::function<void(int)> set, int lowest, int highest) {
-        return ui::Panel::spinner(name, value, std::move(set)).range(lowest, highest);
+        return ui::Panel::spinner(name, value, std::move(set)).range(lowest, highest).clamped();
     }
 
     Item counts() {

@@ -37,12 +37,14 @@ private:
         list_.column("Zlecenie", &Schedul::zlecenie).blank_zero();
         list_.column("Info", &Schedul::znak);
         list_.colour([this](const Schedul& row) { return day_colour(row.data, ctx.today()); });
+        list_.exact_colours();
         list_.set_rows(found_);
     }
 
     void search() {
         found_ = planned_visits(ctx, sought_);
         list_.set_rows(found_);
+        list_.select_first();
     }
 
     void print() {

@@ -26,7 +26,7 @@ private:
 
     /// The vehicles' count is kept within the places' by its setter.
     ui::Spinner& spinner(const QString& control, int& value, std::function<void(int)> set, int lowest, int highest) {
-        return ui::Panel::spinner(name(control), value, std::move(set)).range(lowest, highest);
+        return ui::Panel::spinner(name(control), value, std::move(set)).range(lowest, highest).clamped();
     }
 
     Item counts() {
@@ -120,10 +120,13 @@ private:
     void pick_photo(int adviser) {
         QString& photo = options_.grf().grf_pdor[adviser];
         const std::optional<Path> chosen =
-            ctx.desktop().choose_file({"Wyszukiwanie pliku do zapisania w grafiku", ctx.path(photo),
-                                       "Pliki graficzne (*.jpg *.bmp)", "To ten plik"});
-        // Leaving the dialog without a file keeps the one that was there.
-        if (chosen) photo = chosen->native();
+            ctx.desktop().choose_file({.title = "Wyszukiwanie pliku do zapisania w grafiku",
+                                       .start = ctx.path(photo),
+                                       .filter = "Pliki graficzne (*.jpg *.bmp)",
+                                       .accept_caption = "To ten plik",
+                                       .name_caption = "Nazwa pliku:"});
+        // Leaving the dialog without a file empties the field: that is how a photo is taken away.
+        photo = chosen ? chosen->native() : QString();
     }
 
     ScheduleOptions& options_;

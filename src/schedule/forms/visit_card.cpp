@@ -51,7 +51,7 @@ public:
                     button(
                         "bt_przyj", [this] { return QString(order_.may_mark_arrival ? "klient przyjechał" : ""); },
                         [this] { arrived(); })
-                        .visible_when([this] { return order_.may_mark_arrival; }),
+                        .enabled_when([this] { return order_.may_mark_arrival; }),
                     button("bt_kor", "S&koryguj", [this] { correct(); }).enabled_when([this] { return !editing(); }),
                     button("bt_zap", "&Zapisz", [this] { save(); }).enabled_when([this] { return editing(); }),
                     button("bt_usun", "&Usuń zapis", [this] { cancel_row(); }), Stretch(),
@@ -105,11 +105,11 @@ private:
         for (int index = 1; index <= advisers_per_schedule; ++index) {
             const int number = adviser_number(schedule_, index);
             items.push_back(
-                button("bt_dor" + str(index), column_name(ctx.settings.grf, number), [=, this] {
-                    move_to_adviser(number);
-                }).visible_when([=, this] {
-                      return index <= adviser_count(ctx.settings.grf, schedule_);
-                  }).background([=, this] { return row_.pracownik == number ? chosen_colour : unchosen_colour; }));
+                button("bt_dor" + str(index), column_name(ctx.settings.grf, number),
+                       [=, this] { move_to_adviser(number); })
+                    .visible_when([=, this] { return index <= adviser_count(ctx.settings.grf, schedule_); })
+                    .background([=, this] { return row_.pracownik == number ? chosen_colour : unchosen_colour; })
+                    .exact_colours());
         }
         return box(Row(items)).visible_when([this] { return is_adviser(row_.pracownik); });
     }
@@ -168,8 +168,8 @@ private:
             items.push_back(
                 button("bt_" + QString(letter).toLower(), QString(letter), [=, this] { toggle_mark(letter); })
                     .small()
-                    .background(
-                        [=, this] { return edited_.marks.contains(letter) ? mark_on_colour : mark_off_colour; }));
+                    .background([=, this] { return edited_.marks.contains(letter) ? mark_on_colour : mark_off_colour; })
+                    .exact_colours());
         return Row(items);
     }
 
@@ -185,6 +185,7 @@ private:
                                    [=, this] { choose_status(status); })
                                 .small()
                                 .background([status] { return status_colour(status); })
+                                .exact_colours()
                                 .visible_when([this] { return !colours_by_order(ctx.settings.grf, schedule_); }));
         }
         items.push_back(Stretch());
@@ -204,11 +205,20 @@ private:
                      Stretch()}},
                 {"Przyjęto",
                  Row{label("lab_przyj", order_.received), "Termin", label("lab_termin", order_.deadline), Stretch()}},
-                {"", box(label("lab_stan", order_.line).wrapped().colour([this] {
-                         return order_.line_red ? QColor(255, 0, 0) : QColor(Qt::black);
-                     })).background([this] { return order_.frame_red ? QColor(255, 0, 0) : QColor(); })},
+                {"", state_frame()},
                 {"Depozyty:", label("lab_depozyt", "Brak dostępu do danych o depozytach")}},
         };
+    }
+
+    /// The order's state line, in a red frame once its deadline is at most half an hour away: the frame is the
+    /// box's red showing round the line's white ground.
+    Item state_frame() {
+        const Column framed{label("lab_stan", order_.line)
+                                .wrapped()
+                                .colour([this] { return order_.line_red ? QColor(255, 0, 0) : QColor(Qt::black); })
+                                .background([this] { return order_.frame_red ? QColor(Qt::white) : QColor(); })};
+        framed.layout->setContentsMargins(2, 2, 2, 2);
+        return box(framed, "box_stan").background([this] { return order_.frame_red ? QColor(255, 0, 0) : QColor(); });
     }
 
     Item person_group() {
@@ -279,9 +289,10 @@ private:
         focus("pole_opis");
     }
 
+    /// A start that cannot stand is not taken: the card stays as it is, for the user to correct the start.
     void save() {
         edited_.contact_stamp = contact_stamp_.value_or(row_.time_stamp);
-        save_correction(ctx, row_, edited_);
+        if (!save_correction(ctx, row_, edited_)) return focus("pole_godzina");
         accept();
     }
 

@@ -58,11 +58,11 @@ private:
         std::vector<Item> items;
         for (int index = 1; index <= workstations_per_schedule; ++index) {
             const QString caption = QString::number(index).rightJustified(2, u'0');
-            items.push_back(
-                button("bt_s" + str(index), caption, [=, this] { toggle(index); })
-                    .small()
-                    .enabled_when([=, this] { return index <= in_use(); })
-                    .background([=, this] { return marked_[index - 1] ? marked_colour : unmarked_colour; }));
+            items.push_back(button("bt_s" + str(index), caption, [=, this] { toggle(index); })
+                                .small()
+                                .enabled_when([=, this] { return index <= in_use(); })
+                                .background([=, this] { return marked_[index - 1] ? marked_colour : unmarked_colour; })
+                                .exact_colours());
         }
         return Row(items);
     }
@@ -77,7 +77,8 @@ private:
                     .small()
                     .tooltip(settings.grf_o[schedule_][group])
                     .enabled_when([usable] { return usable; })
-                    .background([=, this] { return group_marked_[group - 1] ? marked_colour : unmarked_colour; }));
+                    .background([=, this] { return group_marked_[group - 1] ? marked_colour : unmarked_colour; })
+                    .exact_colours());
         }
         return Row(items);
     }
@@ -113,6 +114,7 @@ private:
         list_data_ = day_list(ctx, day_, filter());
         list_text_ = list_data_.history;
         list_.set_rows(list_data_.bookings);
+        list_.select_first();
     }
 
     void print() {

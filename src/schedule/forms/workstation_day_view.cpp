@@ -30,6 +30,7 @@ WorkstationDayView::WorkstationDayView(Context& ctx, int number, Date day, const
     ui::Button& choice = button(
                              "bt_ok", [this] { return choice_text(); }, [this] { take(); })
                              .background([this] { return fine_steps_ ? QColor(255, 255, 0) : QColor(0, 255, 0); })
+                             .exact_colours()
                              .tooltip("kliknij, żeby przyjąć wskazany czas");
     ui::Label& date = label("lab_data", day.text()).bold();
     ui::Label& length = label("lab_czas", [this] { return length_text_; }).bold();

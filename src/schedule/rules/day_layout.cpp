@@ -70,6 +70,9 @@ QStringList tooltip_end(const DayBooking& booking, bool sales) {
     return lines;
 }
 
+/// A confirmed booking's stripe: half a pixel for each planned minute, within 5 and 500 pixels.
+QSizeF stripe(double width, int minutes) { return {width, double(std::clamp(qRound(minutes / 2.0), 5, 500))}; }
+
 QColor row_colour(int row) {
     static const QColor colours[] = {
         {216, 191, 216}, {255, 235, 205}, {220, 220, 220}, {240, 230, 140}, {255, 228, 225}};
@@ -106,6 +109,7 @@ PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, co
     const auto& order = booking.open_order;
     if (order && order->termin == frame.day && !frame.sales) {
         drawn.flag = " " + order->termin_g;
+        drawn.flag_place = QRectF(-5 - 27, -7, 27, 11);  // 5 pixels in from the bar's right edge and 7 above it
         const auto due_minute = minutes_of_day(order->termin_g.trimmed());
         const qint64 left = (DateTime(order->termin) + due_minute.value_or(0) * 60 - frame.now) / 60;
         drawn.flag_colour = left > 60 ? QColor(255, 255, 255) : left > 30 ? QColor(255, 255, 0) : QColor(255, 0, 0);
@@ -209,6 +213,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
     int day_working = 0;
     int day_planned = 0;
     const bool by_order = colours_by_order(settings, frame.schedule);
+    const double pitch = frame.columns_width / double(std::max<std::size_t>(1, std::min(shown.size(), columns.size())));
     for (std::size_t index = 0; index < shown.size() && index < columns.size(); ++index) {
         const Workstation& place = shown[index];
         const ColumnDay& day = columns[index];
@@ -228,6 +233,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
                 booking_colour(booking, overlap.overlaps(start_of(booking.row), booking.row.czas), by_order);
             if (booking.open_order && !booking.open_order->time_myj.empty()) colour = QColor(0, 255, 255);
             column.frames.push_back(workstation_frame(booking, frame, colour, day.test_vehicle));
+            if (column.frames.back().confirmed) column.frames.back().stripe = stripe(pitch / 40, booking.row.czas);
         }
         const int working = working_minutes(day);
         const int planned = planned_minutes(day);
@@ -266,7 +272,8 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
                     .colour = colour,
                     .letter = row.typ_zap.trimmed(),
                     .rounded = linked(row),
-                    .confirmed = row.status == "P"};
+                    .confirmed = row.status == "P",
+                    .stripe = stripe(1, row.czas)};
     // A visit that lacks its reception, its release or its work stands out.
     drawn.shadow = booking.visit_rows < 3 ? QColor(255, 0, 0) : row.vip == 1 ? vip_blue : shadow_grey;
     drawn.lines << (row.oznaczenie.trimmed() + " " + row.godzina + "  =" + QString::number(row.czas) + " min.   (" +

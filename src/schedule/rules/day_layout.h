@@ -25,6 +25,8 @@ struct DayFrame {
     TimeAxis axis;
     /// Of the drawn time axis; overlaps are judged in its pixels.
     double pixels_per_minute = 1;
+    /// Across all columns, which share it.
+    double columns_width = 0;
     DateTime now;
     /// The working-day band.
     TimeSpan opening;

@@ -84,6 +84,8 @@ QColor MonthDay::background() const {
     return in_month ? QColor(200, 200, 200) : QColor(240, 240, 240);
 }
 
+QString MonthDay::day_label() const { return str(day.day()).rightJustified(2); }
+
 QString MonthDay::counter() const { return count == 0 ? QString() : str(count).rightJustified(3) + " "; }
 
 QColor MonthDay::counter_colour() const { return open != 0 ? alarm_red : QColor(Qt::black); }

@@ -31,6 +31,8 @@ struct MonthDay {
     std::optional<int> load;
 
     QColor background() const;
+    /// The day of the month, right-aligned in two places.
+    QString day_label() const;
     /// Right-aligned in three places and a blank; "" when there is nothing to count.
     QString counter() const;
     QColor counter_colour() const;

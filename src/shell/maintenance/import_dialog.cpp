@@ -22,7 +22,7 @@ public:
         };
         layout(Column{
             label("lab_opis",
-                  "Ta opcja przejmuje dane archiwalne ze starej wersji systemu VUK, pracującej w MS-DOS.\n"
+                  "Opcja pozwala na pobranie danych archiwalnych z systemu VUK w wersji Clipper-MS-DOS\n"
                   "Zastąpią one obecne kartoteki, zlecenia i dokumenty, a hasła użytkowników zostaną skasowane."),
             Group{
                 "Katalogi",
@@ -49,6 +49,8 @@ public:
             },
         });
         set_size(680, 0);
+        // A small dialog of the structure tools: it stays in front of whatever else is open.
+        stay_on_top();
     }
 
     bool failed() const { return failed_; }

@@ -480,6 +480,11 @@ QColor Driver::painted(const QString& grid, int row) const {
     return list.viewport()->grab().toImage().pixelColor(list.cell_rect(row, 0).topLeft() + QPoint(3, 3));
 }
 
+QColor Driver::face(const QString& control) const {
+    QWidget& target = widget(control);
+    return target.grab().toImage().pixelColor(5, target.height() / 2);
+}
+
 QString Driver::current(const QString& grid, const QString& column) const {
     const int row = find<ui::GridView>(grid).current_row();
     return row < 0 ? QString() : cell(grid, row, column);

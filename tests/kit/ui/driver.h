@@ -85,6 +85,8 @@ public:
     /// The colour that a row is painted in, as the eye sees it beside its first cell's text; not for the current row,
     /// which carries the selection's colour.
     QColor painted(const QString& grid, int row) const;
+    /// The colour of a control's face as it is drawn, a little inside its left edge: a button's background.
+    QColor face(const QString& control) const;
 
     // What is on the screen.
 

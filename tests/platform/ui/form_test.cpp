@@ -480,6 +480,26 @@ TEST(FormFrame, AFormCanGoWithoutItsCloseBoxAndStayOnTop) {
     for (ui::Form* form : ui::modeless_windows()) form->close();
 }
 
+TEST(FormColours, AButtonGivenExactColoursIsPaintedInThem) {
+    class Swatches : public ui::Form {
+    public:
+        Swatches() : Form("swatches", "Kolory") {
+            const auto salmon = [] { return QColor(250, 128, 114); };
+            layout(Column{Buttons{button("exact", "", [] {}).small().background(salmon).exact_colours(),
+                                  button("usual", "", [] {}).small().background(salmon),
+                                  button("off", "", [] {}).small().background(salmon).exact_colours().enabled_when([] {
+                                      return false;
+                                  })}});
+        }
+    };
+    Driver user;
+    user.start([] { ui::show_modeless(std::make_unique<Swatches>()); });
+    EXPECT_EQ(user.face("exact"), QColor(250, 128, 114));
+    EXPECT_NE(user.face("usual"), QColor(250, 128, 114));  // the style lightens it
+    EXPECT_NE(user.face("off"), QColor(250, 128, 114));    // a disabled button looks disabled
+    user.press("Esc");
+}
+
 TEST(FormFrame, AWindowWithoutACloseBoxStaysModalAndOthersKeepTheirs) {
     Driver user;
     std::optional<Sampler> form;

@@ -160,6 +160,7 @@ private:
                                .enabled_when([=] { return shown().usable(); })
                                .tooltip([=] { return shown().tooltip; })
                                .background([=] { return shown().selected ? chosen_colour : unchosen_colour; })
+                               .exact_colours()
                                .on_right_click([=, this] {
                                    if (draft_.toggle(index)) open_place_day();
                                });
@@ -189,10 +190,10 @@ private:
         std::vector<Item> items{"Status:"};
         for (int code = 0; code <= 3; ++code) {
             const QString status = str(code);
-            items.push_back(
-                button("bt_s" + status, status, [=, this] { draft_.set_status(status); }).small().background([status] {
-                    return status_colour(status);
-                }));
+            items.push_back(button("bt_s" + status, status, [=, this] { draft_.set_status(status); })
+                                .small()
+                                .background([status] { return status_colour(status); })
+                                .exact_colours());
         }
         items.push_back(
             field("pole_typ1", [this] { return draft_.booking().status; }).read_only().width(2).background([this] {
@@ -207,7 +208,8 @@ private:
             items.push_back(
                 button("bt_" + QString(letter).toLower(), QString(letter), [=, this] { draft_.toggle_mark(letter); })
                     .small()
-                    .background([=, this] { return draft_.mark_on(letter) ? mark_on_colour : mark_off_colour; }));
+                    .background([=, this] { return draft_.mark_on(letter) ? mark_on_colour : mark_off_colour; })
+                    .exact_colours());
         }
         return Row(items);
     }
@@ -268,7 +270,7 @@ private:
                     [this](int number) { draft_.set_vehicle_card(number); })
                     .width(6)
                     .blank_zero(),
-                button("bt_szukaj", "Szukaj", [this] { pick_vehicle(); }),
+                button("bt_szukaj", "Szukaj", [this] { pick_vehicle(); }), "Pojazd",
                 field(
                     "pole_poj_opis", [this] { return draft_.booking().vehicle_text; },
                     [this](const QString& text) { draft_.set_vehicle_text(text); })
@@ -331,17 +333,23 @@ private:
                                     [this](bool on) { draft_.tick_release(on); })
                                     .enabled_when(adviser),
                                 label("lab_out", [this] { return draft_.release_text(); }), Stretch()}},
-            {"", Row{check("ch_crm", "potwierdź wizytę dzień wcześniej (CRM)", crm,
-                           [this](bool on) { draft_.set_crm(on); }),
-                     label("lab_odp", "Osoba odpowiedzialna").font(0, false).colour([crm] {
-                         return crm() ? QColor(Qt::black) : QColor(127, 127, 127);
-                     }),
-                     field("pole_prac", [this] { return draft_.booking().responsible; })
-                         .read_only()
-                         .width(6)
-                         .picker(
-                             "bt_p", [this] { pick_responsible(); }, crm),
-                     label("pole_dest_opis", [this] { return draft_.booking().responsible_name; }), Stretch()}},
+            {"",
+             Row{check("ch_crm", "potwierdź wizytę dzień wcześniej (CRM)", crm,
+                       [this](bool on) {
+                           if (on) responsible_stuck_ = false;
+                           draft_.set_crm(on);
+                       })
+                     // A visit more than two days ahead opens with the task ticked, and says so in bold.
+                     .font_when([far = draft_.booking().confirm_in_crm] { return far; }, 0, true),
+                 label("lab_odp", "Osoba odpowiedzialna").font_when(crm, 0, true).colour([crm] {
+                     return crm() ? QColor(Qt::black) : QColor(127, 127, 127);
+                 }),
+                 field("pole_prac", [this] { return draft_.booking().responsible; })
+                     .read_only()
+                     .width(6)
+                     .picker(
+                         "bt_p", [this] { pick_responsible(); }, [this, crm] { return crm() && !responsible_stuck_; }),
+                 label("pole_dest_opis", [this] { return draft_.booking().responsible_name; }), Stretch()}},
         };
     }
 
@@ -366,8 +374,12 @@ private:
         draft_.contact_picked(chosen ? std::optional(chosen->person) : std::nullopt, chosen ? chosen->phone : "");
     }
 
+    /// Without the employee register the button gives up until the CRM task is ticked anew.
     void pick_responsible() {
-        if (!ctx.employee_register()) return;
+        if (!ctx.employee_register()) {
+            responsible_stuck_ = true;
+            return;
+        }
         const auto chosen = screens::get_prac(ctx);
         if (!chosen) return;
         draft_.responsible_picked(chosen->kod, chosen->nazwa_1.trimmed() + " " + chosen->nazwa_2.trimmed());
@@ -394,6 +406,7 @@ private:
     }
 
     BookingDraft draft_;
+    bool responsible_stuck_ = false;
     ui::Grid<ClientVehicle> vehicles_{"Grid1"};
 };
 

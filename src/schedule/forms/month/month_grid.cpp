@@ -102,7 +102,7 @@ void MonthGrid::paint_day(QPainter& painter, const MonthDay& day, QRect box) con
 
     painter.setPen(day.day.weekday() == Qt::Sunday ? QColor(255, 0, 0) : QColor(Qt::black));
     painter.setFont(sized(day.in_month ? 22 : 14, day.in_month));
-    painter.drawText(box.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(day.day.day()));
+    painter.drawText(box.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, day.day_label());
 
     painter.setFont(sized(10, true));
     const QString counter = day.counter();

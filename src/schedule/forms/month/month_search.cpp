@@ -20,6 +20,7 @@ namespace vuk::schedule {
 namespace {
 
 constexpr int compact_height = 473;
+constexpr int normal_width = 848;
 constexpr int shown_height = 600;
 constexpr int choice_count = 5;
 const QColor lamp_green(0, 255, 0);
@@ -88,6 +89,7 @@ ui::Item MonthView::search_area() {
             button(
                 "bt_dane", [this] { return note_client_ != 0 ? "zapisz" : "edytuj"; }, [this] { edit_note(); })
                 .background([this] { return note_client_ != 0 ? note_green : QColor(240, 240, 240); })
+                .exact_colours()
                 .visible_when(with_client),
             button("bt_knt", "kontakt",
                    [this] {
@@ -227,10 +229,13 @@ void MonthView::reset_search() {
         } else {
             stop_caller_watch();
             caller_caption_ = "start centrala";
-            caller_colour_ = ui::colours::green;
+            caller_colour_ = lamp_green;
         }
     }
     make_compact();
+    // The window's normal state: not maximised, and at its own width again.
+    if (isMaximized()) showNormal();
+    resize(normal_width, compact_height);
     focus("pole_szukaj");
 }
 

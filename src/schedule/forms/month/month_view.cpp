@@ -69,7 +69,7 @@ ui::Item MonthView::month_heading() {
 
 ui::Item MonthView::month_buttons() {
     const auto in_schedule = [this] { return mode_ == MonthMode::Schedule; };
-    return Row{
+    const Row buttons{
         button("bt_dzis", "&Bieżący miesiąc", [this] { show_month(ctx.today().year(), ctx.today().month()); })
             .enabled_when([this] { return !is_current_month(); }),
         button(
@@ -101,6 +101,9 @@ ui::Item MonthView::month_buttons() {
         button("Command2", "?", [this] { help(); }).small(),
         button("bt_end", "&Koniec", [this] { close(); }),
     };
+    // A little closer than usual, so that the row fits the window's own width of 848 pixels.
+    buttons.layout->setSpacing(5);
+    return buttons;
 }
 
 void MonthView::opened() {
