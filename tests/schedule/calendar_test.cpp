@@ -5,6 +5,7 @@
 #include "schedule/rules/working_days.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/prac.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
 #include "screens/jaq.h"
@@ -189,7 +190,7 @@ TEST_F(CalendarTest, UnderTheShowroomsCodeTheTasksComeFromItsOwnTable) {
 
 TEST_F(CalendarTest, PicksADayOrOpensItsAgenda) {
     open({.from = test_moment.date(), .days = 30, .owner_kind = "P", .owner = 7, .pick_day = true});
-    EXPECT_EQ(user.title().trimmed(), "Kalendarz - pracownik: (7)");
+    EXPECT_EQ(user.title(), "Kalendarz - pracownik: (7)     -");  // not in the employee file: no name
     user.photograph();
     click_day(Date(2026, 3, 20));
     EXPECT_EQ(picked, Date(2026, 3, 20));
@@ -220,7 +221,7 @@ TEST_F(CalendarTest, DefinesARunOfDaysFromARightClick) {
     open({.from = test_moment.date(), .days = 30, .owner_kind = "P", .owner = 7, .pick_day = true});
     click_day(Date(2026, 3, 18), Qt::RightButton);  // a Wednesday
     EXPECT_EQ(user.window(), "graf_dnia");
-    EXPECT_EQ(user.title().trimmed(), "GRAFIK - pracownik: (7)");
+    EXPECT_EQ(user.title(), "GRAFIK - pracownik: (7)      -");
     EXPECT_EQ(user.text("lab_data"), "2026.03.18 - środa");
     EXPECT_EQ(user.text("Spinner1"), "30");
     EXPECT_EQ(user.text("pole_godzina1"), "08:00");
@@ -238,6 +239,13 @@ TEST_F(CalendarTest, DefinesARunOfDaysFromARightClick) {
     for (const Date day : {Date(2026, 3, 18), Date(2026, 3, 25), Date(2026, 4, 15)})
         EXPECT_EQ(day_of(*month(day.year(), day.month(), "P", 7), day.day()), (CalendarDay{"R", "07:30", "23:59"}));
     EXPECT_EQ(day_of(*month(2026, 3, "P", 7), 19).to, "16:00");
+}
+
+TEST_F(CalendarTest, CaptionsNameTheEmployeeWithTheirOwnSeparators) {
+    add<jaq::Prac>([](jaq::Prac& p) { p.kod = 56, p.imie = "Ewa ", p.nazwisko = "Lis", p.stanowisko = "doradca "; });
+    EXPECT_EQ(schedule::calendar_caption(ctx, "P", 56), "Kalendarz - pracownik: (56)  Ewa Lis  -  doradca");
+    EXPECT_EQ(schedule::working_days_caption(ctx, "P", 56), "GRAFIK - pracownik: (56)   Ewa  Lis - doradca");
+    EXPECT_EQ(schedule::calendar_caption(ctx, "P", 57), "Kalendarz - pracownik: (57)     -  ");
 }
 
 TEST_F(CalendarTest, EscLeavesTheRunOfDaysUnwritten) {

@@ -109,7 +109,7 @@ TEST_F(ScheduleOptionsTest, SavesEveryPageByItsNumbersWithTheCorrections) {
     user.fill("tdor3_d", "Marek Wilk");
     user.click("page_umowy");
     user.fill("pole_od", "00:30");
-    user.fill("pole_do", "23:45");
+    user.fill("pole_do", "25:10");  // past midnight: pulled to the last hour the schedule shows
     user.fill("pole_godz", "2");
     user.click("typ3");
     user.click("Command2_3");

@@ -90,8 +90,10 @@ TEST_F(WallBoard, DrawsTheBookingsThatStartWithinTheShownHours) {
     EXPECT_EQ(handover.vehicle, "");
     EXPECT_EQ(handover.box.height(), int(std::lround(5 * board.minute)));  // 3 minutes are drawn as 5
     EXPECT_EQ(board.bars[2].adviser, 1011);
-    // Every bar stays within its column.
-    for (const auto& bar : board.bars) EXPECT_LT(bar.box.right(), board.size.width());
+    for (const auto& bar : board.bars) {
+        EXPECT_EQ(bar.box.width(), 71);  // (1024 - 240) / 11
+        EXPECT_LT(bar.box.right(), board.size.width());
+    }
 }
 
 TEST_F(WallBoard, ScalesItsTextWithTheScreen) {
@@ -117,6 +119,7 @@ TEST_F(WallBoard, TheTimeLineStandsInTheSecondRowAndMovesOnAnHourAtTwoThirds) {
     EXPECT_FALSE(shown.time_line(8, 0));
 
     open();
+    EXPECT_EQ(board().clock(), "Cześć pracy !");  // until the clock's first tick
     user.photograph();
     EXPECT_EQ(board().picture().first_hour, 9);
     // Past two thirds of the board's height the present hour moves back up to the second row.
@@ -154,6 +157,31 @@ TEST_F(WallBoard, AShortVisitsMarkStaysInsideItsBar) {
         }
         EXPECT_GT(inside, 20) << size.width() << ": the mark is drawn";
         EXPECT_EQ(outside, 0) << size.width() << ": the mark overflows its bar of " << bar.height() << " px";
+    }
+}
+
+// Lines, separators and frames are painted in the scheme's own colours, not blurred toward the background.
+TEST_F(WallBoard, PaintsItsLinesInTheSchemesColours) {
+    book(1001, "10:00", 30, "KR 1", "W");
+    for (const QString scheme : {"B", "W"}) {
+        const schedule::BoardColours colours = schedule::board_colours(scheme);
+        const BoardPicture board = picture();
+        schedule::BoardView view;
+        view.resize(board.size);
+        view.show(board, colours);
+        const QImage drawn = view.grab().toImage();
+        const auto at = [&](int x, int y) { return QColor(drawn.pixel(x, y)); };
+        const int middle = board.columns[1].left + 20;
+        EXPECT_EQ(at(middle, board.rows[1].top), colours.ink) << scheme.toStdString() << ": an hour line";
+        const QRect bar = board.bars[0].box;
+        EXPECT_EQ(at(bar.left(), bar.center().y()), colours.bar_border) << scheme.toStdString() << ": a bar's frame";
+        int dots = 0;
+        for (int y = board.rows[2].top + 5; y < board.rows[2].top + 25; ++y) {
+            const QColor seen = at(board.columns[1].left - 5, y);
+            dots += seen == colours.separator;
+            EXPECT_TRUE(seen == colours.separator || seen == colours.paper) << scheme.toStdString() << ": " << y;
+        }
+        EXPECT_GT(dots, 5) << scheme.toStdString() << ": a dotted separator";
     }
 }
 

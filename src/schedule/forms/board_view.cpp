@@ -63,7 +63,8 @@ bool BoardView::on_picture(QPoint point) const {
 
 void BoardView::paint(QPainter& painter) const {
     painter.fillRect(rect(), colours_.paper);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Lines and frames are drawn without smoothing, so that they keep the scheme's own colours; only the rounded
+    // shapes are smoothed.
     paint_controls(painter);
     paint_hours(painter);
     paint_columns(painter);
@@ -73,7 +74,9 @@ void BoardView::paint(QPainter& painter) const {
         painter.setBrush(time_line_colour);
         // It leaves the hour labels readable.
         const int left = picture_.scale.right() + 2;
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.drawRoundedRect(QRect(left, *line_ - 2, width() - 10 - left, 4), 2, 2);
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.setPen(colours_.ink);
     painter.setFont(points(std::max(10, picture_.clock.height() * 2 / 5), true));
@@ -84,7 +87,9 @@ void BoardView::paint_controls(QPainter& painter) const {
     const auto control = [&](const QRect& box, const QString& caption) {
         painter.setPen(colours_.ink);
         painter.setBrush(colours_.paper);
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.drawRoundedRect(box, 6, 6);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setFont(points(std::max(9, picture_.name_points - 2)));
         painter.drawText(box, Qt::AlignCenter, caption);
     };
@@ -106,7 +111,9 @@ void BoardView::paint_hours(QPainter& painter) const {
         if (!hour.shown) continue;
         painter.setPen(colours_.ink);
         painter.setBrush(colours_.ink);
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.drawRoundedRect(QRect(picture_.scale.left(), hour.top, marker, marker), 3, 3);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         const QRect label(picture_.scale.left() + marker + 6, hour.top - marker / 2,
                           picture_.scale.width() - marker - 10, painter.fontMetrics().height());
         painter.drawText(label, Qt::AlignLeft | Qt::AlignTop, hour.label());
@@ -155,9 +162,9 @@ void BoardView::paint_bar(QPainter& painter, const BoardBar& bar) const {
     painter.drawText(QRect(bar.box.left() + 3, top, room, mark_height), Qt::AlignLeft, bar.mark);
     painter.setFont(points(9));
     const QRect vehicle(bar.box.left() + 3, top + mark_height, room, painter.fontMetrics().height());
-    // The vehicle only where its whole line fits.
+    // The vehicle only where its whole line fits, cut at the bar's width.
     if (!bar.vehicle.isEmpty() && vehicle.bottom() < bar.box.bottom())
-        painter.drawText(vehicle, Qt::AlignLeft, painter.fontMetrics().elidedText(bar.vehicle, Qt::ElideRight, room));
+        painter.drawText(vehicle, Qt::AlignLeft, bar.vehicle);
     painter.restore();
 }
 

@@ -174,8 +174,9 @@ private:
         return Group{Fields{
             {"Średni czas przyjęcia", field("t_in", grf.grf_in).width(3).unit("min")},
             {"Średni czas wydania", field("t_out", grf.grf_out).width(3).unit("min")},
-            {"Grafik pokazuj w przedziale od:", Row{field("pole_od", options_.first_hour).time(),
-                                                    "do:", field("pole_do", options_.last_hour).time(), Stretch()}},
+            {"Grafik pokazuj w przedziale od:",
+             Row{field("pole_od", options_.first_hour).time(),
+                 "do:", field("pole_do", options_.last_hour).time().late_hours(), Stretch()}},
             {"Tolerancja nakładania wizyt", field("pole_tol", grf.grf_tol).width(4).unit("min")},
         }};
     }
@@ -189,10 +190,10 @@ private:
     }
 
     Item export_box() {
-        return Group{"Eksport", Fields{{"Eksport", Row{field("pole_d1", options_.export_from),
-                                                       "do:", field("pole_d2", options_.export_to), Stretch()}},
-                                       {"do katalogu:", field("pole_pth", options_.export_folder).stretch()},
-                                       {Item(), Row{Stretch(), button("bt_gen", "&Wyślij dane", [this] { send(); })}}}};
+        return Group{Fields{{"Eksport", Row{field("pole_d1", options_.export_from),
+                                            "do:", field("pole_d2", options_.export_to), Stretch()}},
+                            {"do katalogu:", field("pole_pth", options_.export_folder).stretch()},
+                            {Item(), Row{Stretch(), button("bt_gen", "&Wyślij dane", [this] { send(); })}}}};
     }
 
     Item wall_board() {

@@ -34,7 +34,8 @@ public:
     const BoardPicture& picture() const { return view_.picture(); }
 
 private:
-    void opened() override { rebuild(); }
+    // The clock greets until its first tick.
+    void opened() override { lay_out(); }
     void closed() override { screens::quit_program(ctx); }
 
     void maximise() {
@@ -45,12 +46,16 @@ private:
         showFullScreen();
     }
 
-    void rebuild() {
+    void lay_out() {
         shown_size_ = view_.size();
         const BoardColours colours = board_colours(ctx.settings.grf.grf_kolor);
         ui::set_colour(this, QPalette::Window, colours.paper);
         view_.show(board_picture(board_input(ctx, shown_size_)), colours);
         publish_schedule_page(ctx);
+    }
+
+    void rebuild() {
+        lay_out();
         tick();
     }
 

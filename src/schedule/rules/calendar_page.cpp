@@ -170,11 +170,10 @@ QString calendar_caption(const Context& ctx, const QString& owner_kind, int owne
     }
     if (kind == CalendarOwner::Employee) {
         if (!ctx.central_employees()) return "Kalendarz";
-        const auto employee = central_employee(ctx, owner);
-        return "Kalendarz - pracownik: (" + QString::number(owner) + ")  " +
-               (employee ? employee->imie.trimmed() + " " + employee->nazwisko.trimmed() + "  -  " +
-                               employee->stanowisko.trimmed()
-                         : QString());
+        // An employee who is not in the file leaves his name and position empty between their separators.
+        const jaq::Prac employee = central_employee(ctx, owner).value_or(jaq::Prac{});
+        return "Kalendarz - pracownik: (" + QString::number(owner) + ")  " + employee.imie.trimmed() + " " +
+               employee.nazwisko.trimmed() + "  -  " + employee.stanowisko.trimmed();
     }
     return "Kalendarz";
 }

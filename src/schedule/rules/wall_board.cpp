@@ -46,6 +46,8 @@ void lay_out_columns(BoardPicture& picture, const BoardInput& input, int photo_h
 }
 
 void lay_out_bars(BoardPicture& picture, const BoardInput& input) {
+    // All bars share one width, whatever room the columns have.
+    const int width = std::max(1, int(std::lround((input.size.width() - 240.0) / std::max(1, input.columns))));
     for (const BoardColumn& column : picture.columns) {
         for (const Schedul& booking : input.bookings) {
             if (booking.pracownik != column.adviser || is_cancelled(booking)) continue;
@@ -55,7 +57,7 @@ void lay_out_bars(BoardPicture& picture, const BoardInput& input) {
             if (start_hour < picture.first_hour || start_hour > picture.first_hour + picture.hours) continue;
             const int offset = start - picture.first_hour * 60;
             const int length = std::max(5, booking.czas);
-            const QRect box(column.left, picture.top + int(std::lround(offset * picture.minute)) + 5, column.width,
+            const QRect box(column.left, picture.top + int(std::lround(offset * picture.minute)) + 5, width,
                             int(std::lround(length * picture.minute)));
             picture.bars.push_back({column.adviser, box, booking.oznaczenie.trimmed(),
                                     booking.typ_zap == "P" ? booking.poj_opis.trimmed() : QString()});

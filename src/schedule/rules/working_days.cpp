@@ -63,12 +63,11 @@ QString working_days_caption(const Context& ctx, const QString& owner_kind, int 
     }
     if (kind != CalendarOwner::Employee) return "...";
     QString caption = "GRAFIK - pracownik: (" + QString::number(owner) + ")   ";
-    // Without the family's employee file the caption names the number alone.
+    // Without the family's employee file the caption names the number alone; an employee who is not in the file
+    // leaves his name and position empty between their separators.
     if (const auto file = ctx.central_employees()) {
-        if (const auto employee = file->match(jaq::Prac::by::prac1, {owner}).first()) {
-            caption +=
-                employee->imie.trimmed() + "  " + employee->nazwisko.trimmed() + " - " + employee->stanowisko.trimmed();
-        }
+        const jaq::Prac employee = file->match(jaq::Prac::by::prac1, {owner}).first().value_or(jaq::Prac{});
+        caption += employee.imie.trimmed() + "  " + employee.nazwisko.trimmed() + " - " + employee.stanowisko.trimmed();
     }
     return caption;
 }
