@@ -138,11 +138,10 @@ TEST_F(TabletLink, ARefusedLoginIsToldApartFromAnUnreachableServer) {
 TEST_F(TabletLink, GoesThroughAFolder) {
     EXPECT_FALSE(ref_tabl(ctx));
     ctx.settings.con_par.con_lok = 1;
-    ctx.settings.con_par.con_pth = "t:\\tablet";
+    ctx.settings.con_par.con_pth = " t:\\tablet ";
     ref_tabl(ctx);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(std::exchange(notices, {})[0].text,
-              "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
+    EXPECT_EQ(std::exchange(notices, {})[0].text, "Folder: t:\\tablet nie jest dostępny...");
     make_round_trip(ctx.path("t:\\tablet").make_folder());
 }
 
