@@ -178,7 +178,7 @@ TEST_F(TabletLink, TheFormTestsWhatIsTypedAndHidesThePassword) {
     user.click("bt_test");
     EXPECT_EQ(user.text("pole_status"), "Serwer odrzucił użytkownika lub hasło...");
     user.fill("pole_pwd", server.account().password);
-    // A star for each character typed.
+    // A star for each character typed, whatever the desktop hides passwords with.
     EXPECT_EQ(user.find<QLineEdit>("pole_pwd").displayText(), QString(server.account().password.size(), u'*'));
     user.fill("pole_fol", "tablet");
     user.click("bt_test");
