@@ -40,9 +40,8 @@ private:
                                         {Item(), Item(), label("lab_np" + str(first), "np.02,03,05,12")}};
         for (int station = first; station < first + station_count / 2; ++station) {
             const QString n = str(station);
-            ui::Field& stores = ctx.flags().station_limits_stores()
-                                    ? field("vuk_m" + n, vuk.vuk_m[station])
-                                    : field("vuk_m" + n, [] { return ""; });
+            ui::Field& stores = ctx.flags().station_limits_stores() ? field("vuk_m" + n, vuk.vuk_m[station])
+                                                                    : field("vuk_m" + n, [] { return ""; });
             lines.push_back({n, field("vuk_n" + n, vuk.vuk_n[station]).shown_width(20).stretch(),
                              stores.shown_width(14),
                              field("vuk_rd" + n, vuk.vuk_rd[station])
