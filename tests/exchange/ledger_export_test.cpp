@@ -258,7 +258,7 @@ TEST_F(LedgerExport, ContractsOweTheGrossAndMoveEachDeduction) {
 }
 
 TEST_F(LedgerExport, TheMonthsVatRegistersAndThePlanOnDemand) {
-    ctx.settings.zof.zof_rejzak = "c:\\rej";
+    ctx.settings.zof.zof_rejzak = "c:\\rej ";
     books.dst = {{.kod = 9, .nazwa = "Hurt", .nazwa_1 = "Hurtownia Łódź"}};
     for (const int kind : {1, 2, 1, 4, 5}) {
         Purchase bought;
@@ -272,7 +272,7 @@ TEST_F(LedgerExport, TheMonthsVatRegistersAndThePlanOnDemand) {
     books.faktury.push_back(sale(2, 1, 0, {}));
     books.faktury.back().data = Date(2026, 4, 1);
     gen_rejzak(ctx, books, 3, 2026);
-    EXPECT_EQ(notices.at(0).text, "Pliki zostały zapisane w katalogu: " + ctx.path("c:\\rej").shown());
+    EXPECT_EQ(notices.at(0).text, "Pliki zostały zapisane w katalogu: c:\\rej");
 
     const auto read = [&](const QString& file, const QString& fields) {
         return formats::python(

@@ -138,11 +138,10 @@ TEST_F(TabletLink, ARefusedLoginIsToldApartFromAnUnreachableServer) {
 TEST_F(TabletLink, GoesThroughAFolder) {
     EXPECT_FALSE(ref_tabl(ctx));
     ctx.settings.con_par.con_lok = 1;
-    ctx.settings.con_par.con_pth = "t:\\tablet";
+    ctx.settings.con_par.con_pth = " t:\\tablet ";
     ref_tabl(ctx);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(std::exchange(notices, {})[0].text,
-              "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
+    EXPECT_EQ(std::exchange(notices, {})[0].text, "Folder: t:\\tablet nie jest dostępny...");
     make_round_trip(ctx.path("t:\\tablet").make_folder());
 }
 
@@ -179,7 +178,7 @@ TEST_F(TabletLink, TheFormTestsWhatIsTypedAndHidesThePassword) {
     user.click("bt_test");
     EXPECT_EQ(user.text("pole_status"), "Serwer odrzucił użytkownika lub hasło...");
     user.fill("pole_pwd", server.account().password);
-    // A star for each character typed.
+    // A star for each character typed, whatever the desktop hides passwords with.
     EXPECT_EQ(user.find<QLineEdit>("pole_pwd").displayText(), QString(server.account().password.size(), u'*'));
     user.fill("pole_fol", "tablet");
     user.click("bt_test");

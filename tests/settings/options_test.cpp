@@ -141,6 +141,17 @@ TEST_F(Options, ASecondStationGetsItsOwnNumbering) {
     EXPECT_EQ(take_number(other, 3), (DocumentNumber{1, 26, "S-P"}));
 }
 
+TEST_F(Options, StationStoresAreTypedBesideTheirExampleWhileTheyAreHonoured) {
+    set_flag(3);
+    open(screens::vuk_opc);
+    EXPECT_EQ(user.text("vuk_m6"), "1,2");
+    EXPECT_TRUE(user.visible("lab_np5"));
+    EXPECT_EQ(user.text("lab_np5"), "np.02,03,05,12");
+    user.type("vuk_m6", "02,05");
+    save_numbers();
+    EXPECT_EQ(second_workstation().ctx.settings.vuk.vuk_m[6], "02,05");
+}
+
 TEST_F(Options, NumbersIssuedMeanwhileAreNeverIssuedAgain) {
     open(screens::vuk_opc);
     Context& other = second_workstation().ctx;

@@ -33,7 +33,7 @@ private:
             Fields{
                 {"Nazwa serwera FTP", text_field("pole_name", link_.con_name)},
                 {"Użytkownik", text_field("pole_uid", link_.con_uid)},
-                {"Hasło", text_field("pole_pwd", password_).password()},
+                {"Hasło", text_field("pole_pwd", password_).password(u'*')},
                 {"Folder na serwerze", text_field("pole_fol", link_.con_fol).placeholder("np. tablet/")},
                 {"Status połączenia", text_field("pole_status", status_).read_only()},
             },

@@ -148,7 +148,7 @@ void gen_rejzak(const Context& ctx, const InvoicingBooks& books, int month, int 
         if (document.data.month() == month && document.data.year() == year) registers.add(document, month, year);
     }
     registers.write(*folder);
-    ctx.notify({"Pliki zostały zapisane w katalogu: " + folder->shown(), "Gotowe..."});
+    ctx.notify({"Pliki zostały zapisane w katalogu: " + ctx.settings.zof.zof_rejzak.trimmed(), "Gotowe..."});
 }
 
 }  // namespace vuk::exchange

@@ -35,12 +35,13 @@ private:
 
     Item stations_from(int first) {
         VukSettings& vuk = numbering_.stations.edited;
-        std::vector<Fields::Line> lines{{Item(), "Nazwa skrócona", "dostępne magazyny", "Druk zgód"}};
+        // The example stays in sight: the stores field is seldom empty, so its placeholder would hardly ever show.
+        std::vector<Fields::Line> lines{{Item(), "Nazwa skrócona", "dostępne magazyny", "Druk zgód"},
+                                        {Item(), Item(), label("lab_np" + str(first), "np.02,03,05,12")}};
         for (int station = first; station < first + station_count / 2; ++station) {
             const QString n = str(station);
-            ui::Field& stores = ctx.flags().station_limits_stores()
-                                    ? field("vuk_m" + n, vuk.vuk_m[station]).placeholder("np.02,03,05,12")
-                                    : field("vuk_m" + n, [] { return ""; });
+            ui::Field& stores = ctx.flags().station_limits_stores() ? field("vuk_m" + n, vuk.vuk_m[station])
+                                                                    : field("vuk_m" + n, [] { return ""; });
             lines.push_back({n, field("vuk_n" + n, vuk.vuk_n[station]).shown_width(20).stretch(),
                              stores.shown_width(14),
                              field("vuk_rd" + n, vuk.vuk_rd[station])
