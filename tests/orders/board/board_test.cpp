@@ -1,4 +1,6 @@
 // The order board, worked through its page.
+#include <QAbstractButton>
+
 #include "kit/sample/sample_site.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
@@ -107,6 +109,15 @@ TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
     user.start([&] { page.activated(); });
     EXPECT_EQ(user.message().title, "Jest problem...");
     EXPECT_THAT(listed(), ElementsAre());
+}
+
+TEST_F(BoardTest, TheListStandsOnLightGreyAndItsRefreshHasNoCaption) {
+    open();
+    QWidget& paper = *user.find<ui::GridView>("Grid1").viewport();
+    const QImage shot = paper.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 3), QColor(240, 240, 240)) << "under the last row";
+    EXPECT_EQ(user.text("bt_ref"), "");
+    EXPECT_FALSE(user.find<QAbstractButton>("bt_ref").icon().isNull());
 }
 
 TEST_F(BoardTest, SearchesAndFiltersByVehicle) {

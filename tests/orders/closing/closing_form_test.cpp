@@ -179,6 +179,28 @@ TEST_F(ClosingScreen, TheTotalGroupsItsThousandsAsTheLinesDo) {
     user.press("Esc");
 }
 
+TEST_F(ClosingScreen, TheLinesStandOnGreyPaper) {
+    add_work(1);
+    open();
+    const QImage shot = user.find<ui::GridView>("Grid1").viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 3), QColor(240, 240, 240)) << "under the last line";
+    user.press("Esc");
+}
+
+// The payment's title and the due date's caption go with what the order's type offers.
+TEST_F(ClosingScreen, ThePaymentCaptionsShowOnlyWithTheirControls) {
+    set_flag(8);
+    add_work(1);
+    for (const auto& [type, payment, due] : {std::tuple("P", true, true), {"G", false, true}, {"K", false, false}}) {
+        change(order, [&](Zlecenia& row) { row.typ_zlec = type; });
+        open();
+        EXPECT_EQ(user.visible("lf"), payment) << type;
+        EXPECT_EQ(user.visible("lt"), due) << type;
+        EXPECT_EQ(user.visible("pole_term"), due) << type;
+        user.press("Esc");
+    }
+}
+
 // Amounts outside the basic rate stand out red and bold; an empty bucket reads 0.00 in plain black.
 TEST_F(ClosingScreen, AmountsAtTheOtherRatesStandOutOnlyWhileNotZero) {
     add_work(1);

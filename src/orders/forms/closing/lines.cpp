@@ -38,6 +38,7 @@ LinesView::LinesView(Screen& form, Draft& draft) : form_(form), draft_(draft) {
     // Grey paper, and white under the line numbers that the user may type.
     grid_.colour([](const OrderLine&) { return QColor(240, 240, 240); });
     grid_.exact_colours();
+    ui::set_colour(&grid_, QPalette::Base, QColor(240, 240, 240));
     grid_.identify_by([](const OrderLine& line) { return std::pair(line.typ_rek, line.rekord); });
     grid_.on_current([this] { show_current(); });
     grid_.set_source([this] { return draft_.lines; });
