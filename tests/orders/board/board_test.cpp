@@ -59,6 +59,7 @@ TEST_F(BoardTest, CountsAndFiltersByStationStateAndDeadline) {
 
     user.click("bt_t");
     EXPECT_THAT(user.column("Grid1", "Pozost"), ElementsAre("-999999"));
+    EXPECT_THAT(user.column("Grid1", "Opóźn."), ElementsAre("0")) << "no delay is a delay of 0 minutes";
     user.click("bt_sg");
     user.click("bt_2");
     EXPECT_THAT(listed(), ElementsAre());
