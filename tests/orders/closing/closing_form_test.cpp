@@ -106,6 +106,7 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     open();
     EXPECT_FALSE(user.usable("p_m2"));
     user.double_click("p_m2");
+    EXPECT_FALSE(user.find<QWidget>("p_m2").focusPolicy() & Qt::TabFocus) << "open, it is still not in the Tab order";
     user.fill("p_m2", "12");
     user.double_click("p_u2");
     user.type("p_u2", "-5");

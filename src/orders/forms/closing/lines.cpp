@@ -130,12 +130,18 @@ ui::Fields::Line LinesView::mechanic_line(int slot) {
     ui::Field& mechanic = form_.field(
         "p_m" + n, [this, slot] { return mechanic_in(current_, slot); },
         [this, slot](int number) { set_mechanic(draft_, edited_, slot, number); });
-    mechanic.width(6).range(0, 999999).blank_zero().locked().set_on_leave().tooltip(tip).on_double_click(
-        unlocking("p_m" + n));
+    mechanic.width(6)
+        .range(0, 999999)
+        .blank_zero()
+        .locked()
+        .skipped_by_tab()
+        .set_on_leave()
+        .tooltip(tip)
+        .on_double_click(unlocking("p_m" + n));
     ui::Field& share = form_.field(
         "p_u" + n, [this, slot] { return Decimal(share_in(current_, slot)); },
         [this, slot](Decimal percent) { set_share(draft_, edited_, slot, percent); });
-    share.width(5, 1).range(0, 999.9_d).unit("%").locked().set_on_leave();
+    share.width(5, 1).range(0, 999.9_d).unit("%").locked().skipped_by_tab().set_on_leave();
     if (slot > 1) share.tooltip(tip).on_double_click(unlocking("p_u" + n));
     return {mechanic, form_.field("p_mn" + n, std::as_const(names_)[slot]).shown_width(20).stretch(), share};
 }
