@@ -64,6 +64,8 @@ TEST_F(BoardTest, CountsAndFiltersByStationStateAndDeadline) {
     user.click("bt_2");
     EXPECT_THAT(listed(), ElementsAre());
     EXPECT_FALSE(user.usable("bt_kor"));
+    user.click("bt_dr");
+    EXPECT_EQ(std::tuple(user.window(), user.message().text), std::tuple("board", "")) << "no order, no print form";
     user.click("bt_ref");
     EXPECT_THAT(listed(), ElementsAre("4569"));
 
