@@ -1,3 +1,5 @@
+#include <QComboBox>
+
 #include "kit/site/screen_test.h"
 #include "orders/closing/closing_site.h"
 #include "schema/hox/tab_kur.h"
@@ -301,6 +303,7 @@ TEST_F(ClosingScreen, TheContactsAddressShowsWholeWithOrWithoutTheRating) {
     user.click("opc_fup");
     user.choose("opc_ocena", "1-b.niezadowolony");
     EXPECT_TRUE(user.visible("cb_koment"));
+    EXPECT_EQ(user.find<QComboBox>("cb_koment").maxVisibleItems(), 30) << "the reasons' list shows up to 30 rows";
     EXPECT_EQ(field.width(), width);
     EXPECT_EQ(remarks.width(), remarks_width) << "the remarks keep their width";
 }

@@ -335,6 +335,7 @@ Item follow_up_column(Screen& form, Draft& draft) {
              Row{form.choice("cb_koment", follow_up.comment)
                      .options({reasons.begin(), reasons.end()})
                      .shown_width(2)
+                     .rows_shown(30)
                      .visible_when(needs_reason),
                  form.field("pole_koment", std::as_const(follow_up.comment)).stretch().visible_when(needs_reason)}},
         },
