@@ -72,10 +72,13 @@ TEST_F(HelpTest, TheProgramsTopicsNameWhatTheirScreensShow) {
         std::function<void()> open;
         /// The parts of the window that the topic covers; none means the whole window.
         QStringList parts;
+        /// The captions there are at least, so that the right window was looked at.
+        qsizetype least = 3;
     };
     const std::vector<Case> cases{
         {"VUK1", [&] { show_page(screens::board_page(ctx)); }, {}},
-        {"MONIT", [&] { user.click("bt_mon"); }, {}},
+        // The monitor's other buttons bear signs, numbers or no caption at all.
+        {"MONIT", [&] { user.click("bt_mon"); }, {}, 2},
         {"VUK2", [&] { show_page(screens::archive_page(ctx)); }, {}},
         {"HASLA",
          [&] {
@@ -94,7 +97,7 @@ TEST_F(HelpTest, TheProgramsTopicsNameWhatTheirScreensShow) {
         if (roots.empty()) roots.push_back(&user.front_form());
         const Shown shown = shown_in(roots);
         const QString text = settings::help_topic(each.code).text;
-        EXPECT_GE(shown.captions.size(), 3) << each.code.toStdString();
+        EXPECT_GE(shown.captions.size(), each.least) << each.code.toStdString();
         for (const QString& caption : shown.captions) {
             EXPECT_TRUE(text.contains("\"" + caption)) << each.code.toStdString() << ": " << caption.toStdString();
         }

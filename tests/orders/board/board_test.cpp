@@ -1,4 +1,6 @@
 // The order board, worked through its page.
+#include <QAbstractButton>
+
 #include "kit/sample/sample_site.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
@@ -57,10 +59,13 @@ TEST_F(BoardTest, CountsAndFiltersByStationStateAndDeadline) {
 
     user.click("bt_t");
     EXPECT_THAT(user.column("Grid1", "Pozost"), ElementsAre("-999999"));
+    EXPECT_THAT(user.column("Grid1", "Opóźn."), ElementsAre("0")) << "no delay is a delay of 0 minutes";
     user.click("bt_sg");
     user.click("bt_2");
     EXPECT_THAT(listed(), ElementsAre());
     EXPECT_FALSE(user.usable("bt_kor"));
+    user.click("bt_dr");
+    EXPECT_EQ(std::tuple(user.window(), user.message().text), std::tuple("board", "")) << "no order, no print form";
     user.click("bt_ref");
     EXPECT_THAT(listed(), ElementsAre("4569"));
 
@@ -107,6 +112,15 @@ TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
     user.start([&] { page.activated(); });
     EXPECT_EQ(user.message().title, "Jest problem...");
     EXPECT_THAT(listed(), ElementsAre());
+}
+
+TEST_F(BoardTest, TheListStandsOnLightGreyAndItsRefreshHasNoCaption) {
+    open();
+    QWidget& paper = *user.find<ui::GridView>("Grid1").viewport();
+    const QImage shot = paper.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 3), QColor(240, 240, 240)) << "under the last row";
+    EXPECT_EQ(user.text("bt_ref"), "");
+    EXPECT_FALSE(user.find<QAbstractButton>("bt_ref").icon().isNull());
 }
 
 TEST_F(BoardTest, SearchesAndFiltersByVehicle) {

@@ -68,6 +68,11 @@ TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     EXPECT_THAT(cell("g4_1"), ElementsAre());
     const auto button = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Button); };
     EXPECT_EQ(std::tuple(button("bt_1"), button("bt_2")), std::tuple(QColor(0, 255, 0), QColor(240, 240, 240)));
+    // The button that brings every foreman back bears no caption.
+    EXPECT_EQ(user.text("bt_c"), "");
+    user.click("bt_c");
+    EXPECT_THAT(cell("g4_1"), ElementsAre("P 98.0", "G 50.0", "B 49.0"));
+    EXPECT_EQ(button("bt_1"), QColor(240, 240, 240));
 
     // Pressed again, the board's button only takes the user to the open monitor's "Koniec".
     user.switch_to("board");
@@ -112,7 +117,7 @@ TEST_F(MonitorTest, DoesNotShowAStatusThatWasNotStored) {
     user.click("bt_powazne");
     EXPECT_EQ(user.message().title, "Nic nie zapisano");
     user.press("Esc");
-    EXPECT_EQ(user.cell("Grid1", 0, "Opóźn."), "");
+    EXPECT_EQ(user.cell("Grid1", 0, "Opóźn."), "0") << "no status, as before";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QComboBox>
+
 #include "kit/site/screen_test.h"
 #include "orders/closing/closing_site.h"
 #include "schema/hox/tab_kur.h"
@@ -106,6 +108,7 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     open();
     EXPECT_FALSE(user.usable("p_m2"));
     user.double_click("p_m2");
+    EXPECT_FALSE(user.find<QWidget>("p_m2").focusPolicy() & Qt::TabFocus) << "open, it is still not in the Tab order";
     user.fill("p_m2", "12");
     user.double_click("p_u2");
     user.type("p_u2", "-5");
@@ -177,6 +180,28 @@ TEST_F(ClosingScreen, TheTotalGroupsItsThousandsAsTheLinesDo) {
     EXPECT_EQ(user.cell("Grid1", 0, "Wart.netto") + " | " + user.text("n_u") + " | " + user.text("lab_br"),
               "1 500.00 | 1 500.00 | 1 845.00 zł");
     user.press("Esc");
+}
+
+TEST_F(ClosingScreen, TheLinesStandOnGreyPaper) {
+    add_work(1);
+    open();
+    const QImage shot = user.find<ui::GridView>("Grid1").viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 3), QColor(240, 240, 240)) << "under the last line";
+    user.press("Esc");
+}
+
+// The payment's title and the due date's caption go with what the order's type offers.
+TEST_F(ClosingScreen, ThePaymentCaptionsShowOnlyWithTheirControls) {
+    set_flag(8);
+    add_work(1);
+    for (const auto& [type, payment, due] : {std::tuple("P", true, true), {"G", false, true}, {"K", false, false}}) {
+        change(order, [&](Zlecenia& row) { row.typ_zlec = type; });
+        open();
+        EXPECT_EQ(user.visible("lf"), payment) << type;
+        EXPECT_EQ(user.visible("lt"), due) << type;
+        EXPECT_EQ(user.visible("pole_term"), due) << type;
+        user.press("Esc");
+    }
 }
 
 // Amounts outside the basic rate stand out red and bold; an empty bucket reads 0.00 in plain black.
@@ -278,6 +303,7 @@ TEST_F(ClosingScreen, TheContactsAddressShowsWholeWithOrWithoutTheRating) {
     user.click("opc_fup");
     user.choose("opc_ocena", "1-b.niezadowolony");
     EXPECT_TRUE(user.visible("cb_koment"));
+    EXPECT_EQ(user.find<QComboBox>("cb_koment").maxVisibleItems(), 30) << "the reasons' list shows up to 30 rows";
     EXPECT_EQ(field.width(), width);
     EXPECT_EQ(remarks.width(), remarks_width) << "the remarks keep their width";
 }

@@ -1,3 +1,5 @@
+#include <QSpinBox>
+
 #include "orders/rules/prints/print_run.h"
 
 #include "exchange/rules/tablet_link.h"
@@ -240,9 +242,13 @@ TEST_F(OrderPrintScreen, PrintsWhatTheOptionsPropose) {
     user.photograph("texts");
     user.click("bt_save");
     EXPECT_EQ(ctx.stored_settings(&Settings::zdrk).zdrk_ch[1], "wymiana opon");
+    EXPECT_EQ(user.text("sp_zw"), "1");
+    EXPECT_EQ(user.find<QSpinBox>("sp_zw").maximum(), 9) << "one digit of copies, stepped or typed";
+    EXPECT_FALSE(user.usable("sp_zg")) << "the consent's copies are only shown";
+    user.fill("sp_zw", "2");
     user.click("bt_now");
     user.click("bt_dr");
-    EXPECT_THAT(prints.layouts(), ElementsAre("zlec_u", "zkt_dr"));
+    EXPECT_THAT(prints.layouts(), ElementsAre("zlec_u", "zlec_u", "zkt_dr"));
     EXPECT_EQ(prints.last().data.text("glob_data"), ctx.today().text());
     EXPECT_EQ(user.window(), "");
 }

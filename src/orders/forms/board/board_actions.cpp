@@ -107,7 +107,6 @@ void BoardPage::clear_mark(const Zlecenia& order) {
 }
 
 void BoardPage::print() {
-    if (order().zlecenie == 0) throw Refusal("Najpierw wskaż zlecenie na liście.");
     remembered_ = order().zlecenie;
     screens::zlec_drk(ctx, hand_over(order()));
     details_.show_details(order());

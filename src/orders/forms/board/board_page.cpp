@@ -1,7 +1,9 @@
 #include "orders/forms/board/board_page.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 
 #include "lib/station_block.h"
 #include "lib/warehouse.h"
@@ -115,18 +117,26 @@ ui::Item BoardPage::station_bar() {
     const auto switch_history = [this] {
         show_view(all_stations, mode_ == ViewMode::AllOrders ? ViewMode::Orders : ViewMode::AllOrders);
     };
-    bar.insert(bar.end(),
-               {button("bt_9", "9", show_all).small().tooltip("Wszystkie serwisy").background([this] {
-                    return colour_if(station_ == all_stations, chosen_green);
-                }),
-                Stretch(),
-                button("bt_tryb", "<>", switch_mode)
-                    .small()
-                    .tooltip("Kolory według stanu obsługi lub terminów; prawy klawisz: wszystkie zlecenia")
-                    .on_right_click(switch_history)
-                    .background([this] { return colour_if(counters_[Subset::Due].here != 0, alarm_red); }),
-                button("bt_ref", "&Odśwież", [this] { drop_filters(); }).tooltip("Usuwa filtry i pobiera listę")});
+    bar.insert(bar.end(), {button("bt_9", "9", show_all).small().tooltip("Wszystkie serwisy").background([this] {
+                               return colour_if(station_ == all_stations, chosen_green);
+                           }),
+                           Stretch(),
+                           button("bt_tryb", "<>", switch_mode)
+                               .small()
+                               .tooltip("Kolory według stanu obsługi lub terminów; prawy klawisz: wszystkie zlecenia")
+                               .on_right_click(switch_history)
+                               .background([this] { return colour_if(counters_[Subset::Due].here != 0, alarm_red); }),
+                           refresh_button()});
     return Row(bar);
+}
+
+/// It bears no caption, only the picture of a refresh.
+ui::Item BoardPage::refresh_button() {
+    ui::Button& refresh =
+        button("bt_ref", "", [this] { drop_filters(); }).small().tooltip("Odśwież: usuwa filtry i pobiera listę");
+    auto* widget = static_cast<QAbstractButton*>(refresh.widget());
+    widget->setIcon(widget->style()->standardIcon(QStyle::SP_BrowserReload));
+    return refresh;
 }
 
 ui::Item BoardPage::counter_table() {
@@ -196,6 +206,8 @@ void BoardPage::set_up_list() {
         return band > 3 ? QColor(240, 240, 240) : band_colour(band);
     });
     list_.exact_colours();
+    // Light grey also where no row stands.
+    ui::set_colour(&list_, QPalette::Base, QColor(240, 240, 240));
     list_.empty_text("Brak zleceń");
     list_.on_current([this] { show_current(); });
     list_.on_click([this] { show_current(); });

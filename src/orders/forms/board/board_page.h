@@ -17,6 +17,7 @@ public:
 private:
     // board_page.cpp: the list
     Item station_bar();
+    Item refresh_button();
     Item counter_table();
     Item search_bar();
     void set_up_list();

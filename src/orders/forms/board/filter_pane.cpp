@@ -58,10 +58,11 @@ ui::Item FilterPane::classes() {
 }
 
 ui::Item FilterPane::advisers() {
+    // The hint stands once, between the two advisers.
     const QString hint = "(lub 9999 wszyscy)";
     return Group{Fields{
         {"- doradca otwierający zlecenie", field("pole_dor_1", filter_.dor_1).width(4).unit(hint)},
-        {"- doradca zamykający zlecenie", field("pole_dor_2", filter_.dor_2).width(4).unit(hint)},
+        {"- doradca zamykający zlecenie", field("pole_dor_2", filter_.dor_2).width(4)},
     }};
 }
 

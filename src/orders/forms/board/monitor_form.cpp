@@ -1,5 +1,7 @@
 // The monitor: the open orders of all stations by their stay, their handling time or their deadline.
+#include <QAbstractButton>
 #include <QGridLayout>
+#include <QStyle>
 
 #include "lib/dates.h"
 #include "orders/forms/board/board_colours.h"
@@ -172,7 +174,7 @@ private:
             foreman(1),
             foreman(2),
             foreman(3),
-            button("bt_c", "wszyscy", [this] { choose_foreman(0); }),
+            all_foremen_button(),
             Stretch(),
             "Odświeżanie co",
             button("Command1", "<", [this] { change_period(-1); })
@@ -183,6 +185,14 @@ private:
             button("Command3", "?", [this] { screens::xol_help(ctx, "MONIT", screens::OpenHelp::Keep); }).small(),
             cancel_button("Koniec", "bt_end"),
         };
+    }
+
+    /// It bears no caption, only the picture of a reset.
+    Item all_foremen_button() {
+        ui::Button& all = button("bt_c", "", [this] { choose_foreman(0); }).tooltip("Zlecenia wszystkich mistrzów");
+        auto* widget = static_cast<QAbstractButton*>(all.widget());
+        widget->setIcon(widget->style()->standardIcon(QStyle::SP_DialogResetButton));
+        return all;
     }
 
     void next_mode() {

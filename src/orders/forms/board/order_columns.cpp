@@ -13,7 +13,7 @@ void add_order_columns(const Context& ctx, ui::Grid<Zlecenia>& list, QString (*r
     list.column("Termin", &Zlecenia::termin);
     list.column("Godz.", &Zlecenia::termin_g);
     list.column("Pozost", &Zlecenia::czas_tmp).header_tooltip("Minuty do terminu");
-    list.column("Opóźn.", &Zlecenia::opoznienie).decimals(0).blank_zero();
+    list.column("Opóźn.", &Zlecenia::opoznienie).decimals(0);
 }
 
 }  // namespace vuk::orders::board

@@ -236,7 +236,7 @@ Item payment_group(Screen& form, Draft& draft) {
     const Context& ctx = form.ctx;
     const auto may_defer = [&draft] { return draft.may_defer_payment; };
     const Item group = Group{
-        form.label("lf", draft.is_warranty_invoice() ? "Płatność" : ctx.pl_de("Forma płatności", "Zahlungsart")),
+        form.label("lf", ctx.pl_de("Forma płatności", "Zahlungsart")).visible_when(paid_by_client(draft)),
         Row{form.radios("opc_frm", draft.payment, [&draft](const QString& chosen) { draft.set_payment(chosen); })
                 .options({{PaymentForm::Cash, ctx.pl_de("Gotówka", "Bargeld")},
                           {PaymentForm::Card, ctx.pl_de("Karta płatnicza", "Zahlungskarte")},
@@ -250,7 +250,7 @@ Item payment_group(Screen& form, Draft& draft) {
                 .bold()
                 .width(2)
                 .visible_when(paid_by_client(draft))},
-        Row{ctx.pl_de("Termin płatności", "Zahlungstermin"),
+        Row{form.label("lt", ctx.pl_de("Termin płatności", "Zahlungstermin")).visible_when(for_sale(draft)),
             form.field("pole_term", draft.due_date)
                 .colour([&draft] { return draft.due_date != draft.date ? ui::colours::red : ui::colours::usual; })
                 .visible_when(for_sale(draft))
@@ -335,6 +335,7 @@ Item follow_up_column(Screen& form, Draft& draft) {
              Row{form.choice("cb_koment", follow_up.comment)
                      .options({reasons.begin(), reasons.end()})
                      .shown_width(2)
+                     .rows_shown(30)
                      .visible_when(needs_reason),
                  form.field("pole_koment", std::as_const(follow_up.comment)).stretch().visible_when(needs_reason)}},
         },

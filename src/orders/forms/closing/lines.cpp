@@ -38,6 +38,7 @@ LinesView::LinesView(Screen& form, Draft& draft) : form_(form), draft_(draft) {
     // Grey paper, and white under the line numbers that the user may type.
     grid_.colour([](const OrderLine&) { return QColor(240, 240, 240); });
     grid_.exact_colours();
+    ui::set_colour(&grid_, QPalette::Base, QColor(240, 240, 240));
     grid_.identify_by([](const OrderLine& line) { return std::pair(line.typ_rek, line.rekord); });
     grid_.on_current([this] { show_current(); });
     grid_.set_source([this] { return draft_.lines; });
@@ -129,12 +130,18 @@ ui::Fields::Line LinesView::mechanic_line(int slot) {
     ui::Field& mechanic = form_.field(
         "p_m" + n, [this, slot] { return mechanic_in(current_, slot); },
         [this, slot](int number) { set_mechanic(draft_, edited_, slot, number); });
-    mechanic.width(6).range(0, 999999).blank_zero().locked().set_on_leave().tooltip(tip).on_double_click(
-        unlocking("p_m" + n));
+    mechanic.width(6)
+        .range(0, 999999)
+        .blank_zero()
+        .locked()
+        .skipped_by_tab()
+        .set_on_leave()
+        .tooltip(tip)
+        .on_double_click(unlocking("p_m" + n));
     ui::Field& share = form_.field(
         "p_u" + n, [this, slot] { return Decimal(share_in(current_, slot)); },
         [this, slot](Decimal percent) { set_share(draft_, edited_, slot, percent); });
-    share.width(5, 1).range(0, 999.9_d).unit("%").locked().set_on_leave();
+    share.width(5, 1).range(0, 999.9_d).unit("%").locked().skipped_by_tab().set_on_leave();
     if (slot > 1) share.tooltip(tip).on_double_click(unlocking("p_u" + n));
     return {mechanic, form_.field("p_mn" + n, std::as_const(names_)[slot]).shown_width(20).stretch(), share};
 }

@@ -51,14 +51,15 @@ private:
             const QString& suffix = document_suffix[document];
             lines.push_back({check(
                                  "ch_" + suffix, [this, document] { return caption(document); }, choice.wanted),
-                             field("sp_" + suffix, choice.copies).width(1).editable_when([document] {
+                             spinner("sp_" + suffix, choice.copies).range(0, 9).editable_when([document] {
                                  return document != order_print::zg;
                              }),
                              list_options(document)});
         }
         const auto bus_dealer = [this] { return ctx.flags().test_qy(); };
         lines.push_back({check("ch_wg", "WNIOSEK GWARANCYJNY", choices_.warranty_claim.wanted).enabled_when(bus_dealer),
-                         field("sp_wg", choices_.warranty_claim.copies).width(1).enabled_when(bus_dealer), Item()});
+                         spinner("sp_wg", choices_.warranty_claim.copies).range(0, 9).enabled_when(bus_dealer),
+                         Item()});
         return Fields(lines);
     }
 
