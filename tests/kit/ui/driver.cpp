@@ -519,6 +519,29 @@ QString Driver::focused() const {
     return widget ? widget->objectName() : QString();
 }
 
+QStringList Driver::controls() const {
+    const ui::Form& form = require_front();
+    std::vector<const QWidget*> named;
+    QSet<QString> seen;
+    for (const QWidget* control : form.findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith("qt_") || qobject_cast<const QTabBar*>(control->parentWidget())) continue;
+        if (!seen.contains(name)) named.push_back(control), seen.insert(name);
+    }
+    // In reading order: by line, then from the left.
+    const auto place = [&form](const QWidget* control) {
+        const QPoint at = control->mapTo(&form, QPoint());
+        return std::pair(at.y(), at.x());
+    };
+    std::ranges::stable_sort(named, {}, place);
+    QStringList lines;
+    for (const QWidget* control : named) {
+        lines << control->objectName() + "  " + control->metaObject()->className() + "  \"" +
+                     text(control->objectName()) + "\"";
+    }
+    return lines;
+}
+
 Message Driver::message() {
     if (messages_.empty()) return {};
     const Message oldest = messages_.front();

@@ -98,6 +98,9 @@ public:
     /// Visible, enabled and not read-only.
     bool usable(const QString& control) const;
     QString focused() const;
+    /// The front window's named controls in their order on the form, one a line: name, kind and text
+    /// (`pole_rej  QLineEdit  "WGR30840"`). For finding a control's name without reading the form's source.
+    QStringList controls() const;
     template <class Widget>
     Widget& find(const QString& name) const {
         return dynamic_cast<Widget&>(widget(name));

@@ -100,6 +100,17 @@ TEST_F(FormKit, EnterWalksTheFieldsAndTypingReachesTheRow) {
     EXPECT_EQ(form->type, 2);
 }
 
+// A test finds a control's name in the list of the front window's controls, without the form's source.
+TEST_F(FormKit, TheControlsAreListedByNameKindAndText) {
+    user.type("rej", "wgr 3084");
+    const QStringList controls = user.controls();
+    EXPECT_TRUE(controls.contains(R"(rej  QLineEdit  "WGR 3084")")) << controls.join('\n').toStdString();
+    EXPECT_TRUE(controls.contains(R"(bt_save  QPushButton  "Zapisz")")) << controls.join('\n').toStdString();
+    EXPECT_LT(controls.indexOf(QRegularExpression("rej .*")), controls.indexOf(QRegularExpression("bt_save .*")));
+    EXPECT_EQ(controls.filter(QRegularExpression("^rej ")).size(), 1);
+    EXPECT_TRUE(controls.filter(QRegularExpression("^Scroll")).isEmpty());
+}
+
 // A picture of a list that has more rows than its view says so with a red edge, and one that shows them all does not.
 TEST_F(FormKit, APictureOfAListCutShortIsMarked) {
     const auto red_under_the_list = [this](const QString& variant) {
