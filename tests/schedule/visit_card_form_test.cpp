@@ -127,8 +127,8 @@ TEST_F(VisitCardForm, CorrectsAndCancelsTheBooking) {
     EXPECT_EQ(fresh(release).pracownik, 1001);
     user.click("bt_kor");
     user.fill("pole_godzina", "22:30");
-    user.click("bt_zap");  // a start after 22:00 is not taken, and nothing is said
-    EXPECT_TRUE(user.message().text.isEmpty());
+    user.click("bt_zap");  // a start after 22:00 is not taken, and the user is told why
+    EXPECT_EQ(user.message().title, "BŁĘDNY CZAS ROZPOCZĘCIA");
     EXPECT_EQ(user.window(), "pok_graf1");
     EXPECT_EQ(user.focused(), "pole_godzina");
     EXPECT_EQ(fresh(release).godzina, "15:00");

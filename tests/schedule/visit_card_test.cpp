@@ -122,7 +122,7 @@ TEST_F(VisitCardTest, SavesOnlyWhatTheUserCorrected) {
     }
     for (const QString start : {"22:01", "09:75", ""}) {
         edited.start = start;
-        EXPECT_FALSE(save_correction(ctx, stored(row), edited)) << start;
+        EXPECT_THROW(save_correction(ctx, stored(row), edited), Refusal) << start;
         EXPECT_EQ(stored(row).godzina, "08:00") << start;
     }
 

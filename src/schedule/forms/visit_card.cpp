@@ -289,10 +289,10 @@ private:
         focus("pole_opis");
     }
 
-    /// A start that cannot stand is not taken: the card stays as it is, for the user to correct the start.
+    /// A start that cannot stand is refused with its message, and the card stays open for the user to correct it.
     void save() {
         edited_.contact_stamp = contact_stamp_.value_or(row_.time_stamp);
-        if (!save_correction(ctx, row_, edited_)) return focus("pole_godzina");
+        save_correction(ctx, row_, edited_);
         accept();
     }
 

@@ -178,9 +178,12 @@ bool mark_arrival(Context& ctx, const Schedul& booking) {
     });
 }
 
-bool save_correction(Context& ctx, const Schedul& loaded, const Correction& correction) {
+void save_correction(Context& ctx, const Schedul& loaded, const Correction& correction) {
     QString start = correction.start.trimmed();
-    if (!minutes_of_day(start) || start.size() != 5 || start > day_end) return false;
+    if (!minutes_of_day(start) || start.size() != 5 || start > day_end) {
+        throw Refusal("Podaj godzinę rozpoczęcia w postaci GG:MM, nie później niż 22:00...", "BŁĘDNY CZAS ROZPOCZĘCIA")
+            .at("pole_godzina");
+    }
     start = std::max(start, day_start);
     const int until_evening = *minutes_of_day(day_end) - *minutes_of_day(start);
     Schedul edited = loaded;
@@ -207,7 +210,6 @@ bool save_correction(Context& ctx, const Schedul& loaded, const Correction& corr
         stamp_changed(ctx, edited);
         tx.save(loaded, edited);
     });
-    return true;
 }
 
 bool has_other_standing_rows(const Context& ctx, const Schedul& booking) {

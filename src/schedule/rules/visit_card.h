@@ -89,10 +89,10 @@ struct Correction {
     /// The linked order's number, or one typed to link an open order; 0 for none.
     int order = 0;
 };
-/// Stores the fields that the user changed, as `loaded` had them, with the correction stamp, and says so. A start that
-/// is no time of day or is after 22:00 is not taken, and nothing is written; one before 06:00 becomes 06:00, and the
-/// end is cut at 22:00.
-bool save_correction(Context& ctx, const Schedul& loaded, const Correction& correction);
+/// Stores the fields that the user changed, as `loaded` had them, with the correction stamp. Refuses a start that is
+/// no time of day or is after 22:00, and writes nothing then; one before 06:00 becomes 06:00, and the end is cut at
+/// 22:00.
+void save_correction(Context& ctx, const Schedul& loaded, const Correction& correction);
 
 /// The visit has other rows that are not cancelled.
 bool has_other_standing_rows(const Context& ctx, const Schedul& booking);
