@@ -536,8 +536,15 @@ QStringList Driver::controls() const {
     std::ranges::stable_sort(named, {}, place);
     QStringList lines;
     for (const QWidget* control : named) {
-        lines << control->objectName() + "  " + control->metaObject()->className() + "  \"" +
-                     text(control->objectName()) + "\"";
+        QString line = control->objectName() + "  " + control->metaObject()->className() + "  \"" +
+                       text(control->objectName()) + "\"";
+        QString caption;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) caption = button->text();
+        if (const QTabWidget* frame = frame_of(control)) caption = frame->tabText(frame->indexOf(control));
+        if (const qsizetype ampersand = caption.indexOf(u'&'); ampersand >= 0 && ampersand + 1 < caption.size()) {
+            line += QString("  Alt+") + caption.at(ampersand + 1).toUpper();
+        }
+        lines << line;
     }
     return lines;
 }

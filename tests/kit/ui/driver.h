@@ -98,8 +98,9 @@ public:
     /// Visible, enabled and not read-only.
     bool usable(const QString& control) const;
     QString focused() const;
-    /// The front window's named controls in their order on the form, one a line: name, kind and text
-    /// (`pole_rej  QLineEdit  "WGR30840"`). For finding a control's name without reading the form's source.
+    /// The front window's named controls in their order on the form, one a line: name, kind, text and, for a button or
+    /// a page, its access key (`pole_rej  QLineEdit  "WGR30840"`, `bt_save  QPushButton  "Zapisz"  Alt+Z`), pages at
+    /// the back included. For finding a control's name and the keys in use without reading the form's source.
     QStringList controls() const;
     template <class Widget>
     Widget& find(const QString& name) const {

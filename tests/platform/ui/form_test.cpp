@@ -105,7 +105,9 @@ TEST_F(FormKit, TheControlsAreListedByNameKindAndText) {
     user.type("rej", "wgr 3084");
     const QStringList controls = user.controls();
     EXPECT_TRUE(controls.contains(R"(rej  QLineEdit  "WGR 3084")")) << controls.join('\n').toStdString();
-    EXPECT_TRUE(controls.contains(R"(bt_save  QPushButton  "Zapisz")")) << controls.join('\n').toStdString();
+    EXPECT_TRUE(controls.contains(R"(bt_save  QPushButton  "Zapisz"  Alt+Z)")) << controls.join('\n').toStdString();
+    EXPECT_TRUE(controls.contains(R"(page_list  QWidget  "Lista"  Alt+L)")) << controls.join('\n').toStdString();
+    EXPECT_TRUE(controls.contains(R"(bt_owner  QPushButton  "?")")) << controls.join('\n').toStdString();
     EXPECT_LT(controls.indexOf(QRegularExpression("rej .*")), controls.indexOf(QRegularExpression("bt_save .*")));
     EXPECT_EQ(controls.filter(QRegularExpression("^rej ")).size(), 1);
     EXPECT_TRUE(controls.filter(QRegularExpression("^Scroll")).isEmpty());
