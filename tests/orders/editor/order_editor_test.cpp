@@ -88,21 +88,21 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     const auto has_close_box = [&](const QString& control) {
         return user.find<QWidget>(control).window()->windowFlags().testFlag(Qt::WindowCloseButtonHint);
     };
+    const auto tab_through = [&](int presses) {
+        QStringList passed;
+        for (int press = 0; press < presses; ++press) {
+            user.press("Tab");
+            passed << user.focused();
+        }
+        return passed;
+    };
     EXPECT_FALSE(has_close_box("pole_licz"));
-    QStringList passed;
-    for (int press = 0; press < 60; ++press) {
-        user.press("Tab");
-        passed << user.focused();
-    }
+    const QStringList passed = tab_through(60);
     EXPECT_TRUE(passed.contains("Command1") && passed.contains("p_ru"));
     EXPECT_FALSE(passed.contains("Command2")) << "the second way out is reached only by a click";
     user.click("ch_dtr");
     EXPECT_FALSE(has_close_box("dtr_nr"));
-    QStringList visited;
-    for (int press = 0; press < 40; ++press) {
-        user.press("Tab");
-        visited << user.focused();
-    }
+    const QStringList visited = tab_through(40);
     EXPECT_TRUE(visited.contains("dtr_cel") && visited.contains("dtr_nr"));
     for (const char* name : {"pole_dtr", "pole_dealer", "pole_typ"})
         EXPECT_FALSE(visited.contains(name)) << name << " is changed only after a click";
