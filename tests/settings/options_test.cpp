@@ -45,6 +45,13 @@ TEST_F(Options, AnOptionsFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
         std::function<bool()> other_kept;
     };
     const auto stored = [this](auto group) { return ctx.stored_settings(group); };
+    // Most forms are saved by typing into one field and pressing one button.
+    const auto type_then_click = [this](QString field, QString text, QString button) {
+        return [=, this] {
+            user.type(field, text);
+            user.click(button);
+        };
+    };
     const Case cases[] = {
         {"stw_cen", [this] { screens::stw_cen(ctx, ""); },
          [](Context& other) { other.change_settings(&Settings::wskc, [](WskcSettings& s) { s.wskc_[5] = 55; }); },
@@ -86,29 +93,19 @@ TEST_F(Options, AnOptionsFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
          [](Context& other) {
              other.change_settings(&Settings::kats, [](KatsSettings& s) { s.kats_n[1] = "Osobowe"; });
          },
-         [this] {
-             user.type("opis_2", "Dostawcze");
-             user.click("bt_save");
-         },
+         type_then_click("opis_2", "Dostawcze", "bt_save"),
          [&] { return stored(&Settings::kats).kats_n[1] == "Osobowe"; }},
         {"bm_def", [this] { screens::bm_def(ctx); },
          [](Context& other) {
              other.change_settings(&Settings::tab_baum, [](TabBaumSettings& s) { s.bmz_[1] = "124032"; });
          },
-         [this] {
-             user.type("bmz_02", "210015");
-             user.click("bt_save");
-         },
+         type_then_click("bmz_02", "210015", "bt_save"),
          [&] { return stored(&Settings::tab_baum).bmz_[1] == "124032"; }},
         {"crm_par", [this] { screens::crm_par(ctx); },
          [](Context& other) {
              other.change_settings(&Settings::crm, [](CrmSettings& s) { s.crm_pth[3] = "d:\\jaq"; });
          },
-         [this] {
-             user.type("Text1", "c:\\hox");
-             user.click("bt_ok");
-         },
-         [&] { return stored(&Settings::crm).crm_pth[3] == "d:\\jaq"; }},
+         type_then_click("Text1", "c:\\hox", "bt_ok"), [&] { return stored(&Settings::crm).crm_pth[3] == "d:\\jaq"; }},
     };
     Context& other = second_workstation().ctx;
     for (const Case& test : cases) {
