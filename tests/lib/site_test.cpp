@@ -188,6 +188,9 @@ void widens_an_older_price_list(const Site& site) {
         return std::ranges::find(fields, "jedn_miary", &db::FieldDef::name)->width;
     };
 
+    // Read before another workstation widens it, and again after.
+    const auto read_items = [&] { return warehouse.table<hox::Cennik>().order_by(hox::Cennik::by::cennik1).all(); };
+    ASSERT_EQ(read_items().size(), 1u);
     desk.ctx.write([&](db::Tx&) {
         desk.insert(desk.table<Deks>(), {});
         EXPECT_TRUE(find_warehouse(other.ctx));
@@ -195,6 +198,7 @@ void widens_an_older_price_list(const Site& site) {
     EXPECT_EQ(unit_width(), 3) << "the other workstation was writing";
     for (Workstation* starting : {&other, &desk}) require_warehouse(starting->ctx);
     EXPECT_EQ(unit_width(), 6);
+    EXPECT_EQ(read_items().size(), 1u) << "a workstation that read the price list before reads it still";
 
     hox::Cennik added;
     std::tie(added.indeks, added.jedn_miary) = std::tuple(8, "szt.");

@@ -303,15 +303,28 @@ private:
             execute(may_sort ? "SET enable_sort = on" : "SET enable_sort = off");
             sorting_ = may_sort;
         }
-        if (!statements_.contains(sql.text)) {
-            const QByteArray name = "s" + QByteArray::number(qint64(statements_.size()));
-            checked(PQprepare(session(), name.constData(), sql.text.toUtf8().constData(), 0, nullptr));
-            statements_[sql.text] = name;
-        }
         std::vector<const char*> values;
         for (const QByteArray& parameter : sql.parameters) values.push_back(parameter.constData());
-        return checked(PQexecPrepared(session(), statements_[sql.text].constData(), int(values.size()), values.data(),
-                                      nullptr, nullptr, 0));
+        for (bool again = true;; again = false) {
+            if (!statements_.contains(sql.text)) {
+                const QByteArray name = "s" + QByteArray::number(qint64(statements_.size()));
+                checked(PQprepare(session(), name.constData(), sql.text.toUtf8().constData(), 0, nullptr));
+                statements_[sql.text] = name;
+            }
+            PGresult* made = PQexecPrepared(session(), statements_[sql.text].constData(), int(values.size()),
+                                            values.data(), nullptr, nullptr, 0);
+            // Another workstation that widened a column leaves the statements prepared before it unable to run
+            // once. Outside a transaction the refused statement did nothing, so it is prepared afresh and run again.
+            if (again && PQresultStatus(made) == PGRES_FATAL_ERROR &&
+                QByteArray(PQresultErrorField(made, PG_DIAG_SQLSTATE)) == "0A000" && session_ &&
+                PQtransactionStatus(session_.get()) == PQTRANS_IDLE) {
+                PQclear(made);
+                execute("DEALLOCATE ALL");
+                statements_.clear();
+                continue;
+            }
+            return checked(made);
+        }
     }
 
     /// The end of the name of an advisory lock function, with its argument.
