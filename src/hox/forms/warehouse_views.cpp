@@ -66,17 +66,10 @@ private:
             open_mag(ctx, warehouse_, active_);
         } catch (const Refusal& refusal) {
             ui::say(refusal.message);
-            ui::say("Wybierz ponownie aktywny magazyn...", "Nie zdołałem otworzyć aktywnego magazynu... " +
-                                                               failed_part(refusal) + " magazyn: " + str(active_, 2));
+            ui::say("Wybierz ponownie aktywny magazyn...",
+                    "Nie zdołałem otworzyć aktywnego magazynu... " +
+                        failed_table(refusal, store_file(warehouse_.folder, active_)) + " magazyn: " + str(active_, 2));
         }
-    }
-
-    /// The table that could not be opened, as the library's title names it; else the store's own database.
-    QString failed_part(const Refusal& refusal) const {
-        const QString prefix = "Błąd otwarcia danych... ";
-        const QString& title = refusal.message.title;
-        if (title.startsWith(prefix)) return title.mid(prefix.size()).section(" magazyn:", 0, 0).trimmed();
-        return store_file(warehouse_.folder, active_).name();
     }
 
     Warehouse warehouse_;
