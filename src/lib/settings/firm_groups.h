@@ -226,8 +226,9 @@ struct DefSettings {
 /// The codes of the labour rates.
 inline constexpr char lista_stawek[] = "0123456789ABCDEFGHIJKLMN";
 
-/// Labour rates. The arrays are indexed by the code's place in `lista_stawek` ("0123456789ABCDEFGHIJKLMN"), from 0;
-/// `rate(code)` and `name(code)` read them by the code.
+/// Labour rates. The arrays are indexed by the code's place in `lista_stawek` ("0123456789ABCDEFGHIJKLMN"), from 0:
+/// `wskc_[i]` is the rate of the code `lista_stawek[i]`, a constant of the same header. `rate(code)` and `name(code)`
+/// read them by the code.
 struct WskcSettings {
     static constexpr GroupFile file{"WSKC.MEM", Loading::Created};
 
