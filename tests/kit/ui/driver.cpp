@@ -536,14 +536,25 @@ QStringList Driver::controls() const {
     std::ranges::stable_sort(named, {}, place);
     QStringList lines;
     for (const QWidget* control : named) {
-        QString line = control->objectName() + "  " + control->metaObject()->className() + "  \"" +
-                       text(control->objectName()) + "\"";
+        QString shown = text(control->objectName());
+        // One line a control: a long or multi-line text is cut after the start of its first line.
+        const qsizetype line_end = shown.indexOf(u'\n');
+        if (const qsizetype end = line_end < 0 ? 60 : std::min<qsizetype>(line_end, 60); shown.size() > end) {
+            shown = shown.left(end) + "…";
+        }
+        QString line = control->objectName() + "  " + control->metaObject()->className() + "  \"" + shown + "\"";
         QString caption;
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) caption = button->text();
         if (const QTabWidget* frame = frame_of(control)) caption = frame->tabText(frame->indexOf(control));
         if (const qsizetype ampersand = caption.indexOf(u'&'); ampersand >= 0 && ampersand + 1 < caption.size()) {
             line += QString("  Alt+") + caption.at(ampersand + 1).toUpper();
         }
+        if (!is_shown_by_form(control))
+            line += "  hidden";
+        else if (!control->isEnabled())
+            line += "  disabled";
+        else if (is_read_only(*control))
+            line += "  read-only";
         lines << line;
     }
     return lines;

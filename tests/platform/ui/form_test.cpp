@@ -111,6 +111,14 @@ TEST_F(FormKit, TheControlsAreListedByNameKindAndText) {
     EXPECT_LT(controls.indexOf(QRegularExpression("rej .*")), controls.indexOf(QRegularExpression("bt_save .*")));
     EXPECT_EQ(controls.filter(QRegularExpression("^rej ")).size(), 1);
     EXPECT_TRUE(controls.filter(QRegularExpression("^Scroll")).isEmpty());
+    EXPECT_TRUE(controls.contains(R"(value  QLineEdit  ""  hidden)")) << "a field that is not shown";
+    EXPECT_TRUE(controls.contains(R"(notes  QPlainTextEdit  "")")) << "a field on a page at the back is shown there";
+    EXPECT_TRUE(controls.contains(R"(make  QLineEdit  ""  read-only)")) << "a field of the entry mode, while browsing";
+    user.click("page_notes");
+    user.type("notes", "Pierwsza linia\nDruga linia");
+    EXPECT_TRUE(user.controls().contains(R"(notes  QPlainTextEdit  "Pierwsza linia…")")) << "one line a control";
+    form->findChild<QWidget*>("consent")->setEnabled(false);
+    EXPECT_TRUE(user.controls().contains(R"(consent  QCheckBox  "zgoda"  disabled)"));
 }
 
 // A picture of a list that has more rows than its view says so with a red edge, and one that shows them all does not.
