@@ -528,9 +528,10 @@ QStringList Driver::controls() const {
         if (name.isEmpty() || name.startsWith("qt_") || qobject_cast<const QTabBar*>(control->parentWidget())) continue;
         if (!seen.contains(name)) named.push_back(control), seen.insert(name);
     }
-    // In reading order: by line, then from the left.
+    // In reading order: by line, then from the left. A line is known by its middle, since a small button ("?") stands
+    // lower than the taller ones beside it.
     const auto place = [&form](const QWidget* control) {
-        const QPoint at = control->mapTo(&form, QPoint());
+        const QPoint at = control->mapTo(&form, QPoint(0, control->height() / 2));
         return std::pair(at.y(), at.x());
     };
     std::ranges::stable_sort(named, {}, place);

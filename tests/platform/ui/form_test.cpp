@@ -362,6 +362,22 @@ TEST(FormFocus, ARefusalAtAGroupOfOptionsPutsTheKeyboardOnItsFirstOption) {
     user.press("Esc");
 }
 
+// A small button stands lower than the taller ones of its row, and is still listed where it stands.
+TEST(FormControls, ASmallButtonIsListedInItsPlaceInTheRow) {
+    struct Bar : ui::Form {
+        Bar() : Form("kit_bar", "Przyciski") {
+            layout(Column{Buttons{button("bt_first", "&Pierwszy", [] {}), button("bt_help", "?", [] {}).small(),
+                                  button("bt_last", "&Ostatni", [] {})}});
+        }
+    };
+    Driver user;
+    std::optional<Bar> form;
+    user.start([&] { form.emplace().run(); });
+    const QStringList names = user.controls().replaceInStrings(QRegularExpression("  .*"), "");
+    EXPECT_EQ(names, (QStringList{"bt_first", "bt_help", "bt_last"}));
+    user.press("Esc");
+}
+
 TEST(FormAmounts, AnAmountThatCannotBeTypedGroupsItsThousandsWhileOneTypedKeepsItsDigits) {
     struct Payment : ui::Form {
         Payment() : Form("kit_payment", "Wpłata") {
