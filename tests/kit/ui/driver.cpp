@@ -535,6 +535,11 @@ QStringList Driver::controls() const {
         return std::pair(at.y(), at.x());
     };
     std::ranges::stable_sort(named, {}, place);
+    // A field's label may carry the field's access key.
+    QHash<const QWidget*, QString> labels;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->buddy()) labels.insert(label->buddy(), label->text());
+    }
     QStringList lines;
     for (const QWidget* control : named) {
         QString shown = text(control->objectName());
@@ -547,6 +552,7 @@ QStringList Driver::controls() const {
         QString caption;
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) caption = button->text();
         if (const QTabWidget* frame = frame_of(control)) caption = frame->tabText(frame->indexOf(control));
+        if (caption.isEmpty()) caption = labels.value(control);
         if (const qsizetype ampersand = caption.indexOf(u'&'); ampersand >= 0 && ampersand + 1 < caption.size()) {
             line += QString("  Alt+") + caption.at(ampersand + 1).toUpper();
         }

@@ -98,12 +98,12 @@ public:
     /// Visible, enabled and not read-only.
     bool usable(const QString& control) const;
     QString focused() const;
-    /// The front window's named controls in their order on the form, one a line: name, kind, text and, for a button or
-    /// a page, its access key (`pole_rej  QLineEdit  "WGR30840"`, `bt_save  QPushButton  "Zapisz"  Alt+Z`), pages at
-    /// the back included; then "hidden" for a control that is not shown (on a page at the back it counts as shown),
-    /// "disabled" for one that takes no input (`pole_tr1  QLineEdit  ""  disabled`) or "read-only". For finding a
-    /// control's name, the keys in use and whether a field takes typing now, without reading the form's source. A text
-    /// longer than 60 characters or of several lines shows its start and "…".
+    /// The front window's named controls in their order on the form, one a line: name, kind, text and, for a button, a
+    /// page or a field whose label has one, its access key (`pole_rej  QLineEdit  "WGR30840"  Alt+N`, `bt_save
+    /// QPushButton  "Zapisz"  Alt+Z`), pages at the back included; then "hidden" for a control that is not shown (on a
+    /// page at the back it counts as shown), "disabled" for one that takes no input (`pole_tr1  QLineEdit  ""
+    /// disabled`) or "read-only". For finding a control's name, the keys in use and whether a field takes typing now,
+    /// without reading the form's source. A text longer than 60 characters or of several lines shows its start and "…".
     QStringList controls() const;
     template <class Widget>
     Widget& find(const QString& name) const {

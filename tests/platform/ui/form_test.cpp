@@ -362,19 +362,24 @@ TEST(FormFocus, ARefusalAtAGroupOfOptionsPutsTheKeyboardOnItsFirstOption) {
     user.press("Esc");
 }
 
-// A small button stands lower than the taller ones of its row, and is still listed where it stands.
-TEST(FormControls, ASmallButtonIsListedInItsPlaceInTheRow) {
+// A small button stands lower than the taller ones of its row, and is still listed where it stands; a field whose
+// label has an access key is listed with it.
+TEST(FormControls, ASmallButtonIsListedInItsPlaceAndAFieldWithItsLabelsKey) {
     struct Bar : ui::Form {
         Bar() : Form("kit_bar", "Przyciski") {
-            layout(Column{Buttons{button("bt_first", "&Pierwszy", [] {}), button("bt_help", "?", [] {}).small(),
+            layout(Column{Fields{{"&Szukaj", field("pole_szukaj", sought)}},
+                          Buttons{button("bt_first", "&Pierwszy", [] {}), button("bt_help", "?", [] {}).small(),
                                   button("bt_last", "&Ostatni", [] {})}});
         }
+        QString sought;
     };
     Driver user;
     std::optional<Bar> form;
     user.start([&] { form.emplace().run(); });
-    const QStringList names = user.controls().replaceInStrings(QRegularExpression("  .*"), "");
-    EXPECT_EQ(names, (QStringList{"bt_first", "bt_help", "bt_last"}));
+    const QStringList controls = user.controls();
+    EXPECT_EQ(QStringList(controls).replaceInStrings(QRegularExpression("  .*"), ""),
+              (QStringList{"pole_szukaj", "bt_first", "bt_help", "bt_last"}));
+    EXPECT_EQ(controls.first(), R"(pole_szukaj  QLineEdit  ""  Alt+S)");
     user.press("Esc");
 }
 
