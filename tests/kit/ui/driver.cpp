@@ -553,9 +553,7 @@ QStringList Driver::controls() const {
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) caption = button->text();
         if (const QTabWidget* frame = frame_of(control)) caption = frame->tabText(frame->indexOf(control));
         if (caption.isEmpty()) caption = labels.value(control);
-        if (const qsizetype ampersand = caption.indexOf(u'&'); ampersand >= 0 && ampersand + 1 < caption.size()) {
-            line += QString("  Alt+") + caption.at(ampersand + 1).toUpper();
-        }
+        if (const QChar key = access_key(caption); !key.isNull()) line += QString("  Alt+") + key.toUpper();
         if (!is_shown_by_form(control))
             line += "  hidden";
         else if (!control->isEnabled())

@@ -369,7 +369,8 @@ TEST(FormControls, ASmallButtonIsListedInItsPlaceAndAFieldWithItsLabelsKey) {
         Bar() : Form("kit_bar", "Przyciski") {
             layout(Column{Fields{{"&Szukaj", field("pole_szukaj", sought)}},
                           Buttons{button("bt_first", "&Pierwszy", [] {}), button("bt_help", "?", [] {}).small(),
-                                  button("bt_last", "&Ostatni", [] {})}});
+                                  button("bt_last", "&Ostatni", [] {}), button("bt_amp", "B&&R s&erwis", [] {}),
+                                  button("bt_amp_only", "B&&R", [] {})}});
         }
         QString sought;
     };
@@ -378,8 +379,13 @@ TEST(FormControls, ASmallButtonIsListedInItsPlaceAndAFieldWithItsLabelsKey) {
     user.start([&] { form.emplace().run(); });
     const QStringList controls = user.controls();
     EXPECT_EQ(QStringList(controls).replaceInStrings(QRegularExpression("  .*"), ""),
-              (QStringList{"pole_szukaj", "bt_first", "bt_help", "bt_last"}));
+              (QStringList{"pole_szukaj", "bt_first", "bt_help", "bt_last", "bt_amp", "bt_amp_only"}));
     EXPECT_EQ(controls.first(), R"(pole_szukaj  QLineEdit  ""  Alt+S)");
+    EXPECT_EQ(controls.at(4), R"(bt_amp  QPushButton  "B&R serwis"  Alt+E)") << "a doubled ampersand is no key";
+    EXPECT_EQ(controls.at(5), R"(bt_amp_only  QPushButton  "B&R")");
+    user.type("pole_szukaj", QString(70, u'x'));
+    EXPECT_EQ(user.controls().first(), "pole_szukaj  QLineEdit  \"" + QString(60, u'x') + "…\"  Alt+S")
+        << "a long text is cut";
     user.press("Esc");
 }
 
