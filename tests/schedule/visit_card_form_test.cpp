@@ -106,12 +106,15 @@ TEST_F(VisitCardForm, AClientPickedForAOneOffBookingServesOnlyItsPapers) {
         row.pracownik = 4, row.klient = 9999, row.kln_opis = "Jan Przechodni", row.opis = "wymiana żarówki";
     });
     open_card(one_off);
+    EXPECT_EQ(user.text("pole_kln_opis"), "");  // a client who is not in the register has no name here
+    EXPECT_TRUE(user.visible("ch_vip") && user.visible("ch_lewus"));
+    user.photograph("spoza-kartoteki");
     user.click("bt_kor");
     user.click("bt_kli");
     user.type("pole_seek", "501");
     user.press("Return");
     EXPECT_EQ(user.text("pole_klient"), "9999");
-    EXPECT_EQ(user.text("pole_kln_opis"), "Jan Przechodni");
+    EXPECT_EQ(user.text("pole_kln_opis"), "");
     user.click("bt_um");  // the agreement names the client's lines
     EXPECT_TRUE(prints.last().text.contains("Zakład Usług Leśnych")) << prints.last().text.toStdString();
     user.click("bt_zap");
