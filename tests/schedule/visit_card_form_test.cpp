@@ -74,6 +74,15 @@ TEST_F(VisitCardForm, OpensTheVisitsWorkOrder) {
     EXPECT_EQ(find_order(ctx, linked.zlecenie)->wizyta, "2026031512345");
 }
 
+TEST_F(VisitCardForm, TheVisitEndsAtItsLastRowAlsoWhenThatRowIsCancelled) {
+    change(release, [](Schedul& row) { row.time_sks = test_moment; });
+    open_card(booking);
+    EXPECT_EQ(user.text("lab_koniec"), "2026.03.18 15:15");
+    user.click("bt_um");  // the car is lent until then
+    EXPECT_TRUE(prints.last().text.contains("do 2026.03.18 godz. 15:15")) << prints.last().text.toStdString();
+    user.press("Esc");
+}
+
 TEST_F(VisitCardForm, ShowsAnOrderThatAnotherWorkstationIsOpening) {
     open_card(booking);
     change(booking, [](Schedul& row) { row.zlec_time = test_moment; });  // meanwhile, elsewhere
