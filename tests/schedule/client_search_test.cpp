@@ -201,7 +201,8 @@ TEST_F(ClientSearch, TheCallerWatchTakesANineCharacterNumberOnce) {
     const Path exchange = (site.scratch() / "centrala").make_folder();
     ctx.change_settings(&Settings::std_, [&](StdSettings& std_) { std_.std_slican = exchange.native(); });
     user.start([this] { screens::main_grafik(ctx, true); });
-    EXPECT_EQ(user.text("bt_centrala"), "stop centrala");
+    EXPECT_EQ(user.text("bt_centrala"), "centrala");  // the watch runs, though no reset has set the button up
+    EXPECT_EQ(user.find<QWidget>("sh_lamp").palette().color(QPalette::WindowText), QColor(0, 255, 0));
     (exchange / "slican.txt").write("601234567\r\n");
     user.wait(2s);
     EXPECT_EQ(user.text("pole_szukaj"), "");
@@ -224,6 +225,7 @@ TEST_F(ClientSearch, EscOnACompactWindowLeavesTheCallerWatchAsTheUserSetIt) {
     user.start([this] { screens::main_grafik(ctx, true); });
     user.click("bt_centrala");  // the watch stops
     user.press("Esc");
+    EXPECT_EQ(user.text("bt_centrala"), "centrala");
     (exchange / "slican.txt").write("601234567");
     user.wait(2s);
     EXPECT_EQ(user.text("pole_szukaj"), "");
@@ -241,12 +243,14 @@ TEST_F(ClientSearch, EscGivesTheWindowItsNormalSizeAndTheCallerButtonItsColour) 
     set_rights("R");
     user.start([this] { screens::main_grafik(ctx, true); });
     const QWidget& caller = user.find<QWidget>("bt_centrala");
-    EXPECT_EQ(user.text("bt_centrala"), "start centrala");  // no caller folder is set
-    EXPECT_EQ(caller.palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 255, 0));
+    EXPECT_EQ(user.text("bt_centrala"), "centrala");  // the opening is no reset
     QWidget* window = caller.window();
+    EXPECT_EQ(window->size(), QSize(848, 473));
     window->resize(1000, 650);
     user.press("Esc");
     EXPECT_EQ(window->size(), QSize(848, 473));
+    EXPECT_EQ(user.text("bt_centrala"), "start centrala");  // no caller folder is set
+    EXPECT_EQ(caller.palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 255, 0));
 
     const Path exchange = (site.scratch() / "centrala").make_folder();
     ctx.change_settings(&Settings::std_, [&](StdSettings& std_) { std_.std_slican = exchange.native(); });

@@ -268,11 +268,13 @@ TEST_F(DayViews, BookingNeedsAnAdviserOrTheReceptionAndFillsAnOpenBookingForm) {
     EXPECT_EQ(calls, (QStringList{"day 2026.03.16", "column 25 2026.03.16"}));
 }
 
-TEST_F(DayViews, ADoubleClickOnAnAdvisersColumnOpensHisDay) {
+TEST_F(DayViews, ADoubleClickOnAnAdvisersColumnOpensHisDayWithNoStartTaken) {
     ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    ctx.glob_czas = "14:20";  // a start taken in an earlier day
     open();
     user.click_at("sh_plan", timeline().point_of(1, at(14)), Qt::LeftButton, true);
     EXPECT_EQ(user.window(), "pok_stan");
+    EXPECT_EQ(ctx.glob_czas, "00:00");
     EXPECT_EQ(user.text("lab_naz"), "Doradca: Adam Gil");
     user.press("Esc");
     EXPECT_EQ(user.window(), "pok_rez");

@@ -74,6 +74,15 @@ TEST_F(VisitCardForm, OpensTheVisitsWorkOrder) {
     EXPECT_EQ(find_order(ctx, linked.zlecenie)->wizyta, "2026031512345");
 }
 
+TEST_F(VisitCardForm, TheVisitEndsAtItsLastRowAlsoWhenThatRowIsCancelled) {
+    change(release, [](Schedul& row) { row.time_sks = test_moment; });
+    open_card(booking);
+    EXPECT_EQ(user.text("lab_koniec"), "2026.03.18 15:15");
+    user.click("bt_um");  // the car is lent until then
+    EXPECT_TRUE(prints.last().text.contains("do 2026.03.18 godz. 15:15")) << prints.last().text.toStdString();
+    user.press("Esc");
+}
+
 TEST_F(VisitCardForm, ShowsAnOrderThatAnotherWorkstationIsOpening) {
     open_card(booking);
     change(booking, [](Schedul& row) { row.zlec_time = test_moment; });  // meanwhile, elsewhere
@@ -106,12 +115,15 @@ TEST_F(VisitCardForm, AClientPickedForAOneOffBookingServesOnlyItsPapers) {
         row.pracownik = 4, row.klient = 9999, row.kln_opis = "Jan Przechodni", row.opis = "wymiana żarówki";
     });
     open_card(one_off);
+    EXPECT_EQ(user.text("pole_kln_opis"), "");  // a client who is not in the register has no name here
+    EXPECT_TRUE(user.visible("ch_vip") && user.visible("ch_lewus"));
+    user.photograph("spoza-kartoteki");
     user.click("bt_kor");
     user.click("bt_kli");
     user.type("pole_seek", "501");
     user.press("Return");
     EXPECT_EQ(user.text("pole_klient"), "9999");
-    EXPECT_EQ(user.text("pole_kln_opis"), "Jan Przechodni");
+    EXPECT_EQ(user.text("pole_kln_opis"), "");
     user.click("bt_um");  // the agreement names the client's lines
     EXPECT_TRUE(prints.last().text.contains("Zakład Usług Leśnych")) << prints.last().text.toStdString();
     user.click("bt_zap");

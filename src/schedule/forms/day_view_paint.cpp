@@ -148,6 +148,8 @@ void DayView::edit_hours(int number) {
 void DayView::open_workstation_day(int number) {
     require_booking_rights(ctx.user);
     if (screens::BookingWindow* booking = screens::open_booking(ctx)) return booking->take_column(number, day_);
+    // The day opens with nothing taken yet, so that a start taken in an earlier one is not proposed again.
+    ctx.glob_czas = "00:00";
     screens::pok_stan(ctx, number, day_, letter_of(schedule_), 0);
 }
 

@@ -126,9 +126,8 @@ private:
                                    .picker(
                                        "bt_kli", [this] { pick_client(); },
                                        [this] { return editing() && (row_.klient == 0 || row_.klient == 9999); }),
-                               field("pole_kln_opis", [this] { return client_found_ ? client_text_ : row_.kln_opis; })
-                                   .read_only()
-                                   .stretch(),
+                               // Empty for a client who is not in the register.
+                               field("pole_kln_opis", [this] { return client_text_; }).read_only().stretch(),
                                label("lab_vip", client_mark_).bold().colour(QColor(255, 0, 0)),
                                check(
                                    "ch_vip", "VIP", [this] { return row_.vip == 1; },

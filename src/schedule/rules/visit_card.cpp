@@ -133,7 +133,7 @@ ContactDetails contact_details(const Context& ctx, int client, const QString& st
 }
 
 DateTime visit_end(const Context& ctx, const Schedul& row) {
-    if (const auto last = last_standing_visit_row(ctx, row.wizyta)) return row_end(*last);
+    if (const auto last = visit_rows(ctx, row.wizyta).last()) return row_end(*last);
     return row_end(row);
 }
 

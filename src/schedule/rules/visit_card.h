@@ -56,7 +56,8 @@ ContactDetails contact_details(const Kontakty& person);
 /// The client's contact person who was registered at `stamp` (yyyymmddhhmmss); empty details when there is none.
 ContactDetails contact_details(const Context& ctx, int client, const QString& stamp);
 
-/// Where the visit ends: at its last row that is not cancelled, or at this row's own end.
+/// Where the visit ends: at its last row, cancelled or not (its release when it has one); without a visit code, at
+/// this row's own end.
 DateTime visit_end(const Context& ctx, const Schedul& row);
 
 // ---- What the desk does

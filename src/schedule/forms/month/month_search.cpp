@@ -219,9 +219,8 @@ void MonthView::reset_search() {
     buttons_shown_ = false;
     contact_shown_ = false;
     choices_.clear();
-    // A compact window keeps the caller watch as the user left it; the first reset always sets it up.
-    if (height() > compact_height || !caller_set_) {
-        caller_set_ = true;
+    // A compact window keeps the caller watch as the user left it, and its button's caption.
+    if (height() > compact_height) {
         if (!ctx.settings.std_.std_slican.trimmed().isEmpty()) {
             start_caller_watch();
             caller_caption_ = "stop centrala";
@@ -232,6 +231,10 @@ void MonthView::reset_search() {
             caller_colour_ = lamp_green;
         }
     }
+    to_normal_size();
+}
+
+void MonthView::to_normal_size() {
     make_compact();
     // The window's normal state: not maximised, and at its own width again.
     if (isMaximized()) showNormal();

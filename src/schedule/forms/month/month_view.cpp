@@ -107,9 +107,9 @@ ui::Item MonthView::month_buttons() {
 }
 
 void MonthView::opened() {
+    // Opening is no reset: the caller button keeps its caption "centrala".
     if (!ctx.settings.std_.std_slican.trimmed().isEmpty()) start_caller_watch();
-    reset_search();
-    contact_shown_ = true;  // until the first reset
+    to_normal_size();
     rebuild();
 }
 

@@ -62,6 +62,8 @@ private:
     void edit_note();
     void end_note_editing();
     void reset_search();
+    /// The window at its normal size, 848 by 473 pixels and not maximised, with the cursor in the search field.
+    void to_normal_size();
     void shrink_or_grow();
     void toggle_caller_watch();
     void start_caller_watch();
@@ -91,9 +93,8 @@ private:
     int client_ = 0;
     /// The client whose note is being edited; 0 while no note is.
     int note_client_ = 0;
+    /// "centrala" until a reset of a grown window sets the button up.
     QString caller_caption_ = "centrala";
-    /// Whether a reset has set the caller button up yet.
-    bool caller_set_ = false;
     QColor caller_colour_;
     bool watching_ = false;
     ui::Timer* caller_ = nullptr;
