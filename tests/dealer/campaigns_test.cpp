@@ -90,6 +90,23 @@ TEST_F(Campaigns, EntersACampaignAndItsVinsAndMatchesNoBlankVin) {
     EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'G'-gwarancje...");
 }
 
+TEST_F(Campaigns, TheCaptionNamesTheEmployeeOnlyFromTheEmployeeFile) {
+    add_client(10, "Nowak");
+    add_card(1, "VIN00000000000001", 10);
+    add_campaign_with({"VIN00000000000001"});
+    show_page(screens::campaigns_page(ctx));
+    user.click("bt_eksport");
+    EXPECT_EQ(user.title(), "Eksport danych - rejestruje: [3]  -  Marek Zieliński");
+    user.close();
+
+    // Without the employee file the caption keeps the number alone, while the user himself signs the letters.
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) { places.cent_ptyp = "VUK"; });
+    user.click("bt_eksport");
+    EXPECT_EQ(user.title(), "Eksport danych - rejestruje: [3]  -");  // a title bar keeps no trailing blanks
+    user.click("bt_generuj");
+    EXPECT_TRUE(user.text("pole_wydruk").contains(ctx.user.has_imie + " " + ctx.user.has_nazwisko));
+}
+
 TEST_F(Campaigns, ADbaseListSaysWhichNamesLostCharacters) {
     using dealer::ExportFormat;
     const std::vector<dealer::Addressee> list{{.vin = "V1", .nazwa = "Żak"}, {.vin = "V2", .nazwa = "Иванов"}};

@@ -1,5 +1,7 @@
 #include "dealer/rules/labour_imports.h"
 
+#include <QLineEdit>
+
 #include "kit/site/screen_test.h"
 #include "orders/forms/lines/line_forms.h"
 #include "platform/base/code_page.h"
@@ -214,6 +216,37 @@ TEST_F(LabourImports, ThePackagesPageShowsEveryRowAndTheImportWantsAnAdministrat
     EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(5), QColor(225, 225, 225));  // on grey ground
     EXPECT_EQ(user.cell("Grid1", 0, "Cena"), "459.00");
     user.photograph();
+}
+
+// The folder's field tells that the import works, then names every tenth line's package, and shows the folder again
+// when the import ends, or is refused.
+TEST_F(LabourImports, ThePackageImportShowsItsProgressInTheFolderField) {
+    QStringList lines;
+    for (const QString package : {"P1", "P2"})
+        for (int line = 0; line < 10; ++line) lines << package.leftJustified(60) + "2";
+    const auto write_packages = [&](const QStringList& file) {
+        (folder / "mbpak.txt").write((file.join("\r\n") + "\r\n").toUtf8());
+    };
+    QStringList damaged = lines;
+    damaged[10] += QChar(0);
+    write_packages(damaged);
+    ctx.change_settings(&Settings::std_, [&](StdSettings& stored) { stored.std_paki_pth = folder.native(); });
+    show_page(screens::packages_page(ctx));
+    QStringList shown;
+    QObject::connect(&user.find<QLineEdit>("pole_pth"), &QLineEdit::textChanged,
+                     [&](const QString& text) { shown << text; });
+
+    user.click("bt_import");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Błędny wiersz nr 11 w pliku mbpak.txt - dane nie zostały zmienione...");
+    EXPECT_EQ(shown, (QStringList{"c z e k a j...", "P1", folder.native()}));
+
+    shown.clear();
+    write_packages(lines);
+    user.click("bt_import");
+    user.answer(true);
+    EXPECT_EQ(user.message().title, "Ilość: 2");
+    EXPECT_EQ(shown, (QStringList{"c z e k a j...", "P1", "P2", folder.native()}));
 }
 
 }  // namespace vuk::test

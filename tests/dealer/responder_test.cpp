@@ -80,9 +80,9 @@ TEST_F(Responder, AnswersAQueryFileByteForByteAndKeepsMissingApartFromNinetyNine
     EXPECT_TRUE(user.text("pole_tresc").contains("DOSSIER_DMS_ID"));
     user.wait(4s);
     EXPECT_FALSE((queries / "Q1.XML").exists());
-    // Past the last query no code can be read, and the last one answered is not shown as if it were unreadable.
+    // Past the last query no code can be read, which shows as the tool's "99".
     EXPECT_EQ(std::tuple(user.text("lab_kod"), user.text("lab_kod_stat")),
-              std::tuple(QString(), QString("nierozpoznany kod zapytania...")));
+              std::tuple(QString("99"), QString("nierozpoznany kod zapytania...")));
     user.photograph();
 
     const QString client_b =
@@ -141,6 +141,14 @@ TEST_F(Responder, FindsVehiclesPartsAndOrdersOrSaysThatItHasNone) {
               R"(<LZRC23 Code= "00" TexteDMS=""><VEHICULE)");
     EXPECT_EQ(answer(R"(TYPE="09" VEHICULE_DMS_ID=/> "123")"),
               R"(<LZRC23 Code= "99" TexteDMS="Brak danych"></LZRC23>)");
+}
+
+// "99" is the tool's mark of no value: as a code it ends the file, and query 02 passes such a card number over.
+TEST_F(Responder, TakesNinetyNineForNoValue) {
+    add<Main>([](Main& card) { std::tie(card.pozycja, card.wlasciciel) = std::tuple(99, 99); });
+    EXPECT_EQ(answer(R"(TYPE="02" VEHICULE_DMS_ID="99" VIN="wdb9066331s123456")"),
+              R"(<LZRC02 Code= "00" TexteDMS="">)" + client_a + "</LZRC02>");
+    EXPECT_EQ(answer(R"(TYPE="13" TYPE="99" TYPE="03" CLIENT_DMS_ID="12")"), "");
 }
 
 }  // namespace vuk::test

@@ -76,18 +76,14 @@ TEST_F(ToolLabour, ListsTheAnswersOperationsAndSavesThemAsLabourLines) {
     EXPECT_EQ(ctx.glob_mech, 12);
 }
 
-TEST_F(ToolLabour, APastedRecordGivesEveryItemItsOwnTextsAndTheLastDamageCode) {
+TEST_F(ToolLabour, APastedItemTakesWhatItLacksFromTheItemBeforeAndEveryItemTheLastDamageCode) {
     const QString pasted =
         "<SAP-03>\n"
         "<LFD_VG>   1\n<KOGR>     27\n<AN>       0100\n<AW>       1.5\n<AT-Z1>    Pierwsza\n"
         "<AT-Z2>    druga linia\n"
         "<LFD_VG>   2\n<AN>       0200\n<SSL>      USZK-9\n"
+        "<LFD_VG>   3\n<AW>       0\n<AT-Z1>    Trzecia\n"
         "</SAP-03>\n";
-    const auto read = dealer::read_pasted_record(pasted);
-    ASSERT_EQ(read.operations.size(), 2u);
-    EXPECT_EQ(std::tie(read.operations[1].kod, read.operations[1].ilosc, read.operations[1].opis_1),
-              std::tuple("27-0200", 0, ""));
-    EXPECT_EQ(read.operations[0].ssl, "USZK-9");
     EXPECT_EQ(dealer::read_pasted_record("<SAP-03>\nbez końca").fault, dealer::PastedRecord::Fault::NoTags);
 
     open(true);
@@ -95,11 +91,20 @@ TEST_F(ToolLabour, APastedRecordGivesEveryItemItsOwnTextsAndTheLastDamageCode) {
     user.wait(1s);
     user.type("pole_wklej", pasted);
     user.click("bt_dekoduj");
-    EXPECT_EQ(user.column("Grid1", "SSL."), (QStringList{"USZK-9", "USZK-9"}));
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"27-0100", "27-0200", "27-0200"}));
+    EXPECT_EQ(user.column("Grid1", "Ilosć"), (QStringList{"1.50", "1.50", "0.00"}));
+    EXPECT_EQ(user.column("Grid1", "Nazwa"),
+              (QStringList{"PIERWSZA DRUGA LINIA", "PIERWSZA DRUGA LINIA", "TRZECIA DRUGA LINIA"}));
+    EXPECT_EQ(user.column("Grid1", "SSL."), (QStringList{"USZK-9", "USZK-9", "USZK-9"}));
     user.fill("pm1", "12");
     user.photograph("bus");
     user.click("bt_save");
-    EXPECT_EQ(lines().front().ssl, "USZK-9");
+    const auto saved = lines();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(std::tie(saved[1].jednostki, saved[1].jedn_miary, saved[1].opis_1),
+              std::tuple(1.5_d, "rbg", "PIERWSZA DRUGA LINIA"));
+    EXPECT_EQ(saved[2].jedn_miary, "###");  // a time given as 0 stays 0
+    EXPECT_EQ(saved.front().ssl, "USZK-9");
 }
 
 TEST_F(ToolLabour, TheDictionaryRepairsDamagedWordsInAnyLetterCase) {

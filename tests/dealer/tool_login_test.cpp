@@ -1,7 +1,12 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QStyleFactory>
+
 #include "dealer/forms/imports.h"
 #include "dealer/forms/store_name_form.h"
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
+#include "platform/ui/theme.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/main.h"
 #include "screens/dealer.h"
@@ -28,6 +33,19 @@ TEST_F(ScreenTest, TheToolLoginWantsTheSamePasswordTwiceAndStoresItScrambled) {
     EXPECT_EQ(account.wis_user, "jkowalski");
     EXPECT_NE(account.wis_pass, "tajne 1");
     EXPECT_EQ(decrypt_wis(ctx, account.wis_pass), "tajne 1");
+}
+
+// Whatever a desktop's style masks a password with, the login shows a star for each character.
+TEST_F(ScreenTest, TheToolLoginShowsBothPasswordsAsStars) {
+    struct DesktopStyle {
+        DesktopStyle() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+        ~DesktopStyle() { ui::apply_theme(); }
+    } desktop;
+    ctx.user.has_wis_pass = "tajne";
+    user.start([this] { screens::ewis_has(ctx); });
+    user.type("pole_haslo2", "taj");
+    EXPECT_EQ(user.find<QLineEdit>("pole_haslo").displayText(), "*****");
+    EXPECT_EQ(user.find<QLineEdit>("pole_haslo2").displayText(), "***");
 }
 
 TEST_F(ScreenTest, TheVinCorrectionShowsTheLengthUntilItIsFull) {

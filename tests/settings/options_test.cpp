@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QLabel>
 
 #include "kit/site/screen_test.h"
 #include "lib/numbering.h"
@@ -192,6 +193,21 @@ TEST_F(Options, CategoriesKeepTheirStoredTypesUntilTheUserTicks) {
     user.click("bt_kat_del");
     EXPECT_EQ(user.answer(true).title, "USUWANIE KATEGORII (   7)");
     EXPECT_EQ(user.current("grid_kat", "Uwagi"), "kat.archiwalna, akcje serwisowe");
+}
+
+TEST_F(Options, TheDefaultIssueCategoriesCarryTheirNote) {
+    open(screens::vuk_opc);
+    user.click("page_kategorie");
+    user.click("page_rw");
+    // The note is the page's last text, and has four lines.
+    const auto texts = user.find<QWidget>("page_rw").findChildren<QLabel*>();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.back()->text(),
+              "domyślne kategorie RW zostaną przydzielone tym\n"
+              "zleceniom, których kategoria nie wymusza\n"
+              "sztywnego kodu RW i będą mogły być zmienione\n"
+              "przez magazyniera podczas wystawiania RW.");
+    user.photograph("kategorie-rw");
 }
 
 TEST_F(Options, EachFirmButtonSavesItsOwnFieldsAndTheEuroAccountStillFallsBack) {

@@ -27,9 +27,10 @@ public:
           letter_(campaign.szablon.isEmpty() ? ctx.settings.aks.aks_list : campaign.szablon),
           envelope_(ctx.settings.aks.aks_kop),
           town_(ctx.settings.aks.aks_miasto) {
+        // The name comes from the employee file alone: without that file the caption gives only the number.
         if (ctx.user.has_prac != 0)
             set_title("Eksport danych - rejestruje: [" + str(ctx.user.has_prac) + "]  -  " +
-                      join_filled({signer_.imie, signer_.nazwisko}));
+                      (signer_.from_file ? join_filled({signer_.imie, signer_.nazwisko}) : QString()));
         set_up_list();
         layout(Column{
             Row{header(), grow(Column{choices(), list_,

@@ -101,14 +101,30 @@ private:
             throw Refusal("W podanej lokalizacji nie ma pliku pakietów...", "Nic z tego...", 4s);
         if (!ui::ask("Wczytać nową listę pakietów?", "WYMAGANY WYŁĄCZNY DOSTĘP")) return;
         ctx.change_settings(&Settings::std_, [this](StdSettings& stored) { stored.std_paki_pth = folder_.trimmed(); });
+        // While it works, the folder's field says so and then names the package being read.
         int packages = 0;
-        {
-            ui::Progress progress("c z e k a j...", 100);
-            packages = import_packages(ctx, folder, [&](int percent) { progress.set(percent); });
+        try {
+            ui::Progress progress("", 100);
+            show_in_folder_field("c z e k a j...");
+            packages = import_packages(ctx, folder, [&](int percent, const QString& package) {
+                progress.set(percent);
+                show_in_folder_field(package);
+            });
+        } catch (...) {
+            folder_ = ctx.settings.std_.std_paki_pth;
+            throw;
         }
+        folder_ = ctx.settings.std_.std_paki_pth;
         activated();
         ui::say("Pakiety zostały wczytane - uruchom program ponownie...", "Ilość: " + str(packages), 4s);
         screens::quit_program(ctx);  // every workstation reads the new packages from its next start
+    }
+
+    void show_in_folder_field(const QString& text) {
+        if (folder_ == text) return;
+        folder_ = text;
+        refresh();
+        if (auto* shown = findChild<QWidget*>("pole_pth")) shown->repaint();
     }
 
     ui::Grid<Pakiety> list_{"Grid1"};

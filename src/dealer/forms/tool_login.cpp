@@ -27,8 +27,8 @@ public:
                                                    this->ctx.user.has_user + ")";
                                         })},
                    {"- login", field("pole_login", login_).width(200).shown_width(30)},
-                   {"- hasło", field("pole_haslo", password_).width(200).shown_width(30).password()},
-                   {"", field("pole_haslo2", repeated_).width(200).shown_width(30).password()}},
+                   {"- hasło", field("pole_haslo", password_).width(200).shown_width(30).password(u'*')},
+                   {"", field("pole_haslo2", repeated_).width(200).shown_width(30).password(u'*')}},
             Buttons{button("bt_save", "&Zapamiętaj", [this] { save(); }).primary(), cancel_button()},
         });
         without_close_box();

@@ -106,7 +106,7 @@ Signer signing_employee(const Context& ctx) {
     const auto employees = ctx.central_employees();
     if (user.has_prac == 0 || !employees) return {user.has_imie, user.has_nazwisko};
     const jaq::Prac employee = employees->match(jaq::Prac::by::prac1, {user.has_prac}).first_or_blank();
-    return {employee.imie, employee.nazwisko, employee.telefon, employee.komorka, employee.email};
+    return {employee.imie, employee.nazwisko, employee.telefon, employee.komorka, employee.email, true};
 }
 
 QString fill_letter(const Context& ctx, const QString& text, const AksList& campaign, const Addressee& addressee,

@@ -27,6 +27,7 @@ std::vector<Addressee> addressees(const Context& ctx, const std::vector<Campaign
 /// Who signs the letters: the user's employee record in the family's file, else the user himself.
 struct Signer {
     QString imie, nazwisko, telefon, komorka, email;
+    bool from_file = false;  ///< read from the employee file (found there or not), not taken from the user
 };
 Signer signing_employee(const Context& ctx);
 

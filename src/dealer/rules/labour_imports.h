@@ -25,7 +25,9 @@ void import_catalogue_files(Context& ctx, const Path& folder, const ProgressRepo
 /// The maker's model designations, labour times and standard texts, which replace their tables.
 void import_maker_times(Context& ctx, const Path& folder, const ProgressReport& progress = {});
 
+/// Told the share of the work done and the package being read.
+using PackageProgress = std::function<void(int percent, const QString& package)>;
 /// The service packages of "mbpak.txt" replace the table of packages; gives their number.
-int import_packages(Context& ctx, const Path& folder, const ProgressReport& progress = {});
+int import_packages(Context& ctx, const Path& folder, const PackageProgress& progress = {});
 
 }  // namespace vuk::dealer

@@ -42,7 +42,7 @@ Decimal number_at(const PackageLine& line, int from, int length, int scale) {
 
 }  // namespace
 
-int import_packages(Context& ctx, const Path& folder, const ProgressReport& progress) {
+int import_packages(Context& ctx, const Path& folder, const PackageProgress& progress) {
     const Path file = folder / "mbpak.txt";
     if (!file.is_file()) throw Refusal("W podanej lokalizacji nie ma pliku pakietów...", "Nic z tego...", 4s);
     return ctx.write([&](db::Tx& tx) {
@@ -84,9 +84,9 @@ int import_packages(Context& ctx, const Path& folder, const ProgressReport& prog
             row.wmc = remembered.wmc;
             row.operacja = remembered.operacja;
             tx.insert(table, row);
-            if (progress && reader.line_number() % 10 == 0) progress(reader.percent());
+            if (progress && reader.line_number() % 10 == 0) progress(reader.percent(), package);
         }
-        if (progress) progress(100);
+        if (progress) progress(100, package);
         return packages;
     });
 }

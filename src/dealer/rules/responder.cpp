@@ -16,6 +16,8 @@ namespace vuk::dealer {
 namespace {
 
 constexpr char next_query[] = "TYPE=";
+/// What the tool reads as "no value".
+constexpr char missing_value[] = "99";
 constexpr int most_clients = 31;
 
 /// The peer reads `attribute= "value"` (spaced) and `attribute="value"` (tight) as they stand.
@@ -161,19 +163,23 @@ private:
     }
 
     QString owner_of_vehicle() {
+        // An empty value, or the tool's "99" for none, passes on to the next way of finding the vehicle.
+        const auto given = [](const std::optional<QString>& value) {
+            return value && !value->trimmed().isEmpty() && value->trimmed() != missing_value;
+        };
         std::optional<Main> card;
-        if (const auto id = read("VEHICULE_DMS_ID"); id && !id->trimmed().isEmpty()) {
+        if (const auto id = read("VEHICULE_DMS_ID"); given(id)) {
             view_.searched = "Samochód: " + *id;
             card = ctx_.table<Main>().match(Main::by::main7, {number(*id)}).first();
         }
         if (!card) {
-            if (const auto vin = read("VIN"); vin && !vin->trimmed().isEmpty()) {
+            if (const auto vin = read("VIN"); given(vin)) {
                 view_.searched = "Samochód: " + *vin;
                 card = ctx_.table<Main>().match(Main::by::main3, {vin->toUpper().trimmed()}).first();
             }
         }
         if (!card) {
-            if (const auto plate = read("IMMATRICULATION"); plate && !plate->trimmed().isEmpty()) {
+            if (const auto plate = read("IMMATRICULATION"); given(plate)) {
                 view_.searched = "Samochód: " + *plate;
                 card = ctx_.table<Main>().match(Main::by::main4, {plate->toUpper().trimmed()}).first();
             }
@@ -334,18 +340,22 @@ std::unique_ptr<QueryFile> QueryFile::first(const Context& ctx, const std::optio
 }
 
 bool QueryFile::answer_next(ResponderView& view, const ResponderHooks& hooks) {
-    while (const auto code = reader_.code()) {
-        if (hooks.value_read) hooks.value_read(next_query, *code);
-        view.code = code->left(2);
-        view.code_status = is_known(*code) ? "ok" : "nieznany kod zapytania...";
-        if (!is_known(*code)) continue;
-        answers_ += Responder(ctx_, store_, view, reader_, hooks).answer(*code);
+    for (;;) {
+        const auto read = reader_.code();
+        if (read && hooks.value_read) hooks.value_read(next_query, *read);
+        // The tool's mark of a missing value: a code "99", written or unreadable, ends the file's queries.
+        const QString code = read.value_or(missing_value);
+        view.code = code.left(2);
+        if (code == missing_value) {
+            view.code_status = "nierozpoznany kod zapytania...";
+            return false;
+        }
+        view.code_status = is_known(code) ? "ok" : "nieznany kod zapytania...";
+        if (!is_known(code)) continue;
+        answers_ += Responder(ctx_, store_, view, reader_, hooks).answer(code);
         if (hooks.answered) hooks.answered();
         return true;
     }
-    view.code.clear();  // no further code could be read: the last one is not shown as if it were this one
-    view.code_status = "nierozpoznany kod zapytania...";
-    return false;
 }
 
 QByteArray QueryFile::answer() const { return encode(answers_); }

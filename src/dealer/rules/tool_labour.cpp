@@ -66,13 +66,16 @@ PastedRecord read_pasted_record(const QString& text) {
     if (!lines.front().startsWith("<SAP-03>") || !lines.back().startsWith("</SAP-03>"))
         return {PastedRecord::Fault::NoTags};
     PastedRecord record;
-    QString group, number, damage, last_damage;
+    // An item gives only what differs from the item before it: what it leaves out, it takes from there.
+    QString group, number, last_damage;
+    Decimal hours;
     std::optional<ToolOperation> item;
     std::array<QString, 4> texts;
     const auto close_item = [&] {
         if (!item) return;
         item->kod = group + "-" + number;
         item->kod_zap = group + number;
+        item->ilosc = hours;
         set_texts(*item, texts);
         record.operations.push_back(*item);
         item.reset();
@@ -82,16 +85,13 @@ PastedRecord read_pasted_record(const QString& text) {
         const QString value = line.mid(11, 200).trimmed();
         if (key == "<LFD_VG>" || key.startsWith("</SAP-03>")) {
             close_item();
-            if (key == "<LFD_VG>") {
-                item = ToolOperation();  // texts and time of the item before are not carried over
-                texts = {};
-            }
+            if (key == "<LFD_VG>") item = ToolOperation();
             continue;
         }
         if (!item) continue;
         if (key == "<KOGR>") group = value;
         if (key == "<AN>") number = value;
-        if (key == "<AW>") item->ilosc = Decimal::parse(value).value_or(0_d);
+        if (key == "<AW>") hours = Decimal::parse(value).value_or(0_d);
         if (key == "<SSL>" && !value.isEmpty()) last_damage = value;
         for (int place = 1; place <= 4; ++place)
             if (key == "<AT-Z" + str(place) + ">") texts[place - 1] = value;

@@ -74,12 +74,11 @@ ui::Item CategoriesPane::issue_categories(VukSettings& stations) {
             {"gwarancyjne (G):", field("vuk_kat_g", stations.vuk_kat_g).width(4).range(0, 9999)},
             {"gwarancyjne (C):", field("vuk_kat_c", stations.vuk_kat_c).width(4).range(0, 9999)},
         },
-        Group{"UWAGA",
-              "domyślne kategorie RW zostaną przydzielone tym\n"
-              "zleceniom, których kategoria nie wymusza\n"
-              "sztywnego kodu RW i będą mogły być zmienione\n"
-              "przez magazyniera podczas wystawiania RW.",
-              "Zapisuje je przycisk \"Zapisz numery\" na stronie serwisów."},
+        Group{"UWAGA", label("lab_uwaga",
+                             "domyślne kategorie RW zostaną przydzielone tym\n"
+                             "zleceniom, których kategoria nie wymusza\n"
+                             "sztywnego kodu RW i będą mogły być zmienione\n"
+                             "przez magazyniera podczas wystawiania RW.")},
     };
 }
 
