@@ -6,6 +6,7 @@
 #include "vehicles/rules/campaign_entries.h"
 #include "vehicles/rules/drivers.h"
 #include "vehicles/rules/equipment.h"
+#include "vehicles/rules/model_types.h"
 #include "vehicles/rules/service_history.h"
 
 namespace vuk::test {
@@ -128,6 +129,34 @@ TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
               QStringList({"Wyszukiwanie pliku ze zdjęciem", "To ten plik", "Nazwa pliku:"}));
     EXPECT_EQ(fresh(order).pic_1, "x:\\foto\\1.jpg");
     EXPECT_EQ(fresh(order).pic_2, photo.native());
+}
+
+// A browsed card still has its model type checked when the field is left, and its owner's and user's contact lists
+// start with an empty name buffer.
+TEST_F(VehiclesTest, ABrowsedCardChecksItsModelTypeAndOpensTheContacts) {
+    change(astra, [](Main& card) {
+        card.model_typ = "906";
+        card.uzytkownik = 12;
+    });
+    open_page();
+    user.click_row("Grid1", 0);
+    ASSERT_EQ(user.text("lab_id"), "1");
+    user.focus("pole_mdl");
+    user.press("Tab");
+    EXPECT_EQ(user.answer(true).title, "NOWY TYP MODELOWY - [906]");
+    EXPECT_TRUE(find_model_type(ctx, "906"));
+
+    for (const char* contacts : {"bt_knt1", "bt_knt2"}) {
+        ctx.glob_nazwa_[1] = "KOT";
+        ctx.glob_nazwa_[2] = "JAN";
+        ctx.glob_nazwa_[3] = "00-001 WARSZAWA";
+        user.click(contacts);
+        EXPECT_EQ(user.window(), "get_ktnt");
+        user.press("Esc");
+        EXPECT_EQ(QStringList({ctx.glob_nazwa_[1], ctx.glob_nazwa_[2], ctx.glob_nazwa_[3]}),
+                  QStringList({"", "", "00-001 WARSZAWA"}))
+            << contacts;
+    }
 }
 
 // A register of machines hides the road vehicle's due dates and gives the notes the room.
