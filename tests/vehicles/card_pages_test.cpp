@@ -164,12 +164,13 @@ TEST_F(VehiclesTest, AMachinesNotesAreTaller) {
     const auto notes_height = [this] {
         open_page();
         user.click("pd2");
-        return user.find<QWidget>("pole_info").sizeHint().height();
+        return user.find<QWidget>("pole_info").height();
     };
     const int vehicles = notes_height();
     ctx.settings.std_.std_masz = "T";
-    EXPECT_GT(notes_height(), vehicles * 2);
+    EXPECT_GT(notes_height(), vehicles + 2 * user.find<QWidget>("pole_info").fontMetrics().lineSpacing());
     EXPECT_FALSE(user.visible("pole_dtc"));
+    user.photograph("maszyny");
 }
 
 TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
