@@ -80,6 +80,17 @@ TEST_F(HistoryTest, ShowsOurOrdersAndTheBranches) {
     EXPECT_FALSE(user.usable("pole_data"));
 }
 
+// A vehicle without orders shows the number 0 and nothing else of an order.
+TEST_F(VehiclesTest, AVehicleWithoutOrdersHasAnEmptyHistory) {
+    open_page();
+    user.click_row("Grid1", 1);
+    user.click("ph");
+    EXPECT_EQ(user.rows("grid_zlecenia"), 0);
+    EXPECT_EQ(QStringList({user.text("pole_zlec"), user.text("pole_data"), user.text("pole_licznik"),
+                           user.text("pole_status"), user.text("pole_czas")}),
+              QStringList({"0", "", "", "", "brak danych..."}));
+}
+
 // Every rebuild of the own orders starts again on the first of them.
 TEST_F(HistoryTest, ComingBackStandsOnTheFirstOrder) {
     user.click_row("grid_zlecenia", 1);
