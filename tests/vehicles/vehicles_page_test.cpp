@@ -414,7 +414,7 @@ TEST_F(VehiclesTest, ThePickerFindsEntersAndCorrects) {
         user.fill("pole_tel", "600700800");
         user.click("bt_save");
     }
-    EXPECT_EQ(ctx.table<Kontakty>().count(), 1);
+    EXPECT_EQ(ctx.table<Kontakty>().count(), 2) << "each save adds its contact person";
     user.click("bt_ok");
     EXPECT_EQ(chosen.value().telefon, "600700800");
 
