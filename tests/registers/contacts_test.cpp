@@ -133,6 +133,23 @@ TEST_F(Contacts, StampsThePersonOnlyWhenHisFormWasPrinted) {
     EXPECT_FALSE(chosen);
 }
 
+// A person whose consent form was printed is light grey, one without it a darker grey.
+TEST_F(Contacts, GreysAPersonLighterOnceHisFormIsPrinted) {
+    add_person("Nowak", [](Kontakty& row) { row.time_rod = test_moment; });
+    add_person("Kowalski");
+    add_person("Lis");
+    open();
+    user.click_row("Grid1", 2);
+    const QColor printed = user.painted("Grid1", 0), unprinted = user.painted("Grid1", 1);
+    const auto is_grey = [](const QColor& colour) {
+        return colour.red() == colour.green() && colour.green() == colour.blue();
+    };
+    EXPECT_TRUE(is_grey(printed) && is_grey(unprinted));
+    EXPECT_LT(printed.lightness(), 255) << "white is no grey";
+    EXPECT_GT(printed.lightness(), unprinted.lightness());
+    user.photograph();
+}
+
 TEST_F(Contacts, PrintsTheTextsOfTheChosenVariant) {
     add_person("Nowak", [](Kontakty& row) { row.zgoda_a = "T"; });
     open();

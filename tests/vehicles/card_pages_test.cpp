@@ -6,6 +6,7 @@
 #include "vehicles/rules/campaign_entries.h"
 #include "vehicles/rules/drivers.h"
 #include "vehicles/rules/equipment.h"
+#include "vehicles/rules/model_types.h"
 #include "vehicles/rules/service_history.h"
 
 namespace vuk::test {
@@ -79,6 +80,17 @@ TEST_F(HistoryTest, ShowsOurOrdersAndTheBranches) {
     EXPECT_FALSE(user.usable("pole_data"));
 }
 
+// A vehicle without orders shows the number 0 and nothing else of an order.
+TEST_F(VehiclesTest, AVehicleWithoutOrdersHasAnEmptyHistory) {
+    open_page();
+    user.click_row("Grid1", 1);
+    user.click("ph");
+    EXPECT_EQ(user.rows("grid_zlecenia"), 0);
+    EXPECT_EQ(QStringList({user.text("pole_zlec"), user.text("pole_data"), user.text("pole_licznik"),
+                           user.text("pole_status"), user.text("pole_czas")}),
+              QStringList({"0", "", "", "", "brak danych..."}));
+}
+
 // Every rebuild of the own orders starts again on the first of them.
 TEST_F(HistoryTest, ComingBackStandsOnTheFirstOrder) {
     user.click_row("grid_zlecenia", 1);
@@ -130,17 +142,46 @@ TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
     EXPECT_EQ(fresh(order).pic_2, photo.native());
 }
 
+// A browsed card still has its model type checked when the field is left, and its owner's and user's contact lists
+// start with an empty name buffer.
+TEST_F(VehiclesTest, ABrowsedCardChecksItsModelTypeAndOpensTheContacts) {
+    change(astra, [](Main& card) {
+        card.model_typ = "906";
+        card.uzytkownik = 12;
+    });
+    open_page();
+    user.click_row("Grid1", 0);
+    ASSERT_EQ(user.text("lab_id"), "1");
+    user.focus("pole_mdl");
+    user.press("Tab");
+    EXPECT_EQ(user.answer(true).title, "NOWY TYP MODELOWY - [906]");
+    EXPECT_TRUE(find_model_type(ctx, "906"));
+
+    for (const char* contacts : {"bt_knt1", "bt_knt2"}) {
+        ctx.glob_nazwa_[1] = "KOT";
+        ctx.glob_nazwa_[2] = "JAN";
+        ctx.glob_nazwa_[3] = "00-001 WARSZAWA";
+        user.click(contacts);
+        EXPECT_EQ(user.window(), "get_ktnt");
+        user.press("Esc");
+        EXPECT_EQ(QStringList({ctx.glob_nazwa_[1], ctx.glob_nazwa_[2], ctx.glob_nazwa_[3]}),
+                  QStringList({"", "", "00-001 WARSZAWA"}))
+            << contacts;
+    }
+}
+
 // A register of machines hides the road vehicle's due dates and gives the notes the room.
 TEST_F(VehiclesTest, AMachinesNotesAreTaller) {
     const auto notes_height = [this] {
         open_page();
         user.click("pd2");
-        return user.find<QWidget>("pole_info").sizeHint().height();
+        return user.find<QWidget>("pole_info").height();
     };
     const int vehicles = notes_height();
     ctx.settings.std_.std_masz = "T";
-    EXPECT_GT(notes_height(), vehicles * 2);
+    EXPECT_GT(notes_height(), vehicles + 2 * user.find<QWidget>("pole_info").fontMetrics().lineSpacing());
     EXPECT_FALSE(user.visible("pole_dtc"));
+    user.photograph("maszyny");
 }
 
 TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {

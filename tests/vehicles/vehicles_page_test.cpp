@@ -216,6 +216,35 @@ TEST_F(VehiclesTest, WritesBackOnlyWhatBelongsToTheClient) {
     EXPECT_EQ(fresh(client).tel_2, "601 222 333");
 }
 
+// The card shows a client's telephone and e-mail only through his chief contact person, and a card saved without
+// them leaves the client's own.
+TEST_F(VehiclesTest, OnlyAChiefContactPersonGivesTheCardATelephone) {
+    change(client, [](Odbiorcy& row) { row.e_mail = "nowak@example.org"; });
+    const auto person = [this](const QString& chief, const QString& mobile) {
+        add<Kontakty>([&](Kontakty& row) {
+            row.rodzaj = "O";
+            row.kod = 12;
+            row.prezes = chief;
+            row.komorka = mobile;
+            row.e_mail = mobile + "@example.org";
+        });
+    };
+    person("N", "502");
+    open_page();
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(user.text("pole_naz"), "NOWAK");
+    EXPECT_EQ(user.text("pole_tel") + user.text("pole_email"), "");
+    user.click("bt_kor");
+    user.click("bt_save");
+    EXPECT_EQ(QStringList({fresh(client).tel_2, fresh(client).e_mail}),
+              QStringList({"600100200", "nowak@example.org"}));
+
+    person("T", "501");
+    user.click_row("Grid1", 1);
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(QStringList({user.text("pole_tel"), user.text("pole_email")}), QStringList({"501", "501@example.org"}));
+}
+
 TEST_F(VehiclesTest, ACancelledPickerChangesNothing) {
     change(astra, [](Main& card) {
         card.uzytkownik = 13;
@@ -385,7 +414,7 @@ TEST_F(VehiclesTest, ThePickerFindsEntersAndCorrects) {
         user.fill("pole_tel", "600700800");
         user.click("bt_save");
     }
-    EXPECT_EQ(ctx.table<Kontakty>().count(), 1);
+    EXPECT_EQ(ctx.table<Kontakty>().count(), 2) << "each save adds its contact person";
     user.click("bt_ok");
     EXPECT_EQ(chosen.value().telefon, "600700800");
 

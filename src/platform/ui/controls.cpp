@@ -159,11 +159,13 @@ Button& Button::grown_when(Predicate condition, int pixels) {
         room_ = new QWidget;
         auto* holder = new QHBoxLayout(room_);
         holder->setSpacing(0);
+        // The button stands in the middle of its room, so that it grows by as much on every side. A margin would
+        // keep it at its top left corner once it is larger than the space inside.
+        holder->setContentsMargins(0, 0, 0, 0);
         holder->addWidget(button_, 0, Qt::AlignCenter);
         room_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         companions_.push_back(room_);
     }
-    room_->layout()->setContentsMargins(pixels, pixels, pixels, pixels);
     return *this;
 }
 

@@ -310,7 +310,7 @@ void Field::leave() {
         if (late && on_edit_) on_edit_();
         changed_ = false;
         if (changed && on_commit_) on_commit_();
-        if (on_leave_ && !edit_->isReadOnly()) on_leave_();
+        if (on_leave_ && (leaves_when_read_only_ || !edit_->isReadOnly())) on_leave_();
     } catch (Refusal& refusal) {
         changed_ = changed;
         if (refusal.control.isEmpty()) refusal.control = edit_->objectName();

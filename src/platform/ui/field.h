@@ -67,6 +67,8 @@ public:
     /// On leaving: `on_commit` only after a change, `on_leave` always. A Refusal keeps the user in the field.
     Field& on_commit(Action action) { return set(on_commit_, std::move(action)); }
     Field& on_leave(Action action) { return set(on_leave_, std::move(action)); }
+    /// `on_leave` runs also while the field takes no typing, for a check that a browsed value still gets.
+    Field& leaves_when_read_only() { return set(leaves_when_read_only_, true); }
     /// Enter runs this instead of going to the next field.
     Field& on_enter(Action action) { return set(on_enter_, std::move(action)); }
     /// Up, Down, Page Up and Page Down move in this list while the user types here.
@@ -107,7 +109,7 @@ private:
     int shown_width_ = 0;
     bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
     bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false, highlight_focus_ = false;
-    bool ungrouped_ = false, skipped_by_tab_ = false, late_hours_ = false;
+    bool ungrouped_ = false, skipped_by_tab_ = false, late_hours_ = false, leaves_when_read_only_ = false;
     std::optional<std::pair<Decimal, Decimal>> range_;
     bool changed_ = false;    ///< since the field was entered
     bool unwritten_ = false;  ///< the text has not reached the binding

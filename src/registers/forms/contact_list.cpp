@@ -72,7 +72,8 @@ private:
                 screens::dod_list(ctx, "K", row.recno);
             });
         }
-        list_.colour([](const Kontakty& row) { return row.time_rod.empty() ? signal_colour::grey : QColor(); });
+        list_.colour(
+            [](const Kontakty& row) { return row.time_rod.empty() ? signal_colour::grey : signal_colour::light_grey; });
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.on_activate([this] { choose(); });

@@ -13,6 +13,7 @@ constexpr QColor yellow{255, 255, 0};
 constexpr QColor red{255, 160, 150};
 constexpr QColor cyan{0, 255, 255};
 constexpr QColor grey{218, 218, 218};
+constexpr QColor light_grey{240, 240, 240};
 }  // namespace signal_colour
 
 /// The boxes "VIP" and "@" over one `vip` field, so that ticking one clears the other, and the label of the mark.

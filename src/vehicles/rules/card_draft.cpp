@@ -47,15 +47,19 @@ CardFacts facts_of(const Context& ctx, const Main& card) {
     return facts;
 }
 
-/// A client is represented by his chief contact person, when he has one.
-VehicleHolder shown_holder(const Context& ctx, const Main& card) {
+/// A client is represented by his chief contact person, when he has one. Only the chief's telephone and e-mail are
+/// shown when the card is displayed; a client picked or typed meanwhile shows his own until then.
+VehicleHolder shown_holder(const Context& ctx, const Main& card, bool displayed) {
     VehicleHolder holder = holder_of(ctx, card);
     if (holder.client == ClientCode::None) return holder;
     const auto chief = ctx.table<Kontakty>()
                            .match(Kontakty::by::kont1, {PartyKind::Client, holder.client})
                            .where(&Kontakty::prezes, YesNo::Yes)
                            .first();
-    if (!chief) return holder;
+    if (!chief) {
+        if (displayed) holder.telephone = holder.e_mail = QString();
+        return holder;
+    }
     return {holder.client,          chief->nazwisko.trimmed(),
             chief->imie.trimmed(),  chief->miasto.trimmed(),
             chief->adres.trimmed(), join_filled({chief->komorka, chief->telefon}, ", "),
@@ -83,7 +87,7 @@ void CardDraft::show(const Main& stored) {
     loyalty_ticked = !facts.loyalty.isEmpty();
     if (holds_machines(ctx_)) card.rodzaj = machine_kind;
     describe_parties();
-    show_holder();
+    show_holder(true);
 }
 
 void CardDraft::begin_new() {
@@ -105,8 +109,8 @@ void CardDraft::describe_parties() {
     owner_mark = is_yes(card.wlasny) ? "własny" : owner ? client_mark(*owner) : "";
 }
 
-void CardDraft::show_holder() {
-    holder_ = shown_holder(ctx_, card);
+void CardDraft::show_holder(bool displayed) {
+    holder_ = shown_holder(ctx_, card, displayed);
     const auto client = holder_.client == ClientCode::None ? std::nullopt : find_client(ctx_, holder_.client);
     client_phone_ = client ? client->tel_2 : QString();
     client_mail_ = client ? client->e_mail : QString();

@@ -57,7 +57,8 @@ public:
 
 private:
     void describe_parties();
-    void show_holder();
+    /// `displayed` when the card is shown anew, rather than given another client.
+    void show_holder(bool displayed = false);
     void follow_typed_codes();
     void write_back_contact(db::Tx& tx) const;
 

@@ -27,12 +27,9 @@ void add_contact(const Context& ctx, db::Tx& tx, const Main& card) {
     contact.adres = card.adres;
     contact.telefon = card.telefon;
     contact.e_mail = card.e_mail;
+    // Every save with a telephone adds its person, a correction too, also one like a person already listed.
     if (contact.kod == ClientCode::None || is_blank(contact.telefon)) return;
-
-    auto same = ctx.table<Kontakty>().match(Kontakty::by::kont1, {contact.rodzaj, contact.kod});
-    for (const auto member : {&Kontakty::nazwisko, &Kontakty::imie, &Kontakty::telefon})
-        same = same.where(member, db::field_of(member).fit(contact.*member));
-    if (!same.exists()) tx.insert(ctx.table<Kontakty>(), contact);
+    tx.insert(ctx.table<Kontakty>(), contact);
 }
 
 }  // namespace

@@ -609,12 +609,17 @@ QList<QColor> Driver::text_colours_while(const QString& control, const std::func
 }
 
 int Driver::pulse(const QString& control, std::chrono::milliseconds beat) {
-    const QSize usual = widget(control).size();
+    const auto place = [&] {
+        const QWidget& target = widget(control);
+        return QRect(target.mapTo(target.window(), QPoint()), target.size());
+    };
+    const QRect usual = place();
     wait(beat);
-    const QSize grown = widget(control).size();
+    const QRect grown = place();
     wait(beat);
-    if (widget(control).size() != usual || grown.width() - usual.width() != grown.height() - usual.height()) return -1;
-    return (grown.width() - usual.width()) / 2;
+    const int by = usual.left() - grown.left();
+    if (place() != usual || grown != usual.adjusted(-by, -by, by, by)) return -1;
+    return by;
 }
 
 void Driver::wait(std::chrono::milliseconds time) {

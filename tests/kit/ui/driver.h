@@ -123,8 +123,8 @@ public:
     const QStringList& notices() const { return notices_; }
     /// Lets time go by: the timers fire, and `on_time_passing` moves the clocks.
     void wait(std::chrono::milliseconds time);
-    /// Watches two beats of a pulse: how far the control grows on every side at the first, or -1 when it is not back
-    /// at its size after the second.
+    /// Watches two beats of a pulse: how far the control grows on every side at the first, or -1 when it does not grow
+    /// by as much on every side or is not back in its place after the second.
     int pulse(const QString& control, std::chrono::milliseconds beat);
     /// The text colours that a control takes, one by one, while `action` runs, the one it had before not counted.
     QList<QColor> text_colours_while(const QString& control, const std::function<void()>& action);

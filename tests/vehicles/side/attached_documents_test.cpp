@@ -37,6 +37,8 @@ TEST_F(AttachedDocuments, AnOrdersCopyIsListedForItsVehicleBuyerAndVisit) {
     const Path source = file("polisa.PDF");
     begin_entry(source, "Polisa AC");
     EXPECT_EQ(desktop.asked.back().name_caption, "Nazwa pliku:");
+    EXPECT_EQ(desktop.asked.back().filter,
+              "Teksty i arkusze (*.doc *.xls *.txt *.pdf);;Pliki graficzne (*.jpg *.bmp *.tif)");
     user.click("bt_save");
     user.photograph();
     source.remove();
@@ -114,6 +116,28 @@ TEST_F(AttachedDocuments, AContractorsListKeepsWhatAnotherWorkstationAdded) {
 
     (ctx.data_folder / "o_000012_005.pdf").write("x");
     EXPECT_EQ(vehicles::contractor_archive(ctx, "", "O", 12)->entries().back().opis, "nieznany dokument");
+}
+
+// The table's viewer enlarges any picture that the entry shows; a contractor's only the picture that it links.
+TEST_F(AttachedDocuments, AContractorsViewerShowsOnlyALinkedPicture) {
+    const auto enlarges = [this](int row) {
+        user.click_row("Grid1", row);
+        user.click_at("podglad", {20, 20});
+        const bool opened = user.is_open("pok_pic");
+        if (opened) screens::close_photo_viewer(ctx);
+        return opened;
+    };
+    vehicles::table_archive(ctx, "P", 7)->attach(file("skan.jpg"), "Skan dowodu", AttachBy::Copy);
+    user.start([&] { screens::poj_doks(ctx, "P", 7); });
+    EXPECT_TRUE(enlarges(0));
+    user.press("Esc");
+
+    const auto archive = vehicles::contractor_archive(ctx, "", "O", 12);
+    archive->attach(file("skan.jpg"), "Skan dowodu", AttachBy::Copy);
+    archive->attach(file("szkoda.JPG"), "Zdjęcie szkody", AttachBy::Link);
+    user.start([&] { screens::doks_kln(ctx, "", "O", 12, "Kowalski Jan"); });
+    EXPECT_FALSE(enlarges(0));
+    EXPECT_TRUE(enlarges(1));
 }
 
 }  // namespace vuk::test

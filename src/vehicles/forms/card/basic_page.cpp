@@ -49,6 +49,7 @@ private:
             .upper()
             .tooltip("Typ modelowy")
             .on_leave([this] { check_model_type(); })
+            .leaves_when_read_only()
             .picker("bt_mdl", [this] {
                 card_.model_typ = screens::get_mdl(ctx, card_.model_typ).value_or(card_.model_typ);
                 focus("pole_mdl");
@@ -152,6 +153,8 @@ private:
     }
 
     void show_contacts(int client, const QString& description) {
+        // The name buffer then holds only a person chosen in the list.
+        for (int line = 1; line <= 2; ++line) ctx.glob_nazwa_[line].clear();
         screens::get_ktnt(ctx, PartyKind::Client, client, description);
         reread_();
     }

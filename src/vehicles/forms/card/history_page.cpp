@@ -113,7 +113,8 @@ private:
             "Data",
             correctable("pole_data", &Zlecenia::data, [this] { return may_change_locked_data(); }),
             "Stan licznika",
-            correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer),
+            // Without an order, as for one whose reading was never taken, the reading stays empty.
+            correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer).blank_zero(),
             "Status",
             field("pole_status", std::as_const(status_)).shown_width(11),
             Stretch{},

@@ -21,13 +21,16 @@ constexpr int machine_note_lines = 6;
 class SupplementaryPage : public CardPage {
 public:
     explicit SupplementaryPage(const CardHost& host) : CardPage(host, "dane_uzupelniajace") {
+        const bool machines = holds_machines(host.ctx);
+        Item notes = memo("pole_info", card_, &Main::info)
+                         .in_edit()
+                         .lines(machines ? machine_note_lines : 2)
+                         .tooltip("Uwagi o pojeździe");
+        // A machine's contact person stands under its few dates, so that the notes have their group to themselves.
+        Item dates = machines ? Item(Group{due_dates(), contact()}) : Item(Group{due_dates()});
         layout(Column{
-            Row{ui::grow(Group{due_dates()}, 0), ui::grow(Group{terms()}, 0), ui::grow(Group{standing()}, 0),
-                Group{memo("pole_info", card_, &Main::info)
-                          .in_edit()
-                          .lines(holds_machines(host.ctx) ? machine_note_lines : 2)
-                          .tooltip("Uwagi o pojeździe"),
-                      contact()}},
+            Row{ui::grow(dates, 0), ui::grow(Group{terms()}, 0), ui::grow(Group{standing()}, 0),
+                machines ? Item(Group{notes}) : Item(Group{notes, contact()})},
             Row{"Miejsce zakupu",
                 radios("opc_src", card_, &Main::car_src)
                     .options({{"1", "u nas"}, {"2", "w kraju"}, {"3", "import własny"}}),

@@ -19,6 +19,8 @@ struct ArchiveLook {
     QString copy_caption;
     /// Only the table's entries name a vehicle, a client, an order and a visit.
     bool has_owners = false;
+    /// A contractor's viewer shows only a linked picture, never an archived copy.
+    bool enlarges_links_only = false;
 };
 
 QColor attachment_colour(const Attachment& entry) {
@@ -29,7 +31,10 @@ QColor attachment_colour(const Attachment& entry) {
 class AttachedDocumentsForm : public Screen {
 public:
     AttachedDocumentsForm(Context& ctx, DocumentArchive& archive, const ArchiveLook& look)
-        : Screen(ctx, look.form, look.title), archive_(archive), owner_(archive.blank_entry()) {
+        : Screen(ctx, look.form, look.title),
+          archive_(archive),
+          owner_(archive.blank_entry()),
+          enlarges_links_only_(look.enlarges_links_only) {
         set_up_list(look.has_owners);
         picture_.preferred_size(280, 200);
         picture_.on_click([this](const QPoint&) { enlarge(); });
@@ -139,6 +144,9 @@ private:
 
     void enlarge() {
         screens::close_photo_viewer(ctx);
+        // The shown file is the linked one exactly when the link still leads to it.
+        const bool shown_link = entry_.is_link() && file_ == ctx.path(entry_.pic_plk);
+        if (enlarges_links_only_ && !shown_link) return;
         if (available_ && can_be_enlarged(file_)) screens::pok_pic(ctx, file_);
     }
 
@@ -156,8 +164,7 @@ private:
     void choose_file() {
         const auto chosen = ctx.desktop().choose_file(
             {.title = "Wyszukiwanie pliku do zapisania w archiwum",
-             .filter = "Teksty i arkusze (*.doc *.xls *.txt *.pdf);;Pliki graficzne (*.jpg *.bmp *.tif);;"
-                       "Wszystkie pliki (*)",
+             .filter = "Teksty i arkusze (*.doc *.xls *.txt *.pdf);;Pliki graficzne (*.jpg *.bmp *.tif)",
              .accept_caption = "To ten plik",
              .name_caption = "Nazwa pliku:"});
         file_ = chosen.value_or(Path());
@@ -181,6 +188,7 @@ private:
 
     DocumentArchive& archive_;
     const Attachment owner_;
+    const bool enlarges_links_only_;
     ui::Grid<Attachment> list_{"Grid1"};
     ui::Picture picture_{"podglad"};
     Attachment entry_;
@@ -232,6 +240,7 @@ void vuk::screens::doks_kln(Context& ctx, const QString& folder, const QString& 
         {.form = "doks_kln",
          .title = "Dokumenty " + whose + " (" + str(code) + " - " + name.trimmed() + ")",
          .list_caption = "Wszystkie pliki kontrahenta",
-         .copy_caption = "skopiuj do kartoteki centralnej  i zapamiętaj kopię (będzie ogólnodostępny)"});
+         .copy_caption = "skopiuj do kartoteki centralnej  i zapamiętaj kopię (będzie ogólnodostępny)",
+         .enlarges_links_only = true});
     form.run();
 }
