@@ -230,6 +230,25 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
     EXPECT_EQ(formats::read_excel(site.scratch() / "V_1.xls").front().rows.size(), 4);
 }
 
+TEST_F(DocumentViewTest, ADuplicateCarriesItsLeadingRateItsFaultsAndTheReverseChargeOfItsSummaryLine) {
+    const Faktury sold = sell([](SaleDraft& draft) {
+                             draft.summary = true;
+                             draft.faults = "Luz na końcówce drążka kierowniczego";
+                             draft.decision = {.other_date = true, .date = Date(2026, 4, 2), .time = "10:00"};
+                         }).document;
+    open(change(sold, [](Faktury& document) { document.unia = YesNo::Yes; }));
+    for (const bool details : {false, true}) {
+        if (details) user.click("ch_all");
+        prints.clear();
+        user.click("bt_druk");
+        const report::Data& copy = prints.all().at(0).data;
+        EXPECT_EQ(copy.text("ff_unia"), details ? "N" : "T") << details;
+        EXPECT_EQ(copy.text("st_v"), "23%");
+        EXPECT_TRUE(copy.text("uste_op1").endsWith("decyzja klienta"));
+        EXPECT_EQ(copy.text("uste_op3"), "2026.04.02  10:00");
+    }
+}
+
 TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
     request.lines[0].koszt_op = 10.01_d;
     const Faktury invoice = sell().document;
