@@ -43,31 +43,40 @@ TEST_F(CashDeskFormsTest, AnnouncesAnAdvanceAndWithdrawsOnlyAnUnconfirmedOne) {
     EXPECT_EQ(user.rows("Grid1"), 1);
 }
 
-TEST_F(CashDeskFormsTest, AFreeReceiptCountsWhatItSendsAndStaysOpenWhenItFails) {
+TEST_F(CashDeskFormsTest, AFreeReceiptTotalsEveryLineSendsThoseAtAListedRateAndClosesAfterTheCall) {
     ctx.settings.fisk.fisk_opc = "T";
     ctx.settings.fisk.fisk_d_name = "Fiskalna";
-    user.start([&] { screens::fisk_dod(ctx); });
-    for (const QString line : {"1", "2"}) {
-        user.fill("pole_op" + line, "Myjnia " + line);
-        user.fill("pole_kw" + line, "10");
-        user.fill("pole_il" + line, "2,5");
-    }
-    user.fill("pole_vat1", "17");
-    EXPECT_EQ(user.text("lab_razem"), "30.75");
-    user.fill("pole_il2", "500");
-    EXPECT_EQ((QStringList{user.text("lab_br2"), user.text("lab_razem")}), (QStringList{"6,150.00", "6,150.00"}));
-    user.fill("pole_il2", "2,5");
-    user.fill("pole_linia", "abc");
-    user.click("bt_go");
-    EXPECT_EQ(user.text("pole_wynik"), "abc9F");
-    user.photograph();
-
     for (const bool accepted : {false, true}) {
+        user.start([&] { screens::fisk_dod(ctx); });
+        user.fill("pole_op1", "Myjnia 1");
+        user.fill("pole_kw1", "10");
+        user.fill("pole_il1", "2,5");
+        user.fill("pole_vat1", "17");
+        // 17 % is no rate of the printer: without another line there is nothing to send.
+        EXPECT_EQ(user.text("lab_razem"), "błędne dane");
+        EXPECT_FALSE(user.usable("bt_fisk"));
+        user.fill("pole_op2", "Myjnia 2");
+        user.fill("pole_kw2", "10");
+        user.fill("pole_il2", "2,5");
+        // The line at 17 % still counts in the total, though it is not sent.
+        EXPECT_EQ((QStringList{user.text("lab_br1"), user.text("lab_br2"), user.text("lab_razem")}),
+                  (QStringList{"29.25", "30.75", "60.00"}));
+        if (!accepted) {
+            user.fill("pole_il2", "500");
+            EXPECT_EQ((QStringList{user.text("lab_br2"), user.text("lab_razem")}),
+                      (QStringList{"6,150.00", "6,179.25"}));
+            user.fill("pole_il2", "2,5");
+            user.fill("pole_linia", "abc");
+            user.click("bt_go");
+            EXPECT_EQ(user.text("pole_wynik"), "abc9F");
+            user.photograph();
+        }
+
         printers.queues_accept = accepted;
         user.click("bt_fisk");
         user.answer(true);
         EXPECT_EQ(user.messages().isEmpty(), accepted);
-        EXPECT_EQ(user.is_open("fisk_dod"), !accepted);
+        EXPECT_FALSE(user.is_open("fisk_dod")) << "the form ends once the receipt was handed over, as it went";
     }
     ASSERT_EQ(printers.raw_jobs.size(), 1);
     EXPECT_TRUE(printers.raw_jobs[0].bytes.contains("30.75"));

@@ -182,6 +182,7 @@ TEST_F(SaleFormTest, RegistersAnInvoiceWithAnAdvance) {
     request.faults = "Luz na końcówce drążka kierowniczego";
     open();
     EXPECT_FALSE(user.usable("ch3"));
+    EXPECT_EQ(user.text("pole_zf3"), "31/26/ZAL") << "a blocked advance shows its number as the others do";
     EXPECT_FALSE(user.usable("bt_2"));
     const auto advances_font = [this] { return user.find<QWidget>("pole_zaliczki").font(); };
     const QFont usual = advances_font();

@@ -64,7 +64,7 @@ TEST_F(StorePageTest, BrowsesEachStoreAndFindsByCodeOrIndex) {
     EXPECT_EQ(ctx.glob_mag, 1);
     EXPECT_EQ(user.text("lab_mag"), "Magazyn nr: 1");
     EXPECT_EQ(user.text("lab_hox"), "Folder systemu HOX: " + ctx.settings.hox.hox_p[1]);
-    EXPECT_EQ(user.column("Grid1", "Stan - Mag.1"), (QStringList{"(3.00)/5.00", "2.00", "zestaw"}));
+    EXPECT_EQ(user.column("Grid1", "Stan - Mag.1"), (QStringList{"(3.00)/5.00", "2.00", " zestaw "}));
     // The prices keep the price list's own figures, without grouping.
     EXPECT_EQ(user.cell("Grid1", 0, "Cena netto"), "1000.00");
     EXPECT_EQ(user.cell("Grid1", 0, "Cena brutto"), "1230.00");

@@ -101,9 +101,9 @@ private:
     void send() {
         receipt_.require_within_limit();
         if (!think_it_over(are_you_sure)) return;
-        const FiscalResult result = receipt_.send();
-        report(result);
-        if (result) accept();
+        // A failure is said, and the form ends all the same: the receipt has been handed to the printer.
+        report(receipt_.send());
+        accept();
     }
 
     void daily_report() {

@@ -84,7 +84,7 @@ private:
                 .values(int(AdvanceChoice::Settle), int(AdvanceChoice::Keep))
                 .three_state(int(AdvanceChoice::Keep))
                 .enabled_when([&advance] { return advance.is_ready(); }),
-            label("pole_zf" + n, advance.is_ready() ? advance.number().trimmed() : "bez faktury"),
+            label("pole_zf" + n, advance.number().trimmed()),
             label("pole_zd" + n, advance.payment.f_zal_dt.text()),
             label("pole_zk" + n, money(advance.amount())).right().width(11),
             label("lb" + n, advance.currency_label()),

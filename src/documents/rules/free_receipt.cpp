@@ -18,7 +18,7 @@ bool FreeReceipt::is_sent(const FreeLine& line) const {
 }
 
 Decimal FreeReceipt::gross(const FreeLine& line) const {
-    return is_sent(line) ? gross_of(line_value(line.quantity, line.net), line.vat) : Decimal();
+    return gross_of(line_value(line.quantity, line.net), line.vat);
 }
 
 Decimal FreeReceipt::total() const {
@@ -27,7 +27,10 @@ Decimal FreeReceipt::total() const {
     return sum;
 }
 
-bool FreeReceipt::can_be_sent() const { return !is_blank(description) && total() > 0; }
+bool FreeReceipt::can_be_sent() const {
+    const bool any_sent = std::ranges::any_of(lines, [this](const FreeLine& line) { return is_sent(line); });
+    return !is_blank(description) && any_sent && total() > 0;
+}
 
 void FreeReceipt::require_within_limit() const {
     if (std::ranges::any_of(lines, [this](const FreeLine& line) { return gross(line) > 999999.99_d; }))

@@ -24,9 +24,10 @@ public:
 
     /// A line without a text starts afresh.
     void set_text(FreeLine& line, const QString& text) const;
-    /// 0 for a line that will not be sent.
+    /// Also of a line that will not be sent, which counts in the total all the same.
     Decimal gross(const FreeLine& line) const;
     Decimal total() const;
+    /// Some line is sent, and the total is above 0.
     bool can_be_sent() const;
 
     /// Refuses a line that is too dear for the printer.

@@ -3,6 +3,7 @@
 #include "documents/rules/document_writer.h"
 #include "documents/rules/print_captions.h"
 #include "documents/rules/printed_lines.h"
+#include "documents/rules/release_print.h"
 #include "documents/rules/stored_document.h"
 #include "lib/barcodes.h"
 #include "lib/document_lines.h"
@@ -191,7 +192,18 @@ private:
         return data.set_money("labour", line.cenar).set_money("outside", line.cenas).set_money("materials", line.cenaz);
     }
 
+    /// The highest standard rate that the document's VAT holds; without VAT, whether it is not subject to it.
+    int leading_rate() const {
+        if (document_.vat.is_zero())
+            return (document_.wart_r_np + document_.wart_m_np).is_zero() ? 0 : VatCode::NotSubject;
+        for (const auto& [code, vat] :
+             {std::pair(24, document_.vat_24), std::pair(23, document_.vat_23), std::pair(22, document_.vat_22)})
+            if (!vat.is_zero()) return code;
+        return 0;
+    }
+
     void set_lines() {
+        if (print_.origin != PrintOrigin::CollectiveList) data_.set("st_v", vat_caption(leading_rate()));
         data_.set_list("lines", lines_, [this](const OrderLine& line) { return line_data(line); });
         const auto has_discount = [this](const OrderLine& line) { return !shown_discount(line).is_zero(); };
         data_.set("has_discounts", std::ranges::any_of(lines_, has_discount));
@@ -204,7 +216,8 @@ private:
             materials += line.cenaz;
         }
         data_.set_money("sum_labour", labour).set_money("sum_outside", outside).set_money("sum_materials", materials);
-        data_.set("st_v", lines_.empty() ? QString() : vat_caption(lines_.back().vat));
+        if (print_.origin == PrintOrigin::CollectiveList)
+            data_.set("st_v", lines_.empty() ? QString() : vat_caption(lines_.back().vat));
         data_.set("invoice_text",
                   join_filled({document_.opis_1, document_.opis_2, document_.opis_3, document_.opis_4}, "\n"));
     }
@@ -272,13 +285,17 @@ private:
         data_.set("ff_zal_op", document_.zal_opis.simplified());
         data_.set("ff_forma", payment_text()).set("to_zapl", is_paid()).set("glob_bank", printed_account());
         data_.set_money("plt2_kw", SecondPayerShare{document_.typ_plat, document_.platn_2}.amount(totals_.vat()));
-        data_.set("ff_unia", is_yes(document_.unia));
+        // The reverse charge is stated on a summary line; a collective invoice states it as its form says.
+        const bool summary = print_.origin == PrintOrigin::CollectiveList || shows_summary(print_);
+        data_.set("ff_unia", summary && is_yes(document_.unia));
     }
 
     void set_texts() {
         data_.set("ff_uwagi", join_filled({document_.uwagi, ctx_.settings.std_.std_uwagi}, "\n"));
         data_.set("ff_zalecenia",
                   is_correcting(document_) ? QString() : print_.recommendations.value_or(order_.info).trimmed());
+        const FaultDeclaration faults = fault_declaration(order_);
+        data_.set("uste_op1", faults.uste_op1).set("uste_op2", faults.uste_op2).set("uste_op3", faults.uste_op3);
         data_.set("ff_uw1", document_.uwagi_1).set("ff_uw2", document_.uwagi_2).set("ff_uw3", document_.uwagi_3);
     }
 

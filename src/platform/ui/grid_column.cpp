@@ -25,7 +25,8 @@ void GridColumnSpec::describe_by(const db::TableDef& table, std::ptrdiff_t offse
 QString GridColumnSpec::text_of(const Value& shown) const {
     if (shown.kind() != Value::Kind::Number) {
         constexpr int longest = 500;
-        QString text = rtrim(shown.text().left(longest));
+        QString text = shown.text().left(longest);
+        if (!keeps_blanks) text = rtrim(text);
         return text.replace("\r\n", " ").replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
     }
     if (blank_zero && shown.empty()) return {};

@@ -51,6 +51,8 @@ struct GridColumnSpec {
     int decimals = -1;
     bool grouped = false;
     bool blank_zero = false;
+    /// A text is shown with its blanks on the right.
+    bool keeps_blanks = false;
     bool stretch = false;
     bool bold = false;
     bool visible = true;
@@ -115,6 +117,8 @@ public:
     /// Plain digits, for an amount whose screen shows it without grouping.
     GridColumn& ungrouped() { return set(spec_.grouped, false); }
     GridColumn& blank_zero() { return set(spec_.blank_zero, true); }
+    /// For a text whose blanks on the right are part of what it says.
+    GridColumn& keep_blanks() { return set(spec_.keeps_blanks, true); }
     GridColumn& left() { return set(spec_.alignment, Qt::AlignLeft); }
     GridColumn& centred() { return set(spec_.alignment, Qt::AlignHCenter); }
     GridColumn& right() { return set(spec_.alignment, Qt::AlignRight); }

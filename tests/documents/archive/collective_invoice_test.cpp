@@ -88,10 +88,12 @@ TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyNeedsItsRate) {
     EXPECT_EQ(invoice.registered()->wart_m_np, 231);
 }
 
-TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyIsWorthItsNetAndVatInZloty) {
-    issue("W");
-    issue("W");
-    open();
+/// Two repairs on a collective invoice in euro at 4.2817, each settled at `amount` of labour typed in `field`.
+Faktury register_in_euro(ArchiveTest& test, bool currency_first, const QString& field, const QString& amount) {
+    auto& user = test.user;
+    test.issue("W");
+    test.issue("W");
+    test.open();
     user.click("pg_rozliczenie");
     user.click("bt_zb");
     user.switch_to("archiwum");
@@ -102,27 +104,37 @@ TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyIsWorthItsNetAndVatInZloty) {
     user.switch_to("zbior_fak");
     user.click("ch_wal");
     user.fill("pole_kurs", "4,2817");
-    user.click("ch_prio");
+    if (currency_first) user.click("ch_prio");
     for (const int row : {0, 1}) {
         user.click_row("grid_fzb", row);
         user.click("bt_kor");
-        for (const QString amount : {"pw_u", "pw_o", "pw_m", "pw_a"})
-            user.fill(amount, amount == "pw_u" ? "100,33" : "0");
+        for (const QString ending : {"u", "o", "m", "a"}) user.fill("pw_" + ending, "0");
+        user.fill(field, amount);
         user.click("bt_kor");
     }
-    // Each row is 429.58 zł, but the invoice's 200.66 EUR net is 859.17 zł and its 46.15 EUR VAT 197.60 zł.
     EXPECT_EQ(user.text("pole_netto"), "200.66");
     EXPECT_EQ(user.text("lab_vat"), "23 %");
-    EXPECT_EQ(user.text("pole_brutto_zl"), "1 056.77");
     user.click("bt_rej");
     user.answer(true);
+    return *test.ctx.table<Faktury>().last();
+}
 
-    const Faktury invoice = *ctx.table<Faktury>().last();
-    EXPECT_EQ(invoice.wartosc, 1056.77_d);
-    EXPECT_EQ(invoice.vat, 197.60_d);
+TEST_F(ArchiveTest, ACollectiveInvoiceWithCurrencyPriorityTurnsItsCurrencyTotalsIntoZloty) {
+    // Each row is 100.33 EUR, 429.58 zł; the invoice's 200.66 EUR are 859.17 zł and its 46.15 EUR VAT 197.60 zł.
+    const Faktury invoice = register_in_euro(*this, true, "pw_u", "100,33");
+    EXPECT_EQ(user.text("pole_brutto_zl"), "1 056.77");
     EXPECT_EQ(std::tie(invoice.wart_t, invoice.vat_t), std::tuple(246.81_d, 46.15_d));
-    // The per-rate fields keep the rows' own złoty amounts.
-    EXPECT_EQ(std::tie(invoice.wart_r_23, invoice.wart_m_23, invoice.vat_23), std::tuple(859.16_d, 0_d, 197.60_d));
+    EXPECT_EQ(std::tie(invoice.wart_r_23, invoice.wart_m_23, invoice.vat_23), std::tuple(859.17_d, 0_d, 197.60_d));
+    EXPECT_EQ(std::tie(invoice.wartosc, invoice.vat), std::tuple(1056.77_d, 197.60_d));
+}
+
+TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyWithoutPriorityTurnsItsZlotyTotalsIntoTheCurrency) {
+    // Each row is 429.60 zł, 100.33 EUR; the invoice's 859.20 zł are 200.67 EUR, with 46.15 EUR VAT, 197.60 zł.
+    const Faktury invoice = register_in_euro(*this, false, "pr_u", "429,60");
+    EXPECT_EQ(std::tie(invoice.wart_t, invoice.vat_t), std::tuple(246.82_d, 46.15_d));
+    EXPECT_EQ(std::tie(invoice.wart_r_23, invoice.wart_m_23, invoice.vat_23), std::tuple(859.20_d, 0_d, 197.60_d));
+    // The gross in złoty is what its per-rate fields add up to.
+    EXPECT_EQ(std::tie(invoice.wartosc, invoice.vat), std::tuple(1056.80_d, 197.60_d));
 }
 
 TEST_F(ArchiveTest, ADocumentSettledMeanwhileIsNotInvoicedAgain) {

@@ -129,6 +129,25 @@ TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     expect_opposite(correction, storno(correction));
 }
 
+TEST_F(DocumentViewTest, ACorrectionOfASummaryInvoiceWritesOnlyItsCorrectedLinesWhenAsked) {
+    const Faktury invoice = sell([](SaleDraft& draft) { draft.summary = true; }).document;
+    for (const bool corrected_only : {true, false}) {
+        open(invoice);
+        user.click("bt_kor");
+        user.click("bt_ok");
+        user.click_row("Grid1", 2);
+        user.fill("pole_n_cena", "30");
+        user.click("bt_popraw");
+        if (!corrected_only) user.click("ch_tkor");
+        user.fill("pole_pds", "Reklamacja");
+        user.click("bt_rej");
+        const OrderLines lines = lines_of(newest());
+        ASSERT_EQ(lines.size(), corrected_only ? 1 : 3) << corrected_only;
+        EXPECT_EQ(newest().wartosc, -10.50_d);
+        user.press("Esc");
+    }
+}
+
 TEST_F(DocumentViewTest, ACorrectionStatesTheDocumentAsItsInvoiceDid) {
     request.lines[0].ryczalt = YesNo::Yes;
     request.lines[0].rbg = 1.5_d;
@@ -140,8 +159,8 @@ TEST_F(DocumentViewTest, ACorrectionStatesTheDocumentAsItsInvoiceDid) {
     OrderLine cheaper = correction.lines[2];
     cheaper.n_cenar = 30;
     correct_line(ctx, correction.lines[2], cheaper);
-    const Faktury corrected = register_correction(ctx, correction, {.reason = "Reklamacja"});
-    // Its one summary line per rate stands for the whole invoice, before and after.
+    const Faktury corrected = register_correction(ctx, correction, {.reason = "Reklamacja", .corrected_only = false});
+    // With every line written, its one summary line per rate stands for the whole invoice, before and after.
     const OrderLines lines = lines_of(corrected);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].is_flat_rate());
@@ -209,6 +228,25 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
     user.answer(true);
     EXPECT_EQ(user.message().text, "Gotowe...\r" + (site.scratch() / "V_1.xls").shown());
     EXPECT_EQ(formats::read_excel(site.scratch() / "V_1.xls").front().rows.size(), 4);
+}
+
+TEST_F(DocumentViewTest, ADuplicateCarriesItsLeadingRateItsFaultsAndTheReverseChargeOfItsSummaryLine) {
+    const Faktury sold = sell([](SaleDraft& draft) {
+                             draft.summary = true;
+                             draft.faults = "Luz na końcówce drążka kierowniczego";
+                             draft.decision = {.other_date = true, .date = Date(2026, 4, 2), .time = "10:00"};
+                         }).document;
+    open(change(sold, [](Faktury& document) { document.unia = YesNo::Yes; }));
+    for (const bool details : {false, true}) {
+        if (details) user.click("ch_all");
+        prints.clear();
+        user.click("bt_druk");
+        const report::Data& copy = prints.all().at(0).data;
+        EXPECT_EQ(copy.text("ff_unia"), details ? "N" : "T") << details;
+        EXPECT_EQ(copy.text("st_v"), "23%");
+        EXPECT_TRUE(copy.text("uste_op1").endsWith("decyzja klienta"));
+        EXPECT_EQ(copy.text("uste_op3"), "2026.04.02  10:00");
+    }
 }
 
 TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {

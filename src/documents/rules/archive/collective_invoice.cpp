@@ -179,6 +179,25 @@ void CollectiveInvoice::correct(const Faktury& typed) {
     recount();
 }
 
+std::pair<SettledAmounts, SettledAmounts> CollectiveInvoice::registered_totals() const {
+    SettledAmounts zloty = zloty_, foreign = foreign_;
+    if (!in_currency()) return {zloty, foreign};
+    // The leading totals stand; the others are turned from them as wholes, not summed from rounded rows. With priority,
+    // a row without an amount in the currency keeps its złoty one, as the recount leaves it.
+    for (size_t i = 0; i < settled_amounts.size(); ++i) {
+        const auto amount = settled_amounts[i];
+        if (currency_first_) {
+            Decimal kept;
+            for (const Faktury& row : rows_)
+                if ((row.*currency_fields[i]).is_zero()) kept += row.*zloty_fields[i];
+            zloty.*amount = to_zloty(foreign.*amount) + kept;
+        } else if (!header.kurs.is_zero()) {
+            foreign.*amount = to_currency(zloty.*amount);
+        }
+    }
+    return {zloty, foreign};
+}
+
 Faktury CollectiveInvoice::document() const {
     Faktury invoice = header;
     invoice.rodzaj = DocumentKind::Invoice;
@@ -192,15 +211,20 @@ Faktury CollectiveInvoice::document() const {
     if (form != CollectiveForm::OneLineWithAttachment)
         for (const auto text : text_fields) (invoice.*text).clear();
 
+    const auto [zloty, foreign] = registered_totals();
+    const Decimal net = in_currency() ? foreign.sum() : zloty.sum();
+    const Decimal vat = vat_on(net, vat_code_);
+    const Decimal vat_in_zloty = in_currency() ? to_zloty(vat) : vat;
     VatTotals totals;
-    totals.add(vat_code_, VatSide::Labour, zloty_.sum() - zloty_.materials);
-    totals.add(vat_code_, VatSide::Parts, zloty_.materials);
-    totals.set_vat(vat_code_, vat_in_zloty());
+    totals.add(vat_code_, VatSide::Labour, zloty.sum() - zloty.materials);
+    totals.add(vat_code_, VatSide::Parts, zloty.materials);
+    totals.set_vat(vat_code_, vat_in_zloty);
     put_totals(invoice, totals);
-    invoice.wartosc = gross_in_zloty();
+    // The gross is what the per-rate fields add up to, so that the stored document agrees with itself.
+    invoice.wartosc = zloty.sum() + vat_in_zloty;
     if (in_currency()) {
-        invoice.wart_t = gross();
-        invoice.vat_t = vat();
+        invoice.wart_t = net + vat;
+        invoice.vat_t = vat;
     }
     return invoice;
 }

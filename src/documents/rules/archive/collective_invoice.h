@@ -58,8 +58,8 @@ public:
     Decimal vat() const { return vat_on(net(), vat_code_); }
     Decimal gross() const { return net() + vat(); }
     Decimal vat_in_zloty() const { return in_currency() ? to_zloty(vat()) : vat(); }
-    /// In a currency, the net and the VAT of the whole invoice, each turned into złoty: it may differ by a grosz or
-    /// two from the złoty amounts of the rows, which the header's per-rate fields hold.
+    /// In a currency, the net and the VAT of the list, each turned into złoty. The registration instead adds up the
+    /// totals that it stores, which may differ from this by a grosz without currency priority.
     Decimal gross_in_zloty() const { return in_currency() ? to_zloty(net()) + vat_in_zloty() : gross(); }
     /// Whether some amount is negative, which calls for a reason.
     bool is_correcting() const { return correcting_; }
@@ -75,6 +75,8 @@ private:
     void load_choices();
     void save_choices();
     int standard_rate(Date date) const;
+    /// The złoty and the currency totals as they are registered.
+    std::pair<SettledAmounts, SettledAmounts> registered_totals() const;
     Faktury document() const;
     std::vector<Obroty> document_lines() const;
     void settle_sources(db::Tx& tx, const Faktury& invoice) const;

@@ -63,12 +63,6 @@ OrderLines changed_lines(const Correction& correction, const CorrectionOptions& 
     return lines;
 }
 
-/// A document printed as one summary line keeps all its lines, so that the summary of the correction states the
-/// whole document before and after, as its invoice did.
-OrderLines written_lines(const Correction& correction, const CorrectionOptions& options) {
-    return is_yes(correction.source.zbiorcza) ? correction.lines : changed_lines(correction, options);
-}
-
 Obroty correction_row(const OrderLine& line, int vehicle_card) {
     Obroty row = document_row(line, vehicle_card);
     row.typ_rek = correction_row_mark;
@@ -231,7 +225,7 @@ void require_registrable(const Correction& correction, const CorrectionOptions& 
 
 Faktury register_correction(Context& ctx, const Correction& correction, const CorrectionOptions& options) {
     require_registrable(correction, options);
-    const OrderLines lines = written_lines(correction, options);
+    const OrderLines lines = changed_lines(correction, options);
     std::vector<Obroty> rows;
     for (const OrderLine& line : lines) rows.push_back(correction_row(line, correction.source.pozycja));
 

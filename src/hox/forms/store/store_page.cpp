@@ -222,7 +222,12 @@ private:
     void stock_column() {
         goods_
             .column("Stan - Mag." + str(store_->number),
-                    [this](const Cennik& item) { return test_stan(*store_, item).trimmed(); })
+                    [this](const Cennik& item) {
+                        // The kit's mark keeps its blanks; the stock loses the padding of its picture.
+                        const QString text = test_stan(*store_, item);
+                        return is_kit(item) ? text : text.trimmed();
+                    })
+            .keep_blanks()
             .right();
     }
 
