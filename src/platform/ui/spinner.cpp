@@ -56,6 +56,16 @@ Spinner& Spinner::clamped() {
     return *this;
 }
 
+Spinner& Spinner::step(int by) {
+    box_->setSingleStep(by);
+    return *this;
+}
+
+Spinner& Spinner::set_on_leave() {
+    box_->setKeyboardTracking(false);
+    return *this;
+}
+
 Spinner& Spinner::unit(const QString& text) {
     const Item label(text);
     companions_.push_back(label.widget);

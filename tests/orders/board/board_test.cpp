@@ -83,6 +83,18 @@ TEST_F(BoardTest, CountsAndFiltersByStationStateAndDeadline) {
     EXPECT_EQ(page.caption(), "zlecenia bieżące");
 }
 
+TEST_F(BoardTest, CostEstimatesCountOnlyAmongAllOpenOrders) {
+    add_at(4571, 1, "K", "");
+    add_at(4572, 1, "K", "O");
+    add_at(4573, 1, "P", "O");
+    open();
+    const auto counted = [&](const QString& row) { return user.text("all_" + row) + "/" + user.text("akt_" + row); };
+    EXPECT_EQ(counted("s"), "4/4");
+    EXPECT_EQ(counted("s1a"), "1/1") << "of the orders not started, only the paid one";
+    EXPECT_EQ(counted("s1b"), "1/1");
+    EXPECT_EQ(counted("sp"), "2/2");
+}
+
 TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
     add_at(4568, 3, "P", "");
     ctx.user.has_serwis = "3";

@@ -1,4 +1,6 @@
 // The monitor, on the sample site's open orders.
+#include <QSpinBox>
+
 #include "orders/rules/board/monitor.h"
 
 #include "kit/sample/sample_site.h"
@@ -78,6 +80,26 @@ TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     user.switch_to("board");
     user.click("bt_mon");
     EXPECT_EQ(std::tuple(user.window(), user.focused()), std::tuple("monit", "bt_end"));
+}
+
+TEST_F(MonitorTest, TakesALimitOnlyOnceItIsWhole) {
+    const auto& limit = user.find<QSpinBox>("sp3");
+    EXPECT_EQ(std::tuple(limit.minimum(), limit.maximum(), limit.singleStep()), std::tuple(0, 999, 2));
+    const auto limits = [&] { return user.text("sp1") + " " + user.text("sp2") + " " + user.text("sp3"); };
+    // The "1" of "150" alone would be raised to twice the second limit.
+    user.type("sp3", "150");
+    EXPECT_EQ(std::tuple(limits(), user.text("lsp")), std::tuple("8 24 150", ">72 h"));
+    user.press("Tab");
+    EXPECT_EQ(std::tuple(limits(), user.text("lsp")), std::tuple("8 24 150", ">150 h"));
+    user.type("sp2", "50");
+    user.press("Return");
+    EXPECT_EQ(limits(), "8 50 150");
+    user.focus("sp3");
+    user.press("Up");
+    EXPECT_EQ(std::tuple(limits(), user.text("lsp")), std::tuple("8 50 152", ">152 h"))
+        << "an arrow's step counts at once";
+    user.wait(2s);
+    EXPECT_THAT(cell("g3_1"), ElementsAre("P 98.0", "G 50.0"));
 }
 
 TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {

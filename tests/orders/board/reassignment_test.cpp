@@ -72,12 +72,23 @@ TEST_F(ReassignmentTest, RebuildsLostOrdersFromTheCrm) {
         });
     };
     note(8, "Zlecenie (G- 33010) z dnia: 2019.03.14|(WN1234A) Astor Zefir");
-    note(1, "Wymiana oleju\r\nbez daty");
-    rebuild_lost_orders(ctx);
+    ctx.user.has_user = "TPTP";
+    show_page(screens::board_page(ctx));
+    user.right_click_row("Grid1", 0);
+    user.click("bt_test2");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Gotowe...");
     const Zlecenia rebuilt = find_order(ctx, 33010).value();
-    EXPECT_EQ(rebuilt.status + rebuilt.typ_zlec + rebuilt.data.text() + rebuilt.uwagi, "ZG2019.03.14Wymiana oleju");
+    EXPECT_EQ(rebuilt.status + rebuilt.typ_zlec + rebuilt.data.text(), "ZG2019.03.14");
     EXPECT_EQ(rebuilt.pozycja, 9);
-    EXPECT_EQ(rebuilt.platnik, 44);
+
+    // A follow-up read later without a date where its order line stands leaves the order without one.
+    note(1, "Wymiana oleju\r\nbez daty");
+    user.click("bt_test2");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_EQ(fresh(rebuilt).data.text() + "|" + fresh(rebuilt).uwagi, "|Wymiana oleju");
+    EXPECT_EQ(fresh(rebuilt).platnik, 44);
     EXPECT_EQ(find_order(ctx, 33727)->status, "N");
 }
 

@@ -138,6 +138,33 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     EXPECT_EQ(fresh(part).cenar, 100);
 }
 
+TEST_F(ClosingScreen, ListsTheLinesAgainOnComingBackFromAnotherWindow) {
+    add_client(400, "Asekuracja S.A.");
+    add_work(2);
+    const Rezerw part = add_stocked_part(7);
+    open();
+    const auto row = [&](int line) {
+        QStringList cells;
+        for (const QString column : {"Indeks", "Ilość", "Rezerw.", " Po RW", "Koszt", "Rabat", "Mech.1", "Doradca",
+                                     "Cena zak.", "Magazyn", "Marża wyn."})
+            cells << user.cell("Grid1", line, column);
+        return cells.join("|");
+    };
+    // Only the store of a labour line and the margin on it are empty.
+    EXPECT_EQ(row(0), "0|2.000|0.000|0.000|0.000|0.0|0|0|0.00||");
+    EXPECT_EQ(row(1), "7|2.000|0.000|0.000|0.000|0.0|0|0|60.00|0 / 01|80.00");
+
+    // Another workstation's change shows once the user is back from a window, but not from the payer's picker.
+    second_workstation().change(part, [](Rezerw& line) { line.ilosc = 3; });
+    user.click("bt_plt");
+    user.click_row("Grid1", 0);
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("pole_plt"), "400");
+    EXPECT_EQ(user.cell("Grid1", 1, "Ilość"), "2.000");
+    user.click("bt_dr");
+    EXPECT_EQ(user.cell("Grid1", 1, "Ilość"), "3.000");
+}
+
 TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     add_client(400, "Asekuracja S.A.");
     add<Kontakty>(

@@ -116,17 +116,14 @@ private:
             limits_.set(index, value);
             refresh_.once(2s);
         };
-        const auto step = [=, this](int by) { return [=, this] { set(limits_.values[index] + by); }; };
+        // A limit is taken whole, so that the first digit of "30" does not push the next limits about.
         return Column{
             Stretch(),
-            Row{"<", field("sp" + str(band), limits_.values[index], set)
-                         .width(3)
-                         .set_on_leave()
-                         .on_key(Qt::Key_Up, step(2))
-                         .on_key(Qt::Key_Down, step(-2))},
+            Row{"<", spinner("sp" + str(band), limits_.values[index], set)
+                         .range(0, BandLimits::highest)
+                         .step(2)
+                         .set_on_leave()},
             label("lt" + str(band), [this] { return QString(deadlines() ? "min." : "godz."); }).centred(),
-            Row{button("bt_less" + str(band), "−", step(-2)).small(),
-                button("bt_more" + str(band), "+", step(2)).small()},
             label("sh" + str(band), "").background([band] { return band_colour(band); }).visible_when([this] {
                 return deadlines();
             }),

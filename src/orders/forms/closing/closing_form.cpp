@@ -140,9 +140,12 @@ private:
         draft_.rebuild();
     }
 
+    /// The printer's dialog and the preview are windows of their own: back from them, the lines are listed again, as
+    /// after every other window but the payers' picker, so that what changed elsewhere meanwhile shows.
     void print() {
         print_closing(draft_, confirm);
-        if (draft_.is_registered()) accept();
+        if (draft_.is_registered()) return accept();
+        draft_.rebuild();
     }
 
     Draft draft_;

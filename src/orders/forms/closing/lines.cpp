@@ -50,25 +50,24 @@ void LinesView::add_columns() {
         .width(4)
         .colour([](const OrderLine&) { return QColor(Qt::white); })
         .editable([this](OrderLine& line, const Value& typed) { type_line_number(draft_, line, typed.as<int>()); });
-    grid_.column("Indeks", &OrderLine::indeks).blank_zero();
+    grid_.column("Indeks", &OrderLine::indeks);
     grid_.column("Oznaczenie", &OrderLine::kod_prod).width(15);
     grid_.column("Opis", &OrderLine::opis_1).width(32);
     grid_.column("Ilość", &OrderLine::ilosc);
-    grid_.column("Rezerw.", &OrderLine::rezerwacja).blank_zero();
-    grid_.column(" Po RW", &OrderLine::gotowe).blank_zero();
-    grid_.column("Koszt", &OrderLine::realizacja).blank_zero();
+    grid_.column("Rezerw.", &OrderLine::rezerwacja);
+    grid_.column(" Po RW", &OrderLine::gotowe);
+    grid_.column("Koszt", &OrderLine::realizacja);
     grid_.column("Cena det.", &OrderLine::cenas).decimals(2);
-    grid_.column("Rabat", &OrderLine::discount).decimals(1).blank_zero();
+    grid_.column("Rabat", &OrderLine::discount).decimals(1);
     grid_.column("Cena real.", &OrderLine::cenar).decimals(2);
     grid_.column("Wart.netto", &OrderLine::wartosc).decimals(2).bold();
     grid_.column("VAT", [](const OrderLine& line) { return vat_text(line.vat); }).right();
     grid_.column("Uwagi", notes_on).width(18);
     grid_.column("Magazyn", store_of);
     for (int slot = 1; slot <= mechanic_slots; ++slot)
-        grid_.column("Mech." + str(slot), [slot](const OrderLine& line) { return mechanic_in(line, slot); })
-            .blank_zero();
-    grid_.column("Doradca", &OrderLine::doradca).blank_zero();
-    grid_.column("Cena zak.", &OrderLine::cenaz).decimals(2).blank_zero();
+        grid_.column("Mech." + str(slot), [slot](const OrderLine& line) { return mechanic_in(line, slot); });
+    grid_.column("Doradca", &OrderLine::doradca);
+    grid_.column("Cena zak.", &OrderLine::cenaz).decimals(2);
     grid_.column("Marża wyn.", margin_on).decimals(2).right();
     grid_.column("Status",
                  [](const OrderLine& line) { return QString(line.is_provisional() ? "wymaga akceptacji" : ""); });

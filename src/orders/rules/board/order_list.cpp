@@ -14,12 +14,14 @@ constexpr int highest_order_number = 999999;
 constexpr int offered_classes = 40;
 
 bool belongs_to(Subset subset, const Zlecenia& order, int due_within) {
+    // A cost estimate is no work in hand: it is counted among the open orders, but in no state of handling.
+    const bool estimate = order.typ_zlec == OrderType::Estimate;
     switch (subset) {
         case Subset::All: return true;
         case Subset::NotStarted:
-            return order.stat_obs != HandlingState::InService && order.stat_obs != HandlingState::Finished;
-        case Subset::InService: return order.stat_obs == HandlingState::InService;
-        case Subset::Finished: return order.stat_obs == HandlingState::Finished;
+            return !estimate && order.stat_obs != HandlingState::InService && order.stat_obs != HandlingState::Finished;
+        case Subset::InService: return !estimate && order.stat_obs == HandlingState::InService;
+        case Subset::Finished: return !estimate && order.stat_obs == HandlingState::Finished;
         case Subset::Paid: return is_paid_or_quick(order.typ_zlec);
         case Subset::Warranty: return is_warranty(order.typ_zlec);
         case Subset::Internal: return order.typ_zlec == OrderType::Internal;

@@ -35,10 +35,9 @@ Zlecenia add_header(const Context& ctx, db::Tx& tx, OrderKey key, const QString&
     return tx.insert(ctx.table<Zlecenia>(), order);
 }
 
-/// The text as a box of 50 characters shows it.
-void take_date(Zlecenia& order, const QString& text) {
-    if (const Date day = Date::parse(text).value_or(Date()); !day.empty()) order.data = day;
-}
+/// The text as a box of 50 characters shows it. Where it holds no date, the order is left without one rather than
+/// with a date that some other record gave it.
+void take_date(Zlecenia& order, const QString& text) { order.data = Date::parse(text).value_or(Date()); }
 
 /// "Zlecenie (P- 33010) z dnia: 2019.03.14|(WN1234A)"
 void take_sale_note(const Context& ctx, Zlecenia& order, const QString& line) {
