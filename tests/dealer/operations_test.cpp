@@ -91,6 +91,22 @@ TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingOrEmptyCode) {
     EXPECT_TRUE(dealer::find_operation(ctx, "UPU"));
 }
 
+TEST_F(OperationsCatalogue, AClickInEitherListDropsWhatWasTyped) {
+    user.click("bt_koryguj");
+    user.type("pole_opis1", "Inny tekst");
+    user.click_row("Grid2", 1);
+    EXPECT_EQ(user.text("pole_opis1"), "WYMIANA ROZRZĄDU");
+    EXPECT_FALSE(user.usable("bt_zapisz"));
+    EXPECT_TRUE(user.usable("bt_nowa"));
+
+    user.click("bt_nowa");
+    user.type("pole_kod", "NOWA");
+    user.click_row("Grid2", 0);
+    EXPECT_EQ(user.text("pole_kod"), "ROZ01");
+    EXPECT_FALSE(user.usable("bt_zapisz"));
+    EXPECT_EQ(ctx.table<Operacje>().count(), 1);
+}
+
 TEST_F(OperationsCatalogue, SearchesCodesThenTexts) {
     add<Operacje>([](auto& row) {
         row.kod = "X9";

@@ -153,9 +153,11 @@ private:
         show_pricing();
     }
 
+    /// A move in the model-type list ends any edit and drops what was typed, the operation's too.
     void show_pricing() {
         pricing_ = types_.current().value_or(ModelPricing());
-        if (editing_ != Editing::Pricing) return;
+        if (editing_ == Editing::None) return;
+        if (editing_ == Editing::Operation) operation_ = operations_.current().value_or(Operacje());
         editing_ = Editing::None;
         set_mode(ui::Mode::Browse);
     }
