@@ -51,6 +51,7 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     open(0);
     EXPECT_TRUE(screens::order_editor_is_open(ctx));
     EXPECT_EQ(user.title(), "Nowe zlecenie");
+    EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
     EXPECT_EQ(user.text("bt_aks"), "2 / 1");
     EXPECT_FALSE(user.visible("bu_dod"));
     EXPECT_TRUE(user.visible("lab_koszt") && user.visible("lab_depo"));
@@ -74,6 +75,7 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     const Zlecenia created = table<Zlecenia>().where(&Zlecenia::zlecenie, 4568).require();
     EXPECT_EQ(std::tuple(created.edycja, created.licznik, created.paliwo, created.platnik),
               std::tuple("ADM", 182400, 50, 501));
+    EXPECT_EQ(created.godz_przyj + " " + created.termin_g, "00:00 00:00") << "the hours that the fields showed";
     EXPECT_TRUE((ctx.data_folder / "doks" / "u_004568.zlc").read().contains("UWAGI"));
 
     user.click("Command1");
@@ -107,7 +109,7 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     for (const char* name : {"pole_dtr", "pole_dealer", "pole_typ"})
         EXPECT_FALSE(visited.contains(name)) << name << " is changed only after a click";
     user.click("bt_cancel");
-    // Hours not yet given read as the field's picture, and stay empty in the order until one is typed.
+    // An order stored without its hours shows midnight, which its next save keeps.
     EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
 
     const auto base = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Base); };

@@ -96,6 +96,7 @@ void OrderDraft::load_order() {
 void OrderDraft::start_new_order(const QString& request_kind) {
     header.zlecenie = peek_number(ctx_.table<Zlecenia>(), &Zlecenia::zlecenie);
     header.data = ctx_.today();
+    header.godz_przyj = header.termin_g = hour_not_given;
     header.tw = card_.tw;
     if (booking_) header.uwagi = join_filled({booking_->opis, booking_->uwagi}, "\r");
     propose_answers(header, ctx_.flags().test_qy());
