@@ -157,6 +157,15 @@ TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {
               (QStringList{"1000.00 zł", "1230.00 zł", "2250.00 zł", "2767.50 zł", "1250.00"}));
 }
 
+TEST_F(OrderEditor, AMaterialIsValuedAtItsPriceInWholeGrosze) {
+    add_labour("mag", 3, [](ZlecDod& row) {
+        std::tie(row.typ_oper, row.opis_1, row.wskaznik) = std::tuple("M", "Smar do łożysk", 7.125_d);
+    });
+    open();
+    EXPECT_EQ(user.cell("Grid1", 0, "Wartosc"), "21.39");  // 3 x 7.13, as the invoice has it
+    EXPECT_EQ(user.text("lab_cu"), "21.39 zł");
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();
