@@ -166,6 +166,17 @@ TEST_F(OrderEditor, AMaterialIsValuedAtItsPriceInWholeGrosze) {
     EXPECT_EQ(user.text("lab_cu"), "21.39 zł");
 }
 
+TEST_F(OrderEditor, EachLineOfAStoreThatCannotBeOpenedIsLeftOutWithItsOwnMessage) {
+    add_goods({.index = 7, .book = 10, .available = 8, .value = 300, .retail = 50});
+    add_part(7, 1);
+    for (int line = 0; line < 2; ++line) add_part(7, 1, [](Rezerw& row) { row.magazyn = 9; });
+    open();
+    for (int line = 0; line < 2; ++line) EXPECT_TRUE(user.message().title.endsWith("magazyn:  9")) << line;
+    EXPECT_EQ(user.message().title, "");
+    EXPECT_EQ(user.rows("Grid2"), 1);
+    EXPECT_EQ(user.text("lab_cc"), "50.00 zł");
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();
