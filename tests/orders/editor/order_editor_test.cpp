@@ -177,6 +177,14 @@ TEST_F(OrderEditor, EachLineOfAStoreThatCannotBeOpenedIsLeftOutWithItsOwnMessage
     EXPECT_EQ(user.text("lab_cc"), "50.00 zł");
 }
 
+TEST_F(OrderEditor, AnOrderOutsideTheLoyaltyProgrammeTakesItsVehicleOut) {
+    change(card, [](Main& row) { row.tw = "T"; });
+    open();
+    EXPECT_EQ(fresh(card).tw, "");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(card).tw, "N");
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();

@@ -96,8 +96,7 @@ void OrderDraft::store_card(db::Tx& tx, const Zlecenia& order) const {
     tx.change(*card, [&](Main& row) {
         row.zgoda = order.zgoda_a;
         row.zgoda_2 = order.zgoda_b;
-        // An order from before the vehicle joined the loyalty programme does not take it out again.
-        if (!is_yes(row.tw)) row.tw = order.tw;
+        row.tw = order.tw;
         if (order.rodzaj == OrderCategory::Inspection) row.data_prz = order.data;
     });
 }
