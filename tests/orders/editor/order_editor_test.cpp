@@ -117,6 +117,16 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 0));
     user.press("Tab");
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 255));
+    // A drop-down list too, as it is drawn beside its text.
+    const auto list_face = [&] {
+        QWidget& list = user.find<QWidget>("pole_kats");
+        return list.grab().toImage().pixelColor(3, list.height() / 2);
+    };
+    const QColor usual_list = list_face();
+    user.focus("pole_kats");
+    EXPECT_EQ(list_face(), QColor(255, 255, 0));
+    user.press("Tab");
+    EXPECT_EQ(list_face(), usual_list);
 
     // The recommendations and the declined defects grow while they are being written.
     user.click("str_diagnoza");
