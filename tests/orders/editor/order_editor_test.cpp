@@ -1,4 +1,5 @@
 #include "editor_site.h"
+#include "kit/base/ftp_server.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
@@ -371,6 +372,21 @@ TEST_F(OrderEditor, TakesTheTabletsRecordOnlyWhenItIsNewerThanTheOrder) {
     EXPECT_TRUE((site.scratch() / "u_004567.zlc").is_file());
     open();
     EXPECT_EQ(user.text("pole_licz"), "120600");
+}
+
+TEST_F(OrderEditor, AFailedUploadOfTheRemarksLeavesTheTabletNoOlderOnes) {
+    const FtpTestServer server({.read_only = true, .deletes = true});
+    ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
+        link.con_on = 1, link.con_name = server.account().host, link.con_uid = server.account().user;
+        link.con_pwd = {server.account().password};
+    });
+    const Path remarks = server.folder() / "u_004567.zlc";
+    remarks.write("TIME_REJ  |2026.03.01 08:00:00\r\nUWAGI     |wymienić klocki\r\n");
+    open();
+    user.click("bt_save");
+    EXPECT_EQ(notices.at(0).title, "Transfer nieudany...");
+    EXPECT_FALSE(remarks.exists());
+    EXPECT_TRUE((ctx.data_folder / "doks" / "u_004567.zlc").is_file());
 }
 
 TEST_F(OrderEditor, ACollectiveOperationHidesItsLinesUntilItIsDeleted) {
