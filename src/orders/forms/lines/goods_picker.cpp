@@ -7,7 +7,6 @@
 #include "lib/prices.h"
 #include "orders/forms/lines/line_pickers.h"
 #include "platform/base/text.h"
-#include "platform/os/desktop.h"
 #include "screens/hox.h"
 
 namespace vuk::orders {
@@ -159,7 +158,7 @@ private:
         if (!std::exchange(unlogged_, false) || !store_ || !hox::is_demand_logged(ctx, *store_, text)) return;
         const int found = hox::find_item_by_code(store_->warehouse, text).value_or(Cennik()).indeks;
         ctx.write([&](db::Tx& tx) { hox::log_search(ctx, tx, *store_, text, found); });
-        ctx.desktop().beep();
+        hox::ring_demand_bell(ctx);
     }
 
     void pick_substitute() {
