@@ -267,4 +267,20 @@ TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
     EXPECT_EQ(user.text("pole_kod"), "");
 }
 
+TEST_F(PartsLine, ThePickerReadsItsStoreAgainWhenTheSubstitutesClose) {
+    for (const int index : {7, 8}) add_goods({.index = index, .book = 5, .available = 5, .retail = 10});
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A7", "A8"); });
+    open();
+    user.click("bt_seek");
+    user.type("pole_seek", "a7");
+    const QString stock = "Stan - Mag.1";
+    EXPECT_EQ(user.current("Grid1", stock), "5.00");
+    change(stock_of(7), [](auto& row) { row.stan = row.stan_dp = 2; });  // another workstation issues three
+    user.click("bt_z");
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "get_tow");
+    EXPECT_EQ(user.current("Grid1", "Indeks") + " " + user.current("Grid1", stock), "7 2.00");
+    EXPECT_EQ(user.focused(), "pole_seek");
+}
+
 }  // namespace vuk::test

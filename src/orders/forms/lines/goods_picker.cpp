@@ -165,9 +165,10 @@ private:
         const auto item = goods_.current();
         if (!item) return;
         const auto picked = screens::zamien_pok(ctx, *store_, item->indeks, item->kod_prod, buyer_);
+        // The stock and the prices may have moved while the other form was open.
+        open_store(ctx.glob_mag);
         if (const auto found = picked ? hox::find_item_by_code(store_->warehouse, picked->kod_prod) : std::nullopt)
             show_found({found, Cennik::by::cennik2});
-        focus("pole_seek");
     }
 
     void choose_current() { choose(goods_.current().value_or(Cennik()).indeks); }
