@@ -459,6 +459,7 @@ TEST_F(OrderEditor, TheAcceptanceSumsAreNotGroupedAndItsOpenLinesAreGrey) {
     EXPECT_EQ(user.text("lab_suma"), "Ogółem do akceptacji: 2000.00 zł (netto), w tym akceptacja: 0.00 zł");
     EXPECT_EQ(user.text("lab_brutto"), "Brutto: 2460.00 zł, w tym akceptacja: 0.00 zł");
     EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(0), QColor(240, 240, 240));
+    EXPECT_EQ(user.cell("Grid1", 0, "Wart.netto ogółem"), "2000.00");
     user.press("Esc");
 }
 
