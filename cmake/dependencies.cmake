@@ -1,6 +1,6 @@
 # The outside libraries. tools/packages.txt names the Debian packages that hold them.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network Xml Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network Multimedia Xml Test)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(SQLite3 REQUIRED)
 find_package(PostgreSQL REQUIRED)

@@ -23,7 +23,7 @@ set(CPACK_STRIP_FILES ON)
 # The libraries that the programs are linked with, and what Qt loads or shows at run time: the X11 platform plugin,
 # Polish buttons in its dialogs, and the fonts that the layouts name.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, \
-libqt6network6, libqt6printsupport6, qt6-qpa-plugins, qt6-translations-l10n, libsqlite3-0, libpq5, libsodium23, \
+libqt6network6, libqt6printsupport6, libqt6multimedia6, qt6-qpa-plugins, qt6-translations-l10n, libsqlite3-0, libpq5, libsodium23, \
 libcurl4, libfreexl1, libcups2, libtomlplusplus3, fonts-dejavu-core, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "postgresql-client, postgresql")
 include(CPack)

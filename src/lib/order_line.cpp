@@ -111,9 +111,10 @@ Decimal discounted(Decimal amount, Decimal percent) { return (amount * (100 - pe
 Decimal line_value(Decimal quantity, Decimal price) { return (quantity * price).round(2); }
 
 void value_labour_for_editing(OrderLine& line, Decimal hourly_rate) {
-    const bool own_price = line.jedn_miary == LineUnit::Material || is_amount(line.jedn_miary);
-    line.wartosc = line.is_flat_rate() ? line.wskaznik.round(2)
-                                       : line_value(line.jednostki, own_price ? line.wskaznik : hourly_rate);
+    const bool material = line.jedn_miary == LineUnit::Material;
+    // A material's price is rounded before it is multiplied, as the closing and the invoice do.
+    const Decimal price = material ? line.wskaznik.round(2) : is_amount(line.jedn_miary) ? line.wskaznik : hourly_rate;
+    line.wartosc = line.is_flat_rate() ? line.wskaznik.round(2) : line_value(line.jednostki, price);
     line.cenar = line.is_flat_rate() || line.jednostki.is_zero() ? Decimal() : (line.wartosc / line.jednostki).round(2);
 }
 

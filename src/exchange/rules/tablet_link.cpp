@@ -84,6 +84,8 @@ void send_order_remarks(const Context& ctx, int order_number, const QString& rem
         const Path file = working_folder(ctx) / ("u_" + strzero(order_number, 6) + ".zlc");
         file.write(remarks_file(remarks, ctx.now()));
         if (!tablet_link_is_on(ctx)) return;
+        // So that a failed upload leaves the tablet no remarks of an older save.
+        if (uses_ftp(ctx)) del_ftp(ctx, file.name());
         const Delivery delivery = deliver(ctx, file, progress);
         if (delivery == Delivery::Failed) report_failed_transfer(ctx);
         // A site may share the working folder itself with the tablet.

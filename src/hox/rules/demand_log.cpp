@@ -3,6 +3,7 @@
 #include "hox/rules/external_prices.h"
 #include "hox/rules/stock.h"
 #include "platform/base/text.h"
+#include "platform/os/desktop.h"
 #include "schema/hox/s_grad.h"
 
 namespace vuk::hox {
@@ -43,5 +44,7 @@ void log_search(const Context& ctx, db::Tx& tx, const Store& store, const QStrin
     append(ctx, tx, store, text, unknown_quantity, stock ? stock->stan_dp : Decimal(unknown_quantity),
            found_index != 0 ? "OK" : "ER");
 }
+
+void ring_demand_bell(const Context& ctx) { ctx.desktop().ring(ctx.data_folder / "3.MEM"); }
 
 }  // namespace vuk::hox

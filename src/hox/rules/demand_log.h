@@ -15,4 +15,7 @@ void log_demand(const Context& ctx, db::Tx& tx, const Store& store, const QStrin
 /// A part number was searched for; `found_index` is the item with exactly that number, or 0.
 void log_search(const Context& ctx, db::Tx& tx, const Store& store, const QString& text, int found_index);
 
+/// Tells the adviser that the log took a row, with the site's own sound "3.MEM" of the data folder where it has one.
+void ring_demand_bell(const Context& ctx);
+
 }  // namespace vuk::hox

@@ -158,8 +158,7 @@ LineList list_parts(const Context& ctx, const EditorTerms& terms) {
     for (const Rezerw& row : parts_of(ctx, terms.order).all()) {
         if (row.magazyn == 0) continue;
         if (!reachable_store(stores, row)) {
-            const Message problem = unreachable_store(row.magazyn);
-            if (std::ranges::count(list.problems, problem) == 0) list.problems.push_back(problem);
+            list.problems.push_back(unreachable_store(row.magazyn));
             continue;
         }
         const hox::Cennik item = stores.item_of(row);

@@ -33,7 +33,7 @@ struct LineList {
     Decimal gross;
     /// The net of the lines that await the client's acceptance. They count in the other sums too.
     Decimal awaiting;
-    /// One for each store that could not be opened. Its lines are left out of the list and the sums.
+    /// One for each line whose store could not be opened. Such lines are left out of the list and the sums.
     std::vector<Message> problems;
 
     Decimal net() const { return totals.net(); }

@@ -37,6 +37,10 @@ bool is_runnable(const Path& file) {
     return has_runnable_name(file.name()) || has_runnable_name(Path(link_target).name()) || has_runnable_content(file);
 }
 
+void Desktop::ring(const Path& sound) {
+    if (!sound.is_file() || !play_sound(sound)) beep();
+}
+
 bool Desktop::open(const Path& document) {
     if (is_runnable(document)) {
         throw Refusal("Plik " + document.name() + " jest programem, skryptem lub skrótem i nie zostanie otwarty.");

@@ -35,6 +35,10 @@ public:
     virtual QString clipboard() const = 0;
     virtual void set_clipboard(const QString& text) = 0;
     virtual void beep() = 0;
+    /// Starts playing a sound file and returns at once. False when there is no sound device to play it on.
+    virtual bool play_sound(const Path& sound) = 0;
+    /// A bell with a sound of its own: the file where it is there and can be played, else the plain beep.
+    void ring(const Path& sound);
 
     virtual QString workstation_name() const = 0;
     virtual QString user_name() const = 0;

@@ -1,9 +1,12 @@
 #include <QApplication>
+#include <QAudioDevice>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QMediaDevices>
 #include <QRegularExpression>
+#include <QSoundEffect>
 #include <QSysInfo>
 
 #include "platform/os/desktop.h"
@@ -23,6 +26,19 @@ public:
     QString clipboard() const override { return QApplication::clipboard()->text(); }
     void set_clipboard(const QString& text) override { QApplication::clipboard()->setText(text); }
     void beep() override { QApplication::beep(); }
+    bool play_sound(const Path& sound) override {
+        if (QMediaDevices::audioOutputs().isEmpty()) return false;
+        if (!bell_) {
+            bell_ = std::make_unique<QSoundEffect>();
+            // A file that turns out not to be a sound still rings.
+            QObject::connect(bell_.get(), &QSoundEffect::statusChanged, bell_.get(), [bell = bell_.get()] {
+                if (bell->status() == QSoundEffect::Error) QApplication::beep();
+            });
+        }
+        bell_->setSource(QUrl::fromLocalFile(sound.native()));
+        bell_->play();
+        return true;
+    }
 
     QString workstation_name() const override { return QSysInfo::machineHostName().section(u'.', 0, 0); }
     QString user_name() const override {
@@ -54,6 +70,9 @@ public:
 
 private:
     bool launch(const QUrl& target) override { return QDesktopServices::openUrl(target); }
+
+    /// Kept, since a sound stops when its player goes.
+    std::unique_ptr<QSoundEffect> bell_;
 };
 
 }  // namespace

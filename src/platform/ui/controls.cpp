@@ -281,6 +281,18 @@ void Choice::chosen(const Value& value) {
     });
 }
 
+bool Choice::eventFilter(QObject* watched, QEvent* event) {
+    if (Control::eventFilter(watched, event)) return true;
+    const bool entered = event->type() == QEvent::FocusIn;
+    if ((entered || event->type() == QEvent::FocusOut) && panel_.highlights_focus()) {
+        // Flat, since the style would shade the yellow of a list that cannot be typed into.
+        box_->setProperty(exact_face_property, entered);
+        for (const auto role : {QPalette::Button, QPalette::Base})
+            set_colour(box_, role, entered ? colours::focused : QApplication::palette().color(role));
+    }
+    return false;
+}
+
 void Choice::show_value() {
     std::vector<Option> options = source_ ? source_() : std::vector<Option>();
     const Value value = binding_.get();

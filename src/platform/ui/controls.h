@@ -120,6 +120,8 @@ public:
 private:
     void show_value() override;
     void chosen(const Value& value);
+    /// Yellow while the list has the focus, on a form that asks for it, as a field is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QComboBox* box_;
     Binding binding_;

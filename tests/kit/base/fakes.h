@@ -80,10 +80,17 @@ public:
     QStringList opened_addresses;
     std::vector<os::FileChoice> asked;
     int beeps = 0;
+    /// Whether a sound device plays the sound files, and the files that it played.
+    bool sound_device = true;
+    std::vector<Path> sounds;
 
     QString clipboard() const override { return clipboard_text; }
     void set_clipboard(const QString& text) override { clipboard_text = text; }
     void beep() override { ++beeps; }
+    bool play_sound(const Path& sound) override {
+        if (sound_device) sounds.push_back(sound);
+        return sound_device;
+    }
     QString workstation_name() const override { return workstation; }
     QString user_name() const override { return user; }
 

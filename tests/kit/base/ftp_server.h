@@ -16,6 +16,8 @@ namespace vuk::test {
 
 struct FtpBehaviour {
     bool read_only = false;
+    /// A read-only server that still deletes files.
+    bool deletes = false;
     /// From this command on ("USER", "RETR", "STOR") a connection is never answered again.
     QString silent_from;
 };
@@ -25,9 +27,10 @@ public:
     explicit FtpTestServer(const FtpBehaviour& behaviour = {}) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Debian's own interpreter, which is the one that sees python3-pyftpdlib.
-        process_.start("/usr/bin/python3",
-                       {(source_folder() / "tests/kit/base/ftp_server.py").native(), folder().native(),
-                        behaviour.read_only ? "elr" : "elradfmw", behaviour.silent_from});
+        process_.start(
+            "/usr/bin/python3",
+            {(source_folder() / "tests/kit/base/ftp_server.py").native(), folder().native(),
+             behaviour.read_only ? (behaviour.deletes ? "elrd" : "elr") : "elradfmw", behaviour.silent_from});
         while (!process_.canReadLine()) {
             if (!process_.waitForReadyRead(60'000)) throw std::runtime_error("the FTP server did not start");
         }

@@ -147,7 +147,7 @@ TEST_F(EditorDraft, ASaveCarriesTheConsentsOnAndKeepsWhatOthersWrote) {
     EXPECT_EQ(table<Kontakty>().count(), 1);
     EXPECT_EQ(fresh(client).zgoda_2, "T");
     EXPECT_EQ(fresh(card).data_prz, order.data);
-    EXPECT_EQ(fresh(card).tw, "T") << "an older order must not end the membership";
+    EXPECT_EQ(fresh(card).tw, "N") << "an order outside the programme ends the membership";
 }
 
 TEST_F(EditorDraft, TheLoyaltyDiscountCountsWhereItIsHigher) {

@@ -1,4 +1,5 @@
 #include "editor_site.h"
+#include "kit/base/ftp_server.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
@@ -51,6 +52,7 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     open(0);
     EXPECT_TRUE(screens::order_editor_is_open(ctx));
     EXPECT_EQ(user.title(), "Nowe zlecenie");
+    EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
     EXPECT_EQ(user.text("bt_aks"), "2 / 1");
     EXPECT_FALSE(user.visible("bu_dod"));
     EXPECT_TRUE(user.visible("lab_koszt") && user.visible("lab_depo"));
@@ -74,6 +76,7 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     const Zlecenia created = table<Zlecenia>().where(&Zlecenia::zlecenie, 4568).require();
     EXPECT_EQ(std::tuple(created.edycja, created.licznik, created.paliwo, created.platnik),
               std::tuple("ADM", 182400, 50, 501));
+    EXPECT_EQ(created.godz_przyj + " " + created.termin_g, "00:00 00:00") << "the hours that the fields showed";
     EXPECT_TRUE((ctx.data_folder / "doks" / "u_004568.zlc").read().contains("UWAGI"));
 
     user.click("Command1");
@@ -107,7 +110,7 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     for (const char* name : {"pole_dtr", "pole_dealer", "pole_typ"})
         EXPECT_FALSE(visited.contains(name)) << name << " is changed only after a click";
     user.click("bt_cancel");
-    // Hours not yet given read as the field's picture, and stay empty in the order until one is typed.
+    // An order stored without its hours shows midnight, which its next save keeps.
     EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
 
     const auto base = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Base); };
@@ -115,6 +118,16 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 0));
     user.press("Tab");
     EXPECT_EQ(base("pole_licz"), QColor(255, 255, 255));
+    // A drop-down list too, as it is drawn beside its text.
+    const auto list_face = [&] {
+        QWidget& list = user.find<QWidget>("pole_kats");
+        return list.grab().toImage().pixelColor(3, list.height() / 2);
+    };
+    const QColor usual_list = list_face();
+    user.focus("pole_kats");
+    EXPECT_EQ(list_face(), QColor(255, 255, 0));
+    user.press("Tab");
+    EXPECT_EQ(list_face(), usual_list);
 
     // The recommendations and the declined defects grow while they are being written.
     user.click("str_diagnoza");
@@ -153,6 +166,34 @@ TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {
     EXPECT_EQ(QStringList({user.text("lab_cu"), user.text("lab_cub"), user.text("lab_cn"), user.text("lab_cb"),
                            user.cell("Grid2", 0, "Wart.det.")}),
               (QStringList{"1000.00 zł", "1230.00 zł", "2250.00 zł", "2767.50 zł", "1250.00"}));
+}
+
+TEST_F(OrderEditor, AMaterialIsValuedAtItsPriceInWholeGrosze) {
+    add_labour("mag", 3, [](ZlecDod& row) {
+        std::tie(row.typ_oper, row.opis_1, row.wskaznik) = std::tuple("M", "Smar do łożysk", 7.125_d);
+    });
+    open();
+    EXPECT_EQ(user.cell("Grid1", 0, "Wartosc"), "21.39");  // 3 x 7.13, as the invoice has it
+    EXPECT_EQ(user.text("lab_cu"), "21.39 zł");
+}
+
+TEST_F(OrderEditor, EachLineOfAStoreThatCannotBeOpenedIsLeftOutWithItsOwnMessage) {
+    add_goods({.index = 7, .book = 10, .available = 8, .value = 300, .retail = 50});
+    add_part(7, 1);
+    for (int line = 0; line < 2; ++line) add_part(7, 1, [](Rezerw& row) { row.magazyn = 9; });
+    open();
+    for (int line = 0; line < 2; ++line) EXPECT_TRUE(user.message().title.endsWith("magazyn:  9")) << line;
+    EXPECT_EQ(user.message().title, "");
+    EXPECT_EQ(user.rows("Grid2"), 1);
+    EXPECT_EQ(user.text("lab_cc"), "50.00 zł");
+}
+
+TEST_F(OrderEditor, AnOrderOutsideTheLoyaltyProgrammeTakesItsVehicleOut) {
+    change(card, [](Main& row) { row.tw = "T"; });
+    open();
+    EXPECT_EQ(fresh(card).tw, "");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(card).tw, "N");
 }
 
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
@@ -333,6 +374,21 @@ TEST_F(OrderEditor, TakesTheTabletsRecordOnlyWhenItIsNewerThanTheOrder) {
     EXPECT_EQ(user.text("pole_licz"), "120600");
 }
 
+TEST_F(OrderEditor, AFailedUploadOfTheRemarksLeavesTheTabletNoOlderOnes) {
+    const FtpTestServer server({.read_only = true, .deletes = true});
+    ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
+        link.con_on = 1, link.con_name = server.account().host, link.con_uid = server.account().user;
+        link.con_pwd = {server.account().password};
+    });
+    const Path remarks = server.folder() / "u_004567.zlc";
+    remarks.write("TIME_REJ  |2026.03.01 08:00:00\r\nUWAGI     |wymienić klocki\r\n");
+    open();
+    user.click("bt_save");
+    EXPECT_EQ(notices.at(0).title, "Transfer nieudany...");
+    EXPECT_FALSE(remarks.exists());
+    EXPECT_TRUE((ctx.data_folder / "doks" / "u_004567.zlc").is_file());
+}
+
 TEST_F(OrderEditor, ACollectiveOperationHidesItsLinesUntilItIsDeleted) {
     add_lines([](auto& row) { row.ssl = "21-07"; });
     add_labour("###", 40, [](ZlecDod& row) { row.opis_1 = "Mycie"; });
@@ -403,6 +459,7 @@ TEST_F(OrderEditor, TheAcceptanceSumsAreNotGroupedAndItsOpenLinesAreGrey) {
     EXPECT_EQ(user.text("lab_suma"), "Ogółem do akceptacji: 2000.00 zł (netto), w tym akceptacja: 0.00 zł");
     EXPECT_EQ(user.text("lab_brutto"), "Brutto: 2460.00 zł, w tym akceptacja: 0.00 zł");
     EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(0), QColor(240, 240, 240));
+    EXPECT_EQ(user.cell("Grid1", 0, "Wart.netto ogółem"), "2000.00");
     user.press("Esc");
 }
 

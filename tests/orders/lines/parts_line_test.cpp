@@ -60,6 +60,25 @@ TEST_F(PartsLine, ReservesWhatIsStillFreeWhenItIsSavedAndLogsTheDemand) {
     EXPECT_EQ(std::tie(log[0].status, log[0].ilosc, log[1].status, log[1].stan), std::tuple("OK", -999, "NO", 3));
 }
 
+TEST_F(PartsLine, TheDemandLogRingsTheSitesOwnBellWhereItCan) {
+    add_goods({.index = 7, .book = 10, .available = 3, .value = 400, .retail = 100});
+    add_external_prices({"A7"});
+    const Path bell = ctx.data_folder / "3.MEM";
+    bell.write("RIFF");
+    open_with("a7");  // the picker logs the search
+    EXPECT_EQ(std::tuple(desktop.sounds, desktop.beeps), std::tuple(std::vector{bell}, 0));
+
+    desktop.sound_device = false;
+    user.fill("pole_ilosc", "1");
+    user.click("bt_save");  // and the line its part
+    EXPECT_EQ(std::tuple(desktop.sounds.size(), desktop.beeps), std::tuple(1u, 1));
+
+    desktop.sound_device = true;
+    bell.remove();
+    open_with("a7");
+    EXPECT_EQ(std::tuple(desktop.sounds.size(), desktop.beeps), std::tuple(1u, 2));
+}
+
 TEST_F(PartsLine, ACorrectionGivesStockBackAndKeepsTheNamesOfAPartThatLeftThePriceList) {
     const hox::Cennik item = add_goods({.index = 7, .book = 10, .available = 5});
     ctx.write([&](db::Tx& tx) { tx.remove(item); });
@@ -246,6 +265,22 @@ TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
     user.focus("Grid1");
     user.press("Esc");
     EXPECT_EQ(user.text("pole_kod"), "");
+}
+
+TEST_F(PartsLine, ThePickerReadsItsStoreAgainWhenTheSubstitutesClose) {
+    for (const int index : {7, 8}) add_goods({.index = index, .book = 5, .available = 5, .retail = 10});
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A7", "A8"); });
+    open();
+    user.click("bt_seek");
+    user.type("pole_seek", "a7");
+    const QString stock = "Stan - Mag.1";
+    EXPECT_EQ(user.current("Grid1", stock), "5.00");
+    change(stock_of(7), [](auto& row) { row.stan = row.stan_dp = 2; });  // another workstation issues three
+    user.click("bt_z");
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "get_tow");
+    EXPECT_EQ(user.current("Grid1", "Indeks") + " " + user.current("Grid1", stock), "7 2.00");
+    EXPECT_EQ(user.focused(), "pole_seek");
 }
 
 }  // namespace vuk::test

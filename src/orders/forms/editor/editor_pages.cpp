@@ -59,9 +59,9 @@ Options sales_category_options(const OrderDraft& draft) {
 
 Options text_options(const QStringList& texts) { return Options(texts.begin(), texts.end()); }
 
-/// An hour not yet given reads "00:00", as the field's picture does; the order keeps it empty until one is typed.
+/// An order stored without an hour shows the one that its save will keep.
 auto shown_time(const QString& time) {
-    return [&time] { return time.trimmed().isEmpty() ? QString("00:00") : time; };
+    return [&time] { return time.trimmed().isEmpty() ? hour_not_given : time; };
 }
 auto set_time(QString& time) {
     return [&time](const QString& typed) { time = typed; };

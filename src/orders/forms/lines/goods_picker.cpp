@@ -7,7 +7,6 @@
 #include "lib/prices.h"
 #include "orders/forms/lines/line_pickers.h"
 #include "platform/base/text.h"
-#include "platform/os/desktop.h"
 #include "screens/hox.h"
 
 namespace vuk::orders {
@@ -159,16 +158,17 @@ private:
         if (!std::exchange(unlogged_, false) || !store_ || !hox::is_demand_logged(ctx, *store_, text)) return;
         const int found = hox::find_item_by_code(store_->warehouse, text).value_or(Cennik()).indeks;
         ctx.write([&](db::Tx& tx) { hox::log_search(ctx, tx, *store_, text, found); });
-        ctx.desktop().beep();
+        hox::ring_demand_bell(ctx);
     }
 
     void pick_substitute() {
         const auto item = goods_.current();
         if (!item) return;
         const auto picked = screens::zamien_pok(ctx, *store_, item->indeks, item->kod_prod, buyer_);
+        // The stock and the prices may have moved while the other form was open.
+        open_store(ctx.glob_mag);
         if (const auto found = picked ? hox::find_item_by_code(store_->warehouse, picked->kod_prod) : std::nullopt)
             show_found({found, Cennik::by::cennik2});
-        focus("pole_seek");
     }
 
     void choose_current() { choose(goods_.current().value_or(Cennik()).indeks); }

@@ -1,9 +1,9 @@
 // "Wprowadzanie materiałów": enters or corrects one parts line, which reserves its stock.
+#include "hox/rules/demand_log.h"
 #include "orders/forms/lines/line_forms.h"
 #include "orders/forms/lines/line_pickers.h"
 #include "orders/rules/lines/parts_draft.h"
 #include "platform/base/text.h"
-#include "platform/os/desktop.h"
 
 namespace vuk::orders {
 
@@ -161,7 +161,7 @@ private:
         if (draft_.prices.is_below_minimum() &&
             !ui::ask("Proponowana cena jest niższa od minimalnej, masz tego świadomość?!", "To się nie uda..."))
             return;
-        if (draft_.save()) ctx.desktop().beep();
+        if (draft_.save()) hox::ring_demand_bell(ctx);
         accept();
     }
 

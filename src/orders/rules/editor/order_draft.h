@@ -145,6 +145,8 @@ private:
     bool may_have_dtr_ = false;
 };
 
+/// The hour that an order shows, and keeps when it is saved, where none was given.
+inline const QString hour_not_given = "00:00";
 /// The name of the one sales category that is offered where the firm has defined none.
 inline const QString basic_sale_name = "Sprzedaż podstawowa";
 /// Whether an order may have this `kod_ceny`: "D", "H" or "1" to "9".

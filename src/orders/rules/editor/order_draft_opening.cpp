@@ -96,6 +96,7 @@ void OrderDraft::load_order() {
 void OrderDraft::start_new_order(const QString& request_kind) {
     header.zlecenie = peek_number(ctx_.table<Zlecenia>(), &Zlecenia::zlecenie);
     header.data = ctx_.today();
+    header.godz_przyj = header.termin_g = hour_not_given;
     header.tw = card_.tw;
     if (booking_) header.uwagi = join_filled({booking_->opis, booking_->uwagi}, "\r");
     propose_answers(header, ctx_.flags().test_qy());
@@ -132,7 +133,11 @@ void OrderDraft::propose_prices() {
 }
 
 void OrderDraft::start_loyalty() {
-    if (!in_loyalty_programme()) return;
+    // An order outside the programme takes its vehicle out of it; the save then writes "N".
+    if (!in_loyalty_programme()) {
+        if (!is_blank(card_.tw)) change_card([](Main& card) { card.tw.clear(); });
+        return;
+    }
     loyalty_labour_ = count_rbl(ctx_, LoyaltyOn::Labour, loyalty_year());
     loyalty_goods_ = count_rbl(ctx_, LoyaltyOn::Goods, loyalty_year());
     if (!is_yes(card_.tw)) change_card([](Main& card) { card.tw = YesNo::Yes; });

@@ -7,6 +7,7 @@
 #include "lib/visits.h"
 #include "orders/rules/deadline.h"
 #include "orders/rules/editor/order_draft.h"
+#include "platform/base/text.h"
 
 namespace vuk::orders {
 
@@ -61,6 +62,8 @@ Zlecenia OrderDraft::header_to_store() const {
     order.platnik = order.nabywca;
     order.czas_tmp = whole_minutes_left(order, now);
     order.tw_ile = loyalty_year();
+    for (QString* hour : {&order.godz_przyj, &order.termin_g})
+        if (is_blank(*hour)) *hour = hour_not_given;
     for (QString* consent : {&order.zgoda_a, &order.zgoda_b, &order.zgoda_c, &order.zgoda_t, &order.zgoda_s,
                              &order.zgoda_e, &order.zgoda_p})
         *consent = yes_no(is_yes(*consent));
@@ -93,8 +96,7 @@ void OrderDraft::store_card(db::Tx& tx, const Zlecenia& order) const {
     tx.change(*card, [&](Main& row) {
         row.zgoda = order.zgoda_a;
         row.zgoda_2 = order.zgoda_b;
-        // An order from before the vehicle joined the loyalty programme does not take it out again.
-        if (!is_yes(row.tw)) row.tw = order.tw;
+        row.tw = order.tw;
         if (order.rodzaj == OrderCategory::Inspection) row.data_prz = order.data;
     });
 }
