@@ -13,6 +13,7 @@
 #include "schema/vuk/grafik.h"
 #include "schema/vuk/schedul.h"
 #include "screens/jaq.h"
+#include "screens/mainwin.h"
 #include "screens/schedule.h"
 
 namespace vuk::test {
@@ -251,6 +252,17 @@ TEST_F(DayViews, AViewerMayLookButNotBookOrMove) {
     user.click_at("sh_plan", on_booking(booking.recno), Qt::RightButton);
     EXPECT_FALSE(timeline().moving());
     EXPECT_EQ(user.window(), "pok_rez");
+}
+
+TEST_F(DayViews, TheProgramsButtonStartsTheFullProgramWithTheStationsDocumentHeader) {
+    // The schedule was started on its own, so the main program's start has not read the headers yet.
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_os_def = 1; });
+    ctx.change_settings(&Settings::info_d, [](InfoDSettings& headers) { headers.info_d_u1 = "Oddział Radom"; });
+    ctx.settings.info_d = {};
+    open();
+    user.click("bt_vuk");
+    EXPECT_TRUE(screens::main_window_is_open(ctx));
+    EXPECT_EQ(ctx.settings.std_.std_d_u1, "Oddział Radom");
 }
 
 TEST_F(DayViews, BookingNeedsAnAdviserOrTheReceptionAndFillsAnOpenBookingForm) {
