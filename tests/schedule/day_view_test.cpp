@@ -13,6 +13,7 @@
 #include "schema/vuk/grafik.h"
 #include "schema/vuk/schedul.h"
 #include "screens/jaq.h"
+#include "screens/mainwin.h"
 #include "screens/schedule.h"
 
 namespace vuk::test {
@@ -251,6 +252,17 @@ TEST_F(DayViews, AViewerMayLookButNotBookOrMove) {
     user.click_at("sh_plan", on_booking(booking.recno), Qt::RightButton);
     EXPECT_FALSE(timeline().moving());
     EXPECT_EQ(user.window(), "pok_rez");
+}
+
+TEST_F(DayViews, TheProgramsButtonStartsTheFullProgramWithTheStationsDocumentHeader) {
+    // The schedule was started on its own, so the main program's start has not read the headers yet.
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_os_def = 1; });
+    ctx.change_settings(&Settings::info_d, [](InfoDSettings& headers) { headers.info_d_u1 = "Oddział Radom"; });
+    ctx.settings.info_d = {};
+    open();
+    user.click("bt_vuk");
+    EXPECT_TRUE(screens::main_window_is_open(ctx));
+    EXPECT_EQ(ctx.settings.std_.std_d_u1, "Oddział Radom");
 }
 
 TEST_F(DayViews, BookingNeedsAnAdviserOrTheReceptionAndFillsAnOpenBookingForm) {
@@ -548,11 +560,14 @@ TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
     task("NEW", today, "12:00", "Jazda próbna");
     task("DEL", today, "09:00", "Skasowane");
     task("NEW", today + 1, "09:00", "Jutro");
+    task("OLD", today, "13:00", "Klient oddzwoni\rpo 15:00\rw sprawie\rjazdy próbnej\rnowym modelem");
     open(true);  // the vehicle-sales program's viewer may do all
     EXPECT_EQ(user.title(), "Grafik [B] - rezerwacje - sprzedawcy (salon)");
-    ASSERT_EQ(timeline().plan().columns[0].frames.size(), 2);
+    ASSERT_EQ(timeline().plan().columns[0].frames.size(), 3);
     EXPECT_EQ(timeline().plan().columns[0].frames[0].lines.value(0), "11:00  =30 min.   (214-Lis Marek) Oddzwonić");
-    EXPECT_EQ(user.column("Grid1", "Zadanie"), (QStringList{"Jazda próbna", "Oddzwonić"}));
+    // The task's first four lines, whichever line break its program wrote.
+    EXPECT_EQ(user.column("Grid1", "Zadanie"),
+              (QStringList{"Jazda próbna", "Oddzwonić", "Klient oddzwoni po 15:00 w sprawie jazdy próbnej"}));
     EXPECT_EQ(user.text("bt_dodaj"), "Dodaj zadanie");
     EXPECT_TRUE(user.usable("bt_info"));
     user.photograph("sprzedawcy");

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "lib/dates.h"
+#include "schedule/forms/main_program.h"
 #include "schedule/rules/day_actions.h"
 #include "schedule/rules/salesmen_day.h"
 #include "screens/crm.h"
@@ -137,7 +138,12 @@ ui::Item DayView::action_buttons() {
             .exact_colours()
             .on_right_click([this] { free_note(); }),
         button("bt_crm", "CRM", [this] { screens::crm_new(ctx, 0); }).enabled_when(allowed),
-        button("bt_vuk", ctx.glob_sys, [this] { screens::main_window(ctx); }).enabled_when(allowed),
+        button("bt_vuk", ctx.glob_sys,
+               [this, sales] {
+                   if (sales) return screens::main_window(ctx);
+                   open_main_program(ctx);
+               })
+            .enabled_when(allowed),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "schedule/rules/salesmen_day.h"
 
 #include "crm/rules/day_bar.h"
+#include "lib/memo_lines.h"
 
 namespace vuk::schedule {
 
@@ -96,10 +97,6 @@ SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, c
     return view;
 }
 
-QString task_summary(const Crm& task) {
-    QStringList lines = task.tresc.split(u'\n').mid(0, 4);
-    for (QString& line : lines) line = line.trimmed();
-    return lines.join(u' ');
-}
+QString task_summary(const Crm& task) { return first_lines(task.tresc); }
 
 }  // namespace vuk::schedule

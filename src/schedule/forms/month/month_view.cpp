@@ -5,11 +5,10 @@
 #include "lib/dates.h"
 #include "lib/letterhead.h"
 #include "lib/open_tables.h"
-#include "lib/settings/loading.h"
-#include "lib/warehouse.h"
 #include "platform/base/text.h"
 #include "platform/report/blocks.h"
 #include "platform/report/print_service.h"
+#include "schedule/forms/main_program.h"
 #include "schedule/rules/month_print.h"
 #include "schedule/rules/working_hours.h"
 #include "screens/common.h"
@@ -97,7 +96,7 @@ ui::Item MonthView::month_buttons() {
         button("Command3", "Opcje", [this] { open_options(); })
             .on_right_click([this] { check_calendar_asked(); })
             .tooltip("prawy klawisz - weryfikacja kalendarza"),
-        button("Command4", "System " + ctx.glob_sys, [this] { open_main_program(); }),
+        button("Command4", "System " + ctx.glob_sys, [this] { open_main_program(ctx); }),
         button("Command2", "?", [this] { help(); }).small(),
         button("bt_end", "&Koniec", [this] { close(); }),
     };
@@ -200,19 +199,6 @@ void MonthView::check_calendar_asked() {
     if (!ui::ask("Czy chcesz przeprowadzić weryfikację kalendarza?", "TEST KALENDARZA")) return;
     const ui::WaitNotice wait("Czekaj chwilę...");
     check_calendar(ctx);
-}
-
-void MonthView::open_main_program() {
-    if (screens::main_window_is_open(ctx)) return screens::main_window(ctx);
-    if (!screens::check_ver(ctx)) return;
-    load_document_headers(ctx);
-    {
-        const ui::WaitNotice wait("Inicjowanie systemu VUK, czekaj...");
-        open_all(ctx).require();
-        open_jaq(ctx);
-        find_warehouse(ctx);
-    }
-    screens::main_window(ctx);
 }
 
 void MonthView::help() {

@@ -43,7 +43,6 @@ private:
     void today_view();
     void open_options();
     void check_calendar_asked();
-    void open_main_program();
     void help();
     bool is_current_month() const;
 
