@@ -65,6 +65,12 @@ TEST_F(ClientsPage, ShowsTheCardAndTheVehiclesOfTheCurrentClient) {
     user.double_click_row("grid_poj", 0);
     EXPECT_EQ(turned_to, 51);
 
+    ctx.glob_nazwa_[1] = "KOT";
+    ctx.glob_nazwa_[3] = "00-001 WARSZAWA";
+    user.click("bt_contacts");
+    user.press("Esc");
+    EXPECT_EQ(ctx.glob_nazwa_[1] + "|" + ctx.glob_nazwa_[3], "|00-001 WARSZAWA") << "the contacts start with no name";
+
     ctx.glob_lang = "DE";
     user.click("bt_search");
     user.type("pole_seek", "kow");

@@ -87,7 +87,7 @@ TEST_F(Receivables, AddsUpTheDocumentsOfBothPrograms) {
     EXPECT_EQ(user.column("Grid1", "Dni"), (QStringList{"-12", "0", "379", ""}));
     // Not yet due, due today, overdue, paid in full.
     const QColor colours[] = {registers::signal_colour::green, registers::signal_colour::yellow,
-                              registers::signal_colour::red, registers::signal_colour::grey};
+                              registers::signal_colour::red, registers::signal_colour::light_grey};
     for (int row = 0; row < 4; ++row) EXPECT_EQ(user.find<ui::GridView>("Grid1").row_colour(row), colours[row]) << row;
     EXPECT_EQ(user.cell("Grid1", 2, "Uwagi"), " 1-2025.03.02-000090-2025.03.02 09:30:00");
     EXPECT_EQ(user.text("pole_nal") + " " + user.text("pole_zal"), "2 460.00 230.00")

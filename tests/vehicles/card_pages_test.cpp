@@ -128,6 +128,20 @@ TEST_F(HistoryTest, CorrectsAnOrderWithinTheUsersRights) {
     EXPECT_FALSE(user.usable("pole_data"));
 }
 
+// A correction leaves the page on its order, so that the next one does not land on another.
+TEST_F(HistoryTest, CorrectionsStayOnTheOrderTheyWereMadeOn) {
+    const Zlecenia second = *ctx.table<Zlecenia>().match(Zlecenia::by::zlec2, {101}).first();
+    user.click_row("grid_zlecenia", 1);
+    user.right_click("pole_data");
+    user.fill("pole_data", "2026.01.05");
+    EXPECT_EQ(user.text("pole_zlec"), "101");
+    user.right_click("pole_licznik");
+    user.answer(true);
+    user.fill("pole_licznik", "85000");
+    EXPECT_EQ(std::pair(fresh(second).licznik, fresh(order).licznik), std::pair(85'000, 84'200));
+    EXPECT_EQ(user.current("grid_zlecenia", "Licznik"), "85000");
+}
+
 TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
     change(order, [](Zlecenia& row) { row.pic_1 = "x:\\foto\\1.jpg"; });
     const Path photo = ctx.data_folder / "pic/pic_ost.jpg";

@@ -185,6 +185,19 @@ TEST_F(VehiclesTest, ACorrectionNeedsTheRightAndKeepsWhatWasNotTouched) {
     EXPECT_EQ(fresh(client).tel_2, "22 555 01 02");
 }
 
+TEST_F(VehiclesTest, ALoyaltyBoxShownUntickedIsSavedSo) {
+    change(astra, [](Main& card) {
+        card.tw = "T";
+        card.dat_rej_pl = Date();
+    });
+    open_page();
+    user.click("pd2");
+    EXPECT_FALSE(user.checked("ch_loj")) << "its age cannot be told without the first registration";
+    user.click("bt_kor");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(astra).tw, "N");
+}
+
 TEST_F(VehiclesTest, WritesBackOnlyWhatBelongsToTheClient) {
     const Odbiorcy other = add_client(13, "LIS", "700");
     change(client, [](Odbiorcy& row) { row.e_mail = "nowak@example.org"; });

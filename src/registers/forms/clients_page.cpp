@@ -103,9 +103,7 @@ private:
             button("bt_edit", "&Popraw", [this] { correct(); }).enabled_when(showing),
             button("bt_save", "&Zapisz", [this] { save(); }).enabled_when([this] { return card_.editing(); }),
             Stretch(),
-            opener("bt_contacts", pl_de("&kontakty", "&Kontakte"),
-                   [this] { screens::get_ktnt(ctx, PartyKind::Client, client().kod, client().nazwa); })
-                .enabled_when(showing),
+            opener("bt_contacts", pl_de("&kontakty", "&Kontakte"), [this] { show_contacts(); }).enabled_when(showing),
             opener("bt_advances", pl_de("zaliczki", "Anzahlung"), [this] { screens::zal_odb(ctx, client().kod); })
                 .enabled_when(showing)
                 .enabled_when([this] { return register_keeps_advances(ctx); }),
@@ -169,6 +167,12 @@ private:
         clients_.reload();
         clients_.select(saved);
         show_current();
+    }
+
+    void show_contacts() {
+        // The name buffer then holds only a person chosen in the list.
+        for (int line = 1; line <= 2; ++line) ctx.glob_nazwa_[line].clear();
+        screens::get_ktnt(ctx, PartyKind::Client, client().kod, client().nazwa);
     }
 
     void change_location() {

@@ -15,7 +15,7 @@ QString title_for(const Context& ctx, int code) {
 }
 
 QColor state_colour(const Receivable& document) {
-    if (document.pozostaje.is_zero()) return signal_colour::grey;
+    if (document.pozostaje.is_zero()) return signal_colour::light_grey;
     if (document.dni == 0) return signal_colour::yellow;
     return document.dni < 0 ? signal_colour::green : signal_colour::red;
 }

@@ -208,6 +208,8 @@ Main CardDraft::save() {
     follow_typed_codes();
     return ctx_.write([&](db::Tx& tx) {
         Main edited = normalised(card);
+        // A card whose age cannot be told shows its box unticked, and is stored as it was shown.
+        edited.tw = yes_no(loyalty_ticked);
         write_back_contact(tx);
         if (is_new_) {
             stamp_new(ctx_, edited);

@@ -230,8 +230,12 @@ private:
     template <class T>
     void store(T Zlecenia::*member, T value) {
         if (from_branch_ || shown_.recno == 0) return;
+        const int corrected = shown_.recno;
         correct_order(ctx, shown_, member, value);
         reread_();
+        // The page stays on the corrected order, so that a further correction is not made on another one.
+        orders_.select_where([corrected](const Zlecenia& order) { return order.recno == corrected; });
+        show_own_order();
     }
 
     void change_status() {
