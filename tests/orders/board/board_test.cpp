@@ -84,7 +84,7 @@ TEST_F(BoardTest, CountsAndFiltersByStationStateAndDeadline) {
 }
 
 TEST_F(BoardTest, CostEstimatesCountOnlyAmongAllOpenOrders) {
-    add_at(4571, 1, "K", "");
+    change(add_at(4571, 1, "K", ""), [](Zlecenia& row) { row.termin = {}; });
     add_at(4572, 1, "K", "O");
     add_at(4573, 1, "P", "O");
     open();
@@ -93,6 +93,7 @@ TEST_F(BoardTest, CostEstimatesCountOnlyAmongAllOpenOrders) {
     EXPECT_EQ(counted("s1a"), "1/1") << "of the orders not started, only the paid one";
     EXPECT_EQ(counted("s1b"), "1/1");
     EXPECT_EQ(counted("sp"), "2/2");
+    EXPECT_EQ(counted("t"), "1/1") << "the paid order without a deadline; the estimate without one is not counted";
 }
 
 TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {

@@ -14,14 +14,15 @@ constexpr int highest_order_number = 999999;
 constexpr int offered_classes = 40;
 
 bool belongs_to(Subset subset, const Zlecenia& order, int due_within) {
-    // A cost estimate is no work in hand: it is counted among the open orders, but in no state of handling.
-    const bool estimate = order.typ_zlec == OrderType::Estimate;
+    // A cost estimate is no work in hand: it is counted among the open orders, and in no other row, its deadline's
+    // included.
+    if (order.typ_zlec == OrderType::Estimate) return subset == Subset::All;
     switch (subset) {
         case Subset::All: return true;
         case Subset::NotStarted:
-            return !estimate && order.stat_obs != HandlingState::InService && order.stat_obs != HandlingState::Finished;
-        case Subset::InService: return !estimate && order.stat_obs == HandlingState::InService;
-        case Subset::Finished: return !estimate && order.stat_obs == HandlingState::Finished;
+            return order.stat_obs != HandlingState::InService && order.stat_obs != HandlingState::Finished;
+        case Subset::InService: return order.stat_obs == HandlingState::InService;
+        case Subset::Finished: return order.stat_obs == HandlingState::Finished;
         case Subset::Paid: return is_paid_or_quick(order.typ_zlec);
         case Subset::Warranty: return is_warranty(order.typ_zlec);
         case Subset::Internal: return order.typ_zlec == OrderType::Internal;
