@@ -141,8 +141,18 @@ TEST_F(BoardTest, SearchesAndFiltersByVehicle) {
         row.nr_rej_pl = "WN1234A";
         row.rodz_poj = "D";
     });
+    change(add_order(4569), [](Zlecenia& row) {
+        row.nr_nadwoz = "WDB9066331S567890";
+        row.nr_rej_pl = "KR5AB01";
+    });
     open();
-    for (const auto& [typed, found] : {std::pair("1234", "4568"), {"123", ""}, {"4567", "4567"}, {"wn12", "4568"}}) {
+    // A stroke joins the end of the VIN to the start of the registration.
+    for (const auto& [typed, found] : {std::pair("1234", "4568"),
+                                       {"123", ""},
+                                       {"4567", "4567"},
+                                       {"wn12", "4568"},
+                                       {"7890/kr5", "4569"},
+                                       {"9066/kr5", ""}}) {
         user.type("pole_seek", typed);
         EXPECT_EQ(user.current("Grid1", "Zlecenie"), found) << typed;
     }

@@ -115,11 +115,17 @@ std::optional<Zlecenia> search_orders(const db::Query<Zlecenia>& listed, const Q
     }
     if (text.size() <= 3) return std::nullopt;
     const db::Column vin = &Zlecenia::nr_nadwoz, registration = &Zlecenia::nr_rej_pl;
-    db::Condition found = vin.contains(text) || registration.contains(text);
-    // The end of the VIN and the start of the registration, with a stroke between.
-    if (const QStringList both = text.split(u'/'); both.size() == 2)
-        found = found || (vin.contains(both[0]) && registration.starts_with(both[1]));
-    return listed.where(found).first();
+    const QStringList both = text.split(u'/');
+    if (both.size() != 2) return listed.where(vin.contains(text) || registration.contains(text)).first();
+    // The end of the VIN and the start of the registration, with a stroke between: the query narrows the rows, and
+    // the joined text decides, since a part of the VIN matches only where the VIN ends with it.
+    const auto joined = [&](const Zlecenia& order) {
+        return (order.nr_nadwoz.trimmed() + "/" + order.nr_rej_pl.trimmed()).contains(text);
+    };
+    const db::Condition near = vin.contains(both[0]) && registration.starts_with(both[1]);
+    for (const Zlecenia& order : listed.where(vin.contains(text) || registration.contains(text) || near).all())
+        if (joined(order)) return order;
+    return std::nullopt;
 }
 
 Counters recount(Context& ctx, int station) {
