@@ -84,7 +84,7 @@ TEST_F(BoardTest, CountsAndFiltersByStationStateAndDeadline) {
 }
 
 TEST_F(BoardTest, CostEstimatesCountOnlyAmongAllOpenOrders) {
-    add_at(4571, 1, "K", "");
+    change(add_at(4571, 1, "K", ""), [](Zlecenia& row) { row.termin = {}; });
     add_at(4572, 1, "K", "O");
     add_at(4573, 1, "P", "O");
     open();
@@ -93,6 +93,7 @@ TEST_F(BoardTest, CostEstimatesCountOnlyAmongAllOpenOrders) {
     EXPECT_EQ(counted("s1a"), "1/1") << "of the orders not started, only the paid one";
     EXPECT_EQ(counted("s1b"), "1/1");
     EXPECT_EQ(counted("sp"), "2/2");
+    EXPECT_EQ(counted("t"), "1/1") << "the paid order without a deadline; the estimate without one is not counted";
 }
 
 TEST_F(BoardTest, StartsAtTheUsersStationOrSaysThatHeHasNone) {
@@ -140,8 +141,18 @@ TEST_F(BoardTest, SearchesAndFiltersByVehicle) {
         row.nr_rej_pl = "WN1234A";
         row.rodz_poj = "D";
     });
+    change(add_order(4569), [](Zlecenia& row) {
+        row.nr_nadwoz = "WDB9066331S567890";
+        row.nr_rej_pl = "KR5AB01";
+    });
     open();
-    for (const auto& [typed, found] : {std::pair("1234", "4568"), {"123", ""}, {"4567", "4567"}, {"wn12", "4568"}}) {
+    // A stroke joins the end of the VIN to the start of the registration.
+    for (const auto& [typed, found] : {std::pair("1234", "4568"),
+                                       {"123", ""},
+                                       {"4567", "4567"},
+                                       {"wn12", "4568"},
+                                       {"7890/kr5", "4569"},
+                                       {"9066/kr5", ""}}) {
         user.type("pole_seek", typed);
         EXPECT_EQ(user.current("Grid1", "Zlecenie"), found) << typed;
     }

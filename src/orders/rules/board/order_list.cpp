@@ -14,14 +14,15 @@ constexpr int highest_order_number = 999999;
 constexpr int offered_classes = 40;
 
 bool belongs_to(Subset subset, const Zlecenia& order, int due_within) {
-    // A cost estimate is no work in hand: it is counted among the open orders, but in no state of handling.
-    const bool estimate = order.typ_zlec == OrderType::Estimate;
+    // A cost estimate is no work in hand: it is counted among the open orders, and in no other row, its deadline's
+    // included.
+    if (order.typ_zlec == OrderType::Estimate) return subset == Subset::All;
     switch (subset) {
         case Subset::All: return true;
         case Subset::NotStarted:
-            return !estimate && order.stat_obs != HandlingState::InService && order.stat_obs != HandlingState::Finished;
-        case Subset::InService: return !estimate && order.stat_obs == HandlingState::InService;
-        case Subset::Finished: return !estimate && order.stat_obs == HandlingState::Finished;
+            return order.stat_obs != HandlingState::InService && order.stat_obs != HandlingState::Finished;
+        case Subset::InService: return order.stat_obs == HandlingState::InService;
+        case Subset::Finished: return order.stat_obs == HandlingState::Finished;
         case Subset::Paid: return is_paid_or_quick(order.typ_zlec);
         case Subset::Warranty: return is_warranty(order.typ_zlec);
         case Subset::Internal: return order.typ_zlec == OrderType::Internal;
@@ -114,11 +115,17 @@ std::optional<Zlecenia> search_orders(const db::Query<Zlecenia>& listed, const Q
     }
     if (text.size() <= 3) return std::nullopt;
     const db::Column vin = &Zlecenia::nr_nadwoz, registration = &Zlecenia::nr_rej_pl;
-    db::Condition found = vin.contains(text) || registration.contains(text);
-    // The end of the VIN and the start of the registration, with a stroke between.
-    if (const QStringList both = text.split(u'/'); both.size() == 2)
-        found = found || (vin.contains(both[0]) && registration.starts_with(both[1]));
-    return listed.where(found).first();
+    const QStringList both = text.split(u'/');
+    if (both.size() != 2) return listed.where(vin.contains(text) || registration.contains(text)).first();
+    // The end of the VIN and the start of the registration, with a stroke between: the query narrows the rows, and
+    // the joined text decides, since a part of the VIN matches only where the VIN ends with it.
+    const auto joined = [&](const Zlecenia& order) {
+        return (order.nr_nadwoz.trimmed() + "/" + order.nr_rej_pl.trimmed()).contains(text);
+    };
+    const db::Condition near = vin.contains(both[0]) && registration.starts_with(both[1]);
+    for (const Zlecenia& order : listed.where(vin.contains(text) || registration.contains(text) || near).all())
+        if (joined(order)) return order;
+    return std::nullopt;
 }
 
 Counters recount(Context& ctx, int station) {
