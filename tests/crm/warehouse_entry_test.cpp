@@ -202,6 +202,33 @@ TEST_F(WarehouseEntry, TheDayListAndBarShowTheTasksInTheirOwnColours) {
     user.click("bt_cancel");
 }
 
+// The label beside the mouse gives 06:00 and as many sixteenths of the day as the mouse stands along the bar, the
+// seconds dropped; off the bar it hides and keeps its last time, which a click there takes.
+TEST_F(WarehouseEntry, TheDayBarsLabelGivesTheTimeUnderTheMouseAndAClickTakesIt) {
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    const auto& bar = user.find<ui::TimeBar>("sh_bar");
+    const int left = bar.point_of(6 * 60).x(), width = bar.point_of(22 * 60).x() - left;
+    const int y = bar.point_of(12 * 60).y();
+    ASSERT_GT(width, 300);
+    for (const int x : {1, 7, width / 3, width - 1}) {
+        user.hover("sh_bar", {left + x, y});
+        EXPECT_TRUE(bar.pointed_time_shown()) << x;
+        EXPECT_EQ(bar.pointed_time(), 6 * 60 + x * 960 / width) << x;
+    }
+    user.hover("sh_bar", {left + width / 3, y});
+    user.photograph("pointed");
+    user.hover("sh_bar", {left + 7, y});
+    const QString seven = hhmm(6 * 60 + 7 * 960 / width);
+    for (const int beyond : {left + width, left}) {
+        user.hover("sh_bar", {beyond, y});
+        EXPECT_FALSE(bar.pointed_time_shown()) << beyond;
+    }
+    user.click_at("sh_bar", {left, y});
+    EXPECT_EQ(user.text("pole_terming"), seven);
+    EXPECT_FALSE(bar.pointed_time_shown());
+    user.click("bt_cancel");
+}
+
 TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick) {
     hox::CrmKat complaint;
     complaint.kategoria = 5, complaint.opis = "Reklamacja", complaint.akt = "T";
