@@ -188,6 +188,24 @@ TEST_F(WarehouseEntry, LeftWithoutSavingItWritesNothingEvenForAFollowUp) {
     EXPECT_EQ(fresh(earlier).status + fresh(before).status, "OLDOLD");
 }
 
+// The warehouse's setting decides which entry the task list opens for a new task and for a correction.
+TEST_F(WarehouseEntry, TheTaskListEntersWithTheWarehousesOwnFormUnlessSetOtherwise) {
+    add<Crm>([&](Crm& row) {
+        row.status = "NEW", row.kontrahent = 5, row.termin = ctx.today(), row.termin_g = "11:00", row.pracownik = 7;
+        row.user_rej = "EWA", row.time_rej = ctx.now() - 60, row.tresc = "oddzwonić";
+    });
+    for (const auto& [own_entry, entry] : {std::pair(0, "crm_hoxn"), std::pair(1, "crm_new")}) {
+        ctx.change_settings(&Settings::std_, [&](StdSettings& std_) { std_.std_crm_vuk = own_entry; });
+        user.start([this] { screens::crm_proc(ctx, ctx.today()); });
+        for (const QString button : {"bt_new", "bt_kor"}) {
+            user.click(button);
+            EXPECT_EQ(user.window(), entry) << own_entry << " " << button.toStdString();
+            user.click("bt_cancel");
+        }
+        EXPECT_EQ(user.window(), "crm2");
+    }
+}
+
 TEST_F(WarehouseEntry, TheDayListAndBarShowTheTasksInTheirOwnColours) {
     for (const auto& [hour, status] : {std::pair("08:00", "OLD"), std::pair("09:00", "AKT")}) {
         add<Crm>([&](Crm& row) {
