@@ -105,7 +105,8 @@ TEST_F(CrmEntry, RefusesAnEntryWithoutAResponsiblePersonOrWithAnHourThatIsNoTime
 }
 
 TEST_F(CrmEntry, ACorrectionKeepsWhatTheUserDidNotChange) {
-    const Crm task = stored("NEW", Date(2026, 5, 20));
+    Crm task = stored("NEW", Date(2026, 5, 20));
+    task = change(task, [](Crm& row) { row.kat_opis = "opis z innego programu"; });
     user.start([&] { screens::crm_correct(ctx, task.recno); });
     EXPECT_EQ(user.text("lab_tyt"), "Korekta zadania");
     EXPECT_FALSE(user.usable("pole_ktr"));
@@ -120,6 +121,8 @@ TEST_F(CrmEntry, ACorrectionKeepsWhatTheUserDidNotChange) {
               (QStringList{"JAQ", "Adam Kot", "ZZ9", "NEW"}));
     EXPECT_EQ(corrected.czas, 45);
     EXPECT_EQ(corrected.sub_kat, 4);
+    // The category's label is written as the form names it, also when the category stays.
+    EXPECT_EQ(corrected.kat_opis, QString("kontakt - kontakt po jeździe próbnej").left(30));
     EXPECT_TRUE(corrected.tresc.startsWith("stare\n-------------\nKorekta: 2026.05.12 10:30:00  Ewa Lis\nstare, p"));
 }
 

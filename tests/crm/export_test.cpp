@@ -2,6 +2,7 @@
 
 #include "crm/rules/lists.h"
 #include "kit/site/screen_test.h"
+#include "lib/crm_texts.h"
 #include "platform/formats/excel.h"
 #include "schema/hox/crm_kat.h"
 #include "schema/jaq/crm.h"
@@ -143,6 +144,15 @@ TEST_F(CrmExport, TheWarehouseOffersItsOwnActiveCategories) {
     ExportChoice only_boxes = choice();
     only_boxes.other_categories = false;
     EXPECT_EQ(column(exported(only_boxes), 10), QStringList{"23"});
+
+    // Set to enter its tasks with the service's entry, the warehouse offers the service's categories too.
+    for (const int own_entry : {0, 1}) {
+        ctx.change_settings(&Settings::std_, [&](StdSettings& std_) { std_.std_crm_vuk = own_entry; });
+        user.start([&] { screens::crm_exp(ctx, crm::task_list(ctx, {})); });
+        EXPECT_EQ(user.text("ch_kat1"), own_entry ? op_kat(1) : "Reklamacja części");
+        EXPECT_EQ(user.usable("ch_kat3"), own_entry == 1);
+        user.press("Esc");
+    }
 }
 
 TEST_F(CrmExport, TheFormWritesTheFileAndSaysSoOnlyThen) {

@@ -160,4 +160,21 @@ TEST_F(RecordView, DeletesAndRestores) {
     EXPECT_TRUE(user.text("pole_hist").contains("Korygował: "));
 }
 
+TEST_F(RecordView, DeletingADeletedRecordStampsItAgain) {
+    const DateTime earlier = ctx.now() - 7200;
+    const Crm shown = change(record(), [&](Crm& row) {
+        row.status = "DEL", row.user_del = "KAS", row.time_del = earlier;
+        row.user_upd = "KAS", row.time_upd = earlier;
+    });
+    ctx.clock.set(ctx.now() + 60);
+    open(shown);
+    user.click("bt_skasuj");
+    user.answer(true);
+    const Crm again = fresh(shown);
+    EXPECT_EQ((QStringList{again.status, again.user_del, again.user_upd, again.stamp_upd}),
+              (QStringList{"DEL", admin_login, admin_login, ctx.now().compact()}));
+    EXPECT_EQ(again.time_del, ctx.now());
+    EXPECT_EQ(again.time_upd, ctx.now());
+}
+
 }  // namespace vuk::test

@@ -44,6 +44,7 @@ struct TaskList : ScreenTest {
 }  // namespace
 
 TEST_F(TaskList, TakesAndCompletesATaskWithTheClientsConsents) {
+    ctx.change_settings(&Settings::klasc, [](KlascSettings& classes) { classes.kls_[1] = "VIP klienci premium"; });
     const Crm first = task("OLD");
     const Crm open_task = task("NEW");
     open(open_task.recno);
@@ -69,9 +70,14 @@ TEST_F(TaskList, TakesAndCompletesATaskWithTheClientsConsents) {
     user.choose("opt_poziom", "5 - bardzo zadowolony");
     user.click("c_zg2");  // through "not asked" to given
     user.click("c_zg2");
+    user.type("pole_klasa1", "ab");
+    EXPECT_EQ(user.text("pole_klasa1"), "AB");
+    user.choose("pole_klasa2", "VIP klienci premium");
     user.photograph("completion");
     user.click("bt_gotowe");
     const Crm done = fresh(open_task);
+    // A class is two capitals, typed or chosen.
+    EXPECT_EQ(done.klasa_1 + "|" + done.klasa_2 + "|" + done.klasa_3, "AB|VI|");
     EXPECT_EQ(done.status + done.tresc_kon + done.poziom + done.zgoda + done.zgoda_2 + done.not_flup,
               "OLDklient zadowolony5TTN");
     EXPECT_EQ(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, 5).first()->zgoda_2, "T");

@@ -90,6 +90,7 @@ TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
 
 TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTheDaysEnd) {
     booking("22:00", 30);
+    booking("22:40", 30);
     booking("23:00", 30);
     user.start([&] { screens::poj_graf(ctx, day); });
     EXPECT_FALSE(user.visible("pole_poz1"));  // no vehicle there
@@ -108,7 +109,14 @@ TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTh
     EXPECT_GT(bar.point_of(23 * 60 + 2).x(), bar.point_of(22 * 60 + 4).x());
     EXPECT_EQ(booked_at(22 * 60 + 2), "22:00");
     EXPECT_EQ(booked_at(23 * 60 + 2), "23:00");
+    EXPECT_EQ(booked_at(22 * 60 + 42), "22:40");
     EXPECT_EQ(booked_at(22 * 60 + 30), "");
+    // Each is painted at its own time, and nothing between them.
+    const QImage painted = const_cast<ui::TimeBar&>(bar).grab().toImage();
+    const QColor between = painted.pixelColor(bar.point_of(22 * 60 + 30));
+    for (const int minute : {22 * 60 + 2, 22 * 60 + 42, 23 * 60 + 2})
+        EXPECT_NE(painted.pixelColor(bar.point_of(minute)), between) << minute;
+    EXPECT_EQ(painted.pixelColor(bar.point_of(22 * 60 + 20)), between);
     user.photograph("late");
 
     // Meanwhile a vehicle is set on the first place and another booking is made.

@@ -87,7 +87,9 @@ TEST_F(WarehouseEntry, ACorrectionStartsFromTheStoredValues) {
     user.click("bt_save");
     const Crm after = ctx.table<Crm>().get(stored.recno).value();
     EXPECT_EQ(after.kategoria * 100 + after.sub_kat, 2304);
-    EXPECT_EQ(after.przeznacz + "|" + after.prac_opis + "|" + after.kat_opis, "VUK|Adam Kot|Dostawa - opóźnienie");
+    // The label is the form's, as a new record of that category and sub-category gets it.
+    EXPECT_EQ(after.przeznacz + "|" + after.prac_opis + "|" + after.kat_opis,
+              "VUK|Adam Kot|niezdefiniowana - opóźnienie");
     EXPECT_EQ(after.czas, 45);
 }
 
@@ -186,6 +188,24 @@ TEST_F(WarehouseEntry, LeftWithoutSavingItWritesNothingEvenForAFollowUp) {
     EXPECT_EQ(fresh(earlier).status + fresh(before).status, "OLDOLD");
 }
 
+// The warehouse's setting decides which entry the task list opens for a new task and for a correction.
+TEST_F(WarehouseEntry, TheTaskListEntersWithTheWarehousesOwnFormUnlessSetOtherwise) {
+    add<Crm>([&](Crm& row) {
+        row.status = "NEW", row.kontrahent = 5, row.termin = ctx.today(), row.termin_g = "11:00", row.pracownik = 7;
+        row.user_rej = "EWA", row.time_rej = ctx.now() - 60, row.tresc = "oddzwonić";
+    });
+    for (const auto& [own_entry, entry] : {std::pair(0, "crm_hoxn"), std::pair(1, "crm_new")}) {
+        ctx.change_settings(&Settings::std_, [&](StdSettings& std_) { std_.std_crm_vuk = own_entry; });
+        user.start([this] { screens::crm_proc(ctx, ctx.today()); });
+        for (const QString button : {"bt_new", "bt_kor"}) {
+            user.click(button);
+            EXPECT_EQ(user.window(), entry) << own_entry << " " << button.toStdString();
+            user.click("bt_cancel");
+        }
+        EXPECT_EQ(user.window(), "crm2");
+    }
+}
+
 TEST_F(WarehouseEntry, TheDayListAndBarShowTheTasksInTheirOwnColours) {
     for (const auto& [hour, status] : {std::pair("08:00", "OLD"), std::pair("09:00", "AKT")}) {
         add<Crm>([&](Crm& row) {
@@ -197,6 +217,33 @@ TEST_F(WarehouseEntry, TheDayListAndBarShowTheTasksInTheirOwnColours) {
     EXPECT_EQ(user.painted("Grid2", 1), QColor(0, 255, 255));
     auto& bar = user.find<ui::TimeBar>("sh_bar");
     EXPECT_EQ(bar.grab().toImage().pixelColor(bar.point_of(9 * 60 + 15)), QColor(0, 255, 255));
+    user.click("bt_cancel");
+}
+
+// The label beside the mouse gives 06:00 and as many sixteenths of the day as the mouse stands along the bar, the
+// seconds dropped; off the bar it hides and keeps its last time, which a click there takes.
+TEST_F(WarehouseEntry, TheDayBarsLabelGivesTheTimeUnderTheMouseAndAClickTakesIt) {
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    const auto& bar = user.find<ui::TimeBar>("sh_bar");
+    const int left = bar.point_of(6 * 60).x(), width = bar.point_of(22 * 60).x() - left;
+    const int y = bar.point_of(12 * 60).y();
+    ASSERT_GT(width, 300);
+    for (const int x : {1, 7, width / 3, width - 1}) {
+        user.hover("sh_bar", {left + x, y});
+        EXPECT_TRUE(bar.pointed_time_shown()) << x;
+        EXPECT_EQ(bar.pointed_time(), 6 * 60 + x * 960 / width) << x;
+    }
+    user.hover("sh_bar", {left + width / 3, y});
+    user.photograph("pointed");
+    user.hover("sh_bar", {left + 7, y});
+    const QString seven = hhmm(6 * 60 + 7 * 960 / width);
+    for (const int beyond : {left + width, left}) {
+        user.hover("sh_bar", {beyond, y});
+        EXPECT_FALSE(bar.pointed_time_shown()) << beyond;
+    }
+    user.click_at("sh_bar", {left, y});
+    EXPECT_EQ(user.text("pole_terming"), seven);
+    EXPECT_FALSE(bar.pointed_time_shown());
     user.click("bt_cancel");
 }
 

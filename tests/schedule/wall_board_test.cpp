@@ -160,6 +160,36 @@ TEST_F(WallBoard, AShortVisitsMarkStaysInsideItsBar) {
     }
 }
 
+// A bar's texts keep their sizes: in a short visit's bar they are what a long one's shows, cut at the bar's edge.
+TEST_F(WallBoard, AShortBarCutsItsTextsRatherThanShrinkingThem) {
+    book(1001, "10:00", 10, "WGR 30840");
+    book(1002, "10:00", 120, "WGR 30840");
+    open();
+    QWidget* window = user.find<QWidget>("board").window();
+    for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+        window->resize(size);
+        user.wait(1100ms);
+        const BoardPicture& shown = board().picture();
+        ASSERT_EQ(shown.size, board().size());
+        EXPECT_EQ(shown.mark_points, shown.size.width() > 1200 ? 24 : 9);
+        ASSERT_EQ(shown.bars.size(), 2U);
+        const QRect short_bar = shown.bars[0].box, long_bar = shown.bars[1].box;
+        ASSERT_EQ(short_bar.top(), long_bar.top());
+        const QImage drawn = user.find<QWidget>("board").grab().toImage();
+        const int shift = long_bar.left() - short_bar.left();
+        int inked = 0, different = 0;
+        for (int y = short_bar.top() + 1; y < short_bar.bottom(); ++y) {
+            for (int x = short_bar.left() + 1; x < short_bar.right(); ++x) {
+                inked += QColor(drawn.pixel(x, y)) != schedule::board_colours("B").bar_fill;
+                different += drawn.pixel(x, y) != drawn.pixel(x + shift, y);
+            }
+        }
+        EXPECT_GT(inked, 20) << size.width();
+        EXPECT_EQ(different, 0) << size.width() << ": the short bar of " << short_bar.height() << " px";
+    }
+    user.photograph("short");
+}
+
 // Lines, separators and frames are painted in the scheme's own colours, not blurred toward the background.
 TEST_F(WallBoard, PaintsItsLinesInTheSchemesColours) {
     book(1001, "10:00", 30, "KR 1", "W");

@@ -40,21 +40,22 @@ TEST(ClockComments, GiveTheHoursOfTheDay) {
     EXPECT_EQ(worktime::record_comment(row), "= -0.50 h");
 }
 
-TEST_F(ClockRecords, FindsByOrderMechanicOrDate) {
+TEST_F(ClockRecords, TheSearchTakesTheNumberFirstThenTheDate) {
     add_row(2026, 11, Date(2026, 3, 12), "08:00:00", "09:00:00");
     add_row(150, 12, Date(2026, 3, 13), "08:00:00", "09:00:00");
     add_row(4567, 150, Date(2026, 3, 14), "08:00:00", "09:00:00");
-    const auto found = [&](const QString& text) {
-        const auto hit = worktime::find_record(ctx, text);
-        return hit ? hit->row.zlecenie : 0;
+    add_row(77, 13, Date(2025, 6, 1), "08:00:00", "09:00:00");
+    open();
+    struct Case {
+        QString typed, order;
     };
-    EXPECT_EQ(found("150"), 150);
-    EXPECT_EQ(found("4567"), 4567);
-    EXPECT_EQ(found("12"), 150);  // no order 12, but mechanic 12
-    // A whole date is a day, not the order whose number is its year.
-    EXPECT_EQ(found("2026.03.14"), 4567);
-    EXPECT_EQ(found("2026.03.15"), 0);
-    EXPECT_EQ(found("abc"), 0);
+    for (const Case& c : {Case{"150", "150"}, Case{"4567", "4567"}, Case{"12", "150"},  // no order 12, but mechanic 12
+                          Case{"2026.03.14", "2026"},  // the date's year is an order's number, which wins
+                          Case{"2025.06.01", "77"},    // no order or mechanic 2025: the day
+                          Case{"abc", "77"}}) {        // nothing found: the row where the search began
+        user.type("pole_szukaj", c.typed);
+        EXPECT_EQ(user.current("Grid1", "Zlecenie"), c.order) << c.typed.toStdString();
+    }
 }
 
 TEST_F(ClockRecords, CorrectsFiltersAndExports) {

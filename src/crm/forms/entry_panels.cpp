@@ -15,7 +15,8 @@ DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, Ba
     list_.on_current([this] { show_selected(); });
     list_.on_click([this] { show_selected(); });
     list_.min_rows(3);
-    bar_.tell_time();
+    // A marker and a label follow the mouse with the time under it, which a click takes as the due hour.
+    bar_.follow_pointer();
     // Only the day's ends and the two landmark hours are captioned.
     bar_.caption_times({6 * 60, 12 * 60, 16 * 60, 22 * 60});
     bar_.on_click([this](const ui::TimeBar::Hit& hit) { pick_hour_(hhmm(hit.minute)); });

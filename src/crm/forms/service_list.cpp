@@ -10,6 +10,7 @@
 #include "crm/rules/lists.h"
 #include "crm/rules/records.h"
 #include "crm/rules/service_card.h"
+#include "crm/rules/warehouse_categories.h"
 #include "lib/dates.h"
 #include "lib/parties.h"
 #include "screens/crm.h"
@@ -188,8 +189,8 @@ private:
     void new_task() {
         const int party = current_or_blank().kontrahent;
         detail_.while_entering(DetailPanel::Entering::New, *this, [&] {
-            // The warehouse program enters its tasks in its own mode, with its categories.
-            if (ctx.glob_sys == CrmDestination::Warehouse) {
+            // The warehouse program enters its tasks in its own mode, with its categories, unless it is set not to.
+            if (warehouse_enters_crm(ctx)) {
                 screens::crm_hoxn(ctx, party);
             } else {
                 screens::crm_new(ctx, party);
@@ -229,7 +230,7 @@ private:
         const auto row = detail_.record();
         if (!row) return;
         detail_.while_entering(DetailPanel::Entering::Correction, *this, [&] {
-            if (ctx.glob_sys == CrmDestination::Warehouse) {
+            if (warehouse_enters_crm(ctx)) {
                 screens::crm_hoxn_correct(ctx, row->recno);
             } else {
                 screens::crm_correct(ctx, row->recno);

@@ -104,7 +104,12 @@ private:
 
     Item completion_panel() {
         const auto class_box = [this](int i) -> ui::Choice& {
-            return choice("pole_klasa" + QString::number(i + 1), answers_.classes[i])
+            // A typed code shows in capitals, as it is stored; an entry of the list keeps its own text.
+            const auto typed = [this, i](const QString& text) {
+                answers_.classes[i] = text.left(2).toUpper() + text.mid(2);
+            };
+            return choice(
+                       "pole_klasa" + QString::number(i + 1), [this, i] { return answers_.classes[i]; }, typed)
                 .options(class_options(ctx))
                 .editable()
                 .shown_width(16);
@@ -249,7 +254,7 @@ private:
         done.zgoda = answers_.zgoda, done.zgoda_2 = answers_.zgoda_2;
         done.no_follow_up = answers_.not_flup == YesNo::Yes;
         done.decision = answers_.decision, done.channel = answers_.channel, done.satisfaction = answers_.satisfaction;
-        for (std::size_t i = 0; i < done.classes.size(); ++i) done.classes[i] = answers_.classes[i];
+        done.classes = two_letter_classes(answers_.classes);
         done.offer_issued = answers_.offer_issued && row.kategoria == CrmCategory::TestDrive;
         if (answers_.schedule_offered) {
             done.visit = answers_.confirm_visit    ? VisitOutcome::Confirmed

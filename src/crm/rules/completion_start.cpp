@@ -71,6 +71,12 @@ CompletionStart completion_start(const Context& ctx, const Crm& task) {
     return start;
 }
 
+std::array<QString, 4> two_letter_classes(const std::array<QString, 4>& shown) {
+    std::array<QString, 4> codes;
+    for (size_t i = 0; i < shown.size(); ++i) codes[i] = shown[i].trimmed().left(2).toUpper();
+    return codes;
+}
+
 QStringList class_texts(const Context& ctx) {
     QStringList texts;
     for (const QString& text : ctx.settings.klasc.kls_) {

@@ -37,6 +37,9 @@ CompletionStart completion_start(const Context& ctx, const Crm& task);
 Completion typed_completion(Completion answers, const QString& follow_up, const std::array<QString, 4>& classes,
                             const QString& reason);
 
+/// The task list's completion takes each class as two capitals: the first two letters of what its box shows.
+std::array<QString, 4> two_letter_classes(const std::array<QString, 4>& shown);
+
 /// The non-empty class texts and dissatisfaction reasons of the settings, in their order.
 QStringList class_texts(const Context& ctx);
 QStringList reason_texts(const Context& ctx);

@@ -53,7 +53,7 @@ Classified classify(const Entry& entry) {
     return result;
 }
 
-/// What a correction shows of the classification, so that it is kept while nothing that decides it changes.
+/// Whether the user changed what decides the sub-category, which a correction otherwise keeps.
 bool classification_changed(const Entry& entry) {
     const Crm& stored = *entry.stored();
     const Classified now = classify(entry);
@@ -184,10 +184,12 @@ Crm corrected(const Context& ctx, const Entry& entry, const Crm& stored, const Q
     } else {
         fill_common(ctx, entry, row);
     }
-    if (classification_changed(entry)) {
-        const Classified classified = classify(entry);
-        if (!entry.warehouse_mode || !entry.sub_categories.empty()) row.sub_kat = classified.sub_kat;
-        row.kat_opis = classified.kat_opis;
+    // The label is written as the form names the category, whatever changed; the sub-category only when something
+    // that decides it did, so that one given by another program (a test drive's) stays.
+    const Classified classified = classify(entry);
+    row.kat_opis = classified.kat_opis;
+    if (classification_changed(entry) && (!entry.warehouse_mode || !entry.sub_categories.empty())) {
+        row.sub_kat = classified.sub_kat;
     }
     const Crm& opened = *entry.stored();
     const QString old_text = opened.status == CrmStatus::Waiting      ? opened.tresc

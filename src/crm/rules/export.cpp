@@ -3,6 +3,7 @@
 #include <map>
 
 #include "crm/rules/day_bar.h"
+#include "crm/rules/warehouse_categories.h"
 #include "lib/codes.h"
 #include "lib/crm_texts.h"
 #include "lib/lost_characters.h"
@@ -168,7 +169,7 @@ QString industry_text(const QString& code) {
 
 std::array<CategoryBox, export_category_boxes> export_categories(const Context& ctx) {
     std::array<CategoryBox, export_category_boxes> boxes;
-    if (ctx.glob_sys == "HOX") {
+    if (warehouse_enters_crm(ctx)) {
         const auto warehouse = find_warehouse(ctx);
         if (warehouse && warehouse->container.has_table("crm_kat")) {
             const auto offered = warehouse->table<hox::CrmKat>().match(hox::CrmKat::by::crm_kat2, {YesNo::Yes});

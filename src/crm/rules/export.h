@@ -19,7 +19,8 @@ struct CategoryBox {
     int category = 0;
     bool offered() const { return category != 0; }
 };
-/// The boxes' captions and codes: the program's categories 1 to 11, or under "HOX" the warehouse's active ones.
+/// The boxes' captions and codes: the program's categories 1 to 11, or the warehouse's active ones where the warehouse
+/// enters its tasks in its own way.
 std::array<CategoryBox, export_category_boxes> export_categories(const Context& ctx);
 
 /// What the form's boxes say. Every box is ticked at first unless said otherwise.

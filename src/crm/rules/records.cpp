@@ -311,8 +311,8 @@ std::optional<Deleted> delete_record(Context& ctx, const db::Table<Crm>& in, db:
     const DateTime moment = pressed.value_or(now);
     return ctx.write([&](db::Tx& tx) -> std::optional<Deleted> {
         const auto stored = in.get(record);
-        if (!stored || stored->status == CrmStatus::Deleted || (options.only_open && !is_open(*stored)))
-            return std::nullopt;
+        if (!stored || (options.only_open && !is_open(*stored))) return std::nullopt;
+        if (stored->status == CrmStatus::Deleted && !options.restamp_deleted) return std::nullopt;
         refuse_complaint(*stored, options);
         Deleted deleted;
         deleted.record = tx.change(*stored, [&](Crm& row) {

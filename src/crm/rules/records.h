@@ -120,6 +120,7 @@ struct DeleteOptions {
     bool only_open = false;         ///< a completed record is left alone
     bool stamp_change = false;      ///< `time_upd`, `stamp_upd` and `user_upd`
     bool reopen_predecessor = true;
+    bool restamp_deleted = false;  ///< a record that is deleted already takes the stamps of this deletion
 };
 
 /// How each of the forms deletes.
@@ -127,7 +128,8 @@ namespace Deleting {
 inline constexpr DeleteOptions FromTaskList{.spare_complaints = true, .stamp_change = true};
 inline constexpr DeleteOptions FromOlderTaskList{.spare_complaints = true};
 inline constexpr DeleteOptions FromPersonalList{.only_open = true};
-inline constexpr DeleteOptions FromRecordView{.stamp_change = true, .reopen_predecessor = false};
+inline constexpr DeleteOptions FromRecordView{
+    .stamp_change = true, .reopen_predecessor = false, .restamp_deleted = true};
 }  // namespace Deleting
 
 /// What a list asks before it deletes the record, or the Refusal when it may not.
@@ -140,8 +142,8 @@ struct Deleted {
 };
 
 /// Marks the record "DEL" and gives its completed predecessor back to the user. A record that is deleted already
-/// keeps its stamps. The deletion is stamped `pressed`, when the user asked for it before a question, else now; the
-/// predecessor is reopened now.
+/// keeps its stamps, unless the options restamp it. The deletion is stamped `pressed`, when the user asked for it
+/// before a question, else now; the predecessor is reopened now.
 std::optional<Deleted> delete_record(Context& ctx, db::RecNo record, const DeleteOptions& options,
                                      std::optional<DateTime> pressed = {});
 std::optional<Deleted> delete_record(Context& ctx, const db::Table<Crm>& in, db::RecNo record,

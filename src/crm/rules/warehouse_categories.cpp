@@ -16,6 +16,10 @@ std::optional<db::Table<hox::CrmKat>> category_table(const Context& ctx) {
 
 }  // namespace
 
+bool warehouse_enters_crm(const Context& ctx) {
+    return ctx.glob_sys == CrmDestination::Warehouse && ctx.settings.std_.std_crm_vuk == 0;
+}
+
 std::vector<CategoryChoice> warehouse_categories(const Context& ctx) {
     std::vector<CategoryChoice> offered;
     const auto table = category_table(ctx);

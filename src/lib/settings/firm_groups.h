@@ -76,6 +76,9 @@ struct StdSettings {
     QString std_param = wzor_param;       ///< the row of switches; its positions are listed below
     int std_ilpar = 68;                   ///< the length of a full row of switches; for the sibling programs
     QString std_dew_br = "N";             ///< for the sibling programs
+    /// under the warehouse program's code, 1: the CRM list enters and corrects tasks with the service's entry; 0: with
+    /// the warehouse's own, whose categories the CRM export then offers too
+    int std_crm_vuk = 0;
 
     int std_fisk = 0;           ///< older fiscal printout: 1 is on
     QString std_dr_fisk;        ///< older fiscal printout: printer name

@@ -1,5 +1,6 @@
 #include "platform/ui/time_bar.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/base/date.h"
@@ -86,7 +87,47 @@ QString TimeBar::tooltip_at(QPoint point) const {
 }
 
 void TimeBar::clicked(Click click, QPoint point) {
-    fire(click == Click::Single ? click_ : click == Click::Double ? double_click_ : right_click_, hit_at(point));
+    Hit hit = hit_at(point);
+    if (follows_pointer_ && click == Click::Single && pointed_) {
+        hit.minute = *pointed_;
+        pointed_shown_ = false;
+        update();
+    }
+    fire(click == Click::Single ? click_ : click == Click::Double ? double_click_ : right_click_, hit);
+}
+
+void TimeBar::follow_pointer() {
+    follows_pointer_ = true;
+    setMouseTracking(true);
+}
+
+void TimeBar::mouseMoveEvent(QMouseEvent* event) {
+    if (!follows_pointer_) return PaintedView::mouseMoveEvent(event);
+    const int x = event->position().toPoint().x();
+    // Whole pixels from the bar's left edge, and the minutes that they stand for, the seconds dropped.
+    const int left = qRound(x_of(day_.axis.from));
+    const int width = qRound(x_of(day_.axis.to)) - left;
+    marker_x_ = x;
+    pointed_shown_ = x - left > 0 && x - left < width;
+    if (pointed_shown_) pointed_ = day_.axis.from + (x - left) * day_.axis.minutes() / width;
+    update();
+}
+
+void TimeBar::paint_pointer(QPainter& painter) const {
+    if (!marker_x_) return;
+    const QRectF frame = bar();
+    painter.fillRect(QRectF(*marker_x_, frame.top(), 1, frame.height()), tint::ink);
+    if (!pointed_shown_ || !pointed_) return;
+    painter.setFont(small_font(true));
+    const QString time = vuk::hhmm(*pointed_);
+    const int width = painter.fontMetrics().horizontalAdvance(time) + 6;
+    const int height = painter.fontMetrics().height() + 2;
+    // Its right edge 3 pixels left of the marker; on the marker's right where the bar has no room for it on the left.
+    const int left = *marker_x_ - 3 - width >= 0 ? *marker_x_ - 3 - width : *marker_x_ + 4;
+    const QRect label(left, qRound(frame.center().y()) - height / 2, width, height);
+    painter.fillRect(label, tint::paper);
+    painter.setPen(tint::ink);
+    painter.drawText(label, Qt::AlignCenter, time);
 }
 
 void TimeBar::paint(QPainter& painter) const {
@@ -143,6 +184,7 @@ void TimeBar::paint(QPainter& painter) const {
         painter.fillRect(QRectF(qRound(x) - day_.now_width / 2, lower.top(), day_.now_width, lower.height()),
                          tint::alarm);
     }
+    if (follows_pointer_) paint_pointer(painter);
 }
 
 void TimeBar::paint_hours(QPainter& painter) const {

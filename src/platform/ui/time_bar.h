@@ -28,6 +28,13 @@ public:
     void caption_times(std::vector<int> minutes);
     /// The pointer's tooltip begins with the time of day under it, so that a click can be aimed at an hour.
     void tell_time() { tells_time_ = true; }
+    /// A thin marker follows the mouse, and a label beside it gives the time under it to the minute, hidden while the
+    /// mouse is at or beyond an end of the bar. A click then hands on the label's last time, not the time under the
+    /// click, and hides the label.
+    void follow_pointer();
+    /// The time that the label gives or last gave; nothing before the mouse has moved over the bar.
+    std::optional<int> pointed_time() const { return pointed_; }
+    bool pointed_time_shown() const { return pointed_shown_; }
 
     void on_click(Handler handler) { click_ = std::move(handler); }
     void on_double_click(Handler handler) { double_click_ = std::move(handler); }
@@ -43,6 +50,8 @@ public:
 private:
     void paint(QPainter& painter) const override;
     void clicked(Click click, QPoint point) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paint_pointer(QPainter& painter) const;
     void paint_hours(QPainter& painter) const;
     QRectF bar() const;
     QRectF band() const;
@@ -57,6 +66,10 @@ private:
     DayBar day_;
     bool labelled_ = true;
     bool tells_time_ = false;
+    bool follows_pointer_ = false;
+    std::optional<int> marker_x_;
+    std::optional<int> pointed_;
+    bool pointed_shown_ = false;
     std::vector<int> captions_;
     Handler click_, double_click_, right_click_;
 };

@@ -149,22 +149,21 @@ void BoardView::paint_bar(QPainter& painter, const BoardBar& bar) const {
     painter.setBrush(colours_.bar_fill);
     painter.drawRect(bar.box);
     painter.setPen(colours_.bar_ink);
-    const int room = std::max(1, bar.box.width() - 5);
-    // A short visit's bar takes a smaller mark, which stays inside it, where the next rows do not cover it.
-    QFont mark = points(picture_.mark_points, true);
-    while (mark.pointSize() > 6 && QFontMetrics(mark, this).height() > bar.box.height() - 4)
-        mark.setPointSize(mark.pointSize() - 1);
+    // The texts keep their sizes whatever the bar's: what does not fit is cut at the bar's edges.
     painter.save();
     painter.setClipRect(bar.box.adjusted(1, 1, -1, -1));
-    painter.setFont(mark);
+    painter.setFont(points(picture_.mark_points, true));
     const int mark_height = painter.fontMetrics().height();
-    const int top = bar.box.top() + std::clamp((bar.box.height() - mark_height) / 2, 1, 3);
-    painter.drawText(QRect(bar.box.left() + 3, top, room, mark_height), Qt::AlignLeft, bar.mark);
-    painter.setFont(points(9));
-    const QRect vehicle(bar.box.left() + 3, top + mark_height, room, painter.fontMetrics().height());
-    // The vehicle only where its whole line fits, cut at the bar's width.
-    if (!bar.vehicle.isEmpty() && vehicle.bottom() < bar.box.bottom())
+    const int top = bar.box.top() + 3;
+    painter.drawText(QRect(bar.box.left() + 3, top, painter.fontMetrics().horizontalAdvance(bar.mark), mark_height),
+                     Qt::AlignLeft, bar.mark);
+    if (!bar.vehicle.isEmpty()) {
+        painter.setFont(points(9));
+        const QRect vehicle(bar.box.left() + 3, top + mark_height, std::max(1, bar.box.width() - 5),
+                            painter.fontMetrics().height());
+        painter.setClipRect(vehicle, Qt::IntersectClip);
         painter.drawText(vehicle, Qt::AlignLeft, bar.vehicle);
+    }
     painter.restore();
 }
 

@@ -52,14 +52,13 @@ QString record_comment(const ListaZl& row) {
 
 std::optional<Found> find_record(const Context& ctx, const QString& text) {
     const auto all = ctx.table<ListaZl>();
+    if (const auto number = number_in(text)) {
+        if (auto row = all.match(ListaZl::by::lista_z1, {*number}).first()) return Found{*row, ListaZl::by::lista_z1};
+        if (auto row = all.match(ListaZl::by::lista_z2, {*number}).first()) return Found{*row, ListaZl::by::lista_z2};
+    }
     if (const auto date = whole_date(text)) {
         if (auto row = all.match(ListaZl::by::lista_z4, {*date}).first()) return Found{*row, ListaZl::by::lista_z4};
-        return std::nullopt;
     }
-    const auto number = number_in(text);
-    if (!number) return std::nullopt;
-    if (auto row = all.match(ListaZl::by::lista_z1, {*number}).first()) return Found{*row, ListaZl::by::lista_z1};
-    if (auto row = all.match(ListaZl::by::lista_z2, {*number}).first()) return Found{*row, ListaZl::by::lista_z2};
     return std::nullopt;
 }
 

@@ -25,8 +25,8 @@ struct Found {
     /// The tag of the look-up that found it, by which the list is then sorted.
     db::Tag order;
 };
-/// By order number, else by mechanic, else by date. A text that is a whole date (yyyy.mm.dd) is looked up only as a
-/// date, so that it does not find the order or the mechanic whose number is the year.
+/// By the number that the text begins with, as an order and else as a mechanic, and only then as the date that the
+/// text gives (yyyy.mm.dd): a date finds its day only when no order and no mechanic has the number of its year.
 std::optional<Found> find_record(const Context& ctx, const QString& text);
 
 /// The six fields that a correction changes; the codes as first written stay.
