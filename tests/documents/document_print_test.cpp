@@ -274,5 +274,48 @@ TEST_F(DocumentPrintTest, ACollectiveInvoiceIsSummedInItsCurrency) {
         {"307.50 EUR", "VAT: EUR 57.50 = złotych: 230.00 (wg kursu: 4.000000, tabela: 050/A/NBP z dn.2026.03.13)"});
 }
 
+TEST_F(DocumentPrintTest, AnInstallationsOwnLayoutFindsTheValuesUnderTheirPlainNames) {
+    const Faktury sold = sell().document;
+    run(reprint(sold, lines_of(sold)));
+    const report::Data& invoice = prints.all().at(0).data;
+    const std::pair<QString, QString> expected[] = {
+        {"ff_typ", "V"},
+        {"ff_numer", "1"},
+        {"ff_rok", "26"},
+        {"ff_litera", "S-P"},
+        {"ff_r23", "450.00"},
+        {"ff_v23", "103.50"},
+        {"ff_vat", "105.50"},
+        {"ff_brutto", "595.50"},
+        {"ff_odb", "12"},
+        {"ff_odb_3", "90-430 Łódź"},
+        {"ff_nip", "725-180-11-26"},
+        {"ff_razem", "0.00"},
+    };
+    for (const auto& [name, value] : expected) EXPECT_EQ(invoice.text(name), value) << name.toStdString();
+    set_flag(31);  // the release of station 1 is printed on the "D" form
+    ctx.settings.std_.std_pwyd = 1;
+    EXPECT_EQ(run(reprint(sold, lines_of(sold))), (QStringList{"fakt_drk", "pot_wydd"}));
+    EXPECT_NE(prints.all().at(1).data.find("to_ser_d"), nullptr);
+
+    Faktury header;
+    header.rodzaj = DocumentKind::Invoice;
+    header.status = DocumentStatus::CollectiveWarranty;
+    header.nabywca = insurer;
+    header.waluta = "EUR";
+    Obroty row;
+    row.ilosc = 1;
+    row.vat = 23;
+    row.cenar = 400.01_d, row.cenas = 40, row.cenaz = 60;
+    row.w_cenar = 100, row.w_cenas = 10, row.w_cenaz = 15;
+    run(collective_print(header, {row, row}, CollectiveForm::Invoice, 3));
+    const report::Data& collective = prints.all().at(0).data;
+    // 1000.02 net and 230.00 of VAT; in the currency 250.00 and 57.50.
+    for (const auto& [name, value] :
+         {std::pair("ff_wart_gw_r", "800.02"), std::pair("ff_wart_gw_m", "120.00"), std::pair("ff_razem", "1 230.02"),
+          std::pair("ff_wart_tw_o", "20.00"), std::pair("ff_trazem", "307.50"), std::pair("il_max", "3")})
+        EXPECT_EQ(collective.text(name), value) << name;
+}
+
 }  // namespace
 }  // namespace vuk::test

@@ -54,6 +54,7 @@ public:
         set_totals();
         set_payment();
         set_texts();
+        set_plain_names();
         return data_;
     }
 
@@ -297,6 +298,73 @@ private:
         const FaultDeclaration faults = fault_declaration(order_);
         data_.set("uste_op1", faults.uste_op1).set("uste_op2", faults.uste_op2).set("uste_op3", faults.uste_op3);
         data_.set("ff_uw1", document_.uwagi_1).set("ff_uw2", document_.uwagi_2).set("ff_uw3", document_.uwagi_3);
+    }
+
+    // ---- The plain names
+
+    /// The values under the flat names that an installation's own layouts read, beside the blocks above.
+    void set_plain_names() {
+        data_.set("ff_typ", document_.rodzaj).set("ff_numer", document_.faktura);
+        data_.set("ff_rok", strzero(document_.rok, 2))
+            .set("ff_litera", document_.opis)
+            .set("ff_dop", document_.opis_dod);
+        data_.set("ff_tpk", document_.status).set("ff_zbiorcza", document_.zbiorcza);
+        data_.set_number("ff_rabat", document_.rabat, 1).set_number("ff_rabat_2", document_.rabat_2, 1);
+        data_.set("ff_split", document_.format == split_payment_mark ? split_payment_note : QString());
+        data_.set("dr_org", true).set("dr_kst", print_.with_cost_lines);
+        data_.set("glob_der", document_.serwis == 0 ? document_.num_zam : QString());
+        data_.set("pz", document_.pozycja).set("zl", document_.zlecenie);
+
+        data_.set("ff_odb", document_.nabywca).set("ff_plt", document_.platnik).set("ff_plt2", document_.platnik_2);
+        const std::array names{buyer_.nazwa_1, buyer_.nazwa_2, buyer_.nazwa_3, buyer_.nazwa_4};
+        for (size_t i = 0; i < names.size(); ++i) data_.set("ff_odb_" + str(int(i) + 1), names[i]);
+        data_.set("ff_nip", buyer_.nip);
+        data_.set("no_rb_hox", is_yes(buyer_.no_r_hox)).set("no_rb_vuk", is_yes(buyer_.no_r_vuk));
+
+        // The rate that the basic box holds follows the rates in force.
+        const int basic = ctx_.glob_vat_a == 19 ? 19 : 22;
+        const auto net = [this](int code) { return totals_.row(code).net(); };
+        const auto vat = [this](int code) { return totals_.row(code).vat; };
+        data_.set_money("ff_r22", net(basic)).set_money(ctx_.glob_vat_a == 19 ? "ff_r19" : "ff_r23", net(23));
+        data_.set_money("ff_r8", net(8)).set_money("ff_r7", net(7)).set_money("ff_r0", net(0));
+        data_.set_money("ff_rzw", net(VatCode::Exempt)).set_money("ff_rnp", net(VatCode::NotSubject));
+        data_.set_money("ff_v22", vat(basic)).set_money("ff_v23", vat(23));
+        data_.set_money("ff_v8", vat(8)).set_money("ff_v7", vat(7));
+        data_.set_money("ff_vat", totals_.vat()).set_money("ff_brutto", totals_.gross());
+        set_collective_sums();
+    }
+
+    /// A collective document's labour, outside services and materials, and its gross, in złoty and in the currency.
+    void set_collective_sums() {
+        struct Sums {
+            Decimal labour, outside, materials;
+        };
+        Sums zloty, foreign;
+        int rate = 0;
+        if (collective_) {
+            for (const OrderLine& line : print_.lines) {
+                zloty.labour += line.cenar, zloty.outside += line.cenas, zloty.materials += line.cenaz;
+                foreign.labour += line.w_cenar, foreign.outside += line.w_cenas, foreign.materials += line.w_cenaz;
+            }
+            if (!print_.lines.empty()) rate = std::max(print_.lines.back().vat, 0);
+            // Only the list's own print has the amounts in the currency; a stored one repeats those in złoty.
+            if (print_.origin != PrintOrigin::CollectiveList) foreign = zloty;
+        }
+        const auto gross = [rate](const Sums& sums) {
+            const Decimal net = (sums.labour + sums.outside + sums.materials).round(2);
+            return (net + (net * rate / 100).round(2)).round(2);
+        };
+        for (const auto& [ending, sums] : {std::pair("gw", zloty), std::pair("tw", foreign)}) {
+            const QString name = QString("ff_wart_") + ending;
+            data_.set_money(name + "_r", sums.labour).set_money(name + "_o", sums.outside);
+            data_.set_money(name + "_m", sums.materials);
+        }
+        data_.set_money("ff_razem", gross(zloty)).set_money("ff_trazem", gross(foreign));
+        data_.set("tpwl", collective_ && !document_.wart_t.is_zero() ? "W" : "");
+        const std::array lines{document_.opis_1, document_.opis_2, document_.opis_3, document_.opis_4};
+        for (size_t i = 0; i < lines.size(); ++i)
+            data_.set("ff_linia" + str(int(i) + 1), collective_ ? lines[i] : QString());
+        if (print_.origin == PrintOrigin::CollectiveList) data_.set("il_max", print_.copies.value_or(1));
     }
 
     const Context& ctx_;

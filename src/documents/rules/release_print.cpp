@@ -31,6 +31,7 @@ report::Part release_confirmation(const Context& ctx, report::Data data, const Z
     data.set("uste_op1", faults.uste_op1).set("uste_op2", faults.uste_op2).set("uste_op3", faults.uste_op3);
     data.set("uw_zlec", ctx.flags().print_order_remarks() ? order.uwagi : QString());
 
+    data.set("to_ser_d", ctx.flags().d_layouts(order.serwis));
     const bool format_d = settings.zdrk_f[order_print::po] == "D" || ctx.flags().d_layouts(order.serwis);
     return {format_d ? "pot_wydd" : "pot_wyd", data};
 }

@@ -46,6 +46,19 @@ TEST_F(ArchiveTest, ListsSearchesAndSorts) {
     EXPECT_EQ(user.window(), "fakt_pok");
 }
 
+TEST_F(ArchiveTest, PaintsEachKindInItsOwnColour) {
+    issue("V");
+    issue("R");
+    change(issue("V"), [](Faktury& row) { row.rejestr = "N"; });
+    issue("G");
+    open();
+    user.click_row("Grid1", 3);
+    // The colours that are given exactly are painted as they are given.
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 127, 0));
+    EXPECT_EQ(user.painted("Grid1", 1), QColor(255, 127, 0));
+    EXPECT_EQ(user.painted("Grid1", 2), QColor(192, 192, 192));
+}
+
 // Documents of one a day from 2 March; more than 25 make a long archive.
 struct ArchiveStart : ArchiveTest {
     void add_documents(int count) {

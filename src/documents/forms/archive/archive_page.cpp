@@ -89,6 +89,8 @@ private:
         list_.colour([this](const Faktury& row) {
             return !deleted_colour_ ? kind_colour(row) : row.deleted ? *deleted_colour_ : light_grey;
         });
+        // The kinds are told apart by their colours, which the accountants know as they are.
+        list_.exact_colours();
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { reload(); });
         list_.on_activate([this](const Faktury&) { open_document(); });
