@@ -111,7 +111,10 @@ TEST_F(OldVersion, TurnsLineTotalsIntoUnitPrices) {
     std::vector<formats::Record> records;
     for (const auto& [record, expected] : cases) records.push_back(record);
     write("OBROTY", "typ_oper jedn_miary indeks ilosc cenar cenas", records);
-    import_old_version(ctx, {old});
+    QStringList notices_shown;
+    import_old_version(ctx, {old}, {.notice = [&](const QString& text) { notices_shown << text; }});
+    // The lines still to do are counted from the first on.
+    EXPECT_TRUE(notices_shown.contains("OBROTY - konwersja danych - czekaj... 8"));
 
     const auto lines = ctx.table<Obroty>().with_deleted().all();
     for (std::size_t at = 0; at < records.size(); ++at) {

@@ -212,9 +212,11 @@ private:
         const QString notice = "OBROTY - konwersja danych - czekaj...";
         progress_(notice);
         db::pack_table(own_, Obroty::definition().name);
-        int left = own_.table<Obroty>().count();
+        const int all = own_.table<Obroty>().count();
+        int left = all;
         edit_rows<Obroty>([&](Obroty& line) {
-            if (left % lines_between_reports == 0) progress_(notice + " " + str(left));
+            // From the first line on, then at every hundredth, so that a large table is not slowed by the notice.
+            if (left == all || left % lines_between_reports == 0) progress_(notice + " " + str(left));
             --left;
             convert_prices(line);
         });
