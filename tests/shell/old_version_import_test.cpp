@@ -86,6 +86,20 @@ TEST_F(OldVersion, ConvertsLettersMemosAndDocuments) {
     EXPECT_EQ(ctx.table<Main>().require().wlasciciel, 0);
 }
 
+TEST_F(OldVersion, TakesTheDocumentsNoteBeforeJoiningTheirRemarks) {
+    // What the first document holds when each of the two notices comes up.
+    std::map<QString, QString> seen;
+    const auto note = [&](const QString& text) {
+        if (!text.startsWith("FAKTURY - konwersja pól")) return;
+        const Faktury document = ctx.table<Faktury>().require();
+        seen[text] = document.zal_opis + "|" + document.uwagi;
+    };
+    import_old_version(ctx, {old}, {.notice = note});
+    EXPECT_THAT(seen, ElementsAre(std::pair("FAKTURY - konwersja pól  1 - czekaj...", "|"),
+                                  std::pair("FAKTURY - konwersja pól  2 - czekaj...", "gęś|")));
+    EXPECT_EQ(ctx.table<Faktury>().require().uwagi, "żółć\r\rgęś");
+}
+
 TEST_F(OldVersion, TurnsLineTotalsIntoUnitPrices) {
     // kind, unit, part, quantity, price, list price -> quantity, price, list price, discount
     const std::pair<formats::Record, QString> cases[] = {
@@ -97,7 +111,10 @@ TEST_F(OldVersion, TurnsLineTotalsIntoUnitPrices) {
     std::vector<formats::Record> records;
     for (const auto& [record, expected] : cases) records.push_back(record);
     write("OBROTY", "typ_oper jedn_miary indeks ilosc cenar cenas", records);
-    import_old_version(ctx, {old});
+    QStringList notices_shown;
+    import_old_version(ctx, {old}, {.notice = [&](const QString& text) { notices_shown << text; }});
+    // The lines still to do are counted from the first on.
+    EXPECT_TRUE(notices_shown.contains("OBROTY - konwersja danych - czekaj... 8"));
 
     const auto lines = ctx.table<Obroty>().with_deleted().all();
     for (std::size_t at = 0; at < records.size(); ++at) {

@@ -33,6 +33,13 @@ QStringList numbered(const QString& prefix, int last, int digits = 1) {
     return names;
 }
 
+/// The old line fields as the lines of one memo.
+QString as_memo(const QStringList& lines) {
+    QStringList trimmed;
+    for (const QString& line : lines) trimmed << line.trimmed();
+    return trimmed.join(u'\r');
+}
+
 const db::FieldDef& field_named(const db::TableDef& table, const QString& name) {
     const db::FieldDef* field = table.find_field(name);
     if (!field) throw Failure(Fault::Internal, "Nie ma pola " + name + ".");
@@ -144,9 +151,9 @@ private:
             for (const db::FieldDef* field : texts) {
                 const QString text = decode(cnv_pl(encode(field->get(row).text()), conversion_.from, conversion_.to));
                 field->set(row, text);
-                lines << text.trimmed();
+                lines << text;
             }
-            if (joined) joined->set(row, lines.join(u'\r'));
+            if (joined) joined->set(row, as_memo(lines));
         });
     }
 
@@ -186,12 +193,12 @@ private:
 
     void documents() {
         progress_("FAKTURY" + letters_notice);
-        recode("FAKTURY", numbered("opis_", 4));
+        recode("FAKTURY", numbered("opis_", 4) + numbered("uwagi_", 3));
         progress_("FAKTURY - konwersja pól  1 - czekaj...");
-        recode("FAKTURY", numbered("uwagi_", 3), "uwagi");
+        edit_rows<Faktury>([](Faktury& document) { document.zal_opis = document.uwagi_3; });
         progress_("FAKTURY - konwersja pól  2 - czekaj...");
         edit_rows<Faktury>([](Faktury& document) {
-            document.zal_opis = document.uwagi_3;
+            document.uwagi = as_memo({document.uwagi_1, document.uwagi_2, document.uwagi_3});
             document.win_vuk = from_old_version;
             if (document.pozycja == 0 && document.odbiorca != ClientCode::OneOffShort) {
                 document.pozycja = document.odbiorca;
@@ -205,9 +212,11 @@ private:
         const QString notice = "OBROTY - konwersja danych - czekaj...";
         progress_(notice);
         db::pack_table(own_, Obroty::definition().name);
-        int left = own_.table<Obroty>().count();
+        const int all = own_.table<Obroty>().count();
+        int left = all;
         edit_rows<Obroty>([&](Obroty& line) {
-            if (left % lines_between_reports == 0) progress_(notice + " " + str(left));
+            // From the first line on, then at every hundredth, so that a large table is not slowed by the notice.
+            if (left == all || left % lines_between_reports == 0) progress_(notice + " " + str(left));
             --left;
             convert_prices(line);
         });
