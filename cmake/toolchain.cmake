@@ -21,12 +21,14 @@ else()
         $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
 endif()
 
-# Paths are made relative to the checkout, so that a second work tree builds from the first one's cache.
+# Paths are made relative to the checkout, so that a second work tree builds from the first one's cache. The cache
+# hashes the headers after the compiler has read them, so it must keep its check that none changed meanwhile: a header
+# that a checkout or a generator rewrote during a compile would otherwise file an object made from its old text under
+# its new one, and every later build that includes it would link mismatched layouts.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_PCH_EXTSUM=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
