@@ -164,6 +164,10 @@ TEST_F(CrmExport, TheFormWritesTheFileAndSaysSoOnlyThen) {
     user.fill("pole_prac", "77");
     EXPECT_EQ(user.text("lab_prac"), "???");
     user.click("ch_prz_prac");
+    // Cleared again, the field, its picker and the name beside them are greyed, not taken away.
+    EXPECT_TRUE(user.visible("lab_prac"));
+    EXPECT_FALSE(user.usable("lab_prac"));
+    EXPECT_EQ(user.text("lab_prac"), "???");
     user.photograph();
     user.click("bt_wyslij");
     EXPECT_EQ(user.message().text, "Plik " + ctx.path("c:\\raporty\\dane_crm").shown() + " został utworzony...");

@@ -4,6 +4,7 @@
 
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
+#include "platform/ui/time_bar.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
@@ -262,6 +263,30 @@ TEST_F(DriveBookingTest, WithoutAVehicleTheWarningsComeBeforeTheStartsRefusal) {
                            "Zapis niekompletny, należy zdefiniować pracowników i wskazać wykonującego jazdę...",
                            "Podaj rozsądną godzinę planowanej jazdy..."}));
     EXPECT_TRUE(user.is_open("new_jazd"));
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The booking shows the responsible person's day as a bar that only tells: a click on it picks no start, and the
+// entry forms' list of the day's tasks is not there.
+TEST_F(DriveBookingTest, TheDayBarOnlyTellsAndTakesNoStart) {
+    jaq::Crm call;
+    call.status = "NEW", call.pracownik = 7, call.termin = Date(2026, 5, 12), call.termin_g = "09:00";
+    call.czas = 30, call.tresc = "telefon do klienta";
+    insert(call);
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 12), 0, "10:00", 60); });
+    const auto& bar = user.find<ui::TimeBar>("sh_bar");
+    ASSERT_EQ(bar.day().spans.size(), 1u);
+    EXPECT_EQ(bar.day().spans[0].tooltip, "\n09:00   Planowany czas: 30 min  tj.do: 09:30\n\n---\n");
+    user.hover("sh_bar", bar.point_of(12 * 60));
+    EXPECT_FALSE(bar.pointed_time_shown());
+    user.click_at("sh_bar", bar.point_of(12 * 60));
+    EXPECT_EQ(user.text("pole_godzina"), "10:00");
+    EXPECT_FALSE(user.visible("Grid2"));
+    EXPECT_FALSE(user.visible("pole_det"));
+    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

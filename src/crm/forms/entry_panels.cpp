@@ -6,6 +6,11 @@
 namespace vuk::crm {
 
 DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, BarTips tips)
+    : DayView(ctx, std::move(pick_hour), tips, true) {}
+
+DayView::DayView(Context& ctx, BarTips tips) : DayView(ctx, {}, tips, false) {}
+
+DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, BarTips tips, bool with_list)
     : Pane(ctx, "grafik"), pick_hour_(std::move(pick_hour)), tips_(tips) {
     add_columns(list_, {Col::Status, Col::DueTime, Col::PersonAndPhone, Col::CategoryText});
     // The task's text takes what the narrow panel leaves, rather than pushing the list sideways.
@@ -15,19 +20,24 @@ DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, Ba
     list_.on_current([this] { show_selected(); });
     list_.on_click([this] { show_selected(); });
     list_.min_rows(3);
-    // A marker and a label follow the mouse with the time under it, which a click takes as the due hour.
-    bar_.follow_pointer();
     // Only the day's ends and the two landmark hours are captioned.
     bar_.caption_times({6 * 60, 12 * 60, 16 * 60, 22 * 60});
-    bar_.on_click([this](const ui::TimeBar::Hit& hit) { pick_hour_(hhmm(hit.minute)); });
-    layout(Group{
-        Row{label("lab_graf", [this] { return caption_; }).bold(),
-            label("lab_data", [this] { return day_.text(); }).visible_when([this] { return date_label_; }), Stretch(),
-            label("lab_brak", [this] { return note_; })},
-        ui::grow(list_),
-        memo("pole_det", std::as_const(details_)).lines(3, true),
-        bar_,
-    });
+    if (pick_hour_) {
+        // A marker and a label follow the mouse with the time under it, which a click takes as the due hour.
+        bar_.follow_pointer();
+        bar_.on_click([this](const ui::TimeBar::Hit& hit) { pick_hour_(hhmm(hit.minute)); });
+    }
+    Row heading{label("lab_graf", [this] { return caption_; }).bold(),
+                label("lab_data", [this] { return day_.text(); }).visible_when([this] { return date_label_; }),
+                Stretch(), label("lab_brak", [this] { return note_; })};
+    ui::Memo& details = memo("pole_det", std::as_const(details_)).lines(3, true);
+    if (with_list) {
+        layout(Group{heading, ui::grow(list_), details, bar_});
+    } else {
+        // The bar alone stands under its heading; the list and its details are kept out of sight.
+        const auto never = [] { return false; };
+        layout(Group{heading, box(list_).visible_when(never), details.visible_when(never), bar_, Stretch()});
+    }
 }
 
 void DayView::show_day(Date day, int employee) {

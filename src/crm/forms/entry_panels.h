@@ -13,6 +13,8 @@ class DayView : public Pane {
 public:
     /// `pick_hour` gets the time clicked on the bar; `tips` says what the bar's tooltips tell.
     DayView(Context& ctx, std::function<void(const QString&)> pick_hour, BarTips tips = BarTips::TextOnly);
+    /// The bar alone, which only tells: no list of the day's tasks, and a click on the bar takes nothing.
+    DayView(Context& ctx, BarTips tips);
 
     void show_day(Date day, int employee);
     const QString& caption() const { return caption_; }
@@ -20,6 +22,7 @@ public:
     void with_date_label() { date_label_ = true; }
 
 private:
+    DayView(Context& ctx, std::function<void(const QString&)> pick_hour, BarTips tips, bool with_list);
     void show_selected();
 
     std::function<void(const QString&)> pick_hour_;

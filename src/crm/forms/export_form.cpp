@@ -89,7 +89,7 @@ private:
                     .enabled_when(chosen)
                     .picker(
                         "bt_prac", [this] { pick_employee(); }, [this] { return employee_open_ && usable_picker_; }),
-                label("lab_prac", [this] { return employee_name_; }).wrapped().visible_when(chosen)},
+                label("lab_prac", [this] { return employee_name_; }).wrapped().enabled_when(chosen)},
         };
     }
 

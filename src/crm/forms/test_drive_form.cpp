@@ -26,9 +26,7 @@ constexpr int drive_buttons = 22;
 class TestDriveForm : public Screen {
 public:
     TestDriveForm(Context& ctx, Date day, int position, const QString& start, int minutes)
-        : Screen(ctx, "new_jazd", "Nowa rezerwacja terminu jazdy testowej"),
-          day_view_(
-              ctx, [this](const QString& hour) { booking_.start = hour; }, BarTips::TimeOnly) {
+        : Screen(ctx, "new_jazd", "Nowa rezerwacja terminu jazdy testowej"), day_view_(ctx, BarTips::TimeOnly) {
         ctx.glob_data_sc = day;
         booking_.day = day;
         booking_.start = start.isEmpty() ? "00:00" : start;
