@@ -93,7 +93,7 @@ private:
         return Group{
             "Uprawnienia i powiązania",
             Fields{
-                {"Status dostępu (uprawnienia)", detail("pole_stat", &Kody::acc_mod).shown_width(18).upper(),
+                {"Status dostępu (uprawnienia)", detail("pole_stat", &Kody::acc_mod).width(15).shown_width(18).upper(),
                  "Numer kasy (jeśli korzysta)", detail("pole_kasa", &Kody::kasa)},
                 {"Nr.w kart.pracowników", detail("pole_prac", &Kody::nr_prac), "Nr doradcy (dotyczy VUK)",
                  detail("pole_dor", &Kody::nr_dor)},
