@@ -22,6 +22,7 @@ public:
     explicit UserAdministration(Context& ctx)
         : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu ") {  // the menu names no system
         stay_on_top();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         set_up_list();
         layout(Column{
             box(gate()).visible_when([this] { return !admitted_; }),

@@ -72,7 +72,8 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
         account.acc_mod = "S";
     });
     open_users();
-    EXPECT_TRUE(user.stays_on_top());
+    EXPECT_TRUE(user.stays_on_top() && user.has_close_box());
+    EXPECT_FALSE(user.front_form().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(user.title(), "Definiowanie listy użytkowników systemu");
     EXPECT_EQ(user.front_form().height(), 600);  // grown from the password alone to the whole form
     user.click_row("Grid1", 0);

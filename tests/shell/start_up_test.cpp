@@ -237,6 +237,8 @@ TEST_F(StartUp, TheConsoleRunsLinesBehindItsPhrase) {
     start();
     choose("Wiersz  polecenia");
     user.enter("pole_haslo", "bim bam");
+    // A modal window that could be minimised would hold up the program from nowhere to be seen.
+    EXPECT_FALSE(user.front_form().windowFlags() & Qt::WindowMinimizeButtonHint);
     user.enter("pole_line", "select kod, imie from kody");
     EXPECT_TRUE(user.text("line_old").contains(admin_login));
     user.photograph();
