@@ -22,6 +22,7 @@ public:
     explicit UserAdministration(Context& ctx)
         : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu ") {  // the menu names no system
         stay_on_top();
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         set_up_list();
         layout(Column{
             box(gate()).visible_when([this] { return !admitted_; }),
@@ -93,7 +94,7 @@ private:
         return Group{
             "Uprawnienia i powiązania",
             Fields{
-                {"Status dostępu (uprawnienia)", detail("pole_stat", &Kody::acc_mod).shown_width(18).upper(),
+                {"Status dostępu (uprawnienia)", detail("pole_stat", &Kody::acc_mod).width(15).shown_width(18).upper(),
                  "Numer kasy (jeśli korzysta)", detail("pole_kasa", &Kody::kasa)},
                 {"Nr.w kart.pracowników", detail("pole_prac", &Kody::nr_prac), "Nr doradcy (dotyczy VUK)",
                  detail("pole_dor", &Kody::nr_dor)},

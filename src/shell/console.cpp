@@ -13,6 +13,7 @@ namespace {
 class Console : public Screen {
 public:
     explicit Console(Context& ctx) : Screen(ctx, "com_line", "Wiersz poleceń") {
+        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
         const auto execute = [this] { this->execute(); };
         history_box_ = memo("line_old", history_).monospaced().lines(20).read_only().widget();
         layout(Column{

@@ -10,6 +10,7 @@
 #include "lib/users.h"
 #include "platform/ui/theme.h"
 #include "screens/common.h"
+#include "screens/mainwin.h"
 #include "screens/schedule.h"
 #include "screens/screen.h"
 #include "shell/artwork.h"
@@ -83,8 +84,9 @@ public:
 private:
     QString caption() const {
         const InstallationSettings& firm = ctx.settings.installation;
-        // Each line keeps its blank, also when the line itself is empty.
-        if (ctx.user.logged_in) {
+        // Each line keeps its blank, also when the line itself is empty. The schedule's login leaves the caption
+        // alone: it changes when the full program starts.
+        if (screens::main_window_is_open(ctx)) {
             return "SYSTEM OBSŁUGI STACJI SERWISOWEJ (" + name_and_version() + ") " + firm.line_adr1.trimmed() + " " +
                    firm.line_adr2.trimmed() + " " + firm.line_adr3.trimmed();
         }

@@ -50,13 +50,15 @@ TEST_F(Tools, AddsCorrectsAndPrintsUsers) {
 
     user.click("bt_edit");
     user.type("pole_rt", "15");
+    user.type("pole_stat", "a,d,s,z,k,b,m,r,u");  // the rights take 15 characters at most
     user.click("bt_save");
     EXPECT_EQ(fresh(added).rabat_t, 15);
+    EXPECT_EQ(fresh(added).acc_mod, "A,D,S,Z,K,B,M,R");
     user.photograph();
     change(find_account(ctx, "ADM").value(),
            [](Kody& account) { account.log_in = DateTime(Date(2026, 3, 16), 7, 58, 12); });
     user.click("bt_print");
-    EXPECT_TRUE(prints.last().text.contains("AW Wiśniewska Anna S,R"));
+    EXPECT_TRUE(prints.last().text.contains("AW Wiśniewska Anna A,D,S,Z,K,B,M,R"));
     EXPECT_TRUE(prints.last().text.contains("2026.03.16 07:58:12"));
 
     enter_user("aw");
@@ -70,7 +72,8 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
         account.acc_mod = "S";
     });
     open_users();
-    EXPECT_TRUE(user.stays_on_top());
+    EXPECT_TRUE(user.stays_on_top() && user.has_close_box());
+    EXPECT_FALSE(user.front_form().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(user.title(), "Definiowanie listy użytkowników systemu");
     EXPECT_EQ(user.front_form().height(), 600);  // grown from the password alone to the whole form
     user.click_row("Grid1", 0);

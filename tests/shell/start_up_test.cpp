@@ -113,13 +113,14 @@ TEST_F(StartUp, TheScheduleModeOpensTheMonthScheduleAfterTheLoginAndLendsItsUser
     EXPECT_EQ(user.window(), "sched");
     EXPECT_TRUE(screens::schedule_is_open(ctx));
     user.switch_to("sys_menu");
-    // An empty firm line keeps its blank.
-    EXPECT_EQ(user.title(), "SYSTEM OBSŁUGI STACJI SERWISOWEJ (Tebral-VUK v.2.62p) Serwis Testowy  ul. Polna 1");
+    // The frame is captioned for the full program only when that starts. An empty firm line keeps its blank.
+    EXPECT_EQ(user.title(), "(Tebral-VUK v.2.62p)  Serwis Testowy      ul. Polna 1");
 
     // The schedule's user goes on into the full program, and choosing it again offers its end of work.
     choose("1 - START - VUK");
     ASSERT_EQ(user.window(), "main");
     user.switch_to("sys_menu");
+    EXPECT_EQ(user.title(), "SYSTEM OBSŁUGI STACJI SERWISOWEJ (Tebral-VUK v.2.62p) Serwis Testowy  ul. Polna 1");
     choose("1 - START - VUK");
     EXPECT_EQ(user.window(), "main");
     EXPECT_EQ(user.focused(), "bt_end");
@@ -237,6 +238,8 @@ TEST_F(StartUp, TheConsoleRunsLinesBehindItsPhrase) {
     start();
     choose("Wiersz  polecenia");
     user.enter("pole_haslo", "bim bam");
+    // A modal window that could be minimised would hold up the program from nowhere to be seen.
+    EXPECT_FALSE(user.front_form().windowFlags() & Qt::WindowMinimizeButtonHint);
     user.enter("pole_line", "select kod, imie from kody");
     EXPECT_TRUE(user.text("line_old").contains(admin_login));
     user.photograph();
