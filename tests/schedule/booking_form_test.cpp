@@ -112,6 +112,25 @@ TEST_F(BookingForm, ComingBackTakesTheScheduleViewsDayAndShowsTheNotesOnce) {
     EXPECT_EQ(desktop.opened.size(), 1u);
 }
 
+// The workstation's day opens with no start taken, whether "wskaż" opens it or the one selection does.
+TEST_F(BookingForm, OpensTheWorkstationsDayWithNoStartTaken) {
+    open();
+    user.click("bs1");
+    ctx.glob_czas = "14:20";  // a start taken in an earlier day
+    user.click("bt_prop");
+    EXPECT_EQ(user.window(), "pok_stan");
+    EXPECT_EQ(ctx.glob_czas, "00:00");
+    user.press("Esc");
+
+    user.click("bt_c2");
+    user.click("bs1");  // deselected
+    ctx.glob_czas = "14:20";
+    user.click("bs1");
+    EXPECT_EQ(user.window(), "pok_stan");
+    EXPECT_EQ(ctx.glob_czas, "00:00");
+    user.press("Esc");
+}
+
 TEST_F(BookingForm, OffersTheAdvisersOfItsSchedule) {
     ctx.change_settings(&Settings::grf, [](GrfSettings& s) {
         s.grf_dor[2] = 3;

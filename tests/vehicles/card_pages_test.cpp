@@ -156,8 +156,8 @@ TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
     EXPECT_EQ(fresh(order).pic_2, photo.native());
 }
 
-// A browsed card still has its model type checked when the field is left, and its owner's and user's contact lists
-// start with an empty name buffer.
+// A browsed card still has its model type checked when the field is left, and its contact lists (the owner's and the
+// user's on the first page, the contact person's on the second) start with an empty name buffer.
 TEST_F(VehiclesTest, ABrowsedCardChecksItsModelTypeAndOpensTheContacts) {
     change(astra, [](Main& card) {
         card.model_typ = "906";
@@ -171,7 +171,8 @@ TEST_F(VehiclesTest, ABrowsedCardChecksItsModelTypeAndOpensTheContacts) {
     EXPECT_EQ(user.answer(true).title, "NOWY TYP MODELOWY - [906]");
     EXPECT_TRUE(find_model_type(ctx, "906"));
 
-    for (const char* contacts : {"bt_knt1", "bt_knt2"}) {
+    for (const char* contacts : {"bt_knt1", "bt_knt2", "bt_knt"}) {
+        if (QString(contacts) == "bt_knt") user.click("pd2");
         ctx.glob_nazwa_[1] = "KOT";
         ctx.glob_nazwa_[2] = "JAN";
         ctx.glob_nazwa_[3] = "00-001 WARSZAWA";

@@ -143,6 +143,7 @@ TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     // The bars are proportions: the tool tip tells the amounts.
     const ui::BarChart& chart = user.find<ui::BarChart>("chart");
     EXPECT_EQ(chart.tooltip_at(chart.bar_rect(0, 2).center().toPoint()), "Marzec\nPlan: 1 000\nRealiz.: 500");
+    for (int month = 0; month < 12; ++month) EXPECT_FALSE(chart.caption(month).contains(u'…')) << chart.caption(month);
     user.photograph();
     user.click("bt_zakres");
     EXPECT_EQ(user.text("lab_zakres"), "REALIZACJA");

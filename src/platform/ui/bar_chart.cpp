@@ -1,6 +1,7 @@
 #include "platform/ui/bar_chart.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/base/text.h"
 #include "platform/ui/tints.h"
@@ -67,6 +68,16 @@ QRectF BarChart::bar_rect(int series, int category) const {
     return {qRound(room.center().x() - width * bars / 2) + width * before, room.bottom() - height, width - 1, height};
 }
 
+QString BarChart::caption(int category) const {
+    const QFontMetrics metrics(small_font());
+    const qreal room = slot(category).width();
+    const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text.simplified()) <= qCeil(room); };
+    const bool shortened =
+        chart_.captions.size() == chart_.categories.size() && !std::ranges::all_of(chart_.categories, fits);
+    const QString& text = shortened ? chart_.captions[category] : chart_.categories[category];
+    return metrics.elidedText(text.simplified(), Qt::ElideRight, qCeil(room));
+}
+
 QString BarChart::tooltip_at(QPoint point) const {
     for (int category = 0; category < chart_.categories.size(); ++category) {
         if (!slot(category).contains(point)) continue;
@@ -103,7 +114,7 @@ void BarChart::paint(QPainter& painter) const {
                           chart_.notes.value(category));
         painter.setPen(tint::faint_ink);
         draw_line_of_text(painter, QRectF(room.left(), room.bottom() + 2, room.width(), line), Qt::AlignHCenter,
-                          chart_.categories[category]);
+                          caption(category));
     }
 }
 

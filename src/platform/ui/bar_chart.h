@@ -21,6 +21,9 @@ struct ChartSeries {
 
 struct Chart {
     QStringList categories;
+    /// Shorter names, one for each category, that stand under the bars in place of all the names when one of the
+    /// names is too wide for its room; the tool tips keep the names.
+    QStringList captions;
     std::vector<ChartSeries> series;
     /// A short text above each category's bars.
     QStringList notes;
@@ -41,6 +44,8 @@ public:
     const Chart& chart() const { return chart_; }
 
     QRectF bar_rect(int series, int category) const;
+    /// The text under a category's bars, as drawn: cut short with an ellipsis only when even it does not fit.
+    QString caption(int category) const;
     QString tooltip_at(QPoint point) const override;
     QSize sizeHint() const override { return {520, 180}; }
     QSize minimumSizeHint() const override { return {240, 110}; }

@@ -84,6 +84,8 @@ ui::Item plan_change_button(ui::Panel& pane, const QString& caption, bool& editi
 
 void show_bars(ui::BarChart& chart, const ChartBars& bars, const Months& planned, const Months& reached) {
     ui::Chart shown{.categories = month_names(), .maximum = highest_bar, .numbered_scale = false};
+    // Under a narrow chart the months go by their usual three letters.
+    for (const QString& name : shown.categories) shown.captions << name.left(3);
     ui::ChartSeries plan{.name = "Plan", .colour = plan_colour}, done{.name = "Realiz.", .colour = done_colour};
     for (size_t month = 0; month < 12; ++month) {
         plan.values.push_back(bars.plan[month]);

@@ -252,6 +252,24 @@ TEST(BarChart, BarsAreInProportionAndNoneVanishes) {
     EXPECT_EQ(chart.tooltip_at(chart.bar_rect(0, 0).center().toPoint()), "I\nPlan: 20 000\nRealiz.: -300");
 }
 
+// The shorter names stand under all the bars as soon as one name does not fit; without them a name is cut short.
+// The tool tips keep the names.
+TEST(BarChart, ShorterCaptionsStandInWhenANameDoesNotFit) {
+    BarChart chart;
+    const QStringList names{"Kwiecień", "Maj"}, captions{"Kwi", "Maj"};
+    const auto shown = [&](int width, const QStringList& given) {
+        chart.resize(width, 200);
+        chart.set_chart({.categories = names, .captions = given, .series = {{"Plan", {1, 1}}}});
+        EXPECT_EQ(chart.tooltip_at(chart.bar_rect(0, 0).center().toPoint()), "Kwiecień\nPlan: 1");
+        return QStringList{chart.caption(0), chart.caption(1)};
+    };
+    EXPECT_EQ(shown(500, captions), names);
+    EXPECT_EQ(shown(100, captions), captions);
+    const QStringList cut = shown(100, {});
+    EXPECT_TRUE(cut[0].endsWith(u'…')) << cut[0];
+    EXPECT_EQ(cut[1], "Maj");
+}
+
 TEST(Picture, AClickIsInThePicturesPixelsAndABadFileEmptiesIt) {
     const test::TempFolder folder;
     QImage image(100, 50, QImage::Format_RGB32);

@@ -181,6 +181,8 @@ private:
     void open_place_day() {
         const int number = draft_.first_selected();
         if (number == 0) return;
+        // The day opens with nothing taken yet, so that a start taken in an earlier one is not proposed again.
+        ctx.glob_czas = "00:00";
         screens::pok_stan(ctx, number, draft_.booking().day, draft_.booking().group, draft_.booking().minutes);
     }
 

@@ -190,6 +190,8 @@ private:
     }
 
     void pick_contact() {
+        // The name buffer then holds only a person chosen in the list.
+        for (int line = 1; line <= 2; ++line) ctx.glob_nazwa_[line].clear();
         if (!is_registered_client(card_.wlasciciel))
             throw Refusal("Najpierw musisz wskazać właściciela pojazdu...", "Nic z tego...", 4s);
         const auto chosen = screens::get_ktnt(ctx, PartyKind::Client, card_.wlasciciel, draft_.owner_description);
