@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "dealer/forms/imports.h"
 #include "kit/site/screen_test.h"
 #include "lib/numbering.h"
 #include "orders/forms/prints/print_forms.h"
@@ -107,6 +108,21 @@ TEST_F(Options, AnOptionsFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
              other.change_settings(&Settings::crm, [](CrmSettings& s) { s.crm_pth[3] = "d:\\jaq"; });
          },
          type_then_click("Text1", "c:\\hox", "bt_ok"), [&] { return stored(&Settings::crm).crm_pth[3] == "d:\\jaq"; }},
+        {"stn_imp", [this] { dealer::stn_imp(ctx); },
+         [](Context& other) {
+             other.change_settings(&Settings::stat_imp, [](StatImpSettings& s) { s.stat_pth = "d:\\nowe"; });
+         },
+         type_then_click("pole_std", "P", "bt_save"),
+         [&] { return stored(&Settings::stat_imp).stat_pth == "d:\\nowe"; }},
+        {"gox_test", [this] { screens::gox_test(ctx); },
+         [](Context& other) { other.change_settings(&Settings::gox, [](GoxSettings& s) { s.gox_save = "d:\\sbox"; }); },
+         [this] {
+             user.click("bt_zmien");
+             user.type("pole_read", "c:\\zapytania");
+             user.click("bt_zmien");
+             user.press("Esc");
+         },
+         [&] { return stored(&Settings::gox).gox_save == "d:\\sbox"; }},
     };
     Context& other = second_workstation().ctx;
     for (const Case& test : cases) {
