@@ -2,6 +2,7 @@
 
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
+#include "lib/settings/loading.h"
 #include "platform/base/code_page.h"
 #include "schema/mag/magazyn.h"
 #include "schema/vuk/main.h"
@@ -184,6 +185,29 @@ TEST_F(Responder, AnswersFromTheCurrentSlotsStoreInTheFirstSlotsFolder) {
     user.wait(1500ms);
     user.wait(5s);
     EXPECT_TRUE(decode((answers / "Q1.XML").read()).contains(R"(QuantiteDisponible= "9.0")"));
+}
+
+// The folders come from GOX.MEM: a workstation's override in S_INFO.MEM is not saved into it.
+TEST_F(Responder, SavesTheFoldersOfTheFileNotAWorkstationsOverride) {
+    const Path queries = (site.scratch() / "sbox_in").make_folder();
+    const Path answers = (site.scratch() / "sbox_out").make_folder();
+    ctx.change_settings(&Settings::gox, [&](GoxSettings& folders) {
+        folders.gox_read = "c:\\stare";
+        folders.gox_save = answers.native();
+    });
+    (ctx.data_folder / "S_INFO.MEM").write("gox_save = 'x:\\stacja'");
+    load_settings(ctx);
+    ASSERT_EQ(ctx.settings.gox.gox_save, "x:\\stacja");
+    user.start([this] { screens::gox_test(ctx); });
+    EXPECT_EQ(user.text("pole_save"), answers.native());
+    user.click("bt_zmien");
+    user.type("pole_read", queries.native());
+    user.click("bt_zmien");
+    EXPECT_EQ(user.text("lab_param"), "parametry ok...");
+    user.photograph();
+    const GoxSettings stored = ctx.stored_settings(&Settings::gox);
+    EXPECT_EQ(stored.gox_read, queries.native());
+    EXPECT_EQ(stored.gox_save, answers.native());
 }
 
 }  // namespace vuk::test

@@ -41,6 +41,17 @@ TEST_F(SettingsTest, FlatKeysReachTheirArraysAndTheRestKeepsItsDefaults) {
     EXPECT_EQ(fault_of([&] { settings.hox.hox_p[0].clear(); }), Fault::Internal);
 }
 
+// S_INFO.MEM is read after FK.MEM: the groups read later start again from their defaults and files.
+TEST_F(SettingsTest, AWorkstationsOverridesReachOnlyTheGroupsReadBeforeThem) {
+    put("S_INFO.MEM", "std_ile = 5\nfk_dec = 'Y'\nub_1 = 'Inny'\ncon_on = 1\ncrm_pth1 = 'x:\\crm'");
+    load_settings(ctx);
+    EXPECT_EQ(settings.std_.std_ile, 5);
+    EXPECT_EQ(settings.fk.fk_dec, "Y");
+    EXPECT_EQ(settings.ub.ub_[1], "PZU");
+    EXPECT_EQ(settings.con_par.con_on, 0);
+    EXPECT_EQ(settings.crm.crm_pth[1], "");
+}
+
 TEST_F(SettingsTest, ASaveKeepsAnotherWorkstationsChanges) {
     second_workstation().ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_stel = "555"; });
     settings.std_.std_d_u1 = "only in memory";

@@ -1,6 +1,7 @@
 // Forms that end only by their own buttons and Esc: their title bar has no close box.
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
+#include "orders/forms/prints/print_forms.h"
 #include "screens/crm.h"
 #include "screens/dealer.h"
 #include "screens/registers.h"
@@ -29,6 +30,7 @@ TEST_F(CloseBoxTest, FormsThatEndByTheirButtonsHaveNoCloseBox) {
         {"opc_graf0", [&] { screens::opc_graf0(ctx); }},
         {"pok_aks", [&] { screens::pok_aks(ctx, "WDB2030461A123456"); }},
         {"crm_news", [&] { screens::crm_news(ctx, {}); }},
+        {"zlec_opc", [&] { orders::prints::zlec_opc(ctx); }},
     };
     for (const auto& [name, open] : forms) {
         user.start(open);

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "dealer/forms/imports.h"
 #include "kit/site/screen_test.h"
 #include "lib/numbering.h"
 #include "orders/forms/prints/print_forms.h"
@@ -107,6 +108,47 @@ TEST_F(Options, AnOptionsFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
              other.change_settings(&Settings::crm, [](CrmSettings& s) { s.crm_pth[3] = "d:\\jaq"; });
          },
          type_then_click("Text1", "c:\\hox", "bt_ok"), [&] { return stored(&Settings::crm).crm_pth[3] == "d:\\jaq"; }},
+        {"hox_opc", [this] { screens::hox_opc(ctx); },
+         [](Context& other) { other.change_settings(&Settings::hox, [](HoxSettings& s) { s.hox_n[2] = "Drugi"; }); },
+         type_then_click("hox_n1", "Główny", "bt_save"), [&] { return stored(&Settings::hox).hox_n[2] == "Drugi"; }},
+        {"par_cent", [this] { screens::par_cent(ctx); },
+         [](Context& other) {
+             other.change_settings(&Settings::kart_cen, [](KartCenSettings& s) { s.cent_pic = "g:\\foto"; });
+         },
+         [this] {
+             user.choose("cent_ptyp", "XOL");
+             user.click("bt_save");
+         },
+         [&] { return stored(&Settings::kart_cen).cent_pic == "g:\\foto"; }},
+        {"def_pap", [this] { screens::def_pap(ctx); },
+         [](Context& other) { other.change_settings(&Settings::logo, [](LogoSettings& s) { s.mb_logo5 = "stopka"; }); },
+         type_then_click("mb_logo4", "Oddział", "bt_save"),
+         [&] { return stored(&Settings::logo).mb_logo5 == "stopka"; }},
+        {"vuk_opc", [this] { screens::vuk_opc(ctx); },
+         [](Context& other) {
+             other.change_settings(&Settings::vuk, [](VukSettings& s) { s.vuk_n[3] = "Lakiernia"; });
+         },
+         [this] {
+             user.type("vuk_n2", "Blacharnia");
+             save_numbers();
+             user.press("Esc");
+         },
+         [&] { return stored(&Settings::vuk).vuk_n[3] == "Lakiernia"; }},
+        {"stn_imp", [this] { dealer::stn_imp(ctx); },
+         [](Context& other) {
+             other.change_settings(&Settings::stat_imp, [](StatImpSettings& s) { s.stat_pth = "d:\\nowe"; });
+         },
+         type_then_click("pole_std", "P", "bt_save"),
+         [&] { return stored(&Settings::stat_imp).stat_pth == "d:\\nowe"; }},
+        {"gox_test", [this] { screens::gox_test(ctx); },
+         [](Context& other) { other.change_settings(&Settings::gox, [](GoxSettings& s) { s.gox_save = "d:\\sbox"; }); },
+         [this] {
+             user.click("bt_zmien");
+             user.type("pole_read", "c:\\zapytania");
+             user.click("bt_zmien");
+             user.press("Esc");
+         },
+         [&] { return stored(&Settings::gox).gox_save == "d:\\sbox"; }},
     };
     Context& other = second_workstation().ctx;
     for (const Case& test : cases) {
@@ -117,6 +159,20 @@ TEST_F(Options, AnOptionsFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
         EXPECT_EQ(user.window(), "") << test.form;
         EXPECT_TRUE(test.other_kept()) << test.form;
     }
+}
+
+// Cancelling the order print options still leaves in memory what the file held when they were opened.
+TEST_F(Options, CancelledPrintOptionsLeaveTheFilesValuesInMemory) {
+    ctx.change_settings(&Settings::zdrk, [](ZdrkSettings& s) { s.zdrk_top = 3; });
+    ctx.settings.zdrk.zdrk_top = 7;
+    second_workstation().ctx.change_settings(&Settings::zdrk, [](ZdrkSettings& s) { s.zdrk_gw_mail = "gw@serwis"; });
+    open(orders::prints::zlec_opc);
+    user.type("zdrk_top", "9");
+    user.click("bt_cancel");
+    EXPECT_EQ(user.window(), "");
+    EXPECT_EQ(ctx.settings.zdrk.zdrk_top, 3);
+    EXPECT_EQ(ctx.settings.zdrk.zdrk_gw_mail, "gw@serwis");
+    EXPECT_EQ(ctx.stored_settings(&Settings::zdrk).zdrk_top, 3);
 }
 
 TEST_F(Options, ASecondStationGetsItsOwnNumbering) {

@@ -2,6 +2,7 @@
 
 #include "dealer/rules/labour_imports.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 
 namespace vuk::dealer {
 
@@ -10,29 +11,27 @@ namespace {
 class ImportStandardForm : public Screen {
 public:
     explicit ImportStandardForm(Context& ctx)
-        : Screen(ctx, "stn_imp", "Standard importu danych"),
-          standard_(ctx.settings.stat_imp.stat_imp),
-          folder_(ctx.settings.stat_imp.stat_pth) {
+        : Screen(ctx, "stn_imp", "Standard importu danych"), draft_(ctx, &Settings::stat_imp) {
         without_close_box();
         layout(Column{
             Fields{{"Określ format plików wejściowych:", field("pole_std", standard_).width(1).upper()},
                    {"Ścieżka plików źródłowych:", field("pole_pth", folder_).upper().shown_width(40)}},
             Buttons{button("bt_save", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
-        without_close_box();
     }
 
 private:
+    /// Only what was changed here is written, so what another workstation saved meanwhile survives.
     void save() {
-        ctx.change_settings(&Settings::stat_imp, [this](StatImpSettings& stored) {
-            stored.stat_imp = import_standard(standard_);
-            stored.stat_pth = folder_.trimmed();
-        });
+        standard_ = import_standard(standard_);
+        folder_ = folder_.trimmed();
+        draft_.save();
         accept();
     }
 
-    QString standard_;
-    QString folder_;
+    settings::SettingsDraft<StatImpSettings> draft_;
+    QString& standard_ = draft_.edited.stat_imp;
+    QString& folder_ = draft_.edited.stat_pth;
 };
 
 /// Runs an import under a bar, and says when it is done.

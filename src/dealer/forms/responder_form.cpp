@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "screens/dealer.h"
 #include "screens/screen.h"
+#include "settings/rules/settings_draft.h"
 
 namespace vuk::dealer {
 
@@ -20,8 +21,7 @@ class ResponderForm : public Screen {
 public:
     explicit ResponderForm(Context& ctx)
         : Screen(ctx, "gox_test", "TEST"),
-          read_folder_(ctx.settings.gox.gox_read),
-          save_folder_(ctx.settings.gox.gox_save),
+          draft_(ctx, &Settings::gox),
           scan_(timer([this] { scan(); })),
           pause_(timer([this] { start_running(); })),
           step_(timer([this] { next_query(); })) {
@@ -107,10 +107,7 @@ private:
     void change_folders() {
         editing_folders_ = !editing_folders_;
         if (editing_folders_) return focus("pole_read");
-        ctx.change_settings(&Settings::gox, [this](GoxSettings& stored) {
-            stored.gox_read = read_folder_;
-            stored.gox_save = save_folder_;
-        });
+        draft_.save();
         check_folders();
     }
 
@@ -197,7 +194,10 @@ private:
                       " km\nStatus: " + order->status + "\nTyp zlecenia: " + order->typ_zlec;
     }
 
-    QString read_folder_, save_folder_;
+    // The folders as GOX.MEM holds them; saving writes only the one that was changed.
+    settings::SettingsDraft<GoxSettings> draft_;
+    QString& read_folder_ = draft_.edited.gox_read;
+    QString& save_folder_ = draft_.edited.gox_save;
     ui::Timer& scan_;
     ui::Timer& pause_;
     ui::Timer& step_;

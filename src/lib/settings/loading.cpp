@@ -153,12 +153,14 @@ bool read_users_copy(Context& ctx, Group& group, QStringList* gathered = nullptr
     return found;
 }
 
+/// Only the groups read so far take the forced values; those read after them start from their defaults and files.
 void read_forced_values(Context& ctx, QStringList& gathered) {
     const Path file = ctx.data_folder / forced_values_file;
     if (!file.is_file()) return;
     for (const GroupEntry& group : all_groups()) {
         read_into(ctx, group.members(ctx.settings), file, &gathered);
         derive(ctx.settings, group.file);
+        if (is<LastGroupBeforeForcedValues>(group.file)) return;
     }
 }
 
