@@ -523,8 +523,10 @@ TEST(FormFrame, AFormCanGoWithoutItsCloseBoxAndStayOnTop) {
     ASSERT_EQ(ui::modeless_windows().size(), 3u);
     EXPECT_TRUE(ui::modeless_windows()[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ui::modeless_windows()[2]->close();
-    user.press("Esc");  // Esc still ends it
-    EXPECT_TRUE(windows[1]->is_closed());
+    // Esc still ends it; the kit deletes a closed window once its code has run, so it is watched through a QPointer.
+    const QPointer<ui::Form> on_top = windows[1];
+    user.press("Esc");
+    EXPECT_TRUE(on_top.isNull() || on_top->is_closed());
     for (ui::Form* form : ui::modeless_windows()) form->close();
 }
 
