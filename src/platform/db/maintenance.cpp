@@ -23,9 +23,7 @@ void create_file(const Path& file, const std::function<void(const Path& draft)>&
     const Path draft(file.native() + "." + QUuid::createUuid().toString(QUuid::Id128));
     const auto tidy = qScopeGuard([&] { QFile::remove(draft.native()); });
     fill(draft);
-    if (!QFile::rename(draft.native(), file.native())) {
-        throw Failure(Fault::WriteFailed, "Nie mogę utworzyć pliku " + file.shown());
-    }
+    if (QFile made(draft.native()); !made.rename(file.native())) throw write_failure(file, made);
 }
 
 /// Makes the schema and has `fill` fill it in the same transaction, reaching it through `file`, a scratch file that

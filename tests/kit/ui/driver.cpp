@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "platform/base/path.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/theme.h"
@@ -199,6 +200,7 @@ Driver::~Driver() {
     ui::Form::set_waiter(nullptr);
     ui::set_notice_listener(nullptr);
     ui::set_failure_handler(nullptr);
+    set_read_only_handler(nullptr);
 }
 
 void Driver::wait_for_form(const ui::Predicate& done) {
