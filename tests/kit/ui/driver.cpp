@@ -641,6 +641,11 @@ void Driver::photograph(const QString& variant) {
     const QSize needed = form.minimumSizeHint();
     EXPECT_TRUE(needed.width() <= largest_form.width() && needed.height() <= largest_form.height())
         << name << " needs " << needed.width() << "x" << needed.height() << " pixels and has 1350x700";
+    // Under a real window manager (VUK_TEST_SCREEN=real) its frame counts as well.
+    if (const QScreen* screen = form.screen(); screen && !(form.windowState() & Qt::WindowFullScreen)) {
+        EXPECT_TRUE(screen->availableGeometry().contains(form.frameGeometry()))
+            << name << " lies partly outside the screen's free area";
+    }
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const auto* panel = dynamic_cast<ui::Panel*>(widget->parentWidget());
         EXPECT_TRUE(!panel || widget->isWindow() || lays_out(panel->QWidget::layout(), widget))
