@@ -641,8 +641,10 @@ void Driver::photograph(const QString& variant) {
     const QSize needed = form.minimumSizeHint();
     EXPECT_TRUE(needed.width() <= largest_form.width() && needed.height() <= largest_form.height())
         << name << " needs " << needed.width() << "x" << needed.height() << " pixels and has 1350x700";
-    // Under a real window manager (VUK_TEST_SCREEN=real) its frame counts as well.
-    if (const QScreen* screen = form.screen(); screen && !(form.windowState() & Qt::WindowFullScreen)) {
+    // Under a real window manager (VUK_TEST_SCREEN=real) its frame counts as well. A maximised window is the window
+    // manager's to fit.
+    if (const QScreen* screen = form.screen();
+        screen && !(form.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
         EXPECT_TRUE(screen->availableGeometry().contains(form.frameGeometry()))
             << name << " lies partly outside the screen's free area";
     }
