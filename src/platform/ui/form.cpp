@@ -92,6 +92,9 @@ void Form::scroll_when_larger_than(const QSize& room) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins({});
     outer->addWidget(scroller);
+    // The window's least size is the scroll area's from now on.
+    setMinimumSize(0, 0);
+    outer->activate();
     // The field that the keyboard reaches comes into view.
     connect(qApp, &QApplication::focusChanged, scroller, [scroller, inner](QWidget*, QWidget* now) {
         if (now && inner->isAncestorOf(now)) scroller->ensureWidgetVisible(now);
@@ -119,9 +122,9 @@ void Form::keep_on_screen() {
 
 bool Form::event(QEvent* event) {
     const bool handled = Panel::event(event);
-    const bool placed =
-        event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (placing_ && placed) keep_on_screen();
+    // A window that grows with its content later is kept on the screen too; where the user moves it is his own.
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Show;
+    if ((placing_ && placed) || (event->type() == QEvent::Resize && isVisible())) keep_on_screen();
     return handled;
 }
 

@@ -646,7 +646,8 @@ void Driver::photograph(const QString& variant) {
     if (const QScreen* screen = form.screen();
         screen && !(form.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
         EXPECT_TRUE(screen->availableGeometry().contains(form.frameGeometry()))
-            << name << " lies partly outside the screen's free area";
+            << name << " lies partly outside the screen's free area: " << form.frameGeometry().x() << ","
+            << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x" << form.frameGeometry().height();
     }
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const auto* panel = dynamic_cast<ui::Panel*>(widget->parentWidget());
