@@ -207,8 +207,8 @@ const Path& Path::make_folder() const {
         // nothing can be made.
         Path nearest = *this;
         while (!nearest.exists() && nearest.parent() != nearest) nearest = nearest.parent();
-        const QString why =
-            nearest.is_folder() ? why_not_written(nearest, {}).second : "w miejscu folderu jest plik " + nearest.shown();
+        const QString why = nearest.is_folder() ? why_not_written(nearest, {}).second
+                                                : "w miejscu folderu jest plik " + nearest.shown();
         throw Failure(Fault::InvalidPath, "Nie mogę utworzyć folderu " + shown() + ": " + why + ".").about(shown());
     }
     return *this;

@@ -61,8 +61,9 @@ TEST(FileWrites, AFailedWriteNamesTheFileAndSaysInPolishWhy) {
     EXPECT_EQ(missing.message(),
               "Nie mogę zapisać pliku " + nowhere.shown() + ": nie ma folderu " + nowhere.parent().shown() + ".");
     const Path under_file = kept / "folder";
-    EXPECT_EQ(failure_of([&] { under_file.make_folder(); }).message(),
-              "Nie mogę utworzyć folderu " + under_file.shown() + ": w miejscu folderu jest plik " + kept.shown() + ".");
+    EXPECT_EQ(
+        failure_of([&] { under_file.make_folder(); }).message(),
+        "Nie mogę utworzyć folderu " + under_file.shown() + ": w miejscu folderu jest plik " + kept.shown() + ".");
     file.write(bytes);
     EXPECT_EQ(file.read(), bytes);
 }
