@@ -122,7 +122,9 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
                            4s);
         case Fault::ReadOnly: return ui::say(read_only(ctx, failure));
         case Fault::AccessDenied:
-            if (const QString file = named_container(failure); !file.isEmpty()) {
+            // Any file, as the family tells it: a moment's notice, and work goes on.
+            if (const QString file = failure.file.isEmpty() ? named_container(failure) : failure.file;
+                !file.isEmpty()) {
                 return ui::notice("Nie mogę otworzyć tabeli: [" + file + "]", 1s);
             }
             return ui::say(message, trouble_title);
@@ -161,6 +163,14 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
 void retry_read_only(Context& ctx, const Failure& failure) {
     if (ui::ask_which(read_only(ctx, failure), {"&Ponów", "&Zakończ"}) == 0) return;
     throw Refusal("Nic nie zostało zapisane.", "Są problemy...");
+}
+
+void ask_when_read_only(Context& ctx) {
+    ctx.on_read_only = [&ctx](const Failure& failure) { retry_read_only(ctx, failure); };
+    set_read_only_handler([&ctx](const Failure& failure) {
+        if (db::in_transaction()) throw failure;
+        ctx.on_read_only(failure);
+    });
 }
 
 void err_fix(const Failure& failure) {

@@ -13,6 +13,10 @@ void P_ErrHandle(Context& ctx, const Failure& failure);
 /// with the news that nothing was stored. Context::on_read_only.
 void retry_read_only(Context& ctx, const Failure& failure);
 
+/// Has every write on a read-only file ask so: the database's, the settings' and every other file's. A file written
+/// inside a transaction is tried again with the whole transaction, so the question waits until that is undone.
+void ask_when_read_only(Context& ctx);
+
 /// The family's English message for a failed lock.
 void err_fix(const Failure& failure);
 

@@ -32,7 +32,7 @@ Path settle_data_folder(os::Desktop& desktop, const Path& start_folder, const Pa
 
 void start_up(Context& ctx, const QString& auts) {
     ui::set_failure_handler([&ctx](const Failure& failure) { P_ErrHandle(ctx, failure); });
-    ctx.on_read_only = [&ctx](const Failure& failure) { retry_read_only(ctx, failure); };
+    ask_when_read_only(ctx);
     ctx.notify = [](const Message& message) { ui::say(message); };
     const QString start_switch = auts.toUpper();
     const bool is_unattended = QStringList{"C", "T", "T1", "I"}.contains(start_switch);

@@ -1,6 +1,7 @@
 #include "dealer/rules/tool_parts.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QThread>
 
 #include "dealer/forms/tool_waiting.h"
@@ -128,7 +129,13 @@ TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRigh
     const QPoint corner = user.find<QWidget>("bt_cena").mapToGlobal(QPoint());
     user.click("bt_cena");
     EXPECT_EQ(user.window(), "get_cen");
-    EXPECT_EQ(QApplication::activeModalWidget()->pos(), corner + QPoint(-200, 60));
+    // Below the button and to its left, as far as the screen lets it.
+    const QWidget& picker = *QApplication::activeModalWidget();
+    const QRect area = picker.screen()->availableGeometry();
+    const QPoint beside = corner + QPoint(-200, 60);
+    EXPECT_EQ(picker.pos(),
+              QPoint(std::clamp(beside.x(), area.left(), area.right() + 1 - picker.frameGeometry().width()),
+                     std::clamp(beside.y(), area.top(), area.bottom() + 1 - picker.frameGeometry().height())));
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto tools = std::ranges::find(windows, "ewis_epc", &QWidget::objectName);
     ASSERT_NE(tools, windows.end());

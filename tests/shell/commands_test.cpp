@@ -1,5 +1,6 @@
 #include <QThread>
 
+#include "kit/base/tiny_disk.h"
 #include "kit/site/site.h"
 #include "lib/login.h"
 #include "lib/maintenance/structure_check.h"
@@ -53,6 +54,31 @@ TEST_F(Interpreter, ExportedRowsComeBackUnchanged) {
     }
     EXPECT_THAT(refusal("import main " + quoted_file("auta.DBF")), HasText("wiersz 1: pozycja = 0"));
     EXPECT_EQ(ctx.table<Main>().count(), 1);
+}
+
+TEST_F(Interpreter, AnExportThatCannotBeWrittenSaysWhyAndNamesTheFile) {
+    const TinyDisk disk;
+    if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+    add<Main>([](auto& card) { card.nazwisko = "Żak"; });
+    const Path file = disk.folder / "auta.csv";
+    const auto failure = [&] {
+        try {
+            run("export main \"" + file.native() + "\"");
+        } catch (const Failure& failure) {
+            return failure.message();
+        }
+        return QString("zapisany");
+    };
+    const QString cannot = "Nie mogę zapisać pliku " + file.shown() + ": ";
+
+    disk.fill();
+    EXPECT_EQ(failure(), cannot + "brak miejsca na dysku.");
+    disk.empty();
+    disk.set_read_only(true);
+    EXPECT_EQ(failure(), cannot + "dysk jest tylko do odczytu.");
+    disk.set_read_only(false);
+    EXPECT_EQ(failure(), "zapisany");
+    EXPECT_FALSE(file.read().isEmpty());
 }
 
 TEST_F(Interpreter, AnImportThatWouldDoubleANumberChangesNothing) {

@@ -5,8 +5,10 @@
 
 #include "lib/settings/loading.h"
 
+#include "common/tools.h"
 #include "kit/site/screen_test.h"
 #include "lib/presence.h"
+#include "lib/printer_list.h"
 #include "platform/db/maintenance.h"
 #include "platform/ui/ending.h"
 #include "schema/vuk/kody.h"
@@ -135,6 +137,58 @@ TEST_F(ErrorHandler, AReadOnlyDataFolderIsAskedAboutUntilItCanBeWritten) {
     user.answer_with("Ponów");
     EXPECT_TRUE(user.messages().isEmpty());
     EXPECT_EQ(ctx.table<Kody>().where(&Kody::kod, "NOWY").count(), 1);
+}
+
+/// A folder that nobody may write to, root included, for as long as this lives.
+struct ReadOnlyMount {
+    explicit ReadOnlyMount(const QString& folder) : folder(folder) {
+        done = QProcess::execute("mount", {"--bind", folder, folder}) == 0 &&
+               QProcess::execute("mount", {"-o", "remount,bind,ro", folder, folder}) == 0;
+    }
+    ~ReadOnlyMount() { QProcess::execute("umount", {folder}); }
+    QString folder;
+    bool done = false;
+};
+
+TEST_F(ErrorHandler, EveryFileThatTurnsOutReadOnlyIsAskedAboutAsTheDatabaseIs) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a folder read-only for everybody";
+    shell::ask_when_read_only(ctx);
+    const QString folder = prepare_printer_list(ctx).parent().native();
+    std::optional<ReadOnlyMount> read_only(folder);
+    ASSERT_TRUE(read_only->done);
+    printers.choices = {"Biuro"};
+
+    user.start([this] { common::ustaw_druk(ctx); });
+    user.click("cvuk_1");
+    user.click("bvuk_1");
+    user.click("bt_save");
+    const Message asked = user.answer_with("Ponów");
+    EXPECT_TRUE(asked.exclamation);
+    EXPECT_THAT(asked.text, HasText("Jeden z plików jest 'tylko do odczytu'"));
+    EXPECT_THAT(asked.text, HasText("lista_drukarek.csv: dysk jest tylko do odczytu."));
+    // Asked again for as long as the folder stays read-only, then saved.
+    read_only.reset();
+    EXPECT_EQ(user.answer_with("Ponów").text, asked.text);
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
+    EXPECT_NE(user.window(), "ustaw_druk");
+
+    // The user may give up: the form stays, and nothing was saved.
+    read_only.emplace(folder);
+    user.start([this] { common::ustaw_druk(ctx); });
+    user.click("cvuk_1");
+    user.click("bt_save");
+    user.answer_with("Zakończ");
+    EXPECT_EQ(user.message().text, "Nic nie zostało zapisane.");
+    EXPECT_EQ(user.window(), "ustaw_druk");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
+}
+
+TEST_F(ErrorHandler, AFileThatCannotBeReadGetsOnlyAMomentsNotice) {
+    // Opened, but nothing can be read from the start of it.
+    const Path unreadable("/proc/self/mem");
+    user.start([&] { unreadable.read(); });
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(user.notices().value(0), "Nie mogę otworzyć tabeli: [" + unreadable.shown() + "]");
 }
 
 TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {

@@ -34,19 +34,6 @@ bool is_request_name(const QString& name) {
     return std::ranges::all_of(name.mid(2, 6) + name.mid(9), [](QChar c) { return c.isDigit(); });
 }
 
-/// Creates the file only when no file of that name exists, so that two workstations cannot both take a number.
-bool create_new(const Path& file, const QByteArray& bytes) {
-    QFile out(file.native());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    const bool written = out.write(bytes) == bytes.size() && out.flush();
-    out.close();
-    if (!written) {
-        out.remove();
-        throw Failure(Fault::WriteFailed, "Nie mogę zapisać pliku " + file.shown());
-    }
-    return true;
-}
-
 QString signature(const QString& caption, const QString& handler, DateTime now) {
     return caption + handler + QString(7, u' ') + request_time(now);
 }
@@ -109,7 +96,7 @@ Path write_request(const Path& folder, int order, RequestStage stage, const QStr
     const QByteArray bytes = file_bytes(text);
     for (; number <= highest_number; ++number) {
         const Path file = folder / request_file_name(order, stage, number);
-        if (create_new(file, bytes)) return file;
+        if (file.create(bytes)) return file;  // two workstations cannot both take a number
     }
     throw Refusal("Zlecenie ma już sto zapotrzebowań w tym etapie - nie ma wolnego numeru...", "Nic z tego...", 4s);
 }

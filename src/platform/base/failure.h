@@ -39,8 +39,15 @@ public:
     int number() const { return static_cast<int>(fault); }
     QString message() const { return QString::fromUtf8(what()); }
 
+    /// Names the file that failed, as the user sees it, for a notice that has room for nothing else.
+    Failure&& about(const QString& shown_file) && {
+        file = shown_file;
+        return std::move(*this);
+    }
+
     Fault fault;
     std::source_location where;
+    QString file;
 };
 
 using std::chrono_literals::operator""s;

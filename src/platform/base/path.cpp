@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/base/failure.h"
@@ -24,17 +26,39 @@ QString spelling_in(const QString& folder, const QString& name) {
     return name;
 }
 
-[[noreturn]] void fail_to_write(const Path& path, const QFileDevice& file) {
-    Fault fault = Fault::WriteFailed;
-    if (!path.parent().is_folder()) {
-        fault = Fault::InvalidPath;
-    } else if (file.error() == QFileDevice::ResourceError) {
-        fault = Fault::DiskFull;
-    } else if (!QFileInfo(path.exists() ? path.native() : path.parent().native()).isWritable()) {
-        fault = Fault::ReadOnly;
+/// The kind of a failed write and why it failed, in the user's words; `system_text` is what the system said.
+std::pair<Fault, QString> why_not_written(const Path& file, const QString& system_text) {
+    const Path folder = file.is_folder() ? file : file.parent();
+    if (!folder.is_folder()) return {Fault::InvalidPath, "nie ma folderu " + folder.shown()};
+    const QStorageInfo disk(folder.native());
+    if (disk.isValid() && disk.bytesAvailable() == 0) return {Fault::DiskFull, "brak miejsca na dysku"};
+    if (disk.isValid() && disk.isReadOnly()) return {Fault::ReadOnly, "dysk jest tylko do odczytu"};
+    const QFileInfo target(file.native());
+    if (target.isFile() && !(target.permissions() & QFileDevice::WriteUser) && target.isReadable()) {
+        return {Fault::ReadOnly, "plik jest tylko do odczytu"};
     }
-    throw Failure(fault, "Nie mogę zapisać pliku " + path.shown() + ": " + file.errorString());
+    if (!QFileInfo(target.exists() ? file.native() : folder.native()).isWritable()) {
+        return {Fault::ReadOnly, "brak uprawnień do zapisu"};
+    }
+    return {Fault::WriteFailed, system_text.isEmpty() ? "błąd zapisu na dysku" : "błąd zapisu (" + system_text + ")"};
 }
+
+std::function<void(const Failure&)> read_only_handler;
+
+/// Runs `write` again for as long as it fails on a read-only file and the handler returns.
+template <class Write>
+auto until_written(Write&& write) {
+    while (true) {
+        try {
+            return write();
+        } catch (const Failure& failure) {
+            if (failure.fault != Fault::ReadOnly || !read_only_handler) throw;
+            read_only_handler(failure);
+        }
+    }
+}
+
+[[noreturn]] void fail_to_write(const Path& path, const QFileDevice& file) { throw write_failure(path, file); }
 
 std::vector<Path> entries(const Path& folder, const QString& mask, QDir::Filters kind) {
     std::vector<Path> found;
@@ -100,21 +124,28 @@ QByteArray Path::read() const {
     QFile file(native_);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFileDevice::NoError) {
-        throw Failure(Fault::AccessDenied, "Nie mogę odczytać pliku " + shown() + ": " + file.errorString());
+        throw Failure(Fault::AccessDenied, "Nie mogę odczytać pliku " + shown() + ": " + file.errorString())
+            .about(shown());
     }
     return bytes;
 }
 
 void Path::write(const QByteArray& bytes) const {
-    QSaveFile file(native_);
-    // A buffer that cannot be written out is not always reported by the commit, which would then put an empty or
-    // a cut-off file in place of the old one: flushing first is what tells.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        fail_to_write(*this, file);
-    }
+    until_written([&] {
+        QSaveFile file(native_);
+        // A buffer that cannot be written out is not always reported by the commit, which would then put an empty or
+        // a cut-off file in place of the old one: flushing first is what tells.
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+            fail_to_write(*this, file);
+        }
+    });
 }
 
 void Path::write_together(const std::vector<std::pair<Path, QByteArray>>& files) {
+    until_written([&] { write_all(files); });
+}
+
+void Path::write_all(const std::vector<std::pair<Path, QByteArray>>& files) {
     std::vector<std::unique_ptr<QSaveFile>> staged;
     for (const auto& [path, bytes] : files) {
         auto& file = *staged.emplace_back(std::make_unique<QSaveFile>(path.native()));
@@ -128,6 +159,10 @@ void Path::write_together(const std::vector<std::pair<Path, QByteArray>>& files)
 }
 
 bool Path::create(const QByteArray& bytes) const {
+    return until_written([&] { return create_once(bytes); });
+}
+
+bool Path::create_once(const QByteArray& bytes) const {
     QFile file(native_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         if (exists()) return false;
@@ -141,8 +176,12 @@ bool Path::create(const QByteArray& bytes) const {
 }
 
 void Path::append(const QByteArray& bytes) const {
-    QFile file(native_);
-    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) fail_to_write(*this, file);
+    until_written([&] {
+        QFile file(native_);
+        if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
+            fail_to_write(*this, file);
+        }
+    });
 }
 
 void Path::copy_to(const Path& target) const { target.write(read()); }
@@ -156,13 +195,36 @@ void Path::move_to(const Path& target) const {
 }
 
 void Path::remove() const {
-    if (exists() && !QFile::remove(native_)) throw Failure(Fault::AccessDenied, "Nie mogę usunąć pliku " + shown());
+    if (exists() && !QFile::remove(native_)) {
+        throw Failure(Fault::AccessDenied, "Nie mogę usunąć pliku " + shown()).about(shown());
+    }
 }
 
 const Path& Path::make_folder() const {
-    if (empty() || !QDir().mkpath(native_)) throw Failure(Fault::InvalidPath, "Nie mogę utworzyć folderu " + shown());
+    if (empty()) throw Failure(Fault::InvalidPath, "Nie mogę utworzyć folderu: nie podano jego nazwy.");
+    if (!QDir().mkpath(native_)) {
+        // The nearest of it and the folders above that is there, a file where a folder should be, or a folder in which
+        // nothing can be made.
+        Path nearest = *this;
+        while (!nearest.exists() && nearest.parent() != nearest) nearest = nearest.parent();
+        const QString why = nearest.is_folder() ? why_not_written(nearest, {}).second
+                                                : "w miejscu folderu jest plik " + nearest.shown();
+        throw Failure(Fault::InvalidPath, "Nie mogę utworzyć folderu " + shown() + ": " + why + ".").about(shown());
+    }
     return *this;
 }
+
+Failure write_failure(const Path& file, const QFileDevice& device) {
+    auto [fault, why] = why_not_written(file, device.errorString());
+    // A disk may be full for this write and still have a few bytes left.
+    if (device.error() == QFileDevice::ResourceError && fault == Fault::WriteFailed) {
+        fault = Fault::DiskFull;
+        why = "brak miejsca na dysku";
+    }
+    return Failure(fault, "Nie mogę zapisać pliku " + file.shown() + ": " + why + ".").about(file.shown());
+}
+
+void set_read_only_handler(std::function<void(const Failure&)> handler) { read_only_handler = std::move(handler); }
 
 bool is_bare_file_name(const QString& name) {
     static const QRegularExpression unsafe(R"([\\/:*?"<>|\x00-\x1f]|\.\.)");

@@ -3,12 +3,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "platform/base/date.h"
 
+class QFileDevice;
+
 namespace vuk {
+
+class Failure;
 
 /// An absolute place on this machine, or none. Operations that fail throw a Failure that names the file.
 class Path {
@@ -65,8 +70,19 @@ public:
     friend bool operator<(const Path& a, const Path& b) { return a.native_ < b.native_; }
 
 private:
+    static void write_all(const std::vector<std::pair<Path, QByteArray>>& files);
+    bool create_once(const QByteArray& bytes) const;
+
     QString native_;
 };
+
+/// What the failure to write `file` through `device` is, and why, in the user's words: no such folder, no room on
+/// the disk, a read-only disk or file, no rights; otherwise what the system said.
+Failure write_failure(const Path& file, const QFileDevice& device);
+
+/// What every write of a file does when the file or its folder turns out to be read-only: `handler` returns to have it
+/// tried again, or throws to end the action. Without one, the failure ends it. The program sets it once, for its user.
+void set_read_only_handler(std::function<void(const Failure&)> handler);
 
 /// True for a name that stays inside its folder: no separator, drive, wildcard or "..".
 bool is_bare_file_name(const QString& name);

@@ -23,9 +23,7 @@ void create_file(const Path& file, const std::function<void(const Path& draft)>&
     const Path draft(file.native() + "." + QUuid::createUuid().toString(QUuid::Id128));
     const auto tidy = qScopeGuard([&] { QFile::remove(draft.native()); });
     fill(draft);
-    if (!QFile::rename(draft.native(), file.native())) {
-        throw Failure(Fault::WriteFailed, "Nie mogę utworzyć pliku " + file.shown());
-    }
+    if (QFile made(draft.native()); !made.rename(file.native())) throw write_failure(file, made);
 }
 
 /// Makes the schema and has `fill` fill it in the same transaction, reaching it through `file`, a scratch file that
@@ -43,14 +41,17 @@ void create_schema(const Path& file, const Path& shown, const PostgresAddress& a
                      .isEmpty()) {
                 throw Failure(Fault::WriteFailed, "Na serwerze jest już schemat " + address.schema + ".");
             }
+            const QString role = connection.texts(connection.sql("SELECT current_user")).value(0);
+            const QString server = connection.driver().whereabouts();
             try {
                 connection.run("CREATE SCHEMA " + connection.schema(file));
             } catch (const Failure& failure) {
                 if (failure.fault != Fault::AccessDenied) throw;
-                throw Failure(failure.fault, "Nie mogę założyć schematu " + address.schema +
-                                                 " na serwerze PostgreSQL: rola nie ma prawa zakładania schematów w "
-                                                 "tej bazie (GRANT CREATE ON DATABASE). " +
-                                                 failure.message());
+                // The container's file is only being made, so the server is what the user must go to.
+                throw Failure(failure.fault, "Nie mogę założyć schematu " + address.schema + " (" + server +
+                                                 "): rola „" + role +
+                                                 "” nie ma prawa zakładania schematów w tej bazie (GRANT CREATE ON "
+                                                 "DATABASE).");
             }
             fill(container);
         });

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "platform/base/failure.h"
+#include "platform/base/path.h"
 #include "platform/db/engine/sqlite_file.h"
 #include "platform/db/maintenance.h"
 
@@ -29,7 +30,7 @@ void keep_copy(const SqliteFile& damaged, const Path& backup) {
         if (copy.write(damaged.read_bytes(from, chunk)) < chunk) break;
     }
     if (!copy.commit()) {
-        throw Failure(Fault::WriteFailed, "Nie mogę zapisać kopii " + backup.shown() + ": " + copy.errorString());
+        throw write_failure(backup, copy);
     }
 }
 

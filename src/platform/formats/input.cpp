@@ -11,7 +11,8 @@ std::unique_ptr<QIODevice> opened(const Path& path) {
     if (!path.is_file()) throw Failure(Fault::FileMissing, "Brak pliku: " + path.shown());
     auto file = std::make_unique<QFile>(path.native());
     if (!file->open(QIODevice::ReadOnly)) {
-        throw Failure(Fault::AccessDenied, "Nie mogę odczytać pliku " + path.shown() + ": " + file->errorString());
+        throw Failure(Fault::AccessDenied, "Nie mogę odczytać pliku " + path.shown() + ": " + file->errorString())
+            .about(path.shown());
     }
     return file;
 }

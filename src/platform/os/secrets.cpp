@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "platform/base/failure.h"
+#include "platform/base/path.h"
 
 namespace vuk::os {
 
@@ -104,7 +105,7 @@ void SecretBox::create_key() const {
         draft.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         if (draft.rename(key_file_.native())) draft.setAutoRemove(false);
     }
-    if (!key_file_.exists()) throw Failure(Fault::WriteFailed, "Nie mogę zapisać pliku " + key_file_.shown());
+    if (!key_file_.exists()) throw write_failure(key_file_, draft);
 }
 
 }  // namespace vuk::os

@@ -1,11 +1,14 @@
 #include "platform/ui/form.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/db/database.h"
@@ -48,8 +51,11 @@ void Form::open(QWidget* over) {
         setWindowFlags((windowFlags() & ~title_bar) | Qt::FramelessWindowHint);
     }
 
+    // Room for the window manager's frame, until it has drawn one and tells how wide it is.
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(8, 32, -8, -8);
-    if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(wanted_size_).boundedTo(room.size()));
+    const QSize natural = sizeHint().expandedTo(wanted_size_);
+    scroll_when_larger_than(room.size());
+    if (!testAttribute(Qt::WA_Resized)) resize(natural.boundedTo(room.size()));
     if (!testAttribute(Qt::WA_Moved)) {
         const QPoint corner = (over ? over->geometry() : room).center() - rect().center();
         setGeometry(std::max(room.left(), std::min(corner.x(), room.right() - width())),
@@ -63,8 +69,63 @@ void Form::open(QWidget* over) {
     if (on_top_) setWindowFlag(Qt::WindowStaysOnTopHint);
     if (!focusWidget()) move_focus(this, Move::Enter);
     show();
+    // The window manager frames and places the window a moment later, and may put it elsewhere.
+    placing_ = true;
+    QTimer::singleShot(1s, this, [this] { placing_ = false; });
+    keep_on_screen();
     bring_forward();
     run_action(this, [this] { opened(); });
+}
+
+void Form::scroll_when_larger_than(const QSize& room) {
+    QLayout* content = QWidget::layout();
+    if (!content || findChild<QScrollArea*>(scroller_name, Qt::FindDirectChildrenOnly)) return;
+    const QSize least = content->totalMinimumSize();
+    if (least.width() <= room.width() && least.height() <= room.height()) return;
+    auto* inner = new QWidget;
+    inner->setLayout(content);  // takes the controls along
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(scroller_name);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(inner);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins({});
+    outer->addWidget(scroller);
+    // The window's least size is the scroll area's from now on.
+    setMinimumSize(0, 0);
+    outer->activate();
+    // The field that the keyboard reaches comes into view.
+    connect(qApp, &QApplication::focusChanged, scroller, [scroller, inner](QWidget*, QWidget* now) {
+        if (now && inner->isAncestorOf(now)) scroller->ensureWidgetVisible(now);
+    });
+}
+
+void Form::keep_on_screen() {
+    const QScreen* display = screen();
+    if (!display || !isVisible() || windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
+    const QRect area = display->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame)) return;
+    const QRect inside = geometry();
+    const QMargins edges(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                         frame.bottom() - inside.bottom());
+    const QSize most = area.size().shrunkBy(edges);
+    if (width() > most.width() || height() > most.height()) {
+        scroll_when_larger_than(most);
+        resize(size().boundedTo(most));
+    }
+    const QSize outside = frameGeometry().size();
+    move(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - outside.width())),
+         std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outside.height())));
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = Panel::event(event);
+    // A window that grows with its content later is kept on the screen too; where the user moves it is his own.
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Show;
+    if ((placing_ && placed) || (event->type() == QEvent::Resize && isVisible())) keep_on_screen();
+    return handled;
 }
 
 bool Form::run() {

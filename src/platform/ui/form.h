@@ -52,12 +52,20 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
 
 private:
     friend Form& show_modeless(std::unique_ptr<Form> form);
 
     void open(QWidget* over);
     void finish();
+    /// Puts the content into a scroll area when it cannot be made as small as `room`, so that every control stays
+    /// within reach on a small screen.
+    void scroll_when_larger_than(const QSize& room);
+    /// Moves the window, with its frame, into the screen's free area, and makes it smaller where it is too large.
+    void keep_on_screen();
+
+    static constexpr char scroller_name[] = "form_scroller";
 
     Text title_;
     QSize wanted_size_;
@@ -67,6 +75,8 @@ private:
     bool close_box_ = true;
     bool title_bar_ = true;
     bool on_top_ = false;
+    /// Until the window manager has placed the window.
+    bool placing_ = false;
     Action stop_waiting_;
     Action coming_back_;
 };

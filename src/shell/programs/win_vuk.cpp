@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "lib/program.h"
+#include "platform/base/path.h"
 #include "platform/os/desktop.h"
 #include "platform/os/printers.h"
 #include "platform/os/programs.h"
@@ -32,6 +33,7 @@ int work(const Folders& folders, os::Desktop& desktop, const QString& auts) {
     // The windows hold the Context, so they go first.
     while (!ui::modeless_windows().empty()) delete ui::modeless_windows().back();
     ui::set_failure_handler(nullptr);
+    set_read_only_handler(nullptr);
     return started ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

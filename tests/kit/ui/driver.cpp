@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "platform/base/path.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/theme.h"
@@ -199,6 +200,7 @@ Driver::~Driver() {
     ui::Form::set_waiter(nullptr);
     ui::set_notice_listener(nullptr);
     ui::set_failure_handler(nullptr);
+    set_read_only_handler(nullptr);
 }
 
 void Driver::wait_for_form(const ui::Predicate& done) {
@@ -639,6 +641,14 @@ void Driver::photograph(const QString& variant) {
     const QSize needed = form.minimumSizeHint();
     EXPECT_TRUE(needed.width() <= largest_form.width() && needed.height() <= largest_form.height())
         << name << " needs " << needed.width() << "x" << needed.height() << " pixels and has 1350x700";
+    // Under a real window manager (VUK_TEST_SCREEN=real) its frame counts as well. A maximised window is the window
+    // manager's to fit.
+    if (const QScreen* screen = form.screen();
+        screen && !(form.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+        EXPECT_TRUE(screen->availableGeometry().contains(form.frameGeometry()))
+            << name << " lies partly outside the screen's free area: " << form.frameGeometry().x() << ","
+            << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+    }
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const auto* panel = dynamic_cast<ui::Panel*>(widget->parentWidget());
         EXPECT_TRUE(!panel || widget->isWindow() || lays_out(panel->QWidget::layout(), widget))

@@ -204,7 +204,7 @@ private:
     std::optional<Container> admin_;
 };
 
-TEST_P(SqliteOnly, AServerSaysWhatItRefusedAndTheMoveNamesItsContainer) {
+TEST_P(SqliteOnly, AServerSaysWhatItRefusedAndARefusedSchemaNamesTheServerAndDatabase) {
     ASSERT_FALSE(conninfo().isEmpty()) << needs_server;
     fill();
     const PasswordRole role(conninfo());
@@ -219,8 +219,13 @@ TEST_P(SqliteOnly, AServerSaysWhatItRefusedAndTheMoveNamesItsContainer) {
     role.use_password("dobre-haslo");
     const Failure refused = failure_in(move);
     EXPECT_EQ(refused.fault, Fault::AccessDenied);
-    EXPECT_THAT(refused.message(), test::HasText("prawa zakładania schematów"));
-    EXPECT_THAT(refused.message(), test::HasText("Plik: '" + file().native() + "'"));
+    const QString database = role.sql("SELECT current_database()").rows.at(0).at(0);
+    const QString port = role.sql("SELECT current_setting('port')").rows.at(0).at(0);
+    EXPECT_THAT(refused.message(), test::HasText("Nie mogę założyć schematu " + role.schema + " (serwer PostgreSQL "));
+    EXPECT_THAT(refused.message(), test::HasText(", port " + port + ", baza „" + database + "”): rola „" + role.name +
+                                                 "” nie ma prawa zakładania schematów w tej bazie"));
+    EXPECT_THAT(refused.message(), testing::Not(test::HasText("Plik")));
+    EXPECT_THAT(refused.message(), testing::Not(test::HasText(".DBC")));
 
     test::TempFolder nobody_there;
     const QString stopped = "host=" + nobody_there.path().native() + " port=5432 user=" + role.name;

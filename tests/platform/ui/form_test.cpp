@@ -566,3 +566,31 @@ TEST(FormFrame, AWindowWithoutACloseBoxStaysModalAndOthersKeepTheirs) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST(FormWindow, OneTallerThanTheScreenOpensWhollyInsideItWithEveryControlWithinReach) {
+    Driver user;
+    ui::Form form("kit_wysoki", "Wysoki");
+    ui::Grid<Main> rows{"rows"};
+    rows.column("Marka", &Main::marka);
+    rows.min_rows(40);
+    form.layout(ui::Column{rows, ui::Buttons{form.button("bt_ok", "&Dalej", [&] { form.accept(); })}});
+    user.start([&] { form.run(); });
+    const QRect area = form.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(form.frameGeometry()));
+    auto& bottom = user.find<QWidget>("bt_ok");
+    EXPECT_TRUE(bottom.visibleRegion().isEmpty()) << "the list fills the window first";
+    user.press("Tab");
+    EXPECT_TRUE(bottom.hasFocus());
+    EXPECT_FALSE(bottom.visibleRegion().isEmpty()) << "the button the keyboard reaches comes into view";
+
+    // Where the window manager puts it lower, it comes back.
+    form.move(form.x(), area.bottom() - 100);
+    EXPECT_TRUE(area.contains(form.frameGeometry()));
+    user.photograph();
+    user.press("Alt+D");
+    EXPECT_TRUE(form.is_closed());
+}
+
+}  // namespace vuk::test

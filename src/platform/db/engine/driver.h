@@ -51,6 +51,9 @@ public:
     virtual Sql list_columns(const Path& file, const QString& table) = 0;
     virtual Sql list_indexes(const Path& file, const QString& table) = 0;
 
+    /// For a message: the server, its port and the database, as the session reached them. Empty for a file.
+    virtual QString whereabouts() { return {}; }
+
     /// How long a statement waits for other workstations.
     std::chrono::milliseconds patience{5000};
     /// While set, the turn to write is not waited for at all.

@@ -235,6 +235,11 @@ public:
         return sql.bind(schema(file) + "." + quoted(table)) << ")";
     }
 
+    QString whereabouts() override {
+        PGconn* reached = session();
+        return QString("serwer PostgreSQL %1, port %2, baza „%3”").arg(PQhost(reached), PQport(reached), PQdb(reached));
+    }
+
 private:
     PGconn* session() {
         if (session_) return session_.get();
