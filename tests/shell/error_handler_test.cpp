@@ -221,4 +221,36 @@ TEST_F(ErrorHandler, NothingIsRepairedUnaskedOrUnderAnotherWorkstation) {
     EXPECT_TRUE(backups().empty());
 }
 
+TEST_F(ErrorHandler, AFullDiskKeepsTheSavedFileAndSaysWhyNamingIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can mount a small disk";
+    const Path list = prepare_printer_list(ctx);
+    printers.choices = {"Biuro"};
+    user.start([this] { common::ustaw_druk(ctx); });
+    user.click("cvuk_1");
+    user.click("bvuk_1");
+    user.click("bt_save");
+    const QByteArray saved = list.read();
+
+    // The list's folder on a small disk of its own, holding the saved list and nothing more of room.
+    const QString folder = list.parent().native();
+    ASSERT_EQ(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}), 0);
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {folder}); });
+    list.write(saved);
+    QFile filler((list.parent() / "filler").native());
+    filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    while (filler.write(QByteArray(512, 'x')) > 0) {
+    }
+
+    printers.choices = {"Magazyn"};
+    user.start([this] { common::ustaw_druk(ctx); });
+    user.click("cvuk_2");
+    user.click("bvuk_2");
+    user.click("bt_save");
+    EXPECT_EQ(user.message(),
+              (Message{"Nie mogę zapisać pliku " + list.shown() + ": brak miejsca na dysku.", "Są problemy..."}));
+    EXPECT_EQ(user.window(), "ustaw_druk");
+    EXPECT_EQ(list.read(), saved);
+    EXPECT_FALSE(ui::program_has_ended());
+}
+
 }  // namespace vuk::test
