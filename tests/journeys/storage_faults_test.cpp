@@ -90,16 +90,6 @@ private:
     bool done_ = false;
 };
 
-/// The fault of what `action` threw.
-Failure failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure;
-    }
-    return Failure(Fault::Internal, "nothing failed");
-}
-
 class StorageFaults : public ClosingSite {
 public:
     /// The container may grow by no page any more, as on a disk that is full.

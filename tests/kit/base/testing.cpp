@@ -20,4 +20,13 @@ std::optional<Fault> fault_of(const std::function<void()>& action) {
     return std::nullopt;
 }
 
+Failure failure_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure;
+    }
+    return Failure(Fault::Internal, "nothing failed");
+}
+
 }  // namespace vuk::test

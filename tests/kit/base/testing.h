@@ -46,6 +46,8 @@ Path build_folder();
 QString refusal_of(const std::function<void()>& action);
 /// The kind of the Failure that `action` throws, if it does.
 std::optional<Fault> fault_of(const std::function<void()>& action);
+/// The Failure that `action` throws, or an internal one that says nothing failed.
+Failure failure_of(const std::function<void()>& action);
 
 /// Matches a QString that holds `part`.
 MATCHER_P(HasText, part, "") { return QString(arg).contains(QString(part)); }

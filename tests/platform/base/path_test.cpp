@@ -5,16 +5,6 @@
 namespace vuk::test {
 namespace {
 
-/// The failure of `write`, or a failure that says there was none.
-Failure failure_of(const std::function<void()>& write) {
-    try {
-        write();
-    } catch (const Failure& failure) {
-        return failure;
-    }
-    return Failure(Fault::Internal, "nothing failed");
-}
-
 TEST(FileWrites, AFailedWriteNamesTheFileAndSaysInPolishWhy) {
     const TinyDisk disk;
     if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
