@@ -194,6 +194,29 @@ TEST_F(TabletLink, TheFormTestsWhatIsTypedAndHidesThePassword) {
     EXPECT_FALSE((ctx.data_folder / "CON_PAR.MEM").read().contains("tajne"));
 }
 
+// The form shows the password decrypted; saving another field must not write it back over a newer or unreadable one.
+TEST_F(TabletLink, ASaveOfAnotherFieldLeavesTheStoredPasswordAlone) {
+    use(os::FtpServer{"ftp.example", "tablet", "stare"});
+    user.start([&] { screens::vuk_opct(ctx); });
+    EXPECT_EQ(user.text("pole_pwd"), "stare");
+    second_workstation().ctx.change_settings(&Settings::con_par, [](ConParSettings& link) { link.con_pwd = {"nowe"}; });
+    user.fill("pole_fol", "tablet");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    EXPECT_EQ(ctx.reveal(ctx.stored_settings(&Settings::con_par).con_pwd), "nowe");
+
+    const QString unreadable = ctx.stored_settings(&Settings::con_par).con_pwd.stored;
+    (ctx.data_folder / "VUK.KEY").remove();
+    user.start([&] { screens::vuk_opct(ctx); });
+    EXPECT_EQ(user.text("pole_pwd"), "");
+    EXPECT_NE(user.text("pole_status"), "");
+    user.fill("pole_fol", "inny");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    EXPECT_EQ(ctx.stored_settings(&Settings::con_par).con_pwd.stored, unreadable);
+    EXPECT_EQ(ctx.stored_settings(&Settings::con_par).con_fol, "inny");
+}
+
 TEST_F(TabletLink, TwoPicturesOfOneSecondKeepTheirOwnMarks) {
     QImage white(60, 60, QImage::Format_RGB32);
     white.fill(Qt::white);

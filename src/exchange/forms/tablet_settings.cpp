@@ -13,7 +13,8 @@ public:
     explicit TabletSettingsForm(Context& ctx)
         : Screen(ctx, "vuk_opct", "Aktywne przyjęcie (współpraca z tabletem)"),
           draft_(ctx, &Settings::con_par),
-          password_(stored_password()) {
+          password_(stored_password()),
+          shown_password_(password_) {
         layout(Column{
             label("lab_title", "Parametry połączenia z listą aktywnych zleceń").font(15, true),
             ftp_server(),
@@ -84,7 +85,9 @@ private:
     }
 
     void save() {
-        link_.con_pwd = {password_};
+        // Put back only a password typed here: the draft holds it encrypted, so writing the shown one back would
+        // count as a change and overwrite what another workstation saved, or an unreadable one with "".
+        if (password_ != shown_password_) link_.con_pwd = {password_};
         draft_.save();
         screens::ref_tabl(ctx);
         ui::say("Zapisano parametry serwera FTP i foldera lokalnego...", "Gotowe...", 2s);
@@ -96,6 +99,7 @@ private:
     ConParSettings& link_ = draft_.edited;
     QString status_;
     QString password_;
+    const QString shown_password_;  ///< as the form opened with it
 };
 
 }  // namespace
