@@ -1,5 +1,7 @@
 #include "schedule/rules/schedule_options.h"
 
+#include <QLineEdit>
+
 #include "kit/site/screen_test.h"
 #include "lib/settings/default_texts.h"
 #include "platform/formats/excel.h"
@@ -18,6 +20,12 @@ struct ScheduleOptionsTest : ScreenTest {
     GrfSettings stored() { return ctx.stored_settings(&Settings::grf); }
     QByteArray file() { return (ctx.data_folder / "GRF.MEM").read(); }
     void save_settings(const std::function<void(GrfSettings&)>& edit) { ctx.change_settings(&Settings::grf, edit); }
+    /// Whether a field shows its whole text without scrolling it.
+    bool shown_whole(const QString& control) {
+        const auto& edit = user.find<QLineEdit>(control);
+        const int room = edit.contentsRect().marginsRemoved(edit.textMargins()).width() - 4;
+        return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
+    }
     void book(Date day, const QString& mark, bool cancelled = false) {
         add<Schedul>([&](Schedul& row) {
             row.data = day;
@@ -209,6 +217,14 @@ TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
     EXPECT_EQ(sheets[0].rows[2][11].text(), "LAST ?");  // a letter that the workbook's code page lacks, and says so
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_THAT(notices[0].text, HasText("\nwiersz 2, oznaczenie: \"LAST Ж\""));
+}
+
+TEST_F(ScheduleOptionsTest, TheDefaultRegistrationsAndGroupNamesAreShownWhole) {
+    open();
+    for (const char* control : {"r1_a", "op_1_a", "op_4_d"}) EXPECT_TRUE(shown_whole(control)) << control;
+    user.press("Esc");
+    user.start([this] { screens::opc_graf0(ctx); });
+    for (const char* control : {"op_1", "op_4"}) EXPECT_TRUE(shown_whole(control)) << control;
 }
 
 TEST_F(ScheduleOptionsTest, AFolderThatCannotBeMadeStopsTheExport) {

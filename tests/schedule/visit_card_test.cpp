@@ -229,16 +229,36 @@ TEST_F(VisitCardTest, TheLoanPapersNameTheLentCarTheClientsCarAndTheBorrower) {
     papers.row_end = papers.visit_end = DateTime(tuesday, 15, 30);
 
     print_loan_agreement(ctx, papers, store_loan_agreement(ctx, papers, 1), 1);
-    for (const QString said : {"Skoda Fabia 1.0 TSI", "WZ 4411A, TMBEA6NJ1LZ000009", "52000.00 PLN",
-                               "pięćdziesiątdwa tysiące", "samochód Opel Astra 1.6 o numerze rejestracyjnym WPR1234",
+    for (const QString said : {"Skoda Fabia 1.0 TSI", "WZ 4411A, TMBEA6NJ1LZ000009",
+                               "samochód Opel Astra 1.6 o numerze rejestracyjnym WPR1234",
                                "samochód zastępczy Skoda Fabia o numerze rejestracyjnym WZ 4411A",
                                "od 2026.03.17 godz. 09:00 do 2026.03.17 godz. 15:30", "kat. B, nr 01234/05/1432"})
         EXPECT_TRUE(prints.last().text.contains(said)) << said.toStdString();
     // The contract's last paragraph is set apart to stay beside the signatures, and is printed once.
     EXPECT_EQ(prints.last().text.count("§ 8"), 1);
+    // The car's value is the contract's to state, so that the paper never names two.
+    EXPECT_TRUE(prints.last().text.contains("50 000,00 zł brutto"));
+    EXPECT_FALSE(prints.last().text.contains("52000")) << prints.last().text.toStdString();
 
     print_release_protocol(ctx, papers);
     for (const QString said : {"Skoda Fabia - WZ 4411A", "Jan Kowalski", "601 200 300", "ABC 123456 2021.04.12"})
+        EXPECT_TRUE(prints.last().text.contains(said)) << said.toStdString();
+}
+
+TEST_F(VisitCardTest, TheLoanAgreementLeavesOutTheLentCarsAndLicencesDetailsThatAreNotKnown) {
+    VisitPapers papers{booking(3)};
+    papers.contact.surname = "Kowalski";
+    print_loan_agreement(ctx, papers, store_loan_agreement(ctx, papers, 1), 1);
+    for (const QString unsaid : {"kat. ,", "VIN ,", "Prawo jazdy", "Wartość pojazdu"})
+        EXPECT_FALSE(prints.last().text.contains(unsaid)) << unsaid.toStdString();
+    print_release_protocol(ctx, papers);
+    EXPECT_FALSE(prints.last().text.contains("kat. ,"));
+
+    papers.contact.licence_number = "01234/05/1432";
+    papers.lent.card = Main();
+    papers.lent.card->nr_nadwoz = "TMBEA6NJ1LZ000009";
+    print_loan_agreement(ctx, papers, store_loan_agreement(ctx, papers, 1), 1);
+    for (const QString said : {"Prawo jazdy: nr 01234/05/1432 ", "Nr rejestracyjny, VIN TMBEA6NJ1LZ000009 "})
         EXPECT_TRUE(prints.last().text.contains(said)) << said.toStdString();
 }
 

@@ -215,6 +215,15 @@ TEST_F(WallBoard, PaintsItsLinesInTheSchemesColours) {
     }
 }
 
+TEST_F(WallBoard, ItsTwoControlsStandClearOfTheHourScalesBar) {
+    for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+        const BoardPicture board = picture(size);
+        for (const QRect& control : {board.close_box, board.maximise_box}) {
+            EXPECT_LE(control.right() + 5, board.scale.right()) << size.width();
+        }
+    }
+}
+
 TEST_F(WallBoard, ShowsANewBookingFiveSecondsAfterTheMarker) {
     QImage face(120, 160, QImage::Format_RGB32);
     face.fill(QColor(70, 110, 160));

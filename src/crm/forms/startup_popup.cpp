@@ -49,7 +49,7 @@ private:
         list_.column("godzina", &Crm::termin_g);
         list_.column("Osoba", [](const Crm& task) { return person_and_phone(task); }).width(24);
         list_.column("Ktr.", &Crm::kontrahent).right();
-        list_.column("Kontrahent", &Crm::ktr_opis).width(22);
+        list_.column("Kontrahent", &Crm::ktr_opis).width(32);
         list_.column("kategoria", &Crm::kat_opis).width(22);
         list_.column("zadanie", [](const Crm& task) { return first_lines(task.tresc); }).stretch();
         list_.column("z dnia", &Crm::time_rej);

@@ -91,9 +91,9 @@ private:
         add_columns(list_, {Col::ConsentsAB, Col::PersonAndPhone, Col::Description, Col::Destination, Col::Registered,
                             Col::Employee, Col::Task, Col::Predecessor, Col::Successor});
         // The client's description and the task share the width; the rest keep to what they show.
-        list_.column_named("opis").width(22);
+        list_.column_named("opis").width(20);
         list_.column_named("Osoba").width(22);
-        list_.column_named("zadanie").width(30);
+        list_.column_named("zadanie").width(24);
         // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
         list_.exact_colours();

@@ -33,6 +33,13 @@ void Timeline::paint(QPainter& painter) const {
     }
     for (int column = 0; column < std::ssize(plan_.columns); ++column) paint_column(painter, column);
     paint_scale(painter);
+    // The line of the present moment lies under the bookings, so that it never hides a booking's text.
+    if (plan_.now && *plan_.now >= plan_.axis.from && *plan_.now <= plan_.axis.to) {
+        const int y = qRound(y_of(*plan_.now));
+        painter.fillRect(QRectF(all.left(), y - plan_.now_width / 2, all.width(), plan_.now_width), tint::alarm);
+        painter.setBrush(tint::alarm);
+        painter.drawEllipse(QPointF(all.left(), y), 3.5, 3.5);
+    }
 
     for (int column = 0; column < std::ssize(plan_.columns); ++column) {
         const std::vector<PlanFrame>& frames = plan_.columns[column].frames;
@@ -46,12 +53,6 @@ void Timeline::paint(QPainter& painter) const {
     for (const DayPlan::Mark& mark : plan_.marks) {
         painter.drawText(QRectF(0, y_of(mark.minute) - 8, width() - 3, 16), Qt::AlignRight | Qt::AlignVCenter,
                          mark.text);
-    }
-    if (plan_.now && *plan_.now >= plan_.axis.from && *plan_.now <= plan_.axis.to) {
-        const int y = qRound(y_of(*plan_.now));
-        painter.fillRect(QRectF(all.left(), y - plan_.now_width / 2, all.width(), plan_.now_width), tint::alarm);
-        painter.setBrush(tint::alarm);
-        painter.drawEllipse(QPointF(all.left(), y), 3.5, 3.5);
     }
     if (plan_.columns.empty()) {
         painter.setFont(font());

@@ -89,7 +89,7 @@ private:
         for (int group = 1; group <= 4; ++group) {
             const QString g = QString::number(group);
             groups.push_back({g + ".", field("ps_" + g, grf.grf_l[1][group]).width(200).shown_width(12),
-                              field("op_" + g, grf.grf_o[1][group]).width(200).shown_width(14)});
+                              field("op_" + g, grf.grf_o[1][group]).width(200).shown_width(18)});
         }
         return Column{
             Group{"Znaczenie statusów w zapisach grafika", Fields(lines)},

@@ -58,7 +58,7 @@ private:
                 field(name("Text" + r), grf.grf_naz[n]).shown_width(14).enabled_when(in_use),
                 field(name("pr" + r), grf.grf_prc[n]).width(3).unit("%").enabled_when(in_use),
                 field(name("p" + r), grf.grf_ops[n]).width(60).shown_width(12).enabled_when(in_use),
-                field(name("r" + r), grf.grf_rej[n]).width(60).shown_width(9).enabled_when(in_use),
+                field(name("r" + r), grf.grf_rej[n]).width(60).shown_width(14).enabled_when(in_use),
                 field(name("nr" + r), grf.grf_nrp[n]).width(6).enabled_when(in_use),
                 field(name("l" + r), grf.grf_poz[n]).width(2),
                 check(name("Check" + r), "", grf.grf_off[n]),

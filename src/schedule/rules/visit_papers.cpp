@@ -25,9 +25,19 @@ const std::map<QString, int> value_widths{
     {"r04", 40},  {"r05", 20}, {"r10", 20}, {"r11", 3},  {"r12", 200}, {"r13", 20}, {"r14", 3},
     {"r15", 200}, {"r16", 50}, {"r17", 50}, {"r18", 50}, {"r19", 50},  {"r20", 15}};
 
+/// The borrower's driving licence as far as it is known: "kat. B, nr 01234/05/1432, z dnia 2005.06.01".
+QString licence_line(const std::map<QString, QString>& values) {
+    const auto part = [&](const QString& caption, const QString& name) {
+        const QString value = values.at(name);
+        return is_blank(value) ? QString() : caption + value.trimmed();
+    };
+    return join_filled({part("kat. ", "p42"), part("nr ", "p43"), part("z dnia ", "p44")}, ", ");
+}
+
 report::Data paper_data(const Context& ctx, const std::map<QString, QString>& values) {
     report::Data data = letterhead_data(ctx);
     for (const auto& [name, value] : values) data.set(name, value);
+    data.set("licence", licence_line(values));
     return data;
 }
 
@@ -158,6 +168,10 @@ void print_loan_agreement(const Context& ctx, const VisitPapers& papers, const U
         .set("um1", settings.grf_um_1[v])
         .set("um2", settings.grf_um_2[v])
         .set("has_rent", papers.lent.card ? papers.lent.card->czynsz_wyp : Decimal());
+    // The lent car's numbers that are not known are left out, not printed as a lone comma.
+    data.set("lent_ids", papers.lent.card
+                             ? join_filled({papers.lent.card->nr_rej_pl, papers.lent.card->nr_nadwoz}, ", ")
+                             : QString());
     ctx.prints().print({.parts = {{"um_uz", data}}, .destination = report::Destination::Ask});
 }
 

@@ -144,8 +144,9 @@ BoardPicture board_picture(const BoardInput& input) {
 
     const int scale_width = std::clamp(width / 11, 90, 200);
     picture.scale = QRect(margin, frame_top, scale_width, height - 2 * frame_top);
-    picture.close_box = QRect(margin, frame_top, scale_width, name_height);
-    picture.maximise_box = QRect(margin, frame_top + name_height + margin / 2, scale_width, name_height);
+    // The two controls keep a margin from the scale's bar.
+    picture.close_box = QRect(margin, frame_top, scale_width - margin, name_height);
+    picture.maximise_box = QRect(margin, frame_top + name_height + margin / 2, scale_width - margin, name_height);
     const int clock_width = std::clamp(width / 5, 160, 420);
     const int clock_height = std::clamp(height / 14, 30, 90);
     picture.clock = QRect(width - margin - clock_width, height - margin - clock_height, clock_width, clock_height);

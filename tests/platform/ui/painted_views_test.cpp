@@ -7,6 +7,7 @@
 #include "platform/ui/picture.h"
 #include "platform/ui/time_bar.h"
 #include "platform/ui/timeline.h"
+#include "platform/ui/tints.h"
 
 namespace vuk::ui {
 namespace {
@@ -195,6 +196,16 @@ TEST_F(TimelineTest, ClicksTellTheColumnTheMinuteAndTheBooking) {
     QTest::mouseDClick(&timeline, Qt::LeftButton, {}, timeline.point_of(1, at(14)));
     EXPECT_EQ(events.back(), "double 24 14:00 0");
     EXPECT_GT(timeline.frame_rect(8).left(), timeline.frame_rect(7).left());
+}
+
+TEST_F(TimelineTest, TheCurrentTimeLineRunsUnderTheBookingsAndOverTheEmptyDay) {
+    timeline.set_now(at(9, 45));
+    const QImage image = timeline.grab().toImage();
+    const QPoint in_booking = timeline.point_of(0, at(9, 45)), free = timeline.point_of(1, at(9, 45));
+    ASSERT_TRUE(timeline.frame_rect(8).contains(in_booking));
+    const auto red = [&](QPoint point) { return image.pixelColor(point) == QColor(tint::alarm); };
+    EXPECT_FALSE(red(in_booking));  // the booking's text stays readable
+    EXPECT_TRUE(red(free));
 }
 
 TEST_F(TimelineTest, ABookingIsDraggedOrLiftedAndLengthened) {
