@@ -58,7 +58,7 @@ TEST_F(PartsCardTest, MovesIssuedLinesWithAnRwkAndAnRw) {
     EXPECT_EQ(user.title(), "KARTA MATERIAŁOWA - ZLECENIE NR: 4567");
     for (int row : {0, 1, 2}) user.double_click_row("Grid1", row);
     EXPECT_EQ(user.column("Grid1", "Stat."), (QStringList{"X", "X", ""}));
-    EXPECT_EQ(user.text("lab_poz_marked"), "2 / 5.00");
+    EXPECT_EQ(user.text("lab_poz_marked"), "2 / 5.000");
     EXPECT_EQ(user.text("lab_z_marked"), "30.00");
     EXPECT_EQ(user.column("Grid2", "Zlecenie"), QStringList{"(4568)"});
     EXPECT_FALSE(user.usable("bt_move"));
@@ -216,6 +216,7 @@ TEST_F(PartsCardTest, WritesTheTransferFileAndPrintsTheCard) {
     user.click("bt_drk");
     EXPECT_EQ(prints.last().layout, "km_drk");
     EXPECT_TRUE(prints.last().text.contains("28.40 39.90 45.00 99.75")) << prints.last().text;
+    EXPECT_TRUE(prints.last().text.contains("2.500") && prints.last().text.contains("2 / 2.500")) << prints.last().text;
 }
 
 TEST_F(PartsCardTest, TheCollectivePrintNamesTheDocumentsItCannotShow) {

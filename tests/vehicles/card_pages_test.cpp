@@ -195,7 +195,8 @@ TEST_F(VehiclesTest, AMachinesNotesAreTaller) {
     const int vehicles = notes_height();
     ctx.settings.std_.std_masz = "T";
     EXPECT_GT(notes_height(), vehicles + 2 * user.find<QWidget>("pole_info").fontMetrics().lineSpacing());
-    EXPECT_FALSE(user.visible("pole_dtc"));
+    for (const char* hidden : {"pole_dtc", "data_oc", "cb_oc", "data_ac", "cb_ac"})
+        EXPECT_FALSE(user.visible(hidden)) << hidden;
     user.photograph("maszyny");
 }
 

@@ -34,8 +34,9 @@ public:
         on_grey(texts_);
         on_grey(times_);
         layout(Column{
+            // The times hold many rows for each model and text: they get the larger share of the height.
             grow(Row{grow(Group{"Baumuster", models_}), grow(Group{"Standartext", texts_})}),
-            grow(Group{"Richtzeiten", times_}),
+            grow(Group{"Richtzeiten", times_}, 2),
             Row{"Dane pobierz z:",
                 field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).shown_width(40),
                 button("bt_import", "Start importu", [this] { start_import(); }).on_right_click([this] {

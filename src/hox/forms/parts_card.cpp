@@ -16,6 +16,8 @@ namespace vuk::hox {
 namespace {
 
 const QColor marked_ground(0xff, 0xe0, 0x8a);
+/// The totals count the pieces as finely as the lines hold them.
+constexpr int quantity_decimals = 3;
 
 QColor handling_colour(const Zlecenia& order) {
     if (order.stat_obs == HandlingState::Finished) return {0xc4, 0xec, 0xc4};
@@ -98,7 +100,8 @@ private:
     Item totals() {
         const auto cells = [this](const char* name, const CardTotals& sums) {
             return std::vector<Item>{
-                label(QString("lab_poz_") + name, [&sums] { return str(sums.lines) + " / " + sums.quantity.text(2); })
+                label(QString("lab_poz_") + name,
+                      [&sums] { return str(sums.lines) + " / " + sums.quantity.text(quantity_decimals); })
                     .right(),
                 label(QString("lab_z_") + name, [&sums] { return money(sums.value_z); }).right(),
                 label(QString("lab_r_") + name, [&sums] { return money(sums.value_r); }).right(),
@@ -243,7 +246,7 @@ private:
                 .set_money("value", (line.ilosc * line.cenar).round(2));
         });
         data.set_money("value_z", all_.value_z).set_money("value_r", all_.value_r).set_money("value_d", all_.value_d);
-        data.set_number("quantity", all_.quantity, 2).set("count", all_.lines);
+        data.set_number("quantity", all_.quantity, quantity_decimals).set("count", all_.lines);
         ctx.prints().print({.parts = {{"km_drk", data}}, .destination = report::Destination::Ask});
     }
 

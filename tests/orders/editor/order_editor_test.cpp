@@ -483,6 +483,7 @@ TEST_F(OrderEditor, AcceptedLinesBecomeOrdinaryAfterThePrint) {
     user.click("bt_druk");
     user.answer(true);
     EXPECT_EQ(prints.layouts(), QStringList{"ztmp_drk"});
+    EXPECT_TRUE(prints.last().text.contains(part_name(7) + " 2.00 ")) << prints.last().text;
     EXPECT_EQ(std::tuple(fresh(labour).ext_op, fresh(part).ext_op, fresh(part).doradca), std::tuple("T", "", 1));
     EXPECT_EQ(user.text("bt_akcept"), "Do akcept.: 200.00 zł");
 }

@@ -204,6 +204,7 @@ TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
     EXPECT_TRUE(says("148,250 km"));
     EXPECT_EQ(data.text("p_p75") + data.text("p_p0") + data.text("p_mt") + data.text("st3"), "XX-");
     EXPECT_EQ(data.text("p_uw"), QString("Rysa na tylnym zderzaku").leftJustified(100) + "Kluczyk zapasowy w schowku");
+    EXPECT_EQ(data.text("reception.remarks"), "Rysa na tylnym zderzaku\nKluczyk zapasowy w schowku");
     EXPECT_EQ(prints.last().pages, 1);
 
     change(vehicle, [](Main& card) { card.rodzaj = "O"; });

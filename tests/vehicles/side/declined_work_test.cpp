@@ -43,6 +43,7 @@ struct DeclinedWork : ScreenTest {
 
 TEST_F(DeclinedWork, MovesEachKindOfLineToItsTableOnce) {
     user.start([&] { screens::spady(ctx, 7, 40); });
+    EXPECT_EQ(user.column("Grid1", "Ilość"), QStringList({"1.500", "0.000", "2.000"}));
     user.photograph();
     for (int line = 0; line < 3; ++line) {
         user.click("bt_move");
@@ -63,7 +64,10 @@ TEST_F(DeclinedWork, WithoutAnOrderOnlyPrintsAndDeletes) {
     user.start([&] { screens::spady(ctx, 7, 0); });
     EXPECT_FALSE(user.usable("bt_move"));
     user.click("bt_print");
-    EXPECT_TRUE(prints.last().text.contains("Klocki hamulcowe 2.00"));
+    const QString& printed = prints.last().text;
+    EXPECT_TRUE(printed.contains("Klocki hamulcowe 2.00")) << printed;
+    EXPECT_TRUE(printed.contains("Regulacja hamulca postojowego 80.00")) << printed;
+    EXPECT_FALSE(printed.contains("###")) << printed;
     user.click("bt_del");
     user.answer(true);
     EXPECT_EQ(ctx.table<Spady>().count(), 2);

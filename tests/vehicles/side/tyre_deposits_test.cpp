@@ -75,6 +75,8 @@ TEST_F(TyreDeposits, GoFromIntakeToReturn) {
     EXPECT_FALSE(user.usable("pole_lokal"));
     user.click("bt_print");
     EXPECT_EQ(prints.layouts(), (QStringList{"dr_dpz", "dr_dpk", "dr_dpk", "dr_dpk", "dr_dpk"}));  // a card a tyre
+    const QString& deposit_print = prints.all().front().text;
+    EXPECT_TRUE(deposit_print.contains("Ilość 4 szt.") && deposit_print.contains("Wartość 1.00 PLN")) << deposit_print;
 
     user.click("bt_zwrot");
     user.answer(true);

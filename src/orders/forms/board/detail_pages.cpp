@@ -100,7 +100,7 @@ ui::Item DetailPane::people_group() {
          label("lab_nabywca", [this] { return details_.buyer; }).wrapped()},
         {"Doradca", Row{label("lab_dor", [this] { return order().mechanik; }),
                         label("lab_doradca", [this] { return details_.adviser; }), "kategoria",
-                        label("lab_kat", [this] { return details_.category; }).elided()}},
+                        label("lab_kat", [this] { return details_.category; }).wrapped()}},
         {"Osoba do kontaktów",
          field("pole_osoba", typed_.order, &Z::osoba).shown_width(20).stretch().editable_when(open)},
         {"Telefon kontaktowy",

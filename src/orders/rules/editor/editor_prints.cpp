@@ -71,7 +71,7 @@ bool print_acceptance_sheet(Context& ctx, const Zlecenia& order, const OrderLine
         return report::Data(line)
             .set("code", line.is_part() ? line.kod_prod : line.kod)
             .set("description", line.description())
-            .set("quantity", line.is_part() ? line.ilosc.text() : QString())
+            .set("quantity", line.is_part() ? line.ilosc.text(line.ilosc == line.ilosc.round(2) ? 2 : 3) : QString())
             .set_money("value", line.wartosc)
             .set("answer", is_accepted(line) ? "TAK" : "NIE");
     });

@@ -28,6 +28,15 @@ QString protocol_layout(const Run& run) {
     return has_twin && exchange::tablet_link_is_on(run.ctx) ? layout + "_t" : layout;
 }
 
+/// Each remark of the tablet on a line of its own: the padded run of them would fold into one sentence on paper.
+QString remark_lines(const exchange::ReceptionRecord& record) {
+    QStringList lines;
+    for (const QString& line : record.remark_lines) {
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    }
+    return lines.join(u'\n');
+}
+
 /// What the tablet recorded, in words. The rest is left to be written in.
 report::Data reception_in_words(const Run& run) {
     const auto& fetched = run.choices.reception;
@@ -39,7 +48,7 @@ report::Data reception_in_words(const Run& run) {
         .set("test_drive", answer(record.test_drive))
         .set("washing", answer(record.wash))
         .set("cleaning", answer(record.interior_cleaning))
-        .set("remarks", run.values.text("p_uw"));
+        .set("remarks", remark_lines(record));
 }
 
 void set_damage_picture(report::Data& data, const Run& run) {

@@ -53,13 +53,15 @@ private:
     Item due_dates() {
         std::vector<ui::Option> names;
         for (const QString& name : insurers(ctx)) names.emplace_back(name);
+        // The insurer belongs to its policy date: a register of machines hides both.
         const auto insurer = [&](const char* name, QString Main::*member) -> Item {
             return choice(name, card_, member)
                 .options(names)
                 .editable()
                 .shown_width(14)
                 .in_edit()
-                .tooltip("Ubezpieczyciel");
+                .tooltip("Ubezpieczyciel")
+                .visible_when(for_vehicles());
         };
         return Fields{
             {"Dat.rozp.gwar.", entry("pole_dg", &Main::start_gwar)},

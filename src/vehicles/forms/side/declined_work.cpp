@@ -45,8 +45,9 @@ private:
         list_.column("Kod", declined_code);
         list_.column("Nazwa", declined_description).stretch();
         list_.column("Indeks", &Spady::indeks).blank_zero();
-        list_.column("Ilość", declined_quantity);
-        list_.column("Rezerw.", reserved_of).blank_zero();
+        // As many decimals as the quantities below hold: hours come in thousandths.
+        list_.column("Ilość", declined_quantity).decimals(3);
+        list_.column("Rezerw.", reserved_of).decimals(3).blank_zero();
         list_.column("Cena netto", &Spady::cenar);
         list_.column("St.", &Spady::stawka).centred();
         list_.column("Stat.", &Spady::status);

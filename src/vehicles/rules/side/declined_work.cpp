@@ -2,6 +2,7 @@
 
 #include "hox/rules/line_stores.h"
 #include "hox/rules/reservation.h"
+#include "lib/codes.h"
 #include "lib/letterhead.h"
 #include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
@@ -110,11 +111,14 @@ void print_declined_lines(Context& ctx, const Main& card, const std::vector<Spad
     report::set_title(data, {.title = "Rejestr odrzuconych operacji i części"});
     data.set("nr_sam", card.nr_rej_pl).set("ops_sam", vehicle_description(card) + "   " + card.nr_nadwoz);
     data.set_list("lines", lines, [](const Spady& line) {
-        return report::Data(line)
-            .set("code", declined_code(line))
-            .set("description", declined_description(line))
-            .set_number("quantity", declined_quantity(line), 2)
-            .set_money("price", line.cenar);
+        // A job at a fixed amount has no quantity, and its unit is only the program's mark of that.
+        const bool fixed = line.jedn_miary == LineUnit::FixedAmount || line.jedn_miary == LineUnit::Correction;
+        report::Data row = report::Data(line)
+                               .set("code", declined_code(line))
+                               .set("description", declined_description(line))
+                               .set_money("price", line.cenar);
+        if (fixed) return row.set("quantity", "").set("jedn_miary", "");
+        return row.set_number("quantity", declined_quantity(line), 2);
     });
     ctx.prints().print({.parts = {{"spd_rap", data}}, .destination = report::Destination::Ask});
 }

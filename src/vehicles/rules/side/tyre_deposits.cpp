@@ -55,6 +55,9 @@ report::Data deposit_print_data(const Context& ctx, const Deposit& deposit) {
         .set("de_ktr", holder)
         .set("dpk_firma", holder)
         .set("status_text", deposit_status_text(deposit.status))
+        // On paper the value reads as money beside the storage price, and a whole count without its decimal.
+        .set_money("wartosc", deposit.wartosc)
+        .set_number("ilosc", deposit.ilosc, deposit.ilosc == deposit.ilosc.round(0) ? 0 : 1)
         .set_list("tyres");
     int number = 0;
     for (const TyreLine& line : tyre_lines(deposit)) {
