@@ -17,6 +17,27 @@ namespace {
 constexpr char trouble_title[] = "Są problemy...";
 constexpr char missing_file[] = "Brak pliku: ";
 
+/// The failing function as it is found in the code: the compiler's signature without its return type, parameters,
+/// template arguments and the lambdas inside the function, all of which make it too long for the notice to show.
+QString procedure_name(const char* signature) {
+    QString name = QString::fromUtf8(signature).section(" [with ", 0, 0);
+    name.remove("{anonymous}::").remove("(anonymous namespace)::");
+    qsizetype start = 0, end = name.size();
+    int depth = 0;
+    for (qsizetype at = 0; at < name.size() && end == name.size(); ++at) {
+        const QChar c = name[at];
+        if (c == u'<')
+            ++depth;
+        else if (c == u'>')
+            --depth;
+        else if (depth == 0 && c == u' ')
+            start = at + 1;
+        else if (depth == 0 && c == u'(')
+            end = at;
+    }
+    return name.mid(start, end - start);
+}
+
 /// What the user reads out to the help desk.
 QString details(const Context& ctx, const Failure& failure) {
     const QString rule(25, u'-');
@@ -30,7 +51,7 @@ QString details(const Context& ctx, const Failure& failure) {
         "Opis błędu: " + failure.message(),
         "Linia kodu: " + QFileInfo(failure.where.file_name()).fileName(),
         "Numer linii błędu: " + QString::number(failure.where.line()),
-        "Procedura programu: " + QString(failure.where.function_name()).left(120),
+        "Procedura programu: " + procedure_name(failure.where.function_name()).left(120),
     }
         .join(u'\r');
 }

@@ -2,6 +2,8 @@
 
 #include "kit/site/pictures.h"
 #include "lib/printer_list.h"
+#include "platform/report/layouts.h"
+#include "platform/report/pages.h"
 #include "sale_fixture.h"
 
 namespace vuk::test {
@@ -219,6 +221,32 @@ TEST_F(DocumentPrintTest, TheFirstCopyHasThePictureOnItsBack) {
     EXPECT_EQ(run(sale_print(sell())), (QStringList{"fakt_ld", "inf_dod", "fakt_ld", "pot_wydd"}));
     EXPECT_TRUE(prints.all()[1].duplex);
     EXPECT_EQ(prints.all()[1].pages, 1);
+}
+
+TEST_F(DocumentPrintTest, TheBackPictureFillsItsPage) {
+    QImage small(100, 140, QImage::Format_RGB32);
+    small.fill(Qt::darkGray);
+    const Path file = site.scratch() / "tlo.png";
+    ASSERT_TRUE(small.save(file.native()));
+    ctx.settings.logo.mb_logo_fak = ctx.settings.logo.mb_logo_db = "T";
+    ctx.settings.logo.mb_logo_graf = file.native();
+    ASSERT_EQ(run(sale_print(sell())).value(1), "inf_dod");
+
+    const report::Pages back(report::Layouts(), {"inf_dod", prints.all()[1].data});
+    QImage sheet(595, 842, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    back.paint(painter, 0, sheet.rect());
+    painter.end();
+    QRect covered;
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (qGray(sheet.pixel(x, y)) < 160) covered |= QRect(x, y, 1, 1);
+        }
+    }
+    // A4 with its margins of 10 mm leaves 190 mm by 277 mm: the picture's proportions fill the width.
+    EXPECT_GT(covered.width(), sheet.width() * 180 / 210) << covered.width();
+    EXPECT_LT(covered.height(), sheet.height());
 }
 
 TEST_F(DocumentPrintTest, TheClaimFollowsAWarrantyConfirmationInBusDealerMode) {

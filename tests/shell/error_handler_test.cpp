@@ -196,6 +196,8 @@ TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {
     const Message last = user.message();
     EXPECT_EQ(last.title, "Uruchom program ponownie...");
     EXPECT_TRUE(last.text.contains("\rNumer błędu: 9000\rOpis błędu: opis\rLinia kodu: error_handler_test.cpp\r"));
+    // The function that threw, from inside a lambda of it, by the name that finds it in the code.
+    EXPECT_TRUE(last.text.endsWith("\rProcedura programu: vuk::test::ErrorHandler::fail")) << last.text;
     EXPECT_TRUE(ui::program_has_ended());
 }
 

@@ -262,6 +262,7 @@ TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
 
     user.right_click_row("Grid1", 1);
     user.photograph("repair");
+    EXPECT_EQ(user.text("pole_e_cena"), "90.00");
     user.fill("pole_e_opis2", "oś przednia");
     EXPECT_EQ(lines_of(invoice)[1].opis_2, "oś przednia");
     EXPECT_EQ(lines_of(invoice)[1].wartosc, 180);

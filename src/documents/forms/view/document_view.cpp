@@ -66,6 +66,8 @@ private:
         rates_.column("VAT", &VatRow::vat).blank_zero();
         rates_.column("Brutto", &VatRow::gross).blank_zero();
         rates_.setMinimumWidth(440);
+        // Every rate row stands in view, the lines grid above giving up the room.
+        rates_.min_rows(8);
 
         mechanics_.column("Kod", &MechanicTotal::mechanic);
         mechanics_.column("Mechanik", [this](const MechanicTotal& row) { return mechanic_name(ctx, row.mechanic); });

@@ -71,7 +71,7 @@ ui::Item DocumentLinePanel::repair() {
     return Fields{
         {"Kod", Row{field("pole_e_kod", row, &Obroty::kod), "Ilość",
                     field("pole_e_ilosc", row, &Obroty::ilosc).shown_width(7).visible_when(extended), "Cena",
-                    field("pole_e_cena", row, &Obroty::cenar).shown_width(9).visible_when(extended),
+                    field("pole_e_cena", row, &Obroty::cenar).width(11, 2).shown_width(9).visible_when(extended),
                     check("ch_del", "delete", repair_.remove).visible_when(extended)}},
         {"Opis", Row{field("pole_e_opis1", row, &Obroty::opis).shown_width(16).stretch(),
                      field("pole_e_opis2", row, &Obroty::opis_2)
