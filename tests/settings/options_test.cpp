@@ -161,6 +161,24 @@ TEST_F(Options, AnOptionsFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
     }
 }
 
+// The rate table shows its type defaults without the blank that means "none", and a save of the rates writes back
+// none that were not typed: the P default, only shown, keeps its blank, and one set meanwhile elsewhere stays.
+TEST_F(Options, TheRateTableSavesOnlyTheTypeDefaultsThatWereTyped) {
+    user.start([this] { screens::stw_cen(ctx, ""); });
+    second_workstation().ctx.change_settings(&Settings::wskc, [](WskcSettings& s) { s.wskc_zg = "1"; });
+    user.click("bt_edit");
+    EXPECT_EQ(user.text("wskc_zp"), "");
+    user.type("wskc_zk", "2");
+    user.type("wskc_nb", "Mechanika ciężka");
+    user.click("bt_save");
+    user.press("Esc");
+    const WskcSettings stored = ctx.stored_settings(&Settings::wskc);
+    EXPECT_EQ(stored.wskc_zg, "1");
+    EXPECT_EQ(stored.wskc_zp, " ");
+    EXPECT_EQ(stored.wskc_zk, "2");
+    EXPECT_EQ(stored.wskc_names[11], "Mechanika ciężka");
+}
+
 // Cancelling the order print options still leaves in memory what the file held when they were opened.
 TEST_F(Options, CancelledPrintOptionsLeaveTheFilesValuesInMemory) {
     ctx.change_settings(&Settings::zdrk, [](ZdrkSettings& s) { s.zdrk_top = 3; });

@@ -42,9 +42,12 @@ private:
     }
 
     Item defaults() {
+        // A default is shown without the blank that means "none", and the blank stays in the file until a code is
+        // typed: trimming the value itself would save it with every rate, over a default set meanwhile elsewhere.
         const auto code = [this](const QString& name, QString& value) -> ui::Field& {
-            value = value.trimmed();
-            return field(name, value).width(1).upper().in_edit();
+            const auto shown = [&value] { return value.trimmed(); };
+            const auto typed = [&value](const QString& letter) { value = letter; };
+            return field(name, shown, typed).width(1).upper().in_edit();
         };
         return Fields{
             {"P - zleceń płatnych", code("wskc_zp", rates_.wskc_zp).read_only(), "G - zlecenia gwarancyjne typu G",
