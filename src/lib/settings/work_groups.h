@@ -1,4 +1,4 @@
-// The settings of the schedules, customer care, campaigns, dealer tools and links to outside systems.
+// The settings of the schedules, customer care, campaigns, dealer tools, outside systems and other features.
 #pragma once
 
 #include "lib/settings/default_texts.h"
