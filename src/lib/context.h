@@ -87,14 +87,11 @@ public:
     /// transaction the failure goes on to the outermost one, which is the one to run again.
     template <class Attempt>
     auto retrying_read_only(Attempt&& attempt) {
-        while (true) {
-            try {
-                return attempt();
-            } catch (const Failure& failure) {
-                if (failure.fault != Fault::ReadOnly || !on_read_only || db::in_transaction()) throw;
-                on_read_only(failure);
-            }
-        }
+        return retrying_while_read_only(attempt, [this](const Failure& failure) {
+            if (!on_read_only || db::in_transaction()) return false;
+            on_read_only(failure);
+            return true;
+        });
     }
     /// Asks whether to try again: it returns to do so, and throws to end the action. Without it the failure ends it.
     std::function<void(const Failure&)> on_read_only;

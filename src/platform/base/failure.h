@@ -85,4 +85,17 @@ public:
 /// The usual refusal: its text under "Nic z tego...", gone by itself after four seconds.
 inline Refusal nothing_doing(const QString& text) { return Refusal(text, "Nic z tego...", std::chrono::seconds(4)); }
 
+/// Runs `attempt` again for as long as it fails on a read-only file and `ask_again(failure)` says so. `ask_again`
+/// returns false to let the failure go on, and may throw to end the action.
+template <class Attempt, class AskAgain>
+auto retrying_while_read_only(Attempt&& attempt, AskAgain&& ask_again) {
+    while (true) {
+        try {
+            return attempt();
+        } catch (const Failure& failure) {
+            if (failure.fault != Fault::ReadOnly || !ask_again(failure)) throw;
+        }
+    }
+}
+
 }  // namespace vuk

@@ -48,14 +48,11 @@ std::function<void(const Failure&)> read_only_handler;
 /// Runs `write` again for as long as it fails on a read-only file and the handler returns.
 template <class Write>
 auto until_written(Write&& write) {
-    while (true) {
-        try {
-            return write();
-        } catch (const Failure& failure) {
-            if (failure.fault != Fault::ReadOnly || !read_only_handler) throw;
-            read_only_handler(failure);
-        }
-    }
+    return retrying_while_read_only(write, [](const Failure& failure) {
+        if (!read_only_handler) return false;
+        read_only_handler(failure);
+        return true;
+    });
 }
 
 [[noreturn]] void fail_to_write(const Path& path, const QFileDevice& file) { throw write_failure(path, file); }
