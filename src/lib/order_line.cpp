@@ -111,9 +111,9 @@ Decimal discounted(Decimal amount, Decimal percent) { return (amount * (100 - pe
 Decimal line_value(Decimal quantity, Decimal price) { return (quantity * price).round(2); }
 
 void value_labour_for_editing(OrderLine& line, Decimal hourly_rate) {
-    const bool material = line.jedn_miary == LineUnit::Material;
-    // A material's price is rounded before it is multiplied, as the closing and the invoice do.
-    const Decimal price = material ? line.wskaznik.round(2) : is_amount(line.jedn_miary) ? line.wskaznik : hourly_rate;
+    const bool by_unit_amount = line.jedn_miary == LineUnit::Material || is_amount(line.jedn_miary);
+    // The unit amount is rounded to the grosz before it is multiplied, as the closing and the invoice do a material's.
+    const Decimal price = by_unit_amount ? line.wskaznik.round(2) : hourly_rate;
     line.wartosc = line.is_flat_rate() ? line.wskaznik.round(2) : line_value(line.jednostki, price);
     line.cenar = line.is_flat_rate() || line.jednostki.is_zero() ? Decimal() : (line.wartosc / line.jednostki).round(2);
 }

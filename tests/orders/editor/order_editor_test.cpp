@@ -168,13 +168,45 @@ TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {
               (QStringList{"1000.00 zł", "1230.00 zł", "2250.00 zł", "2767.50 zł", "1250.00"}));
 }
 
+// The list holds a line's unit amount in whole grosze, whatever its unit.
 TEST_F(OrderEditor, AMaterialIsValuedAtItsPriceInWholeGrosze) {
     add_labour("mag", 3, [](ZlecDod& row) {
         std::tie(row.typ_oper, row.opis_1, row.wskaznik) = std::tuple("M", "Smar do łożysk", 7.125_d);
     });
+    add_labour("###", 3, [](ZlecDod& row) { std::tie(row.opis_1, row.wskaznik) = std::tuple("Utylizacja", 10.005_d); });
     open();
     EXPECT_EQ(user.cell("Grid1", 0, "Wartosc"), "21.39");  // 3 x 7.13, as the invoice has it
-    EXPECT_EQ(user.text("lab_cu"), "21.39 zł");
+    EXPECT_EQ(user.cell("Grid1", 1, "Wartosc"), "30.03");  // 3 x 10.01
+    EXPECT_EQ(user.text("lab_cu"), "51.42 zł");
+}
+
+TEST_F(OrderEditor, ShowsTheLongestReadingsAndContactsWhole) {
+    const QString address = "malgorzata.wisniewska-kowalczyk@przedsiebiorstwo-eko.pl";
+    change(order, [&](Zlecenia& row) {
+        row.osoba = "Wiśniewska-Kowalczyk Małgorzata";
+        row.em_osoba = address;
+        row.licznik = row.moto_godz = 9999999;
+    });
+    change(card, [](Main& row) { row.nr_rej_pl = "WPI 1234567890X"; });
+    open();
+    EXPECT_EQ(user.text("pole_nrj"), "WPI 1234567890X");
+    for (const char* name : {"pole_licz", "pole_mth", "pole_em_osoba", "pole_nrj"}) {
+        const auto& field = user.find<QLineEdit>(name);
+        const int room = field.contentsRect().marginsRemoved(field.textMargins()).width() - 4;
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << name;
+    }
+}
+
+// The vehicle's dates are written as they are typed, and the save writes them again over what another workstation
+// wrote meanwhile.
+TEST_F(OrderEditor, TheSaveWritesTheVehiclesDatesAgain) {
+    open();
+    user.fill("pole_bad", "2027.01.20");
+    user.fill("pole_drj", "2019.05.06");
+    change(card, [](Main& row) { row.nast_przeg = row.dat_rej_pl = Date(2020, 1, 1); });
+    user.click("bt_save");
+    EXPECT_EQ(std::pair(fresh(card).nast_przeg, fresh(card).dat_rej_pl),
+              std::pair(Date(2027, 1, 20), Date(2019, 5, 6)));
 }
 
 TEST_F(OrderEditor, EachLineOfAStoreThatCannotBeOpenedIsLeftOutWithItsOwnMessage) {

@@ -42,7 +42,7 @@ ui::Item OrderEditor::order_card() {
                 .colour(colours::green)},
         Row{ctx.pl_de("Przebieg", "Km.zahl"),
             field("pole_licz", header_.licznik).width(8).range(0, 99999999).unit("km"),
-            field("pole_mth", header_.moto_godz).width(8).range(0, 99999999).shown_width(6).unit("mth")},
+            field("pole_mth", header_.moto_godz).width(8).range(0, 99999999).unit("mth")},
         Row{ctx.pl_de("Num.zamówienia", "Bestellungnummer"),
             field("pole_kod_zlec", header_, &Zlecenia::num_zam).shown_width(10).stretch()},
         Row{button("bt_dok", ctx.pl_de("dokumenty", "Dokumente"),
@@ -66,7 +66,7 @@ ui::Item OrderEditor::vehicle_card() {
             field("pole_pozycja", std::as_const(header_.pozycja)),
             field("pole_opis", [&card] { return vehicle_description(card); }).shown_width(20).stretch()},
         Fields{
-            {"Numer rejestracyjny", field("pole_nrj", [this] { return header_.nr_rej_pl.toUpper(); }).width(10).bold(),
+            {"Numer rejestracyjny", field("pole_nrj", [this] { return header_.nr_rej_pl.toUpper(); }).width(15).bold(),
              "Kod modelu", field("pole_model", [&card] { return card.model_typ.toUpper(); }).width(6)},
             {"Nr.VIN", field("pole_vin", [this] { return header_.nr_nadwoz.toUpper(); }).width(20)},
             {ctx.pl_de("Nr.siln.", "Mot.num."),

@@ -163,7 +163,7 @@ ui::Item OrderEditor::contact_group() {
              Row{field("pole_osoba", std::as_const(header_.osoba)).shown_width(24).stretch(),
                  button("Command4", "?", [this] { pick_contact(); }).small().tooltip("dane osoby do kontaktów")}},
             {"Telefon", field("pole_tel_osoba", std::as_const(header_.tel_osoba)).shown_width(24).stretch()},
-            {"Adres email", field("pole_em_osoba", std::as_const(header_.em_osoba)).shown_width(24).stretch()},
+            {"Adres email", field("pole_em_osoba", std::as_const(header_.em_osoba)).shown_width(30).stretch()},
         },
         Fields{
             {consent("ch_zg1", ctx.pl_de("A - przetwarzanie", "Zustimmung - Verarbeitung"), header_.zgoda_a)},

@@ -94,6 +94,11 @@ void OrderDraft::store_card(db::Tx& tx, const Zlecenia& order) const {
     const auto card = find_vehicle(ctx_, order.pozycja);
     if (!card) return;
     tx.change(*card, [&](Main& row) {
+        // Typed dates reached the card at once; the save writes them again over what others wrote meanwhile.
+        if (card_.recno == row.recno) {
+            row.dat_rej_pl = card_.dat_rej_pl;
+            row.nast_przeg = card_.nast_przeg;
+        }
         row.zgoda = order.zgoda_a;
         row.zgoda_2 = order.zgoda_b;
         row.tw = order.tw;
