@@ -12,8 +12,15 @@ std::vector<const db::TableDef*> tables_of(Family family) {
 
 const db::TableDef* def_baza(const QString& name, Family family) {
     for (const CatalogueEntry& entry : def_bazy(family))
-        if (entry.table->name.compare(name, Qt::CaseInsensitive) == 0) return entry.table;
+        if (entry.table->name.toUpper() == name) return entry.table;
     return nullptr;
+}
+
+std::vector<TagEntry> inde_dbf_bis(Family family) {
+    std::vector<TagEntry> tags;
+    for (const CatalogueEntry& entry : def_bazy(family))
+        for (const db::TagDef& tag : entry.table->tags) tags.push_back({entry.table, &tag});
+    return tags;
 }
 
 bool belongs_to(Family family, const db::TableDef& table) {

@@ -1,3 +1,5 @@
+#include <QSet>
+
 #include "kit/base/testing.h"
 #include "schema/catalogue.h"
 #include "schema/vuk/dostawcy.h"
@@ -37,8 +39,36 @@ TEST(Rows, CatalogueListsOurTablesInOrder) {
     EXPECT_EQ(def_bazy().front().table->name, "dok_vuk");
     EXPECT_EQ(def_bazy().front().role, TableRole::Unused);
     EXPECT_EQ(def_baza("MAIN"), &Main::definition());
-    EXPECT_EQ(def_baza("main", Family::Hox), nullptr);
+    EXPECT_EQ(def_baza("MAIN", Family::Hox), nullptr);
     EXPECT_EQ(db::field_of(&Main::rabat_t).decimals, 3);
+}
+
+TEST(Rows, DefinitionsAreFoundByTheirCatalogueNameInCapitalsOnly) {
+    for (const char* other : {"main", "Main", " MAIN", "MAIN ", "NIEMA", ""})
+        EXPECT_EQ(def_baza(other), nullptr) << other;
+    EXPECT_EQ(def_baza("FAKZ_G")->fields.size(), 147u);
+    EXPECT_EQ(def_baza("ZLECENIA")->fields.size(), 189u);
+}
+
+TEST(Rows, TagListHoldsEveryTagInCatalogueOrder) {
+    const std::vector<TagEntry> tags = inde_dbf_bis();
+    ASSERT_EQ(tags.size(), 185u);
+    QSet<QString> names, tables;
+    for (const auto& [table, tag] : tags) {
+        EXPECT_FALSE(names.contains(tag->name)) << tag->name;
+        names.insert(tag->name);
+        tables.insert(table->name);
+    }
+    EXPECT_EQ(tables.size(), 74);
+    const auto at = [&](const char* name) {
+        return std::ranges::find_if(tags, [&](const TagEntry& entry) { return entry.tag->name == name; }) -
+               tags.begin();
+    };
+    EXPECT_EQ(at("main7") - at("main1"), 6);  // a table's n-th tag is the n-th listed for it
+    EXPECT_EQ(at("main10") - at("main1"), 9);
+    EXPECT_LT(at("kody"), at("main1"));  // the tables as the catalogue lists them
+    EXPECT_LT(at("main11"), at("oper1"));
+    EXPECT_EQ(tags.front().table->name, "tab_kur");
 }
 
 TEST(Rows, TagsKeepTheirKeysAndConditions) {

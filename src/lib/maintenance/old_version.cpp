@@ -19,7 +19,9 @@ const QStringList imported_tables{
     "ZM_BLOK",  "VIS",      "VIS_ASC",  "VIS_LPL", "VIS_MDL",  "NIS_PAR",  "NIS_RAP"};
 
 /// Always in VUK.DBC, wherever the registers are kept.
-db::AnyQuery own_table(const Context& ctx, const QString& name) { return ctx.own_container().table(*def_baza(name)); }
+db::AnyQuery own_table(const Context& ctx, const QString& name) {
+    return ctx.own_container().table(*def_baza(name.toUpper()));
+}
 
 void load_table(db::Tx& tx, const db::AnyQuery& table, const Path& file) {
     tx.clear_table(table);

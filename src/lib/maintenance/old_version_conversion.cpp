@@ -142,7 +142,7 @@ private:
 
     /// Recodes the fields; with `memo`, they are also the lines of that field.
     void recode(const QString& name, const QStringList& fields, const QString& memo = {}) {
-        const db::TableDef& table = *def_baza(name);
+        const db::TableDef& table = *def_baza(name.toUpper());
         std::vector<const db::FieldDef*> texts;
         for (const QString& field : fields) texts.push_back(&field_named(table, field));
         const db::FieldDef* joined = memo.isEmpty() ? nullptr : &field_named(table, memo);

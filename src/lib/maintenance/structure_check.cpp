@@ -126,7 +126,7 @@ void record_version(Context& ctx) {
 }
 
 void test_dbf2(const db::Container& container, const QString& table, const Progress& progress) {
-    const db::TableDef* definition = def_baza(table);
+    const db::TableDef* definition = def_baza(table.toUpper());
     if (!definition) throw Refusal("Nie znalazłem definicji struktury zbioru " + table, {});
     if (!container.has_table(definition->name)) {
         db::create_table(container, *definition);
@@ -140,16 +140,20 @@ std::vector<Message> inde_dbf(db::Database& database, const db::Container& conta
                               const Progress& progress) {
     progress("Testowanie systemu... C Z E K A J...");
     std::vector<Message> unbuilt;
-    for (const db::TableDef* table : tables_of(Family::Vuk)) {
-        if (!container.has_table(table->name)) continue;
-        for (const db::TagDef& tag : table->tags) {
-            progress(tag_notice(container, *table, tag, work));
-            if (work == TagWork::Erase || kontrola(database, container, *table, tag)) continue;
-            unbuilt.push_back({"VUK - Plik: (" + (table->name + " - " + tag.name).toUpper() +
-                                   ") nie został przeindeksowany - spróbuj ponownie",
-                               "UWAGA"});
-        }
-        if (work == TagWork::Erase) on_table(table->name, [&] { db::drop_tags(container, table->name); });
+    const db::TableDef* table = nullptr;
+    bool present = false;
+    for (const auto& [owner, tag] : inde_dbf_bis()) {
+        if (owner != table) present = container.has_table((table = owner)->name);
+        if (!present) continue;
+        progress(tag_notice(container, *table, *tag, work));
+        if (work == TagWork::Erase || kontrola(database, container, *table, *tag)) continue;
+        unbuilt.push_back({"VUK - Plik: (" + (table->name + " - " + tag->name).toUpper() +
+                               ") nie został przeindeksowany - spróbuj ponownie",
+                           "UWAGA"});
+    }
+    if (work == TagWork::Erase) {
+        for (const db::TableDef* each : tables_of(Family::Vuk))
+            if (container.has_table(each->name)) on_table(each->name, [&] { db::drop_tags(container, each->name); });
     }
     return unbuilt;
 }

@@ -21,7 +21,7 @@ db::Container container_of(const Context& ctx) { return ctx.db.open(place_of(ctx
 
 db::AnyQuery table_named(const Context& ctx, const QString& name) {
     const ContainerPlace place = place_of(ctx);
-    const db::TableDef* table = def_baza(name, place.family);
+    const db::TableDef* table = def_baza(name.toUpper(), place.family);
     if (!table) throw Refusal("Baza " + place.file.name() + " nie ma tabeli " + name + ".");
     return ctx.db.open(place.file).table(*table);
 }
