@@ -48,8 +48,10 @@ class TellWhileOpening {
 public:
     Working working() {
         return [this](const QString& text) {
-            if (wait_) wait_->set_text(text);
-            else wait_.emplace(text);
+            if (wait_)
+                wait_->set_text(text);
+            else
+                wait_.emplace(text);
         };
     }
 
