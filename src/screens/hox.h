@@ -42,7 +42,7 @@ struct ChosenCategory {
 /// The categories of the warehouse's documents of one symbol, such as "RW".
 std::optional<ChosenCategory> znajdz_kat(Context& ctx, const QString& symbol);
 
-/// An order's parts requisitions; modeless. `date` and `hour` say when the visit is planned.
+/// An order's parts requisitions; modeless, in place of any open ones. `date` and `hour` say when the visit is planned.
 void zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour = {});
 /// When the requisitions are open, for whichever order, brings them forward with the cursor in their information field
 /// and says so; otherwise does nothing.

@@ -246,11 +246,16 @@ TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
     user.click("bt_zap");
     EXPECT_TRUE(user.message().text.startsWith("Kategoria o kodzie 1002 już istnieje"));
     user.type("pole_kod", "1");
-    // The accounts of classes 4 and 5 keep their shape.
-    user.type("pole_konto4", "4x0a");
-    EXPECT_EQ(user.text("pole_konto4"), "40");
-    user.type("pole_konto4", "402-ab-c");
-    EXPECT_EQ(user.text("pole_konto4"), "402-AB-C");
+    // The accounts of classes 4 and 5 keep their shape: the dashes stand in their places, typed or not.
+    for (const auto& [typed, shown] : std::vector<std::pair<QString, QString>>{{"4x0a", "40"},
+                                                                               {"5-A-B", "5"},
+                                                                               {"402-ab-c", "402-ABC"},
+                                                                               {"4020000123456", "402-0000-123456"},
+                                                                               {"402abcd-efghij", "402-ABCD-EFGHIJ"}}) {
+        user.type("pole_konto4", typed);
+        EXPECT_EQ(user.text("pole_konto4"), shown) << typed;
+    }
+    user.type("pole_konto4", "402ab00c");
     user.click("ch_serwis");
     user.click("ch_salon");
     EXPECT_FALSE(user.checked("ch_serwis"));
@@ -258,7 +263,7 @@ TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
     const auto added = warehouse.table<hox::ZofDek>().match(hox::ZofDek::by::zof_dek1, {"RW", 1}).first();
     ASSERT_TRUE(added);
     EXPECT_EQ(std::tie(added->nazwa, added->zakres, added->konto), std::tuple("Reklamacje", "S", "000-0000-000000"));
-    EXPECT_EQ(added->konto_4.trimmed(), "402-AB-C");
+    EXPECT_EQ(added->konto_4.trimmed(), "402-AB00-C");
     user.photograph();
 
     user.click_row("Grid1", 0);

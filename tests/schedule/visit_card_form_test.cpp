@@ -1,4 +1,5 @@
 // The visit card through its window: a booking's work order opened from it, and the card's own changes.
+#include "hox/rules/requests.h"
 #include "lib/vehicle_cards.h"
 #include "lib/visits.h"
 #include "orders/editor/editor_site.h"
@@ -7,6 +8,7 @@
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/schedul.h"
 #include "schema/vuk/zlecenia.h"
+#include "screens/hox.h"
 #include "screens/schedule.h"
 
 namespace vuk::test {
@@ -72,6 +74,27 @@ TEST_F(VisitCardForm, OpensTheVisitsWorkOrder) {
     ASSERT_NE(linked.zlecenie, 0);
     EXPECT_EQ(fresh(release).zlecenie, linked.zlecenie);
     EXPECT_EQ(find_order(ctx, linked.zlecenie)->wizyta, "2026031512345");
+}
+
+// The parts requisitions of the visit's order open anew for it, also when they are open for that order already, so that
+// the request says when the visit is planned.
+TEST_F(VisitCardForm, RequestsPartsForTheVisitsPlannedDate) {
+    change(booking, [&](Schedul& row) { row.zlecenie = order.zlecenie; });
+    const Path folder = hox::requisitions_folder(ctx);
+    folder.make_folder();
+    user.start([&] { screens::zam_cz(ctx, 123, order.zlecenie, ctx.today()); });
+    user.type("pole_info", "Klocki hamulcowe");
+    open_card(booking);
+    user.click("bt_zam");
+    EXPECT_EQ(user.window(), "zam_cz");
+    EXPECT_EQ(user.text("lab_zlec"), "  4567  - planowane");
+    EXPECT_EQ(user.text("pole_info"), "");
+    user.type("pole_info", "Filtr oleju");
+    user.click("bt_send");
+    EXPECT_EQ(user.message().title, "GOTOWE...  - ZS004567.000");
+    const QStringList lines = hox::read_request(folder / "ZS004567.000").split(u'\n');
+    EXPECT_EQ(lines.value(3), "planowane na: 2026.03.17 godz.09:00");
+    user.press("Esc");
 }
 
 TEST_F(VisitCardForm, TheVisitEndsAtItsLastRowAlsoWhenThatRowIsCancelled) {

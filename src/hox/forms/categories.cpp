@@ -11,8 +11,16 @@ namespace {
 using ui::Mode;
 
 /// An account of the fourth and fifth class: three digits, four characters and six characters, such as
-/// "402-0000-000000".
-const QString account_pattern = "[0-9]{0,3}(-[^-]{0,4}(-[^-]{0,6})?)?";
+/// "402-0000-000000". The dashes may be typed or left to the field, but only where they stand.
+const QString account_pattern = "[0-9]{0,3}|[0-9]{3}-?[^-]{0,4}|[0-9]{3}-?[^-]{4}-?[^-]{0,6}";
+
+/// Puts the dashes of such an account in their places, so that its 13 characters may be typed in a row.
+QString with_account_dashes(QString account) {
+    account.remove(u'-');
+    for (const int dash : {3, 8})
+        if (account.size() > dash) account.insert(dash, u'-');
+    return account;
+}
 
 class CategoriesForm : public Screen {
 public:
@@ -40,9 +48,8 @@ public:
                       {"Kod kategorii", field("pole_kod", draft_.kod).width(4).editable_when(in_mode(Mode::New)),
                        "Opis kategorii", field("pole_nazwa", draft_.nazwa).stretch().in_edit()},
                       {"Konto", field("pole_konto", draft_.konto).width(15).upper().in_edit(), "Konto - 4",
-                       field("pole_konto4", draft_.konto_4).width(15).upper().accepts(account_pattern).in_edit()},
-                      {"Konto - 5",
-                       field("pole_konto5", draft_.konto_5).width(15).upper().accepts(account_pattern).in_edit()},
+                       account_field("pole_konto4", draft_.konto_4)},
+                      {"Konto - 5", account_field("pole_konto5", draft_.konto_5)},
                       {"Opis", memo("pole_koment", draft_.koment).lines(2, true).in_edit()},
                   }},
             box(Row{"Dla MM- realizuj zamówienia klienta nr:",
@@ -75,6 +82,12 @@ public:
     std::optional<screens::ChosenCategory> chosen;
 
 private:
+    ui::Field& account_field(const QString& name, QString& account) {
+        return field(name, account).width(15).upper().accepts(account_pattern).in_edit().on_edit([&account] {
+            account = with_account_dashes(account);
+        });
+    }
+
     ui::Predicate in_mode(Mode wanted) const {
         return [this, wanted] { return mode() == wanted; };
     }

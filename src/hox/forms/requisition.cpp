@@ -45,7 +45,6 @@ public:
     }
 
     void point_at_request() { focus("pole_info"); }
-    int order() const { return request_.order; }
 
 private:
     QString order_text() const {
@@ -201,12 +200,6 @@ bool vuk::screens::zam_cz_bring_forward(Context& ctx) {
 }
 
 void vuk::screens::zam_cz(Context& ctx, int vehicle, int order, Date date, const QString& hour) {
-    // The form exists once; another order's request replaces it.
-    auto* open = find_screen<hox::RequisitionForm>(ctx);
-    if (open && open->order() == order) {
-        open->bring_forward();
-        open->point_at_request();
-        return;
-    }
+    // The form exists once. It opens anew even for the order that it shows, so that the visit's date and hour hold.
     open_anew<hox::RequisitionForm>(ctx, vehicle, order, date, hour).point_at_request();
 }

@@ -71,6 +71,10 @@ const Store* reachable_store(hox::LineStores& stores, const Rezerw& row) {
     }
 }
 
+void tell(const Working& working, const QString& text) {
+    if (working) working(text);
+}
+
 QString store_file_name(int number) { return "HOX_" + strzero(number, 2) + ".DBC"; }
 
 Message unreachable_store(int number) {
@@ -118,30 +122,42 @@ LineList list_labour(const Context& ctx, const EditorTerms& terms) {
     return list;
 }
 
-void check_editor_store(const Context& ctx) {
+int check_editor_store(const Context& ctx, const Working& working) {
     const QString no_access = "Chwilowy brak dostępu do systemu WIN_HOX... ";
     const int slot = hox::current_slot(ctx);
     if (!(ctx.path(ctx.settings.hox.hox_p[slot]) / "HOX.DBC").is_file())
         throw Refusal("Uruchom program ponownie...", "Niezdefiniowane położenie systemu WIN_HOX...", 4s);
+    tell(working, "- Inicjowanie systemu HOX, czekaj...");
     const std::optional<Warehouse> warehouse = find_warehouse(ctx, slot);
     if (!warehouse) throw Refusal(reopen_editor, no_access + "HOX.DBC", 4s);
 
     int number = ctx.settings.hox.hox_m.value(std::max(ctx.glob_mag, 1));
     if (number < 1 || number > last_store_number) number = 1;
+    tell(working, "+ Inicjowanie magazynu numer: " + str(number) + ", czekaj...");
     try {
         open_mag(ctx, *warehouse, number);
     } catch (const Refusal&) {
         throw Refusal(reopen_editor, no_access + "(" + store_file_name(number) + ") magazyn: " + str(number, 2), 4s);
     }
+    return number;
 }
 
-void reprice_parts(Context& ctx, const EditorTerms& terms) {
+void reprice_parts(Context& ctx, const EditorTerms& terms, int open_store, const Working& working) {
     const auto parts = parts_of(ctx, terms.order);
     // Opened beforehand, where a damaged store is a refusal and does not undo the other stores' prices.
     hox::LineStores stores(ctx);
     std::map<db::RecNo, const Store*> store_of_row;
-    for (const Rezerw& row : parts.all())
-        store_of_row[row.recno] = row.magazyn == 0 ? nullptr : reachable_store(stores, row);
+    for (const Rezerw& row : parts.all()) {
+        if (row.magazyn == 0) {
+            store_of_row[row.recno] = nullptr;
+            continue;
+        }
+        if (row.magazyn != open_store)
+            tell(working, "++ Inicjowanie magazynu numer: " + str(row.magazyn) + ", czekaj...");
+        store_of_row[row.recno] = reachable_store(stores, row);
+        // A store that failed is tried again by the next line.
+        open_store = store_of_row[row.recno] ? row.magazyn : 0;
+    }
     if (store_of_row.empty()) return;
 
     ctx.write([&](db::Tx& tx) {

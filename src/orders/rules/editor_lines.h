@@ -48,11 +48,17 @@ void reprice_labour(Context& ctx, const EditorTerms& terms);
 /// The catalogue lines, then the additional ones.
 LineList list_labour(const Context& ctx, const EditorTerms& terms);
 
-/// Throws a Refusal when the current slot's warehouse or store cannot be opened; the editor then closes.
-void check_editor_store(const Context& ctx);
+/// Tells the user what is being opened; the text stands until the next one, or until the pass ends.
+using Working = std::function<void(const QString&)>;
+
+/// Throws a Refusal when the current slot's warehouse or store cannot be opened; the editor then closes. Returns the
+/// number of the store opened.
+int check_editor_store(const Context& ctx, const Working& working = {});
 /// Writes `tw`, `cenas`, `rabat` and `cenar` of the parts lines from the buyer's retail prices, names the lines that
-/// have no name, and deletes those of store 0. A line whose store cannot be opened stays as it is.
-void reprice_parts(Context& ctx, const EditorTerms& terms);
+/// have no name, and deletes those of store 0. A line whose store cannot be opened stays as it is. The lines are taken
+/// by index; each time one of them lies in another store than the line before (at first, than `open_store`), the
+/// opening of its store is told to `working`.
+void reprice_parts(Context& ctx, const EditorTerms& terms, int open_store = 0, const Working& working = {});
 /// By index.
 LineList list_parts(const Context& ctx, const EditorTerms& terms);
 

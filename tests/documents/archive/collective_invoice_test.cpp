@@ -68,6 +68,9 @@ TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyNeedsItsRate) {
     CollectiveInvoice invoice(ctx, repair);
     invoice.toggle(repair);
     invoice.use_currency(true);
+    // The euro has no rates yet, so the złoty's rate stays; one of 0 is refused.
+    EXPECT_EQ(invoice.header.kurs, 1);
+    invoice.header.kurs = 0;
     EXPECT_THROW(invoice.register_invoice(), Refusal);
 
     for (const int age : {1, 0}) {
@@ -86,6 +89,39 @@ TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyNeedsItsRate) {
     EXPECT_EQ(invoice.registered()->wart_t, 122.5_d);
     EXPECT_EQ(invoice.registered()->wartosc, 514.5_d);
     EXPECT_EQ(invoice.registered()->wart_m_np, 231);
+}
+
+// In złoty a correction settles the same amounts in the currency. A currency that the rate table lacks keeps its rate,
+// also one typed by hand. The notes and the reason take as much as their columns hold.
+TEST_F(ArchiveTest, ACollectiveInvoiceKeepsARateThatTheTableLacks) {
+    const Faktury repair = issue("W");
+    open();
+    user.click("pg_rozliczenie");
+    user.click("bt_zb");
+    user.switch_to("archiwum");
+    user.click_row("Grid1", 0);
+    user.click("bt_zb");
+    user.switch_to("zbior_fak");
+    user.click_row("grid_fzb", 0);
+    user.click("bt_kor");
+    user.fill("pr_u", "-100,5");
+    user.click("bt_kor");
+    const Faktury corrected = fresh(repair);
+    EXPECT_EQ(corrected.wrt_wgw_r, -100.5_d);
+    EXPECT_EQ(amounts_in(corrected, currency_fields), amounts_in(corrected, zloty_fields));
+    const QString long_text(130, u'x');
+    user.fill("pole_pds", long_text);
+    EXPECT_EQ(user.text("pole_pds"), long_text.left(120));
+    user.click("pg_uwagi");
+    user.fill("pole_uw1", long_text);
+    EXPECT_EQ(user.text("pole_uw1"), long_text.left(120));
+
+    user.click("pg_nabywca");
+    user.click("ch_wal");
+    user.fill("pole_kurs", "3,9");
+    user.fill("pole_data", (ctx.today() + 1).text());
+    EXPECT_EQ(user.text("pole_kurs"), "3.900000");
+    EXPECT_EQ(user.text("pole_netto"), "30.64");  // 119.50 zł
 }
 
 /// Two repairs on a collective invoice in euro at 4.2817, each settled at `amount` of labour typed in `field`.

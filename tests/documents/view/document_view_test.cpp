@@ -106,6 +106,11 @@ TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     user.fill("pole_c", "0");
     user.click("bt_ok");
     EXPECT_EQ(user.column("Grid1", "Nowa cena r."), (QStringList{"162.00", "90.00", "40.00"}));
+    // A corrected line stands out in orange-red, the others are light grey, both exactly as given.
+    user.click_row("Grid1", 2);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 100, 50));
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));
 
     user.click_row("Grid1", 2);
     user.fill("pole_n_cena", "50");

@@ -220,6 +220,30 @@ TEST_F(OrderEditor, EachLineOfAStoreThatCannotBeOpenedIsLeftOutWithItsOwnMessage
     EXPECT_EQ(user.text("lab_cc"), "50.00 zł");
 }
 
+// Every rebuild opens the warehouse and each store again, saying so, and lists the parts by index again.
+TEST_F(OrderEditor, EachRebuildOfThePartsOpensTheStoresAgainAndListsThemByIndex) {
+    add_goods({.index = 3, .book = 5, .available = 5, .value = 100, .retail = 40});
+    add_goods({.index = 7, .book = 10, .available = 8, .value = 300, .retail = 50});
+    const Store first = store();
+    const Path second = store_file(first.warehouse.folder, 2);
+    second.parent().make_folder();
+    first.container.file().copy_to(second);
+    add_part(7, 1, [](Rezerw& row) { std::tie(row.licz_porz, row.magazyn) = std::tuple(1, 2); });
+    add_part(3, 1, [](Rezerw& row) { row.licz_porz = 2; });
+    const QString opening_store = "+ Inicjowanie magazynu numer: " + str(first.number) + ", czekaj...";
+    const QStringList opening{"- Inicjowanie systemu HOX, czekaj...", opening_store,
+                              "++ Inicjowanie magazynu numer: 2, czekaj..."};
+    open();
+    EXPECT_EQ(user.notices(), opening);
+    EXPECT_EQ(user.column("Grid2", "Indeks"), (QStringList{"3", "7"}));
+    user.click_header("Grid2", "Lp.");
+    EXPECT_EQ(user.column("Grid2", "Indeks"), (QStringList{"7", "3"}));
+
+    user.fill("p_rt", "5");
+    EXPECT_EQ(user.notices().mid(opening.size()), opening);
+    EXPECT_EQ(user.column("Grid2", "Indeks"), (QStringList{"3", "7"}));
+}
+
 TEST_F(OrderEditor, AnOrderOutsideTheLoyaltyProgrammeTakesItsVehicleOut) {
     change(card, [](Main& row) { row.tw = "T"; });
     open();

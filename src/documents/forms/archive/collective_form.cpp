@@ -223,6 +223,7 @@ ui::Item CollectiveInvoiceForm::printout() {
 }
 
 ui::Item CollectiveInvoiceForm::notes() {
+    // A note line, as the reason of a correction, takes the 120 characters that its column holds.
     const auto line = [this](const QString& name, QString Faktury::*text) -> ui::Field& {
         return field(name, invoice_.header, text).editable_when(unregistered());
     };

@@ -59,7 +59,10 @@ void correction_columns(LineGrid& grid) {
     grid.column("Nowa ilość", &OrderLine::n_ilosc).decimals(3);
     grid.column("Nowa cena r.", &OrderLine::n_cenar).decimals(2);
     grid.column("Wart.netto", &OrderLine::wartosc).decimals(2);
-    grid.colour([](const OrderLine& line) { return changes_amounts(line) ? QColor(255, 100, 50) : QColor(); });
+    grid.colour(
+        [](const OrderLine& line) { return changes_amounts(line) ? QColor(255, 100, 50) : QColor(240, 240, 240); });
+    // The view never goes back from a correction to the plain list, whose own colours are softened.
+    grid.exact_colours();
 }
 
 }  // namespace

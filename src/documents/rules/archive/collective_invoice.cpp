@@ -104,15 +104,19 @@ void CollectiveInvoice::use_currency(bool foreign) {
 }
 
 void CollectiveInvoice::look_up_exchange_rate() {
-    ExchangeRate found{in_currency() ? 0 : 1};
+    // A currency that the table does not know keeps the rate that it had, also one typed by hand.
+    std::optional<ExchangeRate> found;
+    if (!in_currency()) found = ExchangeRate{1};
     if (const auto warehouse = in_currency() ? find_warehouse(ctx_) : std::nullopt) {
         const auto rates = warehouse->table<hox::TabKur>().match(hox::TabKur::by::tab_kur1, {header.waluta.trimmed()});
         const auto earlier = rates.where(db::col(&hox::TabKur::data) < header.data).last();
         if (const auto row = earlier ? earlier : rates.last()) found = {row->kurs_sr, row->tabela, row->data};
     }
-    header.kurs = found.rate;
-    header.tabelav = found.table;
-    header.tab_datav = found.date;
+    if (found) {
+        header.kurs = found->rate;
+        header.tabelav = found->table;
+        header.tab_datav = found->date;
+    }
     recount();
 }
 
@@ -164,7 +168,8 @@ void CollectiveInvoice::take_off(const Faktury& row) {
 void CollectiveInvoice::correct(const Faktury& typed) {
     const auto copy_typed = [&](Faktury& row) {
         put_amounts(row, zloty_fields, amounts_in(typed, zloty_fields));
-        put_amounts(row, currency_fields, in_currency() ? amounts_in(typed, currency_fields) : SettledAmounts());
+        // In złoty the amounts in the currency are the złoty ones, at the rate of 1.
+        put_amounts(row, currency_fields, amounts_in(typed, in_currency() ? currency_fields : zloty_fields));
         row.wns_nr = typed.wns_nr;
         row.wns_data = typed.wns_data;
     };

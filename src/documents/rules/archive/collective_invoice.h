@@ -26,7 +26,7 @@ public:
     /// Takes the standard VAT rate of that day.
     void take_rate_of(Date date);
     void use_currency(bool foreign);
-    /// Looks up the rate of the day before the invoice; it is 0 when the currency has none.
+    /// Looks up the rate of the day before the invoice; a currency that has none keeps its rate.
     void look_up_exchange_rate();
     /// Whether the złoty amounts follow those in the currency, and not the other way.
     void set_currency_first(bool first);

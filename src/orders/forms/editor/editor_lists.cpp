@@ -43,6 +43,22 @@ auto while_opening_store(const Rezerw& line, Open open) {
     return open();
 }
 
+/// A wait notice that shows from the first text told to it until the end of the statement that made it.
+class TellWhileOpening {
+public:
+    Working working() {
+        return [this](const QString& text) {
+            if (wait_)
+                wait_->set_text(text);
+            else
+                wait_.emplace(text);
+        };
+    }
+
+private:
+    std::optional<ui::WaitNotice> wait_;
+};
+
 /// A provisional line is kept without a question: the client has just declined it.
 KeepForLater asks_to_keep(const OrderLine& line, const QString& question, const QString& title) {
     return line.is_provisional() || ui::ask(question, title, ui::Default::No) ? KeepForLater::Yes : KeepForLater::No;
@@ -174,11 +190,15 @@ void OrderEditor::rebuild_labour() {
 }
 
 void OrderEditor::rebuild_parts() {
-    if (!draft_.is_stored() || !warehouse_opens([this] { check_editor_store(ctx); })) return;
-    reprice_parts(ctx, draft_.terms());
+    if (!draft_.is_stored()) return;
+    // Each rebuild opens the warehouse and the stores again, and says so while it does.
+    int open_store = 0;
+    if (!warehouse_opens([&] { open_store = check_editor_store(ctx, TellWhileOpening().working()); })) return;
+    reprice_parts(ctx, draft_.terms(), open_store, TellWhileOpening().working());
     parts_ = list_parts(ctx, draft_.terms());
     had_parts_ = had_parts_ || !parts_.lines.empty() || !parts_.problems.empty();
-    sort_parts(parts_by_line_number_);
+    // A list that the user put in line order stands by index again.
+    sort_parts(false);
     parts_grid_.select_first();
     for (const Message& problem : parts_.problems) ui::say(problem);
 }
@@ -189,7 +209,6 @@ void OrderEditor::rebuild_lists() {
 }
 
 void OrderEditor::sort_parts(bool by_line_number) {
-    parts_by_line_number_ = by_line_number;
     std::ranges::stable_sort(parts_.lines, std::less(), by_line_number ? &OrderLine::licz_porz : &OrderLine::indeks);
     parts_grid_.set_rows(parts_.lines);
     parts_grid_.mark_order(by_line_number ? number_column : index_column);

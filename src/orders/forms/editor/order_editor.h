@@ -96,7 +96,6 @@ private:
     ui::Grid<OrderLine> labour_grid_{"Grid1"};
     ui::Grid<OrderLine> parts_grid_{"Grid2"};
     LineList labour_, parts_;
-    bool parts_by_line_number_ = false;
     /// An order that has had parts cannot become an estimate.
     bool had_parts_ = false;
 

@@ -42,6 +42,10 @@ OrderLines lines_by_damage_code(OrderLines labour, const OrderLines& parts) {
     return labour;
 }
 
+void sort_by_damage_code(OrderLines& lines) {
+    std::ranges::stable_sort(lines, {}, [](const OrderLine& line) { return std::tie(line.ssl, line.licz_porz); });
+}
+
 std::vector<DamageCode> damage_codes(const OrderLines& sorted_lines) {
     std::vector<DamageCode> codes;
     for (const OrderLine& line : sorted_lines) {

@@ -26,6 +26,8 @@ Decimal member_cost(const OrderLine& line);
 
 /// By code, and within a code the labour before the parts.
 OrderLines lines_by_damage_code(OrderLines labour, const OrderLines& parts);
+/// By code, and within a code by line number: the order in which an order's papers and its closing number the codes.
+void sort_by_damage_code(OrderLines& lines);
 /// The codes of such a list, in its order.
 std::vector<DamageCode> damage_codes(const OrderLines& sorted_lines);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "orders/rules/editor/damage_codes.h"
 #include "orders/rules/prints/papers.h"
 #include "platform/base/text.h"
 
@@ -45,10 +46,6 @@ void add_blank_lines(OrderLines& lines, int count, const QString& damage_code) {
 
 void drop_lines_without_quantity(OrderLines& lines) {
     std::erase_if(lines, [](const OrderLine& line) { return line.ilosc.is_zero(); });
-}
-
-void sort_by_damage_code(OrderLines& lines) {
-    std::ranges::stable_sort(lines, {}, [](const OrderLine& line) { return std::tie(line.ssl, line.licz_porz); });
 }
 
 OrderLines shown_lines(OrderLines lines, bool with_parts) {

@@ -40,7 +40,6 @@ report::Data order_values(const Run& run);
 // line_lists.cpp
 void add_blank_lines(OrderLines& lines, int count, const QString& damage_code = {});
 void drop_lines_without_quantity(OrderLines& lines);
-void sort_by_damage_code(OrderLines& lines);
 OrderLines shown_lines(OrderLines lines, bool with_parts);
 /// `lines`, the same in `groups` by damage code, and their totals.
 void set_lines(report::Data& data, const Run& run, OrderLines lines);

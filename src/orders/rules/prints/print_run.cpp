@@ -9,6 +9,7 @@
 #include "lib/barcodes.h"
 #include "lib/letterhead.h"
 #include "lib/parties.h"
+#include "orders/rules/editor/damage_codes.h"
 #include "orders/rules/prints/papers.h"
 #include "orders/rules/shown_lines.h"
 #include "platform/base/text.h"
