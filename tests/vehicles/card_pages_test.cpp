@@ -142,7 +142,8 @@ TEST_F(HistoryTest, CorrectionsStayOnTheOrderTheyWereMadeOn) {
     EXPECT_EQ(user.current("grid_zlecenia", "Licznik"), "85000");
 }
 
-TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
+// A slot whose file cannot be found asks for another, and a cancelled choice leaves it empty.
+TEST_F(HistoryTest, ACancelledChoiceEmptiesASlotWhoseFileIsMissing) {
     change(order, [](Zlecenia& row) { row.pic_1 = "x:\\foto\\1.jpg"; });
     const Path photo = ctx.data_folder / "pic/pic_ost.jpg";
     desktop.choices = {std::nullopt, photo};
@@ -152,7 +153,7 @@ TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
     const os::FileChoice& asked = desktop.asked.back();
     EXPECT_EQ(QStringList({asked.title, asked.accept_caption, asked.name_caption}),
               QStringList({"Wyszukiwanie pliku ze zdjęciem", "To ten plik", "Nazwa pliku:"}));
-    EXPECT_EQ(fresh(order).pic_1, "x:\\foto\\1.jpg");
+    EXPECT_EQ(fresh(order).pic_1, "");
     EXPECT_EQ(fresh(order).pic_2, photo.native());
 }
 

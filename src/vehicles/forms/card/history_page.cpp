@@ -215,7 +215,12 @@ private:
         if (const Path file = photo_file(ctx, own_order(), slot); file.is_file())
             return screens::pok_pic(ctx, file, own_order().recno, slot);
         screens::close_photo_viewer(ctx);
-        if (const auto chosen = choose_photo(ctx)) attach_photo(ctx, own_order(), slot, *chosen);
+        // A cancelled choice is how a photo that cannot be found is taken off the order.
+        if (const auto chosen = choose_photo(ctx)) {
+            attach_photo(ctx, own_order(), slot, *chosen);
+        } else {
+            detach_photo(ctx, own_order(), slot);
+        }
         show_photos();
     }
 
