@@ -4,6 +4,7 @@
 #include "exchange/rules/handover_requests.h"
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
+#include "lib/vehicle_cards.h"
 #include "lib/vehicle_outlines.h"
 #include "mainwin/picture_bundle.h"
 #include "mainwin/status.h"
@@ -89,6 +90,31 @@ TEST_F(SampleMainWindowTest, ComingBackFromAnotherWindowLeavesTheUserWhereHeWas)
     user.switch_to("main");
     EXPECT_EQ(user.focused(), "pole_seek");
     EXPECT_EQ(user.text("pole_seek"), "KR");
+}
+
+// Coming back to the window shows the card again, and its note with it; the return from the note itself does not.
+TEST_F(SampleMainWindowTest, ComingBackShowsTheCardsNoteAgain) {
+    set_flag(2);
+    change(*find_vehicle(ctx, 17), [](Main& card) { card.info = "Klient prosi o telefon przed naprawą."; });
+    open();
+    user.click("Page6");
+    auto& dictionaries = user.find<MainPage>("slowniki");
+    user.start([&] {
+        dictionaries.point_at_vehicle(17);
+        dictionaries.turn_to_vehicles();
+    });
+    ASSERT_EQ(user.text("lab_id"), "17");
+    user.wait(1s);
+    ASSERT_TRUE(user.is_open("pok_info"));
+    user.wait(3s);
+    ASSERT_FALSE(user.is_open("pok_info"));
+    user.wait(1s);
+    EXPECT_FALSE(user.is_open("pok_info")) << "the window's return from the note";
+    user.start([&] { ui::show_modeless(std::make_unique<OtherWindow>(ctx)); });
+    user.switch_to("inne");
+    user.switch_to("main");
+    user.wait(1s);
+    EXPECT_TRUE(user.is_open("pok_info"));
 }
 
 TEST_F(SampleMainWindowTest, ANewUserKeepsNothingThatThePreviousUsersRightsOpened) {
