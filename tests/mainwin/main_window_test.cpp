@@ -26,6 +26,15 @@ struct InMainWindow : Fixture {
         ui::begin_program();
         this->user.start([&] { screens::main_window(this->ctx); });
     }
+    /// Another page points the vehicles page at a card and turns to it.
+    void turn_to_vehicle_from_another_page(int vehicle) {
+        this->user.click("Page6");
+        auto& dictionaries = this->user.template find<MainPage>("slowniki");
+        this->user.start([&] {
+            dictionaries.point_at_vehicle(vehicle);
+            dictionaries.turn_to_vehicles();
+        });
+    }
     QStringList log() {
         QStringList entries;
         for (const LogPar& entry : this->ctx.template table<LogPar>().all()) entries << entry.rodzaj + " " + entry.user;
@@ -60,12 +69,7 @@ TEST_F(SampleMainWindowTest, ShowsEveryPageAndLogsTheDaysWork) {
 
 TEST_F(SampleMainWindowTest, AnotherPageLeadsToAVehicleWhoseCorrectionHoldsTheUser) {
     open();
-    user.click("Page6");
-    auto& dictionaries = user.find<MainPage>("slowniki");
-    user.start([&] {
-        dictionaries.point_at_vehicle(17);
-        dictionaries.turn_to_vehicles();
-    });
+    turn_to_vehicle_from_another_page(17);
     EXPECT_EQ(user.text("lab_id"), "17");
 
     const auto& tabs = user.find<QTabWidget>("pg_vuk");
@@ -97,12 +101,7 @@ TEST_F(SampleMainWindowTest, ComingBackShowsTheCardsNoteAgain) {
     set_flag(2);
     change(*find_vehicle(ctx, 17), [](Main& card) { card.info = "Klient prosi o telefon przed naprawą."; });
     open();
-    user.click("Page6");
-    auto& dictionaries = user.find<MainPage>("slowniki");
-    user.start([&] {
-        dictionaries.point_at_vehicle(17);
-        dictionaries.turn_to_vehicles();
-    });
+    turn_to_vehicle_from_another_page(17);
     ASSERT_EQ(user.text("lab_id"), "17");
     user.wait(1s);
     ASSERT_TRUE(user.is_open("pok_info"));
