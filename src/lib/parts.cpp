@@ -21,27 +21,35 @@ std::optional<Cennik> item_by_index(const Warehouse& warehouse, int index) {
 
 std::optional<Cennik> item_by_code(const Warehouse& warehouse, const QString& code) {
     if (is_blank(code)) return {};
-    return warehouse.table<Cennik>().match(Cennik::by::cennik2, {up_pl(code)}).first();
+    return warehouse.table<Cennik>().match(Cennik::by::cennik2, {code}).first();
+}
+
+/// How a search compares part codes: as they are written, or in capitals.
+QString compared(const QString& code, Qt::CaseSensitivity letters) {
+    return letters == Qt::CaseSensitive ? rtrim(code) : up_pl(rtrim(code));
 }
 
 struct SubstituteSearch {
     const Warehouse& warehouse;
     int deepest_level;
     QString unknown_name;
+    Qt::CaseSensitivity letters;
     std::vector<Substitute> found = {};
     std::set<QString> listed = {};
 
     void follow(const QString& code, int level) {
         if (level > deepest_level) return;
+        // The substitutions' tag is in capitals, so it finds the pairs of either case.
         for (const auto& pair : warehouse.table<hox::Zamien>().match(hox::Zamien::by::zamien1, {up_pl(code)}).all()) {
-            if (!listed.insert(up_pl(pair.kod_prod_z)).second) continue;
+            if (compared(pair.kod_prod, letters) != compared(code, letters)) continue;
+            if (!listed.insert(compared(pair.kod_prod_z, letters)).second) continue;
             found.push_back(describe(pair, level));
             follow(pair.kod_prod_z, level + 1);
         }
     }
 
     Substitute describe(const hox::Zamien& pair, int level) const {
-        if (const auto item = item_by_code(warehouse, pair.kod_prod_z))
+        if (const auto item = item_by_code(warehouse, compared(pair.kod_prod_z, letters)))
             return {pair.kod_prod_z, item->indeks, item->nazwa, item->dostawca, item->recno, pair.cenaz, level};
         return {pair.kod_prod_z, 0, unknown_name, pair.dostawca, 0, pair.cenaz, level};
     }
@@ -64,16 +72,18 @@ void add_barcode(const Context& ctx, KitComponent& component) {
 
 QString pok_zn(const Warehouse& warehouse, int index, const QString& part_code) {
     auto item = index != 0 ? item_by_index(warehouse, index) : std::nullopt;
-    if (!item) item = item_by_code(warehouse, part_code);
+    if (!item) item = item_by_code(warehouse, up_pl(part_code));
     return item ? item->nazwa : QString();
 }
 
 std::vector<Substitute> get_in_z(const Warehouse& warehouse, const QString& part_code) {
-    return substitutes({.warehouse = warehouse, .deepest_level = 10, .unknown_name = "---"}, part_code);
+    return substitutes(
+        {.warehouse = warehouse, .deepest_level = 10, .unknown_name = "---", .letters = Qt::CaseSensitive}, part_code);
 }
 
 std::vector<Substitute> dod_zam(const Warehouse& warehouse, const QString& part_code) {
-    return substitutes({.warehouse = warehouse, .deepest_level = 99, .unknown_name = ""}, part_code);
+    return substitutes(
+        {.warehouse = warehouse, .deepest_level = 99, .unknown_name = "", .letters = Qt::CaseInsensitive}, part_code);
 }
 
 std::vector<KitComponent> def_k_tch(const Context& ctx, const Warehouse& warehouse, int kit_index, Decimal kits,

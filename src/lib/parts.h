@@ -26,9 +26,10 @@ struct Substitute {
 
 // Both lists go depth first and hold each code once. The part itself is listed only when a chain leads back to it.
 
-/// The goods picker's tree of substitutes, down to level 10. A code that the price list lacks is named "---".
+/// The goods picker's tree of substitutes, down to level 10, with codes compared as they are written. A code that the
+/// price list lacks is named "---".
 std::vector<Substitute> get_in_z(const Warehouse& warehouse, const QString& part_code);
-/// Every substitute within 100 steps. A code that the price list lacks has no name.
+/// Every substitute within 100 steps, with codes compared in capitals. A code that the price list lacks has no name.
 std::vector<Substitute> dod_zam(const Warehouse& warehouse, const QString& part_code);
 
 struct KitComponent {

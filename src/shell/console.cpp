@@ -1,6 +1,7 @@
 #include "shell/console.h"
 
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include "screens/common.h"
 #include "screens/screen.h"
@@ -10,28 +11,41 @@ namespace vuk::shell {
 
 namespace {
 
+/// The form of the start menu keeps the lines run in a drop-down list; the small dialog has a plain line instead.
+enum class Kind { WithList, Small };
+
 class Console : public Screen {
 public:
-    explicit Console(Context& ctx) : Screen(ctx, "com_line", "Wiersz poleceń") {
+    Console(Context& ctx, Kind kind)
+        : Screen(ctx, kind == Kind::Small ? "comm_line" : "com_line", kind == Kind::Small ? "..." : "Wiersz poleceń") {
         setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-        const auto execute = [this] { this->execute(); };
+        if (kind == Kind::Small) stay_on_top();
         history_box_ = memo("line_old", history_).monospaced().lines(20).read_only().widget();
         layout(Column{
             ui::grow(*history_box_),
-            Row{"&Polecenie",
-                choice("pole_line", line_)
-                    .editable()
-                    .shown_width(90)
-                    .options_from([this] { return tb_line_; })
-                    .on_key(Qt::Key_Return, execute)
-                    .on_key(Qt::Key_Enter, execute),
-                button("bt_run", "&Wykonaj", execute).primary()},
+            Row{"&Polecenie", line_field(kind), button("bt_run", "&Wykonaj", [this] { execute(); }).primary()},
             Buttons{"Wpisz help, aby zobaczyć listę poleceń.", Stretch{}, cancel_button("Koniec", "bt_end")},
         });
     }
 
 private:
     void opened() override { focus("pole_line"); }
+
+    Item line_field(Kind kind) {
+        const auto execute = [this] { this->execute(); };
+        if (kind == Kind::Small) {
+            return field("pole_line", line_)
+                .shown_width(90)
+                .on_key(Qt::Key_Return, execute)
+                .on_key(Qt::Key_Enter, execute);
+        }
+        return choice("pole_line", line_)
+            .editable()
+            .shown_width(90)
+            .options_from([this] { return tb_line_; })
+            .on_key(Qt::Key_Return, execute)
+            .on_key(Qt::Key_Enter, execute);
+    }
 
     /// A line that fails stays in the field, to be mended.
     void execute() {
@@ -63,8 +77,15 @@ private:
 
 void comm_line(Context& ctx) {
     if (!screens::tak_nie(ctx, "Obsługa wiersza polecenia", ctx.settings.installation.phrase_console)) return;
-    Console(ctx).run();
+    Console(ctx, Kind::WithList).run();
     ctx.forget_containers();  // a command may have moved them
+}
+
+void small_console(Context& ctx) {
+    ctx.forget_containers();
+    const auto end = qScopeGuard([&] { ctx.forget_containers(); });
+    if (!screens::tak_nie(ctx, "Obsługa wiersza polecenia", ctx.settings.installation.phrase_console)) return;
+    Console(ctx, Kind::Small).run();
 }
 
 }  // namespace vuk::shell

@@ -132,8 +132,7 @@ void P_ErrHandle(Context& ctx, const Failure& failure) {
     const QString message = failure.message();
     switch (failure.fault) {
         case Fault::Busy:
-            return ui::say("Niestety nie udało się, spróbuj ponownie za kilka sekund...\rNic nie zostało zapisane.",
-                           "Przykro mi...", 4s);
+            return ui::say("Niestety nie udało się, spróbuj ponownie za kilka sekund...", "Przykro mi...", 4s);
         case Fault::RowChanged:
         case Fault::NumericOverflow: return ui::say(message, "Nic nie zostało zapisane...");
         case Fault::BadSpreadsheet:

@@ -1,11 +1,13 @@
 #include "shell/start_up.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 
 #include "common/tools.h"
 #include "lib/settings/loading.h"
 #include "platform/base/text.h"
 #include "platform/ui/action.h"
+#include "platform/ui/form.h"
 #include "platform/ui/messages.h"
 #include "screens/common.h"
 #include "shell/error_handler.h"
@@ -14,6 +16,25 @@
 #include "shell/start_menu.h"
 
 namespace vuk::shell {
+
+namespace {
+
+/// A moment's wait that any key cuts short. It shows nothing but a window of one pixel, without a frame, which takes
+/// the keyboard.
+class KeyPause : public ui::Form {
+public:
+    explicit KeyPause(std::chrono::milliseconds longest) : Form("pauza", "") {
+        without_title_bar();
+        setFocusPolicy(Qt::StrongFocus);
+        setFixedSize(1, 1);
+        timer([this] { accept(); }).once(longest);
+    }
+
+private:
+    void keyPressEvent(QKeyEvent*) override { accept(); }
+};
+
+}  // namespace
 
 Path settle_data_folder(os::Desktop& desktop, const Path& start_folder, const Path& drives) {
     if (common::saved_data_folder(start_folder).isEmpty()) common::get_sys_dir(desktop, start_folder);
@@ -43,7 +64,9 @@ void start_up(Context& ctx, const QString& auts) {
         for (const char* folder : {"c:\\temp", "doks", "dokument", "zam_jaq", "pic"}) ctx.path(folder).make_folder();
     }
     // Nobody may be there to answer in the unattended modes, so what was passed over goes to the log.
-    if (const QStringList passed_over = load_settings(ctx); !passed_over.isEmpty()) {
+    // The showroom's program may be writing its client classes as this one starts.
+    const auto pause = [] { KeyPause(1s).run(); };
+    if (const QStringList passed_over = load_settings(ctx, pause); !passed_over.isEmpty()) {
         const Message note = passed_over_settings(passed_over);
         if (is_unattended) {
             qWarning().noquote() << note.title + ": " + QString(note.text).replace(u'\r', u'\n');

@@ -29,14 +29,22 @@ protected:
     }
 };
 
+// The goods picker's tree takes codes as they are written; the store's view of substitutes ignores their case.
 TEST_F(SharedRules, SubstitutesAreListedDepthFirstAndOnce) {
-    for (const auto& [code, substitute] : {std::pair{"A", "B"}, {"A", "C"}, {"b", "d"}, {"D", "A"}, {"C", "D"}})
+    for (const auto& [code, substitute] :
+         {std::pair{"A", "B"}, {"A", "b"}, {"a", "X"}, {"B", "D"}, {"D", "A"}, {"b", "B"}})
         add_substitute(code, substitute);
     add_item(4, "D", "Filtr");
-    QStringList listed;
-    for (const Substitute& row : get_in_z(store().warehouse, "a"))
-        listed << QString("%1 %2 %3").arg(row.kod_prod, row.nazwa).arg(row.lev);
-    EXPECT_THAT(listed, testing::ElementsAre("B --- 0", "d Filtr 1", "A --- 2", "C --- 3"));
+    add_item(7, "b", "Świeca");
+    const auto listed = [](const std::vector<Substitute>& rows) {
+        QStringList shown;
+        for (const Substitute& row : rows) shown << QString("%1 %2 %3").arg(row.kod_prod, row.nazwa).arg(row.lev);
+        return shown;
+    };
+    EXPECT_THAT(listed(get_in_z(store().warehouse, "A")),
+                testing::ElementsAre("B --- 0", "D Filtr 1", "A --- 2", "b Świeca 3"));
+    EXPECT_TRUE(get_in_z(store().warehouse, "d").empty());
+    EXPECT_THAT(listed(dod_zam(store().warehouse, "a")), testing::ElementsAre("B  0", "D Filtr 1", "A  2", "X  3"));
     EXPECT_EQ(pok_zn(store().warehouse, 99, "D"), "Filtr");
 }
 

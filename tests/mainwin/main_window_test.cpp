@@ -4,6 +4,7 @@
 #include "exchange/rules/handover_requests.h"
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
+#include "lib/vehicle_cards.h"
 #include "lib/vehicle_outlines.h"
 #include "mainwin/picture_bundle.h"
 #include "mainwin/status.h"
@@ -24,6 +25,15 @@ struct InMainWindow : Fixture {
         this->ctx.user.has_prac = 0;  // no task list comes first
         ui::begin_program();
         this->user.start([&] { screens::main_window(this->ctx); });
+    }
+    /// Another page points the vehicles page at a card and turns to it.
+    void turn_to_vehicle_from_another_page(int vehicle) {
+        this->user.click("Page6");
+        auto& dictionaries = this->user.template find<MainPage>("slowniki");
+        this->user.start([&] {
+            dictionaries.point_at_vehicle(vehicle);
+            dictionaries.turn_to_vehicles();
+        });
     }
     QStringList log() {
         QStringList entries;
@@ -59,12 +69,7 @@ TEST_F(SampleMainWindowTest, ShowsEveryPageAndLogsTheDaysWork) {
 
 TEST_F(SampleMainWindowTest, AnotherPageLeadsToAVehicleWhoseCorrectionHoldsTheUser) {
     open();
-    user.click("Page6");
-    auto& dictionaries = user.find<MainPage>("slowniki");
-    user.start([&] {
-        dictionaries.point_at_vehicle(17);
-        dictionaries.turn_to_vehicles();
-    });
+    turn_to_vehicle_from_another_page(17);
     EXPECT_EQ(user.text("lab_id"), "17");
 
     const auto& tabs = user.find<QTabWidget>("pg_vuk");
@@ -89,6 +94,26 @@ TEST_F(SampleMainWindowTest, ComingBackFromAnotherWindowLeavesTheUserWhereHeWas)
     user.switch_to("main");
     EXPECT_EQ(user.focused(), "pole_seek");
     EXPECT_EQ(user.text("pole_seek"), "KR");
+}
+
+// Coming back to the window shows the card again, and its note with it; the return from the note itself does not.
+TEST_F(SampleMainWindowTest, ComingBackShowsTheCardsNoteAgain) {
+    set_flag(2);
+    change(*find_vehicle(ctx, 17), [](Main& card) { card.info = "Klient prosi o telefon przed naprawą."; });
+    open();
+    turn_to_vehicle_from_another_page(17);
+    ASSERT_EQ(user.text("lab_id"), "17");
+    user.wait(1s);
+    ASSERT_TRUE(user.is_open("pok_info"));
+    user.wait(3s);
+    ASSERT_FALSE(user.is_open("pok_info"));
+    user.wait(1s);
+    EXPECT_FALSE(user.is_open("pok_info")) << "the window's return from the note";
+    user.start([&] { ui::show_modeless(std::make_unique<OtherWindow>(ctx)); });
+    user.switch_to("inne");
+    user.switch_to("main");
+    user.wait(1s);
+    EXPECT_TRUE(user.is_open("pok_info"));
 }
 
 TEST_F(SampleMainWindowTest, ANewUserKeepsNothingThatThePreviousUsersRightsOpened) {

@@ -1,4 +1,6 @@
 #include "lib/codes.h"
+#include "platform/ui/tints.h"
+#include "registers/forms/party_controls.h"
 #include "registers/rules/contacts.h"
 #include "registers/rules/party_entry.h"
 #include "registers_test.h"
@@ -247,6 +249,28 @@ TEST_F(PartyPicker, HidesArchivedEmployeesButKeepsTheirCodes) {
     EXPECT_EQ(chosen.value().nazwa_3, "62-020 Swarzędz");
     EXPECT_EQ(find_employee(ctx, 2).value().miasto, "Swarzędz");
     EXPECT_EQ(ctx.table<Kontakty>().count(), 0);
+}
+
+// Mechanics are yellow, former employees grey, and everyone else light grey.
+TEST_F(PartyPicker, ColoursEmployeesByWhatTheyAre) {
+    ctx.write([&](db::Tx& tx) { tx.clear(ctx.table<Prac>()); });
+    const std::tuple<int, const char*, const char*, const char*> employees[] = {
+        {1, "ADAM", "", "AKT"}, {2, "BOLEK", "M", "AKT"}, {3, "CEZARY", "", "OLD"}, {4, "DAREK", "", "AKT"}};
+    for (const auto& [code, name, kind, employment] : employees) {
+        add<Prac>([&](Prac& row) {
+            std::tie(row.kod, row.nazwa, row.rodzaj, row.typ_prac) = std::tie(code, name, kind, employment);
+        });
+    }
+    open("P");
+    ASSERT_EQ(user.current("Grid1", "Kod"), "1");
+    using namespace registers::signal_colour;
+    QStringList painted, expected;
+    for (const auto& [row, colour] : {std::pair(1, yellow), {2, grey}, {3, light_grey}}) {
+        painted << user.painted("Grid1", row).name();
+        expected << ui::tint::soften(colour).name();
+    }
+    EXPECT_EQ(painted, expected);
+    user.press("Esc");
 }
 
 TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {

@@ -44,6 +44,7 @@ TEST_F(ErrorHandler, TroubleFromOutsideIsToldAndWorkGoesOn) {
 
 TEST_F(ErrorHandler, FixedNoticesKeepTheirWords) {
     const std::pair<Fault, Message> cases[] = {
+        {Fault::Busy, {"Niestety nie udało się, spróbuj ponownie za kilka sekund...", "Przykro mi...", 4s}},
         {Fault::BadSpreadsheet, {"Plik XLS ma błędny format - nie można go wczytać...", "Nic z tego...", 4s}},
         {Fault::OutsideProgram,
          {"Nie mogę utworzyć pliku, prawdopodobnie już istnieje i nie jest dostępny...", "Są problemy...", 4s}},

@@ -21,6 +21,11 @@ struct StartUp : ScreenTest {
     void start(const QString& auts = {}) {
         ctx.user = {};
         user.start([=, this] { shell::start_up(ctx, auts); });
+        cut_the_pause_short();
+    }
+    /// A key ends the pause before the client classes are read.
+    void cut_the_pause_short() {
+        if (user.window() == "pauza") user.press("Space");
     }
     void choose(const QString& prompt) {
         for (QAction* entry : user.find<QWidget>("lab_status").window()->findChildren<QAction*>()) {
@@ -52,6 +57,7 @@ TEST_F(StartUp, TheFirstStartAsksForTheFolderAndTheFirm) {
 
     Context fresh_site({data, start_folder, ctx.drives_root});
     user.start([&] { shell::start_up(fresh_site, ""); });
+    cut_the_pause_short();
     user.type("line_adr1", "Auto-Serwis Nowak");
     user.type("pole_haslo", "ab12");
     user.click("bt_ok");
@@ -127,6 +133,21 @@ TEST_F(StartUp, TheScheduleModeOpensTheMonthScheduleAfterTheLoginAndLendsItsUser
     user.switch_to("sched");
     user.click("bt_end");
     EXPECT_FALSE(screens::schedule_is_open(ctx));
+}
+
+// The showroom's program may be writing its client classes as this one starts, so it waits a second for them.
+TEST_F(StartUp, WaitsASecondBeforeItReadsTheClientClasses) {
+    ctx.change_settings(&Settings::klasc, [](KlascSettings& classes) { classes.kls_[1] = "A01 Stały klient"; });
+    ctx.user = {};
+    user.start([this] { shell::start_up(ctx, ""); });
+    ASSERT_EQ(user.window(), "pauza");
+    user.photograph();
+    EXPECT_EQ(ctx.settings.klasc.kls_[1], "");
+    user.wait(999ms);
+    EXPECT_EQ(user.window(), "pauza");
+    user.wait(1ms);
+    EXPECT_NE(user.window(), "pauza");
+    EXPECT_EQ(ctx.settings.klasc.kls_[1], "A01 Stały klient");
 }
 
 TEST_F(StartUp, DoesNotStartWhileAnotherWorkstationHasTheDataToItself) {

@@ -139,10 +139,32 @@ TEST_F(HistoryTest, CorrectionsStayOnTheOrderTheyWereMadeOn) {
     user.answer(true);
     user.fill("pole_licznik", "85000");
     EXPECT_EQ(std::pair(fresh(second).licznik, fresh(order).licznik), std::pair(85'000, 84'200));
+    // A new reading shows in the list at once, and the new date stays in the header.
     EXPECT_EQ(user.current("grid_zlecenia", "Licznik"), "85000");
+    EXPECT_EQ(user.text("pole_data"), "2026.01.05");
 }
 
-TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
+// A new status or date is stored at once, but the list shows it only when the user clicks the order again.
+TEST_F(HistoryTest, TheListShowsANewStatusOrDateWhenTheOrderIsClicked) {
+    const auto row = [this] {
+        return user.cell("grid_zlecenia", 0, "z dnia") + " " + user.cell("grid_zlecenia", 0, "Uwagi");
+    };
+    user.double_click("Label1");
+    EXPECT_EQ(user.answer(true).text, "Zmienić 'Z' na 'N'?");
+    user.right_click("pole_data");
+    user.fill("pole_data", "2026.01.05");
+    EXPECT_EQ(std::pair(fresh(order).status, fresh(order).data), std::pair(QString("N"), Date(2026, 1, 5)));
+    EXPECT_EQ(row(), "2026.01.12 ");
+    // The question follows the stored status, not the one that the list still shows.
+    user.double_click("Label1");
+    EXPECT_EQ(user.answer(false).text, "Zmienić 'N' na 'S'?");
+    user.click_row("grid_zlecenia", 0);
+    EXPECT_EQ(row(), "2026.01.05 aktywne");
+    EXPECT_EQ(user.text("pole_status"), "aktywne");
+}
+
+// A slot whose file cannot be found asks for another, and a cancelled choice leaves it empty.
+TEST_F(HistoryTest, ACancelledChoiceEmptiesASlotWhoseFileIsMissing) {
     change(order, [](Zlecenia& row) { row.pic_1 = "x:\\foto\\1.jpg"; });
     const Path photo = ctx.data_folder / "pic/pic_ost.jpg";
     desktop.choices = {std::nullopt, photo};
@@ -152,7 +174,7 @@ TEST_F(HistoryTest, ACancelledChoiceKeepsAnUnreachablePhoto) {
     const os::FileChoice& asked = desktop.asked.back();
     EXPECT_EQ(QStringList({asked.title, asked.accept_caption, asked.name_caption}),
               QStringList({"Wyszukiwanie pliku ze zdjęciem", "To ten plik", "Nazwa pliku:"}));
-    EXPECT_EQ(fresh(order).pic_1, "x:\\foto\\1.jpg");
+    EXPECT_EQ(fresh(order).pic_1, "");
     EXPECT_EQ(fresh(order).pic_2, photo.native());
 }
 

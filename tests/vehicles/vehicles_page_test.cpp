@@ -379,6 +379,34 @@ TEST_F(VehiclesTest, FlashesTheNote) {
     EXPECT_FALSE(user.is_open("pok_info"));
 }
 
+// The note comes at every display of the card, not only when another card is chosen. An empty version leaves its blank.
+TEST_F(VehiclesTest, FlashesTheNoteAtEveryDisplayOfTheCard) {
+    set_flag(2);
+    change(transit, [](Main& card) {
+        card.info = "Klient prosi o telefon przed każdą dodatkową naprawą.";
+        card.wersja = "";
+    });
+    open_page();
+    const auto note_shown = [this] {
+        user.wait(1s);
+        const bool shown = user.is_open("pok_info");
+        if (shown) {
+            EXPECT_EQ(user.title(), "[2]  -  FORD Transit  - KR 900XY");
+        }
+        user.wait(3s);
+        return shown;
+    };
+    user.click_row("Grid1", 1);
+    EXPECT_TRUE(note_shown()) << "another card";
+    user.click_row("Grid1", 1);
+    EXPECT_TRUE(note_shown()) << "the same card clicked again";
+    user.click("bt_kor");
+    user.click("bt_save");
+    EXPECT_TRUE(note_shown()) << "a correction saved";
+    user.click_row("Grid1", 0);
+    EXPECT_FALSE(note_shown()) << "a card without a note";
+}
+
 TEST_F(VehiclesTest, TakesScannedDocuments) {
     const Path file = ctx.path("c:\\tebral\\bar_code").make_folder() / "bc_last.txt";
     const auto scan = [&](const QByteArray& vin) {

@@ -190,7 +190,7 @@ Message passed_over_settings(const QStringList& passed_over) {
         "UWAGA"};
 }
 
-QStringList load_settings(Context& ctx) {
+QStringList load_settings(Context& ctx, const std::function<void()>& pause) {
     set_vat_rates(ctx);
     ctx.glob_dzis = ctx.glob_data_sc = ctx.today();
     ctx.settings = defaults(ctx);
@@ -198,6 +198,7 @@ QStringList load_settings(Context& ctx) {
     QStringList passed_over;
     for (const GroupEntry& group : all_groups()) {
         if (group.file.loading == Loading::OnDemand) continue;
+        if (is<KlascSettings>(group.file) && pause) pause();
         const bool found = read_into(ctx, group.members(ctx.settings), source_file(ctx, group.file), &passed_over);
         if (!found && group.file.loading == Loading::Created) ctx.change_group(group.file, [](Settings&) {});
         derive(ctx.settings, group.file);

@@ -8,8 +8,9 @@ namespace vuk {
 /// At start-up: the VAT rates in force, and every group from its defaults and its file. Missing files of the groups
 /// that are Loading::Created are written. A value that cannot be read as its setting's kind (`std_ile = "dwa"`) stops
 /// nothing: the setting keeps its default, the file stays as it is, and the value is returned as "file: key = value"
-/// for the caller to tell once. Later reads tell of such values themselves, through Context::notify.
-QStringList load_settings(Context& ctx);
+/// for the caller to tell once. Later reads tell of such values themselves, through Context::notify. `pause` runs just
+/// before the client classes are looked for in the vehicle-sales program's folder.
+QStringList load_settings(Context& ctx, const std::function<void()>& pause = {});
 
 /// What tells of the values that load_settings passed over.
 Message passed_over_settings(const QStringList& passed_over);

@@ -41,7 +41,7 @@ void add_columns(ui::Grid<Prac>& list) {
     list.column("Stat", [](const Prac&) { return QString(); });
     list.colour([](const Prac& row) {
         if (row.rodzaj == EmployeeKind::Mechanic) return signal_colour::yellow;
-        return row.typ_prac == Employment::Former ? signal_colour::grey : QColor();
+        return row.typ_prac == Employment::Former ? signal_colour::grey : signal_colour::light_grey;
     });
 }
 

@@ -41,6 +41,8 @@ public:
     }
 
     void activated() override {
+        // The window's return from the note leaves the card as it is; a further one shows it again.
+        if (std::exchange(back_from_note_, false)) return;
         showroom_folder_ = ctx.jaq() ? ctx.settings.kart_cen.cent_jaq : "brak";
         changing_folder_ = false;
         list_.reload();
@@ -52,6 +54,7 @@ public:
     void left() override {
         scanner_.stop();
         note_.stop();
+        back_from_note_ = false;
     }
 
     void stand_on(int vehicle) {
@@ -217,13 +220,12 @@ private:
     /// Shows the list's current card as it is stored now. Whatever was being typed is dropped.
     void show_card() {
         const auto listed = list_.current();
-        const int before = draft_.number();
         draft_.show(listed ? ctx.table<Main>().get(listed->recno).value_or(Main()) : Main());
         renumbering_ = false;
         if (!changing_folder_) folder_is_there_ = is_showroom_folder(ctx, ctx.settings.kart_cen.cent_jaq);
         enter(Mode::Browse);
         tell_pages();
-        if (draft_.number() != before && ctx.flags().pop_up_vehicle_notes()) note_.once(note_delay);
+        if (ctx.flags().pop_up_vehicle_notes()) note_.once(note_delay);
     }
 
     void reread() {
@@ -241,8 +243,11 @@ private:
     void pop_up_note() {
         const Main& card = draft_.stored();
         if (editing() || card.info.trimmed().size() <= 5 || !isActiveWindow()) return;
-        pok_info(ctx, "[" + str(card.pozycja) + "]  -  " + vehicle_description(card) + " - " + card.nr_rej_pl,
-                 card.info);
+        // Each part trimmed by itself, so that an empty version leaves its blank in the caption.
+        const QString caption = "[" + str(card.pozycja) + "]  -  " + card.marka.trimmed() + " " + card.model.trimmed() +
+                                " " + card.wersja.trimmed() + " - " + card.nr_rej_pl.trimmed();
+        back_from_note_ = true;
+        pok_info(ctx, caption, card.info);
     }
 
     void search() {
@@ -343,6 +348,8 @@ private:
     bool folder_is_there_ = false;
     int fleet_number_ = 0;
     bool renumbering_ = false;
+    /// The note has opened over the page, and the window has not come back from it yet.
+    bool back_from_note_ = false;
 };
 
 }  // namespace

@@ -244,7 +244,8 @@ TEST_F(PartsLine, ACheaperPriceKindShowsAsDiscountAndAMissingListPriceIsDerived)
 TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
     for (int index = 7; index <= 9; ++index)
         add_goods({.index = index, .book = index, .available = 2, .value = 300, .retail = 1084.5_d});
-    for (const auto& pair : {std::pair("A7", "A8"), {"A8", "A9"}, {"A8", "X1"}})
+    // Codes are compared as written: the pair of "a7" is not one of A7's.
+    for (const auto& pair : {std::pair("A7", "A8"), {"A8", "A9"}, {"A8", "X1"}, {"a7", "X2"}})
         add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = pair; });
     open();
     user.click("bt_seek");

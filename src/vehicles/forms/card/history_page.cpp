@@ -12,6 +12,9 @@ namespace vuk::vehicles {
 
 namespace {
 
+/// When the list of orders shows a correction: at once, in the corrected row alone, or at its next rebuild.
+enum class Listed { AtOnce, InItsRow, Later };
+
 class HistoryPage : public CardPage {
 public:
     explicit HistoryPage(const CardHost& host) : CardPage(host, "historia") {
@@ -55,7 +58,8 @@ private:
         orders_.empty_text("Ten pojazd nie ma zleceń");
         orders_.min_rows(2);
         orders_.on_current([this] { show_own_order(); });
-        orders_.on_click([this] { show_own_order(); });
+        // A click is how the user sees what the corrections stored, as the list is not rebuilt after them.
+        orders_.on_click([this] { reread_orders(); });
 
         branch_orders_.column("Odz.", &HistZl::oddzial);
         branch_orders_.column("Zlecenie", &HistZl::zlecenie);
@@ -90,13 +94,13 @@ private:
 
     /// A field of the order that a right click opens, and that is stored when it is left.
     template <class T>
-    ui::Field& correctable(const QString& name, T Zlecenia::*member, ui::Predicate allowed) {
+    ui::Field& correctable(const QString& name, T Zlecenia::*member, ui::Predicate allowed, Listed listed) {
         return field(name, shown_, member)
             .locked()
             .on_right_click([this, name, allowed] {
                 if (own_order_is_shown() && allowed()) unlock(name);
             })
-            .on_commit([this, member] { store(member, shown_.*member); });
+            .on_commit([this, member, listed] { store(member, shown_.*member, listed); });
     }
 
     Item header() {
@@ -111,10 +115,11 @@ private:
             label("Label1", "Zlecenie").colour(ui::colours::label).on_double_click([this] { change_status(); }),
             field("pole_zlec", std::as_const(shown_.zlecenie)).bold(),
             "Data",
-            correctable("pole_data", &Zlecenia::data, [this] { return may_change_locked_data(); }),
+            correctable(
+                "pole_data", &Zlecenia::data, [this] { return may_change_locked_data(); }, Listed::Later),
             "Stan licznika",
             // Without an order, as for one whose reading was never taken, the reading stays empty.
-            correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer).blank_zero(),
+            correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer, Listed::InItsRow).blank_zero(),
             "Status",
             field("pole_status", std::as_const(status_)).shown_width(11),
             Stretch{},
@@ -148,16 +153,19 @@ private:
         };
         const auto mark = [this](const char* name, const char* caption, QString Zlecenia::*member,
                                  Right right) -> Item {
-            return check(name, caption, shown_, member, [this, member](const QString& value) { store(member, value); })
+            return check(name, caption, shown_, member,
+                         [this, member](const QString& value) { store(member, value, Listed::AtOnce); })
                 .values(YesNo::Yes, "")
                 .enabled_when([this] { return own_order_is_shown(); })
                 .visible_when([this, right] { return ctx.user.has(right); });
         };
         return Fields{
-            {"Doradca otwierający zlecenie", correctable("p_dor1", &Zlecenia::mechanik, allowed).width(4),
+            {"Doradca otwierający zlecenie",
+             correctable("p_dor1", &Zlecenia::mechanik, allowed, Listed::AtOnce).width(4),
              label("lab_dor1", [this] { return opened_by_; }).elided(),
              mark("ch_hist", "pomijać w wydruku historii", &Zlecenia::not_hist, Right::Dispatcher)},
-            {"Doradca zamykający zlecenie", correctable("p_dor2", &Zlecenia::doradca_2, allowed).width(4),
+            {"Doradca zamykający zlecenie",
+             correctable("p_dor2", &Zlecenia::doradca_2, allowed, Listed::AtOnce).width(4),
              label("lab_dor2", [this] { return closed_by_; }).elided(),
              mark("ch_cent", "@", &Zlecenia::not_cent, Right::Corrections)},
         };
@@ -215,7 +223,12 @@ private:
         if (const Path file = photo_file(ctx, own_order(), slot); file.is_file())
             return screens::pok_pic(ctx, file, own_order().recno, slot);
         screens::close_photo_viewer(ctx);
-        if (const auto chosen = choose_photo(ctx)) attach_photo(ctx, own_order(), slot, *chosen);
+        // A cancelled choice is how a photo that cannot be found is taken off the order.
+        if (const auto chosen = choose_photo(ctx)) {
+            attach_photo(ctx, own_order(), slot, *chosen);
+        } else {
+            detach_photo(ctx, own_order(), slot);
+        }
         show_photos();
     }
 
@@ -227,21 +240,33 @@ private:
         return screens::tak_nie(ctx, caption, ctx.settings.installation.phrase_document);
     }
 
+    /// Stores a correction in the order that the header names, which stays the one shown.
     template <class T>
-    void store(T Zlecenia::*member, T value) {
+    void store(T Zlecenia::*member, T value, Listed listed) {
         if (from_branch_ || shown_.recno == 0) return;
-        const int corrected = shown_.recno;
         correct_order(ctx, shown_, member, value);
-        reread_();
-        // The page stays on the corrected order, so that a further correction is not made on another one.
-        orders_.select_where([corrected](const Zlecenia& order) { return order.recno == corrected; });
+        if (listed == Listed::AtOnce) return reread_orders();
+        if (listed == Listed::InItsRow) {
+            std::vector<Zlecenia> rows = orders_.rows();
+            for (Zlecenia& row : rows) {
+                if (row.recno == shown_.recno) row.*member = value;
+            }
+            orders_.set_rows(std::move(rows));
+        }
+    }
+
+    /// The list as stored now, on the same order.
+    void reread_orders() {
+        orders_.set_rows(orders_of_vehicle(ctx, draft_.number()));
         show_own_order();
     }
 
     void change_status() {
         if (!own_order_is_shown() || !ctx.user.has(Right::Administrator)) return;
-        if (ui::ask(status_question(shown_.status), "Jeśli nie masz pewności odpowiedz 'nie'", ui::Default::No))
-            store(&Zlecenia::status, next_status(shown_.status));
+        const auto stored = ctx.table<Zlecenia>().get(shown_.recno);
+        if (!stored) return;
+        if (ui::ask(status_question(stored->status), "Jeśli nie masz pewności odpowiedz 'nie'", ui::Default::No))
+            store(&Zlecenia::status, next_status(stored->status), Listed::Later);
     }
 
     void remove_part(const WorkDone& line) {
