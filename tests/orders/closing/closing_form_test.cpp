@@ -193,30 +193,13 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     user.choose("plt_typ", "udział własny");
     user.fill("plt_kwt", "50");
     user.click("bt_save");
+    user.click("bt_typ");
+    user.press("Esc");
     register_sale();
     const Faktury invoice = ctx.table<Faktury>().require();
     EXPECT_EQ(invoice.platnik_2, 400);
     EXPECT_EQ(invoice.platn_2, 50);
     EXPECT_FALSE(user.usable("bt_typ"));
-}
-
-// The share's dialog starts from the whole VAT and no contribution each time, so leaving it without saving gives those.
-TEST_F(ClosingScreen, ACancelledShareDialogLeavesTheWholeVat) {
-    add_client(400, "Asekuracja S.A.");
-    add_work(1);
-    open();
-    user.click("bt_plt2");
-    user.click_row("Grid1", 0);
-    user.click("bt_ok");
-    user.click("bt_typ");
-    user.choose("plt_typ", "udział własny");
-    user.fill("plt_kwt", "50");
-    user.click("bt_save");
-    user.click("bt_typ");
-    user.press("Esc");
-    register_sale();
-    const Faktury invoice = ctx.table<Faktury>().require();
-    EXPECT_EQ(std::tuple(invoice.platnik_2, invoice.typ_plat, invoice.platn_2), std::tuple(400, 0, 0_d));
 }
 
 TEST_F(ClosingScreen, TheTotalGroupsItsThousandsAsTheLinesDo) {

@@ -209,8 +209,7 @@ Item document_group(Screen& form, Draft& draft) {
 
 Item parties_group(Screen& form, Draft& draft) {
     const auto choose_share = [&draft] {
-        // The dialog starts from the whole VAT and no contribution, which a cancel leaves standing.
-        draft.share = screens::plat2_ask(draft.ctx).value_or(documents::SecondPayerShare());
+        if (const auto share = screens::plat2_ask(draft.ctx)) draft.share = *share;
         draft.rebuild();
     };
     return Group{
