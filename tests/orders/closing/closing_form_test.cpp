@@ -193,6 +193,8 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     user.choose("plt_typ", "udział własny");
     user.fill("plt_kwt", "50");
     user.click("bt_save");
+    // A share that was saved stands when the dialog is opened again and left without saving: resetting it to the
+    // whole VAT would silently throw away what the user chose (lost data), so this keeps it on purpose.
     user.click("bt_typ");
     user.press("Esc");
     register_sale();
