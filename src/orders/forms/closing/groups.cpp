@@ -215,7 +215,8 @@ Item parties_group(Screen& form, Draft& draft) {
     return Group{
         form.label("lab_ktr", draft.is_for_sale() ? form.ctx.pl_de("Nabywca", "Käufer") : "Kontrahent"),
         Row{form.field("pole_ktr", std::as_const(draft.buyer.kod)),
-            form.label("pole_ktr_opis", [&draft] { return draft.buyer_description(); }).elided()},
+            // Two names at their full width to a line: the block wraps rather than lose their ends.
+            form.label("pole_ktr_opis", [&draft] { return draft.buyer_description(); }).wrapped()},
         Fields{
             {"Płatnik (netto)",
              payer_field(form, draft, "plt", draft.payer, [&draft](const Payer& chosen) { draft.payer = chosen; })},
