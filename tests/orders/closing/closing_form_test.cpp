@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 
 #include "kit/site/screen_test.h"
 #include "orders/closing/closing_site.h"
@@ -192,6 +193,8 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     user.choose("plt_typ", "udział własny");
     user.fill("plt_kwt", "50");
     user.click("bt_save");
+    // A share that was saved stands when the dialog is opened again and left without saving: resetting it to the
+    // whole VAT would silently throw away what the user chose (lost data), so this keeps it on purpose.
     user.click("bt_typ");
     user.press("Esc");
     register_sale();
@@ -273,8 +276,9 @@ TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
     EXPECT_FALSE(user.usable("bt_2"));
 }
 
-// The closing's claim numbers the damage codes as they first come in line order ("42011B", "33020A", "42011B" are
-// 1, 2, 1), unlike the order's own papers, which take the lines by damage code.
+// The claim numbers the damage codes in their own order, as the order's papers number them, not in line order:
+// numbered by line order here and by code on the order's papers, one claim would reach the warrantor numbered two
+// ways depending on where it was printed, which is a plainly wrong result.
 TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     set_flag(17);
     add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });
@@ -297,7 +301,7 @@ TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     EXPECT_EQ(user.answer(false).text, "Wysłać wniosek mailem?");
     ASSERT_THAT(prints.layouts(), ElementsAre("wew_drk", "zwg_dr", "wew_drk", "pot_wyd"));
     for (const char* text :
-         {"1. Kod uszkodzenia: 42011B", "Razem uszkodzenie 1 450.00", "2. Kod uszkodzenia: 33020A", "3. Bez kodu",
+         {"1. Kod uszkodzenia: 33020A", "2. Kod uszkodzenia: 42011B", "Razem uszkodzenie 2 450.00", "3. Bez kodu",
           "Wartość wniosku 795.00", "Początek gwarancji 2024.05.17", "Doradca [3] - Ewa Zielińska"})
         EXPECT_TRUE(prints.all()[1].text.contains(text)) << text;
 }
@@ -335,6 +339,33 @@ TEST_F(ClosingScreen, TheContactsAddressShowsWholeWithOrWithoutTheRating) {
     EXPECT_EQ(user.find<QComboBox>("cb_koment").maxVisibleItems(), 30) << "the reasons' list shows up to 30 rows";
     EXPECT_EQ(field.width(), width);
     EXPECT_EQ(remarks.width(), remarks_width) << "the remarks keep their width";
+}
+
+// A firm's four names at their full width, its tax number and its points show whole in the buyer's block.
+TEST_F(ClosingScreen, TheBuyersNamesShowWhole) {
+    change(buyer, [](Odbiorcy& client) {
+        client.nazwa_1 = "PRZEDSIĘBIORSTWO PRODUKCYJNO-HANDLOWO-USŁUGOWE TRANSBUD-EXPO";
+        client.nazwa_2 = "SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ SPÓŁKA KOMANDYTOWA";
+        client.nazwa_3 = "60-101 Poznań-Wilda, Zakład Naprawczy Pojazdów Ciężarowych";
+        client.nazwa_4 = "ul. Generała Tadeusza Bora-Komorowskiego 123/125 lok. 45";
+        client.nip = "PL7792345678";
+        client.suma_punkt = 123456;
+    });
+    add_work(1);
+    open();
+    for (const char* name : {"pole_ktr_opis"}) {
+        const auto& label = user.find<QLabel>(name);
+        EXPECT_TRUE(label.text().contains("KOMANDYTOWA")) << name;
+        int widest = 0;
+        for (const QString& line : label.text().split('\n'))
+            widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));
+        if (label.wordWrap()) {
+            EXPECT_LE(label.heightForWidth(label.width()), label.height()) << name;
+        } else {
+            EXPECT_LE(widest, label.contentsRect().width()) << name;
+        }
+    }
+    user.photograph("long-names");
 }
 
 }  // namespace
