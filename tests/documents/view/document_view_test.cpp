@@ -111,6 +111,13 @@ TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 100, 50));
     user.click_row("Grid1", 0);
     EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));
+    // Only a changed quantity or price stands out: a line whose rate alone changes stays grey.
+    user.click_row("Grid1", 2);
+    user.fill("pole_n_vat", "8");
+    user.click("bt_popraw");
+    user.click_row("Grid1", 0);
+    EXPECT_EQ(user.cell("Grid1", 2, "Nowa cena r."), "40.00");
+    EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));
 
     user.click_row("Grid1", 2);
     user.fill("pole_n_cena", "50");

@@ -276,7 +276,9 @@ TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
     EXPECT_FALSE(user.usable("bt_2"));
 }
 
-// The claim numbers the damage codes in their own order, as the order's papers number them, not in line order.
+// The claim numbers the damage codes in their own order, as the order's papers number them, not in line order:
+// numbered by line order here and by code on the order's papers, one claim would reach the warrantor numbered two
+// ways depending on where it was printed, which is a plainly wrong result.
 TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     set_flag(17);
     add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });

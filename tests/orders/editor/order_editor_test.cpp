@@ -209,6 +209,28 @@ TEST_F(OrderEditor, TheSaveWritesTheVehiclesDatesAgain) {
               std::pair(Date(2027, 1, 20), Date(2019, 5, 6)));
 }
 
+// Line 100 of a large order, a seven-digit value and a name at the price list's full width are all shown whole.
+TEST_F(OrderEditor, ShowsALargeOrdersPartsLineWhole) {
+    const QString name = "Zestaw naprawczy sprzęgła z kołem dwumasowym 2.2D";
+    change(add_goods({.index = 7, .book = 1000, .available = 1000, .value = 300, .retail = 9999.99_d}),
+           [&](hox::Cennik& row) { row.nazwa = name.leftJustified(db::field_of(&hox::Cennik::nazwa).width, u'X'); });
+    add_part(7, 999, [](Rezerw& row) {
+        row.licz_porz = 100;
+        row.rezerwacja = row.gotowe = row.realizacja = 999;
+        row.cenaz = 12.5_d;
+    });
+    open();
+    user.click("str_pozycje");
+    const auto& grid = user.find<ui::GridView>("Grid2");
+    EXPECT_EQ(user.cell("Grid2", 0, "Wart.det."), "9989990.01");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+    for (const char* label : {"lab_cc", "lab_ccb"}) {
+        const auto& shown = user.find<QLabel>(label);
+        EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.contentsRect().width()) << label;
+    }
+}
+
 TEST_F(OrderEditor, EachLineOfAStoreThatCannotBeOpenedIsLeftOutWithItsOwnMessage) {
     add_goods({.index = 7, .book = 10, .available = 8, .value = 300, .retail = 50});
     add_part(7, 1);

@@ -59,8 +59,11 @@ void correction_columns(LineGrid& grid) {
     grid.column("Nowa ilość", &OrderLine::n_ilosc).decimals(3);
     grid.column("Nowa cena r.", &OrderLine::n_cenar).decimals(2);
     grid.column("Wart.netto", &OrderLine::wartosc).decimals(2);
-    grid.colour(
-        [](const OrderLine& line) { return changes_amounts(line) ? QColor(255, 100, 50) : QColor(240, 240, 240); });
+    // A changed quantity or price stands out; a changed rate or description alone does not.
+    grid.colour([](const OrderLine& line) {
+        const bool changed = -line.ilosc != line.n_ilosc || line.cenar != line.n_cenar;
+        return changed ? QColor(255, 100, 50) : QColor(240, 240, 240);
+    });
     // The view never goes back from a correction to the plain list, whose own colours are softened.
     grid.exact_colours();
 }
