@@ -160,5 +160,36 @@ TEST_P(Server, ALostConnectionUndoesTheWriteAndComesBackWithItsLocks) {
     EXPECT_FALSE(other.try_lock(theirs, "editing"));
 }
 
+TEST_P(Server, AReadAfterALostConnectionPreparesItsStatementsAgainOnTheNewOne) {
+    add(item("a"));
+    Database other;
+    const Container theirs = other.open(file());
+    Connection& connection = *container().connection();
+    const auto cut = [&] {
+        const QString session = connection.texts(connection.sql("SELECT pg_backend_pid()")).front();
+        theirs.connection()->run("SELECT pg_terminate_backend(" + session + ", 60000)");
+    };
+    // Two reads, one in the order of a tag and one in none, so that the session's settings stand either way.
+    for (const auto& read : std::vector<std::function<int()>>{[&] { return items.count(); },
+                                                              [&] { return items.match(by_code, {"a"}).count(); }}) {
+        ASSERT_EQ(read(), 1);
+        cut();
+        EXPECT_EQ(fault_of(read), Fault::ConnectionLost);
+        EXPECT_EQ(read(), 1);
+        EXPECT_EQ(read(), 1);
+    }
+    // Lost while a write was being given up: the next statement finds a new session.
+    EXPECT_EQ(fault_of([&] {
+                  database.write([&](Tx& tx) {
+                      tx.insert(items, item("x"));
+                      cut();
+                      throw Failure(Fault::Busy, "given up");
+                  });
+              }),
+              Fault::Busy);
+    EXPECT_EQ(items.count(), 1);
+    EXPECT_EQ(add(item("b")).recno, 2);
+}
+
 }  // namespace
 }  // namespace vuk::db::sample

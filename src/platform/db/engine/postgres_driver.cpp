@@ -200,6 +200,7 @@ public:
         writing_ = false;
         sorting_.reset();
         if (session_) PQclear(PQexec(session_.get(), "ROLLBACK"));
+        forget_if_lost();
         send_unlocks();
     }
 
@@ -311,12 +312,14 @@ private:
         std::vector<const char*> values;
         for (const QByteArray& parameter : sql.parameters) values.push_back(parameter.constData());
         for (bool again = true;; again = false) {
+            // First the session: one that comes anew after a lost one knows none of the statements prepared before.
+            PGconn* const reached = session();
             if (!statements_.contains(sql.text)) {
                 const QByteArray name = "s" + QByteArray::number(qint64(statements_.size()));
-                checked(PQprepare(session(), name.constData(), sql.text.toUtf8().constData(), 0, nullptr));
+                checked(PQprepare(reached, name.constData(), sql.text.toUtf8().constData(), 0, nullptr));
                 statements_[sql.text] = name;
             }
-            PGresult* made = PQexecPrepared(session(), statements_[sql.text].constData(), int(values.size()),
+            PGresult* made = PQexecPrepared(reached, statements_.at(sql.text).constData(), int(values.size()),
                                             values.data(), nullptr, nullptr, 0);
             // Another workstation that widened a column leaves the statements prepared before it unable to run
             // once. Outside a transaction the refused statement did nothing, so it is prepared afresh and run again.
@@ -343,6 +346,12 @@ private:
     void send_unlocks() noexcept {
         if (unlocks_.isEmpty() || !session_ || PQtransactionStatus(session_.get()) == PQTRANS_INERROR) return;
         PQclear(PQexec(session_.get(), std::exchange(unlocks_, {}).constData()));
+        forget_if_lost();
+    }
+
+    /// A session found lost where no failure is told is given up too, so that the next statement opens a new one.
+    void forget_if_lost() noexcept {
+        if (session_ && PQstatus(session_.get()) != CONNECTION_OK) session_.reset();
     }
 
     QString conninfo_;
