@@ -16,6 +16,8 @@ public:
 
     /// To its database "postgres", as the role "vuk".
     QString conninfo() const;
+    /// Where its socket is: the host that messages name.
+    Path folder() const { return folder_.path(); }
     /// As when the machine's server is killed: every one of its processes at once, with no time to close anything.
     void crash();
     /// Starts it, after a crash with its own recovery, and returns once it takes connections.

@@ -129,7 +129,10 @@ TEST_P(Survival, AFullDiskUndoesTheWholeWrite) {
         tx.insert(items, item("a"));
         tx.insert(items, large);
     };
-    EXPECT_EQ(fault_of([&] { database.write(work); }), Fault::DiskFull);
+    const Failure full = test::failure_of([&] { database.write(work); });
+    EXPECT_EQ(full.fault, Fault::DiskFull);
+    EXPECT_THAT(full.message(), test::HasText("Brak miejsca na dysku"));
+    EXPECT_THAT(full.message(), testing::Not(testing::AnyOf(test::HasText("full"), test::HasText("disk_full"))));
     EXPECT_EQ(add(item("b")).recno, 1);
 }
 
@@ -155,7 +158,12 @@ TEST_P(Server, ALostConnectionUndoesTheWriteAndComesBackWithItsLocks) {
         EXPECT_EQ(fault_of([&] { add(item("b")); }), Fault::ConnectionLost);
         tx.insert(items, item("c"));
     };
-    EXPECT_EQ(fault_of([&] { database.write(work); }), Fault::ConnectionLost);
+    const Failure lost = test::failure_of([&] { database.write(work); });
+    EXPECT_EQ(lost.fault, Fault::ConnectionLost);
+    EXPECT_THAT(lost.message(),
+                test::HasText("Brak połączenia z serwerem bazy danych. Plik: '" + file().native() +
+                              "' (połączenie z serwerem PostgreSQL zostało zerwane; serwer PostgreSQL "));
+    EXPECT_THAT(lost.message(), testing::Not(test::HasText("terminat")));
     EXPECT_EQ(add(item("d")).recno, 1);
     EXPECT_FALSE(other.try_lock(theirs, "editing"));
 }
