@@ -2,6 +2,7 @@
 #include <QTabWidget>
 
 #include "exchange/rules/handover_requests.h"
+#include "kit/base/own_postgres.h"
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
 #include "lib/vehicle_cards.h"
@@ -21,6 +22,8 @@ using testing::ElementsAre;
 
 template <class Fixture>
 struct InMainWindow : Fixture {
+    using Fixture::Fixture;
+
     void open() {
         this->ctx.user.has_prac = 0;  // no task list comes first
         ui::begin_program();
@@ -51,6 +54,11 @@ public:
     }
 };
 using SampleMainWindowTest = InMainWindow<WithUser<SampleSiteTest>>;
+
+/// On a server of the test's own, which the test crashes and starts again.
+struct MainWindowOnItsServer : HoldsOwnPostgres, MainWindowTest {
+    MainWindowOnItsServer() : MainWindowTest(Site::OnPostgres{server.conninfo()}) {}
+};
 
 TEST_F(SampleMainWindowTest, ShowsEveryPageAndLogsTheDaysWork) {
     open();
@@ -188,6 +196,19 @@ TEST_F(MainWindowTest, CountsTheShowroomsRequestsAtMostOnceAMinute) {
     user.right_click("lab_czas");
     EXPECT_EQ(user.message().text, "Brak dostępu do systemu JAQ...");
     EXPECT_FALSE(user.usable("bt_zs"));
+}
+
+TEST_F(MainWindowOnItsServer, GoesOnWithTheServerThatCameBack) {
+    open();
+    for (const char* page : {"Page2", "Page3", "Page2"}) user.click(page);
+    server.crash();
+    server.start();
+    user.click("Page3");
+    EXPECT_THAT(user.message().text, HasText("Brak połączenia z serwerem bazy danych."));
+    for (const char* page : {"Page2", "Page3", "Page1"}) user.click(page);
+    user.click("bt_end");
+    EXPECT_TRUE(ui::program_has_ended());
+    EXPECT_THAT(log(), ElementsAre("IVK ADM", "OVK ADM"));
 }
 
 TEST_F(MainWindowTest, TellsOfTheInstallation) {

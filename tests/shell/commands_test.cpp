@@ -291,6 +291,15 @@ TEST_F(VukCmd, BacksUpASiteInUseAndPutsTheCopyBack) {
     for (const auto& [arguments, complaint] : refusals) EXPECT_THAT(on(data, arguments), FailedWith(complaint));
 }
 
+TEST_F(VukCmd, ABackupOntoAFullDiskSaysSoInPolishAndLeavesNoHalfCopy) {
+    const TinyDisk disk;
+    if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QString said = on(ctx.data_folder, {"backup", (disk.folder / "kopia").native()});
+    EXPECT_THAT(said, FailedWith("brak miejsca na dysku"));
+    EXPECT_THAT(said, testing::Not(HasText("full")));
+    EXPECT_FALSE((disk.folder / "kopia/1/VUK.DBC").exists());
+}
+
 TEST_F(VukCmd, WorksOnANewPostgresSite) {
     run({"new-site", "firma", "--postgres", server(), "--schema-prefix", prefix});
     const Path data = site.scratch() / "firma/win_vuk/dane";

@@ -1,3 +1,4 @@
+#include "kit/base/own_postgres.h"
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
 #include "lib/maintenance/structure_check.h"
@@ -23,6 +24,7 @@ const QString finished = "Operacja zakończona, uruchom program ponownie...";
 class StructureTools : public ScreenTest {
 protected:
     StructureTools() { ui::begin_program(); }
+    explicit StructureTools(const Site::OnPostgres& server) : ScreenTest(server) { ui::begin_program(); }
 
     void run(int option, const QString& password = general_password) {
         user.start([this, option] { check_sys(ctx, option); });
@@ -34,6 +36,36 @@ protected:
     void sql(const QString& script) const { db::run_sql(reopened(), script); }
     QString recorded_version() const { return ctx.stored_settings(&Settings::version).ver_nr; }
 };
+
+struct StructureToolsOnItsServer : HoldsOwnPostgres, StructureTools {
+    StructureToolsOnItsServer() : StructureTools(Site::OnPostgres{server.conninfo()}) {}
+};
+
+TEST_F(StructureToolsOnItsServer, AMissingSchemaIsMadeOnlyByARoleThatMayAndARefusalLeadsBackToTheMenu) {
+    const Path admin = site.scratch() / "ADMIN.DBC";
+    QFile::copy(file().native(), admin.native());
+    const auto as_admin = [&](const QString& script) { db::run_sql(db::Database().open(admin), script); };
+    as_admin("CREATE ROLE warsztat LOGIN");
+    db::point_to_postgres(file(), {server.conninfo() + " user=warsztat", "warsztat_vuk"});
+
+    run(Tool::Structure);
+    const QString told = user.message().text;
+    EXPECT_THAT(told, HasText("Na serwerze nie ma schematu warsztat_vuk. Nie mogę założyć schematu warsztat_vuk "
+                              "(serwer PostgreSQL " +
+                              server.folder().native() +
+                              ", port 5432, baza „postgres”): rola „warsztat” nie ma prawa zakładania schematów"));
+    for (const char* unwanted : {"does not exist", "denied", "Plik", ".DBC"}) {
+        EXPECT_THAT(told, testing::Not(HasText(unwanted))) << unwanted;
+    }
+    EXPECT_FALSE(ui::program_has_ended());
+
+    as_admin("GRANT CREATE ON DATABASE postgres TO warsztat");
+    run(Tool::Structure);
+    EXPECT_EQ(user.message(), (Message{finished, "Gotowe...", 10s}));
+    EXPECT_EQ(notices.back().title, "UWAGA");
+    EXPECT_TRUE(ui::program_has_ended());
+    EXPECT_EQ(db::table_names(reopened()).size(), 111);
+}
 
 TEST_F(StructureTools, BuildsEverythingInAnEmptyFolder) {
     file().remove();

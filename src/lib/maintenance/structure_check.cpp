@@ -106,6 +106,12 @@ void wer_struc(Context& ctx, const Progress& progress) {
     if (!is_usable_container(container_file(ctx))) {
         build_container(ctx, {container_file(ctx)}, ctx.data_folder, progress);
     }
+    // No pass can mend a schema that the server lacks and the role may not make.
+    if (db::create_missing_schema(OwnConnection(ctx).container)) {
+        ctx.notify({"Na serwerze nie było schematu, który wskazuje plik " + container_file(ctx).shown() +
+                        ". Założono go i utworzono w nim puste tabele.",
+                    "UWAGA"});
+    }
     QStringList faults;
     for (int pass = 1; pass <= most_passes; ++pass) {
         try {

@@ -26,6 +26,25 @@ void create_file(const Path& file, const std::function<void(const Path& draft)>&
     if (QFile made(draft.native()); !made.rename(file.native())) throw write_failure(file, made);
 }
 
+bool has_schema(Connection& connection, const QString& schema) {
+    return !connection.texts(connection.sql("SELECT 1 FROM pg_namespace WHERE nspname = ").bind(schema)).isEmpty();
+}
+
+/// Inside a write. What the user must go to when the role may not is the server, not the container's file.
+void make_schema(const Container& container, const QString& schema, const QString& why_needed = {}) {
+    Connection& connection = *container.connection();
+    const QString role = connection.texts(connection.sql("SELECT current_user")).value(0);
+    const QString server = connection.driver().whereabouts();
+    try {
+        connection.run("CREATE SCHEMA " + connection.schema(container.file()));
+    } catch (const Failure& failure) {
+        if (failure.fault != Fault::AccessDenied) throw;
+        throw Failure(failure.fault, why_needed + "Nie mogę założyć schematu " + schema + " (" + server + "): rola „" +
+                                         role +
+                                         "” nie ma prawa zakładania schematów w tej bazie (GRANT CREATE ON DATABASE).");
+    }
+}
+
 /// Makes the schema and has `fill` fill it in the same transaction, reaching it through `file`, a scratch file that
 /// messages call `shown`: the container that the user knows.
 void create_schema(const Path& file, const Path& shown, const PostgresAddress& address,
@@ -36,23 +55,10 @@ void create_schema(const Path& file, const Path& shown, const PostgresAddress& a
     const Container container = database.open(file);
     try {
         database.write([&](Tx&) {
-            Connection& connection = *container.connection();
-            if (!connection.texts(connection.sql("SELECT 1 FROM pg_namespace WHERE nspname = ").bind(address.schema))
-                     .isEmpty()) {
+            if (has_schema(*container.connection(), address.schema)) {
                 throw Failure(Fault::WriteFailed, "Na serwerze jest już schemat " + address.schema + ".");
             }
-            const QString role = connection.texts(connection.sql("SELECT current_user")).value(0);
-            const QString server = connection.driver().whereabouts();
-            try {
-                connection.run("CREATE SCHEMA " + connection.schema(file));
-            } catch (const Failure& failure) {
-                if (failure.fault != Fault::AccessDenied) throw;
-                // The container's file is only being made, so the server is what the user must go to.
-                throw Failure(failure.fault, "Nie mogę założyć schematu " + address.schema + " (" + server +
-                                                 "): rola „" + role +
-                                                 "” nie ma prawa zakładania schematów w tej bazie (GRANT CREATE ON "
-                                                 "DATABASE).");
-            }
+            make_schema(container, address.schema);
             fill(container);
         });
     } catch (const Failure& failure) {
@@ -97,6 +103,18 @@ void create_container(const Path& file, const Tables& tables, const PostgresAddr
             for (const TableDef* table : tables) create_table(container, *table);
         });
     });
+}
+
+bool create_missing_schema(const Container& container) {
+    const std::optional<PostgresAddress> address = postgres_address(container.file());
+    if (!address) return false;
+    bool made = false;
+    container.connection()->transact([&] {
+        if (has_schema(*container.connection(), address->schema)) return;
+        make_schema(container, address->schema, "Na serwerze nie ma schematu " + address->schema + ". ");
+        made = true;
+    });
+    return made;
 }
 
 std::optional<PostgresAddress> postgres_address(const Path& file) {

@@ -36,6 +36,9 @@ void copy_to_postgres(const Container& source, const Tables& tables, const Postg
                       const TableProgress& progress = {});
 /// Replaces `file` with one that names the schema. Move the SQLite file aside first, to keep it.
 void point_to_postgres(const Path& file, const PostgresAddress& address);
+/// Makes the schema that a PostgreSQL container names and the server lacks, empty, as a missing SQLite file is made
+/// anew. False when there was nothing to make.
+bool create_missing_schema(const Container& container);
 /// Erases a schema with all its tables: the way back from a move that failed on a later container.
 void drop_postgres_schema(const PostgresAddress& address);
 

@@ -48,8 +48,11 @@ void copy_one(const Path& source, const Path& target) {
     const int status = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy.handle());
     if (backup) sqlite3_backup_finish(backup);
     if (status != SQLITE_DONE) {
-        throw Failure(status == SQLITE_FULL ? Fault::DiskFull : Fault::WriteFailed,
-                      "Nie mogę zapisać kopii " + target.shown() + ": " + sqlite3_errstr(status));
+        const bool full = status == SQLITE_FULL;
+        throw Failure(
+            full ? Fault::DiskFull : Fault::WriteFailed,
+            "Nie mogę zapisać kopii " + target.shown() + ": " +
+                (full ? QString("brak miejsca na dysku.") : QString("błąd zapisu (%1).").arg(sqlite3_errstr(status))));
     }
 }
 

@@ -67,7 +67,11 @@ bool run_structure_check(Context& ctx, bool after_crash) {
         });
         return true;
     } catch (const Failure& failure) {
-        ui::say("Weryfikacja struktury nie powiodła się.\n\n" + failure.message(), "Błąd...");
+        const QString failed = "Weryfikacja struktury nie powiodła się.\n\n" + failure.message();
+        // Only the server's administrator can mend these, and a new start of the program would change nothing.
+        if (failure.fault == Fault::AccessDenied || failure.fault == Fault::ConnectionLost)
+            throw Refusal(failed, "Błąd...");
+        ui::say(failed, "Błąd...");
         return false;
     }
 }

@@ -39,6 +39,9 @@ inline QString part_name(int index) {
 
 class OrderTest : public SiteTest {
 public:
+    OrderTest() = default;
+    explicit OrderTest(const Site::OnPostgres& server) : SiteTest(server) {}
+
     /// Paid order 4567 of vehicle card 123 at station 1.
     Zlecenia order = add_order(4567);
 

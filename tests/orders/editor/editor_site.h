@@ -11,15 +11,8 @@ namespace vuk::test {
 
 class EditorSite : public OrderTest {
 public:
-    EditorSite() {
-        order = change(order, [](Zlecenia& row) {
-            row.nabywca = 501;
-            row.data = Date(2026, 3, 13);
-            row.sub_zlec = "N";
-            row.kod_sp = 9999;
-        });
-        ctx.change_settings(&Settings::def, [](DefSettings& def) { def.def_dod = def.def_del = 1; });
-    }
+    EditorSite() { set_up_order(); }
+    explicit EditorSite(const Site::OnPostgres& server) : OrderTest(server) { set_up_order(); }
 
     Odbiorcy add_client(int code, const std::function<void(Odbiorcy&)>& edit = {}) {
         return add<Odbiorcy>([&](Odbiorcy& row) {
@@ -51,10 +44,23 @@ public:
         row.uzytkownik = 9999;
         row.wlasciciel = 501;
     });
+
+private:
+    void set_up_order() {
+        order = change(order, [](Zlecenia& row) {
+            row.nabywca = 501;
+            row.data = Date(2026, 3, 13);
+            row.sub_zlec = "N";
+            row.kod_sp = 9999;
+        });
+        ctx.change_settings(&Settings::def, [](DefSettings& def) { def.def_dod = def.def_del = 1; });
+    }
 };
 
 class EditorScreen : public WithUser<EditorSite> {
 public:
+    using WithUser::WithUser;
+
     /// 0 opens a new order.
     void open(int number = 4567) {
         user.start([=, this] { saved = screens::new_zlec(ctx, {.vehicle = 123, .order = number}); });

@@ -1,5 +1,6 @@
 #include "editor_site.h"
 #include "kit/base/ftp_server.h"
+#include "kit/base/own_postgres.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
@@ -36,7 +37,31 @@ struct OrderEditor : EditorScreen {
     Rezerw part;
 };
 
+/// The editor on a server of the test's own, which the test crashes and starts again.
+struct EditorOnItsServer : HoldsOwnPostgres, EditorScreen {
+    EditorOnItsServer() : EditorScreen(Site::OnPostgres{server.conninfo()}) {}
+};
+
 }  // namespace
+
+TEST_F(EditorOnItsServer, ASaveCutOffByTheServersRestartIsTriedAgainWithWhatWasTyped) {
+    open();
+    user.fill("pole_licz", "182400");
+    user.type("pole_uwagi", "Stuki w przednim zawieszeniu");
+    server.crash();
+    server.start();
+    user.click("bt_save");
+    EXPECT_THAT(user.message().text, HasText("Brak połączenia z serwerem bazy danych."));
+    EXPECT_EQ(user.text("pole_licz"), "182400");
+    // Another workstation, so that this one's connection is left to the form.
+    EXPECT_EQ(second_workstation().fresh(order).licznik, 0);
+
+    user.click("bt_save");
+    EXPECT_FALSE(screens::order_editor_is_open(ctx));
+    EXPECT_EQ(saved->order, 4567);
+    EXPECT_EQ(std::tuple(fresh(order).licznik, fresh(order).uwagi, fresh(order).edycja),
+              std::tuple(182400, "Stuki w przednim zawieszeniu", ""));
+}
 
 TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     add<Kontakty>([](Kontakty& person) {

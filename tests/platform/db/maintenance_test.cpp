@@ -227,6 +227,24 @@ TEST_P(SqliteOnly, AServerSaysWhatItRefusedAndARefusedSchemaNamesTheServerAndDat
     EXPECT_THAT(refused.message(), testing::Not(test::HasText("Plik")));
     EXPECT_THAT(refused.message(), testing::Not(test::HasText(".DBC")));
 
+    // A container of the role's whose schema is not there, and then one that the role may not read: both are told
+    // from the error's code, in the program's words.
+    const Container theirs = Database().open(role.make_file("THEIRS.DBC"));
+    const Failure missing = failure_in([&] { create_table(theirs, Item::definition()); });
+    EXPECT_EQ(missing.fault, Fault::Structure);
+    EXPECT_THAT(missing.message(), test::HasText("Brak schematu " + role.schema + " (serwer PostgreSQL "));
+    EXPECT_THAT(missing.message(), test::HasText(", rola „" + role.name + "”)"));
+    role.sql("CREATE SCHEMA " + role.schema + "; CREATE TABLE " + role.schema + ".item (recno int)");
+    const Failure denied = failure_in([&] { theirs.table<Item>().count(); });
+    EXPECT_EQ(denied.fault, Fault::AccessDenied);
+    EXPECT_THAT(denied.message(),
+                test::HasText("Rola „" + role.name + "” nie ma uprawnień do danych w schemacie " + role.schema));
+    for (const Failure& told : {missing, denied}) {
+        EXPECT_THAT(told.message(),
+                    testing::Not(testing::AnyOf(test::HasText("does not exist"), test::HasText("permission denied"))));
+    }
+    role.sql("DROP SCHEMA " + role.schema + " CASCADE");
+
     test::TempFolder nobody_there;
     const QString stopped = "host=" + nobody_there.path().native() + " port=5432 user=" + role.name;
     const Failure silent = failure_in([&] { copy_to_postgres(container(), {}, {stopped, role.schema}); });

@@ -129,7 +129,10 @@ TEST_P(Survival, AFullDiskUndoesTheWholeWrite) {
         tx.insert(items, item("a"));
         tx.insert(items, large);
     };
-    EXPECT_EQ(fault_of([&] { database.write(work); }), Fault::DiskFull);
+    const Failure full = test::failure_of([&] { database.write(work); });
+    EXPECT_EQ(full.fault, Fault::DiskFull);
+    EXPECT_THAT(full.message(), test::HasText("Brak miejsca na dysku"));
+    EXPECT_THAT(full.message(), testing::Not(testing::AnyOf(test::HasText("full"), test::HasText("disk_full"))));
     EXPECT_EQ(add(item("b")).recno, 1);
 }
 
@@ -155,9 +158,45 @@ TEST_P(Server, ALostConnectionUndoesTheWriteAndComesBackWithItsLocks) {
         EXPECT_EQ(fault_of([&] { add(item("b")); }), Fault::ConnectionLost);
         tx.insert(items, item("c"));
     };
-    EXPECT_EQ(fault_of([&] { database.write(work); }), Fault::ConnectionLost);
+    const Failure lost = test::failure_of([&] { database.write(work); });
+    EXPECT_EQ(lost.fault, Fault::ConnectionLost);
+    EXPECT_THAT(lost.message(),
+                test::HasText("Brak połączenia z serwerem bazy danych. Plik: '" + file().native() +
+                              "' (połączenie z serwerem PostgreSQL zostało zerwane; serwer PostgreSQL "));
+    EXPECT_THAT(lost.message(), testing::Not(test::HasText("terminat")));
     EXPECT_EQ(add(item("d")).recno, 1);
     EXPECT_FALSE(other.try_lock(theirs, "editing"));
+}
+
+TEST_P(Server, AReadAfterALostConnectionPreparesItsStatementsAgainOnTheNewOne) {
+    add(item("a"));
+    Database other;
+    const Container theirs = other.open(file());
+    Connection& connection = *container().connection();
+    const auto cut = [&] {
+        const QString session = connection.texts(connection.sql("SELECT pg_backend_pid()")).front();
+        theirs.connection()->run("SELECT pg_terminate_backend(" + session + ", 60000)");
+    };
+    // Two reads, one in the order of a tag and one in none, so that the session's settings stand either way.
+    for (const auto& read : std::vector<std::function<int()>>{[&] { return items.count(); },
+                                                              [&] { return items.match(by_code, {"a"}).count(); }}) {
+        ASSERT_EQ(read(), 1);
+        cut();
+        EXPECT_EQ(fault_of(read), Fault::ConnectionLost);
+        EXPECT_EQ(read(), 1);
+        EXPECT_EQ(read(), 1);
+    }
+    // Lost while a write was being given up: the next statement finds a new session.
+    EXPECT_EQ(fault_of([&] {
+                  database.write([&](Tx& tx) {
+                      tx.insert(items, item("x"));
+                      cut();
+                      throw Failure(Fault::Busy, "given up");
+                  });
+              }),
+              Fault::Busy);
+    EXPECT_EQ(items.count(), 1);
+    EXPECT_EQ(add(item("b")).recno, 2);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace vuk::db {
 
-/// `detail` is the engine's own text; `file` is the container concerned, when that is known.
+/// `detail` is the engine's own text; `file` is the container concerned, when that is known. Where the sentence says
+/// all there is to say (a busy, full or read-only disk) the engine's text, which is in English, is left out.
 inline Failure engine_failure(Fault fault, const QString& detail, const QString& file = {}) {
     const auto text = [&]() -> QString {
         switch (fault) {
@@ -21,7 +22,9 @@ inline Failure engine_failure(Fault fault, const QString& detail, const QString&
             default: return "Błąd bazy danych.";
         }
     }();
-    return {fault, text + (file.isEmpty() ? "" : " Plik: '" + file + "'") + " (" + detail.simplified() + ")"};
+    const bool told = fault == Fault::Busy || fault == Fault::DiskFull || fault == Fault::ReadOnly;
+    return {fault, text + (file.isEmpty() ? "" : " Plik: '" + file + "'") +
+                       (told || detail.isEmpty() ? "" : " (" + detail.simplified() + ")")};
 }
 
 }  // namespace vuk::db

@@ -72,34 +72,43 @@ QStringList server_of(const QString& conninfo) {
     return {values["service"], values["host"], values["hostaddr"], values["port"], values["dbname"]};
 }
 
+/// For a message: the server, its port and the database, as a session or an attempt at one reached them.
+QString reached_at(const PGconn* reached) {
+    return QString("serwer PostgreSQL %1, port %2, baza „%3”")
+        .arg(QString::fromUtf8(PQhost(reached)), QString::fromUtf8(PQport(reached)), QString::fromUtf8(PQdb(reached)));
+}
+
 /// Why a session could not be had: the server is not there, is not ready, or is there and turned this login away.
 Failure refused_session(PGconn* attempt, const char* const* keys, const char* const* values) {
-    const QString detail = QString::fromUtf8(PQerrorMessage(attempt)).simplified();
     const QString role = QString::fromUtf8(PQuser(attempt));
     const QString database = QString::fromUtf8(PQdb(attempt));
+    const QString where = reached_at(attempt);
     switch (PQpingParams(keys, values, 1)) {
         case PQPING_OK: {
-            QString why = QString("Serwer PostgreSQL nie wpuścił roli „%1” do bazy „%2”.").arg(role, database);
             if (PQconnectionNeedsPassword(attempt)) {
-                why = QString("Serwer PostgreSQL żąda hasła roli „%1”, a w pliku haseł PostgreSQL (pgpass) go nie ma.")
-                          .arg(role);
-            } else if (PQconnectionUsedPassword(attempt)) {
-                why = QString(
-                          "Serwer PostgreSQL nie przyjął hasła roli „%1” z pliku haseł PostgreSQL (pgpass): hasło "
-                          "jest złe albo nie ma takiej roli.")
-                          .arg(role);
+                return {Fault::AccessDenied,
+                        QString("Serwer PostgreSQL żąda hasła roli „%1”, a w pliku haseł PostgreSQL (pgpass) go nie "
+                                "ma (%2).")
+                            .arg(role, where)};
             }
-            return {Fault::AccessDenied, why + " (" + detail + ")"};
+            if (PQconnectionUsedPassword(attempt)) {
+                return {Fault::AccessDenied,
+                        QString("Serwer PostgreSQL nie przyjął hasła roli „%1” z pliku haseł "
+                                "PostgreSQL (pgpass): hasło jest złe albo nie ma takiej roli (%2).")
+                            .arg(role, where)};
+            }
+            // Only the server's own words tell which of its rules turned the role away.
+            return {Fault::AccessDenied,
+                    QString("Serwer PostgreSQL nie wpuścił roli „%1” do bazy „%2” (%3).")
+                        .arg(role, database, QString::fromUtf8(PQerrorMessage(attempt)).simplified())};
         }
         case PQPING_REJECT:
             return engine_failure(
                 Fault::ConnectionLost,
-                "serwer PostgreSQL właśnie się uruchamia albo zamyka i nie przyjmuje połączeń; " + detail);
+                "serwer PostgreSQL właśnie się uruchamia albo zamyka i nie przyjmuje połączeń; " + where);
         default:
             return engine_failure(Fault::ConnectionLost,
-                                  "serwer PostgreSQL nie odpowiada: jest zatrzymany albo "
-                                  "nieosiągalny; " +
-                                      detail);
+                                  "serwer PostgreSQL nie odpowiada: jest zatrzymany albo nieosiągalny; " + where);
     }
 }
 
@@ -200,6 +209,7 @@ public:
         writing_ = false;
         sorting_.reset();
         if (session_) PQclear(PQexec(session_.get(), "ROLLBACK"));
+        forget_if_lost();
         send_unlocks();
     }
 
@@ -235,10 +245,7 @@ public:
         return sql.bind(schema(file) + "." + quoted(table)) << ")";
     }
 
-    QString whereabouts() override {
-        PGconn* reached = session();
-        return QString("serwer PostgreSQL %1, port %2, baza „%3”").arg(PQhost(reached), PQport(reached), PQdb(reached));
-    }
+    QString whereabouts() override { return reached_at(session()); }
 
 private:
     PGconn* session() {
@@ -282,17 +289,41 @@ private:
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) return result;
         const char* primary = PQresultErrorField(made, PG_DIAG_MESSAGE_PRIMARY);
         const QString detail = primary ? primary : PQerrorMessage(session_.get());
-        const Fault fault = PQstatus(session_.get()) == CONNECTION_OK
-                                ? fault_of(PQresultErrorField(made, PG_DIAG_SQLSTATE))
-                                : Fault::ConnectionLost;
+        const QByteArray state = PQresultErrorField(made, PG_DIAG_SQLSTATE);
+        const Fault fault = PQstatus(session_.get()) == CONNECTION_OK ? fault_of(state) : Fault::ConnectionLost;
+        // What the user is told is said from the error's code, with the server that he must go to.
+        const QString where = reached_at(session_.get());
+        const QString role = QString::fromUtf8(PQuser(session_.get()));
+        const QString file = " Plik: '" + blamed_.native() + "'";
+        const auto schema = schemas_.find(blamed_);
+        const QString schema_name = schema == schemas_.end() ? QString() : schema->second;
         if (fault == Fault::ConnectionLost) session_.reset();
         if (fault == Fault::Structure) stale_ = true;
-        if (fault == Fault::AccessDenied) {
-            throw Failure(
-                fault, QString("Serwer PostgreSQL odmówił roli „%1” uprawnień w bazie „%2”. Plik: '%3' (%4)")
-                           .arg(PQuser(session_.get()), PQdb(session_.get()), blamed_.native(), detail.simplified()));
+        switch (fault) {
+            case Fault::ConnectionLost: throw engine_failure(fault, why_lost(state) + "; " + where, blamed_.native());
+            case Fault::AccessDenied:
+                throw Failure(
+                    fault,
+                    QString("Rola „%1” nie ma uprawnień do danych w schemacie %2 (%3).").arg(role, schema_name, where) +
+                        file);
+            case Fault::DiskFull:
+                throw Failure(fault, "Brak miejsca na dysku serwera bazy danych (" + where +
+                                         "). Nic nie zostało zapisane." + file);
+            default: break;
+        }
+        if (state == "3F000") {
+            throw Failure(Fault::Structure, QString("Brak schematu %1 (%2, rola „%3”). Uruchom weryfikację struktur.")
+                                                .arg(schema_name, where, role));
         }
         throw engine_failure(fault, detail, blamed_.native());
+    }
+
+    /// Why the server went: it was stopped, restarts after a crash, is only starting or stopping, or is not reached.
+    static QString why_lost(const QByteArray& state) {
+        if (state == "57P01") return "administrator serwera PostgreSQL zakończył to połączenie albo zatrzymał serwer";
+        if (state == "57P02") return "serwer PostgreSQL przerwał pracę po awarii";
+        if (state == "57P03") return "serwer PostgreSQL właśnie się uruchamia albo zamyka";
+        return "połączenie z serwerem PostgreSQL zostało zerwane";
     }
 
     Result execute(const QByteArray& text) { return checked(PQexec(session(), text.constData())); }
@@ -311,12 +342,14 @@ private:
         std::vector<const char*> values;
         for (const QByteArray& parameter : sql.parameters) values.push_back(parameter.constData());
         for (bool again = true;; again = false) {
+            // First the session: one that comes anew after a lost one knows none of the statements prepared before.
+            PGconn* const reached = session();
             if (!statements_.contains(sql.text)) {
                 const QByteArray name = "s" + QByteArray::number(qint64(statements_.size()));
-                checked(PQprepare(session(), name.constData(), sql.text.toUtf8().constData(), 0, nullptr));
+                checked(PQprepare(reached, name.constData(), sql.text.toUtf8().constData(), 0, nullptr));
                 statements_[sql.text] = name;
             }
-            PGresult* made = PQexecPrepared(session(), statements_[sql.text].constData(), int(values.size()),
+            PGresult* made = PQexecPrepared(reached, statements_.at(sql.text).constData(), int(values.size()),
                                             values.data(), nullptr, nullptr, 0);
             // Another workstation that widened a column leaves the statements prepared before it unable to run
             // once. Outside a transaction the refused statement did nothing, so it is prepared afresh and run again.
@@ -343,6 +376,12 @@ private:
     void send_unlocks() noexcept {
         if (unlocks_.isEmpty() || !session_ || PQtransactionStatus(session_.get()) == PQTRANS_INERROR) return;
         PQclear(PQexec(session_.get(), std::exchange(unlocks_, {}).constData()));
+        forget_if_lost();
+    }
+
+    /// A session found lost where no failure is told is given up too, so that the next statement opens a new one.
+    void forget_if_lost() noexcept {
+        if (session_ && PQstatus(session_.get()) != CONNECTION_OK) session_.reset();
     }
 
     QString conninfo_;
