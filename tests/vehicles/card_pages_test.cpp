@@ -161,7 +161,8 @@ TEST_F(HistoryTest, TheListShowsANewStatusOrDateOnlyWhenItIsRebuilt) {
     EXPECT_EQ(user.answer(false).text, "Zmienić 'N' na 'S'?");
     user.click_row("grid_zlecenia", 0);
     EXPECT_EQ(row(), "2026.01.12 ");
-    EXPECT_EQ(std::pair(user.text("pole_status"), user.text("pole_data")), std::pair(QString("aktywne"), QString("2026.01.05")));
+    EXPECT_EQ(std::pair(user.text("pole_status"), user.text("pole_data")),
+              std::pair(QString("aktywne"), QString("2026.01.05")));
     // A new adviser's name shows at the order's next display.
     user.right_click("p_dor1");
     confirm_with("Parkan trzymaly");
