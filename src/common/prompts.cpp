@@ -29,8 +29,7 @@ bool has_og(Context& ctx) {
     form.layout(ui::Column{
         ui::Group{ui::Row{"Identyfikator administratora",
                           form.field("pole_ident", typed).width(4).upper().password(u'*').on_leave(done)}},
-        // Either button only closes the prompt: what counts is what was typed. Esc alone leaves it unchecked.
-        ui::Buttons{form.button("bt_ok", "&Zatwierdź", done).primary(), form.button("bt_cancel", "Rezygnacja", done)},
+        ui::Buttons{form.button("bt_ok", "&Zatwierdź", done).primary(), form.cancel_button()},
     });
     return form.run() && is_general_password(ctx, typed);
 }
