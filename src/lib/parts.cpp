@@ -37,12 +37,23 @@ struct SubstituteSearch {
     std::vector<Substitute> found = {};
     std::set<QString> listed = {};
 
+    std::vector<hox::Zamien> pairs_of(const QString& code) const {
+        // The substitutions' tag is in capitals, so it finds the pairs of either case.
+        std::vector<hox::Zamien> pairs =
+            warehouse.table<hox::Zamien>().match(hox::Zamien::by::zamien1, {up_pl(code)}).all();
+        std::erase_if(pairs, [&](const hox::Zamien& pair) {
+            return compared(pair.kod_prod, letters) != compared(code, letters);
+        });
+        return pairs;
+    }
+
+    /// True when the pair's substitute was not listed yet; it is listed from now on.
+    bool is_new(const hox::Zamien& pair) { return listed.insert(compared(pair.kod_prod_z, letters)).second; }
+
     void follow(const QString& code, int level) {
         if (level > deepest_level) return;
-        // The substitutions' tag is in capitals, so it finds the pairs of either case.
-        for (const auto& pair : warehouse.table<hox::Zamien>().match(hox::Zamien::by::zamien1, {up_pl(code)}).all()) {
-            if (compared(pair.kod_prod, letters) != compared(code, letters)) continue;
-            if (!listed.insert(compared(pair.kod_prod_z, letters)).second) continue;
+        for (const auto& pair : pairs_of(code)) {
+            if (!is_new(pair)) continue;
             found.push_back(describe(pair, level));
             follow(pair.kod_prod_z, level + 1);
         }
@@ -77,8 +88,19 @@ QString pok_zn(const Warehouse& warehouse, int index, const QString& part_code) 
 }
 
 std::vector<Substitute> get_in_z(const Warehouse& warehouse, const QString& part_code) {
-    return substitutes(
-        {.warehouse = warehouse, .deepest_level = 10, .unknown_name = "---", .letters = Qt::CaseSensitive}, part_code);
+    SubstituteSearch search{
+        .warehouse = warehouse, .deepest_level = 10, .unknown_name = "---", .letters = Qt::CaseSensitive};
+    // Every direct substitute is listed before the deeper ones are looked for, so that each keeps level 0 and the
+    // substitutes below it are looked for from there. The list still goes depth first.
+    std::vector<Substitute> direct;
+    for (const auto& pair : search.pairs_of(part_code)) {
+        if (search.is_new(pair)) direct.push_back(search.describe(pair, 0));
+    }
+    for (const Substitute& substitute : direct) {
+        search.found.push_back(substitute);
+        search.follow(substitute.kod_prod, 1);
+    }
+    return std::move(search.found);
 }
 
 std::vector<Substitute> dod_zam(const Warehouse& warehouse, const QString& part_code) {

@@ -50,7 +50,7 @@ private:
     /// A line that fails stays in the field, to be mended.
     void execute() {
         if (is_blank(line_)) return;
-        write("> " + line_);
+        write(line_);
         std::optional<ui::WaitNotice> wait;
         const ConsoleHooks hooks{
             .open_attendance = [this] { screens::rej_czas(ctx); },
@@ -76,9 +76,11 @@ private:
 }  // namespace
 
 void comm_line(Context& ctx) {
+    // The data is let go of before and after, also when the phrase is not given: a command may have moved it.
+    ctx.forget_containers();
+    const auto end = qScopeGuard([&] { ctx.forget_containers(); });
     if (!screens::tak_nie(ctx, "Obsługa wiersza polecenia", ctx.settings.installation.phrase_console)) return;
     Console(ctx, Kind::WithList).run();
-    ctx.forget_containers();  // a command may have moved them
 }
 
 void small_console(Context& ctx) {

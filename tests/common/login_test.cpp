@@ -153,6 +153,8 @@ TEST_F(Prompts, ASmallListShowsItsRows) {
     EXPECT_EQ(user.window(), "");
 }
 
+// A click on "Rezygnacja" leaves the field too, but a cancel that went on into the structure tools would be an obvious
+// fault, so only "Zatwierdź" and the field itself check what was typed.
 TEST_F(Prompts, TheAdministratorIsConfirmedOnlyByThePasswordAndNotByCancelling) {
     const std::tuple<QString, QString, bool> cases[] = {
         {general_password, "bt_ok", true}, {"9999", "bt_ok", false}, {general_password, "bt_cancel", false}};

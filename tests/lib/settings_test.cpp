@@ -61,6 +61,8 @@ TEST_F(SettingsTest, ASaveKeepsAnotherWorkstationsChanges) {
     EXPECT_THAT(text_of("STD.MEM"), testing::Not(HasText("only in memory")));
 }
 
+// Also after a re-read, though the values derived at start-up are not to be derived again: left as stored, an
+// options save would leave an unfinished flag row and an account of zeros in force, an obvious fault.
 TEST_F(SettingsTest, AShortFlagRowAndAnUnsetAccountAreMadeGoodAfterEveryRead) {
     const QString zeros = "00 0000 0000 0000 0000 0000 0000";
     put("STD.MEM", "std_param = '0100'\nstd_konto = '11 2222'\nstd_konto2 = '" + zeros.toUtf8() + "'");

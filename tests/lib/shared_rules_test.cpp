@@ -29,7 +29,8 @@ protected:
     }
 };
 
-// The goods picker's tree takes codes as they are written; the store's view of substitutes ignores their case.
+// The goods picker's tree takes codes as they are written and lists the direct substitutes, level 0, before any
+// deeper one; the store's view of substitutes ignores their case.
 TEST_F(SharedRules, SubstitutesAreListedDepthFirstAndOnce) {
     for (const auto& [code, substitute] :
          {std::pair{"A", "B"}, {"A", "b"}, {"a", "X"}, {"B", "D"}, {"D", "A"}, {"b", "B"}})
@@ -42,7 +43,7 @@ TEST_F(SharedRules, SubstitutesAreListedDepthFirstAndOnce) {
         return shown;
     };
     EXPECT_THAT(listed(get_in_z(store().warehouse, "A")),
-                testing::ElementsAre("B --- 0", "D Filtr 1", "A --- 2", "b Świeca 3"));
+                testing::ElementsAre("B --- 0", "D Filtr 1", "A --- 2", "b Świeca 0"));
     EXPECT_TRUE(get_in_z(store().warehouse, "d").empty());
     EXPECT_THAT(listed(dod_zam(store().warehouse, "a")), testing::ElementsAre("B  0", "D Filtr 1", "A  2", "X  3"));
     EXPECT_EQ(pok_zn(store().warehouse, 99, "D"), "Filtr");

@@ -37,7 +37,9 @@ TEST_F(Console, TheSmallDialogRunsLinesFromAPlainLine) {
     EXPECT_EQ(user.text("pole_line"), "");
     user.enter("pole_line", "help");
     const QString history = user.text("line_old");
-    EXPECT_LT(history.indexOf("> select kod from kody"), history.indexOf("> help"));
+    // Each line run goes on a line of its own, as it was typed.
+    EXPECT_LT(history.indexOf("\nselect kod from kody\n"), history.indexOf("\nhelp\n"));
+    EXPECT_FALSE(history.contains("> "));
     EXPECT_TRUE(history.contains(admin_login));
     user.photograph();
     user.click("bt_end");

@@ -144,8 +144,9 @@ TEST_F(HistoryTest, CorrectionsStayOnTheOrderTheyWereMadeOn) {
     EXPECT_EQ(user.text("pole_data"), "2026.01.05");
 }
 
-// A new status or date is stored at once, but the list shows it only when the user clicks the order again.
-TEST_F(HistoryTest, TheListShowsANewStatusOrDateWhenTheOrderIsClicked) {
+// A new status or date is stored at once; a click on the order shows it in the header, but the list keeps what it
+// showed until it is rebuilt.
+TEST_F(HistoryTest, TheListShowsANewStatusOrDateOnlyWhenItIsRebuilt) {
     const auto row = [this] {
         return user.cell("grid_zlecenia", 0, "z dnia") + " " + user.cell("grid_zlecenia", 0, "Uwagi");
     };
@@ -159,8 +160,18 @@ TEST_F(HistoryTest, TheListShowsANewStatusOrDateWhenTheOrderIsClicked) {
     user.double_click("Label1");
     EXPECT_EQ(user.answer(false).text, "Zmienić 'N' na 'S'?");
     user.click_row("grid_zlecenia", 0);
+    EXPECT_EQ(row(), "2026.01.12 ");
+    EXPECT_EQ(std::pair(user.text("pole_status"), user.text("pole_data")),
+              std::pair(QString("aktywne"), QString("2026.01.05")));
+    // A new adviser's name shows at the order's next display.
+    user.right_click("p_dor1");
+    confirm_with("Parkan trzymaly");
+    user.fill("p_dor1", "4");
+    EXPECT_EQ(fresh(order).mechanik, 4);
+    EXPECT_EQ(user.text("lab_dor1"), "[0]   ");
+    user.click("pd2");
+    user.click("ph");
     EXPECT_EQ(row(), "2026.01.05 aktywne");
-    EXPECT_EQ(user.text("pole_status"), "aktywne");
 }
 
 // A slot whose file cannot be found asks for another, and a cancelled choice leaves it empty.

@@ -42,6 +42,17 @@ std::vector<Zlecenia> orders_of_vehicle(const Context& ctx, int vehicle) {
     return ctx.table<Zlecenia>().match(Zlecenia::by::zlec1, {vehicle}).all();
 }
 
+Zlecenia order_as_stored(const Context& ctx, const Zlecenia& listed) {
+    if (listed.recno == 0) return listed;
+    if (auto stored = ctx.table<Zlecenia>().match(Zlecenia::by::zlec1, {listed.pozycja, listed.zlecenie}).first())
+        return *stored;
+    Zlecenia gone;
+    std::tie(gone.pozycja, gone.zlecenie, gone.data, gone.licznik, gone.status, gone.mechanik, gone.doradca_2) =
+        std::tie(listed.pozycja, listed.zlecenie, listed.data, listed.licznik, listed.status, listed.mechanik,
+                 listed.doradca_2);
+    return gone;
+}
+
 std::vector<HistZl> branch_orders(const Context& ctx, const QString& vin) {
     if (vin.trimmed().size() != full_vin_length) return {};
     return first_of_each(ctx.table<HistZl>().match(HistZl::by::hist_zl2, {vin.trimmed()}).all(),

@@ -11,6 +11,9 @@ namespace vuk::vehicles {
 
 /// In any status, by number. Vehicle 0 has none.
 std::vector<Zlecenia> orders_of_vehicle(const Context& ctx, int vehicle);
+/// A listed order as it is stored now, among its vehicle's. One that is gone keeps the list's number, date, reading,
+/// status and advisers, without its texts, marks and photos, and with record 0, so that nothing is stored in it.
+Zlecenia order_as_stored(const Context& ctx, const Zlecenia& listed);
 /// Each order of each branch once; only a whole VIN finds any.
 std::vector<HistZl> branch_orders(const Context& ctx, const QString& vin);
 std::vector<HistZp> branch_order_lines(const Context& ctx, const HistZl& order);

@@ -12,7 +12,8 @@ namespace vuk::vehicles {
 
 namespace {
 
-/// When the list of orders shows a correction: at once, in the corrected row alone, or at its next rebuild.
+/// When the list of orders shows a correction: at once, in the corrected row alone, or at its next rebuild. A click on
+/// an order shows it as stored, but does not rebuild the list.
 enum class Listed { AtOnce, InItsRow, Later };
 
 class HistoryPage : public CardPage {
@@ -58,8 +59,7 @@ private:
         orders_.empty_text("Ten pojazd nie ma zleceń");
         orders_.min_rows(2);
         orders_.on_current([this] { show_own_order(); });
-        // A click is how the user sees what the corrections stored, as the list is not rebuilt after them.
-        orders_.on_click([this] { reread_orders(); });
+        orders_.on_click([this] { show_own_order(); });
 
         branch_orders_.column("Odz.", &HistZl::oddzial);
         branch_orders_.column("Zlecenie", &HistZl::zlecenie);
@@ -161,11 +161,11 @@ private:
         };
         return Fields{
             {"Doradca otwierający zlecenie",
-             correctable("p_dor1", &Zlecenia::mechanik, allowed, Listed::AtOnce).width(4),
+             correctable("p_dor1", &Zlecenia::mechanik, allowed, Listed::Later).width(4),
              label("lab_dor1", [this] { return opened_by_; }).elided(),
              mark("ch_hist", "pomijać w wydruku historii", &Zlecenia::not_hist, Right::Dispatcher)},
             {"Doradca zamykający zlecenie",
-             correctable("p_dor2", &Zlecenia::doradca_2, allowed, Listed::AtOnce).width(4),
+             correctable("p_dor2", &Zlecenia::doradca_2, allowed, Listed::Later).width(4),
              label("lab_dor2", [this] { return closed_by_; }).elided(),
              mark("ch_cent", "@", &Zlecenia::not_cent, Right::Corrections)},
         };
@@ -183,19 +183,21 @@ private:
         return Column{Row(rows[0]), Row(rows[1])};
     }
 
-    Zlecenia own_order() const { return orders_.current().value_or(Zlecenia()); }
+    /// The order selected in the list, as it was stored when it was last shown.
+    const Zlecenia& own_order() const { return own_; }
     bool own_order_is_shown() const { return !from_branch_ && orders_.has_current(); }
 
     void show_own_order() {
         lock_fields();
         from_branch_ = false;
         branch_orders_.select_none();
-        shown_ = own_order();
+        own_ = orders_.has_current() ? order_as_stored(ctx, *orders_.current()) : Zlecenia();
+        shown_ = own_;
         status_ = order_status_word(shown_.status);
         opened_by_ = adviser_caption(ctx, shown_.mechanik);
         closed_by_ = adviser_caption(ctx, shown_.doradca_2);
         times_ = time_records_text(ctx, shown_.zlecenie);
-        lines_.set_rows(shown_.recno != 0 ? work_done(ctx, shown_) : std::vector<WorkDone>());
+        lines_.set_rows(shown_.zlecenie != 0 ? work_done(ctx, shown_) : std::vector<WorkDone>());
         if (page_is_shown("ph_zdjecia")) show_photos();
     }
 
@@ -219,7 +221,7 @@ private:
     }
 
     void open_photo(int slot) {
-        if (!orders_.has_current()) return;
+        if (own_.recno == 0) return;
         if (const Path file = photo_file(ctx, own_order(), slot); file.is_file())
             return screens::pok_pic(ctx, file, own_order().recno, slot);
         screens::close_photo_viewer(ctx);
@@ -229,6 +231,7 @@ private:
         } else {
             detach_photo(ctx, own_order(), slot);
         }
+        own_ = order_as_stored(ctx, own_);
         show_photos();
     }
 
@@ -245,6 +248,7 @@ private:
     void store(T Zlecenia::*member, T value, Listed listed) {
         if (from_branch_ || shown_.recno == 0) return;
         correct_order(ctx, shown_, member, value);
+        own_.*member = value;
         if (listed == Listed::AtOnce) return reread_orders();
         if (listed == Listed::InItsRow) {
             std::vector<Zlecenia> rows = orders_.rows();
@@ -286,6 +290,7 @@ private:
     std::array<ui::Picture, photo_slot_count> photos_;
     /// What the fields show: our order, or another branch's laid over it.
     Zlecenia shown_;
+    Zlecenia own_;
     bool from_branch_ = false;
     QString status_, opened_by_, closed_by_, times_;
 };
