@@ -130,8 +130,9 @@ private:
 }  // namespace
 
 QString file_name_of(const QString& title) {
-    static const QRegularExpression unfit(R"([\\/:*?"<>|\x00-\x1f])");
-    const QString name = QString(title).replace(unfit, "_").trimmed();
+    // Blanks too, which a file name may hold but which are easily lost when the name is typed or passed on.
+    static const QRegularExpression unfit(R"([\\/:*?"<>|\x00-\x20]+)");
+    const QString name = title.trimmed().replace(unfit, "_");
     return name.isEmpty() ? "wydruk" : name;
 }
 

@@ -121,10 +121,23 @@ TEST_F(Service, ThePrintDialogProposesAFileNameThatCanBeMade) {
     });
     EXPECT_TRUE(
         make_print_service(folder.path())->print({.parts = {{"sample", headed}}, .destination = Destination::Ask}));
-    EXPECT_EQ(proposed, "FAKTURA_ 6_26_S-P");
+    EXPECT_EQ(proposed, "FAKTURA_6_26_S-P");
     // The file itself keeps the whole title.
     EXPECT_THAT(output_of("pdfinfo", {"out.pdf"}), test::HasText("FAKTURA: 6/26/S-P"));
-    EXPECT_EQ(file_name_of(" C:\\raporty\\*?.pdf "), "C__raporty___.pdf");
+
+    on_dialog([&](QDialog& preview) {
+        on_dialog([&](QDialog& saving) {
+            proposed = dynamic_cast<QFileDialog&>(saving).selectedFiles().value(0).section(u'/', -1);
+            saving.reject();
+        });
+        click(preview, "bt_pdf");
+        click(preview, "bt_close");
+    });
+    make_print_service(folder.path())->print({.parts = {{"sample", headed}}, .destination = Destination::Preview});
+    EXPECT_EQ(proposed, "FAKTURA_6_26_S-P.pdf") << "the preview's save";
+
+    EXPECT_EQ(file_name_of(" C:\\raporty\\*?.pdf "), "C_raporty_.pdf");
+    EXPECT_EQ(file_name_of("ZLECENIE WARSZTATOWE nr 4567"), "ZLECENIE_WARSZTATOWE_nr_4567");
     EXPECT_EQ(file_name_of(""), "wydruk");
 }
 
