@@ -1,3 +1,5 @@
+#include <QScreen>
+
 #include "kit/ui/driver.h"
 #include "platform/db/database.h"
 #include "platform/ui/kit.h"
@@ -591,6 +593,52 @@ TEST(FormWindow, OneTallerThanTheScreenOpensWhollyInsideItWithEveryControlWithin
     user.photograph();
     user.press("Alt+D");
     EXPECT_TRUE(form.is_closed());
+}
+
+TEST(FormWindow, OneFitsItselfAgainWhenTheScreensFreeAreaShrinks) {
+    Driver user;
+    ui::Form form("kit_sredni", "Średni");
+    ui::Grid<Main> rows{"rows"};
+    rows.column("Marka", &Main::marka);
+    rows.min_rows(12);
+    form.layout(ui::Column{rows, ui::Buttons{form.button("bt_ok", "&Dalej", [&] { form.accept(); })}});
+    user.start([&] { form.run(); });
+    QScreen& screen = *form.screen();
+    const QRect whole = screen.availableGeometry();
+    ASSERT_LT(form.frameGeometry().height(), 500);
+    form.move(form.x(), whole.bottom() - form.frameGeometry().height());
+
+    // A panel grows at the bottom of the screen, and then one at the top as well.
+    for (const QRect area : {whole.adjusted(0, 0, 0, -300), whole.adjusted(0, 100, 0, -400)}) {
+        Q_EMIT screen.availableGeometryChanged(area);
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(form.frameGeometry()))
+            << form.frameGeometry().y() << "+" << form.frameGeometry().height() << " in " << area.y() << "+"
+            << area.height();
+    }
+    user.press("Tab");
+    EXPECT_TRUE(user.find<QWidget>("bt_ok").hasFocus());
+    EXPECT_FALSE(user.find<QWidget>("bt_ok").visibleRegion().isEmpty()) << "what no longer fits scrolls";
+    user.press("Alt+D");
+    EXPECT_TRUE(form.is_closed());
+}
+
+TEST(FormWindow, OneThatFitsOnceItsFrameIsKnownShowsItsContentWhole) {
+    Driver user;
+    ui::Form form("kit_prawie", "Prawie wysoki");
+    QWidget block;
+    block.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    block.setMinimumSize(300, 600);
+    form.layout(ui::Column{block, ui::Buttons{form.button("bt_ok", "&Dalej", [&] { form.accept(); })}});
+    // A little less tall than the screen's free area, and taller than what the window manager's frame may take.
+    const int room = form.screen()->availableGeometry().height();
+    form.QWidget::layout()->setContentsMargins(10, 10, 10, 10);  // as the window has them
+    block.setMinimumHeight(600 + room - 15 - form.QWidget::layout()->totalMinimumSize().height());
+    form.QWidget::layout()->activate();
+    user.start([&] { form.run(); });
+    const auto& bottom = user.find<QWidget>("bt_ok");
+    EXPECT_EQ(bottom.visibleRegion(), QRegion(bottom.rect())) << "the window is " << form.height() << " tall";
+    user.press("Alt+D");
 }
 
 }  // namespace vuk::test
