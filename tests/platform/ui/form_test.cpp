@@ -427,12 +427,14 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
         Rates() : Form("kit_rates", "Stawki") {
             layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("hint", note).skipped_by_tab(),
                           field("days", days).range(1, 99), memo("note", note), field("plain", note),
+                          choice("kind", kind).options({{"O", "osobowy"}, {"C", "ciężarowy"}}),
                           Buttons{cancel_button()}});
             highlight_focus();
         }
         Decimal rate = 10;
         int days = 5;
         QString note;
+        QString kind = "O";
     };
     Driver user;
     std::optional<Rates> form;
@@ -456,6 +458,16 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     user.press("Tab");
     EXPECT_EQ(form->days, 99);
     EXPECT_EQ(std::tuple(base("note"), base("days")), std::tuple(QColor(255, 255, 0), QColor(255, 255, 255)));
+    // A drop-down list as well, drawn flat so that its colour is exactly that.
+    const auto list_face = [&] {
+        QWidget& list = user.find<QWidget>("kind");
+        return list.grab().toImage().pixelColor(3, list.height() / 2);
+    };
+    EXPECT_EQ(list_face(), QColor(255, 255, 255));
+    user.focus("kind");
+    EXPECT_EQ(list_face(), QColor(255, 255, 0));
+    user.focus("rate");
+    EXPECT_EQ(list_face(), QColor(255, 255, 255));
     user.press("Esc");
 }
 
