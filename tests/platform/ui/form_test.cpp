@@ -1,4 +1,5 @@
 #include <QScreen>
+#include <QScrollBar>
 
 #include "kit/ui/driver.h"
 #include "platform/db/database.h"
@@ -608,6 +609,8 @@ TEST(FormWindow, OneTallerThanTheScreenOpensWhollyInsideItWithEveryControlWithin
 }
 
 TEST(FormWindow, OneFitsItselfAgainWhenTheScreensFreeAreaShrinks) {
+    // The screen is told of a smaller free area than it has, which a real window manager would not keep to.
+    if (qEnvironmentVariable("VUK_TEST_SCREEN") == "real") GTEST_SKIP() << "the off-screen platform's test";
     Driver user;
     ui::Form form("kit_sredni", "Średni");
     ui::Grid<Main> rows{"rows"};
@@ -635,21 +638,22 @@ TEST(FormWindow, OneFitsItselfAgainWhenTheScreensFreeAreaShrinks) {
     EXPECT_TRUE(form.is_closed());
 }
 
-TEST(FormWindow, OneThatFitsOnceItsFrameIsKnownShowsItsContentWhole) {
+TEST(FormWindow, OneThatFitsOnceItsFrameIsKnownShowsNoScrollBar) {
     Driver user;
     ui::Form form("kit_prawie", "Prawie wysoki");
     QWidget block;
     block.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     block.setMinimumSize(300, 600);
     form.layout(ui::Column{block, ui::Buttons{form.button("bt_ok", "&Dalej", [&] { form.accept(); })}});
-    // A little less tall than the screen's free area, and taller than what the window manager's frame may take.
+    // Taller than the screen's free area less the room that the kit keeps for a frame before the window manager has
+    // drawn it, and short enough for a frame of up to 30 pixels.
     const int room = form.screen()->availableGeometry().height();
     form.QWidget::layout()->setContentsMargins(10, 10, 10, 10);  // as the window has them
-    block.setMinimumHeight(600 + room - 15 - form.QWidget::layout()->totalMinimumSize().height());
+    block.setMinimumHeight(600 + room - 30 - form.QWidget::layout()->totalMinimumSize().height());
     form.QWidget::layout()->activate();
     user.start([&] { form.run(); });
-    const auto& bottom = user.find<QWidget>("bt_ok");
-    EXPECT_EQ(bottom.visibleRegion(), QRegion(bottom.rect())) << "the window is " << form.height() << " tall";
+    const auto bars = form.findChildren<QScrollBar*>();
+    EXPECT_TRUE(std::ranges::none_of(bars, &QWidget::isVisible)) << "the window is " << form.height() << " tall";
     user.press("Alt+D");
 }
 
