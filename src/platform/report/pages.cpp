@@ -189,13 +189,12 @@ bool paint_sheets(const std::vector<Sheet>& sheets, QPagedPaintDevice& device) {
     return painter.isActive() && painter.end();
 }
 
-QByteArray to_pdf(const std::vector<Sheet>& sheets, const QString& title) {
+QByteArray to_pdf(const std::vector<Sheet>& sheets, const QString& title, const QPageLayout& paper) {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     QPdfWriter writer(&file);
     writer.setTitle(title);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins({});
+    writer.setPageLayout(paper.isValid() ? paper : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
     if (!paint_sheets(sheets, writer)) throw Failure(Fault::WriteFailed, "Nie można utworzyć pliku PDF.");
     return file.data();
 }

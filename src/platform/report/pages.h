@@ -1,6 +1,7 @@
 // A layout filled with its values and cut into A4 pages, which look the same on paper, in a PDF file and on screen.
 #pragma once
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QTextDocument>
 #include <memory>
@@ -65,6 +66,7 @@ std::vector<Sheet> sheets_of(const Layouts& layouts, const Job& job);
 
 /// Draws the sheets on a printer or a PDF writer. False when the device fails.
 [[nodiscard]] bool paint_sheets(const std::vector<Sheet>& sheets, QPagedPaintDevice& device);
-QByteArray to_pdf(const std::vector<Sheet>& sheets, const QString& title);
+/// A PDF file of the sheets, on A4 without margins unless `paper` says otherwise.
+QByteArray to_pdf(const std::vector<Sheet>& sheets, const QString& title, const QPageLayout& paper = {});
 
 }  // namespace vuk::report

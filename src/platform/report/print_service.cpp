@@ -60,9 +60,16 @@ Refusal refused(const QString& queue, const QString& reason) {
 bool send(QPrinter& printer, const std::vector<Sheet>& sheets) {
     const std::vector<Sheet> chosen = chosen_sheets(printer, sheets);
     if (chosen.empty()) return false;
+    // Qt writes a file unchecked, so that a full disk leaves it empty and the print seems done: the file is written as
+    // every other file is.
+    if (const QString file = printer.outputFileName(); !file.isEmpty()) {
+        const QPageLayout paper(printer.pageLayout().pageSize(), printer.pageLayout().orientation(), {});
+        Path(file).write(to_pdf(chosen, printer.docName(), paper));
+        return true;
+    }
     printer.setFullPage(true);
     // Qt reports a page handed to a queue as printed even when the queue refused it.
-    const bool to_queue = printer.outputFileName().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat;
+    const bool to_queue = printer.outputFormat() == QPrinter::NativeFormat;
     const os::QueueState queue = to_queue ? os::queue_state(printer.printerName()) : os::QueueState{};
     if (!queue.refusal.isEmpty()) throw refused(printer.printerName(), queue.refusal);
     const bool painted = paint_sheets(chosen, printer);
@@ -70,8 +77,7 @@ bool send(QPrinter& printer, const std::vector<Sheet>& sheets) {
     if (const QString refusal = queue.known ? os::last_job_refusal() : QString(); !refusal.isEmpty())
         throw refused(printer.printerName(), refusal);
     if (painted && printer.printerState() != QPrinter::Error) return true;
-    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    throw Failure(Fault::WriteFailed, QString("Wydruk nie powiódł się (%1).").arg(target));
+    throw Failure(Fault::WriteFailed, QString("Wydruk nie powiódł się (%1).").arg(printer.printerName()));
 }
 
 bool print_at_once(const Job& job, const std::vector<Sheet>& sheets) {
@@ -124,8 +130,9 @@ private:
 }  // namespace
 
 QString file_name_of(const QString& title) {
-    static const QRegularExpression unfit(R"([\\/:*?"<>|\x00-\x1f])");
-    const QString name = QString(title).replace(unfit, "_").trimmed();
+    // Blanks too, which a file name may hold but which are easily lost when the name is typed or passed on.
+    static const QRegularExpression unfit(R"([\\/:*?"<>|\x00-\x20]+)");
+    const QString name = title.trimmed().replace(unfit, "_");
     return name.isEmpty() ? "wydruk" : name;
 }
 

@@ -43,7 +43,8 @@ inline QString title_of(const Job& job) {
     return heading.isEmpty() ? job.parts.front().layout : heading;
 }
 
-/// A title as a file's name, without what no file name may hold: "FAKTURA: 6/26/S-P" gives "FAKTURA_ 6_26_S-P".
+/// A title as a file's name, each run of blanks and of what no file name may hold made one "_": "FAKTURA: 6/26/S-P"
+/// gives "FAKTURA_6_26_S-P".
 QString file_name_of(const QString& title);
 
 class PrintService {

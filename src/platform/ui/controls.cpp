@@ -283,17 +283,21 @@ void Choice::chosen(const Value& value) {
 
 bool Choice::eventFilter(QObject* watched, QEvent* event) {
     if (Control::eventFilter(watched, event)) return true;
-    const bool entered = event->type() == QEvent::FocusIn;
-    if ((entered || event->type() == QEvent::FocusOut) && panel_.highlights_focus()) {
-        // Flat, since the style would shade the yellow of a list that cannot be typed into.
-        box_->setProperty(exact_face_property, entered);
-        for (const auto role : {QPalette::Button, QPalette::Base})
-            set_colour(box_, role, entered ? colours::focused : QApplication::palette().color(role));
-    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) show_focus();
     return false;
 }
 
+void Choice::show_focus() {
+    if (!panel_.highlights_focus()) return;
+    // Flat, since the style would shade the colour of a list that cannot be typed into; white as a field is, when the
+    // list has not the focus.
+    box_->setProperty(exact_face_property, true);
+    for (const auto role : {QPalette::Button, QPalette::Base})
+        set_colour(box_, role, box_->hasFocus() ? colours::focused : QColor(Qt::white));
+}
+
 void Choice::show_value() {
+    show_focus();
     std::vector<Option> options = source_ ? source_() : std::vector<Option>();
     const Value value = binding_.get();
     const bool foreign = index_of(options, value) < 0 && value.kind() == Value::Kind::Text && !value.empty();

@@ -120,8 +120,9 @@ public:
 private:
     void show_value() override;
     void chosen(const Value& value);
-    /// Yellow while the list has the focus, on a form that asks for it, as a field is.
+    /// Yellow while the list has the focus, on a form that asks for it, and white otherwise, as a field is.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void show_focus();
 
     QComboBox* box_;
     Binding binding_;

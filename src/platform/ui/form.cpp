@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QLayout>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -71,8 +72,12 @@ void Form::open(QWidget* over) {
     show();
     // The window manager frames and places the window a moment later, and may put it elsewhere.
     placing_ = true;
-    QTimer::singleShot(1s, this, [this] { placing_ = false; });
-    keep_on_screen();
+    QTimer::singleShot(1s, this, [this] {
+        placing_ = false;
+        keep_on_screen(Fit::Grow);
+    });
+    follow_free_area();
+    keep_on_screen(Fit::Grow);
     bring_forward();
     run_action(this, [this] { opened(); });
 }
@@ -82,6 +87,8 @@ void Form::scroll_when_larger_than(const QSize& room) {
     if (!content || findChild<QScrollArea*>(scroller_name, Qt::FindDirectChildrenOnly)) return;
     const QSize least = content->totalMinimumSize();
     if (least.width() <= room.width() && least.height() <= room.height()) return;
+    // Moving a control to another parent takes the keyboard from it, which a window already open gives back.
+    const QPointer<QWidget> focused = focusWidget();
     auto* inner = new QWidget;
     inner->setLayout(content);  // takes the controls along
     auto* scroller = new QScrollArea;
@@ -95,36 +102,64 @@ void Form::scroll_when_larger_than(const QSize& room) {
     // The window's least size is the scroll area's from now on.
     setMinimumSize(0, 0);
     outer->activate();
+    if (focused && isVisible()) focused->setFocus();
     // The field that the keyboard reaches comes into view.
     connect(qApp, &QApplication::focusChanged, scroller, [scroller, inner](QWidget*, QWidget* now) {
         if (now && inner->isAncestorOf(now)) scroller->ensureWidgetVisible(now);
     });
 }
 
-void Form::keep_on_screen() {
+void Form::follow_free_area() {
+    if (!std::exchange(following_screen_, true)) {
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { follow_free_area(); });
+    }
+    disconnect(free_area_changed_);
+    if (const QScreen* display = screen()) {
+        free_area_changed_ = connect(display, &QScreen::availableGeometryChanged, this,
+                                     [this](const QRect& area) { keep_on_screen(Fit::Grow, area); });
+    }
+}
+
+void Form::keep_on_screen(Fit fit, std::optional<QRect> free_area) {
     const QScreen* display = screen();
-    if (!display || !isVisible() || windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
-    const QRect area = display->availableGeometry();
+    if (fitting_ || !display || !isVisible() || windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
+    const QRect area = free_area.value_or(display->availableGeometry());
     const QRect frame = frameGeometry();
-    if (area.contains(frame)) return;
+    const auto* scroller = findChild<QScrollArea*>(scroller_name, Qt::FindDirectChildrenOnly);
+    if (area.contains(frame) && (fit == Fit::Keep || !scroller)) return;
     const QRect inside = geometry();
     const QMargins edges(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
                          frame.bottom() - inside.bottom());
     const QSize most = area.size().shrunkBy(edges);
-    if (width() > most.width() || height() > most.height()) {
+    QSize fitted = size();
+    // The guess of the frame's width may have put a content into a scroll area that the real frame leaves room for.
+    if (fit == Fit::Grow && scroller) fitted = fitted.expandedTo(scroller->widget()->minimumSizeHint()).boundedTo(most);
+    if (fitted.width() > most.width() || fitted.height() > most.height()) {
         scroll_when_larger_than(most);
-        resize(size().boundedTo(most));
+        fitted = fitted.boundedTo(most);
     }
-    const QSize outside = frameGeometry().size();
-    move(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - outside.width())),
-         std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outside.height())));
+    const QSize outside = fitted.grownBy(edges);
+    const QPoint corner(
+        std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - outside.width())),
+        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outside.height())));
+    // At once, since a move that follows a resize may bring back the size that the window system still has.
+    const QRect placed(corner + QPoint(edges.left(), edges.top()), fitted);
+    const QScopedValueRollback busy(fitting_, true);  // its own moves and resizes do not come back here
+    if (placed != inside) setGeometry(placed);
 }
 
 bool Form::event(QEvent* event) {
     const bool handled = Panel::event(event);
-    // A window that grows with its content later is kept on the screen too; where the user moves it is his own.
-    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Show;
-    if ((placing_ && placed) || (event->type() == QEvent::Resize && isVisible())) keep_on_screen();
+    // A window that grows with its content later is kept on the screen too; where the user moves it is his own. While
+    // the window manager frames it, and sizes it as it was asked at first, the room of its real frame is taken.
+    const auto type = event->type();
+    const bool placed =
+        type == QEvent::Move || type == QEvent::Show || type == QEvent::Resize || type == QEvent::WindowActivate;
+    if (placing_ && placed) {
+        keep_on_screen(Fit::Grow);
+    } else if (event->type() == QEvent::Resize && isVisible()) {
+        keep_on_screen(Fit::Keep);
+    }
     return handled;
 }
 

@@ -1,6 +1,8 @@
 // A window: modal, or modeless and owned by the kit.
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/panel.h"
 
 namespace vuk::ui {
@@ -62,8 +64,14 @@ private:
     /// Puts the content into a scroll area when it cannot be made as small as `room`, so that every control stays
     /// within reach on a small screen.
     void scroll_when_larger_than(const QSize& room);
-    /// Moves the window, with its frame, into the screen's free area, and makes it smaller where it is too large.
-    void keep_on_screen();
+    /// Whether `keep_on_screen` may also make the window larger.
+    enum class Fit { Keep, Grow };
+    /// Moves the window, with its frame, into the screen's free area (or `free_area`, which the screen has just
+    /// announced), and makes it smaller where it is too large. With `Fit::Grow`, a content that scrolls is given the
+    /// room that it needs where the area has it; the user's own size of the window is left alone otherwise.
+    void keep_on_screen(Fit fit, std::optional<QRect> free_area = {});
+    /// Fits the window again whenever its screen's free area changes, as when a panel grows.
+    void follow_free_area();
 
     static constexpr char scroller_name[] = "form_scroller";
 
@@ -77,6 +85,9 @@ private:
     bool on_top_ = false;
     /// Until the window manager has placed the window.
     bool placing_ = false;
+    bool following_screen_ = false;
+    bool fitting_ = false;
+    QMetaObject::Connection free_area_changed_;
     Action stop_waiting_;
     Action coming_back_;
 };

@@ -648,6 +648,16 @@ void Driver::photograph(const QString& variant) {
         EXPECT_TRUE(screen->availableGeometry().contains(form.frameGeometry()))
             << name << " lies partly outside the screen's free area: " << form.frameGeometry().x() << ","
             << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+        // The kit's scroll area of a form that the screen is too small for.
+        if (const auto* scroller = form.findChild<QScrollArea*>("form_scroller", Qt::FindDirectChildrenOnly)) {
+            const QSize room = screen->availableGeometry().size() - (form.frameGeometry().size() - form.size());
+            const QSize least = scroller->widget()->minimumSizeHint();
+            const bool scrolls =
+                scroller->verticalScrollBar()->isVisible() || scroller->horizontalScrollBar()->isVisible();
+            EXPECT_FALSE(scrolls && least.width() <= room.width() && least.height() <= room.height())
+                << name << " scrolls a content of " << least.width() << "x" << least.height()
+                << " pixels where the screen has room for it";
+        }
     }
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const auto* panel = dynamic_cast<ui::Panel*>(widget->parentWidget());

@@ -148,11 +148,11 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
         QWidget& list = user.find<QWidget>("pole_kats");
         return list.grab().toImage().pixelColor(3, list.height() / 2);
     };
-    const QColor usual_list = list_face();
+    EXPECT_EQ(list_face(), QColor(255, 255, 255));
     user.focus("pole_kats");
     EXPECT_EQ(list_face(), QColor(255, 255, 0));
     user.press("Tab");
-    EXPECT_EQ(list_face(), usual_list);
+    EXPECT_EQ(list_face(), QColor(255, 255, 255));
 
     // The recommendations and the declined defects grow while they are being written.
     user.click("str_diagnoza");

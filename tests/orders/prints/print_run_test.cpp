@@ -175,6 +175,16 @@ TEST_F(OrderPapers, TheWorkCardListsWhatTheOrderCopiesLeft) {
     EXPECT_EQ(print({kpr}), "zlec_kpr");
 }
 
+TEST_F(OrderPapers, WithoutADueDateNoHourIsPrinted) {
+    order.termin = {};
+    order.termin_g = "00:00";
+    print({kpr});
+    EXPECT_TRUE(says(prints.last().data.text("glob_nazwa").simplified() + " Marek Zieliński")) << "the work card";
+    (ctx.data_folder / "LANG.GER").write("");
+    print({zw});
+    EXPECT_TRUE(says("Abholung: Berater:")) << "the German order";
+}
+
 TEST_F(OrderPapers, TheTimeCardDeletesARepeatedRegistration) {
     for (const QString start : {"11:00:00", "08:30:00", "08:30:00"}) {
         add<ListaZl>([&](ListaZl& row) {
@@ -252,6 +262,19 @@ TEST_F(OrderPrintScreen, PrintsWhatTheOptionsPropose) {
     EXPECT_THAT(prints.layouts(), ElementsAre("zlec_u", "zlec_u", "zkt_dr"));
     EXPECT_EQ(prints.last().data.text("glob_data"), ctx.today().text());
     EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(OrderPrintScreen, AnOrderWithoutADueDateIsCollectedByAgreement) {
+    const QString due = order.termin.text();
+    for (const auto& [date, hour, shown] : {std::tuple{Date(), QString("00:00"), QString("Odbiór: do uzgodnienia")},
+                                            {order.termin, QString("16:00"), "Odbiór: " + due + " 16:00"}}) {
+        order = change(order, [&](Zlecenia& row) { row.termin = date, row.termin_g = hour; });
+        prints.clear();
+        open();
+        user.click("bt_dr");
+        ASSERT_FALSE(prints.all().empty());
+        EXPECT_THAT(prints.all().front().text, test::HasText(shown + " Doradca:")) << prints.all().front().layout;
+    }
 }
 
 TEST_F(OrderPrintScreen, ThePrintDateIsGuardedByTwoRights) {

@@ -1,11 +1,15 @@
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QtTest/QTest>
 
 #include "cups_server.h"
+#include "kit/base/tiny_disk.h"
 #include "platform/db/database.h"
 #include "platform/report/blocks.h"
 #include "platform/report/printing.h"
+#include "platform/ui/action.h"
 
 namespace vuk::report {
 namespace {
@@ -53,8 +57,10 @@ TEST_F(Service, SaysWhetherItPrinted) {
     on_dialog([](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(print(Destination::Ask));
 
-    print_into(folder / "no such folder/out.pdf");
-    EXPECT_EQ(test::fault_of([&] { print(Destination::Ask); }), Fault::WriteFailed);
+    const Path nowhere = folder / "no such folder/out.pdf";
+    print_into(nowhere);
+    EXPECT_EQ(test::failure_of([&] { print(Destination::Ask); }).message(),
+              "Nie mogę zapisać pliku " + nowhere.shown() + ": nie ma folderu " + nowhere.parent().shown() + ".");
 
     print_into(folder / "out.pdf", 2, 3);
     EXPECT_TRUE(print(Destination::Ask, 2));
@@ -115,11 +121,60 @@ TEST_F(Service, ThePrintDialogProposesAFileNameThatCanBeMade) {
     });
     EXPECT_TRUE(
         make_print_service(folder.path())->print({.parts = {{"sample", headed}}, .destination = Destination::Ask}));
-    EXPECT_EQ(proposed, "FAKTURA_ 6_26_S-P");
+    EXPECT_EQ(proposed, "FAKTURA_6_26_S-P");
     // The file itself keeps the whole title.
     EXPECT_THAT(output_of("pdfinfo", {"out.pdf"}), test::HasText("FAKTURA: 6/26/S-P"));
-    EXPECT_EQ(file_name_of(" C:\\raporty\\*?.pdf "), "C__raporty___.pdf");
+
+    on_dialog([&](QDialog& preview) {
+        on_dialog([&](QDialog& saving) {
+            proposed = dynamic_cast<QFileDialog&>(saving).selectedFiles().value(0).section(u'/', -1);
+            saving.reject();
+        });
+        click(preview, "bt_pdf");
+        click(preview, "bt_close");
+    });
+    make_print_service(folder.path())->print({.parts = {{"sample", headed}}, .destination = Destination::Preview});
+    EXPECT_EQ(proposed, "FAKTURA_6_26_S-P.pdf") << "the preview's save";
+
+    EXPECT_EQ(file_name_of(" C:\\raporty\\*?.pdf "), "C_raporty_.pdf");
+    EXPECT_EQ(file_name_of("ZLECENIE WARSZTATOWE nr 4567"), "ZLECENIE_WARSZTATOWE_nr_4567");
     EXPECT_EQ(file_name_of(""), "wydruk");
+}
+
+TEST_F(Service, AFileOnAFullDiskIsNotPrintedIntoFromAnyDialog) {
+    const test::TinyDisk disk;
+    if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+    disk.fill();
+    const Path file = disk.folder / "FAKTURA.pdf";
+    const QString full = "Nie mogę zapisać pliku " + file.shown() + ": brak miejsca na dysku.";
+
+    print_into(file);
+    EXPECT_EQ(test::failure_of([&] { print(Destination::Ask); }).message(), full) << "the print dialog";
+    EXPECT_FALSE(file.exists());
+
+    // The preview stays open after each failed way out into the file, and says why.
+    QStringList told;
+    ui::set_failure_handler([&](const Failure& failure) { told << failure.message(); });
+    const auto reset = qScopeGuard([] { ui::set_failure_handler(nullptr); });
+    on_dialog([&](QDialog& preview) {
+        print_into(file);
+        click(preview, "bt_print");
+        on_dialog([&](QDialog& saving) {
+            dynamic_cast<QFileDialog&>(saving).selectFile(file.native());
+            saving.QDialog::done(QDialog::Accepted);
+        });
+        click(preview, "bt_pdf");
+        EXPECT_TRUE(preview.isVisible());
+        click(preview, "bt_close");
+    });
+    EXPECT_FALSE(print(Destination::Preview));
+    EXPECT_EQ(told, QStringList({full, full})) << "the preview's print and its save";
+    EXPECT_FALSE(file.exists());
+
+    disk.empty();
+    print_into(file);
+    EXPECT_TRUE(print(Destination::Ask));
+    EXPECT_THAT(output_of("pdftotext", {file.native(), "-"}), test::HasText("Pierwsza"));
 }
 
 TEST_F(Service, NothingPrintsInsideATransaction) {

@@ -1,3 +1,6 @@
+#include <QScreen>
+#include <QScrollBar>
+
 #include "kit/ui/driver.h"
 #include "platform/db/database.h"
 #include "platform/ui/kit.h"
@@ -425,12 +428,14 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
         Rates() : Form("kit_rates", "Stawki") {
             layout(Column{field("rate", rate).width(7, 2).range(0, 9999.99_d), field("hint", note).skipped_by_tab(),
                           field("days", days).range(1, 99), memo("note", note), field("plain", note),
+                          choice("kind", kind).options({{"O", "osobowy"}, {"C", "ciężarowy"}}),
                           Buttons{cancel_button()}});
             highlight_focus();
         }
         Decimal rate = 10;
         int days = 5;
         QString note;
+        QString kind = "O";
     };
     Driver user;
     std::optional<Rates> form;
@@ -454,6 +459,16 @@ TEST(FormNumbers, ARangeRefusesWhatLiesOutsideAndAFormMayLightItsFocusedField) {
     user.press("Tab");
     EXPECT_EQ(form->days, 99);
     EXPECT_EQ(std::tuple(base("note"), base("days")), std::tuple(QColor(255, 255, 0), QColor(255, 255, 255)));
+    // A drop-down list as well, drawn flat so that its colour is exactly that.
+    const auto list_face = [&] {
+        QWidget& list = user.find<QWidget>("kind");
+        return list.grab().toImage().pixelColor(3, list.height() / 2);
+    };
+    EXPECT_EQ(list_face(), QColor(255, 255, 255));
+    user.focus("kind");
+    EXPECT_EQ(list_face(), QColor(255, 255, 0));
+    user.focus("rate");
+    EXPECT_EQ(list_face(), QColor(255, 255, 255));
     user.press("Esc");
 }
 
@@ -591,6 +606,55 @@ TEST(FormWindow, OneTallerThanTheScreenOpensWhollyInsideItWithEveryControlWithin
     user.photograph();
     user.press("Alt+D");
     EXPECT_TRUE(form.is_closed());
+}
+
+TEST(FormWindow, OneFitsItselfAgainWhenTheScreensFreeAreaShrinks) {
+    // The screen is told of a smaller free area than it has, which a real window manager would not keep to.
+    if (qEnvironmentVariable("VUK_TEST_SCREEN") == "real") GTEST_SKIP() << "the off-screen platform's test";
+    Driver user;
+    ui::Form form("kit_sredni", "Średni");
+    ui::Grid<Main> rows{"rows"};
+    rows.column("Marka", &Main::marka);
+    rows.min_rows(12);
+    form.layout(ui::Column{rows, ui::Buttons{form.button("bt_ok", "&Dalej", [&] { form.accept(); })}});
+    user.start([&] { form.run(); });
+    QScreen& screen = *form.screen();
+    const QRect whole = screen.availableGeometry();
+    ASSERT_LT(form.frameGeometry().height(), 500);
+    form.move(form.x(), whole.bottom() - form.frameGeometry().height());
+
+    // A panel grows at the bottom of the screen, and then one at the top as well.
+    for (const QRect area : {whole.adjusted(0, 0, 0, -300), whole.adjusted(0, 100, 0, -400)}) {
+        Q_EMIT screen.availableGeometryChanged(area);
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(form.frameGeometry()))
+            << form.frameGeometry().y() << "+" << form.frameGeometry().height() << " in " << area.y() << "+"
+            << area.height();
+    }
+    user.press("Tab");
+    EXPECT_TRUE(user.find<QWidget>("bt_ok").hasFocus());
+    EXPECT_FALSE(user.find<QWidget>("bt_ok").visibleRegion().isEmpty()) << "what no longer fits scrolls";
+    user.press("Alt+D");
+    EXPECT_TRUE(form.is_closed());
+}
+
+TEST(FormWindow, OneThatFitsOnceItsFrameIsKnownShowsNoScrollBar) {
+    Driver user;
+    ui::Form form("kit_prawie", "Prawie wysoki");
+    QWidget block;
+    block.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    block.setMinimumSize(300, 600);
+    form.layout(ui::Column{block, ui::Buttons{form.button("bt_ok", "&Dalej", [&] { form.accept(); })}});
+    // Taller than the screen's free area less the room that the kit keeps for a frame before the window manager has
+    // drawn it, and short enough for a frame of up to 30 pixels.
+    const int room = form.screen()->availableGeometry().height();
+    form.QWidget::layout()->setContentsMargins(10, 10, 10, 10);  // as the window has them
+    block.setMinimumHeight(600 + room - 30 - form.QWidget::layout()->totalMinimumSize().height());
+    form.QWidget::layout()->activate();
+    user.start([&] { form.run(); });
+    const auto bars = form.findChildren<QScrollBar*>();
+    EXPECT_TRUE(std::ranges::none_of(bars, &QWidget::isVisible)) << "the window is " << form.height() << " tall";
+    user.press("Alt+D");
 }
 
 }  // namespace vuk::test
