@@ -341,8 +341,9 @@ TEST_F(ClosingScreen, TheContactsAddressShowsWholeWithOrWithoutTheRating) {
     EXPECT_EQ(remarks.width(), remarks_width) << "the remarks keep their width";
 }
 
-// A firm's four names at their full width, its tax number and its points show whole in the buyer's block.
-TEST_F(ClosingScreen, TheBuyersNamesShowWhole) {
+// A firm's four names at their full width, its tax number and its points show whole in the buyer's block, and the
+// names and tax number in the blocks of both payers, who start as the buyer.
+TEST_F(ClosingScreen, TheBuyersAndPayersNamesShowWhole) {
     change(buyer, [](Odbiorcy& client) {
         client.nazwa_1 = "PRZEDSIĘBIORSTWO PRODUKCYJNO-HANDLOWO-USŁUGOWE TRANSBUD-EXPO";
         client.nazwa_2 = "SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ SPÓŁKA KOMANDYTOWA";
@@ -353,9 +354,10 @@ TEST_F(ClosingScreen, TheBuyersNamesShowWhole) {
     });
     add_work(1);
     open();
-    for (const char* name : {"pole_ktr_opis"}) {
+    for (const char* name : {"pole_ktr_opis", "pole_plt_opis", "pole_plt2_opis"}) {
         const auto& label = user.find<QLabel>(name);
         EXPECT_TRUE(label.text().contains("KOMANDYTOWA")) << name;
+        EXPECT_TRUE(label.text().contains("PL7792345678")) << name;
         int widest = 0;
         for (const QString& line : label.text().split('\n'))
             widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));

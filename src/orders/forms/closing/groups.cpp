@@ -67,9 +67,9 @@ Item payer_field(Screen& form, Draft& draft, const QString& name, const Payer& p
     const auto pick = [&form, take] {
         if (const auto chosen = pick_payer(form.ctx)) take(*chosen);
     };
-    return form.field("pole_" + name, payer.code)
-        .picker("bt_" + name, pick, unregistered(draft))
-        .description("pole_" + name + "_opis", [&payer] { return payer.description; });
+    // Four names at their full width and the tax number: the description wraps rather than lose their ends.
+    return Row{form.field("pole_" + name, payer.code).picker("bt_" + name, pick, unregistered(draft)),
+               form.label("pole_" + name + "_opis", [&payer] { return payer.description; }).wrapped()};
 }
 
 Item warranty_payers(Screen& form, Draft& draft) {
@@ -208,29 +208,33 @@ Item document_group(Screen& form, Draft& draft) {
 }
 
 Item parties_group(Screen& form, Draft& draft) {
-    const auto choose_share = [&draft] {
-        if (const auto share = screens::plat2_ask(draft.ctx)) draft.share = *share;
-        draft.rebuild();
-    };
     return Group{
         form.label("lab_ktr", draft.is_for_sale() ? form.ctx.pl_de("Nabywca", "Käufer") : "Kontrahent"),
         Row{form.field("pole_ktr", std::as_const(draft.buyer.kod)),
             // Two names at their full width to a line: the block wraps rather than lose their ends.
             form.label("pole_ktr_opis", [&draft] { return draft.buyer_description(); }).wrapped()},
-        Fields{
-            {"Płatnik (netto)",
-             payer_field(form, draft, "plt", draft.payer, [&draft](const Payer& chosen) { draft.payer = chosen; })},
-            {"Płatnik-2 (vat)",
-             Row{payer_field(form, draft, "plt2", draft.second_payer,
-                             [&draft](const Payer& chosen) { draft.set_second_payer(chosen); }),
-                 "udział",
-                 form.button("bt_typ", "?", choose_share)
-                     .small()
-                     .tooltip("co płaci drugi płatnik")
-                     .enabled_when([&draft] { return draft.may_choose_share && !draft.is_registered(); })}},
-        },
         warranty_payers(form, draft),
     };
+}
+
+Item payers_group(Screen& form, Draft& draft) {
+    const auto choose_share = [&draft] {
+        if (const auto share = screens::plat2_ask(draft.ctx)) draft.share = *share;
+        draft.rebuild();
+    };
+    // Side by side across the form, each payer's four names and tax number take two or three lines at most.
+    return Group{Row{
+        ui::grow(Row{"Płatnik (netto)", payer_field(form, draft, "plt", draft.payer,
+                                                    [&draft](const Payer& chosen) { draft.payer = chosen; })}),
+        ui::grow(Row{"Płatnik-2 (vat)",
+                     payer_field(form, draft, "plt2", draft.second_payer,
+                                 [&draft](const Payer& chosen) { draft.set_second_payer(chosen); }),
+                     "udział",
+                     form.button("bt_typ", "?", choose_share)
+                         .small()
+                         .tooltip("co płaci drugi płatnik")
+                         .enabled_when([&draft] { return draft.may_choose_share && !draft.is_registered(); })}),
+    }};
 }
 
 Item payment_group(Screen& form, Draft& draft) {
