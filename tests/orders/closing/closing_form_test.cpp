@@ -32,6 +32,7 @@ public:
 };
 
 TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
+    add_client(400, "Asekuracja S.A.");
     add_second_warehouse();
     add_work(2);
     add_stocked_part(7);
@@ -87,13 +88,23 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
     EXPECT_EQ(fresh(request).status, "OLD");
     EXPECT_EQ(ctx.table<ListaRw>().where(&ListaRw::time_zam, invoice.time_rej).count(), 2);
     user.click_row("Grid1", 1, "Indeks");
-    for (const char* control : {"bt_rej", "bt_rw", "ch_2", "opc_frm", "t1", "bt_plt", "bt_plt2", "bt_kst"})
+    for (const char* control : {"bt_rej", "bt_rw", "ch_2", "opc_frm", "t1", "bt_plt", "bt_kst"})
         EXPECT_FALSE(user.usable(control)) << control;
     user.photograph("registered");
 
+    // The second payer can still be picked, with their share; the prints made afterwards name them.
+    user.click("bt_plt2");
+    user.click_row("Grid1", 0);
+    user.click("bt_ok");
+    user.click("bt_typ");
+    user.choose("plt_typ", "udział własny");
+    user.fill("plt_kwt", "50");
+    user.click("bt_save");
     user.click("bt_dr");
-    for (const QString& text : {QString("FAKTURA"), test::part_name(8), QString("825.00")})
+    for (const QString& text : {QString("FAKTURA"), test::part_name(8), QString("825.00"), QString("Asekuracja S.A."),
+                                QString("50.00")})
         EXPECT_TRUE(prints.all()[0].text.contains(text)) << text.toStdString();
+    EXPECT_EQ(fresh(ctx.table<Faktury>().require()).platnik_2, buyer.kod) << "the document keeps its second payer";
     EXPECT_EQ(user.window(), "");
 }
 
@@ -201,7 +212,7 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     const Faktury invoice = ctx.table<Faktury>().require();
     EXPECT_EQ(invoice.platnik_2, 400);
     EXPECT_EQ(invoice.platn_2, 50);
-    EXPECT_FALSE(user.usable("bt_typ"));
+    EXPECT_TRUE(user.usable("bt_typ")) << "the share can still be chosen for the prints";
 }
 
 TEST_F(ClosingScreen, TheTotalGroupsItsThousandsAsTheLinesDo) {

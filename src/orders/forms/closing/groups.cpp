@@ -62,13 +62,13 @@ std::optional<Payer> pick_payer(Context& ctx) {
                                   "  NIP: " + chosen->nip.trimmed()};
 }
 
-Item payer_field(Screen& form, Draft& draft, const QString& name, const Payer& payer,
-                 std::function<void(const Payer&)> take) {
+Item payer_field(Screen& form, const QString& name, const Payer& payer, std::function<void(const Payer&)> take,
+                 ui::Predicate usable) {
     const auto pick = [&form, take] {
         if (const auto chosen = pick_payer(form.ctx)) take(*chosen);
     };
     // Four names at their full width and the tax number: the description wraps rather than lose their ends.
-    return Row{form.field("pole_" + name, payer.code).picker("bt_" + name, pick, unregistered(draft)),
+    return Row{form.field("pole_" + name, payer.code).picker("bt_" + name, pick, std::move(usable)),
                form.label("pole_" + name + "_opis", [&payer] { return payer.description; }).wrapped()};
 }
 
@@ -223,17 +223,22 @@ Item payers_group(Screen& form, Draft& draft) {
         draft.rebuild();
     };
     // Side by side across the form, each payer's four names and tax number take two or three lines at most.
+    // The second payer and their share can still be chosen once the document is registered: they reach the prints
+    // made afterwards, not the stored document.
     return Group{Row{
-        ui::grow(Row{"Płatnik (netto)", payer_field(form, draft, "plt", draft.payer,
-                                                    [&draft](const Payer& chosen) { draft.payer = chosen; })}),
+        ui::grow(Row{"Płatnik (netto)",
+                     payer_field(
+                         form, "plt", draft.payer, [&draft](const Payer& chosen) { draft.payer = chosen; },
+                         unregistered(draft))}),
         ui::grow(Row{"Płatnik-2 (vat)",
-                     payer_field(form, draft, "plt2", draft.second_payer,
-                                 [&draft](const Payer& chosen) { draft.set_second_payer(chosen); }),
+                     payer_field(
+                         form, "plt2", draft.second_payer,
+                         [&draft](const Payer& chosen) { draft.set_second_payer(chosen); }, [] { return true; }),
                      "udział",
                      form.button("bt_typ", "?", choose_share)
                          .small()
                          .tooltip("co płaci drugi płatnik")
-                         .enabled_when([&draft] { return draft.may_choose_share && !draft.is_registered(); })}),
+                         .enabled_when([&draft] { return draft.may_choose_share; })}),
     }};
 }
 

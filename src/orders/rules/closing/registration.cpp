@@ -68,6 +68,10 @@ documents::DocumentPrint registered_print(const Draft& draft) {
     sale.lines = draft.lines;
     sale.document.uwagi = draft.remarks;
     sale.document.konto_bn = draft.account;
+    // The second payer may be picked again after the registration, for the prints only.
+    sale.document.platnik_2 = draft.second_payer.code;
+    sale.document.typ_plat = draft.share.plt_typ;
+    sale.document.platn_2 = draft.share.plt_kwt;
     if (!draft.currency.is_stated()) {
         sale.document.waluta.clear();
         sale.document.wart_t = 0;
