@@ -150,6 +150,35 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     EXPECT_EQ(fresh(part).cenar, 100);
 }
 
+// Each listing of the lines, each refresh of the buttons and each save of the line numbers goes back to the first
+// line; the payer's picker, after which nothing is listed again, leaves the current line where it was.
+TEST_F(ClosingScreen, ListingTheLinesAgainGoesBackToTheFirst) {
+    add_client(400, "Asekuracja S.A.");
+    add_work(2);
+    add_stocked_part(7);
+    open();
+    const auto after = [&](const char* what, const std::function<void()>& action, const QString& current) {
+        user.click_row("Grid1", 1, "Indeks");
+        action();
+        EXPECT_EQ(user.current("Grid1", "Indeks"), current) << what;
+    };
+    after("the payer's picker", [&] {
+        user.click("bt_plt2");
+        user.click_row("Grid1", 0);
+        user.click("bt_ok");
+    }, "7");
+    after("saving the line numbers", [&] { user.click("bt_save"); }, "0");
+    after("parts last", [&] { user.click("bt_ck"); }, "0");
+    after("a kind box", [&] { user.click("ch_1"); }, "0");
+    user.click("ch_1");
+    after("the pro-forma", [&] { user.click("bt_dr"); }, "0");
+    after("the parts' issue", [&] {
+        user.click("bt_rw");
+        EXPECT_EQ(user.message().title, "Gotowe,  RW - kat.1001");
+    }, "0");
+    after("the registration", [&] { register_sale(); }, "0");
+}
+
 TEST_F(ClosingScreen, ListsTheLinesAgainOnComingBackFromAnotherWindow) {
     add_client(400, "Asekuracja S.A.");
     add_work(2);

@@ -60,6 +60,7 @@ void take_back(Draft& draft, const documents::SaleResult& sale) {
     draft.lines = sale.lines;
     draft.totals = sale.totals;
     draft.lines_changed();
+    draft.to_first_line();
 }
 
 /// The stored document under the print options that the form has now.
