@@ -29,6 +29,16 @@ public:
         user.answer(true);
         ASSERT_EQ(user.window(), "zlec_zam");
     }
+    /// Client 400, the first one the picker lists, paying 50 zł of their own.
+    void pick_second_payer_paying_50() {
+        user.click("bt_plt2");
+        user.click_row("Grid1", 0);
+        user.click("bt_ok");
+        user.click("bt_typ");
+        user.choose("plt_typ", "udział własny");
+        user.fill("plt_kwt", "50");
+        user.click("bt_save");
+    }
 };
 
 TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
@@ -93,16 +103,10 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
     user.photograph("registered");
 
     // The second payer can still be picked, with their share; the prints made afterwards name them.
-    user.click("bt_plt2");
-    user.click_row("Grid1", 0);
-    user.click("bt_ok");
-    user.click("bt_typ");
-    user.choose("plt_typ", "udział własny");
-    user.fill("plt_kwt", "50");
-    user.click("bt_save");
+    pick_second_payer_paying_50();
     user.click("bt_dr");
-    for (const QString& text : {QString("FAKTURA"), test::part_name(8), QString("825.00"), QString("Asekuracja S.A."),
-                                QString("50.00")})
+    for (const QString& text :
+         {QString("FAKTURA"), test::part_name(8), QString("825.00"), QString("Asekuracja S.A."), QString("50.00")})
         EXPECT_TRUE(prints.all()[0].text.contains(text)) << text.toStdString();
     EXPECT_EQ(fresh(ctx.table<Faktury>().require()).platnik_2, buyer.kod) << "the document keeps its second payer";
     EXPECT_EQ(user.window(), "");
@@ -157,26 +161,26 @@ TEST_F(ClosingScreen, ListingTheLinesAgainGoesBackToTheFirst) {
     add_work(2);
     add_stocked_part(7);
     open();
-    const auto after = [&](const char* what, const std::function<void()>& action, const QString& current) {
+    const auto after = [&](const char* what, const QString& current, const std::function<void()>& action) {
         user.click_row("Grid1", 1, "Indeks");
         action();
         EXPECT_EQ(user.current("Grid1", "Indeks"), current) << what;
     };
-    after("the payer's picker", [&] {
+    after("the payer's picker", "7", [&] {
         user.click("bt_plt2");
         user.click_row("Grid1", 0);
         user.click("bt_ok");
-    }, "7");
-    after("saving the line numbers", [&] { user.click("bt_save"); }, "0");
-    after("parts last", [&] { user.click("bt_ck"); }, "0");
-    after("a kind box", [&] { user.click("ch_1"); }, "0");
+    });
+    after("saving the line numbers", "0", [&] { user.click("bt_save"); });
+    after("parts last", "0", [&] { user.click("bt_ck"); });
+    after("a kind box", "0", [&] { user.click("ch_1"); });
     user.click("ch_1");
-    after("the pro-forma", [&] { user.click("bt_dr"); }, "0");
-    after("the parts' issue", [&] {
+    after("the pro-forma", "0", [&] { user.click("bt_dr"); });
+    after("the parts' issue", "0", [&] {
         user.click("bt_rw");
         EXPECT_EQ(user.message().title, "Gotowe,  RW - kat.1001");
-    }, "0");
-    after("the registration", [&] { register_sale(); }, "0");
+    });
+    after("the registration", "0", [&] { register_sale(); });
 }
 
 TEST_F(ClosingScreen, ListsTheLinesAgainOnComingBackFromAnotherWindow) {
@@ -226,13 +230,7 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     EXPECT_NE(base("pole_osoba"), QColor(255, 255, 0));
 
     EXPECT_FALSE(user.usable("bt_typ"));
-    user.click("bt_plt2");
-    user.click_row("Grid1", 0);
-    user.click("bt_ok");
-    user.click("bt_typ");
-    user.choose("plt_typ", "udział własny");
-    user.fill("plt_kwt", "50");
-    user.click("bt_save");
+    pick_second_payer_paying_50();
     // A share that was saved stands when the dialog is opened again and left without saving: resetting it to the
     // whole VAT would silently throw away what the user chose (lost data), so this keeps it on purpose.
     user.click("bt_typ");

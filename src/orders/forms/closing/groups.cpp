@@ -222,23 +222,21 @@ Item payers_group(Screen& form, Draft& draft) {
         if (const auto share = screens::plat2_ask(draft.ctx)) draft.share = *share;
         draft.rebuild();
     };
-    // Side by side across the form, each payer's four names and tax number take two or three lines at most.
+    const Item payer = payer_field(
+        form, "plt", draft.payer, [&draft](const Payer& chosen) { draft.payer = chosen; }, unregistered(draft));
     // The second payer and their share can still be chosen once the document is registered: they reach the prints
     // made afterwards, not the stored document.
+    const Item second_payer = payer_field(
+        form, "plt2", draft.second_payer, [&draft](const Payer& chosen) { draft.set_second_payer(chosen); },
+        [] { return true; });
+    const Item share =
+        form.button("bt_typ", "?", choose_share).small().tooltip("co płaci drugi płatnik").enabled_when([&draft] {
+            return draft.may_choose_share;
+        });
+    // Side by side across the form, each payer's four names and tax number take two or three lines at most.
     return Group{Row{
-        ui::grow(Row{"Płatnik (netto)",
-                     payer_field(
-                         form, "plt", draft.payer, [&draft](const Payer& chosen) { draft.payer = chosen; },
-                         unregistered(draft))}),
-        ui::grow(Row{"Płatnik-2 (vat)",
-                     payer_field(
-                         form, "plt2", draft.second_payer,
-                         [&draft](const Payer& chosen) { draft.set_second_payer(chosen); }, [] { return true; }),
-                     "udział",
-                     form.button("bt_typ", "?", choose_share)
-                         .small()
-                         .tooltip("co płaci drugi płatnik")
-                         .enabled_when([&draft] { return draft.may_choose_share; })}),
+        ui::grow(Row{"Płatnik (netto)", payer}),
+        ui::grow(Row{"Płatnik-2 (vat)", second_payer, "udział", share}),
     }};
 }
 
