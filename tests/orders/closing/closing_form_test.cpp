@@ -29,9 +29,20 @@ public:
         user.answer(true);
         ASSERT_EQ(user.window(), "zlec_zam");
     }
+    /// Client 400, the first one the picker lists, paying 50 zł of their own.
+    void pick_second_payer_paying_50() {
+        user.click("bt_plt2");
+        user.click_row("Grid1", 0);
+        user.click("bt_ok");
+        user.click("bt_typ");
+        user.choose("plt_typ", "udział własny");
+        user.fill("plt_kwt", "50");
+        user.click("bt_save");
+    }
 };
 
 TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
+    add_client(400, "Asekuracja S.A.");
     add_second_warehouse();
     add_work(2);
     add_stocked_part(7);
@@ -87,13 +98,17 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
     EXPECT_EQ(fresh(request).status, "OLD");
     EXPECT_EQ(ctx.table<ListaRw>().where(&ListaRw::time_zam, invoice.time_rej).count(), 2);
     user.click_row("Grid1", 1, "Indeks");
-    for (const char* control : {"bt_rej", "bt_rw", "ch_2", "opc_frm", "t1", "bt_plt", "bt_plt2", "bt_kst"})
+    for (const char* control : {"bt_rej", "bt_rw", "ch_2", "opc_frm", "t1", "bt_plt", "bt_kst"})
         EXPECT_FALSE(user.usable(control)) << control;
     user.photograph("registered");
 
+    // The second payer can still be picked, with their share; the prints made afterwards name them.
+    pick_second_payer_paying_50();
     user.click("bt_dr");
-    for (const QString& text : {QString("FAKTURA"), test::part_name(8), QString("825.00")})
+    for (const QString& text :
+         {QString("FAKTURA"), test::part_name(8), QString("825.00"), QString("Asekuracja S.A."), QString("50.00")})
         EXPECT_TRUE(prints.all()[0].text.contains(text)) << text.toStdString();
+    EXPECT_EQ(fresh(ctx.table<Faktury>().require()).platnik_2, buyer.kod) << "the document keeps its second payer";
     EXPECT_EQ(user.window(), "");
 }
 
@@ -137,6 +152,35 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     user.click("pg_czas");
     user.photograph("time");
     EXPECT_EQ(fresh(part).cenar, 100);
+}
+
+// Each listing of the lines, each refresh of the buttons and each save of the line numbers goes back to the first
+// line; the payer's picker, after which nothing is listed again, leaves the current line where it was.
+TEST_F(ClosingScreen, ListingTheLinesAgainGoesBackToTheFirst) {
+    add_client(400, "Asekuracja S.A.");
+    add_work(2);
+    add_stocked_part(7);
+    open();
+    const auto after = [&](const char* what, const QString& current, const std::function<void()>& action) {
+        user.click_row("Grid1", 1, "Indeks");
+        action();
+        EXPECT_EQ(user.current("Grid1", "Indeks"), current) << what;
+    };
+    after("the payer's picker", "7", [&] {
+        user.click("bt_plt2");
+        user.click_row("Grid1", 0);
+        user.click("bt_ok");
+    });
+    after("saving the line numbers", "0", [&] { user.click("bt_save"); });
+    after("parts last", "0", [&] { user.click("bt_ck"); });
+    after("a kind box", "0", [&] { user.click("ch_1"); });
+    user.click("ch_1");
+    after("the pro-forma", "0", [&] { user.click("bt_dr"); });
+    after("the parts' issue", "0", [&] {
+        user.click("bt_rw");
+        EXPECT_EQ(user.message().title, "Gotowe,  RW - kat.1001");
+    });
+    after("the registration", "0", [&] { register_sale(); });
 }
 
 TEST_F(ClosingScreen, ListsTheLinesAgainOnComingBackFromAnotherWindow) {
@@ -186,13 +230,7 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     EXPECT_NE(base("pole_osoba"), QColor(255, 255, 0));
 
     EXPECT_FALSE(user.usable("bt_typ"));
-    user.click("bt_plt2");
-    user.click_row("Grid1", 0);
-    user.click("bt_ok");
-    user.click("bt_typ");
-    user.choose("plt_typ", "udział własny");
-    user.fill("plt_kwt", "50");
-    user.click("bt_save");
+    pick_second_payer_paying_50();
     // A share that was saved stands when the dialog is opened again and left without saving: resetting it to the
     // whole VAT would silently throw away what the user chose (lost data), so this keeps it on purpose.
     user.click("bt_typ");
@@ -201,7 +239,7 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     const Faktury invoice = ctx.table<Faktury>().require();
     EXPECT_EQ(invoice.platnik_2, 400);
     EXPECT_EQ(invoice.platn_2, 50);
-    EXPECT_FALSE(user.usable("bt_typ"));
+    EXPECT_TRUE(user.usable("bt_typ")) << "the share can still be chosen for the prints";
 }
 
 TEST_F(ClosingScreen, TheTotalGroupsItsThousandsAsTheLinesDo) {
@@ -341,8 +379,9 @@ TEST_F(ClosingScreen, TheContactsAddressShowsWholeWithOrWithoutTheRating) {
     EXPECT_EQ(remarks.width(), remarks_width) << "the remarks keep their width";
 }
 
-// A firm's four names at their full width, its tax number and its points show whole in the buyer's block.
-TEST_F(ClosingScreen, TheBuyersNamesShowWhole) {
+// A firm's four names at their full width, its tax number and its points show whole in the buyer's block, and the
+// names and tax number in the blocks of both payers, who start as the buyer.
+TEST_F(ClosingScreen, TheBuyersAndPayersNamesShowWhole) {
     change(buyer, [](Odbiorcy& client) {
         client.nazwa_1 = "PRZEDSIĘBIORSTWO PRODUKCYJNO-HANDLOWO-USŁUGOWE TRANSBUD-EXPO";
         client.nazwa_2 = "SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ SPÓŁKA KOMANDYTOWA";
@@ -353,9 +392,10 @@ TEST_F(ClosingScreen, TheBuyersNamesShowWhole) {
     });
     add_work(1);
     open();
-    for (const char* name : {"pole_ktr_opis"}) {
+    for (const char* name : {"pole_ktr_opis", "pole_plt_opis", "pole_plt2_opis"}) {
         const auto& label = user.find<QLabel>(name);
         EXPECT_TRUE(label.text().contains("KOMANDYTOWA")) << name;
+        EXPECT_TRUE(label.text().contains("PL7792345678")) << name;
         int widest = 0;
         for (const QString& line : label.text().split('\n'))
             widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));

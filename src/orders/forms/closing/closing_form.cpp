@@ -33,6 +33,7 @@ public:
             ui::grow(Row{document_group(*this, draft_), ui::grow(parties_group(*this, draft_)),
                          payment_group(*this, draft_)},
                      0),
+            payers_group(*this, draft_),
             lines_.list(),
             ui::grow(Row{lines_.actions(), Stretch{}, pricing_row(*this, draft_)}, 0),
             ui::grow(Row{ui::grow(details()), ui::grow(totals_group(*this, draft_), 0)}, 0),

@@ -62,14 +62,14 @@ std::optional<Payer> pick_payer(Context& ctx) {
                                   "  NIP: " + chosen->nip.trimmed()};
 }
 
-Item payer_field(Screen& form, Draft& draft, const QString& name, const Payer& payer,
-                 std::function<void(const Payer&)> take) {
+Item payer_field(Screen& form, const QString& name, const Payer& payer, std::function<void(const Payer&)> take,
+                 ui::Predicate usable) {
     const auto pick = [&form, take] {
         if (const auto chosen = pick_payer(form.ctx)) take(*chosen);
     };
-    return form.field("pole_" + name, payer.code)
-        .picker("bt_" + name, pick, unregistered(draft))
-        .description("pole_" + name + "_opis", [&payer] { return payer.description; });
+    // Four names at their full width and the tax number: the description wraps rather than lose their ends.
+    return Row{form.field("pole_" + name, payer.code).picker("bt_" + name, pick, std::move(usable)),
+               form.label("pole_" + name + "_opis", [&payer] { return payer.description; }).wrapped()};
 }
 
 Item warranty_payers(Screen& form, Draft& draft) {
@@ -208,29 +208,36 @@ Item document_group(Screen& form, Draft& draft) {
 }
 
 Item parties_group(Screen& form, Draft& draft) {
-    const auto choose_share = [&draft] {
-        if (const auto share = screens::plat2_ask(draft.ctx)) draft.share = *share;
-        draft.rebuild();
-    };
     return Group{
         form.label("lab_ktr", draft.is_for_sale() ? form.ctx.pl_de("Nabywca", "Käufer") : "Kontrahent"),
         Row{form.field("pole_ktr", std::as_const(draft.buyer.kod)),
             // Two names at their full width to a line: the block wraps rather than lose their ends.
             form.label("pole_ktr_opis", [&draft] { return draft.buyer_description(); }).wrapped()},
-        Fields{
-            {"Płatnik (netto)",
-             payer_field(form, draft, "plt", draft.payer, [&draft](const Payer& chosen) { draft.payer = chosen; })},
-            {"Płatnik-2 (vat)",
-             Row{payer_field(form, draft, "plt2", draft.second_payer,
-                             [&draft](const Payer& chosen) { draft.set_second_payer(chosen); }),
-                 "udział",
-                 form.button("bt_typ", "?", choose_share)
-                     .small()
-                     .tooltip("co płaci drugi płatnik")
-                     .enabled_when([&draft] { return draft.may_choose_share && !draft.is_registered(); })}},
-        },
         warranty_payers(form, draft),
     };
+}
+
+Item payers_group(Screen& form, Draft& draft) {
+    const auto choose_share = [&draft] {
+        if (const auto share = screens::plat2_ask(draft.ctx)) draft.share = *share;
+        draft.rebuild();
+    };
+    const Item payer = payer_field(
+        form, "plt", draft.payer, [&draft](const Payer& chosen) { draft.payer = chosen; }, unregistered(draft));
+    // The second payer and their share can still be chosen once the document is registered: they reach the prints
+    // made afterwards, not the stored document.
+    const Item second_payer = payer_field(
+        form, "plt2", draft.second_payer, [&draft](const Payer& chosen) { draft.set_second_payer(chosen); },
+        [] { return true; });
+    const Item share =
+        form.button("bt_typ", "?", choose_share).small().tooltip("co płaci drugi płatnik").enabled_when([&draft] {
+            return draft.may_choose_share;
+        });
+    // Side by side across the form, each payer's four names and tax number take two or three lines at most.
+    return Group{Row{
+        ui::grow(Row{"Płatnik (netto)", payer}),
+        ui::grow(Row{"Płatnik-2 (vat)", second_payer, "udział", share}),
+    }};
 }
 
 Item payment_group(Screen& form, Draft& draft) {

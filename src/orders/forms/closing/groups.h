@@ -10,6 +10,7 @@ namespace vuk::orders::closing {
 ui::Item order_group(Screen& form, Draft& draft);
 ui::Item document_group(Screen& form, Draft& draft);
 ui::Item parties_group(Screen& form, Draft& draft);
+ui::Item payers_group(Screen& form, Draft& draft);
 ui::Item payment_group(Screen& form, Draft& draft);
 ui::Item pricing_row(Screen& form, Draft& draft);
 ui::Item texts_column(Screen& form, Draft& draft);

@@ -43,6 +43,10 @@ LinesView::LinesView(Screen& form, Draft& draft) : form_(form), draft_(draft) {
     grid_.on_current([this] { show_current(); });
     grid_.set_source([this] { return draft_.lines; });
     draft_.lines_changed = [this] { show_lines(); };
+    draft_.to_first_line = [this] {
+        grid_.select_first();
+        show_current();
+    };
 }
 
 void LinesView::add_columns() {

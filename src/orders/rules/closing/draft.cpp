@@ -136,6 +136,7 @@ void Draft::rebuild() {
     lines = closing_lines(ctx, order, terms);
     totals = closing_totals(lines);
     lines_changed();
+    to_first_line();
     store_closing_prices(ctx, order, lines);
 }
 
@@ -172,6 +173,8 @@ void Draft::make_internal() {
 
 void Draft::click_kind(KindBox box, bool tick) {
     ticked = tick ? box : KindBox::None;
+    // The action buttons are refreshed after each click, which goes back to the first line.
+    to_first_line();
     if (box != KindBox::Usual) {
         set_kind(box == KindBox::Receipt ? DocumentKind::Receipt : DocumentKind::InternalPaid);
         may_reverse_charge = false;

@@ -54,6 +54,8 @@ public:
     OrderLines lines;
     VatTotals totals;
     std::function<void()> lines_changed = [] {};
+    /// Makes the first line current: after a rebuild, a refresh of the action buttons and a save of the line numbers.
+    std::function<void()> to_first_line = [] {};
     /// Lists and prices the lines afresh, and stores the parts' prices. Line numbers that were typed and not saved are
     /// lost. It does nothing once the document is registered.
     void rebuild();

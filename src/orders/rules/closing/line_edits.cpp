@@ -132,6 +132,7 @@ void save_line_numbers(Draft& draft) {
             }
         }
     });
+    draft.to_first_line();
 }
 
 void move_parts_last(Draft& draft) {

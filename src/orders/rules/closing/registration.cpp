@@ -60,6 +60,7 @@ void take_back(Draft& draft, const documents::SaleResult& sale) {
     draft.lines = sale.lines;
     draft.totals = sale.totals;
     draft.lines_changed();
+    draft.to_first_line();
 }
 
 /// The stored document under the print options that the form has now.
@@ -68,6 +69,10 @@ documents::DocumentPrint registered_print(const Draft& draft) {
     sale.lines = draft.lines;
     sale.document.uwagi = draft.remarks;
     sale.document.konto_bn = draft.account;
+    // The second payer may be picked again after the registration, for the prints only.
+    sale.document.platnik_2 = draft.second_payer.code;
+    sale.document.typ_plat = draft.share.plt_typ;
+    sale.document.platn_2 = draft.share.plt_kwt;
     if (!draft.currency.is_stated()) {
         sale.document.waluta.clear();
         sale.document.wart_t = 0;
