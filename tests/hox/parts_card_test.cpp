@@ -246,6 +246,9 @@ TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
     user.click("bt_zap");
     EXPECT_TRUE(user.message().text.startsWith("Kategoria o kodzie 1002 już istnieje"));
     user.type("pole_kod", "1");
+    user.type("pole_konto", "201-ab-12345678901");
+    EXPECT_EQ(user.text("pole_konto"), "201-ab-12345678");
+    user.type("pole_konto", "000-0000-000000");
     // The accounts of classes 4 and 5 keep their shape: the dashes stand in their places, typed or not.
     for (const auto& [typed, shown] : std::vector<std::pair<QString, QString>>{{"4x0a", "40"},
                                                                                {"5-A-B", "5"},

@@ -330,6 +330,18 @@ private:
         data_.set_money("ff_rzw", net(VatCode::Exempt)).set_money("ff_rnp", net(VatCode::NotSubject));
         data_.set_money("ff_v22", vat(basic)).set_money("ff_v23", vat(23));
         data_.set_money("ff_v8", vat(8)).set_money("ff_v7", vat(7));
+        if (print_.origin == PrintOrigin::Closing) {
+            // The closing hands its layouts the standard and the reduced rates each as one, whatever their number.
+            const auto sum = [](const auto& of, std::initializer_list<int> codes) {
+                Decimal total;
+                for (const int code : codes) total += of(code);
+                return total;
+            };
+            data_.set_money("ff_r22", sum(net, {24, 23, 22, 19})).set_money("ff_r7", sum(net, {9, 8, 7}));
+            data_.set_money("ff_v22", sum(vat, {24, 23, 22, 19})).set_money("ff_v7", sum(vat, {9, 8, 7}));
+        }
+        data_.set("fk_naz", document_.data < plain_invoice_since ? "FAKTURA VAT" : "FAKTURA");
+        data_.set("glob_szt", print_.labour_as_pieces);
         data_.set_money("ff_vat", totals_.vat()).set_money("ff_brutto", totals_.gross());
         set_collective_sums();
     }

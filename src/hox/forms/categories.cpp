@@ -47,7 +47,7 @@ public:
                   Fields{
                       {"Kod kategorii", field("pole_kod", draft_.kod).width(4).editable_when(in_mode(Mode::New)),
                        "Opis kategorii", field("pole_nazwa", draft_.nazwa).stretch().in_edit()},
-                      {"Konto", field("pole_konto", draft_.konto).width(15).upper().in_edit(), "Konto - 4",
+                      {"Konto", field("pole_konto", draft_.konto).width(15).in_edit(), "Konto - 4",
                        account_field("pole_konto4", draft_.konto_4)},
                       {"Konto - 5", account_field("pole_konto5", draft_.konto_5)},
                       {"Opis", memo("pole_koment", draft_.koment).lines(2, true).in_edit()},

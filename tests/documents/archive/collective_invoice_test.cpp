@@ -178,6 +178,8 @@ TEST_F(ArchiveTest, ADocumentSettledMeanwhileIsNotInvoicedAgain) {
     ctx.glob_vat_a = 19;
     CollectiveInvoice invoice(ctx, repair);
     invoice.toggle(repair);
+    // A site whose basic rate is 19 % keeps it on leaving the date: turning it into 22 % or 23 % there would tax the
+    // invoice at a rate the site does not charge, a plainly wrong result.
     invoice.take_rate_of(ctx.today());
     EXPECT_EQ(invoice.vat_code(), 19);
     toggle_settled_by_hand(ctx, fresh(repair));

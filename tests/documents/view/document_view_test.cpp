@@ -141,6 +141,16 @@ TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     expect_opposite(correction, storno(correction));
 }
 
+TEST_F(DocumentViewTest, AStoredStornoOpensRegisteredWithItsNewRateOpen) {
+    open(storno(sell().document));
+    EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
+    EXPECT_EQ(user.text("bt_druk"), "Wydrukuj korektę");
+    EXPECT_TRUE(user.usable("bt_druk"));
+    EXPECT_FALSE(user.usable("pole_n_ilosc") || user.usable("pole_n_cena") || user.usable("pole_n_opis1"));
+    EXPECT_TRUE(user.usable("pole_n_vat"));
+    EXPECT_FALSE(user.usable("bt_popraw"));
+}
+
 TEST_F(DocumentViewTest, ACorrectionOfASummaryInvoiceWritesOnlyItsCorrectedLinesWhenAsked) {
     const Faktury invoice = sell([](SaleDraft& draft) { draft.summary = true; }).document;
     for (const bool corrected_only : {true, false}) {

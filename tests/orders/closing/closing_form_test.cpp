@@ -344,6 +344,20 @@ TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
         EXPECT_TRUE(prints.all()[1].text.contains(text)) << text;
 }
 
+TEST_F(ClosingScreen, TheProformaHandsItsLayoutsTheStandardAndReducedRatesAsWholes) {
+    add_work(2);
+    add_stocked_part(7);
+    add_stocked_part(8, 5, 1, 8);
+    open();
+    user.click("ch_szt");
+    user.click("bt_dr");
+    const report::Data& page = prints.all().at(0).data;
+    // 300.00 of labour and 200.00 of parts at 23 %, 200.00 of parts at 8 %.
+    EXPECT_EQ(std::tuple(page.text("ff_r22"), page.text("ff_v22")), std::tuple("500.00", "115.00"));
+    EXPECT_EQ(std::tuple(page.text("ff_r7"), page.text("ff_v7")), std::tuple("200.00", "16.00"));
+    EXPECT_EQ(std::tuple(page.text("fk_naz"), page.text("glob_szt")), std::tuple("FAKTURA", "T"));
+}
+
 TEST_F(ClosingScreen, APartThatIsNotListedEndsTheClosing) {
     add_work(1);
     add_part(9, 2, [](Rezerw& row) { row.magazyn = 0, row.cenar = 5; });

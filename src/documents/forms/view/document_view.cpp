@@ -196,8 +196,7 @@ private:
 
     QString print_caption() const {
         if (shown_.is_preparing()) return "Wydrukuj proformę korekty";
-        if (!shown_.shows_correction()) return "Wydrukuj duplikat";
-        return shown_.is_storno() && !shown_.was_just_registered() ? "Wydrukuj storno" : "Wydrukuj korektę";
+        return shown_.shows_correction() ? "Wydrukuj korektę" : "Wydrukuj duplikat";
     }
 
     QString registration_state() const {

@@ -60,7 +60,8 @@ ui::Item DocumentLinePanel::correction() {
         {"Ilość",
          Row{field("pole_n_ilosc", line_.n_ilosc).width(10, 3).editable_when(open), "Cena",
              field("pole_n_cena", line_.n_cenar).width(11, 2).editable_when(open), "VAT",
-             field("pole_n_vat", line_.n_vat).width(2).editable_when(may_store),
+             // The rate takes typing in every correction; only one being prepared stores it.
+             field("pole_n_vat", line_.n_vat).width(2),
              button("bt_popraw", "p&opraw", [this] { store(&ShownDocument::correct_line); }).enabled_when(may_store)}},
     };
 }
