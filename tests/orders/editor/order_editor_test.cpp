@@ -1,4 +1,8 @@
 #include "editor_site.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "kit/base/ftp_server.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
@@ -190,11 +194,37 @@ TEST_F(OrderEditor, ShowsTheLongestReadingsAndContactsWhole) {
     change(card, [](Main& row) { row.nr_rej_pl = "WPI 1234567890X"; });
     open();
     EXPECT_EQ(user.text("pole_nrj"), "WPI 1234567890X");
+    user.click("str_przyjecie");  // the contact's fields are measured where they are laid out
     for (const char* name : {"pole_licz", "pole_mth", "pole_em_osoba", "pole_nrj"}) {
         const auto& field = user.find<QLineEdit>(name);
         const int room = field.contentsRect().marginsRemoved(field.textMargins()).width() - 4;
         EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << name;
     }
+}
+
+// A make, model and version and a client's names and address, each at its column's full width, show whole without a
+// scroll.
+TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
+    change(card, [](Main& row) {
+        row.marka = "Mercedes-Benz Trucks";
+        row.model = "Sprinter 519 CDI 4x4";
+        row.wersja = "furgon wysoki długi podwójna kabina 7os.";
+    });
+    change(client, [](Odbiorcy& row) {
+        row.nazwa_1 = "Przedsiębiorstwo Produkcyjno-Handlowo-Usługowe EKO-TRANS-BUD";
+        row.nazwa_2 = "Wiśniewski, Kowalczyk i Wspólnicy Spółka Komandytowo-Akcyjna";
+        row.nazwa_3 = "05-500 Piaseczno, Zalesie Górne, Wólka Kozodawska-Kolonia II";
+        row.nazwa_4 = "ul. Generała Władysława Andersa 128/134 lok.56 klatka B p.12";
+        row.nip = "123-456-32-18";
+    });
+    open();
+    user.photograph("long-names");
+    for (const char* name : {"pole_opis", "pole_ktr_opis"}) {
+        const auto& box = user.find<QPlainTextEdit>(name);
+        EXPECT_EQ(box.verticalScrollBar()->maximum() + box.horizontalScrollBar()->maximum(), 0) << name;
+    }
+    EXPECT_EQ(user.find<QPlainTextEdit>("pole_opis").toPlainText(),
+              "Mercedes-Benz Trucks Sprinter 519 CDI 4x4 furgon wysoki długi podwójna kabina 7os.");
 }
 
 // The vehicle's dates are written as they are typed, and the save writes them again over what another workstation
