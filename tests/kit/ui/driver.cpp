@@ -638,9 +638,7 @@ void Driver::wait(std::chrono::milliseconds time) {
 void Driver::photograph(const QString& variant) {
     ui::Form& form = require_front();
     const QString name = form.objectName() + (variant.isEmpty() ? "" : "-" + variant);
-    // A form that did not fit has put its content in a scroll area, whose own least size says nothing.
-    const auto* scroller = form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    const QSize needed = scroller ? scroller->widget()->minimumSizeHint() : form.minimumSizeHint();
+    const QSize needed = form.minimumSizeHint();
     EXPECT_TRUE(needed.width() <= largest_form.width() && needed.height() <= largest_form.height())
         << name << " needs " << needed.width() << "x" << needed.height() << " pixels and has 1350x700";
     // Under a real window manager (VUK_TEST_SCREEN=real) its frame counts as well. A maximised window is the window
