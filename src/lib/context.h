@@ -1,9 +1,11 @@
 // One workstation's run of the program: its data, settings, user, clock and outside world. There are no globals.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "lib/settings/settings.h"
 #include "lib/user.h"
@@ -215,6 +217,10 @@ public:
 
     /// Shows a notice that needs no answer and stops nothing. Not for use inside a transaction.
     std::function<void(const Message&)> notify = [](const Message&) {};
+    /// Waits so long, doing nothing. Not for use inside a transaction, which it would keep open.
+    std::function<void(std::chrono::milliseconds)> pause = [](std::chrono::milliseconds time) {
+        std::this_thread::sleep_for(time);
+    };
 
     /// The part numbers of the external price list as they were last read, so that each workstation reads the file
     /// once for as long as it stays the same.

@@ -25,6 +25,8 @@ TEST_F(EditMarks, KeepTheSecondWorkstationOutUntilReleased) {
     change(order, [](Zlecenia& row) { row.status = "Z"; });
     closing.release();
     EXPECT_EQ(fresh(order).edycja, "");
+    // A closed order is refused as well as a marked one: an editor opened on it would let an order whose documents
+    // are made be changed.
     EXPECT_NE(refusal_of([&] { EditMark::for_editing(ctx, 4567); }), "");
     EXPECT_NE(refusal_of([&] { EditMark::for_editing(ctx, 1); }), "");
 }

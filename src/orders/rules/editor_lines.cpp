@@ -12,6 +12,12 @@ namespace vuk::orders {
 
 namespace {
 
+/// The list shows a labour-time catalogue's code in the blanks of its stored width, between ">" and "<".
+QString framed_at_full_width(const QString& code) {
+    constexpr int code_width = 8;
+    return ">" + code.leftJustified(code_width) + "<";
+}
+
 const QString reopen_editor = "Uruchom ponownie edycję zlecenia...";
 
 bool is_outside_vat(const EditorTerms& terms) {
@@ -113,7 +119,7 @@ LineList list_labour(const Context& ctx, const EditorTerms& terms) {
         if (line.typ_rek == LineSource::Additional) {
             line.kod = is_blank(line.oper_mb)
                            ? kind_word(line.typ_oper, ctx.settings.std_.std_usl_obc, "korekta płatności")
-                           : framed_code(line.oper_mb);
+                           : framed_at_full_width(line.oper_mb);
         }
         value_labour_for_editing(line, hourly_rate(ctx, line.stawka, terms.rate_code));
         line.vat = vat;

@@ -127,6 +127,8 @@ public:
 
     /// At least so many lines high; it grows with the window unless `fixed`.
     Memo& lines(int count, bool fixed = false);
+    /// Taller, up to so many lines, while its text needs them to be read whole.
+    Memo& taller_for_its_text(int count);
     /// So many lines high while it has the focus, for a note that is read better whole.
     Memo& taller_while_focused(int count);
     Memo& max_length(int characters);

@@ -2,7 +2,9 @@
 
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include "platform/ui/field.h"
 #include "platform/ui/focus.h"
@@ -18,11 +20,26 @@ public:
     int lines = 3;
     /// So many lines while it has the focus, when that is more; 0 keeps it as it is.
     int focused_lines = 0;
+    /// Up to so many lines while its text, wrapped, needs them; 0 keeps it as it is.
+    int text_lines = 0;
 
     QSize sizeHint() const override { return {300, fontMetrics().lineSpacing() * shown_lines() + 12}; }
     QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
 
+    /// Asks the layout again when the text has come to need another number of lines.
+    void refit() {
+        if (text_lines == 0) return;
+        const int needed = wrapped_lines();
+        if (needed == fitted_) return;
+        fitted_ = needed;
+        updateGeometry();
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        refit();
+    }
     void focusInEvent(QFocusEvent* event) override {
         QPlainTextEdit::focusInEvent(event);
         if (focused_lines > lines) updateGeometry();
@@ -33,7 +50,21 @@ protected:
     }
 
 private:
-    int shown_lines() const { return hasFocus() ? std::max(lines, focused_lines) : lines; }
+    int shown_lines() const {
+        const int usual = text_lines > 0 ? std::max(lines, std::min(text_lines, fitted_)) : lines;
+        return hasFocus() ? std::max(usual, focused_lines) : usual;
+    }
+    int wrapped_lines() const {
+        auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+        int count = 0;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (layout) layout->ensureBlockLayout(block);
+            count += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
+        }
+        return count;
+    }
+
+    int fitted_ = 0;
 };
 
 }  // namespace
@@ -47,6 +78,13 @@ Memo::Memo(Panel& panel, const QString& name, Binding binding)
 Memo& Memo::lines(int count, bool fixed) {
     static_cast<LongEdit*>(edit_)->lines = count;
     edit_->setSizePolicy(QSizePolicy::Expanding, fixed ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    return *this;
+}
+
+Memo& Memo::taller_for_its_text(int count) {
+    auto* edit = static_cast<LongEdit*>(edit_);
+    edit->text_lines = count;
+    connect(edit_, &QPlainTextEdit::textChanged, this, [edit] { edit->refit(); });
     return *this;
 }
 

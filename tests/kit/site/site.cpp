@@ -67,6 +67,10 @@ Workstation::Workstation(const Site& site, const Path& machine)
     : prints(site.data_folder()),
       ctx({site.data_folder(), machine / "program", machine / "drives"}, {&printers, &programs, &desktop, &prints}) {
     ctx.notify = [this](const Message& message) { notices.push_back(message); };
+    ctx.pause = [this](std::chrono::milliseconds time) {
+        pauses.push_back(time);
+        if (during_pause) during_pause();
+    };
     ctx.clock.set(test_moment);
     load_settings(ctx);
     log_in(ctx, ctx.table<Kody>().where(&Kody::kod, admin_login).require());

@@ -60,6 +60,9 @@ public:
     RecordedPrints prints;
     /// What went through Context::notify.
     std::vector<Message> notices;
+    /// What went through Context::pause, which passes at once; `during_pause` is what happens meanwhile.
+    std::vector<std::chrono::milliseconds> pauses;
+    std::function<void()> during_pause;
     Context ctx;
 
     /// Stores a row in its table: our own, a register's, the vehicle-sales program's, or that of slot 1's warehouse or

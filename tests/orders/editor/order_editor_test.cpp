@@ -1,11 +1,17 @@
 #include "editor_site.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "kit/base/ftp_server.h"
 #include "kit/base/own_postgres.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
+#include "schema/vuk/schedul.h"
 #include "schema/vuk/spady.h"
+#include "screens/schedule.h"
 
 namespace vuk::test {
 
@@ -215,11 +221,115 @@ TEST_F(OrderEditor, ShowsTheLongestReadingsAndContactsWhole) {
     change(card, [](Main& row) { row.nr_rej_pl = "WPI 1234567890X"; });
     open();
     EXPECT_EQ(user.text("pole_nrj"), "WPI 1234567890X");
+    user.click("str_przyjecie");  // the contact's fields are measured where they are laid out
     for (const char* name : {"pole_licz", "pole_mth", "pole_em_osoba", "pole_nrj"}) {
         const auto& field = user.find<QLineEdit>(name);
         const int room = field.contentsRect().marginsRemoved(field.textMargins()).width() - 4;
         EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << name;
     }
+}
+
+// A click on the type that is already chosen takes the buyer's discounts again.
+TEST_F(OrderEditor, AClickOnTheChosenTypeTakesTheBuyersDiscountsAgain) {
+    open();
+    user.fill("p_ru", "3");
+    user.fill("p_rt", "2");
+    user.choose("opc_typ", "PŁATNE");
+    EXPECT_EQ(user.text("p_ru") + " " + user.text("p_rt"), "10.0 5.0");
+}
+
+// Refused, the editor still ends as it always does: a visit that has no order loses the time of the opening, and the
+// schedule comes back.
+TEST_F(OrderEditor, ARefusedOrderEndsTheVisitsOpeningAndReopensTheSchedule) {
+    change(order, [](Zlecenia& row) { row.edycja = "EWA"; });
+    const Schedul visit = add<Schedul>([](Schedul& row) {
+        row.pozycja = 123;
+        row.zlec_time = DateTime(Date(2026, 3, 1));
+    });
+    user.start([&] { screens::new_zlec(ctx, {.vehicle = 123, .order = 4567, .booking = visit.recno}); });
+    EXPECT_EQ(user.message().title, "Spróbuj za chwilę...");
+    EXPECT_TRUE(fresh(visit).zlec_time.empty());
+    EXPECT_TRUE(screens::schedule_is_open(ctx));
+    EXPECT_EQ(fresh(order).edycja, "EWA");
+}
+
+// A labour-time catalogue's code is framed in the blanks of its stored width.
+TEST_F(OrderEditor, ListsALabourTimeCodeAtItsFullWidth) {
+    add_labour("rbg", 1, [](ZlecDod& row) { row.oper_mb = "AB12"; });
+    open();
+    EXPECT_EQ(user.cell("Grid1", 0, "Kod oper."), ">AB12    <");
+}
+
+// "Popraw" on a line whose store has become 0 meanwhile opens the warehouse and then ends, the list as it was.
+TEST_F(OrderEditor, CorrectingALineOfNoStoreEndsAfterTheWarehouse) {
+    add_goods({.index = 7, .book = 10, .available = 8, .value = 300, .retail = 50});
+    const Rezerw line = add_part(7, 1);
+    open();
+    user.click("str_pozycje");
+    change(line, [](Rezerw& row) { std::tie(row.magazyn, row.ilosc) = std::tuple(0, 3); });
+    user.click("bc_pop");
+    EXPECT_EQ(user.window(), "new_zlec");
+    EXPECT_EQ(user.cell("Grid2", 0, "Ilość"), "1.00");
+    EXPECT_THAT(user.notices(), testing::Contains("Inicjowanie systemu HOX, czekaj..."));
+    EXPECT_THAT(user.notices(), testing::Not(testing::Contains("Inicjowanie magazynu numer: 0, czekaj...")));
+}
+
+// A labour line is deleted before the user is asked whether it is kept for later.
+TEST_F(OrderEditor, ALabourLineIsGoneWhenTheUserIsAskedToKeepIt) {
+    add_lines();
+    open();
+    user.click("bu_del");
+    EXPECT_EQ(user.answer(true).title, "Jesteś pewien?");
+    EXPECT_FALSE(table<ZlecDod>().exists()) << "deleted before the second question";
+    EXPECT_EQ(user.answer(true).title, "To się może później przydać...");
+    EXPECT_EQ(table<Spady>().count(), 1);
+}
+
+// A new order's number is looked up again after a pause: another workstation's order saved meanwhile with the same
+// number stops the first save with nothing written, and the next save takes the number after it.
+TEST_F(OrderEditor, ANumberTakenMeanwhileStopsTheFirstSave) {
+    open(0);
+    user.choose("opc_dr", "TAK");
+    during_pause = [&] {
+        during_pause = {};
+        add<Zlecenia>(
+            [](Zlecenia& row) { std::tie(row.zlecenie, row.pozycja, row.status) = std::tuple(4568, 9, "N"); });
+    };
+    user.click("bt_save");
+    EXPECT_EQ(user.message(), (Message{"Problemy z rejestracją danych, spróbuj ponownie...",
+                                       "Próba użycia istniejącego numeru zlecenia...."}));
+    EXPECT_EQ(pauses, std::vector{500ms});
+    EXPECT_EQ(table<Zlecenia>().where(&Zlecenia::pozycja, 123).count(), 1) << "only the order that was there";
+    EXPECT_EQ(user.title(), "Nowe zlecenie");
+
+    user.click("bt_save");
+    EXPECT_EQ(user.title(), "Edycja zlecenia");
+    EXPECT_EQ(table<Zlecenia>().where(&Zlecenia::zlecenie, 4569).require().pozycja, 123);
+}
+
+// A make, model and version and a client's names and address, each at its column's full width, show whole without a
+// scroll.
+TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
+    change(card, [](Main& row) {
+        row.marka = "Mercedes-Benz Trucks";
+        row.model = "Sprinter 519 CDI 4x4";
+        row.wersja = "furgon wysoki długi podwójna kabina 7os.";
+    });
+    change(client, [](Odbiorcy& row) {
+        row.nazwa_1 = "Przedsiębiorstwo Produkcyjno-Handlowo-Usługowe EKO-TRANS-BUD";
+        row.nazwa_2 = "Wiśniewski, Kowalczyk i Wspólnicy Spółka Komandytowo-Akcyjna";
+        row.nazwa_3 = "05-500 Piaseczno, Zalesie Górne, Wólka Kozodawska-Kolonia II";
+        row.nazwa_4 = "ul. Generała Władysława Andersa 128/134 lok.56 klatka B p.12";
+        row.nip = "123-456-32-18";
+    });
+    open();
+    user.photograph("long-names");
+    for (const char* name : {"pole_opis", "pole_ktr_opis"}) {
+        const auto& box = user.find<QPlainTextEdit>(name);
+        EXPECT_EQ(box.verticalScrollBar()->maximum() + box.horizontalScrollBar()->maximum(), 0) << name;
+    }
+    EXPECT_EQ(user.find<QPlainTextEdit>("pole_opis").toPlainText(),
+              "Mercedes-Benz Trucks Sprinter 519 CDI 4x4 furgon wysoki długi podwójna kabina 7os.");
 }
 
 // The vehicle's dates are written as they are typed, and the save writes them again over what another workstation
@@ -435,6 +545,8 @@ TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
     EXPECT_TRUE(user.usable("bt_sp"));
     const std::vector<Spady> kept = table<Spady>().all();
     ASSERT_EQ(kept.size(), 2u);
+    // A free-text line is kept without the word that the list shows for its kind: a later order that took it back
+    // would take that word for a catalogue operation's code.
     EXPECT_EQ(std::tuple(kept[0].kod, kept[0].jednostki, kept[1].indeks, kept[1].ilosc), std::tuple("", 2, 7, 2));
 }
 

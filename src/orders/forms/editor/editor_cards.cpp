@@ -64,7 +64,11 @@ ui::Item OrderEditor::vehicle_card() {
     return Group{
         Row{label("", ctx.pl_de("Pojazd", "Fahrzeug")).bold().colour(colours::accent),
             field("pole_pozycja", std::as_const(header_.pozycja)),
-            field("pole_opis", [&card] { return vehicle_description(card); }).shown_width(20).stretch()},
+            // A make, model and version at their full width take a second line.
+            memo("pole_opis", [&card] { return vehicle_description(card); })
+                .lines(1, true)
+                .wrapped_at_blanks()
+                .taller_for_its_text(3)},
         Fields{
             {"Numer rejestracyjny", field("pole_nrj", [this] { return header_.nr_rej_pl.toUpper(); }).width(15).bold(),
              "Kod modelu", field("pole_model", [&card] { return card.model_typ.toUpper(); }).width(6)},
@@ -102,7 +106,11 @@ ui::Item OrderEditor::buyer_card() {
     return Group{
         Row{label("", ctx.pl_de("Nabywca - zleceniodawca", "Auftraggeber")).bold().colour(colours::accent),
             field("pole_ktr", buyer.code).picker("Command7", [this] { pick_buyer(); })},
-        memo("pole_ktr_opis", [&buyer] { return buyer.description(); }).lines(3, true),
+        // A name and an address at their full width wrap, and the box grows to show them whole.
+        memo("pole_ktr_opis", [&buyer] { return buyer.description(); })
+            .lines(3, true)
+            .wrapped_at_blanks()
+            .taller_for_its_text(9),
         Row{"należności",
             button("bt_roz", "?", [this] { screens::pok_roz(ctx, header_.nabywca); }).small().enabled_when([&buyer] {
                 return buyer.client.has_value();

@@ -40,7 +40,8 @@ Decimal margin_percent(const OrderLine& part) {
 template <class Open>
 auto while_opening_store(const Rezerw& line, Open open) {
     ui::WaitNotice wait("Inicjowanie systemu HOX, czekaj...");
-    wait.set_text("Inicjowanie magazynu numer: " + str(line.magazyn) + ", czekaj...");
+    if (is_store_number(line.magazyn))
+        wait.set_text("Inicjowanie magazynu numer: " + str(line.magazyn) + ", czekaj...");
     return open();
 }
 
@@ -237,11 +238,15 @@ void OrderEditor::correct_labour() {
 
 void OrderEditor::delete_labour() {
     const auto line = labour_grid_.current();
-    if (!line || !ui::ask("Na pewno usunąć ten zapis?", "Jesteś pewien?")) return;
-    const KeepForLater keep = asks_to_keep(*line, "Czy mam przenieść usunięta operację do rejestru przyszłych napraw?",
-                                           "To się może później przydać...");
-    delete_labour_line(ctx, draft_.stored(), *line, keep);
-    if (line->is_provisional()) draft_.note_declined_work(line->description());
+    if (!line || line->rekord == 0 || !ui::ask("Na pewno usunąć ten zapis?", "Jesteś pewien?")) return;
+    // The line is gone before the user is asked whether it is kept for later.
+    if (delete_labour_line(ctx, draft_.stored(), *line)) {
+        if (line->is_provisional()) draft_.note_declined_work(line->description());
+        if (asks_to_keep(*line, "Czy mam przenieść usunięta operację do rejestru przyszłych napraw?",
+                         "To się może później przydać...") == KeepForLater::Yes) {
+            keep_labour_line(ctx, draft_.stored(), *line);
+        }
+    }
     has_declined_work_ = has_declined_work(ctx, header_.pozycja);
     rebuild_labour();
     if (line->is_collective()) rebuild_parts();
@@ -262,12 +267,21 @@ void OrderEditor::edit_part(db::RecNo line) {
 
 void OrderEditor::correct_part() {
     const auto line = parts_grid_.current();
-    if (!line) return;
-    const auto row = reservation_of(ctx, *line);
-    if (!row || row->magazyn < 1) return rebuild_parts();
-    if (!warehouse_opens([&] { while_opening_store(*row, [&] { check_store_for_correction(ctx, *row); }); })) return;
-    edit_part(row->recno);
-    parts_grid_.select_where([&](const OrderLine& listed) { return source_of(listed) == source_of(*line); });
+    if (!line || line->rekord == 0) return;
+    if (const auto row = reservation_of(ctx, *line)) {
+        bool store_opened = false;
+        if (!warehouse_opens([&] {
+                store_opened = while_opening_store(*row, [&] { return check_store_for_correction(ctx, *row); });
+            })) {
+            return;
+        }
+        // A line of no store (store 0, say) can only be deleted; the command ends here, the list as it was.
+        if (!store_opened) return;
+        edit_part(row->recno);
+        parts_grid_.select_where([&](const OrderLine& listed) { return source_of(listed) == source_of(*line); });
+    } else {
+        rebuild_parts();
+    }
     rebuild_trace();
 }
 

@@ -79,8 +79,8 @@ ui::Item OrderEditor::reception_page() {
 }
 
 ui::Item OrderEditor::kind_group() {
+    // A click on the type already chosen takes the buyer's discounts again as well.
     const auto set_type = [this](const QString& type) {
-        if (type == header_.typ_zlec) return;
         draft_.choose_type(type);
         rebuild_lists();
     };

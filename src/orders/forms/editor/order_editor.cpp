@@ -135,11 +135,20 @@ bool OrderEditor::warehouse_opens(const ui::Action& check) {
 }  // namespace vuk::orders
 
 std::optional<vuk::screens::SavedOrder> vuk::screens::new_zlec(Context& ctx, const OrderToEdit& wanted) {
-    orders::OrderDraft draft(ctx, {wanted.vehicle, wanted.order, wanted.booking, wanted.request_kind});
-    orders::OrderEditor editor(ctx, draft);
+    const auto reopen_schedule = [&] {
+        if (wanted.booking != 0 && !schedule_is_open(ctx)) main_grafik(ctx, true);
+    };
+    std::optional<orders::OrderDraft> draft;
+    try {
+        draft.emplace(ctx, orders::DraftOrigin{wanted.vehicle, wanted.order, wanted.booking, wanted.request_kind});
+    } catch (const Refusal&) {
+        reopen_schedule();
+        throw;
+    }
+    orders::OrderEditor editor(ctx, *draft);
     editor.run();
-    draft.finish();
-    if (wanted.booking != 0 && !schedule_is_open(ctx)) main_grafik(ctx, true);
+    draft->finish();
+    reopen_schedule();
     return editor.saved();
 }
 

@@ -55,16 +55,17 @@ Spady declined_part(const Context& ctx, const Zlecenia& order, const Rezerw& lin
 }
 
 /// Opens a store of the warehouse in `folder`, or refuses with `advice` under a title that names the file at fault.
-Store open_store(const Context& ctx, const Path& folder, int number, const QString& warehouse_advice,
-                 const QString& store_advice) {
+/// Without a store number only the warehouse is opened.
+void open_store(const Context& ctx, const Path& folder, std::optional<int> number, const QString& warehouse_advice,
+                const QString& store_advice) {
     const QString title = "Błąd otwarcia danych... ";
     std::optional<Warehouse> warehouse;
     try {
         warehouse = open_hox(ctx, folder);
-        return open_mag(ctx, *warehouse, number);
+        if (number) open_mag(ctx, *warehouse, *number);
     } catch (const Refusal&) {
         if (!warehouse) throw Refusal(warehouse_advice, title + "HOX.DBC", 4s);
-        throw Refusal(store_advice, title + store_file(folder, number).name() + " magazyn: " + str(number), 4s);
+        throw Refusal(store_advice, title + store_file(folder, *number).name() + " magazyn: " + str(*number), 4s);
     }
 }
 
@@ -76,28 +77,39 @@ int existing_slot_of(const Context& ctx, const Rezerw& line) {
 
 }  // namespace
 
-void delete_labour_line(Context& ctx, const Zlecenia& order, const OrderLine& line, KeepForLater keep) {
-    ctx.write([&](db::Tx& tx) {
+bool delete_labour_line(Context& ctx, const Zlecenia& order, const OrderLine& line) {
+    return ctx.write([&](db::Tx& tx) {
         const db::Condition this_row = db::Column::recno() == line.rekord;
         const int removed = line.typ_rek == LineSource::Additional
                                 ? tx.remove_all(additional_lines_of(ctx, order).where(this_row))
                                 : tx.remove_all(operations_of(ctx, order).where(this_row));
-        if (removed == 0) return;
-        if (keep == KeepForLater::Yes) tx.insert(ctx.table<Spady>(), declined_labour(ctx, order, line));
+        if (removed == 0) return false;
         if (line.is_collective()) show_member_lines(ctx, tx, order, line.ssl);
+        return true;
     });
+}
+
+void keep_labour_line(Context& ctx, const Zlecenia& order, const OrderLine& line) {
+    ctx.write([&](db::Tx& tx) { tx.insert(ctx.table<Spady>(), declined_labour(ctx, order, line)); });
 }
 
 std::optional<Rezerw> reservation_of(const Context& ctx, const OrderLine& line) {
     return ctx.table<Rezerw>().get(line.rekord);
 }
 
-void check_store_for_correction(const Context& ctx, const Rezerw& line) {
+bool is_store_number(int number) { return number >= 1 && number <= 99; }
+
+bool check_store_for_correction(const Context& ctx, const Rezerw& line) {
     const Path folder = ctx.path(ctx.settings.hox.hox_p[std::max(existing_slot_of(ctx, line), 1)]);
     if (!(folder / "HOX.DBC").is_file())
         throw Refusal("Uruchom program ponownie...", "Niezdefiniowane położenie systemu WIN_HOX...", 4s);
     const QString advice = "Uruchom edycję ponownie...";
-    open_store(ctx, folder, line.magazyn, advice, advice);
+    if (is_store_number(line.magazyn)) {
+        open_store(ctx, folder, line.magazyn, advice, advice);
+        return true;
+    }
+    open_store(ctx, folder, std::nullopt, advice, advice);
+    return false;
 }
 
 std::optional<Store> store_for_deletion(const Context& ctx, const Rezerw& line) {

@@ -126,7 +126,8 @@ private:
     // order_draft_saving.cpp
     void check() const;
     Zlecenia header_to_store() const;
-    Zlecenia insert_order(db::Tx& tx, Zlecenia order) const;
+    /// Refuses a number that an order has already.
+    Zlecenia insert_order(db::Tx& tx, Zlecenia order, int number) const;
     Zlecenia update_order(db::Tx& tx, Zlecenia order) const;
     void store_card(db::Tx& tx, const Zlecenia& order) const;
 

@@ -50,15 +50,20 @@ void propose_answers(Zlecenia& order, bool bus_dealer) {
 
 OrderDraft::OrderDraft(Context& ctx, const DraftOrigin& origin) : ctx_(ctx), opened_as_new_(origin.order == 0) {
     ctx.reread_settings(&Settings::def);
+    if (origin.booking != 0) booking_ = ctx.table<Schedul>().get(origin.booking);
+    if (booking_)
+        ctx.write([&](db::Tx& tx) { tx.change(*booking_, [&](Schedul& row) { row.zlec_time = ctx.now(); }); });
     if (!opened_as_new_) {
-        mark_.emplace(EditMark::for_editing(ctx, origin.order));
+        try {
+            mark_.emplace(EditMark::for_editing(ctx, origin.order));
+        } catch (const Refusal&) {
+            finish();  // an editor that never showed ends as any other
+            throw;
+        }
         header = stored_ = mark_->order();
     } else {
         header.pozycja = origin.vehicle;
     }
-    if (origin.booking != 0) booking_ = ctx.table<Schedul>().get(origin.booking);
-    if (booking_)
-        ctx.write([&](db::Tx& tx) { tx.change(*booking_, [&](Schedul& row) { row.zlec_time = ctx.now(); }); });
 
     card_ = find_vehicle(ctx, header.pozycja).value_or(Main());
     ctx.glob_mdl = card_.model_typ;

@@ -15,6 +15,7 @@ namespace {
 
 const QString cannot_save = "Nie mogę tego zapisać...";
 constexpr int highest_reading = 9'999'999;
+constexpr std::chrono::milliseconds numbering_pause{500};
 
 DateTime moment_of(Date day, const QString& time) {
     return day.empty() ? DateTime() : DateTime(day) + 60 * minutes_of_day(time).value_or(0);
@@ -74,9 +75,13 @@ Zlecenia OrderDraft::header_to_store() const {
     return order;
 }
 
-Zlecenia OrderDraft::insert_order(db::Tx& tx, Zlecenia order) const {
+Zlecenia OrderDraft::insert_order(db::Tx& tx, Zlecenia order, int number) const {
     const auto orders = ctx_.table<Zlecenia>();
-    order.zlecenie = next_number(tx, orders, &Zlecenia::zlecenie);
+    // Another workstation may have saved an order with this number meanwhile; the next save takes a new one.
+    if (orders.where(&Zlecenia::zlecenie, number).exists())
+        throw Refusal("Problemy z rejestracją danych, spróbuj ponownie...",
+                      "Próba użycia istniejącego numeru zlecenia....");
+    order.zlecenie = number;
     order.status = OrderStatus::Open;
     order.edycja = ctx_.user.has_user;
     order.data = order.data_rej = order.data_upd;
@@ -109,8 +114,13 @@ void OrderDraft::store_card(db::Tx& tx, const Zlecenia& order) const {
 void OrderDraft::save() {
     check();
     const bool first = !is_stored();
+    // A new order's number is taken from the table, then looked up again after a pause, which gives another
+    // workstation's save of the same number the time to show.
+    const int number = first ? peek_number(ctx_.table<Zlecenia>(), &Zlecenia::zlecenie) : header.zlecenie;
+    if (first) ctx_.pause(numbering_pause);
     header = stored_ = ctx_.write([&](db::Tx& tx) {
-        const Zlecenia order = first ? insert_order(tx, header_to_store()) : update_order(tx, header_to_store());
+        const Zlecenia order =
+            first ? insert_order(tx, header_to_store(), number) : update_order(tx, header_to_store());
         if (booking_) link_visit_to_order(ctx_, tx, tx.fresh(*booking_), order.zlecenie, ctx_.now());
         store_card(tx, order);
         store_order_contact(ctx_, tx, order);
