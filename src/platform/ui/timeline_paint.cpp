@@ -77,7 +77,6 @@ void Timeline::paint_column(QPainter& painter, int index) const {
     if (column.shadow.isValid()) painter.fillRect(whole.translated(2, 2), column.shadow);
     painter.fillRect(whole, exact ? colour : translucent(colour, 215));
 
-
     const QRectF header = header_rect(index);
     if (plan_.header_colour.isValid()) {
         painter.setPen(tint::rule);
