@@ -160,4 +160,32 @@ void add_line(VatTotals& totals, const OrderLine& line, SideRule rule, int code,
     if (material_unit || (rule == SideRule::ByUnit && material_kind)) totals.materials += net;
 }
 
+QString fun_def(const QString& definition, int n) {
+    constexpr int last = 4;
+    const QStringList pieces = definition.split(u',');
+    if (n < 1 || n > last || n > pieces.size()) return {};
+    return n < last ? pieces[n - 1] : pieces.mid(last - 1).join(u',');
+}
+
+namespace {
+
+/// The number at the start of `text`, after its blanks: "3,0" is 3, "x" is 0.
+int leading_number(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && trimmed[digits].isDigit()) ++digits;
+    return trimmed.left(digits).toInt();
+}
+
+}  // namespace
+
+LineFieldDefinition read_field_definition(const QString& definition) {
+    return {.name = fun_def(definition, 1).trimmed(),
+            .type = fun_def(definition, 2).trimmed(),
+            .width = leading_number(fun_def(definition, 3)),
+            .decimals = leading_number(fun_def(definition, 4))};
+}
+
+void upd_dsp() {}
+
 }  // namespace vuk

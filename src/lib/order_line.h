@@ -208,4 +208,20 @@ enum class SideRule {
 /// Adds `net` at the rate `code`, on the side that the rule gives the line.
 void add_line(VatTotals& totals, const OrderLine& line, SideRule rule, int code, Decimal net);
 
+/// Piece `n` of a field's definition line, written as name, type, width and decimals separated by commas: 1 the name,
+/// 2 the type, 3 the width, 4 all that follows the third comma. Empty where the line has no such piece.
+QString fun_def(const QString& definition, int n);
+
+/// A field as its definition line gives it.
+struct LineFieldDefinition {
+    QString name, type;
+    int width = 0, decimals = 0;
+};
+/// The name and the type trimmed; the width and the decimals read as numbers, so that blanks around them do not count
+/// and a fourth piece "3,0" is 3 decimals.
+LineFieldDefinition read_field_definition(const QString& definition);
+
+/// Refreshes nothing: a hook kept for the line lists, which none of them calls.
+void upd_dsp();
+
 }  // namespace vuk

@@ -333,32 +333,35 @@ TEST_F(CrmEntry, TheDayViewFollowsTheResponsiblePersonAndItsBarGivesTheHour) {
 
 namespace vuk::test {
 
-TEST_F(CrmEntry, TheUsersOwnAlreadyDoneStandsUntilTheDueDateChanges) {
+TEST_F(CrmEntry, SwitchingTheResponsiblePersonDecidesAlreadyDoneAgain) {
     // The service entry and the warehouse's share the draft that decides the box.
     for (const QString program : {"VUK", "HOX"}) {
         SCOPED_TRACE(program.toStdString());
         ctx.glob_sys = program;
         open_entry(program);
-        user.click("ch_juz");
-        user.click("ch_kto");
-        user.click("ch_ja");
+        user.click("ch_juz");  // cleared by hand, on a contact of now
         EXPECT_FALSE(user.checked("ch_juz"));
-        user.type("pole_zadanie", "do zrobienia " + program);
+        user.click("ch_kto");
+        EXPECT_TRUE(user.checked("ch_juz"));
+        user.click("ch_juz");
+        user.click("ch_ja");
+        EXPECT_TRUE(user.checked("ch_juz"));
+        user.type("pole_zadanie", "zrobione " + program);
         user.click("bt_save");
-        EXPECT_EQ(ctx.table<Crm>().where(&Crm::tresc, "do zrobienia " + program).count(), 1);
+        EXPECT_EQ(ctx.table<Crm>().where(&Crm::tresc_kon, "zrobione " + program).count(), 1);
 
-        // A task meant for later, ticked as done by hand, stays so while the responsible person changes.
+        // A task meant for later, ticked as done by hand, is a task to do again once the responsible person changes.
         open_entry(program);
         user.choose("opc_d", "jutro");
         EXPECT_FALSE(user.checked("ch_juz"));
         user.click("ch_juz");
         user.click("ch_kto");
-        user.click("ch_ja");
-        EXPECT_TRUE(user.checked("ch_juz"));
-        user.fill("pole_termin", "2026.05.11");  // a new due date decides again
-        EXPECT_TRUE(user.checked("ch_juz"));
-        user.fill("pole_termin", "2026.05.19");
         EXPECT_FALSE(user.checked("ch_juz"));
+        user.click("ch_juz");
+        user.click("ch_ja");
+        EXPECT_FALSE(user.checked("ch_juz"));
+        user.fill("pole_termin", "2026.05.11");  // a new due date decides as well
+        EXPECT_TRUE(user.checked("ch_juz"));
         user.click("bt_cancel");
     }
 }

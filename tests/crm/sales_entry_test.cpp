@@ -2,6 +2,7 @@
 
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
+#include "platform/ui/time_bar.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
@@ -86,7 +87,7 @@ TEST_F(SalesEntry, ATestDriveOverMidnightIsBookedInPiecesOfTheShowroomsSchedule)
     crm::Entry entry = draft(Date(2026, 5, 14), "23:30", 60);
     entry.employee = 21, entry.employee_name = "Piotr Wrona";
     entry.set_category(CrmCategory::TestDrive);
-    entry.vehicle = 44, entry.vehicle_description = "Corsa 1.2", entry.text = "jazda";
+    entry.vehicle = 44, entry.vehicle_description = "Corsa 1.2", entry.text = "jazda", entry.contract = "KN-0007";
     const Crm task = crm::save_sales_task(ctx, entry, client());
     EXPECT_EQ(task.status + task.system + task.przeznacz + task.ktr_opis, "NEWJAQJAQNowak  Jan");
     EXPECT_TRUE(task.tresc.startsWith("Corsa 1.2\n\nod: 2026.05.14 23:30:00 do: 2026.05.15 00:30:00\n"));
@@ -98,6 +99,7 @@ TEST_F(SalesEntry, ATestDriveOverMidnightIsBookedInPiecesOfTheShowroomsSchedule)
               "23:302900:0129");
     EXPECT_EQ(rows[0].kln_opis + "|" + QString::number(rows[0].pracownik), "Nowak Jan|2");
     EXPECT_EQ(rows[1].opis, "Jazda testowa-użyczenie pojazdu (2026.05.14 23:30 - 2026.05.15 00:30)");
+    EXPECT_EQ(rows[0].kontr_kat + "|" + rows[1].kontr_kat, "KN-0007|KN-0007");
 
     crm::Entry confirm = draft(Date(2026, 5, 15), "10:00", 30);
     confirm.employee = 21, confirm.set_category(CrmCategory::TestDrive), confirm.vehicle = 44;
@@ -183,6 +185,30 @@ TEST_F(SalesEntry, AnEventOfNowIsDoneAndAskedToBeFollowedUp) {
     EXPECT_EQ(done.time_kon, done.time_rej);
     EXPECT_EQ(done.prac_kon * 100 + done.pracownik, 707);
     EXPECT_EQ(follow, done.recno);
+}
+
+TEST_F(SalesEntry, TheDayViewLeavesOutADayMoreThan999DaysBack) {
+    const auto add_task = [this](Date day) {
+        jaq::Crm row;
+        row.status = "NEW", row.pracownik = 7, row.termin = day, row.termin_g = "09:00", row.tresc = day.text();
+        insert(row);
+    };
+    const Date oldest = ctx.today() - 999;
+    add_task(oldest);
+    add_task(oldest - 1);
+    user.start([&] { screens::crm_news(ctx, {.client = 5, .central_code = 50}); });
+    user.fill("pole_termin", (oldest - 1).text());
+    EXPECT_EQ(user.text("lab_data"), ctx.today().text());
+    EXPECT_EQ(user.text("lab_graf"), "Grafik - " + ctx.today().text() + " (nr: 7)");
+    EXPECT_EQ(user.rows("Grid2"), 0);
+    user.fill("pole_termin", oldest.text());
+    EXPECT_EQ(user.text("lab_data"), oldest.text());
+    ASSERT_EQ(user.rows("Grid2"), 1);
+    EXPECT_EQ(user.cell("Grid2", 0, "zadanie"), oldest.text());
+    EXPECT_EQ(user.find<ui::TimeBar>("sh_bar").day().spans.size(), 1U);
+    user.fill("pole_termin", (oldest - 1).text());
+    EXPECT_EQ(user.text("lab_data"), oldest.text());  // the day shown stays, with its drawing
+    EXPECT_EQ(user.find<ui::TimeBar>("sh_bar").day().spans.size(), 1U);
 }
 
 TEST_F(SalesEntry, AServiceVisitGoesToTheWorkshopUnderTheCentralCode) {

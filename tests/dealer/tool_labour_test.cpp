@@ -1,5 +1,8 @@
 #include "dealer/rules/tool_labour.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "dealer/rules/dictionary.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
@@ -89,7 +92,17 @@ TEST_F(ToolLabour, APastedItemTakesWhatItLacksFromTheItemBeforeAndEveryItemTheLa
     open(true);
     EXPECT_TRUE(programs.started.empty());
     user.wait(1s);
-    user.type("pole_wklej", pasted);
+    EXPECT_TRUE(user.visible("pole_wklej"));
+    EXPECT_EQ(user.focused(), "pole_wklej");
+    user.focus("pm1");
+    user.wait(1s);
+    EXPECT_EQ(user.focused(), "pole_wklej");  // each tick gives the empty box the keyboard back
+    QGuiApplication::clipboard()->setText(pasted);
+    user.press("Ctrl+V");
+    EXPECT_EQ(user.text("pole_wklej").trimmed(), pasted.trimmed());
+    user.focus("pm1");
+    user.wait(1s);
+    EXPECT_EQ(user.focused(), "pm1");  // not while it holds the record
     user.click("bt_dekoduj");
     EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"27-0100", "27-0200", "27-0200"}));
     EXPECT_EQ(user.column("Grid1", "Ilosć"), (QStringList{"1.50", "1.50", "0.00"}));

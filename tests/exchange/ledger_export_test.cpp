@@ -50,6 +50,18 @@ protected:
     InvoicingBooks books;
 };
 
+// A class's revenue is the sum of its lines, rounded once: three lines of 0.333 make 1.00, and the difference line has
+// nothing left to post.
+TEST_F(LedgerExport, AClassIsRoundedOnceOverItsLines) {
+    books.faktury.push_back(sale(3, 1, 0, {{"A", "", 1, 0.333_d}, {"A", "", 1, 0.333_d}, {"A", "", 1, 0.333_d}}));
+    run();
+    const QStringList postings = postings_in(sales_file());
+    const QString self = "|    3/26/S-P";
+    EXPECT_EQ(postings, QStringList({"WN|201-0005-000000|1.00|FV    3/26/S-P 26.03.14" + self,
+                                     "MA|700-0000-000001|1.00|FV    3/26/S-P" + self}));
+    EXPECT_TRUE(balances(postings));
+}
+
 TEST_F(LedgerExport, AMixedSaleBalancesToTheGrosz) {
     books.faktury.push_back(sale(1, 1234_d, 230_d, {{"A", "", 1, 1000_d}}));
     // Three lines of a third of a grosz each, in two classes, paid through the client's bank.

@@ -5,6 +5,21 @@
 namespace vuk {
 namespace {
 
+TEST(OrderLine, ReadsAFieldsDefinitionLineByItsPieces) {
+    const QString line = " wskaznik , N , 14 , 3,0";
+    EXPECT_EQ(fun_def(line, 1), " wskaznik ");
+    EXPECT_EQ(fun_def(line, 3), " 14 ");
+    EXPECT_EQ(fun_def(line, 4), " 3,0");  // all after the third comma
+    EXPECT_EQ(fun_def(line, 5), "");
+    EXPECT_EQ(fun_def("kod,C", 3), "");
+    const LineFieldDefinition field = read_field_definition(line);
+    EXPECT_EQ(field.name + "|" + field.type, "wskaznik|N");
+    EXPECT_EQ(std::pair(field.width, field.decimals), std::pair(14, 3));
+    const LineFieldDefinition text = read_field_definition("kod,C,14");
+    EXPECT_EQ(std::pair(text.width, text.decimals), std::pair(14, 0));
+    upd_dsp();  // does nothing, and is there
+}
+
 TEST(OrderLine, ValuesLabourForTheEditorAndForTheSale) {
     const struct {
         const char *unit, *flat;

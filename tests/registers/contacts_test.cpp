@@ -179,6 +179,22 @@ TEST_F(Contacts, BuildsTheKeysOfAllPersonsOnce) {
     EXPECT_EQ(ctx.table<Klucze>().count(), 900);
 }
 
+// Under the register program's code a double click offers the person for the mailing list and chooses nobody.
+TEST_F(Contacts, UnderTheRegisterProgramADoubleClickAddsToTheMailingListAndChoosesNobody) {
+    add_person("Nowak");
+    ctx.glob_sys = "XOL";
+    ctx.glob_nazwa_[1] = "przed";
+    open();
+    user.double_click_row("Grid1", 0);
+    ASSERT_EQ(user.window(), "dod_list");
+    EXPECT_EQ(user.title(), "Dodaj do listy adresowej");
+    user.click("bt_dodaj");
+    ASSERT_EQ(user.window(), "get_ktnt");
+    user.click("bt_cancel");
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(ctx.glob_nazwa_[1], "przed");
+}
+
 TEST_F(Contacts, OnlyTheRegisterProgramChangesTheLogin) {
     const Kontakty person = add_person("Nowak");
     ctx.glob_sys = "XOL";

@@ -169,6 +169,34 @@ TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     user.photograph("kolory");
 }
 
+// The working hours are drawn at the workstation's productivity: half as wide at 50 %, one and a half times as wide
+// at 150 %, reaching over the next column.
+TEST_F(DayViews, TheWorkingHoursAreAsWideAsTheProductivity) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+        grf.grf_prc[23] = 100;
+        grf.grf_prc[24] = 150;
+        grf.grf_prc[25] = 50;
+    });
+    works(23, "07:00", 600);
+    works(24, "07:00", 600);
+    works(25, "18:00", 120);
+    open();
+    const QImage picture = timeline().grab().toImage();
+    const auto bar_width = [&](int column, int minute) {
+        const int y = timeline().point_of(0, minute).y();
+        const auto black = [&](int x) { return picture.pixelColor(x, y) == QColor(0, 0, 0); };
+        int x = timeline().header_rect(column).left();
+        while (x < picture.width() && !black(x)) ++x;  // the bar's left edge
+        const int left = x;
+        for (++x; x < picture.width() && !black(x); ++x) {
+        }
+        return x - left;
+    };
+    const int full = bar_width(0, at(15, 10));
+    EXPECT_NEAR(bar_width(1, at(15, 10)), full * 1.5, 2);
+    EXPECT_NEAR(bar_width(2, at(19, 10)), full / 2.0, 2);
+}
+
 TEST_F(DayViews, AFreeDayCannotBeChosenButTheMonthButtonsReachIt) {
     FreeDay month;
     month.rok = 2026;

@@ -1,4 +1,6 @@
 #include "worktime/rules/activity_plans.h"
+
+#include <QLineEdit>
 #include "worktime/rules/turnover_plans.h"
 
 #include "kit/site/screen_test.h"
@@ -118,6 +120,49 @@ TEST_F(TurnoverPlans, KeepEveryVersionAndShowTheLast) {
     const auto list = worktime::turnover_list(ctx, 2026);
     EXPECT_EQ(row(list, 2, 2026).plan[0], 150);
     EXPECT_EQ(row(list, 2, 2026).uwagi, "2026.03.16 10:01:00  (EWA)");
+}
+
+// A large site's figures show whole in every box and column: seven digits for one adviser, more for all of them.
+TEST_F(TurnoverPlans, SevenDigitFiguresShowWhole) {
+    worktime::save_turnover_plan(ctx, 2, 2026, months_from({700000, 1234567, 9999999}));
+    worktime::save_turnover_plan(ctx, 3, 2026, months_from({700000, 0, 9999999}));
+    add_document(100, Date(2026, 1, 10), 4000000, 3999999.99_d);
+    user.start([this] { worktime::plan_obr(ctx, 2026); });
+    const auto shown_whole = [&](const QString& control) {
+        const auto& edit = user.find<QLineEdit>(control);
+        const int room = edit.contentsRect().marginsRemoved(edit.textMargins()).width() - 4;
+        return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
+    };
+    const auto boxes_whole = [&] {
+        for (const QString row : {"p", "r", "u", "c"}) {
+            for (const QString month : {"01", "02", "03"}) {
+                const QString box = "pole_" + row + "2_" + month;
+                EXPECT_TRUE(shown_whole(box)) << box.toStdString() << " " << user.text(box).toStdString();
+            }
+        }
+    };
+    EXPECT_EQ(user.text("pole_p2_01").remove(' '), "1400000");
+    EXPECT_EQ(user.text("pole_p2_03").remove(' '), "19999998");
+    boxes_whole();
+    user.click("bt_licz");
+    EXPECT_EQ(user.text("pole_r2_01").remove(' '), "8000000");
+    boxes_whole();
+    user.click_row("Grid1", 3);  // Zielińska, 2026
+    EXPECT_EQ(user.text("pole_p2_02").remove(' '), "1234567");
+    boxes_whole();
+    user.click("bt_plan");
+    boxes_whole();
+    user.click("bt_plan");
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    for (const QString month : {"Styczeń", "Luty", "Marzec"}) {
+        const int column = grid.column_index(month);
+        for (int row = 0; row < grid.row_count(); ++row) {
+            const QString text = grid.cell_text(row, column);
+            EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + 4, grid.cell_rect(row, column).width())
+                << month.toStdString() << " " << text.toStdString();
+        }
+    }
+    user.photograph("duze");
 }
 
 TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {

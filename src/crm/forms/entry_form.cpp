@@ -239,7 +239,7 @@ private:
                     "ch_kto", "zapisz dla:", [this] { return !entry_.for_me(); },
                     [this](bool theirs) {
                         entry_.set_for_other(theirs);
-                        show_day();
+                        due_again();
                     }),
                 field("pole_prac", std::as_const(entry_.employee))
                     .width(6)
@@ -259,6 +259,13 @@ private:
 
     void set_for_me(bool mine) {
         entry_.set_for_me(mine);
+        due_again();
+    }
+
+    /// After a switch of the responsible person the due date is set again to itself, which decides "already done"
+    /// anew and shows that person's day.
+    void due_again() {
+        entry_.set_due(entry_.due());
         show_day();
     }
 

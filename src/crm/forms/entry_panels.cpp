@@ -41,6 +41,7 @@ DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, Ba
 }
 
 void DayView::show_day(Date day, int employee) {
+    if (back_at_most_ && !day.empty() && day < ctx.today() - *back_at_most_) return;
     day_ = day;
     caption_ = "Grafik - " + day.text() + " (nr: " + QString::number(employee) + ")";
     records_ = day_records(ctx, employee, day);

@@ -20,6 +20,8 @@ public:
     const QString& caption() const { return caption_; }
     /// The day shown stands once more in a label of its own, beside the caption.
     void with_date_label() { date_label_ = true; }
+    /// A day more than that many days before today is not shown: the view keeps the day it has.
+    void back_at_most(int days) { back_at_most_ = days; }
 
 private:
     DayView(Context& ctx, std::function<void(const QString&)> pick_hour, BarTips tips, bool with_list);
@@ -31,6 +33,7 @@ private:
     QString caption_, details_, note_;
     Date day_;
     bool date_label_ = false;
+    std::optional<int> back_at_most_;
     ui::Grid<Crm> list_{"Grid2"};
     ui::TimeBar bar_{"sh_bar"};
 };

@@ -28,6 +28,7 @@ public:
           day_(ctx, [this](const QString& hour) { entry_.set_due_hour(hour); }) {
         without_close_box();
         day_.with_date_label();
+        day_.back_at_most(999);
         side_.client = client_ = sales_client(ctx, event.client, event.central_code);
         side_.corrected_in_workshop = event.in_workshop;
         if (stored) {

@@ -372,7 +372,6 @@ void Entry::set_for_me(bool mine) {
         employee = 0;
         employee_name.clear();
     }
-    // "Already done" is the user's to tick or clear; only a new due date decides it again.
 }
 
 void Entry::set_for_other(bool theirs) {
@@ -441,6 +440,7 @@ std::vector<Schedul> test_drive_rows(const Context& ctx, const Entry& entry, int
         row.wizyta = entry.booking_code();
         row.pozycja = entry.vehicle;
         row.poj_opis = entry.vehicle_description;
+        row.kontr_kat = entry.contract;
         rows.push_back(row);
     }
     return rows;

@@ -68,7 +68,7 @@ public:
 
     // ---- When
     Date due() const { return due_; }
-    /// Ticks "already done" unless the moment lies ahead. Nothing else decides the box but the user.
+    /// Ticks "already done" unless the moment lies ahead.
     void set_due(Date day);
     const QString& due_hour() const { return due_hour_; }
     /// As typed: "already done" follows the hour on a today's date.

@@ -183,6 +183,9 @@ private:
     void look() {
         if (request_.bus_variant) {
             show_paste_ = true;
+            // While nothing is pasted the box keeps the keyboard, so that Ctrl+V pastes into it; once a record has
+            // been read the user works on the rest of the form undisturbed.
+            if (pasted_.isEmpty() && operations_.empty()) focus("pole_wklej");
         } else if (const auto answer = waiting_.look()) {
             operations_ = read_labour_answer(*answer);
             translate_operations(ctx, operations_, capitals_);

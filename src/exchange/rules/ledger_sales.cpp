@@ -21,8 +21,8 @@ std::vector<ClassSum> class_sums(const SaleDocument& document, bool by_item) {
         const QString item = is_blank(line.kod_numer) ? QString("000") : line.kod_numer;
         const auto found = std::ranges::find_if(
             sums, [&](const ClassSum& sum) { return sum.klasa == line.klasa && (!by_item || sum.numer == item); });
-        // Each line's value is rounded as it is posted, so that the document's postings balance to the grosz.
-        const Decimal value = (line.ilosc * line.cenar).round(2);
+        // The class takes its lines' values whole; its sum is rounded once, as it is posted.
+        const Decimal value = line.ilosc * line.cenar;
         if (found == sums.end()) {
             sums.push_back({line.klasa, item, value});
         } else {
@@ -32,6 +32,7 @@ std::vector<ClassSum> class_sums(const SaleDocument& document, bool by_item) {
     std::ranges::sort(sums, [](const ClassSum& a, const ClassSum& b) {
         return std::tie(a.klasa, a.numer) < std::tie(b.klasa, b.numer);
     });
+    for (ClassSum& sum : sums) sum.wart = sum.wart.round(2);
     return sums;
 }
 

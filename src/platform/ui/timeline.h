@@ -112,6 +112,8 @@ private:
     QColor shown(const QColor& colour) const;
     void paint(QPainter& painter) const override;
     void paint_column(QPainter& painter, int column) const;
+    /// Over every column's ground, so that hours wider than their column reach over the next one.
+    void paint_working(QPainter& painter, int column) const;
     void paint_scale(QPainter& painter) const;
     void paint_frame(QPainter& painter, const PlanFrame& frame, const QRectF& box) const;
     void paint_frame_text(QPainter& painter, const PlanFrame& frame, const QRectF& box, const QColor& ink) const;

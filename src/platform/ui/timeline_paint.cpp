@@ -16,6 +16,12 @@ QColor translucent(QColor colour, int alpha) {
     return colour;
 }
 
+/// A column's own colour, or the rule's softened.
+QColor ground_of(const PlanColumn& column, bool exact_colours) {
+    if (exact_colours && column.colour.isValid()) return column.colour;
+    return tint::blend(column.colour.isValid() ? column.colour : tint::rule, tint::paper, 0.3F);
+}
+
 }  // namespace
 
 QColor Timeline::shown(const QColor& colour) const { return plan_.exact_colours ? colour : tint::soften(colour); }
@@ -32,6 +38,7 @@ void Timeline::paint(QPainter& painter) const {
         painter.fillRect(stretch(band.start, band.minutes, QRectF(rect()).adjusted(1, 0, -1, 0)), shown(band.colour));
     }
     for (int column = 0; column < std::ssize(plan_.columns); ++column) paint_column(painter, column);
+    for (int column = 0; column < std::ssize(plan_.columns); ++column) paint_working(painter, column);
     paint_scale(painter);
     // The line of the present moment lies under the bookings, so that it never hides a booking's text.
     if (plan_.now && *plan_.now >= plan_.axis.from && *plan_.now <= plan_.axis.to) {
@@ -66,20 +73,9 @@ void Timeline::paint_column(QPainter& painter, int index) const {
     const PlanColumn& column = plan_.columns[index];
     const QRectF whole = column_rect(index);
     const bool exact = plan_.exact_colours && column.colour.isValid();
-    const QColor colour =
-        exact ? column.colour : tint::blend(column.colour.isValid() ? column.colour : tint::rule, tint::paper, 0.3F);
+    const QColor colour = ground_of(column, plan_.exact_colours);
     if (column.shadow.isValid()) painter.fillRect(whole.translated(2, 2), column.shadow);
     painter.fillRect(whole, exact ? colour : translucent(colour, 215));
-
-    QRectF lane = whole.adjusted(2, 0, -2, 0);
-    lane.setWidth(qRound(lane.width() * std::clamp(column.working_percent, 0, 100) / 100));
-    painter.setPen(plan_.exact_colours ? QColor(0, 0, 0) : colour.darker(125));
-    for (const TimeSpan& span : column.working) {
-        const QRectF box = stretch(span.start, span.minutes, lane);
-        if (span.shadow.isValid()) painter.fillRect(box.translated(2, 2), span.shadow);
-        painter.setBrush(span.colour.isValid() ? shown(span.colour) : tint::paper);
-        painter.drawRect(crisp(box));
-    }
 
     const QRectF header = header_rect(index);
     if (plan_.header_colour.isValid()) {
@@ -107,6 +103,21 @@ void Timeline::paint_column(QPainter& painter, int index) const {
     painter.setPen(column.footer_alarm ? tint::alarm : tint::ink);
     draw_line_of_text(painter, {whole.left(), whole.bottom(), whole.width(), height() - whole.bottom()},
                       Qt::AlignHCenter, column.footer);
+}
+
+void Timeline::paint_working(QPainter& painter, int index) const {
+    const PlanColumn& column = plan_.columns[index];
+    const QColor colour = ground_of(column, plan_.exact_colours);
+    QRectF lane = column_rect(index).adjusted(2, 0, -2, 0);
+    // Above 100 % the hours grow wider than the column.
+    lane.setWidth(qRound(lane.width() * std::max(column.working_percent, 0) / 100));
+    painter.setPen(plan_.exact_colours ? QColor(0, 0, 0) : colour.darker(125));
+    for (const TimeSpan& span : column.working) {
+        const QRectF box = stretch(span.start, span.minutes, lane);
+        if (span.shadow.isValid()) painter.fillRect(box.translated(2, 2), span.shadow);
+        painter.setBrush(span.colour.isValid() ? shown(span.colour) : tint::paper);
+        painter.drawRect(crisp(box));
+    }
 }
 
 void Timeline::paint_scale(QPainter& painter) const {

@@ -67,10 +67,8 @@ private:
         if (keeps_logins()) {
             list_.column("Login", &Kontakty::user_log);
             list_.column("Hasło", [](const Kontakty& row) { return row.user_pas.isEmpty() ? "" : masked_password; });
-            list_.on_double_click([this](const Kontakty& row) {
-                chosen_ = row;
-                screens::dod_list(ctx, "K", row.recno);
-            });
+            // Here a double click puts the person on the mailing list; it chooses nobody.
+            list_.on_double_click([this](const Kontakty& row) { screens::dod_list(ctx, "K", row.recno); });
         }
         list_.colour(
             [](const Kontakty& row) { return row.time_rod.empty() ? signal_colour::grey : signal_colour::light_grey; });

@@ -160,7 +160,13 @@ QString ScheduleOptions::export_schedule() const {
                                           .where(db::col(&Schedul::data).between(export_from, export_to))
                                           .order_by(Schedul::by::schedul1)
                                           .all();
-    tell_lost_characters(ctx_, formats::write_excel(place / (name + ".xls"), file_table(rows)));
+    formats::Table table = file_table(rows);
+    // The export keeps its 36 columns: a test drive's contract code, which the table gained later, stays out of it.
+    if (const auto column = formats::find_column(table.columns, "kontr_kat")) {
+        table.columns.erase(table.columns.begin() + *column);
+        for (formats::Record& record : table.rows) record.erase(record.begin() + *column);
+    }
+    tell_lost_characters(ctx_, formats::write_excel(place / (name + ".xls"), table));
     return (place / name).shown();
 }
 
