@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <QLineEdit>
+
 #include "documents/rules/document_writer.h"
 #include "documents/rules/sale_receipt.h"
 #include "kit/site/screen_test.h"
@@ -5,6 +8,7 @@
 #include "schema/hox/tab_kur.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/kody.h"
+#include "schema/vuk/kontakty.h"
 #include "screens/documents.h"
 
 namespace vuk::test {
@@ -216,6 +220,37 @@ TEST_F(SaleFormTest, RegistersAnInvoiceWithAnAdvance) {
     EXPECT_EQ(fresh(advance).status, "OLD");
     EXPECT_EQ(fresh(advance).num_ewid, result->document.num_ewid);
     EXPECT_EQ(table<hox::Wplaty>().where(&hox::Wplaty::status, "NEW").count(), 1);
+}
+
+TEST_F(SaleFormTest, ShowsLongNamesWhole) {
+    const QString vehicle = "pojazdu marki Tebra, model Kurier 316 CDI, wersja furgon długi wysoki, rok 2019 i dalej";
+    change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, buyer).require(), [](Odbiorcy& client) {
+        client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Transport Drogowy Międzyn";
+        client.nazwa_2 = "Wiśniewski i Synowie Spółka Komandytowo-Akcyjna w Łodzi i Zg";
+    });
+    add<Kontakty>([](Kontakty& person) {
+        std::tie(person.rodzaj, person.kod) = std::tuple("O", buyer);
+        std::tie(person.imie, person.nazwisko) = std::tuple("Bartłomiej-Krzysztof", "Brzęczyszczykiewicz-Wolańska");
+    });
+    for (int i = 0; i < 9; ++i) {
+        change(add_advance(i % 2 ? buyer : 999999, 1234567.89_d), [&](hox::Wplaty& row) {
+            row.opis = ("Zaliczka na naprawę " + vehicle).left(100);
+            std::tie(row.f_zal_nr, row.f_zal_opd) = std::tuple(99999, "ABC");
+        });
+    }
+    request.payer = 999999;
+    open();
+    user.click("Command10");
+    user.click("bt_ok");
+    user.photograph("long");
+    for (const QString name : {"pole_ktr_opis", "p_op1", "p_op9"}) {
+        const auto& label = user.find<QLabel>(name);
+        EXPECT_TRUE(label.wordWrap() ? label.heightForWidth(label.width()) <= label.height()
+                                     : label.fontMetrics().horizontalAdvance(label.text()) <= label.width())
+            << name.toStdString();
+    }
+    const auto& person = user.find<QLineEdit>("pole_odbiera");
+    EXPECT_LE(person.fontMetrics().horizontalAdvance(person.text()), person.width() - 6);
 }
 
 TEST_F(SaleFormTest, FitsNineAdvancesInGerman) {
