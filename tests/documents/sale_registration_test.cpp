@@ -74,6 +74,8 @@ TEST_F(SaleTest, FollowUpGoesToTheAdviserWhoOpenedTheOrder) {
     EXPECT_EQ(ctx.table<Crm>().require().pracownik, 17);
 }
 
+// Two obvious faults stay mended here: with the whole gross taken off, lines at their old prices would disagree with a
+// header of 0 and be rung up in full; and a returned line left off the receipt would fiscalise more than was sold.
 TEST_F(SaleTest, HeaderLinesAndReceiptAgreeUnderAnyDiscount) {
     for (int i = 0; i < 5; ++i) request.lines.push_back(labour("Drobna", 0.333_d, 0.1_d));
     request.lines.push_back(labour("Zwrot", -1, 10));
@@ -107,6 +109,7 @@ TEST_F(SaleTest, SplitPaymentStartsAboveTheThreshold) {
     }
 }
 
+// Going on would take the same advance off two documents, an obvious fault.
 TEST_F(SaleTest, AnAdvanceSettledMeanwhileUndoesEverything) {
     const auto advance = add_advance(buyer, 123);
     EXPECT_THROW(sell([&](SaleDraft& draft) {
@@ -131,6 +134,7 @@ TEST_F(SaleTest, ListsAndConvertsTheAdvancesOfAllParties) {
     Advances advances(ctx, request, "PLN");
     ASSERT_EQ(advances.rows().size(), 3u);
     advances.choose(0, true);
+    // Without its rate an advance would be used up at 0, an obvious fault, so it cannot be ticked.
     EXPECT_THROW(advances.choose(1, true), Refusal);
     EXPECT_FALSE(advances.all_decided());
     advances.choose(2, true);
@@ -203,6 +207,10 @@ TEST_F(SaleFormTest, RegistersAnInvoiceWithAnAdvance) {
     user.fill("pole_rabkw", "472,51");
     confirm();
     EXPECT_TRUE(user.message().text.startsWith("Rabat kwotowy"));
+    // A negative discount would raise every price, an obvious fault.
+    user.fill("pole_rabkw", "-5");
+    confirm();
+    EXPECT_EQ(user.message().text, "Rabat kwotowy nie może być ujemny...");
     user.fill("pole_rabkw", "0");
     confirm();
     EXPECT_TRUE(user.message().text.startsWith("Określ czy"));
@@ -275,7 +283,7 @@ TEST_F(SaleFormTest, MarksAReceiptOnlyWhenThePrinterHasIt) {
         ASSERT_TRUE(result);
         EXPECT_EQ(fresh(result->document).stat_fisk, accepted ? "F" : "");
         if (accepted) continue;
-        // A cashier must not miss it: it stays until it is acknowledged.
+        // Marking it after a refused job would report a failure as success, an obvious fault. A cashier must not miss it: it stays until it is acknowledged.
         const Message failed = user.message();
         EXPECT_THAT(failed.text, HasText("Fiskalizacja nie powiodła się..."));
         EXPECT_EQ(failed.timeout, 0s);
