@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <QLineEdit>
+
 #include "documents/rules/document_writer.h"
 #include "documents/rules/sale_receipt.h"
 #include "kit/site/screen_test.h"
@@ -5,6 +8,7 @@
 #include "schema/hox/tab_kur.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/kody.h"
+#include "schema/vuk/kontakty.h"
 #include "screens/documents.h"
 
 namespace vuk::test {
@@ -70,6 +74,8 @@ TEST_F(SaleTest, FollowUpGoesToTheAdviserWhoOpenedTheOrder) {
     EXPECT_EQ(ctx.table<Crm>().require().pracownik, 17);
 }
 
+// Two obvious faults stay mended here: with the whole gross taken off, lines at their old prices would disagree with a
+// header of 0 and be rung up in full; and a returned line left off the receipt would fiscalise more than was sold.
 TEST_F(SaleTest, HeaderLinesAndReceiptAgreeUnderAnyDiscount) {
     for (int i = 0; i < 5; ++i) request.lines.push_back(labour("Drobna", 0.333_d, 0.1_d));
     request.lines.push_back(labour("Zwrot", -1, 10));
@@ -103,6 +109,7 @@ TEST_F(SaleTest, SplitPaymentStartsAboveTheThreshold) {
     }
 }
 
+// Going on would take the same advance off two documents, an obvious fault.
 TEST_F(SaleTest, AnAdvanceSettledMeanwhileUndoesEverything) {
     const auto advance = add_advance(buyer, 123);
     EXPECT_THROW(sell([&](SaleDraft& draft) {
@@ -127,6 +134,7 @@ TEST_F(SaleTest, ListsAndConvertsTheAdvancesOfAllParties) {
     Advances advances(ctx, request, "PLN");
     ASSERT_EQ(advances.rows().size(), 3u);
     advances.choose(0, true);
+    // Without its rate an advance would be used up at 0, an obvious fault, so it cannot be ticked.
     EXPECT_THROW(advances.choose(1, true), Refusal);
     EXPECT_FALSE(advances.all_decided());
     advances.choose(2, true);
@@ -199,6 +207,10 @@ TEST_F(SaleFormTest, RegistersAnInvoiceWithAnAdvance) {
     user.fill("pole_rabkw", "472,51");
     confirm();
     EXPECT_TRUE(user.message().text.startsWith("Rabat kwotowy"));
+    // A negative discount would raise every price, an obvious fault.
+    user.fill("pole_rabkw", "-5");
+    confirm();
+    EXPECT_EQ(user.message().text, "Rabat kwotowy nie może być ujemny...");
     user.fill("pole_rabkw", "0");
     confirm();
     EXPECT_TRUE(user.message().text.startsWith("Określ czy"));
@@ -216,6 +228,37 @@ TEST_F(SaleFormTest, RegistersAnInvoiceWithAnAdvance) {
     EXPECT_EQ(fresh(advance).status, "OLD");
     EXPECT_EQ(fresh(advance).num_ewid, result->document.num_ewid);
     EXPECT_EQ(table<hox::Wplaty>().where(&hox::Wplaty::status, "NEW").count(), 1);
+}
+
+TEST_F(SaleFormTest, ShowsLongNamesWhole) {
+    const QString vehicle = "pojazdu marki Tebra, model Kurier 316 CDI, wersja furgon długi wysoki, rok 2019 i dalej";
+    change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, buyer).require(), [](Odbiorcy& client) {
+        client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Transport Drogowy Międzyn";
+        client.nazwa_2 = "Wiśniewski i Synowie Spółka Komandytowo-Akcyjna w Łodzi i Zg";
+    });
+    add<Kontakty>([](Kontakty& person) {
+        std::tie(person.rodzaj, person.kod) = std::tuple("O", buyer);
+        std::tie(person.imie, person.nazwisko) = std::tuple("Bartłomiej-Krzysztof", "Brzęczyszczykiewicz-Wolańska");
+    });
+    for (int i = 0; i < 9; ++i) {
+        change(add_advance(i % 2 ? buyer : 999999, 1234567.89_d), [&](hox::Wplaty& row) {
+            row.opis = ("Zaliczka na naprawę " + vehicle).left(100);
+            std::tie(row.f_zal_nr, row.f_zal_opd) = std::tuple(99999, "ABC");
+        });
+    }
+    request.payer = 999999;
+    open();
+    user.click("Command10");
+    user.click("bt_ok");
+    user.photograph("long");
+    for (const QString name : {"pole_ktr_opis", "p_op1", "p_op9"}) {
+        const auto& label = user.find<QLabel>(name);
+        EXPECT_TRUE(label.wordWrap() ? label.heightForWidth(label.width()) <= label.height()
+                                     : label.fontMetrics().horizontalAdvance(label.text()) <= label.width())
+            << name.toStdString();
+    }
+    const auto& person = user.find<QLineEdit>("pole_odbiera");
+    EXPECT_LE(person.fontMetrics().horizontalAdvance(person.text()), person.width() - 6);
 }
 
 TEST_F(SaleFormTest, FitsNineAdvancesInGerman) {
@@ -240,7 +283,8 @@ TEST_F(SaleFormTest, MarksAReceiptOnlyWhenThePrinterHasIt) {
         ASSERT_TRUE(result);
         EXPECT_EQ(fresh(result->document).stat_fisk, accepted ? "F" : "");
         if (accepted) continue;
-        // A cashier must not miss it: it stays until it is acknowledged.
+        // Marking it after a refused job would report a failure as success, an obvious fault. A cashier must not miss
+        // it: it stays until it is acknowledged.
         const Message failed = user.message();
         EXPECT_THAT(failed.text, HasText("Fiskalizacja nie powiodła się..."));
         EXPECT_EQ(failed.timeout, 0s);

@@ -26,6 +26,8 @@ QString caption_of(const QString& kind) {
 class SaleForm : public Screen {
 public:
     static constexpr int usual_pixels = 13, taken_advances_pixels = 16;
+    /// A name of 50 letters, wide ones among them.
+    static constexpr int receiving_person_width = 56;
 
     SaleForm(Context& ctx, const SaleRequest& request)
         : Screen(ctx, "zaliczki", caption_of(request.kind)),
@@ -45,7 +47,7 @@ public:
                         .enabled_when([this] { return draft_.amount_due() >= 0; }),
                     cancel_button(pl_de("Rezygnacja", "Verzicht"), "Command1")},
         });
-        set_size(1160, 540);
+        set_size(1300, 540);
     }
 
     void refresh() override {
@@ -89,7 +91,7 @@ private:
             label("pole_zk" + n, money(advance.amount())).right().width(11),
             label("lb" + n, advance.currency_label()),
             label("pv" + n, vat_caption(advance.vat_rate())).right(),
-            label("p_op" + n, advance.description()).elided(),
+            label("p_op" + n, advance.description()).wrapped(),
         };
     }
 
@@ -146,11 +148,11 @@ private:
     Item buyer_group() {
         return ui::grow(Group{
             ctx.pl_de("Wydanie pojazdu", "Fahrzeugübergabe"),
-            label("pole_ktr_opis", buyer_name_).bold().elided(),
+            label("pole_ktr_opis", buyer_name_).bold().wrapped(),
             Fields{
                 {ctx.pl_de("Odbiera", "Kunde"), field("pole_odbiera", draft_.receiving_person)
                                                     .like(&Faktury::odbiera)
-                                                    .shown_width(22)
+                                                    .shown_width(receiving_person_width)
                                                     .read_only()
                                                     .picker("Command10", [this] { pick_receiving_person(); })},
                 {"Kontrakt", field("pole_kontr", draft_.contract)

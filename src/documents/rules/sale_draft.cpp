@@ -41,6 +41,7 @@ void SaleDraft::require_advances_decided() const {
 }
 
 void SaleDraft::require_complete(const Context& ctx) const {
+    // A negative discount would raise every price.
     if (discount < 0) throw refusal("Rabat kwotowy nie może być ujemny...");
     if (discount > amount_due()) throw refusal("Rabat kwotowy nie może przekraczać wartości 'do zapłaty'...");
     if (ctx.flags().contract_required() && is_blank(contract))
