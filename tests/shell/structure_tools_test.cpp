@@ -185,7 +185,8 @@ TEST_F(StructureTools, ReindexesUpToAMissingTable) {
     const auto own_presence = announce_presence(ctx);
     sql("DROP INDEX kody__kody; DROP TABLE crm");
     user.start([&] { check_sys(ctx, Tool::ReindexUnasked); });
-    EXPECT_EQ(user.message().title, "Ta opcja niestety nie wystarczyła");
+    EXPECT_EQ(user.message(),
+              (Message{"Skorzystaj z opcji 'weryfikacja struktur'", "Ta opcja niestety nie wystarczyła"}));
     EXPECT_EQ(user.message().text, finished);
     EXPECT_TRUE(user.notices().contains("    5.  KODY - reindeksacja pliku"));
     EXPECT_THAT(db::stored_tags(reopened(), "kody"), ElementsAre("kody"));
