@@ -31,7 +31,7 @@ QLinearGradient house_blue(const QRectF& area) {
 class SplashView : public ui::PaintedView {
 public:
     SplashView(const Context& ctx, ui::Action on_click)
-        : PaintedView("splash"), texts_(ctx.settings.version), on_click_(std::move(on_click)) {
+        : PaintedView("splash"), texts_(ctx.stored_settings(&Settings::version)), on_click_(std::move(on_click)) {
         setFixedSize(520, 280);
         for (const Path& folder : {ctx.data_folder, ctx.program_folder}) {
             if (picture_.load((folder / "baza_spl.jpg").native())) break;

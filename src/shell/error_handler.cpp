@@ -193,6 +193,8 @@ void ask_when_read_only(Context& ctx) {
     });
 }
 
+void QUIT_FUN(Context& ctx) { screens::quit_program(ctx); }
+
 void err_fix(const Failure& failure) {
     QString text = failure.message() + " See your system administrator.";
     if (failure.fault == Fault::Busy) text = "File cannot be locked.Try again later...";

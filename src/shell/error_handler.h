@@ -20,4 +20,7 @@ void ask_when_read_only(Context& ctx);
 /// The family's English message for a failed lock.
 void err_fix(const Failure& failure);
 
+/// Ends the program at once: the plain way out, which nothing in the program takes.
+void QUIT_FUN(Context& ctx);
+
 }  // namespace vuk::shell

@@ -56,7 +56,9 @@ void vuk_c(Context& ctx, const QString& auts) {
 }
 
 void vuk_t(Context& ctx, const QString& auts) {
-    open_tables(ctx, open_all, "Inicjowanie modułu grafika dla klientów, czekaj...");
+    // An open board only comes to the front.
+    if (!ui::find_window<ui::Form>([](const ui::Form& form) { return form.objectName() == "vuk_t"; }))
+        open_tables(ctx, open_all, "Inicjowanie modułu grafika dla klientów, czekaj...");
     screens::vuk_t(ctx, auts);
 }
 

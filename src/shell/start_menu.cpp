@@ -230,10 +230,6 @@ private:
 
 }  // namespace
 
-void open_start_menu(Context& ctx, bool with_splash) {
-    auto frame = std::make_unique<StartMenu>(ctx);
-    if (with_splash) starter(ctx);
-    ui::show_modeless(std::move(frame));
-}
+void open_start_menu(Context& ctx) { ui::show_modeless(std::make_unique<StartMenu>(ctx)); }
 
 }  // namespace vuk::shell

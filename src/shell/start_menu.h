@@ -7,6 +7,6 @@ namespace vuk::shell {
 
 /// The frame stays until the program ends. It watches for a technical break and tells the other workstations that this
 /// copy has the data open; a Refusal when either forbids the start.
-void open_start_menu(Context& ctx, bool with_splash);
+void open_start_menu(Context& ctx);
 
 }  // namespace vuk::shell

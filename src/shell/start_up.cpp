@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/messages.h"
 #include "screens/common.h"
+#include "shell/artwork.h"
 #include "shell/error_handler.h"
 #include "shell/launchers.h"
 #include "shell/maintenance/check_sys.h"
@@ -59,6 +60,10 @@ void start_up(Context& ctx, const QString& auts) {
     const bool is_unattended = QStringList{"C", "T", "T1", "I"}.contains(start_switch);
 
     const bool has_container = (ctx.data_folder / "VUK.DBC").is_file();
+    // The splash stands beside the rest of the start, which does not wait for it.
+    if (has_container && (!is_unattended || start_switch == "T1")) starter(ctx);
+    // A start that cannot go on says why, and nothing may stand in front of that.
+    auto not_started = qScopeGuard([&] { close_splash(ctx); });
     {
         const ui::WaitNotice wait("Testowanie systemu - C Z E K A J ...");
         for (const char* folder : {"c:\\temp", "doks", "dokument", "zam_jaq", "pic"}) ctx.path(folder).make_folder();
@@ -76,7 +81,8 @@ void start_up(Context& ctx, const QString& auts) {
     }
     if (!is_unattended && is_blank(ctx.settings.installation.line_haslo.stored)) common::ask_installation_data(ctx);
     if (!has_container) ui::say("Skorzystaj z opcji 'weryfikacja struktur", "UWAGA");
-    open_start_menu(ctx, has_container && (!is_unattended || start_switch == "T1"));
+    open_start_menu(ctx);
+    not_started.dismiss();
 }
 
 void run_start_switch(Context& ctx, const QString& auts) {

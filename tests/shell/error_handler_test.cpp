@@ -106,13 +106,16 @@ TEST_F(ErrorHandler, AContainerThatCannotBeOpenedOrIsMissingAndAFileInUseAreTold
     EXPECT_FALSE(ui::program_has_ended());
 }
 
-TEST_F(ErrorHandler, TheLockMessageSaysWhatCouldNotBeLocked) {
+TEST_F(ErrorHandler, TheLockMessageSaysWhatCouldNotBeLockedAndThePlainExitEnds) {
     for (const auto& [fault, text] : {std::pair{Fault::Busy, "File cannot be locked.Try again later..."},
                                       std::pair{Fault::RowChanged, "Record cannot be locked.Try again later."},
                                       std::pair{Fault::DiskFull, "Dysk pełny. See your system administrator."}}) {
         user.start([fault] { shell::err_fix(Failure(fault, "Dysk pełny.")); });
         EXPECT_EQ(user.message(), (Message{text, "Error!", {}, true}));
     }
+    EXPECT_FALSE(ui::program_has_ended());
+    shell::QUIT_FUN(ctx);
+    EXPECT_TRUE(ui::program_has_ended());
 }
 
 TEST_F(ErrorHandler, AReadOnlyDataFolderIsAskedAboutUntilItCanBeWritten) {

@@ -113,8 +113,10 @@ TEST_F(OldVersion, TurnsLineTotalsIntoUnitPrices) {
     write("OBROTY", "typ_oper jedn_miary indeks ilosc cenar cenas", records);
     QStringList notices_shown;
     import_old_version(ctx, {old}, {.notice = [&](const QString& text) { notices_shown << text; }});
-    // The lines still to do are counted from the first on.
-    EXPECT_TRUE(notices_shown.contains("OBROTY - konwersja danych - czekaj... 8"));
+    // The lines still to do are counted down at every line.
+    for (const char* left : {"8", "7", "1"}) {
+        EXPECT_TRUE(notices_shown.contains(QString("OBROTY - konwersja danych - czekaj... ") + left)) << left;
+    }
 
     const auto lines = ctx.table<Obroty>().with_deleted().all();
     for (std::size_t at = 0; at < records.size(); ++at) {

@@ -142,6 +142,7 @@ TEST_F(StartUp, WaitsASecondBeforeItReadsTheClientClasses) {
     user.start([this] { shell::start_up(ctx, ""); });
     ASSERT_EQ(user.window(), "pauza");
     user.photograph();
+    EXPECT_TRUE(user.is_open("starter")) << "the splash stands while the settings are read";
     EXPECT_EQ(ctx.settings.klasc.kls_[1], "");
     user.wait(999ms);
     EXPECT_EQ(user.window(), "pauza");
@@ -181,6 +182,17 @@ TEST_F(StartUp, TheSwitchTShowsTodaysBookingsOnTheWallBoardAndItsPage) {
     EXPECT_TRUE(decode((www / "grafik_klienta.html").read()).contains("WA 123"));
     user.press("Esc");
     EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(StartUp, TheWallBoardChosenAgainOnlyComesToTheFront) {
+    start();
+    choose("4 - START - GRAFIK KLIENTÓW");
+    ASSERT_TRUE(user.is_open("vuk_t"));
+    const qsizetype notices = user.notices().count("Inicjowanie modułu grafika dla klientów, czekaj...");
+    EXPECT_EQ(notices, 1);
+    choose("4 - START - GRAFIK KLIENTÓW");
+    EXPECT_EQ(user.window(), "vuk_t");
+    EXPECT_EQ(user.notices().count("Inicjowanie modułu grafika dla klientów, czekaj..."), notices);
 }
 
 TEST_F(StartUp, AMistypedSettingIsToldOnceAndAGarbledSettingsFileStopsTheStart) {

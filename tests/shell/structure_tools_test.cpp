@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "kit/base/own_postgres.h"
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
@@ -183,11 +185,26 @@ TEST_F(StructureTools, ReindexesUpToAMissingTable) {
     const auto own_presence = announce_presence(ctx);
     sql("DROP INDEX kody__kody; DROP TABLE crm");
     user.start([&] { check_sys(ctx, Tool::ReindexUnasked); });
-    EXPECT_EQ(user.message().title, "Ta opcja niestety nie wystarczyła");
+    EXPECT_EQ(user.message(),
+              (Message{"Skorzystaj z opcji 'weryfikacja struktur'", "Ta opcja niestety nie wystarczyła"}));
     EXPECT_EQ(user.message().text, finished);
     EXPECT_TRUE(user.notices().contains("    5.  KODY - reindeksacja pliku"));
     EXPECT_THAT(db::stored_tags(reopened(), "kody"), ElementsAre("kody"));
     EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(StructureTools, EachTableAndTagStandsInTheProgressLineForAMoment) {
+    const auto lasts = [](const std::function<void()>& work) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        return std::chrono::milliseconds(clock.elapsed());
+    };
+    const qsizetype tables = tables_of(Family::Vuk).size();
+    EXPECT_GE(lasts([&] { maintenance::reindex(ctx); }), tables * 10ms);
+    db::Database database;
+    const db::Container container = database.open(file());
+    EXPECT_GE(lasts([&] { maintenance::inde_dbf(database, container, maintenance::TagWork::Erase); }), 500ms);
 }
 
 TEST_F(StructureTools, PacksOnlyAfterAYes) {

@@ -23,7 +23,6 @@ const QString from_old_version = "N";
 /// `obroty.typ_oper` of a collective invoice's line, whose price fields hold sums.
 const QString collective_line = "G";
 const QString letters_notice = " - konwersja polskich znaków - czekaj...";
-constexpr int lines_between_reports = 100;
 
 /// "info_1" to "info_6".
 QStringList numbered(const QString& prefix, int last, int digits = 1) {
@@ -212,12 +211,9 @@ private:
         const QString notice = "OBROTY - konwersja danych - czekaj...";
         progress_(notice);
         db::pack_table(own_, Obroty::definition().name);
-        const int all = own_.table<Obroty>().count();
-        int left = all;
+        int left = own_.table<Obroty>().count();
         edit_rows<Obroty>([&](Obroty& line) {
-            // From the first line on, then at every hundredth, so that a large table is not slowed by the notice.
-            if (left == all || left % lines_between_reports == 0) progress_(notice + " " + str(left));
-            --left;
+            progress_(notice + " " + str(left--));
             convert_prices(line);
         });
     }

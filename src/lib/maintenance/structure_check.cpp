@@ -53,6 +53,7 @@ QStringList test_dbf(const db::Container& container, const Progress& progress) {
     QStringList faults;
     for (const db::TableDef* table : tables_of(Family::Vuk)) {
         progress(table->name.toUpper());
+        let_it_be_read();
         try {
             on_table(table->name, [&] { test_dbf2(container, table->name, progress); });
         } catch (const Failure& failure) {
@@ -145,6 +146,7 @@ void test_dbf2(const db::Container& container, const QString& table, const Progr
 std::vector<Message> inde_dbf(db::Database& database, const db::Container& container, TagWork work,
                               const Progress& progress) {
     progress("Testowanie systemu... C Z E K A J...");
+    let_it_be_read(std::chrono::milliseconds(500));
     std::vector<Message> unbuilt;
     const db::TableDef* table = nullptr;
     bool present = false;
@@ -152,7 +154,9 @@ std::vector<Message> inde_dbf(db::Database& database, const db::Container& conta
         if (owner != table) present = container.has_table((table = owner)->name);
         if (!present) continue;
         progress(tag_notice(container, *table, *tag, work));
-        if (work == TagWork::Erase || kontrola(database, container, *table, *tag)) continue;
+        if (work == TagWork::Erase) continue;
+        let_it_be_read();
+        if (kontrola(database, container, *table, *tag)) continue;
         unbuilt.push_back({"VUK - Plik: (" + (table->name + " - " + tag->name).toUpper() +
                                ") nie został przeindeksowany - spróbuj ponownie",
                            "UWAGA"});
@@ -173,6 +177,7 @@ void reindex(const Context& ctx, const Progress& progress) {
             if (!own.container.has_table(table->name)) throw Failure(Fault::Structure, "nie ma jej w bazie.");
             db::rebuild_tags(own.container, *table);
         });
+        let_it_be_read();
     }
 }
 

@@ -51,8 +51,8 @@ void run_reindexing(Context& ctx) {
     const std::unique_ptr<db::Lock> sole_use = open_for_reindexing(ctx);
     try {
         with_notice("Baza VUK", [&](const Progress& progress) { reindex(ctx, progress); });
-    } catch (const Failure& failure) {
-        ui::say(use_structure_check + "\n\n" + failure.message(), "Ta opcja niestety nie wystarczyła");
+    } catch (const Failure&) {
+        ui::say(use_structure_check, "Ta opcja niestety nie wystarczyła");
     }
 }
 
