@@ -47,8 +47,9 @@ private:
     ui::Field& amount(const QString& name, const Decimal& value, void (LabourDraft::*setter)(Decimal)) {
         return number(name, value, setter).set_on_leave().unit("zł");
     }
+    /// Wide enough for the gross of a seven-digit amount, grouped.
     ui::Field& total(const QString& name, std::function<Decimal()> value) {
-        return field(name, std::move(value)).width(10, 2).unit("zł");
+        return field(name, std::move(value)).width(12, 2).unit("zł");
     }
 
     Item operation() {
