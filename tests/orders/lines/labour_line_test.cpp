@@ -208,6 +208,20 @@ TEST_F(LabourLine, RefusesAPositiveCorrectionAndAChangeOfTable) {
     EXPECT_FALSE(ctx.table<ZlecOp>().exists());
 }
 
+TEST_F(LabourLine, WyszukajClosesTheSecondDescriptionAndLeadsToTheQuantity) {
+    add_operation("OBCA", "Naprawa w serwisie zewnętrznym", "O");
+    open();
+    user.type("pole_kod", "?");
+    user.click("bt_seek");
+    user.press("Esc");
+    EXPECT_TRUE(user.usable("pole_opis_1") && !user.usable("pole_opis_2"));
+    EXPECT_EQ(user.focused(), "pole_kod");
+    user.click("bt_seek");
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("lab_typ") + " " + user.focused(), "O pole_ilosc_m");
+    user.press("Esc");
+}
+
 TEST_F(LabourLine, TheCaptionsFollowTheKindThatTheAdviserChoosesWhileTheUnitStaysHours) {
     open();
     for (const auto& [kind, captions] : {std::pair("materiał", "Ilość sztuk|Cena jedn.netto|Cena jedn.brutto|rbg"),
@@ -297,10 +311,15 @@ TEST_F(LabourLine, APackageOfPartsAloneIsChargedOnceAndAdoptsExternalParts) {
 
 TEST_F(LabourLine, APackageWithAnUnknownPartWritesNothingAndUsesUpItsOffer) {
     add_package({"B9"});
+    // A store number outside 1-99 counts as 1, also in what the user is told.
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) { link.hox_m[1] = 0; });
     open();
     user.fill("pm1", "12");
     user.click("bt_pak");
-    EXPECT_EQ(user.message().title, "NIEZNANE TOWARY - PAKIET NIEDOSTĘPNY");
+    EXPECT_TRUE(user.notices().contains("+ Inicjowanie magazynu numer:  1, czekaj...")) << user.notices().join("|");
+    const Message unavailable = user.message();
+    EXPECT_EQ(unavailable.title, "NIEZNANE TOWARY - PAKIET NIEDOSTĘPNY");
+    EXPECT_TRUE(unavailable.text.endsWith("nieznany towar\n\n")) << unavailable.text;
     user.click("bt_pak");
     EXPECT_TRUE(user.message().text.endsWith("nie znalazłem żadnych pakietów dla: WDB 906633"));
     EXPECT_FALSE(ctx.table<ZlecDod>().exists());
