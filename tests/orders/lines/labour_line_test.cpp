@@ -113,13 +113,14 @@ TEST_F(LabourLine, KeepsWhatALargeSiteTypesWhole) {
     EXPECT_EQ(user.text("pole_kwota"), "185.10");
     user.fill("pole_kwota_m", "9999999,99");
     EXPECT_EQ(user.text("pole_crb"), "12 299 999.99");
-    for (const char* name : {"pole_opis_1", "pole_opis_2", "pole_kwota", "pole_kwotab", "pole_cs", "pole_csb", "pole_cr",
-                             "pole_crb", "pole_poz"})
+    for (const char* name : {"pole_opis_1", "pole_opis_2", "pole_kwota", "pole_kwotab", "pole_cs", "pole_csb",
+                             "pole_cr", "pole_crb", "pole_poz"})
         EXPECT_TRUE(shown_whole(name)) << name;
     user.fill("pole_ilosc", "1,234");
     user.click("bt_save");
     const ZlecDod line = last_additional();
-    EXPECT_EQ(std::tie(line.opis_1, line.opis_2, line.jednostki, line.licz_porz), std::tuple(first, second, 1.234_d, 100));
+    EXPECT_EQ(std::tie(line.opis_1, line.opis_2, line.jednostki, line.licz_porz),
+              std::tuple(first, second, 1.234_d, 100));
 }
 
 TEST_F(LabourLine, ALineThatIsGoneLeavesTheFormOnItsDefaults) {

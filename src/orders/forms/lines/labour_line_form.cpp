@@ -209,9 +209,7 @@ private:
         };
     }
 
-    QString first_quantity() const {
-        return ctx.flags().mechanic_own_rate() ? "pole_ilosc_m" : "pole_ilosc";
-    }
+    QString first_quantity() const { return ctx.flags().mechanic_own_rate() ? "pole_ilosc_m" : "pole_ilosc"; }
 
     QString first_value() const {
         const QString name = draft_.has_quantity() ? "pole_ilosc" : "pole_kwota";
