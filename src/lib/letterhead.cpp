@@ -50,8 +50,17 @@ DocumentHeader document_header(const Context& context, int number) {
     return {info.station_pth[number], info.station_u1[number], info.station_u2[number]};
 }
 
+void take_station_letterhead(Context& context, int station) {
+    if (context.settings.std_.std_os_def != 1) return;
+    context.reread_settings(&Settings::info_d);
+    const DocumentHeader header = document_header(context, station);
+    context.settings.std_.std_d_pth = header.std_d_pth;
+    context.settings.std_.std_d_u1 = header.std_d_u1;
+    context.settings.std_.std_d_u2 = header.std_d_u2;
+}
+
 void set_document_header(report::Data& data, const DocumentHeader& header) {
-    data.set("std_d_u1", header.std_d_u1).set("std_d_u2", header.std_d_u2);
+    data.set("std_d_pth", header.std_d_pth).set("std_d_u1", header.std_d_u1).set("std_d_u2", header.std_d_u2);
 }
 
 void set_logos(report::Data& data, const Path& folder) {

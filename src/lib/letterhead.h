@@ -22,7 +22,11 @@ struct DocumentHeader {
 /// The header of a station (or of a document's logo number) from info_d.mem; the general one for 0.
 DocumentHeader document_header(const Context& context, int number);
 
-/// Replaces the header's lines. The logos stay: not every print takes them from the header's folder.
+/// With a letterhead per station (`std_os_def` 1), reads info_d.mem again and puts the station's header in force,
+/// where it stays after the print.
+void take_station_letterhead(Context& context, int station);
+
+/// Replaces the header's folder and lines. The logos stay: not every print takes them from the header's folder.
 void set_document_header(report::Data& data, const DocumentHeader& header);
 /// Replaces the logos with logo0.jpg, logo1.jpg and logo2.jpg of the folder, as far as they exist.
 void set_logos(report::Data& data, const Path& folder);

@@ -167,8 +167,7 @@ DocumentPrint collective_print(const Faktury& header, const std::vector<Obroty>&
 }
 
 void print_document(Context& ctx, const DocumentPrint& print) {
-    if (print.origin == PrintOrigin::Closing && ctx.settings.std_.std_os_def == 1)
-        ctx.reread_settings(&Settings::info_d);
+    if (print.origin == PrintOrigin::Closing) take_station_letterhead(ctx, print.document.serwis);
     PrintRun run(ctx, print);
     const int copies = print.copies.value_or(ctx.settings.std_.std_ile);
     for (int copy = 1; copy <= copies; ++copy) run.print_copy(copy, copy == copies);

@@ -308,7 +308,12 @@ private:
         data_.set("ff_rok", strzero(document_.rok, 2))
             .set("ff_litera", document_.opis)
             .set("ff_dop", document_.opis_dod);
-        data_.set("ff_tpk", document_.status).set("ff_zbiorcza", document_.zbiorcza);
+        data_.set("ff_tpk", document_.status);
+        // The closing tells its box, ticked or not; the document view the stored mark.
+        if (print_.origin == PrintOrigin::Closing)
+            data_.set("ff_zbiorcza", is_yes(document_.zbiorcza));
+        else
+            data_.set("ff_zbiorcza", document_.zbiorcza);
         data_.set_number("ff_rabat", document_.rabat, 1).set_number("ff_rabat_2", document_.rabat_2, 1);
         data_.set("ff_split", document_.format == split_payment_mark ? split_payment_note : QString());
         data_.set("dr_org", true).set("dr_kst", print_.with_cost_lines);

@@ -348,10 +348,19 @@ TEST_F(ClosingScreen, TheProformaHandsItsLayoutsTheStandardAndReducedRatesAsWhol
     add_work(2);
     add_stocked_part(7);
     add_stocked_part(8, 5, 1, 8);
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_os_def = 1; });
+    ctx.change_settings(&Settings::info_d, [this](InfoDSettings& header) {
+        std::tie(header.station_pth[order.serwis], header.station_u1[order.serwis]) =
+            std::tuple("logo_serwisu", "Serwis Północ");
+    });
     open();
     user.click("ch_szt");
     user.click("bt_dr");
     const report::Data& page = prints.all().at(0).data;
+    // With a letterhead per station, the station's stays in force after the print.
+    EXPECT_EQ(std::tuple(page.text("std_d_pth"), page.text("std_d_u1"), page.text("ff_zbiorcza")),
+              std::tuple("logo_serwisu", "Serwis Północ", "N"));
+    EXPECT_EQ(ctx.settings.std_.std_d_pth, "logo_serwisu");
     // 300.00 of labour and 200.00 of parts at 23 %, 200.00 of parts at 8 %.
     EXPECT_EQ(std::tuple(page.text("ff_r22"), page.text("ff_v22")), std::tuple("500.00", "115.00"));
     EXPECT_EQ(std::tuple(page.text("ff_r7"), page.text("ff_v7")), std::tuple("200.00", "16.00"));

@@ -87,6 +87,7 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(user.text("bt_aks"), "2 / 1");
     EXPECT_FALSE(user.visible("bu_dod"));
     EXPECT_TRUE(user.visible("lab_koszt") && user.visible("lab_depo"));
+    EXPECT_EQ(user.find<ui::GridView>("Grid2").column_count(), 0) << "no parts list before the order is stored";
     user.fill("pole_licz", "182400");
     user.fill("pole_bad", "2027.01.20");
     user.type("pole_uwagi", "Przegląd, stuki w przednim zawieszeniu");
@@ -100,6 +101,9 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     user.click("bt_save");
     EXPECT_EQ(user.title(), "Edycja zlecenia");
     EXPECT_TRUE(user.usable("bu_dod"));
+    user.click("bc_dod");
+    user.press("Esc");
+    EXPECT_EQ(user.find<ui::GridView>("Grid2").captions().size(), 20) << "the first rebuild brings the columns";
     EXPECT_FALSE(user.visible("opc_pal"));
     // Of the reception's estimate only the amount stays, without its caption and unit, and the documents' heading goes.
     EXPECT_TRUE(user.visible("pole_koszt"));

@@ -100,6 +100,42 @@ TEST_F(LabourLine, EntersACatalogueOperationAndRemembersItsMechanics) {
     EXPECT_EQ(user.text("pu2"), "12.5");
 }
 
+TEST_F(LabourLine, KeepsWhatALargeSiteTypesWhole) {
+    ctx.last_mechanics.glob_m[1] = 12;
+    request.line_number = 100;
+    const QString first = QString("Wymiana sprzęgła wraz z kołem dwumasowym, łożyskiem i wysprzęglikiem").left(60);
+    const QString second = QString("Sprawdzenie układu hydraulicznego, odpowietrzenie i jazda próbna").left(60);
+    open();
+    user.choose("opc_typ", "usługa");
+    user.type("pole_opis_1", first);
+    user.type("pole_opis_2", second);
+    user.fill("pole_ilosc_m", "1,234");
+    EXPECT_EQ(user.text("pole_kwota"), "185.10");
+    user.fill("pole_kwota_m", "9999999,99");
+    EXPECT_EQ(user.text("pole_crb"), "12 299 999.99");
+    for (const char* name : {"pole_opis_1", "pole_opis_2", "pole_kwota", "pole_kwotab", "pole_cs", "pole_csb",
+                             "pole_cr", "pole_crb", "pole_poz"})
+        EXPECT_TRUE(shown_whole(name)) << name;
+    user.fill("pole_ilosc", "1,234");
+    user.click("bt_save");
+    const ZlecDod line = last_additional();
+    EXPECT_EQ(std::tie(line.opis_1, line.opis_2, line.jednostki, line.licz_porz),
+              std::tuple(first, second, 1.234_d, 100));
+}
+
+TEST_F(LabourLine, ALineThatIsGoneLeavesTheFormOnItsDefaults) {
+    ctx.last_mechanics.glob_m[1] = 12;
+    const ZlecDod gone = add_labour("###", 5);
+    ctx.write([&](db::Tx& tx) { tx.remove(gone); });
+    request.line = order_line(gone);
+    open();
+    EXPECT_EQ(user.text("pole_kod") + "|" + user.text("pm1"), "|12");
+    user.click("bt_save");
+    EXPECT_TRUE(user.message().title.startsWith("Nic z tego"));
+    EXPECT_FALSE(ctx.table<ZlecOp>().exists() || ctx.table<ZlecDod>().exists());
+    user.press("Esc");
+}
+
 TEST_F(LabourLine, StoresEachKindInItsUnitAndCorrectsItUnchanged) {
     struct Case {
         QString kind;
@@ -171,6 +207,20 @@ TEST_F(LabourLine, RefusesAPositiveCorrectionAndAChangeOfTable) {
     user.click("bt_save");
     EXPECT_TRUE(user.message().text.startsWith("Zmiana typu korygowanej operacji"));
     EXPECT_FALSE(ctx.table<ZlecOp>().exists());
+}
+
+TEST_F(LabourLine, WyszukajClosesTheSecondDescriptionAndLeadsToTheQuantity) {
+    add_operation("OBCA", "Naprawa w serwisie zewnętrznym", "O");
+    open();
+    user.type("pole_kod", "?");
+    user.click("bt_seek");
+    user.press("Esc");
+    EXPECT_TRUE(user.usable("pole_opis_1") && !user.usable("pole_opis_2"));
+    EXPECT_EQ(user.focused(), "pole_kod");
+    user.click("bt_seek");
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("lab_typ") + " " + user.focused(), "O pole_ilosc_m");
+    user.press("Esc");
 }
 
 TEST_F(LabourLine, TheCaptionsFollowTheKindThatTheAdviserChoosesWhileTheUnitStaysHours) {
@@ -262,10 +312,15 @@ TEST_F(LabourLine, APackageOfPartsAloneIsChargedOnceAndAdoptsExternalParts) {
 
 TEST_F(LabourLine, APackageWithAnUnknownPartWritesNothingAndUsesUpItsOffer) {
     add_package({"B9"});
+    // A store number outside 1-99 counts as 1, also in what the user is told.
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) { link.hox_m[1] = 0; });
     open();
     user.fill("pm1", "12");
     user.click("bt_pak");
-    EXPECT_EQ(user.message().title, "NIEZNANE TOWARY - PAKIET NIEDOSTĘPNY");
+    EXPECT_TRUE(user.notices().contains("+ Inicjowanie magazynu numer:  1, czekaj...")) << user.notices().join("|");
+    const Message unavailable = user.message();
+    EXPECT_EQ(unavailable.title, "NIEZNANE TOWARY - PAKIET NIEDOSTĘPNY");
+    EXPECT_TRUE(unavailable.text.endsWith("nieznany towar\n\n")) << unavailable.text;
     user.click("bt_pak");
     EXPECT_TRUE(user.message().text.endsWith("nie znalazłem żadnych pakietów dla: WDB 906633"));
     EXPECT_FALSE(ctx.table<ZlecDod>().exists());

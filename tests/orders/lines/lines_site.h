@@ -1,6 +1,8 @@
 // An order with a mechanic and a small catalogue, and a person at the line forms.
 #pragma once
 
+#include <QLineEdit>
+
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "orders/forms/lines/line_forms.h"
@@ -24,6 +26,13 @@ struct LinesTest : WithUser<OrderTest> {
             rates.wskc_[1] = 200;
             rates.wskc_names[1] = "Stawka dla aut dostawczych";
         });
+    }
+
+    /// Whether a field shows its whole text without scrolling it.
+    bool shown_whole(const QString& control) {
+        const auto& edit = user.find<QLineEdit>(control);
+        const int room = edit.contentsRect().marginsRemoved(edit.textMargins()).width() - 4;
+        return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
     }
 
     Operacje add_operation(const QString& code, const QString& text, const QString& status = "U") {

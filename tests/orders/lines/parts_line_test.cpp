@@ -60,6 +60,36 @@ TEST_F(PartsLine, ReservesWhatIsStillFreeWhenItIsSavedAndLogsTheDemand) {
     EXPECT_EQ(std::tie(log[0].status, log[0].ilosc, log[1].status, log[1].stan), std::tuple("OK", -999, "NO", 3));
 }
 
+TEST_F(PartsLine, ReservesAPartToItsLastPieceOnceWhateverAnotherWorkstationTakes) {
+    const hox::Cennik item = add_goods({.index = 7, .book = 5, .available = 5, .retail = 9999999.99_d});
+    const QString name = QString("Zestaw naprawczy sprzęgła z kołem dwumasowym LUK 6").left(50);
+    change(item, [&](hox::Cennik& row) { row.nazwa = name; });
+    request.line_number = 100;
+    open_with("A7");
+    user.fill("pole_ilosc", "5");
+    EXPECT_EQ(user.text("pole_rez") + " " + user.text("pole_crb"), "5.00 12299999.99");
+    for (const char* field : {"pole_nazwa", "pole_cs", "pole_csb", "pole_cr", "pole_crb", "pole_poz"})
+        EXPECT_TRUE(shown_whole(field)) << field;
+    PartsDraft other(second_workstation().ctx, request);
+    other.open();
+    other.set_item(7);
+    other.set_quantity(4);
+    other.save();
+    user.click("bt_save");
+    EXPECT_EQ(ctx.table<Rezerw>().last()->rezerwacja, 1);
+    EXPECT_EQ(ctx.table<Rezerw>().last()->licz_porz, 100);
+    EXPECT_EQ(stock_of(7).stan_dp, 0);
+
+    open_with("A7");
+    user.fill("pole_ilosc", "1");
+    EXPECT_EQ(user.text("pole_rez") + " " + user.text("pole_zam"), "0.00 1.00");
+    user.type("pole_rez", "1");
+    EXPECT_FALSE(user.usable("bt_save"));
+    user.type("pole_rez", "0");
+    user.click("bt_save");
+    EXPECT_EQ(stock_of(7).stan_dp, 0);
+}
+
 TEST_F(PartsLine, TheDemandLogRingsTheSitesOwnBellWhereItCan) {
     add_goods({.index = 7, .book = 10, .available = 3, .value = 400, .retail = 100});
     add_external_prices({"A7"});

@@ -70,7 +70,8 @@ KeepForLater asks_to_keep(const OrderLine& line, const QString& question, const 
 
 ui::Item OrderEditor::lines_page() {
     set_up_labour_grid();
-    set_up_parts_grid();
+    // A new order's parts list has no columns: they come with its first rebuild, once the order is stored.
+    if (draft_.is_stored()) set_up_parts_grid();
     return Column{labour_group(), parts_group()};
 }
 
@@ -194,6 +195,7 @@ void OrderEditor::rebuild_labour() {
 
 void OrderEditor::rebuild_parts() {
     if (!draft_.is_stored()) return;
+    if (parts_grid_.column_count() == 0) set_up_parts_grid();
     // Each rebuild opens the warehouse and the stores again, and says so while it does.
     int open_store = 0;
     if (!warehouse_opens([&] { open_store = check_editor_store(ctx, TellWhileOpening().working()); })) return;

@@ -47,8 +47,9 @@ private:
     ui::Field& amount(const QString& name, const Decimal& value, void (LabourDraft::*setter)(Decimal)) {
         return number(name, value, setter).set_on_leave().unit("zł");
     }
+    /// Wide enough for the gross of a seven-digit amount, grouped.
     ui::Field& total(const QString& name, std::function<Decimal()> value) {
-        return field(name, std::move(value)).width(10, 2).unit("zł");
+        return field(name, std::move(value)).width(12, 2).unit("zł");
     }
 
     Item operation() {
@@ -74,7 +75,7 @@ private:
             {"Opis operacji",
              field("pole_opis_1", draft_.opis_1).like(&ZlecDod::opis_1).stretch().editable_when(free_text)},
             {Item{}, field("pole_opis_2", draft_.opis_2).like(&ZlecDod::opis_2).stretch().editable_when([this] {
-                 return draft_.is_free_text() || draft_.is_from_maker();
+                 return !second_locked_ && (draft_.is_free_text() || draft_.is_from_maker());
              })},
         };
     }
@@ -208,26 +209,32 @@ private:
         };
     }
 
+    QString first_quantity() const { return ctx.flags().mechanic_own_rate() ? "pole_ilosc_m" : "pole_ilosc"; }
+
     QString first_value() const {
         const QString name = draft_.has_quantity() ? "pole_ilosc" : "pole_kwota";
         return ctx.flags().mechanic_own_rate() ? name + "_m" : name;
     }
 
     void type_code(const QString& typed) {
+        second_locked_ = false;
         draft_.set_code(typed);
         free_text_typed_ = free_text_typed_ || draft_.is_free_text();
         kind_chosen_ = kind_chosen_ && draft_.is_free_text();
     }
 
     void choose_kind(const QString& kind) {
+        second_locked_ = false;
         draft_.choose_kind(kind);
         kind_chosen_ = true;
     }
 
+    /// Left without a choice, the second description stays closed until the code changes.
     void pick_operation() {
+        second_locked_ = true;
         const auto code = get_usl(ctx, draft_.is_free_text() ? QString() : draft_.code, draft_.request().model_type);
         if (code) type_code(*code);
-        focus(code ? first_value() : "pole_kod");
+        focus(code ? first_quantity() : "pole_kod");
     }
 
     /// Leaving the picker without a choice takes the mechanic off the line.
@@ -240,18 +247,21 @@ private:
         const MakerTimes times(ctx, designation_);
         designation_ = times.designation();
         if (const auto exact = times.find(draft_.code.trimmed())) {
+            second_locked_ = false;
             draft_.take_maker_operation(exact->code, exact->text, exact->hours);
             if (!exact->hours.is_zero()) return;
         }
         std::vector<screens::MakerOperation> listed;
         for (const auto& [code, text, hours] : times.group(group)) listed.push_back({code, text, hours});
-        if (const auto chosen = screens::dod_usl_mb(ctx, group, designation_, listed))
+        if (const auto chosen = screens::dod_usl_mb(ctx, group, designation_, listed)) {
+            second_locked_ = false;
             draft_.take_maker_operation(chosen->kod, chosen->opis, chosen->czas);
+        }
     }
 
     Store open_package_store() const {
-        const int number = ctx.settings.hox.hox_m.value(std::max(ctx.glob_mag, 1));
-        const ui::WaitNotice notice("+ Inicjowanie magazynu numer: " + str(number, 2) + ", czekaj...");
+        const ui::WaitNotice notice("+ Inicjowanie magazynu numer: " + str(package_store_number(ctx), 2) +
+                                    ", czekaj...");
         return package_store(ctx);
     }
 
@@ -278,6 +288,8 @@ private:
     QString designation_;
     bool maker_times_;
     bool free_text_typed_ = false;
+    /// "wyszukaj" closes the second description.
+    bool second_locked_ = false;
     /// The user chose the kind himself, which words the amounts' captions differently.
     bool kind_chosen_ = false;
 };

@@ -18,7 +18,8 @@ public:
             Row{box(slot_buttons(*this, draft_.offers(), [this](int slot) { switch_store(slot); }))
                     .enabled_when([this] { return draft_.is_new(); }),
                 Stretch{}, label("lab_mag", [this] { return draft_.store_caption(); }).bold()},
-            Group{Row{part(), notes()}},
+            // The name gets the whole width: at its full fifty characters it would not fit beside the notes.
+            Group{Column{Row{part(), notes()}, Fields{{ctx.pl_de("Nazwa ", "Name"), name()}}}},
             Row{Group{label("", pl_de("Ilość dysponowana", "Menge - Disposition")), quantities()},
                 Group{label("lab_cen", "kalkulacja ceny bazowej - kod ceny: (" + request.price_kind + ")"), prices()}},
             Group{marks()},
@@ -48,9 +49,13 @@ private:
                  field("pole_grupa", [&item] { return item.uzup.mid(2, 2); }).width(2).tooltip("Grupa towarowa"),
                  field("pole_flaga", [&item] { return item.uzup.mid(1, 1); }).width(1).tooltip("Flaga"),
                  field("pole_kat", item.kat_1).width(7).tooltip("Kategoria")}},
-            {ctx.pl_de("Nazwa ", "Name"), field("pole_nazwa", item.nazwa).shown_width(40).stretch().bold()},
             {ctx.pl_de("Lokalizacja", "Standort"), field("pole_lokal", [this] { return draft_.shelf(); }).width(20)},
         };
+    }
+
+    ui::Field& name() {
+        const hox::Cennik& item = draft_.item;
+        return field("pole_nazwa", item.nazwa).like(&hox::Cennik::nazwa).stretch().bold();
     }
 
     Item notes() {

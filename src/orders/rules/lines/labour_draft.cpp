@@ -59,17 +59,20 @@ LabourDraft::LabourDraft(Context& ctx, LabourLineRequest request) : ctx_(ctx), r
     client_side.rate_code = mechanics_side.rate_code = ctx.glob_st_k;
     set_kind(LineKind::Labour);
     if (is_new()) return;
+    // A row that is gone, or that names no labour line, leaves the form on its defaults.
     const OrderLine& listed = *request_.line;
     if (listed.typ_rek == LineSource::Operation) {
-        const ZlecOp row = ctx.table<ZlecOp>().get(listed.rekord).value_or(ZlecOp());
-        const Operacje operation = catalogue_operation(ctx, row.kod);
-        std::tie(code, opis_1, opis_2) = std::tie(row.kod, operation.opis_1, operation.opis_2);
-        load(row);
-    } else {
-        const ZlecDod row = ctx.table<ZlecDod>().get(listed.rekord).value_or(ZlecDod());
-        std::tie(code, opis_1, opis_2) = std::tie(free_text_code, row.opis_1, row.opis_2);
-        own_cost = row.koszt_op;
-        load(row);
+        const auto row = ctx.table<ZlecOp>().get(listed.rekord);
+        if (!row) return;
+        const Operacje operation = catalogue_operation(ctx, row->kod);
+        std::tie(code, opis_1, opis_2) = std::tie(row->kod, operation.opis_1, operation.opis_2);
+        load(*row);
+    } else if (listed.typ_rek == LineSource::Additional) {
+        const auto row = ctx.table<ZlecDod>().get(listed.rekord);
+        if (!row) return;
+        std::tie(code, opis_1, opis_2) = std::tie(free_text_code, row->opis_1, row->opis_2);
+        own_cost = row->koszt_op;
+        load(*row);
     }
 }
 

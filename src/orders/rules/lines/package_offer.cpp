@@ -146,10 +146,14 @@ Row package_line(const Context& ctx, OrderKey order, const PackageOffer& offer, 
 
 }  // namespace
 
+int package_store_number(const Context& ctx) {
+    const int set = ctx.settings.hox.hox_m.value(std::max(ctx.glob_mag, 1));
+    return set >= 1 && set <= last_store_number ? set : 1;
+}
+
 Store package_store(const Context& ctx) {
     const int slot = std::max(ctx.glob_mag, 1);
-    const int set = ctx.settings.hox.hox_m.value(slot);
-    const int number = set >= 1 && set <= last_store_number ? set : 1;
+    const int number = package_store_number(ctx);
     try {
         Store store = open_mag(ctx, require_warehouse(ctx, slot), number);
         store.system = ctx.settings.hox.hox_s.value(slot);
@@ -182,8 +186,10 @@ PackageOffer take_package_offer(Context& ctx, const Store& store, const QString&
             listing << (row.typ_rek == PackageRow::Part ? offer_part(ctx, store, row, offer) : "Error: " + row.kod_bis);
         }
     }
-    offer.text =
-        "Pakiet nr: " + offer.number + ", w cenie netto: " + offer.net_price.text(2) + " zł\n\n" + listing.join(u'\n');
+    // Each entry ends with a line break, and the listing with one more.
+    offer.text = "Pakiet nr: " + offer.number + ", w cenie netto: " + offer.net_price.text(2) + " zł\n\n";
+    for (const QString& entry : listing) offer.text += entry + "\n";
+    offer.text += "\n";
     return offer;
 }
 

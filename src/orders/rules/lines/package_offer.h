@@ -26,6 +26,8 @@ struct PackageOffer {
     QString text;
 };
 
+/// The number of the current slot's store; one outside 1-99 counts as 1.
+int package_store_number(const Context& ctx);
 /// The current slot's store.
 Store package_store(const Context& ctx);
 

@@ -26,12 +26,8 @@ constexpr int days_to_follow_up = 3;
 int copies_of(const DocumentChoice& choice) { return std::clamp(choice.copies, 0, most_copies); }
 
 void read_letterhead_settings(Context& ctx, int station) {
-    if (ctx.reread_settings(&Settings::std_).std_os_def != 1) return;
-    ctx.reread_settings(&Settings::info_d);
-    const DocumentHeader header = document_header(ctx, station);
-    ctx.settings.std_.std_d_pth = header.std_d_pth;
-    ctx.settings.std_.std_d_u1 = header.std_d_u1;
-    ctx.settings.std_.std_d_u2 = header.std_d_u2;
+    ctx.reread_settings(&Settings::std_);
+    take_station_letterhead(ctx, station);
 }
 
 /// A page that another module describes, with the run's values behind its own.
