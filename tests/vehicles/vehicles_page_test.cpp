@@ -313,6 +313,12 @@ TEST_F(VehiclesTest, ABlockedClientGetsNoOrder) {
     EXPECT_EQ(user.message().title, "UWAGA !!!...");
     EXPECT_TRUE(user.message().text.startsWith("Kontrahent został zablokowany"));
 
+    // Any mark of the accountants that does not block warns, not only "1".
+    change(client, [](Odbiorcy& row) { row.test_2 = "0"; });
+    user.click("bt_zlec");
+    EXPECT_EQ(user.message().title, "UWAGA !!!...");
+    EXPECT_TRUE(user.message().text.startsWith("Kontrahent został zablokowany"));
+
     ctx.settings.std_.std_cfc = 1;
     user.click("bt_zlec");
     EXPECT_TRUE(user.message().text.contains("kategorię CFC"));
