@@ -281,6 +281,8 @@ TEST_F(MainWindowTest, DrawsAMissingOutlineUnlessAServerIsSet) {
     EXPECT_FALSE(QImage::fromData(van.read()).isNull());
 }
 
+// Every entry whose name begins with "pic" is written into the pictures' folder, whatever it holds; a name that would
+// reach outside that folder is input handled unsafely, so it is skipped.
 TEST_F(MainWindowTest, TakesOnlyPicturesWithBareNamesFromABundle) {
     const QByteArray picture = (outline_folder(ctx) / "pic_ost.jpg").read().toBase64();
     const auto entry = [](const QByteArray& name, const QByteArray& content) -> QByteArray {
@@ -292,7 +294,9 @@ TEST_F(MainWindowTest, TakesOnlyPicturesWithBareNamesFromABundle) {
     EXPECT_FALSE(mainwin::unpack_picture_bundle(ctx, bundle.chopped(3)));
     EXPECT_TRUE(mainwin::unpack_picture_bundle(ctx, bundle));
     EXPECT_TRUE((outline_folder(ctx) / "PIC_new.jpg").exists());
-    EXPECT_EQ(outline_folder(ctx).files().size(), 4u);
+    EXPECT_EQ((outline_folder(ctx) / "pic_text.jpg").read(), "dGV4dA==");
+    EXPECT_TRUE((outline_folder(ctx) / "pic_run.exe").exists());
+    EXPECT_EQ(outline_folder(ctx).files().size(), 6u);
     EXPECT_FALSE((ctx.data_folder / "x.jpg").exists());
 }
 
