@@ -5,7 +5,7 @@
 #include "common/tools.h"
 #include "lib/biorhythm.h"
 #include "platform/ui/painted_view.h"
-#include "screens/screen.h"
+#include "screens/maly_form.h"
 
 namespace vuk::common {
 
@@ -66,8 +66,7 @@ private:
 
 void game1(Context& ctx) {
     Date birth = ctx.today(), day = ctx.today();
-    Screen form(ctx, "games1", "Biorytmy");
-    form.stay_on_top();
+    MalyForm form(ctx, "games1", "Biorytmy");
     BiorhythmChart chart;
     const auto redraw = [&] {
         if (can_chart_biorhythm(birth, day, ctx.today())) chart.draw_bio(birth, day);
@@ -84,8 +83,7 @@ void game1(Context& ctx) {
 
 void game2(Context& ctx) {
     Date first = ctx.today() - 10, second = ctx.today() - 20;
-    Screen form(ctx, "games2", "Powinowactwa");
-    form.stay_on_top();
+    MalyForm form(ctx, "games2", "Powinowactwa");
     std::map<Cycle, QProgressBar> bars;
     const auto draw_pow = [&] {
         if (first.empty() || second.empty() || std::max(first, second) > ctx.today()) return;

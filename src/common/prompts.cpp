@@ -2,14 +2,13 @@
 #include "lib/login.h"
 #include "platform/ui/ending.h"
 #include "screens/common.h"
-#include "screens/screen.h"
+#include "screens/maly_form.h"
 
 namespace vuk::screens {
 
 bool tak_nie(Context& ctx, const QString& caption, const QString& phrase) {
     QString typed;
-    Screen form(ctx, "tak_nie", caption);
-    form.stay_on_top();
+    MalyForm form(ctx, "tak_nie", caption);
     const auto confirm = [&] {
         if (typed.startsWith(phrase, Qt::CaseInsensitive)) form.accept();
     };
@@ -36,8 +35,7 @@ bool has_og(Context& ctx) {
 
 void short_info(Context& ctx, const QString& text) {
     QString shown = text;
-    Screen form(ctx, "short_info", "...");
-    form.setWindowFlag(Qt::WindowStaysOnTopHint);
+    MalyForm form(ctx, "short_info");
     const auto close = [&] { form.accept(); };
     form.layout(ui::Column{form.field("pole_info", shown).read_only().stretch().on_enter(close)});
     form.shortcut(Qt::Key_Return, close);
@@ -48,8 +46,7 @@ void short_info(Context& ctx, const QString& text) {
 }
 
 void hist_zam(Context& ctx, const QString& caption, const std::vector<QStringList>& rows, const QStringList& columns) {
-    Screen form(ctx, "hist_zam", caption.isEmpty() ? "..." : caption);
-    form.setWindowFlag(Qt::WindowStaysOnTopHint);
+    MalyForm form(ctx, "hist_zam", caption);
     ui::Grid<QStringList> list("Grid1");
     for (int at = 0; at < columns.size(); ++at) {
         auto& column = list.column(columns[at], [at](const QStringList& row) { return row.value(at); });

@@ -14,18 +14,16 @@ namespace vuk::mainwin {
 
 namespace {
 
+/// Every entry whose name begins with "pic" is written, but only into the folder itself: a name that reaches
+/// elsewhere would let the server write wherever it liked.
 bool is_picture_name(const QString& name) {
-    static const QStringList extensions{"jpg", "jpeg", "png", "bmp", "gif"};
-    return is_bare_file_name(name) && name.startsWith("pic", Qt::CaseInsensitive) &&
-           extensions.contains(name.section(u'.', -1), Qt::CaseInsensitive);
+    return is_bare_file_name(name) && name.startsWith("pic", Qt::CaseInsensitive);
 }
 
-/// The text holds the file in Base64, or byte for byte.
-std::optional<QByteArray> picture_bytes(const QString& content) {
-    for (const QByteArray& bytes : {QByteArray::fromBase64(content.toLatin1()), encode(content)}) {
-        if (!QImage::fromData(bytes).isNull()) return bytes;
-    }
-    return std::nullopt;
+/// The text holds a picture in Base64, or the file byte for byte.
+QByteArray file_bytes(const QString& content) {
+    const QByteArray decoded = QByteArray::fromBase64(content.toLatin1());
+    return QImage::fromData(decoded).isNull() ? encode(content) : decoded;
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ bool unpack_picture_bundle(const Context& ctx, const QByteArray& xml) {
     for (const QStringList& texts : entries) {
         const QString name = texts.value(0).left(100).trimmed();
         if (texts.size() < 2 || !is_picture_name(name)) continue;
-        if (const auto bytes = picture_bytes(texts.last())) (outline_folder(ctx).make_folder() / name).write(*bytes);
+        (outline_folder(ctx).make_folder() / name).write(file_bytes(texts.last()));
     }
     return true;
 }

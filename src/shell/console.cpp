@@ -4,67 +4,69 @@
 #include <QScopeGuard>
 
 #include "screens/common.h"
-#include "screens/screen.h"
+#include "screens/maly_form.h"
 #include "shell/commands/interpreter.h"
 
 namespace vuk::shell {
 
 namespace {
 
-/// The form of the start menu keeps the lines run in a drop-down list; the small dialog has a plain line instead.
-enum class Kind { WithList, Small };
-
-class Console : public Screen {
+/// The window of the console: the start menu's form, which keeps the lines run in a drop-down list, or the small
+/// dialog, which has a plain line instead.
+template <class Window>
+class Console : public Window {
 public:
-    Console(Context& ctx, Kind kind)
-        : Screen(ctx, kind == Kind::Small ? "comm_line" : "com_line", kind == Kind::Small ? "..." : "Wiersz poleceń") {
-        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-        if (kind == Kind::Small) stay_on_top();
-        history_box_ = memo("line_old", history_).monospaced().lines(20).read_only().widget();
-        layout(Column{
+    Console(Context& ctx, const QString& name, const QString& caption) : Window(ctx, name, caption) {
+        this->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+        history_box_ = this->memo("line_old", history_).monospaced().lines(20).read_only().widget();
+        this->layout(ui::Column{
             ui::grow(*history_box_),
-            Row{"&Polecenie", line_field(kind), button("bt_run", "&Wykonaj", [this] { execute(); }).primary()},
-            Buttons{"Wpisz help, aby zobaczyć listę poleceń.", Stretch{}, cancel_button("Koniec", "bt_end")},
+            ui::Row{"&Polecenie", line_field(), this->button("bt_run", "&Wykonaj", [this] { execute(); }).primary()},
+            ui::Buttons{"Wpisz help, aby zobaczyć listę poleceń.", ui::Stretch{},
+                        this->cancel_button("Koniec", "bt_end")},
         });
     }
 
 private:
-    void opened() override { focus("pole_line"); }
+    static constexpr bool small = std::is_same_v<Window, MalyForm>;
 
-    Item line_field(Kind kind) {
+    void opened() override { this->focus("pole_line"); }
+
+    ui::Item line_field() {
         const auto execute = [this] { this->execute(); };
-        if (kind == Kind::Small) {
-            return field("pole_line", line_)
+        if constexpr (small) {
+            return this->field("pole_line", line_)
                 .shown_width(90)
                 .on_key(Qt::Key_Return, execute)
                 .on_key(Qt::Key_Enter, execute);
+        } else {
+            return this->choice("pole_line", line_)
+                .editable()
+                .shown_width(90)
+                .options_from([this] { return tb_line_; })
+                .on_key(Qt::Key_Return, execute)
+                .on_key(Qt::Key_Enter, execute);
         }
-        return choice("pole_line", line_)
-            .editable()
-            .shown_width(90)
-            .options_from([this] { return tb_line_; })
-            .on_key(Qt::Key_Return, execute)
-            .on_key(Qt::Key_Enter, execute);
     }
 
-    /// A line that fails stays in the field, to be mended.
+    /// Every line is run as it stands, an empty one too. A line that fails stays in the field, to be mended.
     void execute() {
-        if (is_blank(line_)) return;
         write(line_);
         std::optional<ui::WaitNotice> wait;
+        Context& ctx = this->ctx;
         const ConsoleHooks hooks{
-            .open_attendance = [this] { screens::rej_czas(ctx); },
+            .open_attendance = [&ctx] { screens::rej_czas(ctx); },
             .progress = [&](const QString& text) { wait ? wait->set_text(text) : void(wait.emplace(text)); },
         };
         const QString answer = run_command(ctx, line_, hooks);
         if (!answer.isEmpty()) write(answer);
         tb_line_.emplace_back(std::exchange(line_, {}));
-        focus("pole_line");
+        this->focus("pole_line");
     }
 
     void write(const QString& text) {
         history_ += "\n" + text;
-        refresh();
+        this->refresh();
         static_cast<QPlainTextEdit*>(history_box_)->moveCursor(QTextCursor::End);
     }
 
@@ -80,14 +82,14 @@ void comm_line(Context& ctx) {
     ctx.forget_containers();
     const auto end = qScopeGuard([&] { ctx.forget_containers(); });
     if (!screens::tak_nie(ctx, "Obsługa wiersza polecenia", ctx.settings.installation.phrase_console)) return;
-    Console(ctx, Kind::WithList).run();
+    Console<Screen>(ctx, "com_line", "Wiersz poleceń").run();
 }
 
 void small_console(Context& ctx) {
     ctx.forget_containers();
     const auto end = qScopeGuard([&] { ctx.forget_containers(); });
     if (!screens::tak_nie(ctx, "Obsługa wiersza polecenia", ctx.settings.installation.phrase_console)) return;
-    Console(ctx, Kind::Small).run();
+    Console<MalyForm>(ctx, "comm_line", {}).run();
 }
 
 }  // namespace vuk::shell

@@ -1,10 +1,14 @@
 #include "lib/login.h"
 
+#include <QApplication>
+#include <QScreen>
+
 #include "kit/site/screen_test.h"
 #include "lib/program.h"
 #include "lib/sign_in.h"
 #include "platform/db/maintenance.h"
 #include "screens/common.h"
+#include "screens/maly_form.h"
 
 namespace vuk::test {
 
@@ -149,6 +153,33 @@ TEST_F(Prompts, ASmallListShowsItsRows) {
     });
     EXPECT_EQ(user.column("Grid1", "Opis"), (QStringList{"Klocki", "Filtr"}));
     user.photograph();
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "");
+}
+
+// The small dialogs share their base: in the middle of the screen, whatever window they open over, above the other
+// windows, and captioned "..." until their opener gives a caption.
+TEST_F(Prompts, SmallDialogsOpenInTheMiddleOfTheScreenAboveTheRest) {
+    Screen beneath(ctx, "pod_spodem", "Okno pod spodem");
+    beneath.layout(ui::Column{"okno w rogu ekranu", ui::Buttons{beneath.cancel_button()}});
+    user.start([&] {
+        beneath.setGeometry(20, 40, 300, 200);
+        beneath.run();
+    });
+    const QPoint middle = QApplication::primaryScreen()->availableGeometry().center();
+    const auto opened = [&](const ui::Action& open) {
+        user.start(open);
+        const QString seen = user.title() + (user.stays_on_top() ? " on top" : "");
+        EXPECT_LT((user.front_form().geometry().center() - middle).manhattanLength(), 60) << seen.toStdString();
+        user.press("Esc");
+        return seen;
+    };
+    EXPECT_EQ(opened([&] { MalyForm(ctx, "maly_form").run(); }), "... on top");
+    EXPECT_EQ(opened([&] { MalyForm(ctx, "maly_form", "Wybór").run(); }), "Wybór on top");
+    EXPECT_EQ(opened([&] { screens::short_info(ctx, "Dane zostały zapisane."); }), "... on top");
+    EXPECT_EQ(opened([&] { screens::hist_zam(ctx, "", {}, {"Opis"}); }), "... on top");
+    EXPECT_EQ(opened([&] { screens::tak_nie(ctx, "Kasowanie dokumentu", "żółty płot"); }),
+              "Kasowanie dokumentu on top");
     user.press("Esc");
     EXPECT_EQ(user.window(), "");
 }

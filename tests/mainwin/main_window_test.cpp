@@ -13,6 +13,7 @@
 #include "schema/vuk/faktury.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/log_par.h"
+#include "schema/vuk/zlecenia.h"
 #include "screens/mainwin.h"
 
 namespace vuk::test {
@@ -124,6 +125,47 @@ TEST_F(SampleMainWindowTest, ComingBackShowsTheCardsNoteAgain) {
     EXPECT_TRUE(user.is_open("pok_info"));
 }
 
+// A photo of an order opens over the window, and coming back from it finds the same order chosen in the history, so
+// that the viewer can be handed the order's next photo.
+TEST_F(MainWindowTest, ComingBackFromAPhotoKeepsTheOrderChosenInTheHistory) {
+    const QString photo = (outline_folder(ctx) / "pic_ost.jpg").native();
+    add<Main>([](Main& card) {
+        card.pozycja = 1;
+        card.marka = "OPEL";
+        card.nr_nadwoz = "W0L0AHL4885123456";
+    });
+    for (const int number : {100, 101}) {
+        add<Zlecenia>([&](Zlecenia& order) {
+            order.pozycja = 1;
+            order.zlecenie = number;
+            order.status = "Z";
+            order.data = Date(2026, 1, 12);
+            order.pic_1 = order.pic_2 = number == 101 ? photo : QString();
+        });
+    }
+    open();
+    user.click("ph");
+    user.click_row("grid_zlecenia", 1);
+    user.click("pic_1");
+    EXPECT_EQ(user.title(), "Zlecenie: (101) z dnia: 2026.01.12       Zdjęcie nr: 1");
+    user.switch_to("main");
+    EXPECT_EQ(user.current("grid_zlecenia", "Zlecenie"), "101");
+    user.click("pic_2");
+    EXPECT_EQ(user.title(), "Zlecenie: (101) z dnia: 2026.01.12       Zdjęcie nr: 2");
+    EXPECT_EQ(user.focused(), "bt_cancel");
+    user.switch_to("main");
+    EXPECT_EQ(user.text("pole_zlec"), "101");
+    EXPECT_TRUE(desktop.asked.empty());
+    // Another row chosen in the list lets the next return show the card again.
+    user.click_row("grid_zlecenia", 0);
+    user.switch_to("pok_pic");
+    user.switch_to("main");
+    user.click_row("grid_zlecenia", 1);
+    user.switch_to("pok_pic");
+    user.switch_to("main");
+    EXPECT_EQ(user.current("grid_zlecenia", "Zlecenie"), "100");
+}
+
 TEST_F(SampleMainWindowTest, ANewUserKeepsNothingThatThePreviousUsersRightsOpened) {
     add<Kody>([](Kody& account) {
         account.kod = "JK";
@@ -173,6 +215,8 @@ TEST_F(SampleMainWindowTest, ANewUserKeepsNothingThatThePreviousUsersRightsOpene
     EXPECT_TRUE(may_define_categories());
 }
 
+// The closing row names the last user who worked in the window: a cancelled login leaves nobody logged in, and a row
+// that named nobody would lose who closed it, an obvious fault.
 TEST_F(MainWindowTest, ACancelledLoginClosesIt) {
     open();
     user.click("bt_log");
@@ -237,6 +281,8 @@ TEST_F(MainWindowTest, DrawsAMissingOutlineUnlessAServerIsSet) {
     EXPECT_FALSE(QImage::fromData(van.read()).isNull());
 }
 
+// Every entry whose name begins with "pic" is written into the pictures' folder, whatever it holds; a name that would
+// reach outside that folder is input handled unsafely, so it is skipped.
 TEST_F(MainWindowTest, TakesOnlyPicturesWithBareNamesFromABundle) {
     const QByteArray picture = (outline_folder(ctx) / "pic_ost.jpg").read().toBase64();
     const auto entry = [](const QByteArray& name, const QByteArray& content) -> QByteArray {
@@ -248,7 +294,9 @@ TEST_F(MainWindowTest, TakesOnlyPicturesWithBareNamesFromABundle) {
     EXPECT_FALSE(mainwin::unpack_picture_bundle(ctx, bundle.chopped(3)));
     EXPECT_TRUE(mainwin::unpack_picture_bundle(ctx, bundle));
     EXPECT_TRUE((outline_folder(ctx) / "PIC_new.jpg").exists());
-    EXPECT_EQ(outline_folder(ctx).files().size(), 4u);
+    EXPECT_EQ((outline_folder(ctx) / "pic_text.jpg").read(), "dGV4dA==");
+    EXPECT_TRUE((outline_folder(ctx) / "pic_run.exe").exists());
+    EXPECT_EQ(outline_folder(ctx).files().size(), 6u);
     EXPECT_FALSE((ctx.data_folder / "x.jpg").exists());
 }
 

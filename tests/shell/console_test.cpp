@@ -35,10 +35,11 @@ TEST_F(Console, TheSmallDialogRunsLinesFromAPlainLine) {
     EXPECT_TRUE(user.controls().filter(QRegularExpression("^line_old ")).value(0).endsWith("read-only"));
     user.enter("pole_line", "select kod from kody");
     EXPECT_EQ(user.text("pole_line"), "");
+    user.enter("pole_line", "");
     user.enter("pole_line", "help");
     const QString history = user.text("line_old");
-    // Each line run goes on a line of its own, as it was typed.
-    EXPECT_LT(history.indexOf("\nselect kod from kody\n"), history.indexOf("\nhelp\n"));
+    // Each line run goes on a line of its own, as it was typed; an empty one too.
+    EXPECT_LT(history.indexOf("\nselect kod from kody\n"), history.indexOf("\n\nhelp\n"));
     EXPECT_FALSE(history.contains("> "));
     EXPECT_TRUE(history.contains(admin_login));
     user.photograph();

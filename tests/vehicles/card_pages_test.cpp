@@ -174,6 +174,26 @@ TEST_F(HistoryTest, TheListShowsANewStatusOrDateOnlyWhenItIsRebuilt) {
     EXPECT_EQ(row(), "2026.01.05 aktywne");
 }
 
+// The history prints with its parts, or by a right click without them, and leaves out the orders marked so. The page
+// cannot be reached while the card is being corrected.
+TEST_F(HistoryTest, PrintsTheHistoryAndIsShutWhileTheCardIsEdited) {
+    user.click("bt_druk");
+    EXPECT_EQ(prints.last().layout, "drk_hist");
+    EXPECT_TRUE(prints.last().text.contains("Filtr oleju"));
+    user.right_click("bt_druk");
+    EXPECT_TRUE(prints.last().text.contains("Wymiana oleju i filtra"));
+    EXPECT_FALSE(prints.last().text.contains("Filtr oleju"));
+    user.click("ch_hist");
+    user.click("bt_druk");
+    EXPECT_EQ(user.message().text, "Przykro mi ale na tym pojeździe nie zarejestrowano żadnej historii...");
+
+    const auto& frame = user.find<QTabWidget>("pg_main");
+    user.click("bt_kor");
+    EXPECT_FALSE(frame.isTabEnabled(2));
+    user.click("bt_save");
+    EXPECT_TRUE(frame.isTabEnabled(2));
+}
+
 // A slot whose file cannot be found asks for another, and a cancelled choice leaves it empty.
 TEST_F(HistoryTest, ACancelledChoiceEmptiesASlotWhoseFileIsMissing) {
     change(order, [](Zlecenia& row) { row.pic_1 = "x:\\foto\\1.jpg"; });

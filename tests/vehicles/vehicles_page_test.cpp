@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QEnterEvent>
+
 #include "kit/sample/sample_site.h"
 #include "platform/ui/tints.h"
 #include "schema/jaq/odbiorcy.h"
@@ -310,6 +313,12 @@ TEST_F(VehiclesTest, ABlockedClientGetsNoOrder) {
     EXPECT_EQ(user.message().title, "UWAGA !!!...");
     EXPECT_TRUE(user.message().text.startsWith("Kontrahent został zablokowany"));
 
+    // Any mark of the accountants that does not block warns, not only "1".
+    change(client, [](Odbiorcy& row) { row.test_2 = "0"; });
+    user.click("bt_zlec");
+    EXPECT_EQ(user.message().title, "UWAGA !!!...");
+    EXPECT_TRUE(user.message().text.startsWith("Kontrahent został zablokowany"));
+
     ctx.settings.std_.std_cfc = 1;
     user.click("bt_zlec");
     EXPECT_TRUE(user.message().text.contains("kategorię CFC"));
@@ -377,6 +386,47 @@ TEST_F(VehiclesTest, FlashesTheNote) {
     user.photograph();
     user.wait(3s);
     EXPECT_FALSE(user.is_open("pok_info"));
+}
+
+// The note waits 800 ms after the card is shown before it opens: it takes the keyboard, and opening at once would
+// swallow what the user goes on typing into the search, which is lost input, an obvious fault. The pointer over its
+// text keeps it open until the user clicks elsewhere, and what is typed into it is kept nowhere. Its window is wide
+// enough for a caption of a card whose make, model, version and registration fill their fields.
+TEST_F(VehiclesTest, TheNoteWaitsForTheTypingAndShowsItsWholeCaption) {
+    set_flag(2);
+    change(transit, [](Main& card) {
+        card.pozycja = 999'999;
+        card.marka = "MERCEDES-BENZ VANS12";
+        card.model = "SPRINTER 519 CDI XXL";
+        card.wersja = "4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC";
+        card.nr_rej_pl = "WPI 1234567ABCD";
+        card.info = "Klient prosi o telefon.";
+    });
+    open_page();
+    user.type("pole_seek", "wpi");
+    user.wait(500ms);
+    EXPECT_FALSE(user.is_open("pok_info"));
+    user.keys(" 1");
+    EXPECT_EQ(user.text("pole_seek"), "WPI 1");
+    user.wait(900ms);
+    ASSERT_TRUE(user.is_open("pok_info"));
+    const QString caption =
+        "[999999]  -  MERCEDES-BENZ VANS12 SPRINTER 519 CDI XXL 4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC - WPI 1234567ABCD";
+    EXPECT_EQ(user.title(), caption);
+    const QFontMetrics title_font(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GT(user.front_form().width(), title_font.horizontalAdvance(caption));
+
+    user.type("pole_info", "abc");
+    user.start([&] {
+        QEnterEvent pointer_in({5, 5}, {5, 5}, {5, 5});
+        QApplication::sendEvent(&user.find<QWidget>("pole_info"), &pointer_in);
+    });
+    user.wait(3s);
+    EXPECT_TRUE(user.is_open("pok_info"));
+    user.switch_to("pojazdy");
+    user.wait(100ms);
+    EXPECT_FALSE(user.is_open("pok_info"));
+    EXPECT_EQ(find_vehicle(ctx, 999'999)->info, "Klient prosi o telefon.");
 }
 
 // The note comes at every display of the card, not only when another card is chosen. An empty version leaves its blank.

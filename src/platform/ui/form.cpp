@@ -58,7 +58,7 @@ void Form::open(QWidget* over) {
     scroll_when_larger_than(room.size());
     if (!testAttribute(Qt::WA_Resized)) resize(natural.boundedTo(room.size()));
     if (!testAttribute(Qt::WA_Moved)) {
-        const QPoint corner = (over ? over->geometry() : room).center() - rect().center();
+        const QPoint corner = (over && !on_screen_ ? over->geometry() : room).center() - rect().center();
         setGeometry(std::max(room.left(), std::min(corner.x(), room.right() - width())),
                     std::max(room.top(), std::min(corner.y(), room.bottom() - height())), width(), height());
     }

@@ -22,6 +22,8 @@ public:
     void without_title_bar() { title_bar_ = false; }
     /// Above the program's other windows while it is open, as is a modeless form that it opens. Set before it opens.
     void stay_on_top() { on_top_ = true; }
+    /// Opens in the middle of the screen rather than over the window that opened it. Set before it opens.
+    void centred_on_screen() { on_screen_ = true; }
 
     /// Shows the form over the window that opened it and waits. True when it ended with `accept`.
     bool run();
@@ -83,6 +85,7 @@ private:
     bool close_box_ = true;
     bool title_bar_ = true;
     bool on_top_ = false;
+    bool on_screen_ = false;
     /// Until the window manager has placed the window.
     bool placing_ = false;
     bool following_screen_ = false;

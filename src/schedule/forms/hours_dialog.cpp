@@ -1,18 +1,18 @@
 // "graf_dnia": the working hours of a work place or an adviser, or the workshop's opening hours, over a run of days.
 #include "platform/base/text.h"
 #include "schedule/rules/working_hours.h"
+#include "screens/maly_form.h"
 #include "screens/schedule.h"
-#include "screens/screen.h"
 
 namespace vuk::schedule {
 
 namespace {
 
-class HoursDialog : public Screen {
+class HoursDialog : public MalyForm {
 public:
     /// `check` refuses hours that cannot be stored, so that the user corrects them here.
     HoursDialog(Context& ctx, const HoursQuestion& question, std::function<void(const HoursAnswer&)> checking)
-        : Screen(ctx, "graf_dnia", question.caption), check_(std::move(checking)) {
+        : MalyForm(ctx, "graf_dnia", question.caption), check_(std::move(checking)) {
         answer_.from = question.from;
         answer_.to = question.to;
         answer_.days = 7;
@@ -30,8 +30,7 @@ public:
             Column(ticks),
             Buttons{button("bt_zap", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
-        // It stays in front of the schedule that opened it, and is left only by its buttons or Esc.
-        stay_on_top();
+        // It is left only by its buttons or Esc.
         without_close_box();
     }
 

@@ -1,18 +1,17 @@
 // "move_graf": a booking moves to another workstation with one click on its square.
 #include "schedule/rules/move_picker.h"
 #include "platform/base/text.h"
+#include "screens/maly_form.h"
 #include "screens/schedule.h"
-#include "screens/screen.h"
 
 namespace vuk::schedule {
 
 namespace {
 
-class MovePicker : public Screen {
+class MovePicker : public MalyForm {
 public:
     MovePicker(Context& ctx, db::RecNo booking, const QString& caption, const std::vector<PickerPlace>& places)
-        : Screen(ctx, "move_graf", caption.isEmpty() ? "..." : caption), booking_(booking) {
-        stay_on_top();
+        : MalyForm(ctx, "move_graf", caption), booking_(booking) {
         // Squares of 30 pixels, 40 pixels apart, named in 9-point type.
         std::vector<Item> squares;
         for (const PickerPlace& place : places) {

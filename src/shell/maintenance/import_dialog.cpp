@@ -3,7 +3,7 @@
 #include "lib/maintenance/old_version.h"
 #include "platform/base/text.h"
 #include "platform/os/desktop.h"
-#include "screens/screen.h"
+#include "screens/maly_form.h"
 
 namespace vuk::shell {
 
@@ -11,9 +11,9 @@ namespace {
 
 using namespace maintenance;
 
-class ImportDialog : public Screen {
+class ImportDialog : public MalyForm {
 public:
-    explicit ImportDialog(Context& ctx) : Screen(ctx, "imp_vuk", "Import danych do WIN_VUK") {
+    explicit ImportDialog(Context& ctx) : MalyForm(ctx, "imp_vuk", "Import danych do WIN_VUK") {
         const auto idle = [this] { return !working_; };
         const std::vector<ui::Option> code_pages{
             {OldLetters::Latin2, " w formacie Latin-2 (jeśli pracowałeś w środowisku Windows to pewnie tak)"},
@@ -49,8 +49,6 @@ public:
             },
         });
         set_size(680, 0);
-        // A small dialog of the structure tools: it stays in front of whatever else is open.
-        stay_on_top();
     }
 
     bool failed() const { return failed_; }

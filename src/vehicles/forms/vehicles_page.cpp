@@ -41,8 +41,8 @@ public:
     }
 
     void activated() override {
-        // The window's return from the note leaves the card as it is; a further one shows it again.
-        if (std::exchange(back_from_note_, false)) return;
+        // The window's return from the note or a photo leaves the card as it is; a further one shows it again.
+        if (std::exchange(not_ref_, false)) return;
         showroom_folder_ = ctx.jaq() ? ctx.settings.kart_cen.cent_jaq : "brak";
         changing_folder_ = false;
         list_.reload();
@@ -54,7 +54,7 @@ public:
     void left() override {
         scanner_.stop();
         note_.stop();
-        back_from_note_ = false;
+        not_ref_ = false;
     }
 
     void stand_on(int vehicle) {
@@ -145,7 +145,7 @@ private:
     }
 
     Item card_frame() {
-        const CardHost host{ctx, draft_, [this] { reread(); }};
+        const CardHost host{ctx, draft_, [this] { reread(); }, [this](bool keep) { not_ref_ = keep; }};
         const auto sheet = [this](const char* name, ui::Text caption, std::unique_ptr<CardPage> made) {
             CardPage* page = card_pages_.emplace_back(std::move(made)).get();
             return ui::Page{name, std::move(caption), ui::grow(*page), [page] { page->card_shown(); }};
@@ -246,7 +246,7 @@ private:
         // Each part trimmed by itself, so that an empty version leaves its blank in the caption.
         const QString caption = "[" + str(card.pozycja) + "]  -  " + card.marka.trimmed() + " " + card.model.trimmed() +
                                 " " + card.wersja.trimmed() + " - " + card.nr_rej_pl.trimmed();
-        back_from_note_ = true;
+        not_ref_ = true;
         pok_info(ctx, caption, card.info);
     }
 
@@ -348,8 +348,8 @@ private:
     bool folder_is_there_ = false;
     int fleet_number_ = 0;
     bool renumbering_ = false;
-    /// The note has opened over the page, and the window has not come back from it yet.
-    bool back_from_note_ = false;
+    /// A window has opened over the page (the note, a photo), and the main window has not come back from it yet.
+    bool not_ref_ = false;
 };
 
 }  // namespace

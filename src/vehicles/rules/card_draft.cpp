@@ -233,7 +233,8 @@ void check_before_order(const Context& ctx, const Main& card, const std::functio
             throw Refusal("Kontrahent został zablokowany przez księgowość - nie można otworzyć zlecenia...",
                           "Nic z tego...", 5s);
         }
-        if (standing == ClientStanding::Warned && !std::exchange(warned, true))
+        // Any mark that does not block warns here, whatever the client's list calls it.
+        if (client && !is_blank(client->test_2) && !std::exchange(warned, true))
             warn({"Z tym klientem są jakieś problemy, dobrze byłoby wyjaśnić to z księgowością...", "UWAGA !!!..."});
     }
 }

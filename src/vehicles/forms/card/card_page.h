@@ -12,12 +12,15 @@ struct CardHost {
     CardDraft& draft;
     /// Reads the card again after a form that may have changed it. What is being typed stays.
     ui::Action reread;
+    /// Sets or clears the page's mark that lets the window's next return to it leave the card and its pages as they
+    /// are: a page sets it before it opens a window over the card whose closing must not reset what is shown.
+    std::function<void(bool)> keep_on_return;
 };
 
 class CardPage : public Pane {
 public:
     CardPage(const CardHost& host, const QString& name)
-        : Pane(host.ctx, name), draft_(host.draft), reread_(host.reread) {}
+        : Pane(host.ctx, name), draft_(host.draft), reread_(host.reread), keep_on_return_(host.keep_on_return) {}
 
     /// The draft holds another card, or the page has come to the front.
     virtual void card_shown() {}
@@ -36,6 +39,7 @@ protected:
 
     CardDraft& draft_;
     ui::Action reread_;
+    std::function<void(bool)> keep_on_return_;
 };
 
 std::unique_ptr<CardPage> basic_page(const CardHost& host);

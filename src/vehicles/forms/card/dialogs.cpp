@@ -1,5 +1,6 @@
 #include "vehicles/forms/card/dialogs.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include "lib/parties.h"
@@ -103,7 +104,10 @@ public:
         ui::Memo& note = memo("pole_info", text_).lines(7);
         note.widget()->installEventFilter(this);
         layout(note);
-        set_size(520, 200);
+        // Wide enough for the whole caption, with room for the title bar's buttons; the screen's width limits it.
+        set_size(
+            std::max(520, QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + 160),
+            200);
         closing_.once(2500ms);
     }
 

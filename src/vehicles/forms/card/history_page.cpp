@@ -58,8 +58,15 @@ private:
         });
         orders_.empty_text("Ten pojazd nie ma zleceń");
         orders_.min_rows(2);
-        orders_.on_current([this] { show_own_order(); });
-        orders_.on_click([this] { show_own_order(); });
+        // Another order chosen in the list lets the window's next return show the card again.
+        orders_.on_current([this] {
+            keep_on_return_(false);
+            show_own_order();
+        });
+        orders_.on_click([this] {
+            keep_on_return_(false);
+            show_own_order();
+        });
 
         branch_orders_.column("Odz.", &HistZl::oddzial);
         branch_orders_.column("Zlecenie", &HistZl::zlecenie);
@@ -222,8 +229,11 @@ private:
 
     void open_photo(int slot) {
         if (own_.recno == 0) return;
-        if (const Path file = photo_file(ctx, own_order(), slot); file.is_file())
+        if (const Path file = photo_file(ctx, own_order(), slot); file.is_file()) {
+            // Coming back from the viewer finds the same order chosen, and the viewer may be handed another photo.
+            keep_on_return_(true);
             return screens::pok_pic(ctx, file, own_order().recno, slot);
+        }
         screens::close_photo_viewer(ctx);
         // A cancelled choice is how a photo that cannot be found is taken off the order.
         if (const auto chosen = choose_photo(ctx)) {
