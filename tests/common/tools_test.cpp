@@ -100,13 +100,13 @@ TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
     user.click("cvuk_4");
     user.photograph();
     user.click("bt_save");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue), "");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "Biuro");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue, true), "");
     // The second button saves as well.
     user.start([this] { common::ustaw_druk(ctx); });
     user.click("cvuk_1");
     user.click("bt_save2");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "");
 }
 
 TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {
