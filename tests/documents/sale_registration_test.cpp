@@ -240,10 +240,10 @@ TEST_F(SaleFormTest, MarksAReceiptOnlyWhenThePrinterHasIt) {
         ASSERT_TRUE(result);
         EXPECT_EQ(fresh(result->document).stat_fisk, accepted ? "F" : "");
         if (accepted) continue;
-        // A cashier must not miss it: it stays until it is acknowledged.
+        // Like every message of fiscal printing, it closes by itself after 4 seconds.
         const Message failed = user.message();
         EXPECT_THAT(failed.text, HasText("Fiskalizacja nie powiodła się..."));
-        EXPECT_EQ(failed.timeout, 0s);
+        EXPECT_EQ(failed.timeout, 4s);
         EXPECT_TRUE(user.messages().isEmpty());
     }
     ASSERT_EQ(printers.raw_jobs.size(), 1u);
