@@ -80,7 +80,8 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
     EXPECT_EQ(user.text("bt_aks"), "2 / 1");
     EXPECT_FALSE(user.visible("bu_dod"));
-    EXPECT_TRUE(user.visible("lab_koszt") && user.visible("lab_depo"));
+    const QStringList questions{"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9", "l10", "l11", "l12"};
+    for (const QString& name : questions) EXPECT_TRUE(user.visible(name)) << name;
     user.fill("pole_licz", "182400");
     user.fill("pole_bad", "2027.01.20");
     user.type("pole_uwagi", "Przegląd, stuki w przednim zawieszeniu");
@@ -95,9 +96,9 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_EQ(user.title(), "Edycja zlecenia");
     EXPECT_TRUE(user.usable("bu_dod"));
     EXPECT_FALSE(user.visible("opc_pal"));
-    // Of the reception's estimate only the amount stays, without its caption and unit, and the documents' heading goes.
+    // Of the reception's questions only the estimate's amount stays, without its caption and unit.
     EXPECT_TRUE(user.visible("pole_koszt"));
-    for (const char* name : {"lab_koszt", "lab_koszt_jm", "lab_depo"}) EXPECT_FALSE(user.visible(name)) << name;
+    for (const QString& name : questions) EXPECT_FALSE(user.visible(name)) << name;
     const Zlecenia created = table<Zlecenia>().where(&Zlecenia::zlecenie, 4568).require();
     EXPECT_EQ(std::tuple(created.edycja, created.licznik, created.paliwo, created.platnik),
               std::tuple("ADM", 182400, 50, 501));
