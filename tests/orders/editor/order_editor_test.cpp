@@ -78,6 +78,9 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_TRUE(screens::order_editor_is_open(ctx));
     EXPECT_EQ(user.title(), "Nowe zlecenie");
     EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
+    // Only the reception's hour has a caption of its own.
+    const auto captions = user.find<QWidget>("pole_gp").window()->findChildren<QLabel*>();
+    EXPECT_EQ(std::ranges::count_if(captions, [](const QLabel* shown) { return shown->text() == "godz."; }), 1);
     EXPECT_EQ(user.text("bt_aks"), "2 / 1");
     EXPECT_FALSE(user.visible("bu_dod"));
     const QStringList questions{"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9", "l10", "l11", "l12"};

@@ -117,7 +117,7 @@ ui::Item OrderEditor::dates_group() {
                  .small()
                  .tooltip("wyczyść daty (zlecenie wstępne)")
                  .enabled_when([this] { return draft_.may_stamp_dates(); })},
-            {ctx.pl_de("Termin wydania", "Anlieferzeit"), field("pole_dt", header_.termin), "godz.",
+            {ctx.pl_de("Termin wydania", "Anlieferzeit"), field("pole_dt", header_.termin), Item(),
              field("pole_gt", shown_time(header_.termin_g), set_time(header_.termin_g)).time()},
             {ctx.pl_de("dat.pierw.rej.", "Erst.anm."),
              field("pole_drj", card.dat_rej_pl, [this](Date date) { draft_.set_first_registration(date); })},
