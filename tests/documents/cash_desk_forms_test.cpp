@@ -106,8 +106,8 @@ TEST_F(CashDeskFormsTest, TheDriverGetsTheCashiersInitialsForNotesAndEveryFailur
     user.click("bt_fisk");
     user.answer(true);
     // The typed notes are not sent: the cashier's initials stand in the second note, and a free receipt has no text.
-    EXPECT_THAT(request, HasText("@BEG@FRM2@END@BEG@UW2" + encode(ctx.user.has_imie.left(1) + "." +
-                                                                  ctx.user.has_nazwisko.left(1)) + "@END"));
+    EXPECT_THAT(request, HasText("@BEG@FRM2@END@BEG@UW2" +
+                                 encode(ctx.user.has_imie.left(1) + "." + ctx.user.has_nazwisko.left(1)) + "@END"));
     EXPECT_FALSE(request.contains("UW1"));
     const Message refused = user.message();
     EXPECT_EQ(std::tuple(refused.text, refused.title, refused.timeout),

@@ -35,8 +35,8 @@ TEST_F(FiscalReceipts, TheDriversRequest) {
     settings.fisk_tpd = "N";
     settings.fisk_line = 8;
     // Typed notes are not sent, and without a text there is no first note.
-    EXPECT_EQ(driver_request({.lines = {{"Ab cd", 2, 5, 8}}, .prices = FiscalPrices::Gross, .note_1 = "a", .note_2 = "b"},
-                             till),
+    EXPECT_EQ(driver_request(
+                  {.lines = {{"Ab cd", 2, 5, 8}}, .prices = FiscalPrices::Gross, .note_1 = "a", .note_2 = "b"}, till),
               "@BEG@OPSx2.0 Ab@BRT1000@VATB@END@BEG@FRM6@END@BEG@UW2\xA3.K@END");
 }
 
