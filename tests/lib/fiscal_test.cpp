@@ -72,7 +72,8 @@ TEST_F(FiscalDriver, EveryFailureHasItsMessage) {
     driver.remove();
     EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Brak programu komunikacyjnego FISK_PHD - fiskalizacja niemożliwa...");
     receipt.lines[0].vat = 0;
-    EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Niedopuszczalny kod stawki: (X)");
+    const FiscalResult refused = fisk_hd(ctx, receipt);
+    EXPECT_EQ(refused.problem, (Message{"Niedopuszczalny kod stawki: (X)", "Nic z tego...", std::chrono::seconds(4)}));
     EXPECT_EQ(programs.ran.size(), 2u);
 }
 
