@@ -40,7 +40,7 @@ private:
             };
             lines.push_back(
                 {row.choice.caption, check("c" + name, "wybór przed wydrukiem", row.asks),
-                 field("t" + name, row.choice.printer).shown_width(22).read_only().picker("b" + name, pick, [&row] {
+                 field("t" + name, row.choice.printer).shown_width(40).read_only().picker("b" + name, pick, [&row] {
                      return !row.asks;
                  })});
         }

@@ -1,6 +1,7 @@
 #include "lib/fiscal.h"
 
 #include <QDir>
+#include <thread>
 
 #include "lib/context.h"
 #include "lib/raw_print.h"
@@ -12,14 +13,14 @@ namespace vuk {
 
 namespace {
 
-// A sale without its receipt must not go unnoticed at the counter, so these wait until they are acknowledged.
+// Every message of fiscal printing closes by itself after a while; the document stays unmarked.
 
 [[noreturn]] void refuse(const QString& reason) {
-    throw Refusal(reason + " - fiskalizacja niemożliwa...", "Nic z tego...");
+    throw Refusal(reason + " - fiskalizacja niemożliwa...", "Nic z tego...", 4s);
 }
 
 [[noreturn]] void report_failure(const QString& detail) {
-    throw Refusal("Fiskalizacja nie powiodła się...\r" + detail, "Hm...");
+    throw Refusal("Fiskalizacja nie powiodła się...\r" + detail, "Hm...", 4s);
 }
 
 FiscalResult outcome_of(const std::function<void()>& sending) {
@@ -47,12 +48,16 @@ Path write_request(const Context& context, const QByteArray& request) {
         "PAR_" + strzero(context.user.has_prac, 6).right(4) + str(context.now().seconds_of_day(), 10).right(4) + ".FSK";
     const Path folder = is_blank(context.user.has_folder) ? context.data_folder : context.path(context.user.has_folder);
     const Path file = folder / name;
+    // A folder on the network may take a moment to show what was written into it.
+    constexpr auto settling = 200ms;
+    constexpr qint64 least_written = 6;
     try {
         file.write(request);
+        std::this_thread::sleep_for(settling);
+        if (file.is_file() && file.size() >= least_written) return file;
     } catch (const Failure&) {
-        refuse("Brak dostępu do foldera: " + with_separator(folder));
     }
-    return file;
+    refuse("Brak dostępu do foldera: " + with_separator(folder));
 }
 
 QString take_answer(const Path& file) {
@@ -89,8 +94,8 @@ bool has_queue(const FiskSettings& settings) {
 }
 
 FiscalResult send_frames(Context& context, const std::function<QByteArrayList()>& frames) {
+    if (!has_queue(context.settings.fisk)) return {.done = false};
     return outcome_of([&] {
-        if (!has_queue(context.settings.fisk)) refuse("Nie wskazano drukarki fiskalnej");
         const QString queue = context.settings.fisk.fisk_d_name.trimmed();
         RawPrint job(context, {.pd_tppl = "N"});
         job.use_queue(queue);

@@ -18,12 +18,14 @@ inline const QString Queue = "T";
 inline const QString Driver = "HD";
 }  // namespace FiscalMode
 
-/// True when the printer has it, or there was nothing to send. Otherwise the caller shows `problem`, and may go on:
-/// a document stays registered whatever becomes of its receipt.
+/// True when the printer has it, or there was nothing to send. Otherwise the caller shows `problem` where there is
+/// one, and may go on: a document stays registered whatever becomes of its receipt.
 struct [[nodiscard]] FiscalResult {
     std::optional<Message> problem;
+    /// False without a word: the print queue's way is not set up.
+    bool done = true;
 
-    explicit operator bool() const { return !problem; }
+    explicit operator bool() const { return done && !problem; }
 };
 
 /// Whether the settings name a way to a fiscal printer.
@@ -36,7 +38,8 @@ FiscalResult fiscalise(Context& context, const FiscalReceipt& receipt);
 FiscalResult fisk_hd(Context& context, const FiscalReceipt& receipt);
 FiscalResult fisk_hd_feed_paper(Context& context);
 
-/// Through the print queue, as one job. Nothing is read back: success means that the queue took it.
+/// Through the print queue, as one job. Nothing is read back: success means that the queue took it. Without a queue
+/// in the settings they send nothing and say nothing.
 FiscalResult fisk_fak(Context& context, const FiscalReceipt& receipt);
 FiscalResult fisk_fak_daily_report(Context& context);
 FiscalResult fisk_fak_periodic_report(Context& context, Date from, Date to);

@@ -111,9 +111,9 @@ QString letter_setting(const FiskSettings& settings, int vat) {
 }
 
 [[noreturn]] void refuse_letter(const QString& letter, int vat) {
-    // No receipt is printed: the message waits, as every failure of fiscal printing does.
+    // No receipt is printed; the message closes by itself, as every one of fiscal printing does.
     throw Refusal("Niedopuszczalny kod stawki: (" + (letter.isEmpty() ? vat_caption(vat) : letter) + ")",
-                  "Nic z tego...");
+                  "Nic z tego...", 4s);
 }
 
 QString initials(const FiscalTill& till) {
@@ -137,8 +137,9 @@ QString driver_text(const Sale& sale, int width) {
     return text.left(width).trimmed();
 }
 
-QString note_record(const QString& key, const QString& typed, const QString& otherwise) {
-    const QString note = QString(is_blank(typed) ? otherwise : typed).remove(u'@');
+// A "@" would begin a record of its own.
+QString note_record(const QString& key, QString note) {
+    note.remove(u'@');
     return is_blank(note) ? QString() : "@BEG@" + key + note + "@END";
 }
 
@@ -189,7 +190,8 @@ std::optional<QByteArray> driver_request(const FiscalReceipt& receipt, const Fis
                    "@VAT" + driver_rate(till.settings, sale.line.vat) + "@END";
     }
     request += QString("@BEG@FRM") + static_cast<char>(receipt.payment) + "@END";
-    request += note_record("UW1", receipt.note_1, receipt.text) + note_record("UW2", receipt.note_2, initials(till));
+    // The notes are always the receipt's text and the cashier's initials, whatever the caller typed.
+    request += note_record("UW1", receipt.text) + note_record("UW2", initials(till));
     return encode(request);
 }
 

@@ -43,7 +43,7 @@ struct FiscalReceipt {
     Decimal advance;
     std::optional<int> advance_vat;
 
-    /// Only the driver program takes these. Blank notes give way to `text` and to the cashier's initials.
+    /// Taken and not sent: the driver program's notes are always `text` and the cashier's initials.
     FiscalPayment payment = FiscalPayment::Other;
     QString note_1;
     QString note_2;

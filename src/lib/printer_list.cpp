@@ -51,18 +51,19 @@ Path list_in_force(const Context& context) {
 
 }  // namespace
 
-QString ask_druk(const Context& context, const PrinterSlot& slot) {
+QString ask_druk(const Context& context, const PrinterSlot& slot, bool bare) {
     try {
         const std::vector<PrinterChoice> rows = rows_of(list_in_force(context));
         const auto found = std::ranges::find(rows, slot, &PrinterChoice::slot);
-        return found == rows.end() ? QString() : found->printer;
+        if (found == rows.end() || found->printer.isEmpty()) return {};
+        return bare ? found->printer : " NAME \"" + found->printer + "\"";
     } catch (const Failure&) {
         return {};  // an unreadable list must not stop an invoice: the user is asked for a printer
     }
 }
 
 bool print_through(Context& context, const PrinterSlot& slot, report::Job job) {
-    job.printer = ask_druk(context, slot);
+    job.printer = ask_druk(context, slot, true);
     job.destination = job.printer.isEmpty() ? report::Destination::Ask : report::Destination::Printer;
     return context.prints().print(job);
 }

@@ -32,8 +32,9 @@ inline const PrinterSlot& of_copy(int copy) { return copy <= 1 ? Original : copy
 }  // namespace PrintSlot
 
 /// The slot's fixed printer, or "" when the user is to choose one. A list in the user's printer folder replaces the
-/// workstation's as a whole, and a slot's first row decides.
-QString ask_druk(const Context& context, const PrinterSlot& slot);
+/// workstation's as a whole, and a slot's first row decides. The printer comes as the selection text ` NAME "name"`,
+/// or `bare`, as its name alone.
+QString ask_druk(const Context& context, const PrinterSlot& slot, bool bare = false);
 
 /// Prints on the slot's printer, or through the print dialog when it has none. False when the user cancelled.
 bool print_through(Context& context, const PrinterSlot& slot, report::Job job);

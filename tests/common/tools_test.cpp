@@ -100,13 +100,25 @@ TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
     user.click("cvuk_4");
     user.photograph();
     user.click("bt_save");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue), "");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "Biuro");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue, true), "");
     // The second button saves as well.
     user.start([this] { common::ustaw_druk(ctx); });
     user.click("cvuk_1");
     user.click("bt_save2");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "");
+}
+
+TEST_F(Tools, ANetworkPrintersNameIsShownWholeInEitherColumn) {
+    const QString name = "\\\\SERWER\\HP LaserJet Pro MFP M428f PCL-6";
+    prepare_printer_list(ctx).write(("\"VUK\"\t1\t\"" + name + "\"\r\n\"QUM\"\t4\t\"" + name + "\"\r\n").toUtf8());
+    user.start([this] { common::ustaw_druk(ctx); });
+    for (const char* box : {"tvuk_1", "tqum_4"}) {
+        const auto& field = user.find<QLineEdit>(box);
+        const int room = field.contentsRect().marginsRemoved(field.textMargins()).width() - 4;
+        EXPECT_EQ(field.text(), name);
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << box;
+    }
 }
 
 TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {

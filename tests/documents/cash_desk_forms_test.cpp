@@ -1,5 +1,6 @@
 #include "documents/sale_fixture.h"
 #include "kit/site/screen_test.h"
+#include "platform/base/code_page.h"
 #include "schema/hox/tab_kur.h"
 #include "screens/documents.h"
 
@@ -81,6 +82,41 @@ TEST_F(CashDeskFormsTest, AFreeReceiptTotalsEveryLineSendsThoseAtAListedRateAndC
     ASSERT_EQ(printers.raw_jobs.size(), 1);
     EXPECT_TRUE(printers.raw_jobs[0].bytes.contains("30.75"));
     EXPECT_FALSE(printers.raw_jobs[0].bytes.contains("Myjnia 1"));
+}
+
+TEST_F(CashDeskFormsTest, TheDriverGetsTheCashiersInitialsForNotesAndEveryFailureClosesItself) {
+    ctx.settings.fisk.fisk_opc = "HD";
+    const Path driver = ctx.path(ctx.settings.fisk.fisk_prg).make_folder() / "fisk_phd.exe";
+    driver.write("");
+    QByteArray request;
+    programs.behaviour = [&](const os::Command& command) {
+        const Path file(command.arguments.last());
+        request = file.read();
+        file.write("BRAK PAPIERU");
+        return os::RunResult{};
+    };
+    user.start([&] { screens::fisk_dod(ctx); });
+    user.fill("pole_opis", "Usługi myjni");
+    user.fill("pole_op1", "Myjnia");
+    user.fill("pole_kw1", "10");
+    user.fill("pole_il1", "1");
+    user.choose("opc_plat", "karta");
+    user.fill("pole_uw1", "Dziękujemy");
+    user.fill("pole_uw2", "Zapraszamy");
+    user.click("bt_fisk");
+    user.answer(true);
+    // The typed notes are not sent: the cashier's initials stand in the second note, and a free receipt has no text.
+    EXPECT_THAT(request, HasText("@BEG@FRM2@END@BEG@UW2" +
+                                 encode(ctx.user.has_imie.left(1) + "." + ctx.user.has_nazwisko.left(1)) + "@END"));
+    EXPECT_FALSE(request.contains("UW1"));
+    const Message refused = user.message();
+    EXPECT_EQ(std::tuple(refused.text, refused.title, refused.timeout),
+              std::tuple("Fiskalizacja nie powiodła się...\rBRAK PAPIERU", "Hm...", 4000ms));
+
+    driver.remove();
+    user.start([&] { screens::fisk_dod(ctx); });
+    user.click("bt_wysuw");
+    EXPECT_EQ(user.message().timeout, 4000ms);
 }
 
 }  // namespace

@@ -283,11 +283,11 @@ TEST_F(SaleFormTest, MarksAReceiptOnlyWhenThePrinterHasIt) {
         ASSERT_TRUE(result);
         EXPECT_EQ(fresh(result->document).stat_fisk, accepted ? "F" : "");
         if (accepted) continue;
-        // Marking it after a refused job would report a failure as success, an obvious fault. A cashier must not miss
-        // it: it stays until it is acknowledged.
+        // Marking it after a refused job would report a failure as success, an obvious fault. Like every message of
+        // fiscal printing, the failure closes by itself after 4 seconds.
         const Message failed = user.message();
         EXPECT_THAT(failed.text, HasText("Fiskalizacja nie powiodła się..."));
-        EXPECT_EQ(failed.timeout, 0s);
+        EXPECT_EQ(failed.timeout, 4s);
         EXPECT_TRUE(user.messages().isEmpty());
     }
     ASSERT_EQ(printers.raw_jobs.size(), 1u);

@@ -11,7 +11,7 @@ void read(const QByteArray& bytes) {
     put(file, bytes);
     read_printer_list(file);
     (void)ask_druk(ctx, PrintSlot::Original);
-    (void)ask_druk(ctx, PrintSlot::Labels);
+    (void)ask_druk(ctx, PrintSlot::Labels, true);
 }
 
 std::vector<QByteArray> seeds() {

@@ -34,8 +34,10 @@ TEST_F(FiscalReceipts, TheDriversRequest) {
 
     settings.fisk_tpd = "N";
     settings.fisk_line = 8;
-    EXPECT_EQ(driver_request({.lines = {{"Ab cd", 2, 5, 8}}, .prices = FiscalPrices::Gross, .note_2 = "a@b"}, till),
-              "@BEG@OPSx2.0 Ab@BRT1000@VATB@END@BEG@FRM6@END@BEG@UW2ab@END");
+    // Typed notes are not sent, and without a text there is no first note.
+    EXPECT_EQ(driver_request(
+                  {.lines = {{"Ab cd", 2, 5, 8}}, .prices = FiscalPrices::Gross, .note_1 = "a", .note_2 = "b"}, till),
+              "@BEG@OPSx2.0 Ab@BRT1000@VATB@END@BEG@FRM6@END@BEG@UW2\xA3.K@END");
 }
 
 TEST_F(FiscalReceipts, TheQueuesFrames) {
@@ -82,6 +84,9 @@ TEST_F(FiscalReceipts, SummingDoesNotMultiplyAWholeLinesValueByItsQuantity) {
     EXPECT_THAT(sales(receipt), test::HasText("@BRT8500@"));
 }
 
+// The advance is a gross amount already fiscalised, so it is weighed against the gross sum, not the net one, and comes
+// off a line of its own rate: an obvious fault otherwise, for the rest of the sale (13.00 here) would go unfiscalised,
+// or the advance would be fiscalised twice.
 TEST_F(FiscalReceipts, AnAdvanceComesOffTheGrossAtItsOwnRate) {
     const QByteArray marked = "FV 1" + QByteArray(28, ' ') + "-zalicz.";
     FiscalReceipt receipt{.text = "FV 1", .lines = {{"a", 2, 50, 23}}, .advance = 110};

@@ -60,7 +60,8 @@ TEST_F(FiscalDriver, GetsEachSettingAsOneArgumentAndConfirms) {
 
 TEST_F(FiscalDriver, EveryFailureHasItsMessage) {
     answer = "BRAK PAPIERU";
-    EXPECT_EQ(fisk_hd(ctx, receipt).problem, (Message{"Fiskalizacja nie powiodła się...\rBRAK PAPIERU", "Hm..."}));
+    EXPECT_EQ(fisk_hd(ctx, receipt).problem,
+              (Message{"Fiskalizacja nie powiodła się...\rBRAK PAPIERU", "Hm...", std::chrono::seconds(4)}));
     programs.behaviour = [](const os::Command&) { return os::RunResult{os::RunResult::End::NotStarted}; };
     EXPECT_THAT(problem_of(fisk_hd(ctx, receipt)), HasText("Nie mogę uruchomić programu"));
     EXPECT_TRUE(folder.files().empty());
@@ -71,15 +72,19 @@ TEST_F(FiscalDriver, EveryFailureHasItsMessage) {
     driver.remove();
     EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Brak programu komunikacyjnego FISK_PHD - fiskalizacja niemożliwa...");
     receipt.lines[0].vat = 0;
-    EXPECT_EQ(problem_of(fisk_hd(ctx, receipt)), "Niedopuszczalny kod stawki: (X)");
+    const FiscalResult refused = fisk_hd(ctx, receipt);
+    EXPECT_EQ(refused.problem, (Message{"Niedopuszczalny kod stawki: (X)", "Nic z tego...", std::chrono::seconds(4)}));
     EXPECT_EQ(programs.ran.size(), 2u);
 }
 
 TEST_F(Fiscal, TheQueueGetsOneJobAndMustTakeIt) {
     settings.fisk_opc = FiscalMode::Queue;
     settings.fisk_d_name = "";
-    EXPECT_FALSE(fiscalise(ctx, receipt));
+    const FiscalResult off = fiscalise(ctx, receipt);
+    EXPECT_FALSE(off);
+    EXPECT_FALSE(off.problem) << "nothing is said";
     settings.fisk_d_name = "Fiskalna";
+    // A queue that refuses the job is told: an obvious fault otherwise, a failure reported as success.
     printers.queues_accept = false;
     EXPECT_THAT(problem_of(fiscalise(ctx, receipt)), HasText("Drukarka Fiskalna nie przyjęła wydruku."));
 

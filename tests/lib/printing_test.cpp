@@ -9,18 +9,26 @@ namespace {
 using Printing = test::SiteTest;
 
 TEST_F(Printing, TheFirstRowOfTheListInForceNamesThePrinter) {
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "");
     prepare_printer_list(ctx).write(
         "\"VUK\"\t1\t\"\"\r\n\"VUK\"\t1\t\"Biuro\"\r\nVUK\t3\t\\\\serwer\\Ma\xB3\x61 \r\n"
         "\"HOX\"\t4\t\"Magazyn\"\r\n\"VUK\"\t4\t\"Hala\"\r\n\x1A");
     ctx.user.has_fol_prt = "c:\\moje";
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::of_copy(4)), "\\\\serwer\\Mała");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue), "Hala");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::of_copy(4), true), "\\\\serwer\\Mała");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue, true), "Hala");
 
     (ctx.path("c:\\moje").make_folder() / "LISTA_DRUKAREK.CSV").write("\"VUK\"\t5\t\"Moja\"\r\n");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Other), "Moja");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue), "");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Other, true), "Moja");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::GoodsIssue, true), "");
+}
+
+TEST_F(Printing, ASlotsPrinterIsGivenAsASelectionTextOrBare) {
+    prepare_printer_list(ctx).write("\"VUK\"\t2\t\"Biuro 2 \"\r\n\"HOX\"\t7\t\"Etykiety\"\r\n\"VUK\"\t3\t\"\"\r\n");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::FirstCopy), " NAME \"Biuro 2\"");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Labels, true), "Etykiety");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::FurtherCopies), "");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "");
 }
 
 TEST_F(Printing, ASlotWithoutAPrinterAsksForOne) {

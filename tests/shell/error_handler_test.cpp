@@ -173,7 +173,7 @@ TEST_F(ErrorHandler, EveryFileThatTurnsOutReadOnlyIsAskedAboutAsTheDatabaseIs) {
     // Asked again for as long as the folder stays read-only, then saved.
     read_only.reset();
     EXPECT_EQ(user.answer_with("Ponów").text, asked.text);
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "Biuro");
     EXPECT_NE(user.window(), "ustaw_druk");
 
     // The user may give up: the form stays, and nothing was saved.
@@ -184,7 +184,7 @@ TEST_F(ErrorHandler, EveryFileThatTurnsOutReadOnlyIsAskedAboutAsTheDatabaseIs) {
     user.answer_with("Zakończ");
     EXPECT_EQ(user.message().text, "Nic nie zostało zapisane.");
     EXPECT_EQ(user.window(), "ustaw_druk");
-    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original), "Biuro");
+    EXPECT_EQ(ask_druk(ctx, PrintSlot::Original, true), "Biuro");
 }
 
 TEST_F(ErrorHandler, AFileThatCannotBeReadGetsOnlyAMomentsNotice) {

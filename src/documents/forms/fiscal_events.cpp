@@ -16,7 +16,7 @@ bool think_it_over(const QString& question) { return ui::ask(question, "Przemyś
 QString gross_text(Decimal gross) { return transform(gross, "9,999,999.99").trimmed(); }
 
 void report(const FiscalResult& result) {
-    if (!result) ui::say(*result.problem);
+    if (result.problem) ui::say(*result.problem);
 }
 
 class FiscalEventsForm : public Screen {

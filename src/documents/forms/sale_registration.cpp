@@ -257,7 +257,7 @@ private:
 /// The document is registered whatever happens here, and the caller must learn of it.
 void send_receipt(Context& ctx, SaleResult& sale) {
     try {
-        if (const FiscalResult sent = fiscalise_sale(ctx, sale); !sent) ui::say(*sent.problem);
+        if (const FiscalResult sent = fiscalise_sale(ctx, sale); sent.problem) ui::say(*sent.problem);
     } catch (const Failure& failure) {
         ui::say("Dokument został zarejestrowany, ale nie jest oznaczony jako sfiskalizowany.\n" + failure.message(),
                 "Sprawdź drukarkę fiskalną...");

@@ -84,9 +84,13 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     EXPECT_TRUE(screens::order_editor_is_open(ctx));
     EXPECT_EQ(user.title(), "Nowe zlecenie");
     EXPECT_EQ(user.text("pole_gp") + " " + user.text("pole_gt"), "00:00 00:00");
+    // Only the reception's hour has a caption of its own.
+    const auto captions = user.find<QWidget>("pole_gp").window()->findChildren<QLabel*>();
+    EXPECT_EQ(std::ranges::count_if(captions, [](const QLabel* shown) { return shown->text() == "godz."; }), 1);
     EXPECT_EQ(user.text("bt_aks"), "2 / 1");
     EXPECT_FALSE(user.visible("bu_dod"));
-    EXPECT_TRUE(user.visible("lab_koszt") && user.visible("lab_depo"));
+    const QStringList questions{"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9", "l10", "l11", "l12"};
+    for (const QString& name : questions) EXPECT_TRUE(user.visible(name)) << name;
     EXPECT_EQ(user.find<ui::GridView>("Grid2").column_count(), 0) << "no parts list before the order is stored";
     user.fill("pole_licz", "182400");
     user.fill("pole_bad", "2027.01.20");
@@ -105,9 +109,9 @@ TEST_F(OrderEditor, ANewOrderStaysOpenAfterItsFirstSaveAndClosesWithTheSecond) {
     user.press("Esc");
     EXPECT_EQ(user.find<ui::GridView>("Grid2").captions().size(), 20) << "the first rebuild brings the columns";
     EXPECT_FALSE(user.visible("opc_pal"));
-    // Of the reception's estimate only the amount stays, without its caption and unit, and the documents' heading goes.
+    // Of the reception's questions only the estimate's amount stays, without its caption and unit.
     EXPECT_TRUE(user.visible("pole_koszt"));
-    for (const char* name : {"lab_koszt", "lab_koszt_jm", "lab_depo"}) EXPECT_FALSE(user.visible(name)) << name;
+    for (const QString& name : questions) EXPECT_FALSE(user.visible(name)) << name;
     const Zlecenia created = table<Zlecenia>().where(&Zlecenia::zlecenie, 4568).require();
     EXPECT_EQ(std::tuple(created.edycja, created.licznik, created.paliwo, created.platnik),
               std::tuple("ADM", 182400, 50, 501));

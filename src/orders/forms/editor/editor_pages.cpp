@@ -117,7 +117,7 @@ ui::Item OrderEditor::dates_group() {
                  .small()
                  .tooltip("wyczyść daty (zlecenie wstępne)")
                  .enabled_when([this] { return draft_.may_stamp_dates(); })},
-            {ctx.pl_de("Termin wydania", "Anlieferzeit"), field("pole_dt", header_.termin), "godz.",
+            {ctx.pl_de("Termin wydania", "Anlieferzeit"), field("pole_dt", header_.termin), Item(),
              field("pole_gt", shown_time(header_.termin_g), set_time(header_.termin_g)).time()},
             {ctx.pl_de("dat.pierw.rej.", "Erst.anm."),
              field("pole_drj", card.dat_rej_pl, [this](Date date) { draft_.set_first_registration(date); })},
@@ -190,56 +190,59 @@ ui::Radios& OrderEditor::question(const QString& name, QString& answer) {
     return radios(name, answer).options({{YesNo::Yes, ctx.pl_de("TAK", "Ja")}, {YesNo::No, ctx.pl_de("NIE", "Nein")}});
 }
 
-/// Most of the questions are asked only once, when the vehicle is taken in.
+/// Most of the questions are asked only once, when the vehicle is taken in. Their captions `l1` to `l12` go with them.
 ui::Item OrderEditor::questions_group() {
     const QString currency = ctx.pl_de("zł", "EUR");
     const ui::Predicate is_new = while_new();
+    const auto caption = [this](const QString& name, const QString& text) { return question_caption(name, text); };
     const Item asked_once = Fields{
-        {ctx.pl_de("Ilość paliwa", "Kraftostoff"),
+        {caption("l1", ctx.pl_de("Ilość paliwa", "Kraftostoff")),
          radios("opc_pal", header_.paliwo)
              .options({{0, ctx.pl_de("brak", "null")}, {25, "25 %"}, {50, "50 %"}, {75, "75 %"}, {100, "100 %"}})},
-        {ctx.pl_de("Planowana forma płatności", "Bezahlung"),
+        {caption("l7", ctx.pl_de("Planowana forma płatności", "Bezahlung")),
          radios("opc_frm", header_.plan_form)
              .options({{PaymentForm::Cash, ctx.pl_de("gotówka", "Bargeld")},
                        {PaymentForm::Card, ctx.pl_de("karta płatnicza", "Zahlungskarte")},
                        {PaymentForm::Transfer, ctx.pl_de("przelew", "Ueberweisung")}})
              .option_enabled_when(transfer_option, [this] { return draft_.may_pay_by_transfer(); })},
-        {ctx.pl_de("Planowana forma dokumentu", "Zahlunggescheinigung"),
+        {caption("l8", ctx.pl_de("Planowana forma dokumentu", "Zahlunggescheinigung")),
          radios("opc_fak", header_.plan_dok)
              .options({{DocumentKind::Invoice, ctx.pl_de("faktura ", "Rechnung")},
                        {DocumentKind::Receipt, ctx.pl_de("paragon imienny", "Kassenzettel")}})},
     };
-    // These hide on their own and leave their field in sight.
-    const auto caption = [this, is_new](const QString& name, const QString& text) -> Item {
-        return label(name, text).colour(ui::colours::label).visible_when(is_new);
-    };
     const Item wishes = Fields{
-        {ctx.pl_de("Części wymontowane pozostawić dla klienta", "Ausgetauschten Teile zurucklegen"),
+        {caption("l2", ctx.pl_de("Części wymontowane pozostawić dla klienta", "Ausgetauschten Teile zurucklegen")),
          question("opc_cz", header_.old_parts).visible_when(is_new)},
-        {ctx.pl_de("Zgoda na wykonanie jazdy próbnej", "Probefahrtzustimmung"),
+        {caption("l3", ctx.pl_de("Zgoda na wykonanie jazdy próbnej", "Probefahrtzustimmung")),
          question("opc_jp", header_.jazd_pr).visible_when(is_new)},
-        {ctx.pl_de("Zgoda na kontakt telefoniczny po naprawie", "Rucksprahe nach Reparatur erlaubt"),
+        {caption("l4", ctx.pl_de("Zgoda na kontakt telefoniczny po naprawie", "Rucksprahe nach Reparatur erlaubt")),
          question("opc_tel", header_.tel_po).visible_when(is_new)},
         // The estimate stays in sight once the vehicle has been taken in, though its caption and unit go.
-        {caption("lab_koszt", ctx.pl_de("Szacunkowy koszt naprawy brutto", "Geschatzte Reparaturkosten")),
-         field("pole_koszt", header_.koszt_nap).width(9, 2), caption("lab_koszt_jm", currency)},
+        {caption("l5", ctx.pl_de("Szacunkowy koszt naprawy brutto", "Geschatzte Reparaturkosten")),
+         field("pole_koszt", header_.koszt_nap).width(9, 2), caption("l6", currency)},
         {ctx.pl_de("Maks.kwota podwyższenia dodatk.usterek", "Kosten Erhohung bis"),
          field("pole_dkoszt", header_.koszt_dmax).width(9, 2), currency},
     };
     return Group{box(asked_once).visible_when(is_new), wishes};
 }
 
+ui::Item OrderEditor::question_caption(const QString& name, const QString& text) {
+    return label(name, text).colour(ui::colours::label).visible_when(while_new());
+}
+
 ui::Item OrderEditor::deposit_group() {
     const ui::Predicate is_new = while_new();
+    const auto caption = [this](const QString& name, const QString& text) { return question_caption(name, text); };
     return Group{
-        label("lab_depo", ctx.pl_de("Wraz z pojazdem pozostawiono", "Fahrzeugdokumente")).visible_when(is_new),
+        label("l9", ctx.pl_de("Wraz z pojazdem pozostawiono", "Fahrzeugdokumente")).visible_when(is_new),
         Fields{
-            {ctx.pl_de("Dowód rejestracyjny", "Zulassungsbesheinigung"),
+            {caption("l11", ctx.pl_de("Dowód rejestracyjny", "Zulassungsbesheinigung")),
              question("opc_dr", header_.depo_dr).visible_when(is_new)},
-            {ctx.pl_de("Książkę przeglądów", "Checkheft"), question("opc_kg", header_.depo_kg).visible_when(is_new)},
+            {caption("l12", ctx.pl_de("Książkę przeglądów", "Checkheft")),
+             question("opc_kg", header_.depo_kg).visible_when(is_new)},
             {ctx.pl_de("Polisę OC", "Kascoversicherung"), question("opc_oc", header_.depo_oc)},
         },
-        "pozostawiono również",
+        caption("l10", "pozostawiono również"),
         memo("pole_depozyt", header_.depozyt).lines(3).visible_when(is_new),
     };
 }

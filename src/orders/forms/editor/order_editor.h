@@ -46,6 +46,8 @@ private:
     Item contact_group();
     Item questions_group();
     Item deposit_group();
+    /// A reception question's caption, which goes with it once the order is stored.
+    Item question_caption(const QString& name, const QString& text);
     Item notes_page();
     Item rating_group();
     ui::Radios& question(const QString& name, QString& answer);
