@@ -1,5 +1,6 @@
 #include "editor_site.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -184,6 +185,24 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     });
     EXPECT_EQ(seen, (QList<QColor>{ui::colours::red, black}));
     EXPECT_EQ(fresh(order).godz_przyj, "");
+}
+
+// An order of a station that the user may not choose keeps it until he chooses one of his own.
+TEST_F(OrderEditor, OffersTheUsersStationsAndKeepsAnotherOnlyWhileItIsChosen) {
+    ctx.user.has_serwis = "25";
+    change(order, [](Zlecenia& row) { row.serwis = 3; });
+    const auto offered = [&] {
+        QStringList names;
+        const auto& list = user.find<QComboBox>("opc_ser");
+        for (int row = 0; row < list.count(); ++row) names << list.itemText(row);
+        return names;
+    };
+    open();
+    EXPECT_EQ(user.text("lab_ser"), "3");
+    EXPECT_EQ(offered(), (QStringList{"Serwis nr 2", "Serwis nr 5", "Serwis nr 3"}));
+    user.choose("opc_ser", "Serwis nr 5");
+    EXPECT_EQ(user.text("lab_ser"), "5");
+    EXPECT_EQ(offered(), (QStringList{"Serwis nr 2", "Serwis nr 5"}));
 }
 
 TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {
