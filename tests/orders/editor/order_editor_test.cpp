@@ -608,6 +608,21 @@ TEST_F(OrderEditor, TakesTheTabletsRecordOnlyWhenItIsNewerThanTheOrder) {
     EXPECT_EQ(user.text("pole_licz"), "120600");
 }
 
+// The first save lists the open orders for the tablet; a shared folder that is not there is named where it was looked
+// for, and the remarks wait in the working folder.
+TEST_F(OrderEditor, AMissingSharedFolderIsNamedWhereItWasLookedFor) {
+    ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
+        link.con_lok = 1;
+        link.con_pth = "t:\\tablet";
+    });
+    open(0);
+    user.choose("opc_dr", "TAK");
+    user.click("bt_save");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
+    EXPECT_TRUE((ctx.data_folder / "doks" / "u_004568.zlc").is_file());
+}
+
 TEST_F(OrderEditor, AFailedUploadOfTheRemarksLeavesTheTabletNoOlderOnes) {
     const FtpTestServer server({.read_only = true, .deletes = true});
     ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
