@@ -13,7 +13,12 @@ QString tablet_file(const Context& context, const QString& name) {
     return ftp_file_in(context.settings.con_par.con_fol, name);
 }
 
-QString ftp_file_in(const QString& folder, const QString& name) { return folder.trimmed() + name; }
+QString ftp_file_in(const QString& folder, const QString& name) {
+    QString text = folder.trimmed().replace(u'\\', u'/');
+    if (text.isEmpty()) return name;
+    while (text.endsWith(u'/')) text.chop(1);
+    return text + "/" + name;
+}
 
 void del_ftp(const Context& context, const QString& name) {
     os::Ftp(tablet_server(context)).remove(tablet_file(context, name));

@@ -9,10 +9,9 @@ class Context;
 
 /// The server and login of CON_PAR.MEM.
 os::FtpServer tablet_server(const Context& context);
-/// A file's name on that server, behind the folder of the settings.
+/// A file's name on that server: in the folder of the settings, typed with a final separator or without one.
 QString tablet_file(const Context& context, const QString& name);
-/// The folder is put before the name as it was typed, without its surrounding blanks: a folder ends with the server's
-/// separator, and an empty one is the one that the login leads to. The tablets find the files by the same rule.
+/// The file in the folder, with one "/" between them; an empty folder is the one that the login leads to.
 QString ftp_file_in(const QString& folder, const QString& name);
 
 /// Deletes the file there, if it can: an upload that follows fails or succeeds by itself.

@@ -99,22 +99,21 @@ TEST_F(TabletLink, GoesOverFtp) {
     EXPECT_TRUE(user.notices().contains("Nie można pobrać wskazanego pliku..."));
 }
 
-// The folder is a prefix of the file's name, as the tablets take it too: one typed without its separator names files
-// beside it.
-TEST_F(TabletLink, PutsTheServersFolderBeforeTheFileAsItWasTyped) {
+TEST_F(TabletLink, FindsTheServersFolderHoweverItIsTyped) {
     const test::FtpTestServer stand_in;
     const test::VsftpdTestServer vsftpd;
     for (const auto& [account, root] :
          {std::pair{stand_in.account(), stand_in.folder()}, {vsftpd.account(), vsftpd.folder()}}) {
         const Path tablets = (root / "tablet").make_folder();
         (tablets / "z_000012.zlc").write(reception);
-        use(account, " tablet/ ");
-        ref_tabl(ctx);
-        EXPECT_TRUE((tablets / "zlecenia.txt").exists()) << account.host;
-        EXPECT_TRUE(fetch_reception_record(ctx, 12)) << account.host;
-        use(account, "tablet");
-        ref_tabl(ctx);
-        EXPECT_TRUE((root / "tabletzlecenia.txt").exists()) << account.host;
+        for (const QString typed : {"tablet", "tablet/", " tablet\\ ", "tablet//"}) {
+            use(account, typed);
+            ref_tabl(ctx);
+            EXPECT_TRUE((tablets / "zlecenia.txt").exists()) << account.host << typed;
+            (tablets / "zlecenia.txt").remove();
+            EXPECT_TRUE(fetch_reception_record(ctx, 12)) << account.host << typed;
+        }
+        EXPECT_TRUE(root.files().empty()) << account.host << root.files().front().name();
     }
     EXPECT_TRUE(notices.empty());
 }
@@ -143,8 +142,7 @@ TEST_F(TabletLink, GoesThroughAFolder) {
     ref_tabl(ctx);
     ASSERT_EQ(notices.size(), 1u);
     // Where the folder is looked for, as typed or mapped.
-    EXPECT_EQ(std::exchange(notices, {})[0].text,
-              "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
+    EXPECT_EQ(std::exchange(notices, {})[0].text, "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
     make_round_trip(ctx.path("t:\\tablet").make_folder());
 }
 
@@ -183,9 +181,9 @@ TEST_F(TabletLink, TheFormTestsWhatIsTypedAndHidesThePassword) {
     user.fill("pole_pwd", server.account().password);
     // A star for each character typed, whatever the desktop hides passwords with.
     EXPECT_EQ(user.find<QLineEdit>("pole_pwd").displayText(), QString(server.account().password.size(), u'*'));
-    user.fill("pole_fol", "tablet/");
+    user.fill("pole_fol", "tablet");
     user.click("bt_test");
-    EXPECT_EQ(user.text("pole_status"), "Na serwerze nie ma foldera: tablet/...");
+    EXPECT_EQ(user.text("pole_status"), "Na serwerze nie ma foldera: tablet...");
     user.photograph("brak_foldera");
     (server.folder() / "tablet").make_folder();
     user.right_click("bt_test");

@@ -24,11 +24,13 @@ TEST_F(TabletServer, DeletesWithTheSavedLoginAndIgnoresAMissingFile) {
     EXPECT_NO_THROW(del_ftp(ctx, "zlecenia.txt"));
 }
 
-TEST(TabletServerFolder, StandsBeforeTheFileAsItWasTyped) {
+TEST(TabletServerFolder, HasOneSeparatorBeforeTheFileHoweverItIsTyped) {
     for (const auto& [typed, joined] : {std::pair{"", "a.txt"},
+                                        {"tablet", "tablet/a.txt"},
                                         {" tablet/ ", "tablet/a.txt"},
-                                        {"tablet\\zlc\\", "tablet\\zlc\\a.txt"},
-                                        {"tablet", "tableta.txt"}}) {
+                                        {"tablet\\zlc\\", "tablet/zlc/a.txt"},
+                                        {"/", "/a.txt"},
+                                        {"/tablet//", "/tablet/a.txt"}}) {
         EXPECT_EQ(ftp_file_in(typed, "a.txt"), joined) << typed;
     }
 }

@@ -623,22 +623,6 @@ TEST_F(OrderEditor, AMissingSharedFolderIsNamedWhereItWasLookedFor) {
     EXPECT_TRUE((ctx.data_folder / "doks" / "u_004568.zlc").is_file());
 }
 
-// The server's folder stands before the file's name as it was typed, on the server that sites run.
-TEST_F(OrderEditor, SendsTheRemarksBehindTheServersFolderAsItWasTyped) {
-    const VsftpdTestServer server;
-    (server.folder() / "tablet").make_folder();
-    for (const QString typed : {"tablet/", "tablet"}) {
-        ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
-            link.con_on = 1, link.con_name = server.account().host, link.con_fol = typed;
-        });
-        open();
-        user.click("bt_save");
-    }
-    EXPECT_TRUE((server.folder() / "tablet" / "u_004567.zlc").is_file());
-    EXPECT_TRUE((server.folder() / "tabletu_004567.zlc").is_file());
-    EXPECT_TRUE(notices.empty());
-}
-
 TEST_F(OrderEditor, AFailedUploadOfTheRemarksLeavesTheTabletNoOlderOnes) {
     const FtpTestServer server({.read_only = true, .deletes = true});
     ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
