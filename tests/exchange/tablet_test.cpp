@@ -141,7 +141,8 @@ TEST_F(TabletLink, GoesThroughAFolder) {
     ctx.settings.con_par.con_pth = " t:\\tablet ";
     ref_tabl(ctx);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(std::exchange(notices, {})[0].text, "Folder: t:\\tablet nie jest dostępny...");
+    // Where the folder is looked for, as typed or mapped.
+    EXPECT_EQ(std::exchange(notices, {})[0].text, "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
     make_round_trip(ctx.path("t:\\tablet").make_folder());
 }
 

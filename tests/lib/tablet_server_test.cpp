@@ -24,6 +24,8 @@ TEST_F(TabletServer, DeletesWithTheSavedLoginAndIgnoresAMissingFile) {
     EXPECT_NO_THROW(del_ftp(ctx, "zlecenia.txt"));
 }
 
+// A folder typed without its closing separator still names a folder: put before the file's name as it stands, it
+// would make "tabletu_000123.zlc" beside the folder, where the tablet never looks (a plainly wrong result).
 TEST(TabletServerFolder, HasOneSeparatorBeforeTheFileHoweverItIsTyped) {
     for (const auto& [typed, joined] : {std::pair{"", "a.txt"},
                                         {"tablet", "tablet/a.txt"},

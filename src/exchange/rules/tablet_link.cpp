@@ -51,9 +51,7 @@ bool ref_tabl(const Context& ctx, const Progress& progress) {
         const Delivery delivery = deliver(ctx, file, progress);
         if (delivery == Delivery::Failed) report_failed_transfer(ctx);
         if (delivery == Delivery::NoFolder) {
-            // Named as it was typed on the tablet settings form, which is where the user will look for it.
-            const QString typed = ctx.settings.con_par.con_pth.trimmed();
-            ctx.notify({"Folder: " + typed + " nie jest dostępny...", "Nic z tego...", 4s});
+            ctx.notify({"Folder: " + shared_folder(ctx).shown() + " nie jest dostępny...", "Nic z tego...", 4s});
         }
     });
     return true;

@@ -1,5 +1,6 @@
 #include "editor_site.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -192,6 +193,24 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
     });
     EXPECT_EQ(seen, (QList<QColor>{ui::colours::red, black}));
     EXPECT_EQ(fresh(order).godz_przyj, "");
+}
+
+// An order of a station that the user may not choose keeps it until he chooses one of his own.
+TEST_F(OrderEditor, OffersTheUsersStationsAndKeepsAnotherOnlyWhileItIsChosen) {
+    ctx.user.has_serwis = "25";
+    change(order, [](Zlecenia& row) { row.serwis = 3; });
+    const auto offered = [&] {
+        QStringList names;
+        const auto& list = user.find<QComboBox>("opc_ser");
+        for (int row = 0; row < list.count(); ++row) names << list.itemText(row);
+        return names;
+    };
+    open();
+    EXPECT_EQ(user.text("lab_ser"), "3");
+    EXPECT_EQ(offered(), (QStringList{"Serwis nr 2", "Serwis nr 5", "Serwis nr 3"}));
+    user.choose("opc_ser", "Serwis nr 5");
+    EXPECT_EQ(user.text("lab_ser"), "5");
+    EXPECT_EQ(offered(), (QStringList{"Serwis nr 2", "Serwis nr 5"}));
 }
 
 TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {
@@ -595,6 +614,21 @@ TEST_F(OrderEditor, TakesTheTabletsRecordOnlyWhenItIsNewerThanTheOrder) {
     EXPECT_TRUE((site.scratch() / "u_004567.zlc").is_file());
     open();
     EXPECT_EQ(user.text("pole_licz"), "120600");
+}
+
+// The first save lists the open orders for the tablet; a shared folder that is not there is named where it was looked
+// for, and the remarks wait in the working folder.
+TEST_F(OrderEditor, AMissingSharedFolderIsNamedWhereItWasLookedFor) {
+    ctx.change_settings(&Settings::con_par, [&](ConParSettings& link) {
+        link.con_lok = 1;
+        link.con_pth = "t:\\tablet";
+    });
+    open(0);
+    user.choose("opc_dr", "TAK");
+    user.click("bt_save");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
+    EXPECT_TRUE((ctx.data_folder / "doks" / "u_004568.zlc").is_file());
 }
 
 TEST_F(OrderEditor, AFailedUploadOfTheRemarksLeavesTheTabletNoOlderOnes) {

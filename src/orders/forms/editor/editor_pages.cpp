@@ -34,7 +34,8 @@ Options category_options(const Context& ctx) {
             {OrderCategory::Other, ctx.pl_de("INNE", "Andere")}};
 }
 
-/// The order's present station is listed even when the user may not choose it for another order.
+/// The order's present station is listed while it is chosen, even when the user may not choose it: once he chooses
+/// another, it is no longer offered.
 Options station_options(const Context& ctx, int present) {
     std::vector<int> stations = offered_stations(ctx);
     if (std::ranges::count(stations, present) == 0) stations.push_back(present);
@@ -96,7 +97,7 @@ ui::Item OrderEditor::kind_group() {
                    Row{"Num.serw.", field("pole_num_ser", header_.num_ser).width(3).range(0, 999)}}},
         Fields{
             {"Serwis", choice("opc_ser", header_.serwis, [this](int station) { draft_.choose_station(station); })
-                           .options(station_options(ctx, header_.serwis))
+                           .options_from([this] { return station_options(ctx, header_.serwis); })
                            .shown_width(32)},
             {"Sprzedaż", choice("pole_kats", header_.kod_sp)
                              .options_from([this] { return sales_category_options(draft_); })
