@@ -8,6 +8,7 @@
 #include "orders/rules/board/order_details.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/lista_zl.h"
+#include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
 #include "screens/orders.h"
 
@@ -134,6 +135,50 @@ TEST_F(BoardTest, TheListStandsOnLightGreyAndItsRefreshHasNoCaption) {
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 3), QColor(240, 240, 240)) << "under the last row";
     EXPECT_EQ(user.text("bt_ref"), "");
     EXPECT_FALSE(user.find<QAbstractButton>("bt_ref").icon().isNull());
+}
+
+// A large site's row is shown whole: a client's name and address at their full width, order 999999 as an additional
+// order, and counters of four digits.
+TEST_F(BoardTest, ShowsALargeSitesListWhole) {
+    const auto full = [](const QString& text) { return text.leftJustified(60, u'X'); };
+    add<Odbiorcy>([&](Odbiorcy& client) {
+        client.kod = 999998;
+        client.nazwa_1 = full("Przedsiębiorstwo Handlowo-Usługowe Transport Ciężarowy");
+        client.nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością");
+        client.nazwa_3 = full("00-950 Warszawa");
+        client.nazwa_4 = full("ul. Generała Władysława Andersa 101/103");
+    });
+    ctx.write([&](db::Tx& tx) {
+        for (int number = 990000; number < 991234; ++number) {
+            Zlecenia row = order;
+            row.zlecenie = number;
+            tx.insert(table<Zlecenia>(), row);
+        }
+    });
+    edit_order([](Zlecenia& row) {
+        row.zlecenie = 999999;
+        row.zlec_main = 999998;
+        row.nabywca = 999998;
+    });
+    open();
+    EXPECT_EQ(user.text("all_s") + "/" + user.text("akt_s"), "1235/1235");
+    user.click("pole_seek");
+    user.type("pole_seek", "999999");
+    EXPECT_EQ(user.current("Grid1", "Zlecenie"), "(999999)");
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    const int row = user.rows("Grid1") - 1;
+    for (int column = 0; column < grid.column_count(); ++column) {
+        if (grid.isColumnHidden(column)) continue;
+        EXPECT_EQ(grid.cell_tooltip(row, column), "") << grid.captions()[column].toStdString() << " is cut";
+    }
+}
+
+// The label names the station's stores as its list is written.
+TEST_F(BoardTest, NamesTheStationsStores) {
+    set_flag(3);
+    ctx.change_settings(&Settings::vuk, [](VukSettings& vuk) { vuk.vuk_m[1] = "1,3"; });
+    open();
+    EXPECT_EQ(user.text("lab_mag"), "Ograniczenie listy dostępnych magazynów do: 1,3");
 }
 
 TEST_F(BoardTest, SearchesAndFiltersByVehicle) {
