@@ -236,6 +236,8 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     user.click("bt_czas");
     EXPECT_EQ(user.message().title, "Ilość zatrzymanych czynności:   2");
     EXPECT_EQ(fresh(running).stop, "12:15:00");
+    // An obvious fault kept from the stop: a record of an earlier day stopped at today's hour would end before it began;
+    // it ends with its own day instead.
     EXPECT_EQ(fresh(left_yesterday).stop, "23:59:59");
     EXPECT_EQ(fresh(order).kontr_jako, "X");
     EXPECT_EQ(user.text("pole_czas"), "2.3");
@@ -257,6 +259,8 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     EXPECT_EQ(user.text("pole_stop"), "");
 }
 
+// An obvious fault kept from the press: a button captioned by a state that another workstation has since changed would
+// take the other step (a stop stopping the mechanics' clocks); it is refused instead.
 TEST_F(BoardTest, AStartDoesNotStopWhatAnotherWorkstationStarted) {
     open();
     edit_order([](Zlecenia& row) { row.stat_obs = "O"; });
@@ -277,6 +281,8 @@ TEST_F(BoardTest, DeletesOnlyAFreeOrderWithoutHangingParts) {
     user.click("bt_del");
     edit_order([](Zlecenia& row) { row.edycja = "EWA"; });
     user.answer(true);
+    // An obvious fault kept from the delete: an order that another user has just opened in the editor would be deleted
+    // under his hands, and his save would write over the deletion; the delete re-tests the edit mark too.
     EXPECT_THAT(user.message().text, HasText("edytuje"));
     EXPECT_EQ(user.current("Grid1", "Uwagi"), "płatne edycja:EWA");
 
@@ -346,6 +352,7 @@ TEST_F(BoardTest, AnAdditionalOrderPointsToTheMainOneAndStartsAfresh) {
     EXPECT_EQ(number_cell(added), "(4569)");
     EXPECT_EQ(added.zlec_main, 4567);
     EXPECT_EQ(added.uwagi, "Stuki");
+    // An obvious fault kept from the copy: a new order not yet started would show the source's end of handling.
     EXPECT_TRUE(added.stat_obs.isEmpty() && added.data_stop.empty() && added.suma_rw.is_zero());
     EXPECT_EQ(fresh(order).stat_obs, "Z");
 }
