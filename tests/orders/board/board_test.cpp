@@ -236,8 +236,8 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     user.click("bt_czas");
     EXPECT_EQ(user.message().title, "Ilość zatrzymanych czynności:   2");
     EXPECT_EQ(fresh(running).stop, "12:15:00");
-    // An obvious fault kept from the stop: a record of an earlier day stopped at today's hour would end before it began;
-    // it ends with its own day instead.
+    // An obvious fault kept from the stop: a record of an earlier day stopped at today's hour would end before it
+    // began; it ends with its own day instead.
     EXPECT_EQ(fresh(left_yesterday).stop, "23:59:59");
     EXPECT_EQ(fresh(order).kontr_jako, "X");
     EXPECT_EQ(user.text("pole_czas"), "2.3");
