@@ -8,6 +8,7 @@
 #include "orders/rules/board/order_details.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/lista_zl.h"
+#include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
 #include "screens/orders.h"
 
@@ -136,6 +137,50 @@ TEST_F(BoardTest, TheListStandsOnLightGreyAndItsRefreshHasNoCaption) {
     EXPECT_FALSE(user.find<QAbstractButton>("bt_ref").icon().isNull());
 }
 
+// A large site's row is shown whole: a client's name and address at their full width, order 999999 as an additional
+// order, and counters of four digits.
+TEST_F(BoardTest, ShowsALargeSitesListWhole) {
+    const auto full = [](const QString& text) { return text.leftJustified(60, u'X'); };
+    add<Odbiorcy>([&](Odbiorcy& client) {
+        client.kod = 999998;
+        client.nazwa_1 = full("Przedsiębiorstwo Handlowo-Usługowe Transport Ciężarowy");
+        client.nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością");
+        client.nazwa_3 = full("00-950 Warszawa");
+        client.nazwa_4 = full("ul. Generała Władysława Andersa 101/103");
+    });
+    ctx.write([&](db::Tx& tx) {
+        for (int number = 990000; number < 991234; ++number) {
+            Zlecenia row = order;
+            row.zlecenie = number;
+            tx.insert(table<Zlecenia>(), row);
+        }
+    });
+    edit_order([](Zlecenia& row) {
+        row.zlecenie = 999999;
+        row.zlec_main = 999998;
+        row.nabywca = 999998;
+    });
+    open();
+    EXPECT_EQ(user.text("all_s") + "/" + user.text("akt_s"), "1235/1235");
+    user.click("pole_seek");
+    user.type("pole_seek", "999999");
+    EXPECT_EQ(user.current("Grid1", "Zlecenie"), "(999999)");
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    const int row = user.rows("Grid1") - 1;
+    for (int column = 0; column < grid.column_count(); ++column) {
+        if (grid.isColumnHidden(column)) continue;
+        EXPECT_EQ(grid.cell_tooltip(row, column), "") << grid.captions()[column].toStdString() << " is cut";
+    }
+}
+
+// The label names the station's stores as its list is written.
+TEST_F(BoardTest, NamesTheStationsStores) {
+    set_flag(3);
+    ctx.change_settings(&Settings::vuk, [](VukSettings& vuk) { vuk.vuk_m[1] = "1,3"; });
+    open();
+    EXPECT_EQ(user.text("lab_mag"), "Ograniczenie listy dostępnych magazynów do: 1,3");
+}
+
 TEST_F(BoardTest, SearchesAndFiltersByVehicle) {
     change(add_order(4568), [](Zlecenia& row) {
         row.nr_rej_pl = "WN1234A";
@@ -191,6 +236,8 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     user.click("bt_czas");
     EXPECT_EQ(user.message().title, "Ilość zatrzymanych czynności:   2");
     EXPECT_EQ(fresh(running).stop, "12:15:00");
+    // An obvious fault kept from the stop: a record of an earlier day stopped at today's hour would end before it
+    // began; it ends with its own day instead.
     EXPECT_EQ(fresh(left_yesterday).stop, "23:59:59");
     EXPECT_EQ(fresh(order).kontr_jako, "X");
     EXPECT_EQ(user.text("pole_czas"), "2.3");
@@ -212,6 +259,8 @@ TEST_F(BoardTest, StartsStopsAndRestoresTheHandling) {
     EXPECT_EQ(user.text("pole_stop"), "");
 }
 
+// An obvious fault kept from the press: a button captioned by a state that another workstation has since changed would
+// take the other step (a stop stopping the mechanics' clocks); it is refused instead.
 TEST_F(BoardTest, AStartDoesNotStopWhatAnotherWorkstationStarted) {
     open();
     edit_order([](Zlecenia& row) { row.stat_obs = "O"; });
@@ -232,6 +281,8 @@ TEST_F(BoardTest, DeletesOnlyAFreeOrderWithoutHangingParts) {
     user.click("bt_del");
     edit_order([](Zlecenia& row) { row.edycja = "EWA"; });
     user.answer(true);
+    // An obvious fault kept from the delete: an order that another user has just opened in the editor would be deleted
+    // under his hands, and his save would write over the deletion; the delete re-tests the edit mark too.
     EXPECT_THAT(user.message().text, HasText("edytuje"));
     EXPECT_EQ(user.current("Grid1", "Uwagi"), "płatne edycja:EWA");
 
@@ -301,6 +352,7 @@ TEST_F(BoardTest, AnAdditionalOrderPointsToTheMainOneAndStartsAfresh) {
     EXPECT_EQ(number_cell(added), "(4569)");
     EXPECT_EQ(added.zlec_main, 4567);
     EXPECT_EQ(added.uwagi, "Stuki");
+    // An obvious fault kept from the copy: a new order not yet started would show the source's end of handling.
     EXPECT_TRUE(added.stat_obs.isEmpty() && added.data_stop.empty() && added.suma_rw.is_zero());
     EXPECT_EQ(fresh(order).stat_obs, "Z");
 }

@@ -265,7 +265,9 @@ void BoardPage::load() {
     }
     count();
     const ui::WaitNotice wait("Pobieranie listy zleceń, czekaj...");
-    stores_ = station_ == all_stations ? QString() : station_stores(ctx, station_);
+    // Named as the station's list is written, while it limits the stores.
+    const bool limited = station_ != all_stations && !station_stores(ctx, station_).isEmpty();
+    stores_ = limited ? ctx.settings.vuk.vuk_m.value(station_).trimmed() : QString();
     filter_caption_.clear();
     list_.column_named("handling").visible(station_ != all_stations);
     list_.column_named("Sr.").visible(station_ == all_stations);

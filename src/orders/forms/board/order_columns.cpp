@@ -8,8 +8,8 @@ void add_order_columns(const Context& ctx, ui::Grid<Zlecenia>& list, QString (*r
     list.column("Data", &Zlecenia::data);
     list.column("Pojazd", [&ctx](const Zlecenia& order) { return vehicle_cell(ctx, order); });
     list.column("Nr.rej.", [&ctx](const Zlecenia& order) { return fun_poj(ctx, order.pozycja, "R"); });
-    // The client's name is the longest text of a row: a wide list gives its spare room to it.
-    list.column("Klient", [&ctx](const Zlecenia& order) { return buyer_cell(ctx, order); }).width(18).stretch();
+    // The client's name is the longest text of a row: a wide list gives its spare room to it, and a long one widens it.
+    list.column("Klient", [&ctx](const Zlecenia& order) { return buyer_cell(ctx, order); }).width(18).stretch().whole();
     list.column("Uwagi", remarks);
     list.column("Termin", &Zlecenia::termin);
     list.column("Godz.", &Zlecenia::termin_g);
