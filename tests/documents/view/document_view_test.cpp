@@ -54,11 +54,26 @@ TEST_F(DocumentViewTest, AStornoIsTheExactNegativeOfItsDocument) {
     EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 3);
     EXPECT_EQ(ctx.table<Crm>().last()->kat_opis, "FV - serwis - korekta");
 
-    EXPECT_EQ(refusal_of([&] { storno(invoice); }), "Ten dokument został już wystornowany...");
     const Faktury reinstated = storno(cancelled);
     expect_opposite(cancelled, reinstated);
     EXPECT_EQ(reinstated.old_ne, invoice.num_ewid);
     EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 0);
+}
+
+// A document may be cancelled twice: the second storno is written like the first, each taking the sale back.
+TEST_F(DocumentViewTest, ADocumentMayBeCancelledTwice) {
+    const Faktury invoice = sell().document;
+    storno(invoice);
+    open(invoice);
+    user.click("bt_storno");
+    user.fill("pole_pds", "Druga pomyłka");
+    user.click("bt_rej");
+    user.answer_with("Nie");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(ctx.table<Faktury>().where(&Faktury::status, "S").count(), 2);
+    EXPECT_EQ(newest().wartosc, -invoice.wartosc);
+    EXPECT_EQ(newest().old_ne, invoice.num_ewid);
+    EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
 }
 
 TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
