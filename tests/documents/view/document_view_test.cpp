@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <QTableView>
+
 #include "documents/rules/document_print.h"
 #include "documents/rules/view/correction.h"
 #include "documents/rules/view/view_texts.h"
@@ -253,6 +256,8 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
     EXPECT_EQ(user.focused(), "Grid1");
     EXPECT_EQ(user.text("pole_brutto"), "595.50 zł");
     EXPECT_EQ(user.text("lab_czas"), "1.5 rbg");
+    EXPECT_EQ(user.text("pole_czas").split('\n').mid(0, 3),
+              (QStringList{" [11] - Sikora Marek", "dnia: 2026.03.16Czynność nr: 0", "Start: 08:30:00  w toku"}));
     EXPECT_EQ(user.text("lab_otwieral"), "Zlecenie: Otworzył: Adam Nowak,  Zamknął: Adam Nowak");
     user.photograph();
     user.click("bt_druk");
@@ -376,6 +381,68 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     user.click("bt_ok");
     EXPECT_EQ(lines_of(invoice)[1].kontr_kat, "MPK");
     EXPECT_EQ(fresh(item).kat_1, "MPK");
+}
+
+// A document at the size a large site reaches: a long buyer, vehicle and adviser, a hundred lines at full width and a
+// seven-digit gross in euro. Every text of the view shows whole.
+TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {
+    change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, buyer).require(), [](Odbiorcy& client) {
+        client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Transport Drogowy Międzyn";
+        client.nazwa_2 = "Wiśniewski i Synowie Spółka Komandytowo-Akcyjna w Łodzi i Zg";
+        client.nazwa_3 = "90-430 Łódź-Widzew Wschód, województwo łódzkie, Polska Środk";
+        client.nazwa_4 = "ul. Generała Tadeusza Bora-Komorowskiego 123/125 lok. 45 m 7";
+    });
+    change(ctx.table<Main>().require(), [](Main& card) {
+        std::tie(card.marka, card.model) = std::tuple("Mercedes-Benz Vans W", "Sprinter 519 CDI 4x4");
+        card.wersja = "furgon długi wysoki, podwójna kabina, 7";
+    });
+    add<Prac>([](Prac& adviser) {
+        std::tie(adviser.kod, adviser.imie, adviser.nazwisko) =
+            std::tuple(123456, "Bartłomiej-Krzysztof Maksym", "Brzęczyszczykiewicz-Wolańska");
+    });
+    request.order = change(request.order, [](Zlecenia& order) { order.mechanik = 123456; });
+    request.payer = insurer;
+    request.lines.clear();
+    for (int i = 1; i <= 100; ++i) {
+        OrderLine line = labour(QString("Naprawa zespołu %1 z wymianą uszczelnień i regulacją luzów").arg(i), 1,
+                                9876.54_d);
+        line.opis_2 = "wraz z materiałami pomocniczymi, czyszczeniem i próbą drogową";
+        std::tie(line.licz_porz, line.mechanik) = std::tuple(i, 123456);
+        request.lines.push_back(line);
+    }
+    request.currency = "EUR";
+    request.rate.rate = 4.3117_d;
+    open(sell().document);
+    EXPECT_EQ(user.text("pole_brutto"), "1 214 814.42 zł");
+    EXPECT_EQ(user.cell("Grid1", 99, "Lp."), "100");
+    const auto expect_whole = [&](const QString& page) {
+        if (!page.isEmpty()) user.click(page);
+        for (const QString& entry : user.controls()) {
+            const auto* label = qobject_cast<QLabel*>(&user.find<QWidget>(entry.section("  ", 0, 0)));
+            if (!label || !label->isVisible()) continue;
+            int widest = 0;
+            for (const QString& line : label->text().split('\n'))
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            EXPECT_TRUE(label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                          : widest <= label->contentsRect().width())
+                << entry;
+        }
+        for (const QString grid : {"Grid1", "grid_mech"}) {
+            const auto& view = user.find<QTableView>(grid);
+            if (!view.isVisible()) continue;
+            for (int column = 0; column < view.model()->columnCount(); ++column) {
+                QString widest;
+                for (int row = 0; row < view.model()->rowCount(); ++row) {
+                    const QString text = view.model()->index(row, column).data().toString();
+                    if (text.size() > widest.size()) widest = text;
+                }
+                EXPECT_LT(view.fontMetrics().horizontalAdvance(widest), view.columnWidth(column)) << grid << widest;
+            }
+        }
+    };
+    expect_whole("");
+    expect_whole("pg_mechanicy");
+    user.photograph("large");
 }
 
 }  // namespace
