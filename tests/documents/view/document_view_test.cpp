@@ -188,6 +188,9 @@ TEST_F(DocumentViewTest, ACorrectionOfASummaryInvoiceWritesOnlyItsCorrectedLines
     }
 }
 
+// The flat-rate mark, the second payer's type and the summary line's texts go with a correction beyond the fields its
+// header and lines are written with: without them its print would state the job in hours, the second payer's share as
+// the whole VAT and an empty summary line, an obvious fault.
 TEST_F(DocumentViewTest, ACorrectionStatesTheDocumentAsItsInvoiceDid) {
     request.lines[0].ryczalt = YesNo::Yes;
     request.lines[0].rbg = 1.5_d;
@@ -219,6 +222,8 @@ TEST_F(DocumentViewTest, ACorrectionStatesTheDocumentAsItsInvoiceDid) {
               "Jakoś nie widzę, byś cokolwiek skorygował...");
 }
 
+// A change of a description alone is refused although a description counts as a correction: with the corrected lines
+// only, the document written would hold no line and no amount yet take a number, an obvious fault.
 TEST_F(DocumentViewTest, RefusesWhatMayNotBeCorrected) {
     open(sell().document);
     set_flag(67, "0");
@@ -404,8 +409,8 @@ TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {
     request.payer = insurer;
     request.lines.clear();
     for (int i = 1; i <= 100; ++i) {
-        OrderLine line = labour(QString("Naprawa zespołu %1 z wymianą uszczelnień i regulacją luzów").arg(i), 1,
-                                9876.54_d);
+        OrderLine line =
+            labour(QString("Naprawa zespołu %1 z wymianą uszczelnień i regulacją luzów").arg(i), 1, 9876.54_d);
         line.opis_2 = "wraz z materiałami pomocniczymi, czyszczeniem i próbą drogową";
         std::tie(line.licz_porz, line.mechanik) = std::tuple(i, 123456);
         request.lines.push_back(line);
