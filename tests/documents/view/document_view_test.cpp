@@ -86,6 +86,12 @@ TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
     EXPECT_EQ(user.text("lab_wal"), "140.12 EUR");
     EXPECT_EQ(user.text("lab_kurs"), "4.25000 zł");
     EXPECT_EQ(user.text("lab_tabela"), "050/A/NBP 2026.03.13");
+    EXPECT_EQ(user.column("grid_vat", "Stawka"), (QStringList{"22%", "7%", "0%", "zw", "np", "23%", "8%", "5%"}));
+    // A line that is neither hidden nor at a loyalty price is light grey, apart from the current row.
+    user.click_row("Grid1", 0);
+    const QColor plain = user.painted("Grid1", 1);
+    EXPECT_TRUE(plain.red() == plain.green() && plain.green() == plain.blue() && plain.red() < 250 && plain.red() > 180)
+        << plain.name();
     user.photograph("currency");
 }
 

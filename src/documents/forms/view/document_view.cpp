@@ -247,10 +247,13 @@ private:
     void show_lines() {
         lines_.set_rows(shown_.lines());
         mechanics_.set_rows(mechanic_totals(shown_.lines()));
-        // The rates in use stand first, so that they need no scrolling.
-        auto rates =
-            shown_.totals().rows({23, ctx.glob_vat_a == 19 ? 19 : 22, 8, 7, 0, VatCode::Exempt, VatCode::NotSubject});
-        std::ranges::stable_partition(rates, [this](const VatRow& row) { return shown_.totals().has(row.code); });
+        // The seven rows in their fixed order; a rate of no bucket of its own that a line carries follows them. The
+        // buckets of 24 % and 9 % count in the gross without a row.
+        const std::vector<int> order{ctx.glob_vat_a == 19 ? 19 : 22, 7, 0, VatCode::Exempt, VatCode::NotSubject, 23, 8};
+        const auto place = [&](const VatRow& row) { return std::ranges::find(order, row.code) - order.begin(); };
+        auto rates = shown_.totals().rows(order);
+        std::erase_if(rates, [](const VatRow& row) { return row.code == 24 || row.code == 9; });
+        std::ranges::stable_sort(rates, {}, place);
         rates_.set_rows(rates);
         rates_.select_none();
         show_current_line();

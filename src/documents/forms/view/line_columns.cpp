@@ -34,7 +34,7 @@ void regular_columns(LineGrid& grid) {
     });
     grid.column("Rek.", &OrderLine::rekord);
     grid.colour([](const OrderLine& line) {
-        return line.is_hidden() ? QColor(192, 192, 192) : line.is_loyalty() ? QColor(Qt::yellow) : QColor();
+        return line.is_hidden() ? QColor(Qt::gray) : line.is_loyalty() ? QColor(Qt::yellow) : QColor(Qt::lightGray);
     });
 }
 
