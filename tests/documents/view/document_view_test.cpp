@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <QTableView>
+
 #include "documents/rules/document_print.h"
 #include "documents/rules/view/correction.h"
 #include "documents/rules/view/view_texts.h"
@@ -54,11 +57,26 @@ TEST_F(DocumentViewTest, AStornoIsTheExactNegativeOfItsDocument) {
     EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 3);
     EXPECT_EQ(ctx.table<Crm>().last()->kat_opis, "FV - serwis - korekta");
 
-    EXPECT_EQ(refusal_of([&] { storno(invoice); }), "Ten dokument został już wystornowany...");
     const Faktury reinstated = storno(cancelled);
     expect_opposite(cancelled, reinstated);
     EXPECT_EQ(reinstated.old_ne, invoice.num_ewid);
     EXPECT_EQ(ctx.table<ZwrHox>().sum(&ZwrHox::ilosc), 0);
+}
+
+// A document may be cancelled twice: the second storno is written like the first, each taking the sale back.
+TEST_F(DocumentViewTest, ADocumentMayBeCancelledTwice) {
+    const Faktury invoice = sell().document;
+    storno(invoice);
+    open(invoice);
+    user.click("bt_storno");
+    user.fill("pole_pds", "Druga pomyłka");
+    user.click("bt_rej");
+    user.answer_with("Nie");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(ctx.table<Faktury>().where(&Faktury::status, "S").count(), 2);
+    EXPECT_EQ(newest().wartosc, -invoice.wartosc);
+    EXPECT_EQ(newest().old_ne, invoice.num_ewid);
+    EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
 }
 
 TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
@@ -68,6 +86,12 @@ TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
     EXPECT_EQ(user.text("lab_wal"), "140.12 EUR");
     EXPECT_EQ(user.text("lab_kurs"), "4.25000 zł");
     EXPECT_EQ(user.text("lab_tabela"), "050/A/NBP 2026.03.13");
+    EXPECT_EQ(user.column("grid_vat", "Stawka"), (QStringList{"22%", "7%", "0%", "zw", "np", "23%", "8%", "5%"}));
+    // A line that is neither hidden nor at a loyalty price is light grey, apart from the current row.
+    user.click_row("Grid1", 0);
+    const QColor plain = user.painted("Grid1", 1);
+    EXPECT_TRUE(plain.red() == plain.green() && plain.green() == plain.blue() && plain.red() < 250 && plain.red() > 180)
+        << plain.name();
     user.photograph("currency");
 }
 
@@ -170,6 +194,9 @@ TEST_F(DocumentViewTest, ACorrectionOfASummaryInvoiceWritesOnlyItsCorrectedLines
     }
 }
 
+// The flat-rate mark, the second payer's type and the summary line's texts go with a correction beyond the fields its
+// header and lines are written with: without them its print would state the job in hours, the second payer's share as
+// the whole VAT and an empty summary line, an obvious fault.
 TEST_F(DocumentViewTest, ACorrectionStatesTheDocumentAsItsInvoiceDid) {
     request.lines[0].ryczalt = YesNo::Yes;
     request.lines[0].rbg = 1.5_d;
@@ -201,6 +228,8 @@ TEST_F(DocumentViewTest, ACorrectionStatesTheDocumentAsItsInvoiceDid) {
               "Jakoś nie widzę, byś cokolwiek skorygował...");
 }
 
+// A change of a description alone is refused although a description counts as a correction: with the corrected lines
+// only, the document written would hold no line and no amount yet take a number, an obvious fault.
 TEST_F(DocumentViewTest, RefusesWhatMayNotBeCorrected) {
     open(sell().document);
     set_flag(67, "0");
@@ -238,6 +267,8 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
     EXPECT_EQ(user.focused(), "Grid1");
     EXPECT_EQ(user.text("pole_brutto"), "595.50 zł");
     EXPECT_EQ(user.text("lab_czas"), "1.5 rbg");
+    EXPECT_EQ(user.text("pole_czas").split('\n').mid(0, 3),
+              (QStringList{" [11] - Sikora Marek", "dnia: 2026.03.16Czynność nr: 0", "Start: 08:30:00  w toku"}));
     EXPECT_EQ(user.text("lab_otwieral"), "Zlecenie: Otworzył: Adam Nowak,  Zamknął: Adam Nowak");
     user.photograph();
     user.click("bt_druk");
@@ -361,6 +392,68 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     user.click("bt_ok");
     EXPECT_EQ(lines_of(invoice)[1].kontr_kat, "MPK");
     EXPECT_EQ(fresh(item).kat_1, "MPK");
+}
+
+// A document at the size a large site reaches: a long buyer, vehicle and adviser, a hundred lines at full width and a
+// seven-digit gross in euro. Every text of the view shows whole.
+TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {
+    change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, buyer).require(), [](Odbiorcy& client) {
+        client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Transport Drogowy Międzyn";
+        client.nazwa_2 = "Wiśniewski i Synowie Spółka Komandytowo-Akcyjna w Łodzi i Zg";
+        client.nazwa_3 = "90-430 Łódź-Widzew Wschód, województwo łódzkie, Polska Środk";
+        client.nazwa_4 = "ul. Generała Tadeusza Bora-Komorowskiego 123/125 lok. 45 m 7";
+    });
+    change(ctx.table<Main>().require(), [](Main& card) {
+        std::tie(card.marka, card.model) = std::tuple("Mercedes-Benz Vans W", "Sprinter 519 CDI 4x4");
+        card.wersja = "furgon długi wysoki, podwójna kabina, 7";
+    });
+    add<Prac>([](Prac& adviser) {
+        std::tie(adviser.kod, adviser.imie, adviser.nazwisko) =
+            std::tuple(123456, "Bartłomiej-Krzysztof Maksym", "Brzęczyszczykiewicz-Wolańska");
+    });
+    request.order = change(request.order, [](Zlecenia& order) { order.mechanik = 123456; });
+    request.payer = insurer;
+    request.lines.clear();
+    for (int i = 1; i <= 100; ++i) {
+        OrderLine line =
+            labour(QString("Naprawa zespołu %1 z wymianą uszczelnień i regulacją luzów").arg(i), 1, 9876.54_d);
+        line.opis_2 = "wraz z materiałami pomocniczymi, czyszczeniem i próbą drogową";
+        std::tie(line.licz_porz, line.mechanik) = std::tuple(i, 123456);
+        request.lines.push_back(line);
+    }
+    request.currency = "EUR";
+    request.rate.rate = 4.3117_d;
+    open(sell().document);
+    EXPECT_EQ(user.text("pole_brutto"), "1 214 814.42 zł");
+    EXPECT_EQ(user.cell("Grid1", 99, "Lp."), "100");
+    const auto expect_whole = [&](const QString& page) {
+        if (!page.isEmpty()) user.click(page);
+        for (const QString& entry : user.controls()) {
+            const auto* label = qobject_cast<QLabel*>(&user.find<QWidget>(entry.section("  ", 0, 0)));
+            if (!label || !label->isVisible()) continue;
+            int widest = 0;
+            for (const QString& line : label->text().split('\n'))
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            EXPECT_TRUE(label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                          : widest <= label->contentsRect().width())
+                << entry;
+        }
+        for (const QString grid : {"Grid1", "grid_mech"}) {
+            const auto& view = user.find<QTableView>(grid);
+            if (!view.isVisible()) continue;
+            for (int column = 0; column < view.model()->columnCount(); ++column) {
+                QString widest;
+                for (int row = 0; row < view.model()->rowCount(); ++row) {
+                    const QString text = view.model()->index(row, column).data().toString();
+                    if (text.size() > widest.size()) widest = text;
+                }
+                EXPECT_LT(view.fontMetrics().horizontalAdvance(widest), view.columnWidth(column)) << grid << widest;
+            }
+        }
+    };
+    expect_whole("");
+    expect_whole("pg_mechanicy");
+    user.photograph("large");
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ namespace {
 
 class DocumentViewForm : public Screen {
 public:
+    /// A surname, a blank and a first name, each of 30 letters.
+    static constexpr int mechanic_name_width = 61;
+
     DocumentViewForm(Context& ctx, const Faktury& document, bool may_correct)
         : Screen(ctx, "fakt_pok", [this] { return texts_.title; }),
           shown_(ctx, document, may_correct),
@@ -33,7 +36,7 @@ public:
           without_vehicle_(ctx.glob_igla != 0) {
         set_up_grids();
         layout(Column{
-            Row{ui::grow(document_group(), 4), ui::grow(parties_group(), 4), ui::grow(order_group(), 3)},
+            Row{ui::grow(document_group(), 3), ui::grow(parties_group(), 6), ui::grow(order_group(), 3)},
             ui::grow(lines_, 3),
             correction_bar(),
             ui::grow(Row{ui::grow(detail_pages()), totals_group()}, 1),
@@ -69,9 +72,11 @@ private:
         // Every rate row stands in view, the lines grid above giving up the room.
         rates_.min_rows(8);
 
+        // The amount stands before the name, which may be long enough to need scrolling to.
         mechanics_.column("Kod", &MechanicTotal::mechanic);
-        mechanics_.column("Mechanik", [this](const MechanicTotal& row) { return mechanic_name(ctx, row.mechanic); });
         mechanics_.column("zł", &MechanicTotal::amount);
+        mechanics_.column("Mechanik", [this](const MechanicTotal& row) { return mechanic_name(ctx, row.mechanic); })
+            .width(mechanic_name_width);
     }
 
     ui::Label& value(const QString& name, ui::Text text) {
@@ -87,20 +92,20 @@ private:
              "Data sprzedaży:", value("lab_datas", [this] { return heading().datas; })},
             {"Forma płatności", value("lab_forma", [this] { return texts_.payment + " (" + heading().platnosc + ")"; }),
              "Termin płatności", value("lab_termin", [this] { return heading().termin; })},
-            {"Konto", value("lab_konto", [this] { return texts_.account; }).elided()},
+            {"Konto", value("lab_konto", [this] { return texts_.account; }).wrapped()},
         }};
     }
 
     Item parties_group() {
         const auto party = [this](const QString& name, int code, const QString& text) -> ui::Label& {
-            return value(name, "[" + str(code) + "]  " + text).elided().tooltip(text);
+            return value(name, "[" + str(code) + "]  " + text).wrapped();
         };
         const QStringList buyer = texts_.buyer.split(u'\n');
         const Faktury& document = shown_.document();
         return Group{Fields{
             {"Nabywca:", party("lab_nabywca", document.nabywca, buyer.value(0)).bold()},
-            {Item(), value("lab_adres", buyer.value(1)).elided()},
-            {Item(), value("lab_nip", buyer.value(2)).elided()},
+            {Item(), value("lab_adres", buyer.value(1)).wrapped()},
+            {Item(), value("lab_nip", buyer.value(2)).wrapped()},
             {"Płatnik netto", party("lab_platnik", net_payer(document), texts_.net_payer)},
             {"Płatnik VAT", party("lab_platnik2", vat_payer(document), texts_.vat_payer)},
         }};
@@ -110,12 +115,12 @@ private:
         const Zlecenia& order = shown_.order();
         return Group{
             Row{"Pojazd",
-                value("lab_pojazd", join_filled({texts_.registration, texts_.vehicle}, "  ")).bold().elided()},
+                value("lab_pojazd", join_filled({texts_.registration, texts_.vehicle}, "  ")).bold().wrapped()},
             Row{"Licznik", value("lab_licznik", order.recno != 0 ? money(order.licznik, 0) : QString()), "Zlecenie",
                 value("lab_typ", order.typ_zlec), "Serwis",
                 value("lab_serwis", str(heading().serwis)).visible_when([this] { return heading().serwis != 0; }),
                 "Kat.zlec.", value("lab_kod_sp", str(heading().kod_sp))},
-            label("lab_otwieral", texts_.advisers).elided().tooltip(texts_.advisers),
+            label("lab_otwieral", texts_.advisers).wrapped(),
             Row{"Kategoria",
                 field("pole_kontr", [this] { return shown_.document().kontr_kat; })
                     .width(7)
@@ -242,10 +247,13 @@ private:
     void show_lines() {
         lines_.set_rows(shown_.lines());
         mechanics_.set_rows(mechanic_totals(shown_.lines()));
-        // The rates in use stand first, so that they need no scrolling.
-        auto rates =
-            shown_.totals().rows({23, ctx.glob_vat_a == 19 ? 19 : 22, 8, 7, 0, VatCode::Exempt, VatCode::NotSubject});
-        std::ranges::stable_partition(rates, [this](const VatRow& row) { return shown_.totals().has(row.code); });
+        // The seven rows in their fixed order; a rate of no bucket of its own that a line carries follows them. The
+        // buckets of 24 % and 9 % count in the gross without a row.
+        const std::vector<int> order{ctx.glob_vat_a == 19 ? 19 : 22, 7, 0, VatCode::Exempt, VatCode::NotSubject, 23, 8};
+        const auto place = [&](const VatRow& row) { return std::ranges::find(order, row.code) - order.begin(); };
+        auto rates = shown_.totals().rows(order);
+        std::erase_if(rates, [](const VatRow& row) { return row.code == 24 || row.code == 9; });
+        std::ranges::stable_sort(rates, {}, place);
         rates_.set_rows(rates);
         rates_.select_none();
         show_current_line();

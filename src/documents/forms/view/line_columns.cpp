@@ -9,14 +9,18 @@ namespace {
 
 using LineGrid = ui::Grid<OrderLine>;
 
+/// `obroty.opis`, `obroty.opis_2`
+constexpr int description_width = 60;
+
 QString index_text(const OrderLine& line) { return line.is_part() ? strzero(line.indeks, 8) : QString(); }
 
 void regular_columns(LineGrid& grid) {
     grid.column("Lp.", &OrderLine::licz_porz).blank_zero();
     grid.column("Indeks", index_text);
     grid.column("Kod / Oznacz.", &OrderLine::kod);
-    grid.column("Opis - 1", &OrderLine::opis_1).stretch();
-    grid.column("Opis - 2", &OrderLine::opis_2);
+    // Both descriptions show whole, at their stored width; the grid scrolls sideways.
+    grid.column("Opis - 1", &OrderLine::opis_1).width(description_width);
+    grid.column("Opis - 2", &OrderLine::opis_2).width(description_width);
     grid.column("Ilość", &OrderLine::ilosc).decimals(3);
     grid.column("Cena det.", &OrderLine::cenas).decimals(2);
     grid.column("Rabat", &OrderLine::discount).decimals(1).blank_zero();
@@ -30,7 +34,7 @@ void regular_columns(LineGrid& grid) {
     });
     grid.column("Rek.", &OrderLine::rekord);
     grid.colour([](const OrderLine& line) {
-        return line.is_hidden() ? QColor(192, 192, 192) : line.is_loyalty() ? QColor(Qt::yellow) : QColor();
+        return line.is_hidden() ? QColor(Qt::gray) : line.is_loyalty() ? QColor(Qt::yellow) : QColor(Qt::lightGray);
     });
 }
 

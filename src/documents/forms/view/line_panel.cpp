@@ -10,7 +10,7 @@ DocumentLinePanel::DocumentLinePanel(Context& ctx, ShownDocument& shown, ui::Act
     layout(Row{
         ui::grow(Column{
             Row{label("lab_opis", [this] { return shown_.shows_correction() ? "Korekta:" : "Opis"; }),
-                label("lab_czyn", [this] { return line_.description(); }).bold().elided()},
+                label("lab_czyn", [this] { return line_.description(); }).bold().wrapped()},
             amounts(),
             Row{"Kategoria",
                 field("pole_kontr1", line_.kontr_kat)
@@ -104,7 +104,7 @@ ui::Fields::Line DocumentLinePanel::mechanic_row(int slot, int OrderLine::*code,
         if (line_.*code != 0) shown_.store_mechanics(line_);
         changed_();
     });
-    return {mechanic, label("lab_m" + str(slot), [=, this] { return mechanic_names_[slot - 1]; }).width(16), percent};
+    return {mechanic, label("lab_m" + str(slot), [=, this] { return mechanic_names_[slot - 1]; }).wrapped(), percent};
 }
 
 ui::Item DocumentLinePanel::mechanics() {

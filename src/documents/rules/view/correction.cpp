@@ -110,15 +110,6 @@ Faktury correction_header(const Context& ctx, const Correction& correction, cons
     return header;
 }
 
-/// Whether the corrections and stornos of a regular document have taken back all of it.
-bool is_reversed(const Context& ctx, const Faktury& document) {
-    if (!document.status.isEmpty() || document.wartosc.is_zero()) return false;
-    const auto later = ctx.table<Faktury>()
-                           .match(Faktury::by::faktury5, {document.zlecenie})
-                           .where(&Faktury::old_ne, document.num_ewid);
-    return later.sum(&Faktury::wartosc) == -document.wartosc;
-}
-
 void put_amounts(const Context& ctx, Faktury& header, const Correction& correction, const std::vector<Obroty>& rows) {
     const Faktury& source = correction.source;
     put_totals(header, correction_totals(ctx, correction));
@@ -231,8 +222,6 @@ Faktury register_correction(Context& ctx, const Correction& correction, const Co
 
     return ctx.write([&](db::Tx& tx) {
         if (tx.fresh(correction.source).deleted) throw Refusal("Korygowany dokument został usunięty...");
-        if (correction.is_storno() && is_reversed(ctx, correction.source))
-            throw Refusal("Ten dokument został już wystornowany...");
         const std::optional<Zlecenia> order = order_of(ctx, correction.source);
         Faktury header = correction_header(ctx, correction, options);
         if (order) header.typ_zlec = order->typ_zlec;

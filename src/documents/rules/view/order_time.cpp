@@ -35,7 +35,7 @@ QString OrderTime::text() const {
     if (empty()) return "brak danych...";
     QStringList lines;
     for (const ListaZl& row : rows_) {
-        lines << " " + worker(row) << "dnia: " + row.dnia.text() + "  Czynność nr: " + str(row.czynnosc)
+        lines << " " + worker(row) << "dnia: " + row.dnia.text() + "Czynność nr: " + str(row.czynnosc)
               << "Start: " + row.start + (is_blank(row.stop) ? "  w toku" : "  Stop: " + row.stop)
               << "Czas = " + minutes(row) + " min" << QString(30, u'-');
     }
