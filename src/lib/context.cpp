@@ -1,6 +1,7 @@
 #include "lib/context.h"
 
 #include "platform/base/text.h"
+#include "platform/db/maintenance.h"
 #include "platform/os/secrets.h"
 #include "schema/catalogue.h"
 
@@ -28,6 +29,43 @@ std::optional<db::Container> optional_container(const Context& ctx, const Path& 
     } catch (const Failure&) {
         if (db::in_transaction()) throw;
         return std::nullopt;
+    }
+}
+
+std::vector<db::FieldDef> missing_fields(const db::Container& container, const db::TableDef& table) {
+    const std::vector<db::FieldDef> stored = db::stored_fields(container, table.name);
+    std::vector<db::FieldDef> missing;
+    if (stored.empty()) return missing;
+    for (const db::FieldDef& field : table.fields)
+        if (std::ranges::find(stored, field.name, &db::FieldDef::name) == stored.end()) missing.push_back(field);
+    return missing;
+}
+
+/// A showroom made before our definitions gained a field (the schedule's contract code) lacks it, and reading or
+/// writing such a table would fail. Each such table is converted to what it stores with the missing fields after it,
+/// empty: its rows, their record numbers and the fields that the vehicle-sales program keeps and we don't define all
+/// stay. As with an older price list, the work asks again under the lock, a workstation that finds another writing
+/// leaves it for its next opening, and a role that may not alter the tables leaves them as they are. True when
+/// nothing is left missing.
+bool add_missing_fields(const Context& ctx, const db::Container& container) {
+    const auto incomplete = [&] {
+        std::vector<const db::TableDef*> tables;
+        for (const db::TableDef* table : tables_of(Family::Jaq))
+            if (!missing_fields(container, *table).empty()) tables.push_back(table);
+        return tables;
+    };
+    if (incomplete().empty()) return true;
+    try {
+        return ctx.db.write_if_free([&](db::Tx&) {
+            for (const db::TableDef* table : incomplete()) {
+                db::TableDef completed{table->name, db::stored_fields(container, table->name), table->tags};
+                std::ranges::copy(missing_fields(container, *table), std::back_inserter(completed.fields));
+                db::convert_table(container, completed);
+            }
+        });
+    } catch (const Failure& failure) {
+        if (failure.fault != Fault::AccessDenied && failure.fault != Fault::ReadOnly) throw;
+        return true;
     }
 }
 
@@ -73,13 +111,19 @@ std::optional<db::Container> Context::employee_register() const {
 }
 
 std::optional<db::Container> Context::jaq() const {
-    return optional_container(*this, container_file(*this, settings.kart_cen.cent_jaq, "JAQ"), {"pojazdy", "odbiorcy"});
+    const Path file = container_file(*this, settings.kart_cen.cent_jaq, "JAQ");
+    std::optional<db::Container> container = optional_container(*this, file, {"pojazdy", "odbiorcy"});
+    if (container && jaq_complete_ != file && !db::in_transaction() && add_missing_fields(*this, *container)) {
+        jaq_complete_ = file;
+    }
+    return container;
 }
 
 void Context::forget_containers() {
     own_.reset();
     clients_.reset();
     suppliers_.reset();
+    jaq_complete_.reset();
 }
 
 os::SecretBox Context::secrets() const { return os::SecretBox(data_folder / "VUK.KEY"); }

@@ -109,7 +109,8 @@ public:
         return std::nullopt;
     }
     std::optional<db::Container> employee_register() const;
-    /// The vehicle-sales program's container, when it is there and can be opened (`test_jaq`).
+    /// The vehicle-sales program's container, when it is there and can be opened (`test_jaq`). The first time that it
+    /// is opened outside a write, its tables take the fields that we define and they lack.
     std::optional<db::Container> jaq() const;
     /// The containers are looked for again at their next use. Until then a change of KART_CEN.MEM moves no register.
     void forget_containers();
@@ -233,6 +234,8 @@ private:
     mutable std::optional<db::Container> own_;
     mutable std::optional<db::Container> clients_;
     mutable std::optional<db::Container> suppliers_;
+    /// The showroom's container whose tables have every field that we define for them.
+    mutable std::optional<Path> jaq_complete_;
 };
 
 }  // namespace vuk

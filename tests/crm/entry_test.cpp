@@ -107,6 +107,8 @@ TEST_F(CrmEntry, RefusesAnEntryWithoutAResponsiblePersonOrWithAnHourThatIsNoTime
 TEST_F(CrmEntry, ACorrectionKeepsWhatTheUserDidNotChange) {
     Crm task = stored("NEW", Date(2026, 5, 20));
     task = change(task, [](Crm& row) { row.kat_opis = "opis z innego programu"; });
+    // The duration, the destination, the sub-category and the responsible person's name are read from the record,
+    // where the opening values would be written over them: an obvious fault (lost data) of a correction otherwise.
     user.start([&] { screens::crm_correct(ctx, task.recno); });
     EXPECT_EQ(user.text("lab_tyt"), "Korekta zadania");
     EXPECT_FALSE(user.usable("pole_ktr"));
@@ -124,6 +126,27 @@ TEST_F(CrmEntry, ACorrectionKeepsWhatTheUserDidNotChange) {
     // The category's label is written as the form names it, also when the category stays.
     EXPECT_EQ(corrected.kat_opis, QString("kontakt - kontakt po jeździe próbnej").left(30));
     EXPECT_TRUE(corrected.tresc.startsWith("stare\n-------------\nKorekta: 2026.05.12 10:30:00  Ewa Lis\nstare, p"));
+}
+
+TEST_F(CrmEntry, ACorrectionDecidesAlreadyDoneByItsDueDateAndHour) {
+    const struct {
+        QString status;
+        Date due;
+        QString hour;
+        bool done;
+    } cases[] = {{"NEW", Date(2026, 5, 1), "09:00", true},
+                 {"OLD", Date(2026, 5, 20), "09:00", false},
+                 {"OLD", Date(2026, 5, 12), "11:00", false},
+                 {"NEW", Date(2026, 5, 12), "10:00", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE((each.status + " " + each.due.text() + " " + each.hour).toStdString());
+        Crm record = stored(each.status, each.due);
+        record = change(record, [&](Crm& row) { row.termin_g = each.hour, row.tresc_kon = "stare"; });
+        user.start([&] { screens::crm_correct(ctx, record.recno); });
+        EXPECT_EQ(user.checked("ch_juz"), each.done);
+        EXPECT_EQ(user.visible("ch_kcs"), each.done);
+        user.click("bt_cancel");
+    }
 }
 
 TEST_F(CrmEntry, ACorrectionOfARecordTakenMeanwhileWritesNothing) {

@@ -7,6 +7,7 @@
 #include "schema/hox/odbiorcy.h"
 #include "schema/hox/zof_dek.h"
 #include "schema/jaq/prac.h"
+#include "schema/jaq/schedul.h"
 #include "schema/mag/magazyn.h"
 #include "schema/mag/obroty.h"
 #include "schema/vuk/deks.h"
@@ -216,6 +217,51 @@ TEST(StoresOnPostgres, AnOlderPriceListWidensItsUnitAtTheFirstOpening) {
     const QString conninfo = qEnvironmentVariable("VUK_TEST_POSTGRES");
     ASSERT_FALSE(conninfo.isEmpty()) << "This test needs a PostgreSQL server: run it through tools/with-postgres.";
     widens_an_older_price_list(Site(Site::OnPostgres{conninfo}));
+}
+
+/// A showroom whose schedule was made before it had the contract code takes the field at the first opening outside a
+/// write, and keeps its rows, their tags and a field that only the vehicle-sales program knows.
+void completes_an_older_showroom_schedule(const Site& site) {
+    Workstation desk(site);
+    const db::Container showroom = *desk.ctx.jaq();
+    desk.ctx.forget_containers();
+    db::TableDef older = jaq::Schedul::definition();
+    std::erase_if(older.fields, [](const db::FieldDef& field) { return field.name == "kontr_kat"; });
+    db::TableDef stored = older;
+    stored.fields.push_back({"sprzedawca", db::Storage::Text, 10});
+    db::drop_table(showroom, "schedul");
+    db::create_table(showroom, stored);
+    jaq::Schedul kept;
+    std::tie(kept.data, kept.godzina, kept.kln_opis) = std::tuple(Date(2026, 12, 31), "23:30", "Kowalski");
+    kept = desk.insert(db::Table<jaq::Schedul>(showroom.table(older)), kept);
+    db::run_sql(showroom, "UPDATE schedul SET sprzedawca = 'JK'");
+    const auto field_names = [&] {
+        QStringList names;
+        for (const db::FieldDef& field : db::stored_fields(showroom, "schedul")) names << field.name;
+        return names;
+    };
+
+    desk.ctx.write([&](db::Tx&) { EXPECT_TRUE(desk.ctx.jaq()); });
+    EXPECT_FALSE(field_names().contains("kontr_kat")) << "opened during a write";
+    const auto schedule = desk.ctx.jaq()->table<jaq::Schedul>();
+    EXPECT_TRUE(field_names().contains("kontr_kat"));
+    EXPECT_EQ(db::run_sql(showroom, "SELECT sprzedawca FROM schedul").rows, std::vector<QStringList>{{"JK"}});
+
+    jaq::Schedul added;
+    std::tie(added.data, added.godzina, added.kontr_kat) = std::tuple(Date(2026, 12, 31), "10:00", "FLOTA01");
+    desk.insert(schedule, added);
+    const auto rows = schedule.match(jaq::Schedul::by::schedul1, {Date(2026, 12, 31)}).all();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::tie(rows[0].godzina, rows[0].kontr_kat), std::tuple("10:00", "FLOTA01"));
+    EXPECT_EQ(std::tie(rows[1].recno, rows[1].kln_opis, rows[1].kontr_kat), std::tuple(kept.recno, "Kowalski", ""));
+}
+
+TEST_F(Registers, AnOlderShowroomScheduleTakesTheContractCode) { completes_an_older_showroom_schedule(site); }
+
+TEST(RegistersOnPostgres, AnOlderShowroomScheduleTakesTheContractCode) {
+    const QString conninfo = qEnvironmentVariable("VUK_TEST_POSTGRES");
+    ASSERT_FALSE(conninfo.isEmpty()) << "This test needs a PostgreSQL server: run it through tools/with-postgres.";
+    completes_an_older_showroom_schedule(Site(Site::OnPostgres{conninfo}));
 }
 
 }  // namespace

@@ -147,6 +147,11 @@ TEST_F(DayLayout, TheDueFlagWarnsAsTheReleaseComesNear) {
     EXPECT_EQ(flag_of("10:40").second, QColor(255, 255, 0));
     EXPECT_EQ(flag_of("10:20").second, QColor(255, 0, 0));
     EXPECT_EQ(flag_of("08:00").second, QColor(255, 0, 0));
+    // Half a minute past a bound is past it.
+    frame.now = DateTime(day, 10, 0, 30);
+    EXPECT_EQ(flag_of("11:01").second, QColor(255, 255, 255));
+    EXPECT_EQ(flag_of("10:31").second, QColor(255, 255, 0));
+    EXPECT_EQ(flag_of("10:30").second, QColor(255, 0, 0));
 }
 
 TEST_F(DayLayout, TheDueFlagAndTheConfirmedStripeHaveTheirOwnSizes) {

@@ -265,8 +265,8 @@ Entry Entry::correction_of(const Context& ctx, const Crm& record) {
     entry.for_me_ = false;
     entry.employee = record.pracownik;
     entry.employee_name = record.prac_opis;
-    entry.due_ = record.termin;
-    entry.already_done = record.status == CrmStatus::Done;
+    // Set as the user would set it: the due date decides "already done", whatever the record's status.
+    entry.set_due(record.termin);
     entry.classes = {class_shown(ctx, record.klasa_1), class_shown(ctx, record.klasa_2),
                      class_shown(ctx, record.klasa_3), class_shown(ctx, record.klasa_4)};
     entry.priority = clamped(record.priorytet, 1, 5);

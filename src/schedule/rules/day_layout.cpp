@@ -111,8 +111,10 @@ PlanFrame workstation_frame(const DayBooking& booking, const DayFrame& frame, co
         drawn.flag = " " + order->termin_g;
         drawn.flag_place = QRectF(-5 - 27, -7, 27, 11);  // 5 pixels in from the bar's right edge and 7 above it
         const auto due_minute = minutes_of_day(order->termin_g.trimmed());
-        const qint64 left = (DateTime(order->termin) + due_minute.value_or(0) * 60 - frame.now) / 60;
-        drawn.flag_colour = left > 60 ? QColor(255, 255, 255) : left > 30 ? QColor(255, 255, 0) : QColor(255, 0, 0);
+        const qint64 seconds_left = DateTime(order->termin) + due_minute.value_or(0) * 60 - frame.now;
+        drawn.flag_colour = seconds_left > 60 * 60   ? QColor(255, 255, 255)
+                            : seconds_left > 30 * 60 ? QColor(255, 255, 0)
+                                                     : QColor(255, 0, 0);
     }
     return drawn;
 }
