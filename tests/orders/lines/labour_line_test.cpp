@@ -367,6 +367,23 @@ TEST_F(LabourLine, TheCatalogueShowsLongDescriptionsWhole) {
         EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
     user.press("Ins");
     for (const char* name : {"pole_kod", "pole_opis_1", "pole_opis_2"}) EXPECT_TRUE(shown_whole(name)) << name;
+    user.photograph("long");
+    user.press("Esc");
+}
+
+// The mechanic's rate put into the rate table values the list from then on, also when the table is left without a
+// choice.
+TEST_F(LabourLine, TheCataloguesListFollowsTheRateLastPutIntoTheTable) {
+    add_operation("A1", "Wymiana klocków");
+    add_valuation("A1", model, 2);
+    ctx.glob_st_k = "1";
+    user.start([this] { orders::get_usl(ctx, "", model); });
+    EXPECT_EQ(user.current("Grid1", "Wycena dla: [906633]"), "2.000 rbg  wg stawki: 1  x 200.00 zł / rbg = 400.00 zł");
+    user.press("Ins");
+    user.click("bt_stw_m");
+    EXPECT_EQ(user.window(), "stw_cen");
+    user.click("bt_cancel");
+    EXPECT_EQ(user.current("Grid1", "Wycena dla: [906633]"), "2.000 rbg  wg stawki: 0  x 150.00 zł / rbg = 300.00 zł");
     user.press("Esc");
 }
 
