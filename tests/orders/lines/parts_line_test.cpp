@@ -2,10 +2,10 @@
 
 #include "hox/rules/stock.h"
 #include "orders/forms/lines/line_pickers.h"
-#include "platform/ui/grid_view.h"
-#include "schema/hox/ceny_dew.h"
 #include "orders/lines/lines_site.h"
 #include "orders/rules/lines/parts_draft.h"
+#include "platform/ui/grid_view.h"
+#include "schema/hox/ceny_dew.h"
 #include "schema/hox/oddzialy.h"
 #include "schema/hox/s_grad.h"
 #include "schema/hox/zamien.h"

@@ -161,8 +161,8 @@ private:
         if (!store_ || !hox::is_demand_logged(ctx, *store_, text)) return;
         // Found is what the list shows in code order, not what a look-up elsewhere would give.
         const auto current = goods_.current();
-        const bool found = current && goods_.order() == Cennik::by::cennik2 &&
-                           current->kod_prod.trimmed().toUpper() == text.toUpper();
+        const bool found =
+            current && goods_.order() == Cennik::by::cennik2 && current->kod_prod.trimmed().toUpper() == text.toUpper();
         const int found_index = found ? current->indeks : 0;
         ctx.write([&](db::Tx& tx) { hox::log_search(ctx, tx, *store_, text, found_index); });
         hox::ring_demand_bell(ctx);
