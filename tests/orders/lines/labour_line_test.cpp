@@ -1,5 +1,7 @@
+#include "orders/forms/lines/line_pickers.h"
 #include "orders/lines/lines_site.h"
 #include "orders/rules/lines/labour_draft.h"
+#include "platform/ui/grid_view.h"
 #include "schema/hox/ceny_dew.h"
 #include "schema/vuk/baumust.h"
 #include "schema/vuk/pakiety.h"
@@ -349,6 +351,44 @@ TEST_F(LabourLine, TheCatalogueIsSearchedByCodeDescriptionAndContent) {
     EXPECT_EQ(user.text("pole_kwota"), "225.00");
 }
 
+// Both description lines at their full sixty characters, and a seven-digit valuation, are shown whole in the list.
+TEST_F(LabourLine, TheCatalogueShowsLongDescriptionsWhole) {
+    const auto full = [](const char* text) { return QString(text).leftJustified(60, u'x'); };
+    add<Operacje>([&](Operacje& row) {
+        std::tie(row.kod, row.status) = std::tuple("SPRZEGLO-2MAS", "U");
+        row.opis_1 = full("Wymiana kompletnego zestawu sprzęgła z kołem dwumasowym");
+        row.opis_2 = full("Demontaż i montaż skrzyni biegów, regulacja, jazda próbna");
+    });
+    add_valuation("SPRZEGLO-2MAS", model, 999.999_d, 0, "0");
+    ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 9999.99_d; });
+    user.start([this] { orders::get_usl(ctx, "", model); });
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+    user.press("Ins");
+    for (const char* name : {"pole_kod", "pole_opis_1", "pole_opis_2"}) EXPECT_TRUE(shown_whole(name)) << name;
+    user.photograph("long");
+    user.press("Esc");
+}
+
+// The mechanic's rate put into the rate table values the list from then on, also when the table is left without a
+// choice.
+TEST_F(LabourLine, TheCataloguesListFollowsTheRateLastPutIntoTheTable) {
+    add_operation("A1", "Wymiana klocków");
+    add_valuation("A1", model, 2);
+    ctx.glob_st_k = "1";
+    user.start([this] { orders::get_usl(ctx, "", model); });
+    EXPECT_EQ(user.current("Grid1", "Wycena dla: [906633]"), "2.000 rbg  wg stawki: 1  x 200.00 zł / rbg = 400.00 zł");
+    user.press("Ins");
+    user.click("bt_stw_m");
+    EXPECT_EQ(user.window(), "stw_cen");
+    user.click("bt_cancel");
+    EXPECT_EQ(user.current("Grid1", "Wycena dla: [906633]"), "2.000 rbg  wg stawki: 0  x 150.00 zł / rbg = 300.00 zł");
+    user.press("Esc");
+}
+
+// An obvious fault kept out: entering an operation under an existing code would otherwise overwrite its status, its
+// maximum discount and its valuation with the blank entry's defaults, which the user never typed (lost data).
 TEST_F(LabourLine, SavingAnExistingOperationKeepsWhatWasNotTyped) {
     const Operacje operation =
         change(add_operation("PŁYN", "Płyn do spryskiwaczy", "M"), [](Operacje& row) { row.max_rab = 7; });

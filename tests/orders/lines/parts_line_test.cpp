@@ -1,6 +1,11 @@
+#include <QLabel>
+
 #include "hox/rules/stock.h"
+#include "orders/forms/lines/line_pickers.h"
 #include "orders/lines/lines_site.h"
 #include "orders/rules/lines/parts_draft.h"
+#include "platform/ui/grid_view.h"
+#include "schema/hox/ceny_dew.h"
 #include "schema/hox/oddzialy.h"
 #include "schema/hox/s_grad.h"
 #include "schema/hox/zamien.h"
@@ -229,6 +234,8 @@ TEST_F(PartsLine, TheMinimumPriceDependsOnRightsAndOnTheItem) {
     }
 }
 
+// Typed gross prices convert at the item's own rate: converting them at the standard rate, as the list gross is not,
+// would show an 8 % part's gross sale price at 23 %, a plainly wrong result (an obvious fault).
 TEST_F(PartsLine, TypedPricesKeepToTheCapAndTheItemsOwnVat) {
     add_goods({.index = 7, .book = 1, .available = 1, .value = 90, .retail = 100, .vat = 8});
     std::tie(request.discount, request.buyers_discount, ctx.user.has_rabat_t) = std::tuple(5, 5, 15);
@@ -255,6 +262,42 @@ TEST_F(PartsLine, TypedPricesKeepToTheCapAndTheItemsOwnVat) {
     user.click("bt_save");
     user.answer(true);
     EXPECT_EQ(ctx.table<Rezerw>().require().cenar, 85);
+}
+
+// A cheaper price kind may show more discount than the cap, but passing through the sale price refuses it.
+TEST_F(PartsLine, PassingThroughTheSalePriceRefusesADiscountAboveTheCap) {
+    add_goods({.index = 7, .book = 4, .available = 4, .value = 400, .retail = 100});
+    change(stock_of(7), [](auto& stock) { stock.cenar = 80; });
+    std::tie(request.price_kind, request.discount, request.buyers_discount, ctx.user.has_rabat_t) =
+        std::tuple("H", 10, 0, 15);
+    open_with("A7");
+    EXPECT_EQ(user.text("pole_r2") + " " + user.text("lab_rab"), "18.00 max.5.0%");
+    user.focus("pole_cr");
+    user.press("Tab");
+    EXPECT_EQ(user.message().title, "Nic z tego...");
+    EXPECT_EQ(user.text("pole_cr") + " " + user.text("pole_r2"), "100.00 -10.00");
+    user.press("Esc");
+}
+
+// The bus dealer's currency prices, seven digits long, and the day they are from are shown whole.
+TEST_F(PartsLine, ACurrencyPriceShowsItsPricesAndItsDayWhole) {
+    add_goods({.index = 7, .book = 4, .available = 4, .value = 400, .retail = 100});
+    set_flag(17);
+    insert(store().table<hox::CenyDew>(), [] {
+        hox::CenyDew prices;
+        std::tie(prices.indeks, prices.kod_prod, prices.waluta) = std::tuple(7, "A7", "EUR");
+        std::tie(prices.cenar, prices.cenat) = std::tuple(1234567.89_d, 1000000.5_d);
+        prices.time_rej = DateTime(Date(2026, 12, 31), 23, 59, 58);
+        return prices;
+    }());
+    open_with("A7");
+    EXPECT_EQ(user.text("pole_cs") + " " + user.text("pole_cr"), "1234567.89 1000000.50");
+    EXPECT_FALSE(user.visible("pole_cm"));
+    const auto& day = user.find<QLabel>("lab_rab");
+    EXPECT_EQ(day.text(), "cena z dnia: 2026.12.31 23:59:58");
+    EXPECT_LE(day.fontMetrics().horizontalAdvance(day.text()), day.contentsRect().width());
+    for (const char* price : {"pole_cs", "pole_csb", "pole_cr", "pole_crb"}) EXPECT_TRUE(shown_whole(price)) << price;
+    user.press("Esc");
 }
 
 TEST_F(PartsLine, ACheaperPriceKindShowsAsDiscountAndAMissingListPriceIsDerived) {
@@ -296,6 +339,46 @@ TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
     user.focus("Grid1");
     user.press("Esc");
     EXPECT_EQ(user.text("pole_kod"), "");
+}
+
+// Part codes at their full twenty characters are shown whole in both lists.
+TEST_F(PartsLine, ThePickerShowsFullLengthCodesWhole) {
+    for (const int index : {7, 8}) {
+        change(add_goods({.index = index, .retail = 10}), [index](hox::Cennik& item) {
+            item.kod_prod = QString("0986494MKWBDHGOQN%1").arg(index).leftJustified(20, u'W');
+        });
+    }
+    add<hox::Zamien>([](auto& row) {
+        std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("0986494MKWBDHGOQN7WW", "0986494MKWBDHGOQN8WW");
+    });
+    user.start([this] { orders::get_tow(ctx, 7, 0, 1); });
+    for (const char* name : {"Grid1", "Grid2"}) {
+        const auto& grid = user.find<ui::GridView>(name);
+        ASSERT_GT(grid.row_count(), 0) << name;
+        for (int column = 0; column < grid.column_count(); ++column)
+            EXPECT_EQ(grid.cell_tooltip(0, column), "") << name << " " << grid.captions()[column].toStdString();
+    }
+    user.press("Esc");
+}
+
+// Every time the adviser leaves the search field a search is logged; it found the part only while the list, in code
+// order, stands on it.
+TEST_F(PartsLine, ThePickerLogsEachSearchItLeaves) {
+    for (const int index : {7, 8}) add_goods({.index = index, .book = 5, .available = 3, .retail = 10});
+    add_external_prices({"A7"});
+    user.start([this] { orders::get_tow(ctx, 0, 0, 1); });
+    user.type("pole_seek", "A7");
+    user.press("Tab");
+    user.focus("pole_seek");
+    user.press("Tab");
+    user.focus("Grid1");
+    user.press("Down");
+    user.focus("pole_seek");
+    user.press("Tab");
+    user.click("bt_cancel");
+    QStringList logged;
+    for (const hox::SGrad& row : table<hox::SGrad>().all()) logged << row.status + " " + row.stan.text(0);
+    EXPECT_EQ(logged, (QStringList{"OK 3", "OK 3", "ER -999"}));
 }
 
 TEST_F(PartsLine, ThePickerReadsItsStoreAgainWhenTheSubstitutesClose) {

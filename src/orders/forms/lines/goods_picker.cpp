@@ -49,7 +49,9 @@ private:
         if (ctx.glob_mag != 0) open_store(ctx.glob_mag);
     }
 
-    void closed() override { log_search(); }
+    void closed() override {
+        if (unlogged_) log_search();
+    }
 
     Item search_field() {
         return field("pole_seek", sought_)
@@ -68,7 +70,7 @@ private:
         };
         goods_.column("Indeks", &Cennik::indeks);
         goods_.column("Nazwa", &Cennik::nazwa).stretch();
-        goods_.column("Oznaczenie", &Cennik::kod_prod).width(18);
+        goods_.column("Oznaczenie", &Cennik::kod_prod);
         goods_.column("J.miary", &Cennik::jedn_miary);
         goods_.column("Oznacz.dost.", &Cennik::kod_dostaw);
         goods_.column("Cena netto", price(PriceKind::Retail)).ungrouped();
@@ -86,7 +88,7 @@ private:
     }
 
     void set_up_substitutes() {
-        substitutes_.column("Zamiennik", &StockedSubstitute::kod_prod).width(18);
+        substitutes_.column("Zamiennik", &StockedSubstitute::kod_prod);
         substitutes_.column("Nazwa", &StockedSubstitute::nazwa).stretch();
         substitutes_.column("Stan", &StockedSubstitute::stan).name("stan");
         substitutes_.column("Stan dysp.", &StockedSubstitute::stan_dp);
@@ -152,12 +154,17 @@ private:
         substitutes_.select_none();
     }
 
-    /// Each search is logged once, however often the user passes through the field.
+    /// Each time the user leaves the field; closing the form logs a search not yet logged.
     void log_search() {
         const QString text = sought_.trimmed();
-        if (!std::exchange(unlogged_, false) || !store_ || !hox::is_demand_logged(ctx, *store_, text)) return;
-        const int found = hox::find_item_by_code(store_->warehouse, text).value_or(Cennik()).indeks;
-        ctx.write([&](db::Tx& tx) { hox::log_search(ctx, tx, *store_, text, found); });
+        unlogged_ = false;
+        if (!store_ || !hox::is_demand_logged(ctx, *store_, text)) return;
+        // Found is what the list shows in code order, not what a look-up elsewhere would give.
+        const auto current = goods_.current();
+        const bool found =
+            current && goods_.order() == Cennik::by::cennik2 && current->kod_prod.trimmed().toUpper() == text.toUpper();
+        const int found_index = found ? current->indeks : 0;
+        ctx.write([&](db::Tx& tx) { hox::log_search(ctx, tx, *store_, text, found_index); });
         hox::ring_demand_bell(ctx);
     }
 

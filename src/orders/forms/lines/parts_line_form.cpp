@@ -103,9 +103,10 @@ private:
                                   void (PartPricing::*setter)(Decimal)) -> ui::Field& {
             return field(name, value, [this, setter](Decimal typed) { (draft_.prices.*setter)(typed); }).width(11, 2);
         };
+        // Passing through a sale price also refuses a discount above the cap that a cheaper price kind gave.
         const auto enforce_cap = [this] { draft_.prices.enforce_cap(); };
         ui::Field& gross =
-            price("pole_crb", shown.sale_gross, &PartPricing::set_sale_gross).on_commit(enforce_cap).skipped_by_tab();
+            price("pole_crb", shown.sale_gross, &PartPricing::set_sale_gross).on_leave(enforce_cap).skipped_by_tab();
         // Everyone sees that there is a cost; only a dispatcher sees what it is.
         const bool sees_cost = ctx.user.has(Right::Dispatcher);
         ui::Field& cost = field("pole_cz", [sees_cost, &shown] { return sees_cost ? shown.cost : Decimal(); })
@@ -118,12 +119,12 @@ private:
             {ctx.pl_de("Cena detaliczna brutto", "Bruttopreis"),
              field("pole_csb", shown.list_gross).width(11, 2).unit("zł")},
             {ctx.pl_de("Rabat podstawowy", "Rabatt"), field("pole_r1", shown.basic_discount).width(11, 1).unit("%")},
+            // The note has room for the day of a currency price, "cena z dnia: 2026.03.14 10:20:30".
             {ctx.pl_de("&Rabat dodatkowy", "Zusätzlichrabatt"),
-             price("pole_r2", shown.extra_discount, &PartPricing::set_extra_discount)
-                 .unit("%")
-                 .description("lab_rab", [&shown] { return shown.note(); })},
+             Row{price("pole_r2", shown.extra_discount, &PartPricing::set_extra_discount).unit("%"),
+                 label("lab_rab", [&shown] { return shown.note(); }).width(32)}},
             {ctx.pl_de("Cena sprzedaży netto", "Verkaufpreis netto"),
-             price("pole_cr", shown.sale, &PartPricing::set_sale).on_commit(enforce_cap).bold().unit("zł")},
+             price("pole_cr", shown.sale, &PartPricing::set_sale).on_leave(enforce_cap).bold().unit("zł")},
             {ctx.pl_de("Cena sprzedaży brutto", "Verkaufpreis brutto"),
              Row{gross.unit("zł"), ctx.pl_de("Stawka VAT", "MwSt"),
                  label("lab_vat", [&shown] { return hox::item_vat_text(shown.vat); })}},
@@ -162,7 +163,7 @@ private:
 
     void save() {
         // The access key saves without leaving the price field.
-        draft_.prices.enforce_cap();
+        if (draft_.prices.price_typed()) draft_.prices.enforce_cap();
         if (draft_.prices.is_below_minimum() &&
             !ui::ask("Proponowana cena jest niższa od minimalnej, masz tego świadomość?!", "To się nie uda..."))
             return;

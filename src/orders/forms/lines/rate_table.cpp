@@ -76,7 +76,9 @@ private:
 
 }  // namespace vuk::orders
 
-std::optional<QString> vuk::screens::stw_cen(Context& ctx, const QString&) {
+// The caller's code stands as the current rate code also when nothing is chosen.
+std::optional<QString> vuk::screens::stw_cen(Context& ctx, const QString& current) {
+    ctx.glob_st_k = current;
     if (!orders::RateTableForm(ctx).run()) return std::nullopt;
     return ctx.glob_st_k;
 }

@@ -98,7 +98,7 @@ void PartPricing::set_sale_gross(Decimal price) {
 }
 
 void PartPricing::enforce_cap() {
-    if (!price_typed_ || extra_discount <= cap_) return;
+    if (extra_discount <= cap_) return;
     set_sale(list);
     extra_discount = -basic_discount;
     throw Refusal("Udzielany rabat nie może przekraczać wartości przypisanej do Twojego loginu...", "Nic z tego...",

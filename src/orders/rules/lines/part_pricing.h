@@ -37,7 +37,8 @@ public:
     void set_extra_discount(Decimal percent);
     void set_sale(Decimal price);
     void set_sale_gross(Decimal price);
-    /// Once a price has been typed: one that means too much discount becomes the list price, with a Refusal.
+    bool price_typed() const { return price_typed_; }
+    /// A sale price that means too much discount becomes the list price, with a Refusal.
     void enforce_cap();
 
     /// A missing list price is worked out from the sale price.
