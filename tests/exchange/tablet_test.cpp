@@ -142,7 +142,8 @@ TEST_F(TabletLink, GoesThroughAFolder) {
     ref_tabl(ctx);
     ASSERT_EQ(notices.size(), 1u);
     // Where the folder is looked for, as typed or mapped.
-    EXPECT_EQ(std::exchange(notices, {})[0].text, "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
+    EXPECT_EQ(std::exchange(notices, {})[0].text,
+              "Folder: " + ctx.path("t:\\tablet").shown() + " nie jest dostępny...");
     make_round_trip(ctx.path("t:\\tablet").make_folder());
 }
 
