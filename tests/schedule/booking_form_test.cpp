@@ -354,8 +354,9 @@ TEST_F(BookingForm, PickersLeftWithoutAChoiceHandBackWhatTheyWereOpenedWith) {
     user.click("bt_ktnt");
     ASSERT_EQ(user.window(), "get_ktnt");
     user.press("Esc");
+    // The contact's telephone and stamp stay: emptying them after a cancelled picker would lose what was typed.
     EXPECT_EQ(user.text("pole_osoba").trimmed(), "Kowalski Jan");
-    EXPECT_EQ(user.text("pole_tel"), "");
+    EXPECT_EQ(user.text("pole_tel"), "601 200 300");
 
     user.click("ch_crm");
     user.click("bt_p");
@@ -380,7 +381,7 @@ TEST_F(BookingForm, PickersLeftWithoutAChoiceHandBackWhatTheyWereOpenedWith) {
     user.click("bt_zap");
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows().front().osoba, "Kowalski Jan");
-    EXPECT_EQ(rows().front().tel_osoba, "");
+    EXPECT_EQ(rows().front().tel_osoba, "601 200 300");
     EXPECT_EQ(rows().front().time_stamp, "");
 }
 

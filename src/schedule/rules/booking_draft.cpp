@@ -327,13 +327,8 @@ void BookingDraft::require_client_for_contact() const {
 }
 
 void BookingDraft::contact_picked(const std::optional<Kontakty>& person, const QString& phone) {
-    if (!person) {
-        // The picker hands back the name it was given and no telephone: the contact is no longer one of the list's.
-        booking_.contact = booking_.contact.trimmed() + " ";
-        booking_.phone.clear();
-        booking_.contact_stamp = {};
-        return;
-    }
+    // Left without a choice, the picker changes nothing: emptying the telephone would throw away what was typed.
+    if (!person) return;
     booking_.contact = person->nazwisko.trimmed() + " " + person->imie.trimmed();
     booking_.phone = phone;
     booking_.contact_stamp = person->time_rej;
