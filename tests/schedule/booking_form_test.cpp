@@ -107,9 +107,17 @@ TEST_F(BookingForm, ComingBackTakesTheScheduleViewsDayAndShowsTheNotesOnce) {
     user.type("pole_ozn", "wpr");
     activate();
     activate();
+    // Coming back shows them once for each vehicle, or the notes' own window would bring them back for ever (an
+    // obvious fault); leaving the registration and choosing in the vehicle picker show them every time.
     EXPECT_EQ(desktop.opened.size(), 1u);
     user.press("Tab");
-    EXPECT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened.size(), 2u);
+    user.focus("pole_ozn");
+    user.press("Tab");
+    EXPECT_EQ(desktop.opened.size(), 3u);
+    user.click("bt_szukaj");
+    user.press("Return");
+    EXPECT_EQ(desktop.opened.size(), 4u);
 }
 
 // The workstation's day opens with no start taken, whether "wskaż" opens it or the one selection does.
@@ -214,16 +222,10 @@ TEST_F(BookingForm, LeavesClientAndVehicleAloneWhenAPickerIsCancelled) {
     EXPECT_EQ(booking.notes_to_show(), 7);
     EXPECT_EQ(booking.notes_to_show(), std::nullopt);  // once for each vehicle
 
-    booking.set_contact("Kowalski Jan");
-    booking.set_phone("601 200 300");
     booking.client_picked(std::nullopt);
     booking.vehicle_picked(std::nullopt);
-    booking.contact_picked(std::nullopt, "");
-    booking.responsible_picked(std::nullopt, "");
     EXPECT_EQ(booking.booking().client, 12);
     EXPECT_EQ(booking.booking().vehicle, 7);
-    EXPECT_EQ(booking.booking().phone, "601 200 300");
-    EXPECT_EQ(booking.booking().responsible, ctx.user.has_prac);
 
     booking.client_picked(13);
     EXPECT_EQ(booking.booking().client_text, "Nowak Anna");
@@ -306,6 +308,8 @@ TEST_F(BookingForm, TakesTheVisitFromItsStandingReception) {
             if (cancelled) r.time_sks = test_moment;
         });
     };
+    // A cancelled reception is no longer the visit's: its date would be shown and checked against as if it stood (an
+    // obvious fault).
     reception("07:00", true);
     reception("08:00", false);
     BookingDraft booking = draft();
@@ -338,6 +342,80 @@ TEST_F(BookingForm, MakesACodeForAReceptionAndProposesItForTheRelease) {
     EXPECT_EQ(booking.booking().code, "2026031511111");
     EXPECT_FALSE(booking.code_editable());
     EXPECT_EQ(booking.booking().minutes, ctx.settings.grf.grf_out);
+}
+
+// Leaving a picker without a choice hands back what it was opened with: the contact's name and no telephone, no
+// responsible employee, and the visit code that the list of visits emptied.
+TEST_F(BookingForm, PickersLeftWithoutAChoiceHandBackWhatTheyWereOpenedWith) {
+    open();
+    user.type("pole_ozn", "wpr");
+    user.type("pole_osoba", "Kowalski Jan");
+    user.type("pole_tel", "601 200 300");
+    user.click("bt_ktnt");
+    ASSERT_EQ(user.window(), "get_ktnt");
+    user.press("Esc");
+    // The contact's telephone and stamp stay: emptying them after a cancelled picker would lose what was typed.
+    EXPECT_EQ(user.text("pole_osoba").trimmed(), "Kowalski Jan");
+    EXPECT_EQ(user.text("pole_tel"), "601 200 300");
+
+    user.click("ch_crm");
+    user.click("bt_p");
+    ASSERT_NE(user.window(), "new_wizyt");
+    user.press("Esc");
+    EXPECT_EQ(user.text("pole_prac"), "0");
+    user.click("bs1");
+    user.click("bt_h9");
+    user.click("bt_c1");
+    ctx.glob_wizyta = "2026031511111";
+    user.click("bt_wiz");
+    ASSERT_EQ(user.window(), "ask_wiz");
+    user.press("Esc");
+    ASSERT_EQ(user.window(), "message_box");
+    user.answer(false);
+    EXPECT_EQ(user.text("pole_kod"), "");
+    user.click("ch_crm");  // the task is not wanted after all
+    user.click("ch_crm");
+    user.click("bt_zap");
+    EXPECT_EQ(user.message().text, "Wizyta wprowadzana do CRM musi mieć nadany kod - określ go...");
+    user.click("ch_crm");
+    user.click("bt_zap");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows().front().osoba, "Kowalski Jan");
+    EXPECT_EQ(rows().front().tel_osoba, "601 200 300");
+    EXPECT_EQ(rows().front().time_stamp, "");
+}
+
+TEST_F(BookingForm, ARefusedResponsibleEmployeeIsAskedForAgain) {
+    open();
+    user.click("ch_crm");
+    user.click("bt_p");
+    user.press("Esc");
+    user.click("bs1");
+    user.click("bt_h9");
+    user.click("bt_c1");
+    user.click("bt_wiz");
+    user.press("Esc");
+    user.answer(true);
+    user.click("bt_zap");
+    EXPECT_EQ(user.message().text, "Wskaż osobę odpowiedzialną za potwierdzenie wizyty dzień wcześniej...");
+    EXPECT_TRUE(rows().empty());
+}
+
+// A release whose visit is left unchosen in the list of visits has no code, and is refused for it.
+TEST_F(BookingForm, AReleaseLeftWithoutAVisitHasNoCode) {
+    open("D");
+    user.click("bs1");
+    ctx.glob_wizyta = "2026031511111";
+    user.click("ch_out");
+    EXPECT_EQ(user.text("pole_kod"), "2026031511111");
+    user.click("bt_wiz");
+    ASSERT_EQ(user.window(), "ask_wiz");
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "new_wizyt");
+    EXPECT_EQ(user.text("pole_kod"), "");
+    user.click("bt_h9");
+    user.click("bt_zap");
+    EXPECT_EQ(user.message().text, "Zapis doradcy musi mieć określony kod wizyty...");
 }
 
 TEST_F(BookingForm, RefusesTheContactPickerWithoutAClient) {

@@ -119,7 +119,8 @@ TEST_F(BookingSave, WritesARowForEachPlaceAndDay) {
     EXPECT_EQ(ctx.glob_wizyta, "");  // only an adviser's booking is handed on
     EXPECT_TRUE(change_marker(ctx).exists());
 
-    // Another booking in the same second gets a code of its own.
+    // Another booking in the same second gets a code of its own: with the same code the completion would fill one
+    // client's visit with the other's vehicle and client (an obvious fault).
     Booking second = places();
     second.columns = {8};
     save_booking(ctx, second);
@@ -205,7 +206,8 @@ TEST_F(BookingSave, HandsAReceptionOnToItsRelease) {
     EXPECT_EQ(ctx.glob_din, tuesday);
     EXPECT_EQ(ctx.glob_gin, "08:00");
 
-    // A cancelled release does not stand in the way of a new one.
+    // A cancelled release does not stand in the way of a new one: the day views no longer show it for correcting, so
+    // the visit could never be released again (an obvious fault).
     add<Schedul>([&](Schedul& row) {
         row.wizyta = ctx.glob_wizyta;
         row.typ_zap = EntryKind::Release;
@@ -241,6 +243,7 @@ TEST_F(BookingSave, HandsAReceptionOnToItsRelease) {
     EXPECT_EQ(rows().back().pozycja, 7);
 }
 
+// Two visits made in one second would share a code and be completed from each other (an obvious fault).
 TEST_F(BookingSave, MovesANewCodeOffOneInUseButKeepsAPickedOne) {
     Booking first = reception();
     save_booking(ctx, first);
@@ -272,11 +275,14 @@ TEST_F(BookingSave, AddsOneConfirmationTaskForTheFirstDay) {
     EXPECT_EQ(task.kat_opis, "Serwis - potw.wizyty");
     EXPECT_EQ(task.pracownik, 4);
     EXPECT_EQ(task.wizyta, "2026031512345");
+    // The reminder names the day and hour the client comes, not the last day's 06:00, which would tell him a wrong
+    // date (an obvious fault).
     EXPECT_EQ(task.tresc, "Wizyta w serwisie: 2026.03.17  14:00\rpojazd: Skoda Octavia   WPR12345ABCD");
     EXPECT_EQ(rows().front().oznaczenie, "WPR12345AB");
     EXPECT_EQ(rows().front().crm, "T");
 
-    // The whole code must agree: a task of a longer code is another visit's.
+    // The whole code must agree: a task of a longer code is another visit's, and a short typed code would otherwise
+    // find some other visit's task and the reminder would silently not be made (an obvious fault).
     change(task, [](Crm& row) { row.wizyta = "20260315123456"; });
     booking.code = "2026031512345";
     EXPECT_TRUE(save_booking(ctx, booking).crm_task);
@@ -288,6 +294,7 @@ TEST_F(BookingSave, AddsOneConfirmationTaskForTheFirstDay) {
     EXPECT_FALSE(save_booking(ctx, booking).crm_task);
 }
 
+// Rows written one by one would leave half a booking behind a failure (an obvious fault): all of it, or nothing.
 TEST_F(BookingSave, StoresNothingWhenPartOfItFails) {
     Booking booking = places();
     booking.code = "2026031512345";

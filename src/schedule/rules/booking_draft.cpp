@@ -303,8 +303,8 @@ void BookingDraft::vehicle_picked(std::optional<int> number) {
     if (const auto card = find_vehicle(ctx_, *number)) take_card(*card, true);
 }
 
-std::optional<int> BookingDraft::notes_to_show() {
-    if (booking_.vehicle == 0 || booking_.vehicle == notes_shown_for_) return std::nullopt;
+std::optional<int> BookingDraft::notes_to_show(bool again) {
+    if (booking_.vehicle == 0 || (booking_.vehicle == notes_shown_for_ && !again)) return std::nullopt;
     notes_shown_for_ = booking_.vehicle;
     return booking_.vehicle;
 }
@@ -327,6 +327,7 @@ void BookingDraft::require_client_for_contact() const {
 }
 
 void BookingDraft::contact_picked(const std::optional<Kontakty>& person, const QString& phone) {
+    // Left without a choice, the picker changes nothing: emptying the telephone would throw away what was typed.
     if (!person) return;
     booking_.contact = person->nazwisko.trimmed() + " " + person->imie.trimmed();
     booking_.phone = phone;
@@ -380,13 +381,15 @@ BookingDraft::CodeQuestion BookingDraft::ask_for_code() {
 
 bool BookingDraft::visit_picked(const std::optional<PickedVisit>& visit) {
     if (!visit || visit->code.trimmed().isEmpty()) {
-        // The picker hands back no visit, so a release ticked next does not take an earlier one's code.
+        // The picker hands back no visit, so a release ticked next does not take an earlier one's code, and the
+        // booking has none.
         ctx_.glob_wizyta.clear();
         ctx_.glob_din = Date();
         ctx_.glob_gin.clear();
         ctx_.glob_dout = Date();
         ctx_.glob_gout.clear();
         ctx_.glob_crm.clear();
+        set_code({}, false);
         return !for_advisers();
     }
     ctx_.glob_wizyta = visit->code;
@@ -447,9 +450,9 @@ QString BookingDraft::release_text() const { return day_and_time(release_day_, r
 // ---- The CRM task
 
 void BookingDraft::responsible_picked(std::optional<int> number, const QString& name) {
-    if (!number) return;
-    booking_.responsible = *number;
-    booking_.responsible_name = name;
+    // Left without a choice, the picker names nobody, and the save asks for someone.
+    booking_.responsible = number.value_or(0);
+    booking_.responsible_name = number ? name : QString();
 }
 
 SavedBooking BookingDraft::save() {

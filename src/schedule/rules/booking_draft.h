@@ -131,14 +131,14 @@ public:
     const QString& order_information() const { return order_information_; }
     const QString& vehicle_notes() const { return vehicle_notes_; }
     bool has_declined_work() const { return declined_work_; }
-    /// The card whose notes should be shown now, once for each chosen vehicle.
-    std::optional<int> notes_to_show();
+    /// The card whose notes should be shown now: once for each chosen vehicle, or `again`.
+    std::optional<int> notes_to_show(bool again = false);
 
     // ---- The contact person
 
     /// Refuses while no client is known.
     void require_client_for_contact() const;
-    /// After the contact picker: his name and telephone; a cancelled picker changes nothing.
+    /// After the contact picker: his name and telephone; a cancelled picker keeps the name, without a telephone.
     void contact_picked(const std::optional<Kontakty>& person, const QString& phone);
     void set_contact(const QString& text) { booking_.contact = text; }
     void set_phone(const QString& text) { booking_.phone = text; }

@@ -266,7 +266,7 @@ private:
                     .upper()
                     .width(20)
                     .on_enter([this] { draft_.complete_registration(); })
-                    .on_leave([this] { show_notes(); }),
+                    .on_leave([this] { show_notes(true); }),
                 field(
                     "pole_pozycja", [this] { return draft_.booking().vehicle; },
                     [this](int number) { draft_.set_vehicle_card(number); })
@@ -367,7 +367,7 @@ private:
     void pick_vehicle() {
         const auto chosen = screens::get_sam(ctx, draft_.booking().vehicle);
         draft_.vehicle_picked(chosen ? std::optional(chosen->pozycja) : std::nullopt);
-        show_notes();
+        show_notes(true);
     }
 
     void pick_contact() {
@@ -383,8 +383,8 @@ private:
             return;
         }
         const auto chosen = screens::get_prac(ctx);
-        if (!chosen) return;
-        draft_.responsible_picked(chosen->kod, chosen->nazwa_1.trimmed() + " " + chosen->nazwa_2.trimmed());
+        draft_.responsible_picked(chosen ? std::optional(chosen->kod) : std::nullopt,
+                                  chosen ? chosen->nazwa_1.trimmed() + " " + chosen->nazwa_2.trimmed() : QString());
     }
 
     void pick_code() {
@@ -396,8 +396,9 @@ private:
             draft_.make_new_code();
     }
 
-    void show_notes() {
-        if (const auto card = draft_.notes_to_show()) exchange::pok_uw(ctx, *card);
+    /// Coming back to the form shows them once for each vehicle, or their own window would bring them back for ever.
+    void show_notes(bool again = false) {
+        if (const auto card = draft_.notes_to_show(again)) exchange::pok_uw(ctx, *card);
     }
 
     void save() {
