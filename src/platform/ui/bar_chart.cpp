@@ -79,7 +79,8 @@ QString BarChart::caption(int category) const {
 }
 
 QString BarChart::note(int category) const {
-    return QFontMetrics(small_font()).elidedText(chart_.notes.value(category), Qt::ElideRight, qCeil(slot(category).width()));
+    return QFontMetrics(small_font())
+        .elidedText(chart_.notes.value(category), Qt::ElideRight, qCeil(slot(category).width()));
 }
 
 QString BarChart::tooltip_at(QPoint point) const {

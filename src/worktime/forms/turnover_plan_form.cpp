@@ -70,22 +70,22 @@ private:
         return Column{
             Group{"Metoda kalkulacji",
                   Column{check(
-                          "ch_start", "rozpoczyna", [this] { return attribution_ == Attribution::Opener; },
-                          [this](bool on) { attribution_ = on ? Attribution::Opener : Attribution::Halves; }),
-                      check(
-                          "ch_end", "kończy", [this] { return attribution_ == Attribution::Closer; },
-                          [this](bool on) { attribution_ = on ? Attribution::Closer : Attribution::Halves; }),
-                      check(
-                          "ch_half", "po 50%", [this] { return attribution_ == Attribution::Halves; },
-                          [this](bool on) { attribution_ = on ? Attribution::Halves : Attribution::Opener; })}},
+                             "ch_start", "rozpoczyna", [this] { return attribution_ == Attribution::Opener; },
+                             [this](bool on) { attribution_ = on ? Attribution::Opener : Attribution::Halves; }),
+                         check(
+                             "ch_end", "kończy", [this] { return attribution_ == Attribution::Closer; },
+                             [this](bool on) { attribution_ = on ? Attribution::Closer : Attribution::Halves; }),
+                         check(
+                             "ch_half", "po 50%", [this] { return attribution_ == Attribution::Halves; },
+                             [this](bool on) { attribution_ = on ? Attribution::Halves : Attribution::Opener; })}},
             check("ch_paid", "tylko zlec.płatne", paid_only_),
             Stretch(),
             button("bt_licz", "&przelicz i pokaż wyniki", [this] { recount(); }),
             view_switch(
                 *this, plans_shown_, [this] { return recounted_; }, [this] { list_.reload(); }),
             plan_change_button(
-                *this, "zmień plan obrotów", editing_, [this] { return shown_code_ != all_advisers; },
-                "pole_p2_01", [this] { save(); }),
+                *this, "zmień plan obrotów", editing_, [this] { return shown_code_ != all_advisers; }, "pole_p2_01",
+                [this] { save(); }),
             cancel_button(),
         };
     }
