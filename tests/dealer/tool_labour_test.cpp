@@ -79,6 +79,48 @@ TEST_F(ToolLabour, ListsTheAnswersOperationsAndSavesThemAsLabourLines) {
     EXPECT_EQ(ctx.glob_mech, 12);
 }
 
+// Each rate code that the form takes is left with its hourly rate for the forms that follow, and a code picked on a
+// rate button is remembered as such.
+TEST_F(ToolLabour, LeavesTheRateItTookAndTheCodePicked) {
+    set_flag(12, "1");
+    ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[1] = 80, rates.wskc_[2] = 60; });
+    user.start([this] { screens::ewis_asra(ctx, {.vehicle = 123, .order = order.zlecenie, .rate_code = "?"}); });
+    EXPECT_EQ(user.text("bt_stawka"), "0");  // not a rate code
+    EXPECT_EQ(std::tie(ctx.glob_st_k, ctx.glob_st_w), std::tuple("0", 100));
+    user.click("bt_stawka");
+    user.click("bt_1");
+    EXPECT_EQ(user.text("lab_stawka"), "80.00 zł / rbg (klient)");
+    EXPECT_EQ(std::tie(ctx.glob_st_k, ctx.glob_st_w, ctx.glob_st_ko), std::tuple("1", 80, "1"));
+    user.click("bt_stawka_m");
+    user.click("bt_2");
+    EXPECT_EQ(user.text("lab_stawka_m"), "60.00 zł / rbg  (mechanik)");
+    EXPECT_EQ(std::tie(ctx.glob_st_k, ctx.glob_st_w, ctx.glob_st_ko), std::tuple("2", 60, "2"));
+    // The damage code is kept as typed.
+    user.fill("pole_kod_u", "usz-1a");
+    EXPECT_EQ(user.text("pole_kod_u"), "usz-1a");
+    user.press("Esc");
+}
+
+// An empty answer leaves an empty list; a damaged one gives what its records hold; neither ends the form.
+TEST_F(ToolLabour, TakesAnEmptyOrDamagedAnswer) {
+    open();
+    const Path answer = site.scratch() / "user" / "epc_wis" / ("ww" + strzero(order.zlecenie, 6) + ".txt");
+    answer.write(QByteArray());
+    user.wait(1s);
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_FALSE(answer.exists());
+    EXPECT_TRUE(user.text("pole_status").endsWith("wczytano..."));
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Brak danych z WIS-ASRA...");
+    answer.write(encode("śmieci\r\n03 |x\r\n27\r\n01\r\n\r\nabc\r\n03\r\n99\r\n"));
+    user.wait(1s);
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), QStringList{"27-01-"});  // cut short by the end of the file
+    EXPECT_EQ(user.column("Grid1", "Ilosć"), QStringList{"0.00"});
+    EXPECT_EQ(user.cell("Grid1", 0, "Nazwa"), "");
+    EXPECT_TRUE(user.is_open("ewis_asra"));
+    user.press("Esc");
+}
+
 TEST_F(ToolLabour, APastedItemTakesWhatItLacksFromTheItemBeforeAndEveryItemTheLastDamageCode) {
     const QString pasted =
         "<SAP-03>\n"

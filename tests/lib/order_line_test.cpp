@@ -81,13 +81,30 @@ TEST(OrderLine, EachRuleSplitsTheSidesItsOwnWay) {
     }
 }
 
-TEST(OrderLine, IsDescribedLikeARowAndHoldsAWholeShare) {
+// The layout gives its own widths, narrower than the line tables' in places; the line still carries a value of its
+// source that does not fit them, as a share of 100 or a factor of three decimals.
+TEST(OrderLine, IsDescribedByItsOwnWidthsAndCarriesWhatDoesNotFitThem) {
+    const std::tuple<Decimal OrderLine::*, int, int> numbers[] = {
+        {&OrderLine::rabat, 7, 3},  {&OrderLine::wskaznik, 14, 2}, {&OrderLine::cenaz, 15, 2},
+        {&OrderLine::ilosc, 10, 3}, {&OrderLine::ilosc_m, 10, 3},  {&OrderLine::rbg, 11, 3}};
+    for (const auto& [member, width, decimals] : numbers) {
+        const db::FieldDef& field = db::field_of(member);
+        EXPECT_EQ(std::pair(field.width, field.decimals), std::pair(width, decimals)) << field.name.toStdString();
+    }
+    const std::tuple<int OrderLine::*, int> whole[] = {{&OrderLine::rekord, 10},  {&OrderLine::licz_porz, 4},
+                                                       {&OrderLine::udzial_2, 2}, {&OrderLine::udzial_3, 2},
+                                                       {&OrderLine::udzial_4, 2}, {&OrderLine::udzial_5, 2}};
+    for (const auto& [member, width] : whole)
+        EXPECT_EQ(db::field_of(member).width, width) << db::field_of(member).name.toStdString();
+    EXPECT_EQ(db::field_of(&OrderLine::kod).width, 14);
+    EXPECT_EQ(OrderLine::definition().fields.size(), 107u);
+
     ZlecDod row;
     row.udzial_2 = 100;
+    row.wskaznik = 0.335_d;
     const OrderLine line = order_line(row);
-    const db::FieldDef& share = db::field_of(&OrderLine::udzial_2);
-    EXPECT_EQ(share.name, "udzial_2");
-    EXPECT_EQ(share.fit(share.get(line)), Value(100));
+    EXPECT_EQ(db::field_of(&OrderLine::udzial_2).get(line), Value(100));
+    EXPECT_EQ(line.wskaznik, 0.335_d);
     EXPECT_EQ(line.first_mechanic_share(), 0);
 }
 

@@ -122,11 +122,24 @@ TEST_F(TurnoverPlans, KeepEveryVersionAndShowTheLast) {
     EXPECT_EQ(row(list, 2, 2026).uwagi, "2026.03.16 10:01:00  (EWA)");
 }
 
-// A large site's figures show whole in every box and column: seven digits for one adviser, more for all of them.
-TEST_F(TurnoverPlans, SevenDigitFiguresShowWhole) {
+// A large site's figures show whole in every box and column: seven digits for one adviser, nine for thirty of them
+// together, names at their full width, and the percentages over the chart's months.
+TEST_F(TurnoverPlans, ALargeSitesFiguresShowWhole) {
     worktime::save_turnover_plan(ctx, 2, 2026, months_from({700000, 1234567, 9999999}));
     worktime::save_turnover_plan(ctx, 3, 2026, months_from({700000, 0, 9999999}));
     add_document(100, Date(2026, 1, 10), 4000000, 3999999.99_d);
+    for (int code = 1001; code <= 1028; ++code) {
+        add<Prac>([&](Prac& row) {
+            row.kod = code;
+            row.nazwisko = QString("Wyszomirska-Kowalczykiewicz") + str(code);
+            row.imie = "Małgorzata-Aleksandra-Joanna M";
+            row.rodzaj = "D";
+        });
+        worktime::save_turnover_plan(ctx, code, 2026, months_from({9999999, 1000, 9999999}));
+        worktime::save_turnover_plan(ctx, code, 2025, months_from({9999999}));
+        add_order(code, code, code);
+        add_document(code, Date(2026, 2, 1), -12340, 0);
+    }
     user.start([this] { worktime::plan_obr(ctx, 2026); });
     const auto shown_whole = [&](const QString& control) {
         const auto& edit = user.find<QLineEdit>(control);
@@ -134,34 +147,46 @@ TEST_F(TurnoverPlans, SevenDigitFiguresShowWhole) {
         return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
     };
     const auto boxes_whole = [&] {
-        for (const QString row : {"p", "r", "u", "c"}) {
-            for (const QString month : {"01", "02", "03"}) {
-                const QString box = "pole_" + row + "2_" + month;
-                EXPECT_TRUE(shown_whole(box)) << box.toStdString() << " " << user.text(box).toStdString();
+        for (const QString block : {"1", "2"}) {
+            for (const QString row : {"p", "r", "u", "c"}) {
+                for (const QString month : {"01", "02", "03"}) {
+                    const QString box = "pole_" + row + block + "_" + month;
+                    EXPECT_TRUE(shown_whole(box)) << box.toStdString() << " " << user.text(box).toStdString();
+                }
             }
         }
     };
-    EXPECT_EQ(user.text("pole_p2_01").remove(' '), "1400000");
-    EXPECT_EQ(user.text("pole_p2_03").remove(' '), "19999998");
+    const auto grid_whole = [&] {
+        const auto& grid = user.find<ui::GridView>("Grid1");
+        for (int column = 0; column < 16; ++column) {
+            for (int row = 0; row < grid.row_count(); ++row) {
+                const QString text = grid.cell_text(row, column);
+                EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + 4, grid.cell_rect(row, column).width())
+                    << column << " " << text.toStdString();
+            }
+        }
+    };
+    EXPECT_EQ(user.text("pole_p2_01").remove(' '), "281399972");
+    EXPECT_EQ(user.text("pole_p2_03").remove(' '), "299999970");
     boxes_whole();
+    grid_whole();
     user.click("bt_licz");
     EXPECT_EQ(user.text("pole_r2_01").remove(' '), "8000000");
     boxes_whole();
-    user.click_row("Grid1", 3);  // Zielińska, 2026
+    grid_whole();
+    // Each of the 28 has a plan of 1 000 and a realisation of -12 340 in February.
+    const ui::BarChart& chart = user.find<ui::BarChart>("chart");
+    for (const int row : {5, 7}) {
+        user.click_row("Grid1", row);
+        EXPECT_EQ(chart.note(1), "-1234 %");
+    }
+    user.click_row("Grid1", 59);  // Zielińska, 2026
     EXPECT_EQ(user.text("pole_p2_02").remove(' '), "1234567");
     boxes_whole();
+    grid_whole();
     user.click("bt_plan");
     boxes_whole();
     user.click("bt_plan");
-    const auto& grid = user.find<ui::GridView>("Grid1");
-    for (const QString month : {"Styczeń", "Luty", "Marzec"}) {
-        const int column = grid.column_index(month);
-        for (int row = 0; row < grid.row_count(); ++row) {
-            const QString text = grid.cell_text(row, column);
-            EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + 4, grid.cell_rect(row, column).width())
-                << month.toStdString() << " " << text.toStdString();
-        }
-    }
     user.photograph("duze");
 }
 
@@ -174,7 +199,9 @@ TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     EXPECT_FALSE(user.usable("bt_plan"));
     EXPECT_EQ(user.painted("Grid1", 2), QColor(240, 240, 240));  // the year before
     EXPECT_EQ(user.painted("Grid1", 3), QColor(255, 255, 0));    // the chosen year
-    user.click_row("Grid1", 3);                                  // Zielińska, 2026
+    const ui::BarChart& chart = user.find<ui::BarChart>("chart");
+    EXPECT_EQ(chart.note(0), "0 %");  // coming to the front flattens the chart, with no plan too
+    user.click_row("Grid1", 3);       // Zielińska, 2026
     EXPECT_EQ(user.text("lab_kto"), "Ewa Zielińska");
     user.click("bt_plan");
     EXPECT_EQ(user.text("bt_plan"), "zapisz plan");
@@ -186,7 +213,6 @@ TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     user.click_row("Grid1", 3);
     EXPECT_EQ(user.text("pole_r2_03"), "500");
     // The bars are proportions: the tool tip tells the amounts.
-    const ui::BarChart& chart = user.find<ui::BarChart>("chart");
     EXPECT_EQ(chart.tooltip_at(chart.bar_rect(0, 2).center().toPoint()), "Marzec\nPlan: 1 000\nRealiz.: 500");
     for (int month = 0; month < 12; ++month) EXPECT_FALSE(chart.caption(month).contains(u'…')) << chart.caption(month);
     user.photograph();

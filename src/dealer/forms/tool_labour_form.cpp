@@ -128,9 +128,8 @@ private:
 
     Item marks() {
         return Column{
-            Row{"Kod uszkodzenia", field("pole_kod_u", damage_code_).width(20).upper().editable_when([this] {
-                    return !request_.bus_variant;
-                })},
+            Row{"Kod uszkodzenia",
+                field("pole_kod_u", damage_code_).width(20).editable_when([this] { return !request_.bus_variant; })},
             check("ch_tymcz", "operacje tymczasowe - czekają na akceptację klienta", provisional_).colour([this] {
                 return provisional_ ? ui::colours::red : ui::colours::usual;
             }),
@@ -146,25 +145,31 @@ private:
     }
     Decimal gross() const { return gross_of(net(), ctx.glob_vat_a); }
 
+    /// Either rate's code, made one of the list; the last one taken is left with its rate for the forms that follow.
+    QString take_rate_code(const QString& code) {
+        const QString valid = valid_rate_code(code);
+        ctx.glob_st_k = valid;
+        ctx.glob_st_w = rate_of(valid);
+        return valid;
+    }
+
     void set_client_rate(const QString& code) {
-        client_rate_ = valid_rate_code(code);
-        ctx.glob_st_k = client_rate_;
-        if (!ctx.flags().mechanic_own_rate()) mechanic_rate_ = client_rate_;
-        if (mechanic_rate_.isEmpty()) mechanic_rate_ = client_rate_;
+        client_rate_ = take_rate_code(code);
+        if (!ctx.flags().mechanic_own_rate() || mechanic_rate_.isEmpty()) mechanic_rate_ = take_rate_code(client_rate_);
         show_list();
     }
 
-    void pick_client_rate() {
+    /// The rate table's choice; closed without one, the button keeps its code.
+    QString picked_rate(const QString& current) {
         waiting_.touch();
-        const auto chosen = screens::stw_cen(ctx, client_rate_);
-        set_client_rate(chosen.value_or(client_rate_));
+        const QString picked = screens::stw_cen(ctx, current).value_or(current);
+        ctx.glob_st_ko = picked;
+        return picked;
     }
 
-    void pick_mechanic_rate() {
-        waiting_.touch();
-        const auto chosen = screens::stw_cen(ctx, mechanic_rate_);
-        mechanic_rate_ = valid_rate_code(chosen.value_or(mechanic_rate_));
-    }
+    void pick_client_rate() { set_client_rate(picked_rate(client_rate_)); }
+
+    void pick_mechanic_rate() { mechanic_rate_ = take_rate_code(picked_rate(mechanic_rate_)); }
 
     void set_mechanic(int at, int code) {
         crew_.mechanics[at] = code;

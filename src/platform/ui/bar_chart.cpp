@@ -78,6 +78,11 @@ QString BarChart::caption(int category) const {
     return metrics.elidedText(text.simplified(), Qt::ElideRight, qCeil(room));
 }
 
+QString BarChart::note(int category) const {
+    return QFontMetrics(small_font())
+        .elidedText(chart_.notes.value(category), Qt::ElideRight, qCeil(slot(category).width()));
+}
+
 QString BarChart::tooltip_at(QPoint point) const {
     for (int category = 0; category < chart_.categories.size(); ++category) {
         if (!slot(category).contains(point)) continue;
@@ -111,7 +116,7 @@ void BarChart::paint(QPainter& painter) const {
         }
         painter.setPen(tint::ink);
         draw_line_of_text(painter, QRectF(room.left(), top - line - 1, room.width(), line), Qt::AlignHCenter,
-                          chart_.notes.value(category));
+                          note(category));
         painter.setPen(tint::faint_ink);
         draw_line_of_text(painter, QRectF(room.left(), room.bottom() + 2, room.width(), line), Qt::AlignHCenter,
                           caption(category));

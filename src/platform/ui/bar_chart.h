@@ -46,6 +46,8 @@ public:
     QRectF bar_rect(int series, int category) const;
     /// The text under a category's bars, as drawn: cut short with an ellipsis only when even it does not fit.
     QString caption(int category) const;
+    /// The note over a category's bars, as drawn: cut short with an ellipsis where it does not fit.
+    QString note(int category) const;
     QString tooltip_at(QPoint point) const override;
     QSize sizeHint() const override { return {520, 180}; }
     QSize minimumSizeHint() const override { return {240, 110}; }

@@ -38,7 +38,7 @@ ui::Fields::Line month_boxes(ui::Panel& pane, const ui::Item& caption, const QSt
         Decimal& value = values[static_cast<size_t>(month - 1)];
         ui::Field& box = pane.field(prefix + two_digits(month), value)
                              .width(10)
-                             .shown_width(8)
+                             .shown_width(9)
                              .editable_when(editable)
                              .colour([&value] { return value.is_zero() ? empty_black : filled_red; })
                              .background([&value, editable] {

@@ -18,15 +18,17 @@ public:
     TurnoverPlanForm(Context& ctx, int year)
         : Screen(ctx, "plan_obr", "Planowane obroty doradców - rok: " + QString::number(year)), year_(year) {
         set_up_list();
+        // The chart stands beside the list, so that its months have room for their percentages; until the first
+        // recount the list takes its place.
         layout(Column{
             Row{view_title(*this, plans_shown_), label("lab_kto", [this] { return who_; }).font(15, true), Stretch()},
-            ui::grow(list_),
-            Row{Column{block("1", year_ - 1, before_), block("2", year_, chosen_)},
-                ui::grow(box(chart_).visible_when([this] { return recounted_; }))},
-            controls(),
+            ui::grow(Row{ui::grow(list_, 3), ui::grow(box(chart_).visible_when([this] { return recounted_; }), 2)}),
+            Row{Column{block("1", year_ - 1, before_), block("2", year_, chosen_)}, controls()},
         });
         set_size(1366, 740);
         load();
+        // Whenever the form comes to the front the chart starts flat, until a row is chosen again.
+        on_coming_back([this] { show_bars(chart_, flat_bars(), chosen_.plan, chosen_.realised); });
     }
 
 private:
@@ -36,8 +38,10 @@ private:
             return plans_shown_ ? row.plan[month] : row.realised(month);
         });
         list_.column("ID", &TurnoverRow::kod);
-        list_.column("Doradca", [this](const TurnoverRow& row) { return row.rok == year_ ? QString() : row.doradca; });
-        list_.column("Uwagi", &TurnoverRow::uwagi).stretch();
+        // A surname and a first name at their full width, and the remark's stamp and login.
+        list_.column("Doradca", [this](const TurnoverRow& row) { return row.rok == year_ ? QString() : row.doradca; })
+            .width(61);
+        list_.column("Uwagi", &TurnoverRow::uwagi).width(26).stretch();
         list_.colour(
             [this](const TurnoverRow& row) { return row.rok == year_ ? chosen_year_yellow : year_before_grey; });
         list_.exact_colours();
@@ -63,26 +67,26 @@ private:
     }
 
     Item controls() {
-        return Row{
+        return Column{
             Group{"Metoda kalkulacji",
-                  Row{check(
-                          "ch_start", "rozpoczyna", [this] { return attribution_ == Attribution::Opener; },
-                          [this](bool on) { attribution_ = on ? Attribution::Opener : Attribution::Halves; }),
-                      check(
-                          "ch_end", "kończy", [this] { return attribution_ == Attribution::Closer; },
-                          [this](bool on) { attribution_ = on ? Attribution::Closer : Attribution::Halves; }),
-                      check(
-                          "ch_half", "po 50%", [this] { return attribution_ == Attribution::Halves; },
-                          [this](bool on) { attribution_ = on ? Attribution::Halves : Attribution::Opener; })}},
+                  Column{check(
+                             "ch_start", "rozpoczyna", [this] { return attribution_ == Attribution::Opener; },
+                             [this](bool on) { attribution_ = on ? Attribution::Opener : Attribution::Halves; }),
+                         check(
+                             "ch_end", "kończy", [this] { return attribution_ == Attribution::Closer; },
+                             [this](bool on) { attribution_ = on ? Attribution::Closer : Attribution::Halves; }),
+                         check(
+                             "ch_half", "po 50%", [this] { return attribution_ == Attribution::Halves; },
+                             [this](bool on) { attribution_ = on ? Attribution::Halves : Attribution::Opener; })}},
             check("ch_paid", "tylko zlec.płatne", paid_only_),
             Stretch(),
-            Buttons{button("bt_licz", "&przelicz i pokaż wyniki", [this] { recount(); }),
-                    view_switch(
-                        *this, plans_shown_, [this] { return recounted_; }, [this] { list_.reload(); }),
-                    plan_change_button(
-                        *this, "zmień plan obrotów", editing_, [this] { return shown_code_ != all_advisers; },
-                        "pole_p2_01", [this] { save(); }),
-                    cancel_button()},
+            button("bt_licz", "&przelicz i pokaż wyniki", [this] { recount(); }),
+            view_switch(
+                *this, plans_shown_, [this] { return recounted_; }, [this] { list_.reload(); }),
+            plan_change_button(
+                *this, "zmień plan obrotów", editing_, [this] { return shown_code_ != all_advisers; }, "pole_p2_01",
+                [this] { save(); }),
+            cancel_button(),
         };
     }
 
@@ -102,6 +106,7 @@ private:
     }
 
     void recount() {
+        who_ = "czekaj...";
         recounted_ = true;
         maxima_ = recount_turnover(ctx, year_, attribution_, paid_only_, rows_);
         list_.set_rows(rows_);
