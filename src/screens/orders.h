@@ -35,6 +35,8 @@ struct SavedOrder {
 /// The work-order editor. Nothing when it was left without any save.
 std::optional<SavedOrder> new_zlec(Context& ctx, const OrderToEdit& wanted);
 bool order_editor_is_open(const Context& ctx);
+/// An editor that is open already comes forward, its recommendations field taking the keyboard. False when none is.
+bool bring_order_editor_forward(const Context& ctx);
 /// Prints an order's set of papers.
 void zlec_drk(Context& ctx, const SavedOrder& order);
 /// The closing form, in which an open order becomes a sales document. The caller holds the order's edit mark meanwhile,

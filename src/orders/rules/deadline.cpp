@@ -27,7 +27,7 @@ int deadline_band(const Zlecenia& order, DateTime now, const std::array<int, 3>&
     return static_cast<int>(limit - limits.begin()) + 1;
 }
 
-void refresh_minutes_left(Context& ctx, std::vector<Zlecenia>& orders) {
+bool refresh_minutes_left(Context& ctx, std::vector<Zlecenia>& orders) {
     const DateTime now = ctx.now();
     std::vector<const Zlecenia*> changed;
     for (Zlecenia& order : orders) {
@@ -35,8 +35,8 @@ void refresh_minutes_left(Context& ctx, std::vector<Zlecenia>& orders) {
         if (order.czas_tmp != left) changed.push_back(&order);
         order.czas_tmp = left;
     }
-    if (changed.empty()) return;
-    ctx.db.write_if_free([&](db::Tx& tx) {
+    if (changed.empty()) return true;
+    return ctx.db.write_if_free([&](db::Tx& tx) {
         for (const Zlecenia* order : changed)
             tx.change(*order, [&](Zlecenia& row) { row.czas_tmp = whole_minutes_left(row, now); });
     });

@@ -31,7 +31,8 @@ bool is_deadline_watched(const Zlecenia& order, Date today);
 /// An order without a deadline is always in band 1.
 int deadline_band(const Zlecenia& order, DateTime now, const std::array<int, 3>& limits);
 
-/// Brings `czas_tmp` up to date in `orders`, and in the table too unless another workstation is writing just now.
-void refresh_minutes_left(Context& ctx, std::vector<Zlecenia>& orders);
+/// Brings `czas_tmp` up to date in `orders`, and in the table too unless another workstation is writing just now:
+/// false then.
+bool refresh_minutes_left(Context& ctx, std::vector<Zlecenia>& orders);
 
 }  // namespace vuk::orders

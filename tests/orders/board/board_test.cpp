@@ -1,15 +1,18 @@
 // The order board, worked through its page.
 #include <QAbstractButton>
 
+#include "exchange/rules/handover_requests.h"
 #include "kit/sample/sample_site.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "orders/rules/board/order_actions.h"
 #include "orders/rules/board/order_details.h"
+#include "orders/rules/board/order_list.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
+#include "screens/exchange.h"
 #include "screens/orders.h"
 
 namespace vuk::test {
@@ -285,13 +288,104 @@ TEST_F(BoardTest, DeletesOnlyAFreeOrderWithoutHangingParts) {
     // under his hands, and his save would write over the deletion; the delete re-tests the edit mark too.
     EXPECT_THAT(user.message().text, HasText("edytuje"));
     EXPECT_EQ(user.current("Grid1", "Uwagi"), "płatne edycja:EWA");
+    EXPECT_FALSE(user.usable("bt_ed")) << "a refusal redraws the list, and the details wait for a click";
 
+    user.click_row("Grid1", 0);
     user.click("bt_ed");
     user.answer(true);
     user.click("bt_del");
     user.answer(true);
     EXPECT_EQ(fresh(order).status + fresh(order).user_del, "SADM");
     EXPECT_THAT(listed(), ElementsAre());
+}
+
+// After an action the list shows the orders as stored and stands on the order again; only a load counts them.
+TEST_F(BoardTest, AnActionRedrawsTheListAndCountsNothing) {
+    edit_order([](Zlecenia& row) { row.stat_obs = "Z"; });
+    open();
+    const auto added_meanwhile = [&](int number) {
+        add_order(number);
+        return QString::number(number);
+    };
+    QStringList numbers{"4567"};
+
+    numbers << added_meanwhile(4568);
+    user.click("bt_kor");
+    EXPECT_EQ(user.window(), "new_zlec");
+    user.close();
+    user.answer(true);
+    EXPECT_EQ(std::tuple(listed(), user.current("Grid1", "Zlecenie"), user.text("lab_zlec")),
+              std::tuple(numbers, "4567", "4567"));
+    EXPECT_EQ(user.text("all_s"), "1") << "after the edit";
+
+    numbers << added_meanwhile(4569);
+    user.click("bt_zam");
+    EXPECT_EQ(user.window(), "zlec_zam");
+    user.close();
+    EXPECT_EQ(listed(), numbers);
+    EXPECT_EQ(user.text("all_s"), "1") << "after the closing";
+
+    edit_order([](Zlecenia& row) { row.edycja = "EWA"; });
+    user.click_row("Grid1", 0);
+    numbers << added_meanwhile(4570);
+    user.click("bt_ed");
+    user.answer(true);
+    EXPECT_EQ(listed(), numbers);
+    EXPECT_TRUE(user.usable("bt_kor")) << "the details shown afresh";
+    EXPECT_EQ(user.text("all_s"), "1") << "after the edit mark's removal";
+
+    user.right_click("bt_kor");
+    user.answer(true);
+    user.close();
+    user.answer(true);
+    EXPECT_EQ(user.current("Grid1", "Zlecenie"), "(4571)");
+    EXPECT_EQ(user.text("all_s"), "1") << "after the additional order";
+
+    user.click("bt_ref");
+    EXPECT_EQ(user.text("all_s"), "5");
+}
+
+// The all-orders mode lists every order; a deletion puts the list back on the open ones, as the orders mode lists them.
+TEST_F(BoardTest, ADeletionListsTheOpenOrdersAgain) {
+    change(add_order(4568), [](Zlecenia& row) { row.status = "Z"; });
+    MainPage& page = open();
+    user.right_click("bt_tryb");
+    EXPECT_THAT(listed(), ElementsAre("4567", "4568"));
+    user.click("bt_del");
+    user.answer(true);
+    EXPECT_THAT(listed(), ElementsAre());
+    EXPECT_EQ(page.caption(), "Zlecenia bieżące");
+}
+
+// The recount waits for nobody: while another workstation is writing, each order counts with the minutes it holds.
+// The kit opens no window during a write, so the recount is called as the board's load calls it.
+TEST_F(BoardTest, CountsTheStoredMinutesWhileAnotherWorkstationWrites) {
+    edit_order([&](Zlecenia& row) {
+        std::tie(row.termin, row.termin_g, row.czas_tmp) = std::tuple(ctx.today(), "09:00", 500);
+    });
+    const auto due = [&] { return recount(ctx, 1)[Subset::Due].here; };
+    second_workstation().ctx.write([&](db::Tx&) { EXPECT_EQ(due(), 0); });
+    EXPECT_EQ(fresh(order).czas_tmp, 500);
+    open();
+    EXPECT_EQ(std::tuple(user.text("akt_t"), fresh(order).czas_tmp), std::tuple("1", -60));
+}
+
+// The editor may be open over another window, such as the handover requests: the board's edit then only takes the
+// user into it.
+TEST_F(BoardTest, EditingGoesIntoTheEditorThatIsOpenElsewhere) {
+    add<exchange::HandoverRequest>([&](exchange::HandoverRequest& request) {
+        std::tie(request.status, request.pozycja, request.poz_vuk) = std::tuple("NEW", 310, 123);
+        request.time_rej = ctx.now();
+    });
+    open();
+    user.start([&] { screens::zam_sa(ctx); });
+    user.click("bt_zlec");
+    user.answer(true);
+    EXPECT_EQ(user.window(), "new_zlec");
+    user.switch_to("board");
+    user.click("bt_kor");
+    EXPECT_EQ(std::tuple(user.window(), user.focused(), user.messages()),
+              std::tuple("new_zlec", "pole_info", QStringList()));
 }
 
 TEST_F(BoardTest, ClosingAWarrantyOrderNeedsTheRight) {

@@ -198,6 +198,7 @@ TEST_F(OrderEditor, ShowsItsFieldsCampaignsAndTraceAsTheWorkshopKnowsThem) {
 // An order of a station that the user may not choose keeps it until he chooses one of his own.
 TEST_F(OrderEditor, OffersTheUsersStationsAndKeepsAnotherOnlyWhileItIsChosen) {
     ctx.user.has_serwis = "25";
+    ctx.settings.vuk.vuk_n[2].clear();
     change(order, [](Zlecenia& row) { row.serwis = 3; });
     const auto offered = [&] {
         QStringList names;
@@ -207,10 +208,23 @@ TEST_F(OrderEditor, OffersTheUsersStationsAndKeepsAnotherOnlyWhileItIsChosen) {
     };
     open();
     EXPECT_EQ(user.text("lab_ser"), "3");
-    EXPECT_EQ(offered(), (QStringList{"Serwis nr 2", "Serwis nr 5", "Serwis nr 3"}));
+    EXPECT_EQ(offered(), (QStringList{"", "Serwis nr 5", "Serwis nr 3"})) << "station 2 has no name";
     user.choose("opc_ser", "Serwis nr 5");
     EXPECT_EQ(user.text("lab_ser"), "5");
-    EXPECT_EQ(offered(), (QStringList{"Serwis nr 2", "Serwis nr 5"}));
+    EXPECT_EQ(offered(), (QStringList{"", "Serwis nr 5"}));
+}
+
+// The marketing button tells whether the order came with marks; ticking some does not change it.
+TEST_F(OrderEditor, TheMarketingButtonKeepsTheColourOfTheOpening) {
+    ctx.settings.akm.akm_[1] = "Wiosenny przegląd klimatyzacji";
+    open();
+    const QColor unmarked = user.face("bt_akm");
+    user.click("bt_akm");
+    EXPECT_EQ(user.window(), "pok_akm");
+    user.click("ch_1");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(order).akc_mark, "01|");
+    EXPECT_EQ(user.face("bt_akm"), unmarked);
 }
 
 TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {

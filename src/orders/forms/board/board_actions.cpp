@@ -52,20 +52,29 @@ ui::Item BoardPage::action_bar() {
 ui::Action BoardPage::on_order(void (BoardPage::*action)(const Zlecenia&)) {
     return [this, action] {
         const Zlecenia stored = ctx.table<Zlecenia>().get(order().recno).value_or(Zlecenia());
-        remembered_ = stored.zlecenie;
         const QPointer<BoardPage> alive(this);
-        ui::run_action(this, [&] { (this->*action)(stored); });
-        // After a closing the user may have been logged out, and the main window closed.
-        if (alive && ctx.user.logged_in) load();
+        // A refusal may be due to another workstation's change, which the list then shows.
+        if (!ui::run_action(this, [&] { (this->*action)(stored); }) && alive) redraw_list();
     };
 }
 
+/// Into an editor that is open already, elsewhere, the user is only taken.
 void BoardPage::edit(const Zlecenia& order) {
-    check_editor_is_free(ctx);
+    if (screens::bring_order_editor_forward(ctx)) return;
+    ui::run_action(this, [&] { open_in_editor(order); });
+    remembered_ = order.zlecenie;
+    list_.reload();
+    find_again(order.zlecenie);
+    show_current();
+}
+
+void BoardPage::open_in_editor(const Zlecenia& order) {
     check_editable(order);
     screens::new_zlec(ctx, {.vehicle = order.pozycja, .order = order.zlecenie});
 }
 
+/// The new order is listed whatever the list was narrowed to, its station's list being loaded when the board's
+/// is another.
 void BoardPage::add_additional(const Zlecenia& source) {
     check_editor_is_free(ctx);
     if (!ui::ask("Czy rzeczywiście chcesz otworzyć dodatkowe zlecenie na bazie bieżącego?",
@@ -75,7 +84,15 @@ void BoardPage::add_additional(const Zlecenia& source) {
     const Zlecenia added = add_additional_order(ctx, source);
     remembered_ = added.zlecenie;
     subset_ = Subset::All;
-    edit(added);
+    filter_ = subset_filter(ctx, subset_);
+    filter_caption_.clear();
+    ui::run_action(this, [&] { open_in_editor(added); });
+    list_on_board_tag();
+    if (!find_again(added.zlecenie)) {
+        station_ = source.serwis;
+        return load();
+    }
+    show_current();
 }
 
 void BoardPage::close_order(const Zlecenia& order) {
@@ -85,6 +102,9 @@ void BoardPage::close_order(const Zlecenia& order) {
     screens::zlec_zam(ctx, hand_over(mark.order()));
     mark.release();
     screens::ref_tabl(ctx);
+    list_on_board_tag();
+    remembered_ = order.zlecenie;
+    // The last step: the main window may close with the logout.
     if (ctx.flags().log_out_after_closing()) log_out();
 }
 
@@ -96,6 +116,7 @@ void BoardPage::remove(const Zlecenia& order) {
     }
     delete_order(ctx, order.zlecenie);
     screens::ref_tabl(ctx);
+    list_on_board_tag();
 }
 
 void BoardPage::clear_mark(const Zlecenia& order) {
@@ -103,6 +124,8 @@ void BoardPage::clear_mark(const Zlecenia& order) {
     if (ui::ask("Jeśli ktoś właśnie edytuje to zlecenie to możesz nieźle namieszać - usunąć wskaźnik edycji?",
                 "Operacja potencjalnie niebezpieczna", ui::Default::No)) {
         clear_edit_mark(ctx, order);
+        redraw_list();
+        show_current();
     }
 }
 

@@ -77,9 +77,8 @@ void BoardPage::activated() {
 void BoardPage::user_changed() { details_.lock_groups(); }
 
 QString BoardPage::caption() const {
-    const bool everything = mode_ == ViewMode::AllOrders && station_ == all_stations;
-    const QString text = everything ? ctx.pl_de("Wszystkie zlecenia", "alle Bestellungen")
-                                    : ctx.pl_de("Zlecenia bieżące", "aktuelle Bestellungen");
+    const QString text = listing_everything_ ? ctx.pl_de("Wszystkie zlecenia", "alle Bestellungen")
+                                             : ctx.pl_de("Zlecenia bieżące", "aktuelle Bestellungen");
     return ctx.flags().hide_internal_orders() ? text.toLower() : text;
 }
 
@@ -238,7 +237,7 @@ void BoardPage::show_subset(Subset subset) {
 void BoardPage::apply_filter(const ExtraFilter& filter) {
     if (station_ == 0) return;
     filter_caption_ = filter.caption();
-    list_.set_query(station_orders(ctx, station_, mode_).where(filter.condition()));
+    list_orders(mode_, filter.condition());
     show_current();
 }
 
@@ -271,7 +270,7 @@ void BoardPage::load() {
     filter_caption_.clear();
     list_.column_named("handling").visible(station_ != all_stations);
     list_.column_named("Sr.").visible(station_ == all_stations);
-    list_.set_query(station_orders(ctx, station_, mode_).where(subset_filter(ctx, subset_)));
+    list_orders(mode_, subset_filter(ctx, subset_));
     stand_on_remembered();
     // After a load the keyboard waits on the refresh button; the refresh itself hands it to the list.
     focus("bt_ref");
@@ -288,11 +287,33 @@ void BoardPage::count() {
 /// Failing that, so near the end that the newest orders are in view.
 void BoardPage::stand_on_remembered() {
     constexpr int rows_in_view = 20;
-    if (remembered_ == 0 || !list_.select(list_.query().where(&Zlecenia::zlecenie, remembered_).first())) {
+    if (remembered_ == 0 || !find_again(remembered_)) {
         list_.select_last();
         list_.move_by(-rows_in_view);
     }
     show_current();
+}
+
+void BoardPage::list_orders(ViewMode mode, const db::Condition& filter) {
+    filter_ = filter;
+    listing_everything_ = mode == ViewMode::AllOrders && station_ == all_stations;
+    list_.set_query(station_orders(ctx, station_, mode).where(filter));
+}
+
+void BoardPage::redraw_list() {
+    list_.reload();
+    if (!list_.select(order())) list_.select_none();
+}
+
+void BoardPage::list_on_board_tag() {
+    if (station_ == 0) return;
+    listing_everything_ = false;
+    list_.change_query(station_orders(ctx, station_, ViewMode::Orders).where(filter_));
+    if (!list_.select(order())) list_.select_none();
+}
+
+bool BoardPage::find_again(int number) {
+    return list_.select(list_.query().where(&Zlecenia::zlecenie, number).first());
 }
 
 void BoardPage::search() {
@@ -307,8 +328,7 @@ void BoardPage::show_current() { details_.show_details(list_.current().value_or(
 /// An order that has dropped out of the filtered list stays in the details, and no other row is marked.
 void BoardPage::follow_change() {
     count();
-    list_.reload();
-    if (!list_.select(order())) list_.select_none();
+    redraw_list();
 }
 
 }  // namespace vuk::orders::board

@@ -30,6 +30,15 @@ private:
     void load();
     void count();
     void stand_on_remembered();
+    /// Lists the station's orders under `filter`, in the order of `mode`; the all-orders mode lists every order only
+    /// for all stations.
+    void list_orders(ViewMode mode, const db::Condition& filter);
+    /// The rows as they are stored now. The order in the details stays marked, or else no row is.
+    void redraw_list();
+    /// The station's open orders, as the orders mode lists them, under the filter in force.
+    void list_on_board_tag();
+    /// Stands on the order when it is listed, else on no row.
+    bool find_again(int number);
     void search();
     void show_current();
     void follow_change();
@@ -38,9 +47,11 @@ private:
     // board_actions.cpp
     Item action_bar();
     const Zlecenia& order() const { return details_.order(); }
-    /// Runs an action on the current order, and then lists the orders afresh, also when it was refused.
+    /// Runs an action on the stored state of the current order. Each brings the list and the details up to date as
+    /// far as it needs; after a refusal the list is redrawn.
     ui::Action on_order(void (BoardPage::*action)(const Zlecenia&));
     void edit(const Zlecenia& order);
+    void open_in_editor(const Zlecenia& order);
     void add_additional(const Zlecenia& source);
     void close_order(const Zlecenia& order);
     void remove(const Zlecenia& order);
@@ -58,6 +69,10 @@ private:
     int blocked_station_ = 0;
     ViewMode mode_ = ViewMode::Orders;
     Subset subset_ = Subset::All;
+    /// The one that the list is filtered by.
+    db::Condition filter_;
+    /// Every order of every status, not only the open ones.
+    bool listing_everything_ = false;
     bool counting_;
     Counters counters_;
     /// The order that every load returns to.

@@ -25,6 +25,8 @@ constexpr int campaign_pulse = 2;
 ui::Item OrderEditor::order_card() {
     const bool existing = !draft_.opened_as_new();
     const int photos = photo_count(header_);
+    // Its colour tells of the marks that the order came with.
+    const bool marked = !is_blank(header_.akc_mark);
     const QString photos_caption = existing ? "Zdjęcia - " + str(photos) : ctx.pl_de("zdjęcia", "Fotos");
     return Group{
         Row{label("", ctx.pl_de("Zlecenie", "Auftrag")).bold().colour(colours::accent),
@@ -53,8 +55,8 @@ ui::Item OrderEditor::order_card() {
                 .small()
                 .enabled_when([=] { return photos > 0; })
                 .background([=] { return photos > 0 ? green_button : colours::usual; }),
-            Stretch(), "marketing.", button("bt_akm", "?", [this] { open_marketing(); }).small().background([this] {
-                return is_blank(header_.akc_mark) ? colours::usual : green_button;
+            Stretch(), "marketing.", button("bt_akm", "?", [this] { open_marketing(); }).small().background([=] {
+                return marked ? green_button : colours::usual;
             })},
     };
 }

@@ -40,10 +40,8 @@ Options station_options(const Context& ctx, int present) {
     std::vector<int> stations = offered_stations(ctx);
     if (std::ranges::count(stations, present) == 0) stations.push_back(present);
     Options options;
-    for (const int station : stations) {
-        const QString name = ctx.settings.vuk.vuk_n.value(station).trimmed();
-        options.emplace_back(station, name.isEmpty() ? "serwis " + str(station) : name);
-    }
+    // A station without a name is an option without a caption.
+    for (const int station : stations) options.emplace_back(station, ctx.settings.vuk.vuk_n.value(station).trimmed());
     return options;
 }
 

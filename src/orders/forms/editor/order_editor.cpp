@@ -2,7 +2,6 @@
 #include "orders/forms/editor/order_editor.h"
 
 #include <QApplication>
-#include <algorithm>
 
 #include "exchange/rules/oil_orders.h"
 #include "exchange/rules/vehicle_notes.h"
@@ -120,6 +119,11 @@ void OrderEditor::leave(const QString& warning) {
     if (confirms_leaving(warning)) accept();
 }
 
+void OrderEditor::come_forward() {
+    bring_forward();
+    focus("pole_info");
+}
+
 bool OrderEditor::warehouse_opens(const ui::Action& check) {
     if (is_closed()) return false;
     try {
@@ -152,9 +156,22 @@ std::optional<vuk::screens::SavedOrder> vuk::screens::new_zlec(Context& ctx, con
     return editor.saved();
 }
 
-bool vuk::screens::order_editor_is_open(const Context& ctx) {
-    return std::ranges::any_of(QApplication::topLevelWidgets(), [&](const QWidget* window) {
-        const auto* editor = dynamic_cast<const orders::OrderEditor*>(window);
-        return editor && &editor->ctx == &ctx && !editor->is_closed();
-    });
+namespace {
+
+vuk::orders::OrderEditor* open_editor(const vuk::Context& ctx) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* editor = dynamic_cast<vuk::orders::OrderEditor*>(window);
+        if (editor && &editor->ctx == &ctx && !editor->is_closed()) return editor;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool vuk::screens::order_editor_is_open(const Context& ctx) { return open_editor(ctx) != nullptr; }
+
+bool vuk::screens::bring_order_editor_forward(const Context& ctx) {
+    orders::OrderEditor* editor = open_editor(ctx);
+    if (editor) editor->come_forward();
+    return editor != nullptr;
 }

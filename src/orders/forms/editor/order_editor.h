@@ -12,6 +12,8 @@ class OrderEditor : public Screen {
 public:
     OrderEditor(Context& ctx, OrderDraft& draft);
 
+    /// Over the other windows, with the keyboard in the recommendations.
+    void come_forward();
     /// Nothing until the first save in this editor.
     const std::optional<screens::SavedOrder>& saved() const { return saved_; }
 

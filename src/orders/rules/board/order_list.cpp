@@ -129,8 +129,10 @@ std::optional<Zlecenia> search_orders(const db::Query<Zlecenia>& listed, const Q
 }
 
 Counters recount(Context& ctx, int station) {
-    std::vector<Zlecenia> orders = open_orders(ctx).all();
-    refresh_minutes_left(ctx, orders);
+    const std::vector<Zlecenia> stored = open_orders(ctx).all();
+    std::vector<Zlecenia> orders = stored;
+    // While another workstation is writing, each order counts with the minutes that it holds.
+    if (!refresh_minutes_left(ctx, orders)) orders = stored;
     Counters counters;
     for (const Zlecenia& order : orders) {
         for (const Subset subset : subsets) {
