@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "documents/rules/document_print.h"
@@ -454,6 +455,18 @@ TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {
     expect_whole("");
     expect_whole("pg_mechanicy");
     user.photograph("large");
+
+    // In correction mode both sides' descriptions show whole, in the grid and in the fields of the new side.
+    user.click("bt_kor");
+    user.click("bt_ok");
+    user.click_row("Grid1", 99);
+    expect_whole("pg_pozycja");
+    for (const QString name : {"pole_n_opis1", "pole_n_opis2"}) {
+        const auto& edit = user.find<QLineEdit>(name);
+        EXPECT_FALSE(edit.text().isEmpty()) << name;
+        EXPECT_LT(edit.fontMetrics().horizontalAdvance(edit.text()), edit.contentsRect().width() - 4) << name;
+    }
+    user.photograph("large-correction");
 }
 
 }  // namespace
