@@ -118,6 +118,12 @@ TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
     user.click("bt_druk");
     EXPECT_TRUE(prints.last().text.contains("STORNO"));
     EXPECT_FALSE(prints.last().text.contains("DUPLIKAT"));
+    // The layouts' own names: the title line with the number in five places, marked as a correction below zero, and
+    // the document's name without it.
+    const report::Data& storno = prints.last().data;
+    EXPECT_EQ(storno.text("ff_fak_opis"), "FAKTURA VAT:    1/26/K-P - KOREKTA");
+    EXPECT_EQ(storno.text("dokum_opis"), "FAKTURA: ");
+    EXPECT_EQ(storno.text("dokum_numer"), "1/26/K-P");
 }
 
 TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
