@@ -284,9 +284,13 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
     EXPECT_TRUE(prints.last().text.contains("90.0"));
     user.photograph("time");
 
+    user.click_row("Grid1", 2);
     user.click("bt_xls");
     user.answer(true);
     EXPECT_EQ(user.message().text, "Gotowe...\r" + (site.scratch() / "V_1.xls").shown());
+    // The export leaves the lines on the first one.
+    EXPECT_EQ(user.current("Grid1", "Lp."), user.cell("Grid1", 0, "Lp."));
+    EXPECT_EQ(user.current("Grid1", "Opis - 1"), "Wymiana klocków hamulcowych osi przedniej");
     EXPECT_EQ(formats::read_excel(site.scratch() / "V_1.xls").front().rows.size(), 4);
 }
 
