@@ -112,12 +112,26 @@ private:
                               .barcode = collective_ ? "" : order_barcode(document_.serwis, document_.zlecenie).code,
                           });
         data_.set("dokum_opis", name).set("dokum_numer", number).set("ff_fak_opis", title);
+        if (print_.origin == PrintOrigin::DocumentView && !collective_) set_reprint_names();
         data_.set("ff_rejestr", print_.registered).set("org", print_.original).set("ff_id", document_.num_ewid);
         const bool lists_only = collective_ && print_.collective_form == CollectiveForm::Specification;
         data_.set("glob_vdr", print_.registered && document_.rodzaj != DocumentKind::InternalPaid && !lists_only);
         data_.set("ff_data", document_.data).set("ff_datas", document_.datas).set("ff_termin", document_.termin);
         data_.set("ff_dok_src", is_correcting(document_) ? corrected_document() : QString());
         data_.set("ff_pds", document_.info).set("ff_spec", document_.num_dcap);
+    }
+
+    /// A reprint names the document as the layouts of a duplicate read it: by its kind alone, and by a title line
+    /// that states every sales document as an invoice, with its number in five places.
+    void set_reprint_names() {
+        const QString& kind = document_.rodzaj;
+        const QString name = kind == DocumentKind::Invoice
+                                 ? (document_.data < plain_invoice_since ? "FAKTURA VAT" : "FAKTURA")
+                             : kind == DocumentKind::Receipt ? ctx_.flags().glob_par()
+                                                             : "Potwierdz.Wewnętrzn.";
+        data_.set("dokum_opis", name + ": ");
+        data_.set("ff_fak_opis",
+                  "FAKTURA VAT:" + document_number(document_, 5) + (totals_.gross() < 0 ? " - KOREKTA" : ""));
     }
 
     // ---- Parties

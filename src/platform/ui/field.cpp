@@ -21,9 +21,10 @@ class Edit : public QLineEdit {
 public:
     int characters = 20;
     bool digits = false;
+    bool whole = false;
 
-    QSize sizeHint() const override { return size_for(std::min(characters, 40)); }
-    QSize minimumSizeHint() const override { return size_for(digits ? characters : std::min(characters, 10)); }
+    QSize sizeHint() const override { return size_for(whole ? characters : std::min(characters, 40)); }
+    QSize minimumSizeHint() const override { return size_for(digits || whole ? characters : std::min(characters, 10)); }
 
     QSize size_for(int count) const {
         // Short codes and names are mostly capitals, which are wider than the letters of a sentence.
@@ -159,6 +160,7 @@ Field& Field::reshape() {
         case Format::Time: accept("[0-9:.,]{0,5}", 5); break;
     }
     edit->digits = format_ != Format::Text;
+    edit->whole = whole_;
     if (shown_width_ > 0) edit->characters = shown_width_;
     const bool grows = stretch_ || (edit->characters > 40 && shown_width_ == 0);
     edit->setSizePolicy(grows ? QSizePolicy::Expanding : QSizePolicy::Maximum, QSizePolicy::Fixed);

@@ -25,6 +25,8 @@ public:
     /// How wide it is drawn, when that should differ from what it holds. `stretch` takes the spare width.
     Field& shown_width(int characters);
     Field& stretch();
+    /// Never drawn narrower than all that it holds, however little room the form leaves.
+    Field& whole() { return set(whole_, true).reshape(); }
 
     Field& upper() { return set(upper_, true); }
     /// A number outside `lowest` to `highest` is not a value: the field keeps it, marked, and refuses to be left
@@ -110,6 +112,7 @@ private:
     bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
     bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false, highlight_focus_ = false;
     bool ungrouped_ = false, skipped_by_tab_ = false, late_hours_ = false, leaves_when_read_only_ = false;
+    bool whole_ = false;
     std::optional<std::pair<Decimal, Decimal>> range_;
     bool changed_ = false;    ///< since the field was entered
     bool unwritten_ = false;  ///< the text has not reached the binding

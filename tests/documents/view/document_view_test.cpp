@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "documents/rules/document_print.h"
@@ -117,6 +118,12 @@ TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {
     user.click("bt_druk");
     EXPECT_TRUE(prints.last().text.contains("STORNO"));
     EXPECT_FALSE(prints.last().text.contains("DUPLIKAT"));
+    // The layouts' own names: the title line with the number in five places, marked as a correction below zero, and
+    // the document's name without it.
+    const report::Data& storno = prints.last().data;
+    EXPECT_EQ(storno.text("ff_fak_opis"), "FAKTURA VAT:    1/26/K-P - KOREKTA");
+    EXPECT_EQ(storno.text("dokum_opis"), "FAKTURA: ");
+    EXPECT_EQ(storno.text("dokum_numer"), "1/26/K-P");
 }
 
 TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
@@ -277,9 +284,13 @@ TEST_F(DocumentViewTest, ShowsPrintsAndExportsADocument) {
     EXPECT_TRUE(prints.last().text.contains("90.0"));
     user.photograph("time");
 
+    user.click_row("Grid1", 2);
     user.click("bt_xls");
     user.answer(true);
     EXPECT_EQ(user.message().text, "Gotowe...\r" + (site.scratch() / "V_1.xls").shown());
+    // The export leaves the lines on the first one.
+    EXPECT_EQ(user.current("Grid1", "Lp."), user.cell("Grid1", 0, "Lp."));
+    EXPECT_EQ(user.current("Grid1", "Opis - 1"), "Wymiana klocków hamulcowych osi przedniej");
     EXPECT_EQ(formats::read_excel(site.scratch() / "V_1.xls").front().rows.size(), 4);
 }
 
@@ -454,6 +465,18 @@ TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {
     expect_whole("");
     expect_whole("pg_mechanicy");
     user.photograph("large");
+
+    // In correction mode both sides' descriptions show whole, in the grid and in the fields of the new side.
+    user.click("bt_kor");
+    user.click("bt_ok");
+    user.click_row("Grid1", 99);
+    expect_whole("pg_pozycja");
+    for (const QString name : {"pole_n_opis1", "pole_n_opis2"}) {
+        const auto& edit = user.find<QLineEdit>(name);
+        EXPECT_FALSE(edit.text().isEmpty()) << name;
+        EXPECT_LT(edit.fontMetrics().horizontalAdvance(edit.text()), edit.contentsRect().width() - 4) << name;
+    }
+    user.photograph("large-correction");
 }
 
 }  // namespace

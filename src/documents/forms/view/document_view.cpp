@@ -350,6 +350,8 @@ private:
         const QString name = export_name(heading());
         if (!ui::ask("Czy rzeczywiście chcesz zapisać tę fakturę w pliku Excel-a?", "Plik: " + name + ".XLS")) return;
         const Path file = export_lines(ctx, heading(), shown_.lines());
+        show_lines();
+        lines_.select_first();
         ui::say("Gotowe...\r" + file.shown(), name);
     }
 

@@ -11,6 +11,8 @@ using LineGrid = ui::Grid<OrderLine>;
 
 /// `obroty.opis`, `obroty.opis_2`
 constexpr int description_width = 60;
+/// Both of them joined by a blank.
+constexpr int joined_width = 2 * description_width + 1;
 
 QString index_text(const OrderLine& line) { return line.is_part() ? strzero(line.indeks, 8) : QString(); }
 
@@ -51,7 +53,8 @@ void collective_columns(LineGrid& grid) {
 void correction_columns(LineGrid& grid) {
     grid.column("Indeks", index_text);
     grid.column("Kod / Oznacz.", &OrderLine::kod);
-    grid.column("Opis", &OrderLine::description).stretch();
+    // Each side's two descriptions show whole, joined; the grid scrolls sideways.
+    grid.column("Opis", &OrderLine::description).width(joined_width);
     grid.column("Cena det.", &OrderLine::cenas).decimals(2);
     grid.column("Korekta", &OrderLine::ilosc).decimals(3);
     grid.column("Cena real.", &OrderLine::cenar).decimals(2);
@@ -59,7 +62,7 @@ void correction_columns(LineGrid& grid) {
                 [](const OrderLine& line) {
                     return join_filled({line.n_opis_1, line.n_opis_2});
                 })
-        .stretch();
+        .width(joined_width);
     grid.column("Nowa ilość", &OrderLine::n_ilosc).decimals(3);
     grid.column("Nowa cena r.", &OrderLine::n_cenar).decimals(2);
     grid.column("Wart.netto", &OrderLine::wartosc).decimals(2);

@@ -55,8 +55,9 @@ ui::Item DocumentLinePanel::correction() {
     const auto open = [this] { return shown_.is_preparing() && !shown_.is_storno(); };
     const auto may_store = [this] { return shown_.is_preparing() && shown_.is_correctable() && line_.rekord != 0; };
     return Fields{
-        {"Ma być:", Row{field("pole_n_opis1", line_.n_opis_1).width(60).shown_width(16).stretch().editable_when(open),
-                        field("pole_n_opis2", line_.n_opis_2).width(60).shown_width(8).stretch().editable_when(open)}},
+        // Each description on a line of its own, at its full width.
+        {"Ma być:", field("pole_n_opis1", line_.n_opis_1).width(60).whole().stretch().editable_when(open)},
+        {Item(), field("pole_n_opis2", line_.n_opis_2).width(60).whole().stretch().editable_when(open)},
         {"Ilość",
          Row{field("pole_n_ilosc", line_.n_ilosc).width(10, 3).editable_when(open), "Cena",
              field("pole_n_cena", line_.n_cenar).width(11, 2).editable_when(open), "VAT",
