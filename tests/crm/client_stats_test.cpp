@@ -1,5 +1,7 @@
 #include "crm/rules/client_stats.h"
 
+#include <QLineEdit>
+
 #include "crm/rules/mailing_list.h"
 #include "kit/site/screen_test.h"
 #include "lib/crm_texts.h"
@@ -87,6 +89,20 @@ TEST_F(ClientStats, AContactPersonGoesOnTheMailingListUnderHisOwner) {
     EXPECT_EQ(list[1].typ + QString::number(list[1].kod) + list[1].imie, "K5Anna");
     EXPECT_EQ(list[2].nazwisko.size(), 50);
     EXPECT_EQ(crm::mailing_entry(ctx, "X", firm.recno).kod, 0);
+}
+
+TEST_F(ClientStats, TheMailingEntryShowsAnAddressAndANameLineWhole) {
+    const Odbiorcy firm = add<Odbiorcy>([](auto& row) {
+        row.kod = 8, row.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe MOTOR-POL Sp.J.";
+        row.e_mail = "biuro.obslugi.klienta.serwisu@przedsiebiorstwo-motorpol.com.pl";
+    });
+    user.start([&] { screens::dod_list(ctx, "O", firm.recno); });
+    for (const QString name : {"pole_email", "pole_nazwisko"}) {
+        const auto& edit = user.find<QLineEdit>(name);
+        const int room = edit.contentsRect().marginsRemoved(edit.textMargins()).width() - 4;
+        EXPECT_LE(edit.fontMetrics().horizontalAdvance(edit.text()), room) << name.toStdString();
+    }
+    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

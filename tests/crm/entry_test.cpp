@@ -429,3 +429,47 @@ TEST_F(CrmEntry, ClearingZapiszDlaKeepsThePickedEmployeeAndTickingForMeForgetsHi
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, ShowsTheUnfilledConsentsAndTakesATypedClassAsThreeCapitals) {
+    user.start([this] { screens::crm_new(ctx, 5); });
+    for (const QString consent : {"ch_zgoda_a", "ch_zgoda_b"}) {
+        EXPECT_TRUE(user.visible(consent));
+        EXPECT_FALSE(user.checked(consent));
+        EXPECT_FALSE(user.usable(consent));
+    }
+    EXPECT_EQ(user.text("ch_zgoda_a") + "|" + user.text("ch_zgoda_b"), "zgoda - przetwarzanie|zgoda - marketing");
+    user.fill("pole_klasa2", "abcdef");
+    EXPECT_EQ(user.text("pole_klasa2"), "ABC");
+    user.click("bt_save");
+    EXPECT_EQ(ctx.table<Crm>().first().value().klasa_2, "ABC");
+}
+
+// Both entries, under the showroom's code, halve the text box of a test drive to leave the drive its room.
+TEST_F(CrmEntry, UnderTheShowroomsCodeATestDrivesTextBoxIsHalfAsHigh) {
+    ctx.glob_sys = "JAQ";
+    insert(jaq::Odbiorcy([] {
+        jaq::Odbiorcy c;
+        c.kod = 5, c.nazwisko = "Nowak";
+        return c;
+    }()));
+    for (const bool sales_event : {false, true}) {
+        SCOPED_TRACE(sales_event);
+        user.start([&] {
+            sales_event ? static_cast<void>(screens::crm_news(ctx, {.client = 5}))
+                        : static_cast<void>(screens::crm_new(ctx, 5));
+        });
+        const int full = user.find<QWidget>("pole_zadanie").height();
+        user.choose("opc_k", "jazda testowa");
+        const int half = user.find<QWidget>("pole_zadanie").height();
+        EXPECT_NEAR(half, full / 2, full / 6) << full;
+        if (sales_event) {
+            user.fill("pole_klasa1", "xyzw");
+            EXPECT_EQ(user.text("pole_klasa1"), "XYZ");
+        }
+        user.click("bt_cancel");
+    }
+}
+
+}  // namespace vuk::test

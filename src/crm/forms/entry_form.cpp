@@ -79,6 +79,9 @@ private:
             Fields{{"Osoba",
                     field("pole_osoba", std::as_const(entry_.person)).picker("bt_kntk", [this] { pick_contact(); }),
                     "Telefon", field("pole_tel_osoba", std::as_const(entry_.phone))}},
+            // The client's consents have their place here, though the entry never fills them.
+            Row{check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only(),
+                check("ch_zgoda_b", "zgoda - marketing", consent_b_).read_only(), Stretch()},
         };
     }
 
@@ -136,9 +139,9 @@ private:
         std::vector<ui::Option> classes{ui::Option("", "")};
         for (const QString& text : class_texts(ctx)) classes.emplace_back(text);
         const auto class_box = [&, this](int i) -> ui::Choice& {
-            // A typed code shows in capitals, as it is stored; an entry of the list keeps its own text.
-            const auto typed = [this, i](const QString& text) {
-                entry_.classes[i] = text.left(3).toUpper() + text.mid(3);
+            // A typed code is three capitals, as it is stored; an entry of the list keeps its own text.
+            const auto typed = [this, i, known = class_texts(ctx)](const QString& text) {
+                entry_.classes[i] = known.contains(text) ? text : text.left(3).toUpper();
             };
             return choice(
                        "pole_klasa" + QString::number(i + 1), [this, i] { return entry_.classes[i]; }, typed)
@@ -221,7 +224,12 @@ private:
 
     Item text_group() {
         const auto free = [this] { return !entry_.locked(); };
-        return Group{"Treść zadania:", ui::grow(memo("pole_zadanie", entry_.text).lines(4).editable_when(free))};
+        // Under the showroom's code a test drive's text box is half as high, to leave room for the drive.
+        const auto drive = [this] {
+            return ctx.glob_sys == CrmSource::VehicleSales && entry_.category() == CrmCategory::TestDrive;
+        };
+        return Group{"Treść zadania:", ui::grow(memo("pole_zadanie", entry_.text).lines(2).editable_when(free)),
+                     ui::grow(box(Stretch()).visible_when(drive))};
     }
 
     // ---- Who and when
@@ -379,6 +387,8 @@ private:
     Entry entry_;
     EntryOptions options_;
     bool category_touched_ = false;
+    bool consent_a_ = false;
+    bool consent_b_ = false;
     int quick_days_ = 0;
     std::optional<Crm> saved_;
     DayView day_;

@@ -16,13 +16,15 @@ public:
         cancel.widget()->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
         layout(Column{
             Fields{
-                {"Adres e-mail", field("pole_email", entry_.e_mail).read_only().shown_width(40)},
-                {"Nazwisko / Nazwa-1", field("pole_nazwisko", entry_.nazwisko).read_only().shown_width(40)},
-                {"Imię / Nazwa-2", field("pole_imie", entry_.imie).read_only().shown_width(40)},
+                {"Adres e-mail", field("pole_email", entry_.e_mail).read_only().stretch()},
+                {"Nazwisko / Nazwa-1", field("pole_nazwisko", entry_.nazwisko).read_only().stretch()},
+                {"Imię / Nazwa-2", field("pole_imie", entry_.imie).read_only().stretch()},
                 {"Kod", field("pole_kod", entry_.kod).read_only().width(6)},
             },
             Buttons{button("bt_dodaj", "&Dodaj do listy", [this] { add(); }).primary(), Stretch(), cancel},
         });
+        // Wide enough for an address and a name line at their full widths.
+        set_size(760, 200);
     }
 
 private:

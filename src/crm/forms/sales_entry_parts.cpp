@@ -47,8 +47,14 @@ auto SalesEntryScreen::category_group(int class_boxes, const QString& caption) -
     for (const QString& text : class_texts(ctx)) classes.emplace_back(text);
     // Test drives are the showroom's; its vehicles stand beside the category.
     std::vector<Item> class_row{"Klasa"};
+    const QStringList known = class_texts(ctx);
     for (int i = 0; i < class_boxes; ++i) {
-        class_row.push_back(choice("pole_klasa" + QString::number(i + 1), entry_.classes[i])
+        // A typed code is three capitals, as its mask takes it; an entry of the list keeps its own text.
+        const auto typed = [this, i, known](const QString& text) {
+            entry_.classes[i] = known.contains(text) ? text : text.left(3).toUpper();
+        };
+        class_row.push_back(choice(
+                                "pole_klasa" + QString::number(i + 1), [this, i] { return entry_.classes[i]; }, typed)
                                 .options(classes)
                                 .editable()
                                 .shown_width(7));
@@ -151,11 +157,8 @@ auto SalesEntryScreen::text_group() -> Item {
         return entry_.category() == CrmCategory::TestDrive && ctx.glob_sys == CrmSource::VehicleSales;
     };
     // The test drive's box is half as high, so that the drive's controls have room.
-    return Group{"Treść zadania",
-                 ui::grow(memo("pole_zadanie", entry_.text).lines(6).editable_when(open).visible_when([drive] {
-                     return !drive();
-                 })),
-                 memo("pole_zadanie_j", entry_.text).lines(3).editable_when(open).visible_when(drive)};
+    return Group{"Treść zadania", ui::grow(memo("pole_zadanie", entry_.text).lines(2).editable_when(open)),
+                 ui::grow(box(Stretch()).visible_when(drive))};
 }
 
 }  // namespace vuk::crm
