@@ -24,8 +24,8 @@ public:
     }
 };
 
-// An obvious fault kept from the reading: a line whose date, time or quantity cannot be read would be booked as an empty
-// withdrawal at no moment, and would hide every later one of its user; it is left out.
+// An obvious fault kept from the reading: a line whose date, time or quantity cannot be read would be booked as an
+// empty withdrawal at no moment, and would hide every later one of its user; it is left out.
 TEST_F(OilImportTest, BooksEachReadableLineOnce) {
     (link(2) / "WYDANIA.TXT")
         .write(
