@@ -9,8 +9,10 @@
 #include "orders/rules/board/order_details.h"
 #include "orders/rules/board/order_list.h"
 #include "schema/vuk/crm.h"
+#include "schema/vuk/deks.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/prac.h"
 #include "schema/vuk/schedul.h"
 #include "screens/exchange.h"
 #include "screens/orders.h"
@@ -173,6 +175,48 @@ TEST_F(BoardTest, ShowsALargeSitesListWhole) {
     for (int column = 0; column < grid.column_count(); ++column) {
         if (grid.isColumnHidden(column)) continue;
         EXPECT_EQ(grid.cell_tooltip(row, column), "") << grid.captions()[column].toStdString() << " is cut";
+    }
+}
+
+// The details of a large site's order are shown whole: a make and model, an adviser and a category at their full
+// widths, and a stored seven-digit estimate.
+TEST_F(BoardTest, ShowsALargeSitesDetailsWhole) {
+    const auto full = [](const QString& text, int width) { return text.leftJustified(width, u'X'); };
+    add<Main>([&](Main& card) {
+        card.pozycja = 123;
+        card.marka = full("MERCEDES-BENZ", 20);
+        card.model = full("Sprinter", 20);
+    });
+    add<Prac>([&](Prac& adviser) {
+        adviser.kod = 999999;
+        adviser.nazwisko = full("Brzęczyszczykiewicz", 30);
+        adviser.imie = full("Grzegorz", 30);
+    });
+    add<Deks>([&](Deks& category) {
+        category.kod = 9998;
+        category.opis = full("Przegląd okresowy", 47);
+    });
+    edit_order([](Zlecenia& row) {
+        row.mechanik = 999999;
+        row.kod_sp = 9998;
+        row.koszt_nap = row.koszt_dmax = 9999999.99_d;
+    });
+    open();
+    for (const QString page : {"ogolne", "info"}) {
+        user.click("pg_" + page);
+        for (const char* name : {"lab_model", "lab_doradca", "lab_kat"}) {
+            const auto& label = user.find<QLabel>(name);
+            if (!label.isVisible()) continue;
+            const int needed = label.wordWrap() ? label.heightForWidth(label.width()) : 0;
+            EXPECT_LE(needed, label.height()) << name << " is cut";
+            if (!label.wordWrap()) ADD_FAILURE() << name << " does not break into lines";
+        }
+        for (const char* name : {"pole_koszt", "pole_dmax"}) {
+            const auto& amount = user.find<QLineEdit>(name);
+            if (!amount.isVisible()) continue;
+            EXPECT_LE(amount.fontMetrics().horizontalAdvance(amount.text()), amount.contentsRect().width() - 6)
+                << name << " is cut";
+        }
     }
 }
 

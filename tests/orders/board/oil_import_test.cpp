@@ -24,6 +24,8 @@ public:
     }
 };
 
+// An obvious fault kept from the reading: a line whose date, time or quantity cannot be read would be booked as an
+// empty withdrawal at no moment, and would hide every later one of its user; it is left out.
 TEST_F(OilImportTest, BooksEachReadableLineOnce) {
     (link(2) / "WYDANIA.TXT")
         .write(
@@ -76,6 +78,28 @@ TEST_F(OilImportTest, TheBoardLoadsThoughTheOilStoreIsGone) {
     EXPECT_THAT(user.message().title, HasText("kod-2"));
     EXPECT_EQ(user.rows("Grid1"), 1);
     EXPECT_FALSE(ctx.table<Pobrania>().exists());
+}
+
+// The title names the store's file where it lies, and the text what was missing.
+TEST_F(OilImportTest, AStoreThatCannotBeOpenedIsNamedWhereItLies) {
+    (link(3) / "WYDANIA.TXT").write("0012;004567;00000077;00125;20260316090000\r\n");
+    const Path folder = site.root() / "oil_hox";
+    folder.make_folder();
+    store().warehouse.container.file().copy_to(folder / "HOX.DBC");
+    ctx.settings.hox.hox_p[1] = folder.native();
+    show_page(screens::board_page(ctx));
+    const Message message = user.message();
+    EXPECT_EQ(message.title, "Błąd otwarcia danych... " + store_file(folder, 1).shown() + " magazyn:  1");
+    EXPECT_THAT(message.text, HasText("Uruchom program ponownie..."));
+    EXPECT_THAT(message.text, HasText(folder.shown()));
+    EXPECT_FALSE(ctx.table<Pobrania>().exists());
+}
+
+// The quantity's ten places hold up to 999999.999 litres, as much as the order's parts line holds.
+TEST_F(OilImportTest, BooksTheLargestQuantityThatTheLineHolds) {
+    (link(2) / "WYDANIA.TXT").write("20260316;090000;0012;004567;00000077;150000.000\r\n");
+    show_page(screens::board_page(ctx));
+    EXPECT_EQ(ctx.table<Rezerw>().require().ilosc, 150000);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ ui::Item DetailPane::vehicle_group() {
     const ui::Predicate open = unlocked(EditGroup::Odometer);
     return Group{Fields{
         {"Pojazd", Row{label("lab_poj", [this] { return order().pozycja; }),
-                       label("lab_model", [&card] { return vehicle_name(card); }).bold().elided(),
+                       label("lab_model", [&card] { return vehicle_name(card); }).bold().wrapped(),
                        label("lab_loj", [this] { return details_.loyalty; }).colour(ui::colours::accent),
                        label("lab_komis", [this] { return details_.vehicle_papers; })}},
         {"Nr.rej.", Row{label("lab_rej", [&card] { return card.nr_rej_pl; }).bold().width(9), "Nr.VIN",
@@ -99,8 +99,8 @@ ui::Item DetailPane::people_group() {
                     label("lab_vip", [this] { return details_.buyer_mark; }).bold().colour(ui::colours::red)}},
          label("lab_nabywca", [this] { return details_.buyer; }).wrapped()},
         {"Doradca", Row{label("lab_dor", [this] { return order().mechanik; }),
-                        label("lab_doradca", [this] { return details_.adviser; }), "kategoria",
-                        label("lab_kat", [this] { return details_.category; }).wrapped()}},
+                        label("lab_doradca", [this] { return details_.adviser; }).wrapped()}},
+        {"kategoria", label("lab_kat", [this] { return details_.category; }).wrapped()},
         {"Osoba do kontaktów",
          field("pole_osoba", typed_.order, &Z::osoba).shown_width(20).stretch().editable_when(open)},
         {"Telefon kontaktowy",
@@ -168,8 +168,10 @@ ui::Item DetailPane::reception_page() {
         return one_of(name, member, {{YesNo::Yes, "TAK"}, {YesNo::No, "NIE"}});
     };
     const auto amount = [&](const QString& name, Decimal Z::*member) -> Item {
+        // A stored seven-digit amount is shown whole, though only six are typed.
         return field(name, typed_.order, member)
             .width(9, 2)
+            .shown_width(10)
             .range(0, 999999.99_d)
             .ungrouped()
             .editable_when(open)

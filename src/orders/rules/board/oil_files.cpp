@@ -29,7 +29,8 @@ std::optional<Pobrania> withdrawal_of(const WithdrawalTexts& texts) {
     const auto order = whole_number(texts.order, 999'999'999);
     const auto fluid = whole_number(texts.fluid, 99'999'999);
     const auto quantity = Decimal::parse(texts.quantity);
-    if (moment.empty() || !user || !order || !fluid || !quantity || quantity->abs() > 99'999) return std::nullopt;
+    if (moment.empty() || !user || !order || !fluid || !quantity || quantity->abs() > 999'999.999_d)
+        return std::nullopt;
     Pobrania row;
     row.timestamp = moment;
     row.user = *user;

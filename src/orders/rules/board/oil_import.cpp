@@ -28,15 +28,28 @@ int oil_slot(const Context& ctx) {
 }
 
 Store open_oil_store(const Context& ctx, int slot, const Tell& tell) {
-    const QString advice = "Uruchom program ponownie...", failed = "Błąd otwarcia danych... ";
+    const QString advice = "Uruchom program ponownie...";
     const Path folder = ctx.path(ctx.settings.hox.hox_p[slot]);
     const int number = ctx.settings.olej.olej_mag;
     if (!(folder / "HOX.DBC").is_file()) throw Refusal(advice, "Błąd otwarcia danych magazynowych...  kod-2", 5s);
+    // The title names the table that failed, or the whole file where it lies, and the text says what was missing.
+    const auto failed = [&](const Refusal& refusal, const Path& file, const QString& end = {}) {
+        const QString what = failed_table(refusal, file);
+        return Refusal(advice + "\n\n" + refusal.message.text,
+                       "Błąd otwarcia danych... " + (what == file.name() ? file.shown() : what) + end);
+    };
     tell("Inicjowanie systemu HOX, czekaj...");
-    if (!find_warehouse(ctx, slot)) throw Refusal(advice, failed + "HOX.DBC");
+    try {
+        require_warehouse(ctx, slot);
+    } catch (const Refusal& refusal) {
+        throw failed(refusal, folder / "HOX.DBC");
+    }
     tell("Inicjowanie magazynu numer: " + str(number) + ", czekaj...");
-    if (auto store = find_store(ctx, slot)) return std::move(*store);
-    throw Refusal(advice, failed + store_file(folder, number).name() + " magazyn: " + str(number, 2));
+    try {
+        return require_store(ctx, slot);
+    } catch (const Refusal& refusal) {
+        throw failed(refusal, store_file(folder, number), " magazyn: " + str(number, 2));
+    }
 }
 
 hox::Cennik oil_item(const Context& ctx, db::Tx& tx, const Store& store, int index) {
