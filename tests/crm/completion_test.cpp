@@ -41,11 +41,15 @@ TEST_F(Completion, ProposesTheRatingsReasonOnlyWhileNothingIsWrittenYet) {
 
     Crm handed = follow_up;
     handed.tresc_kon = "notatki z przekazania", handed.sub_poz = "77", handed.klasa_1 = "QQ";
+    // An obvious fault kept out: a proposal over a handed-over task's comment would lose the hand-over lines at the
+    // save.
     const crm::CompletionStart kept = crm::completion_start(ctx, handed);
     EXPECT_EQ(kept.comment, "notatki z przekazania");
     EXPECT_EQ(kept.reason + kept.classes[0], "77QQ");  // codes that the lists do not know stay
 
-    handed.typ_kontr = "D", handed.kontrahent = 6;  // a supplier's task knows no client's consents
+    // An obvious fault kept out: a supplier's task would show, and save, the consents of the client who shares its
+    // code.
+    handed.typ_kontr = "D", handed.kontrahent = 6;
     EXPECT_EQ(crm::completion_start(ctx, handed).zgoda, "N");
 }
 
