@@ -4,6 +4,8 @@
 #include "lib/parties.h"
 #include "screens/crm.h"
 
+#include <QLabel>
+
 namespace vuk::test {
 
 namespace {
@@ -39,11 +41,15 @@ TEST_F(Completion, ProposesTheRatingsReasonOnlyWhileNothingIsWrittenYet) {
 
     Crm handed = follow_up;
     handed.tresc_kon = "notatki z przekazania", handed.sub_poz = "77", handed.klasa_1 = "QQ";
+    // An obvious fault kept out: a proposal over a handed-over task's comment would lose the hand-over lines at the
+    // save.
     const crm::CompletionStart kept = crm::completion_start(ctx, handed);
     EXPECT_EQ(kept.comment, "notatki z przekazania");
     EXPECT_EQ(kept.reason + kept.classes[0], "77QQ");  // codes that the lists do not know stay
 
-    handed.typ_kontr = "D", handed.kontrahent = 6;  // a supplier's task knows no client's consents
+    // An obvious fault kept out: a supplier's task would show, and save, the consents of the client who shares its
+    // code.
+    handed.typ_kontr = "D", handed.kontrahent = 6;
     EXPECT_EQ(crm::completion_start(ctx, handed).zgoda, "N");
 }
 
@@ -82,6 +88,24 @@ TEST_F(Completion, HandsATaskOverToTheEmployeeWhoEnteredIt) {
     EXPECT_EQ(handed.status, "AKT");
     EXPECT_EQ(handed.pracownik, 12);
     EXPECT_TRUE(handed.tresc_kon.startsWith("przekazuję\r\r2026.05.12 10:00:00 - przekazano\r[7] Ewa Lis > [12] "));
+}
+
+TEST_F(Completion, ShowsTheWholePartyDescriptionAboveTheComment) {
+    change(find_client(ctx, 5).value(), [](Odbiorcy& client) {
+        client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
+        client.nazwa_2 = "Spółka z ograniczoną odpowiedzialnością Oddział w Poznaniu";
+        client.nazwa_3 = "61-896 Poznań", client.nazwa_4 = "ul. Grunwaldzka 123/45";
+        client.nip = "778-123-45-67", client.e_mail = "biuro@przedsiebiorstwo-wielkopolska.pl";
+    });
+    taken(CrmCategory::Contact, "kontakt");
+    open_list();
+    const QString description = user.text("pole_opis").trimmed();
+    user.click("bt_old");
+    EXPECT_EQ(user.title(), QString(description).replace('\n', ' '));
+    EXPECT_EQ(user.text("lab_zak"), "Komentarz  -  " + description);
+    const auto& label = user.find<QLabel>("lab_zak");
+    EXPECT_LE(label.heightForWidth(label.width()), label.height()) << "the description is cut";
+    user.photograph("long");
 }
 
 }  // namespace vuk::test

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 
 namespace vuk::test {
 
@@ -80,6 +81,39 @@ TEST_F(ServiceList, StandsOnTheDayAskedForAndShowsTheTaskInDetail) {
     EXPECT_TRUE(user.usable("bt_new"));
 }
 
+TEST_F(ServiceList, ShowsALargeSitesTaskWholeAndMarksTheFilterButtonsInTheirExactColours) {
+    ctx.clock.set(DateTime(Date(2026, 12, 31), 10));
+    const QString line = "Klient prosi o kontakt w sprawie przeglądu i opon.";  // fifty characters
+    const Crm long_one =
+        change(task("NEW", Date(2026, 12, 31), line + "\r" + line + "\r" + line + "\r" + line), [&](Crm& row) {
+            row.sub_kat = 0, row.kat_opis = QString("Kontakt telefoniczny z klientem").left(30);
+            row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
+            row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
+            row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+            row.prac_opis = "Grzegorz Brzęczyszczykiewicz W";
+            row.komentarz = row.tresc_kon = row.tresc;
+            row.vin = "WVWZZZ1KZAW123456", row.kontr_kat = "ABCDEFG";
+            row.klasa_1 = "AAA", row.klasa_2 = "BBB", row.klasa_3 = "CCC", row.klasa_4 = "DDD";
+        });
+    open(Date(2026, 12, 31));
+    EXPECT_EQ(user.current("Grid1", "kategoria"), "Kontakt telefoniczny z kliente nieklasyfikowany");
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+    for (const char* name : {"pole_osoba", "pole_tel"}) {
+        const auto& field = user.find<QLineEdit>(name);
+        const int room = field.contentsRect().marginsRemoved(field.textMargins()).width() - 4;
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << name;
+    }
+    EXPECT_EQ(user.text("pole_osoba"), fresh(long_one).osoba);
+    user.photograph("large");
+
+    user.click("bf_1");  // from the first reset on: the one in force green, the others orange, as given
+    EXPECT_EQ(user.face("bf_1"), QColor(0, 255, 0));
+    for (const char* other : {"bf_2", "bf_3", "bf_4", "bf_5", "bf_6", "bf_7"})
+        EXPECT_EQ(user.face(other), QColor(255, 127, 0)) << other;
+}
+
 TEST_F(ServiceList, TakesATaskOnlyOnceAndOnlyWithAComment) {
     const Crm waiting = task("NEW", Date(2026, 5, 12), "zadzwonić");
     open(Date(2026, 5, 12));
@@ -122,6 +156,8 @@ TEST_F(ServiceList, DeletesAFollowUpAndGivesItsPredecessorBackToTheUser) {
     EXPECT_EQ(deleted.time_upd, pressed);
     EXPECT_EQ(deleted.stamp_upd, pressed.compact());
     const Crm reopened = fresh(first);
+    // An obvious fault kept out: the reopened task is the user's now, so its employee's name is his too, or the list
+    // would show the former employee beside the user's number.
     EXPECT_EQ(reopened.status + reopened.prac_opis, "AKTEwa Lis");
     EXPECT_EQ(reopened.time_akt, answered);
     EXPECT_EQ(reopened.tresc_akt,

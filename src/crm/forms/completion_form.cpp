@@ -15,9 +15,8 @@ namespace {
 class CompletionForm : public Screen {
 public:
     CompletionForm(Context& ctx, const Crm& task, const QString& party)
-        : Screen(ctx, "crm_real", party.section('\n', 0, 0).trimmed()),
-          task_(task),
-          start_(completion_start(ctx, task)) {
+        // A title has one line: the description's lines stand side by side there.
+        : Screen(ctx, "crm_real", QString(party).replace('\n', ' ')), task_(task), start_(completion_start(ctx, task)) {
         answers_.comment = start_.comment;
         answers_.satisfaction = start_.satisfaction;
         answers_.channel = start_.channel;
@@ -29,7 +28,7 @@ public:
         employee_ = start_.employee;
         employee_name_ = start_.employee_name;
         layout(Column{
-            label("lab_zak", "Komentarz  -  " + party.section('\n', 0, 0).trimmed()).elided(),
+            label("lab_zak", "Komentarz  -  " + party).wrapped(),
             ui::grow(memo("pole_zak", answers_.comment).lines(6)),
             Row{
                 Group{"Poziom satysfakcji klienta",

@@ -41,8 +41,9 @@ ui::Item DetailPanel::texts() {
 
 ui::Item DetailPanel::party() {
     return Column{
-        Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).stretch(), "Telefon",
-                field("pole_tel", std::as_const(phone_)).shown_width(16)}},
+        // As wide as the contact's fields, so that a long name or number shows whole.
+        Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).shown_width(50).stretch()},
+               {"Telefon", field("pole_tel", std::as_const(phone_)).shown_width(25)}},
         ui::grow(Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4).on_click([this] {
                          view("pole_opis", party_.description);
                      })),

@@ -56,6 +56,19 @@ private:
                             Col::Person,     Col::Phone,      Col::Contract, Col::Classes,     Col::Registered,
                             Col::TaskAndVin, Col::Completion, Col::Remark,   Col::Predecessor, Col::Successor,
                             Col::Contract});
+        // Wide enough for the longest that the fields hold: a description, a person, a category with its note, and
+        // the four lines of a text (fifty characters each) with the VIN after the task's.
+        const int four_lines = 4 * 50 + 3;
+        for (const auto& [caption, chars] :
+             std::initializer_list<std::pair<const char*, int>>{{"Dla kogo", 30},
+                                                                {"opis", 60},
+                                                                {"kategoria", 30 + 17},
+                                                                {"Osoba kontakt.", 50},
+                                                                {"Telefon kontakt.", 25},
+                                                                {"zadanie", four_lines + 1 + 20},
+                                                                {"komentarz końcowy", four_lines},
+                                                                {"komentarz", four_lines}})
+            list_.column_named(caption).width(chars);
         // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, ctx.now()); });
         list_.exact_colours();
@@ -99,10 +112,12 @@ private:
     }
 
     ui::Button& filter_button(const QString& name, ui::Text caption, int number, ui::Action action) {
-        return button(name, std::move(caption), std::move(action)).background([this, number] {
-            if (!filters_marked_) return QColor();
-            return number == 1 ? green : orange;
-        });
+        return button(name, std::move(caption), std::move(action))
+            .background([this, number] {
+                if (!filters_marked_) return QColor();
+                return number == 1 ? green : orange;
+            })
+            .exact_colours();
     }
 
     Item actions() {
