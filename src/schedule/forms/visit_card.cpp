@@ -74,7 +74,8 @@ private:
     // ---- Loading
 
     void load() {
-        edited_ = {row_.data,  row_.godzina,   row_.czas, row_.opis.trimmed(), row_.oznaczenie, row_.uwagi.trimmed(),
+        // The remarks box ends with the line on the work order, and a saved correction keeps it in the remarks.
+        edited_ = {row_.data,  row_.godzina,   row_.czas, row_.opis.trimmed(), row_.oznaczenie, remarks_box(row_),
                    row_.osoba, row_.tel_osoba, row_.znak, row_.time_stamp};
         edited_.order = row_.zlecenie;  // a linked order's number stands under "Zlecenie"
         client_ = row_.klient;
@@ -97,6 +98,8 @@ private:
             nip_ = client->nip;
         }
     }
+
+    static QString remarks_box(const Schedul& row) { return row.uwagi.trimmed() + "\n" + order_line(row); }
 
     // ---- The layout
 
@@ -154,7 +157,6 @@ private:
                              "Koniec:", label("lab_koniec", [this] { return end_.text().left(16); }), Stretch()}},
                 {"Zakres", memo("pole_opis", edited_.scope).lines(3, true).max_length(250).in_edit()},
                 {"Uwagi", memo("pole_uwagi", edited_.remarks).lines(3, true).max_length(250).in_edit()},
-                {"", label("lab_zlec_info", [this] { return order_line(row_); }).colour(QColor(0, 0, 160))},
                 {"Kod wizyty", Row{field("pole_kod", row_.wizyta).read_only().width(15), Stretch(), marks()}},
             },
             status_row(),
@@ -341,6 +343,9 @@ private:
 
     /// Another workstation was first: the card shows the order, or its opening, as they are now.
     void show_stored(const Schedul& stored) {
+        const QString line = order_line(row_);
+        if (edited_.remarks.endsWith(line)) edited_.remarks.chop(line.size());
+        edited_.remarks += order_line(stored);
         row_.zlecenie = stored.zlecenie;
         row_.zlec_time = stored.zlec_time;
         edited_.order = stored.zlecenie;
