@@ -152,6 +152,27 @@ TEST_F(VisitCardForm, TheLoanAgreementNamesTheCarsAndTheClientWhole) {
     user.press("Esc");
 }
 
+// A large site's booking is shown whole: a firm's two long name lines, full remarks with the order's line, and the
+// four status captions of a schedule without automatic colours, on a screen of 1350 by 700.
+TEST_F(VisitCardForm, ShowsALargeSitesBookingWhole) {
+    change(client, [](Odbiorcy& c) {
+        c.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Transportu Międzynarodowego";
+        c.nazwa_2 = "Spółka z ograniczoną odpowiedzialnością spółka komandytowa";
+    });
+    change(booking, [&](Schedul& row) {
+        row.uwagi = QString("klient prosi o telefon przed odbiorem ").repeated(6).left(250);
+        row.zlecenie = order.zlecenie;
+        row.zlec_time = DateTime(Date(2026, 3, 16), 8, 15, 30);
+    });
+    ctx.change_settings(&Settings::grf, [](GrfSettings& s) { s.grf_aut[1] = "N"; });
+    open_card(booking);
+    const auto* scroller = user.front_form().findChild<QScrollArea*>("form_scroller");
+    EXPECT_TRUE(!scroller || !scroller->horizontalScrollBar()->isVisible());
+    for (const char* box : {"pole_kln_opis", "pole_uwagi"})
+        EXPECT_FALSE(user.find<QAbstractScrollArea>(box).verticalScrollBar()->isVisible()) << box;
+    user.press("Esc");
+}
+
 TEST_F(VisitCardForm, ShowsAnOrderThatAnotherWorkstationIsOpening) {
     open_card(booking);
     change(booking, [](Schedul& row) { row.zlec_time = test_moment; });  // meanwhile, elsewhere

@@ -37,6 +37,8 @@ public:
         layout(Column{
             advisers_row(),
             Row{Column{booking_group(), order_group()}, Column{person_group(), papers_group()}},
+            // Beneath both halves: the four captions of the schedule's statuses are wide.
+            box(status_row()),
             box(Column{memo("pole_akcje", campaigns_.text).read_only().lines(6),
                        Buttons{button("bt_zamknij", "zamknij info", [this] { close_campaigns(); })}},
                 "panel_akcje")
@@ -130,7 +132,12 @@ private:
                                        "bt_kli", [this] { pick_client(); },
                                        [this] { return editing() && (row_.klient == 0 || row_.klient == 9999); }),
                                // Empty for a client who is not in the register.
-                               field("pole_kln_opis", [this] { return client_text_; }).read_only().stretch(),
+                               // A long name takes a second line rather than being cut.
+                               memo("pole_kln_opis", [this] { return client_text_; })
+                                   .read_only()
+                                   .lines(1, true)
+                                   .taller_for_its_text(3)
+                                   .wrapped(),
                                label("lab_vip", client_mark_).bold().colour(QColor(255, 0, 0)),
                                check(
                                    "ch_vip", "VIP", [this] { return row_.vip == 1; },
@@ -155,11 +162,12 @@ private:
                              field("pole_godzina", edited_.start).time().in_edit(), "Czas",
                              field("pole_czas", edited_.minutes).width(5).in_edit().unit("min"),
                              "Koniec:", label("lab_koniec", [this] { return end_.text().left(16); }), Stretch()}},
-                {"Zakres", memo("pole_opis", edited_.scope).lines(3, true).max_length(250).in_edit()},
-                {"Uwagi", memo("pole_uwagi", edited_.remarks).lines(3, true).max_length(250).in_edit()},
+                {"Zakres",
+                 memo("pole_opis", edited_.scope).lines(3, true).taller_for_its_text(5).max_length(250).in_edit()},
+                {"Uwagi",
+                 memo("pole_uwagi", edited_.remarks).lines(3, true).taller_for_its_text(7).max_length(250).in_edit()},
                 {"Kod wizyty", Row{field("pole_kod", row_.wizyta).read_only().width(15), Stretch(), marks()}},
             },
-            status_row(),
         };
     }
 
