@@ -182,6 +182,8 @@ TEST_F(VisitCardForm, ShowsAnOrderThatAnotherWorkstationIsOpening) {
     user.press("Esc");
 }
 
+// The list joins the remarks rather than replacing them: an obvious fault otherwise, since what the desk wrote would be
+// lost when the panel closes by itself.
 TEST_F(VisitCardForm, AddsTheOpenCampaignsToTheRemarksWhenThePanelCloses) {
     add<AksList>(
         [](AksList& a) { a.num_ewid = 1, a.data = Date(2025, 6, 1), a.oznaczenie = "AK-7", a.opis_1 = "Pas"; });

@@ -77,8 +77,8 @@ private:
 
     void load() {
         // The remarks box ends with the line on the work order, and a saved correction keeps it in the remarks.
-        edited_ = {row_.data,  row_.godzina,   row_.czas, row_.opis.trimmed(), row_.oznaczenie, remarks_box(row_),
-                   row_.osoba, row_.tel_osoba, row_.znak, row_.time_stamp};
+        edited_ = {row_.data,         row_.godzina, row_.czas,      row_.opis.trimmed(), row_.oznaczenie,
+                   remarks_box(row_), row_.osoba,   row_.tel_osoba, row_.znak,           row_.time_stamp};
         edited_.order = row_.zlecenie;  // a linked order's number stands under "Zlecenie"
         client_ = row_.klient;
         vehicle_ = find_vehicle(ctx, row_.pozycja);
