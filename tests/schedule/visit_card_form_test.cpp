@@ -7,6 +7,7 @@
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/schedul.h"
+#include "schema/vuk/umowy.h"
 #include "schema/vuk/zlecenia.h"
 #include "screens/hox.h"
 #include "screens/schedule.h"
@@ -106,15 +107,83 @@ TEST_F(VisitCardForm, TheVisitEndsAtItsLastRowAlsoWhenThatRowIsCancelled) {
     user.press("Esc");
 }
 
+// The remarks box ends with the line on the linked order, and a saved correction stores the box as it stands, so the
+// next opening shows the line twice.
+TEST_F(VisitCardForm, TheRemarksBoxCarriesTheLineOnTheOrder) {
+    change(booking, [&](Schedul& row) {
+        row.uwagi = "bez mycia  ";
+        row.zlecenie = order.zlecenie;
+        row.zlec_time = DateTime(Date(2026, 3, 16), 8, 15, 30);
+    });
+    const QString line = "otwarto zlecenie nr 4567 dnia: 2026.03.16 08:15:30";
+    open_card(booking);
+    EXPECT_EQ(user.text("pole_uwagi"), "bez mycia\n" + line);
+    user.click("bt_kor");
+    user.click("bt_zap");
+    EXPECT_TRUE(card_closed);
+    EXPECT_EQ(fresh(booking).uwagi, "bez mycia\n" + line);
+    open_card(booking);
+    EXPECT_EQ(user.text("pole_uwagi"), "bez mycia\n" + line + "\n" + line);
+    user.press("Esc");
+}
+
+// The agreement is a contract: it names the client, his car and the lent car whole, however long their names are,
+// and only the contract row keeps no more than its fields hold.
+TEST_F(VisitCardForm, TheLoanAgreementNamesTheCarsAndTheClientWhole) {
+    const QString firm = "Przedsiębiorstwo Handlowo-Usługowe Transportu Międzynarodowego";
+    const QString car = "Mercedes-Benz Sprinter 316 CDI długi wys";
+    const QString version = "Furgon wysoki długi, podwójna kabina 7os";
+    change(client, [&](Odbiorcy& c) { c.nazwa_1 = firm.left(60); });
+    change(booking, [&](Schedul& row) { row.poj_opis = car; });
+    add<Main>([&](Main& m) {
+        std::tie(m.pozycja, m.marka, m.model, m.wersja) = std::tuple(900, "Mercedes-Benz", "Sprinter 519 CDI", version);
+        m.nr_rej_pl = "WPR 1234567ABCD";
+    });
+    ctx.change_settings(&Settings::grf, [](GrfSettings& s) { s.grf_nrp[3] = 900; });
+    open_card(booking);
+    user.click("bt_um");
+    const QString printed = prints.last().text;
+    for (const QString& whole : {firm.left(60), car, version, "samochód " + car + " o numerze"})
+        EXPECT_TRUE(printed.contains(whole)) << whole.toStdString();
+    const Umowy stored = ctx.table<Umowy>().all().back();
+    EXPECT_EQ(stored.px_01, car.left(20));
+    EXPECT_EQ(stored.py_16, firm.left(50));
+    EXPECT_TRUE(stored.umowa_z.contains("samochód " + car + " o numerze"));
+    user.press("Esc");
+}
+
+// A large site's booking is shown whole: a firm's two long name lines, full remarks with the order's line, and the
+// four status captions of a schedule without automatic colours, on a screen of 1350 by 700.
+TEST_F(VisitCardForm, ShowsALargeSitesBookingWhole) {
+    change(client, [](Odbiorcy& c) {
+        c.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Transportu Międzynarodowego";
+        c.nazwa_2 = "Spółka z ograniczoną odpowiedzialnością spółka komandytowa";
+    });
+    change(booking, [&](Schedul& row) {
+        row.uwagi = QString("klient prosi o telefon przed odbiorem ").repeated(6).left(250);
+        row.zlecenie = order.zlecenie;
+        row.zlec_time = DateTime(Date(2026, 3, 16), 8, 15, 30);
+    });
+    ctx.change_settings(&Settings::grf, [](GrfSettings& s) { s.grf_aut[1] = "N"; });
+    open_card(booking);
+    const auto* scroller = user.front_form().findChild<QScrollArea*>("form_scroller");
+    EXPECT_TRUE(!scroller || !scroller->horizontalScrollBar()->isVisible());
+    for (const char* box : {"pole_kln_opis", "pole_uwagi"})
+        EXPECT_FALSE(user.find<QAbstractScrollArea>(box).verticalScrollBar()->isVisible()) << box;
+    user.press("Esc");
+}
+
 TEST_F(VisitCardForm, ShowsAnOrderThatAnotherWorkstationIsOpening) {
     open_card(booking);
     change(booking, [](Schedul& row) { row.zlec_time = test_moment; });  // meanwhile, elsewhere
     user.click("bt_zlec");
     EXPECT_FALSE(user.usable("bt_zlec"));
-    EXPECT_TRUE(user.text("lab_zlec_info").startsWith("zlecenie jest właśnie otwierane"));
+    EXPECT_TRUE(user.text("pole_uwagi").contains("\nzlecenie jest właśnie otwierane"));
     user.press("Esc");
 }
 
+// The list joins the remarks rather than replacing them: an obvious fault otherwise, since what the desk wrote would be
+// lost when the panel closes by itself.
 TEST_F(VisitCardForm, AddsTheOpenCampaignsToTheRemarksWhenThePanelCloses) {
     add<AksList>(
         [](AksList& a) { a.num_ewid = 1, a.data = Date(2025, 6, 1), a.oznaczenie = "AK-7", a.opis_1 = "Pas"; });

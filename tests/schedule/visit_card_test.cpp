@@ -93,7 +93,9 @@ TEST_F(VisitCardTest, ShowsHowTheOrderStands) {
 
 TEST_F(VisitCardTest, SavesOnlyWhatTheUserCorrected) {
     const Schedul row = booking(3);
-    change(row, [](Schedul& r) { r.opis = "przegląd i opony"; });  // another workstation, meanwhile
+    // Another workstation, meanwhile. Only what the user corrected is written: writing the whole row back would lose
+    // that change, an obvious fault.
+    change(row, [](Schedul& r) { r.opis = "przegląd i opony"; });
     Correction edited = correction(row);
     edited.start = "21:50";
     edited.minutes = 30;
@@ -181,6 +183,7 @@ TEST_F(VisitCardTest, OpensOneOrderForAVisitOnOneWorkstationOnly) {
     EXPECT_FALSE(link_order(ctx, row.recno, 150));
 }
 
+// After the remarks, not in their place: replacing them would lose what the desk wrote, an obvious fault.
 TEST_F(VisitCardTest, AddsOpenCampaignsAfterTheRemarks) {
     const QString vin = "WDB12345678901234";
     add<AksList>([](AksList& a) {
@@ -273,7 +276,9 @@ TEST_F(VisitCardTest, StoresTheLoanAgreementBeforeItIsPrinted) {
     EXPECT_EQ(contract.umowa_z, "Biorący: Kowalski Jan\t.");
     EXPECT_EQ(contract.px_74, "2026.03.17");
     EXPECT_EQ(ctx.table<Umowy>().count(), 1);
-    const Umowy built_in = store_loan_agreement(ctx, papers, 1);  // no text of the installation's own
+    // No text of the installation's own: the built-in contract that the options form shows as the one in force is
+    // printed, since an agreement without terms would be a plainly wrong result, an obvious fault.
+    const Umowy built_in = store_loan_agreement(ctx, papers, 1);
     EXPECT_TRUE(built_in.umowa_z.startsWith("UMOWA zawarta w dniu 2026.03.16 pomiędzy:")) << built_in.umowa_z;
     EXPECT_TRUE(built_in.umowa_z.contains("Jan Kowalski"));
     print_loan_agreement(ctx, papers, built_in, 1);

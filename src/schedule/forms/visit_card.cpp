@@ -37,6 +37,8 @@ public:
         layout(Column{
             advisers_row(),
             Row{Column{booking_group(), order_group()}, Column{person_group(), papers_group()}},
+            // Beneath both halves: the four captions of the schedule's statuses are wide.
+            box(status_row()),
             box(Column{memo("pole_akcje", campaigns_.text).read_only().lines(6),
                        Buttons{button("bt_zamknij", "zamknij info", [this] { close_campaigns(); })}},
                 "panel_akcje")
@@ -74,8 +76,9 @@ private:
     // ---- Loading
 
     void load() {
-        edited_ = {row_.data,  row_.godzina,   row_.czas, row_.opis.trimmed(), row_.oznaczenie, row_.uwagi.trimmed(),
-                   row_.osoba, row_.tel_osoba, row_.znak, row_.time_stamp};
+        // The remarks box ends with the line on the work order, and a saved correction keeps it in the remarks.
+        edited_ = {row_.data,         row_.godzina, row_.czas,      row_.opis.trimmed(), row_.oznaczenie,
+                   remarks_box(row_), row_.osoba,   row_.tel_osoba, row_.znak,           row_.time_stamp};
         edited_.order = row_.zlecenie;  // a linked order's number stands under "Zlecenie"
         client_ = row_.klient;
         vehicle_ = find_vehicle(ctx, row_.pozycja);
@@ -97,6 +100,8 @@ private:
             nip_ = client->nip;
         }
     }
+
+    static QString remarks_box(const Schedul& row) { return row.uwagi.trimmed() + "\n" + order_line(row); }
 
     // ---- The layout
 
@@ -127,7 +132,12 @@ private:
                                        "bt_kli", [this] { pick_client(); },
                                        [this] { return editing() && (row_.klient == 0 || row_.klient == 9999); }),
                                // Empty for a client who is not in the register.
-                               field("pole_kln_opis", [this] { return client_text_; }).read_only().stretch(),
+                               // A long name takes a second line rather than being cut.
+                               memo("pole_kln_opis", [this] { return client_text_; })
+                                   .read_only()
+                                   .lines(1, true)
+                                   .taller_for_its_text(3)
+                                   .wrapped(),
                                label("lab_vip", client_mark_).bold().colour(QColor(255, 0, 0)),
                                check(
                                    "ch_vip", "VIP", [this] { return row_.vip == 1; },
@@ -152,12 +162,12 @@ private:
                              field("pole_godzina", edited_.start).time().in_edit(), "Czas",
                              field("pole_czas", edited_.minutes).width(5).in_edit().unit("min"),
                              "Koniec:", label("lab_koniec", [this] { return end_.text().left(16); }), Stretch()}},
-                {"Zakres", memo("pole_opis", edited_.scope).lines(3, true).max_length(250).in_edit()},
-                {"Uwagi", memo("pole_uwagi", edited_.remarks).lines(3, true).max_length(250).in_edit()},
-                {"", label("lab_zlec_info", [this] { return order_line(row_); }).colour(QColor(0, 0, 160))},
+                {"Zakres",
+                 memo("pole_opis", edited_.scope).lines(3, true).taller_for_its_text(5).max_length(250).in_edit()},
+                {"Uwagi",
+                 memo("pole_uwagi", edited_.remarks).lines(3, true).taller_for_its_text(7).max_length(250).in_edit()},
                 {"Kod wizyty", Row{field("pole_kod", row_.wizyta).read_only().width(15), Stretch(), marks()}},
             },
-            status_row(),
         };
     }
 
@@ -341,6 +351,9 @@ private:
 
     /// Another workstation was first: the card shows the order, or its opening, as they are now.
     void show_stored(const Schedul& stored) {
+        const QString line = order_line(row_);
+        if (edited_.remarks.endsWith(line)) edited_.remarks.chop(line.size());
+        edited_.remarks += order_line(stored);
         row_.zlecenie = stored.zlecenie;
         row_.zlec_time = stored.zlec_time;
         edited_.order = stored.zlecenie;

@@ -80,7 +80,7 @@ struct Correction {
     int minutes = 0;
     QString scope;
     QString registration;
-    /// Only the user's remarks; the line about the order is not among them.
+    /// The whole remarks box, the line about the order included.
     QString remarks;
     QString contact;
     QString phone;

@@ -16,15 +16,6 @@ namespace vuk::schedule {
 
 namespace {
 
-/// The widths of the values that the papers are given, which the contract's fields may cut again.
-const std::map<QString, int> value_widths{
-    {"p01", 20},  {"p02", 20}, {"p03", 20}, {"p04", 40}, {"p05", 50},  {"p06", 50}, {"p07", 10},
-    {"p08", 50},  {"p09", 50}, {"p10", 30}, {"p11", 50}, {"p12", 40},  {"p13", 40}, {"p26", 10},
-    {"p40", 30},  {"p41", 60}, {"p42", 10}, {"p43", 30}, {"p44", 10},  {"p69", 30}, {"p74", 10},
-    {"p75", 10},  {"p76", 5},  {"p77", 5},  {"p79", 20}, {"r01", 20},  {"r02", 20}, {"r03", 20},
-    {"r04", 40},  {"r05", 20}, {"r10", 20}, {"r11", 3},  {"r12", 200}, {"r13", 20}, {"r14", 3},
-    {"r15", 200}, {"r16", 50}, {"r17", 50}, {"r18", 50}, {"r19", 50},  {"r20", 15}};
-
 /// The borrower's driving licence as far as it is known: "kat. B, nr 01234/05/1432, z dnia 2005.06.01".
 QString licence_line(const std::map<QString, QString>& values) {
     const auto part = [&](const QString& caption, const QString& name) {
@@ -112,7 +103,8 @@ std::map<QString, QString> loan_values(const Context& ctx, const VisitPapers& pa
                        {"r20", papers.client_nip}});
         for (int line = 0; line < 4; ++line) values["r" + str(16 + line)] = papers.client_lines[line];
     }
-    for (auto& [name, value] : values) value = value.trimmed().left(value_widths.at(name));
+    // Whole: a contract that names a cut client or car is wrong. Only the contract row keeps what its fields hold.
+    for (auto& [name, value] : values) value = value.trimmed();
     return values;
 }
 
@@ -146,10 +138,9 @@ Umowy store_loan_agreement(Context& ctx, const VisitPapers& papers, int variant)
     contract.user = ctx.user.has_user;
     contract.rodzaj = "UZ";
     contract.umowa = loan_template(ctx, variant);
-    return ctx.write([&](db::Tx& tx) {
-        Umowy stored = tx.insert(ctx.table<Umowy>(), contract);
-        return tx.change(stored, [&](Umowy& row) { row.umowa_z = exchange::cnv_um(row.umowa, row); });
-    });
+    // Filled from the whole values, before the row's fields cut them.
+    contract.umowa_z = exchange::cnv_um(contract.umowa, contract);
+    return ctx.write([&](db::Tx& tx) { return tx.insert(ctx.table<Umowy>(), contract); });
 }
 
 void print_loan_agreement(const Context& ctx, const VisitPapers& papers, const Umowy& contract, int variant) {

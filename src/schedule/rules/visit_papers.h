@@ -35,7 +35,7 @@ QString visit_acceptance_layout(const Context& ctx, const std::optional<Main>& v
 /// Asks for the printer; stores nothing.
 void print_visit_acceptance(const Context& ctx, const VisitPapers& papers, const QString& client_text);
 
-/// The values of the two protocols of a loan, named p01 to p79 and r01 to r20, each cut to its width.
+/// The values of the two protocols of a loan, named p01 to p79 and r01 to r20, trimmed and whole.
 std::map<QString, QString> loan_values(const Context& ctx, const VisitPapers& papers, bool agreement);
 
 /// Asks for the printer; stores nothing.
