@@ -169,7 +169,6 @@ TEST_F(ArchiveTest, TheVatStructureKeepsEveryRateInTheGross) {
     EXPECT_EQ(fresh(invoice).wartosc, invoice.wartosc + 36);
 }
 
-
 // A large site's row is shown whole: a client's name and address at their full width, a seven-digit total in euro
 // and a document of the year's last day.
 TEST_F(ArchiveTest, ShowsALargeSitesRowWhole) {
