@@ -1,4 +1,5 @@
 #include "documents/archive/archive_fixture.h"
+#include "platform/ui/grid_view.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
 
@@ -25,6 +26,7 @@ TEST_F(ArchiveTest, ListsSearchesAndSorts) {
     user.type("pole_ktr", "41");
     EXPECT_EQ(user.current("Grid1", "Rodzaj"), "V");
     EXPECT_EQ(user.column("Grid1", "Rodzaj"), (QStringList{"G", "R", "V"}));
+    // A header sorts by its own column (an obvious fault otherwise: "Kontrahent" sorting by the order).
     user.click_header("Grid1", "Data");
     EXPECT_EQ(user.cell("Grid1", 0, "Rodzaj"), "V");
 
@@ -165,6 +167,55 @@ TEST_F(ArchiveTest, TheVatStructureKeepsEveryRateInTheGross) {
     user.click("bt_save");
     EXPECT_EQ(fresh(invoice).vat_8, 2.67_d);
     EXPECT_EQ(fresh(invoice).wartosc, invoice.wartosc + 36);
+}
+
+// A large site's row is shown whole: a client's name and address at their full width, a seven-digit total in euro
+// and a document of the year's last day.
+TEST_F(ArchiveTest, ShowsALargeSitesRowWhole) {
+    const auto full = [](const QString& text) { return text.leftJustified(60, u'X'); };
+    add<Odbiorcy>([&](Odbiorcy& client) {
+        client.kod = 999998;
+        client.nazwa_1 = full("Przedsiębiorstwo Handlowo-Usługowe Transport Ciężarowy");
+        client.nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością");
+        client.nazwa_3 = full("00-950 Warszawa");
+        client.nazwa_4 = full("ul. Generała Władysława Andersa 101/103");
+    });
+    change(issue("V", 999998), [](Faktury& row) {
+        row.data = row.termin = Date(2026, 12, 31);
+        row.faktura = 99999;
+        row.zlecenie = row.pozycja = row.num_ewid = 999999;
+        row.wartosc = 9999999.99_d;
+        std::tie(row.waluta, row.wart_t) = std::tuple("EUR", 2345678.91_d);
+        row.wns_nr = "WN-2026/99";
+        row.num_dcap = "SPEC/2026/12/31/00001 zbiorcza gwarancyjna";
+    });
+    open();
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    EXPECT_EQ(user.current("Grid1", "Wart.dew."), "2 345 678.91");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+}
+
+// The rates of 24 % and 9 % have no rows, but what a document holds of them counts and is written back.
+TEST_F(ArchiveTest, TheVatStructureKeepsTheRatesThatItNoLongerShows) {
+    const Faktury invoice = change(issue("V"), [](Faktury& row) {
+        std::tie(row.wart_r_24, row.vat_24, row.wart_m_9, row.vat_9) = std::tuple(10, 2.4_d, 100, 9);
+        row.wartosc += 121.4_d;
+    });
+    open();
+    user.click("bt_vat");
+    EXPECT_FALSE(user.controls().join("\n").contains("pole_r24"));
+    EXPECT_FALSE(user.controls().join("\n").contains("pole_m9"));
+    EXPECT_FALSE(user.visible("pole_suma"));
+    user.right_click("bt_cancel");
+    // Eight digits before the point, and no more.
+    user.fill("pole_r22", "123456789");
+    EXPECT_EQ(user.text("pole_r22"), "12345678.00");
+    user.fill("pole_r22", "0");
+    user.click("bt_save");
+    EXPECT_EQ(fresh(invoice).vat_24, 2.4_d);
+    EXPECT_EQ(fresh(invoice).wart_m_9, 100);
+    EXPECT_EQ(fresh(invoice).wartosc, invoice.wartosc);
 }
 
 }  // namespace

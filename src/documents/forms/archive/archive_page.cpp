@@ -63,6 +63,9 @@ private:
     // ---- The list
 
     void set_up_list() {
+        // Each header that sorts sorts by its own column's key: the date, the buyer, the order and the register
+        // number. Sorting under "Dokument" by the buyer or under "Kontrahent" by the order would be a plainly wrong
+        // result.
         list_.column("St.", checking_state).centred();
         list_.column("Data", &Faktury::data).sorts_by(Faktury::by::faktury1);
         list_.column("Rodzaj", &Faktury::rodzaj).centred();
@@ -75,6 +78,7 @@ private:
                                fun_klio(ctx, PartyKind::Client, row.nabywca, row.pozycja);
                     })
             .stretch()
+            .whole()
             .sorts_by(Faktury::by::faktury2);
         list_.column("Zlecenie", &Faktury::zlecenie).blank_zero().sorts_by(Faktury::by::faktury5);
         list_.column("Wartość", &Faktury::wartosc);

@@ -56,8 +56,9 @@ private:
     Item amounts() {
         std::vector<Fields::Line> lines{{label("lab_stawka", "Stawka").bold(), label("lab_r", "Usługi").bold(),
                                          label("lab_m", "Części i materiały").bold(), label("lab_v", "VAT").bold()}};
+        // The rates of 24 % and 9 % are no longer shown, though their amounts count and are written back.
         for (const VatRow& row : totals_.rows({23, 22, 8, 7, 0, VatCode::Exempt, VatCode::NotSubject}))
-            lines.push_back(rate_line(row.code));
+            if (row.code != 24 && row.code != 9) lines.push_back(rate_line(row.code));
         lines.push_back({"w tym zalicz.", field("pole_zal", document_.zal_kwt).read_only(), "RAZEM",
                          field("pole_razem", document_.wartosc).read_only().bold()});
         lines.push_back(
@@ -73,6 +74,7 @@ private:
         const auto amount = [=, this](const QString& prefix, Decimal VatRow::*shown, auto set) -> ui::Field& {
             return field(
                        prefix + vat_text(code), [=, this] { return totals_.row(code).*shown; }, set)
+                .width(11, 2)
                 .in_edit()
                 .editable_when([code] { return header_has_rate(code); });
         };
