@@ -484,12 +484,10 @@ namespace vuk::test {
 
 TEST_F(CrmEntry, ACorrectionWritesTheSubCategoryOnlyWhereARuleGivesOne) {
     // A lost offer due ahead, and a test drive given another category: no rule names their sub-category.
-    const Crm offer = change(stored("NEW", Date(2026, 5, 20)), [](Crm& row) {
-        row.kategoria = CrmCategory::Offer, row.sub_kat = -1;
-    });
-    const Crm drive = change(stored("NEW", Date(2026, 5, 21)), [](Crm& row) {
-        row.kategoria = CrmCategory::TestDrive, row.sub_kat = 1;
-    });
+    const Crm offer = change(stored("NEW", Date(2026, 5, 20)),
+                             [](Crm& row) { row.kategoria = CrmCategory::Offer, row.sub_kat = -1; });
+    const Crm drive = change(stored("NEW", Date(2026, 5, 21)),
+                             [](Crm& row) { row.kategoria = CrmCategory::TestDrive, row.sub_kat = 1; });
     user.start([&] { screens::crm_correct(ctx, offer.recno); });
     user.click("bt_save");
     user.start([&] { screens::crm_correct(ctx, drive.recno); });
