@@ -1,7 +1,10 @@
 #include "crm/rules/entry.h"
 
+#include <QLabel>
+
 #include "crm/rules/records.h"
 #include "kit/site/screen_test.h"
+#include "lib/crm_texts.h"
 #include "lib/parties.h"
 #include "platform/ui/time_bar.h"
 #include "schema/jaq/crm.h"
@@ -149,6 +152,7 @@ TEST_F(CrmEntry, ACorrectionDecidesAlreadyDoneByItsDueDateAndHour) {
     }
 }
 
+// Written over, the taking comment that the other workstation stored would be lost: an obvious fault (lost data).
 TEST_F(CrmEntry, ACorrectionOfARecordTakenMeanwhileWritesNothing) {
     const Crm task = stored("NEW", Date(2026, 5, 20));
     crm::Entry entry = crm::Entry::correction_of(ctx, task);
@@ -171,6 +175,8 @@ TEST_F(CrmEntry, ClosesOnlyTheTickedThreadsThatAreStillOpen) {
     crm::delete_record(second_workstation().ctx, gone.recno, {});
     crm::save_entry(ctx, entry);
     EXPECT_EQ(fresh(handed).status, "OLD");
+    // The closing note follows what the field held (a hand-over's history) rather than replacing it, which would
+    // lose that history: an obvious fault (lost data).
     EXPECT_EQ(fresh(handed).tresc_kon, "notatki\rZakończenie wątku - nowe zadanie");
     EXPECT_TRUE(fresh(handed).time_upd.empty());
     EXPECT_EQ(fresh(gone).status, "DEL");
@@ -470,6 +476,56 @@ TEST_F(CrmEntry, UnderTheShowroomsCodeATestDrivesTextBoxIsHalfAsHigh) {
         }
         user.click("bt_cancel");
     }
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmEntry, ACorrectionWritesTheSubCategoryOnlyWhereARuleGivesOne) {
+    // A lost offer due ahead, and a test drive given another category: no rule names their sub-category.
+    const Crm offer = change(stored("NEW", Date(2026, 5, 20)),
+                             [](Crm& row) { row.kategoria = CrmCategory::Offer, row.sub_kat = -1; });
+    const Crm drive = change(stored("NEW", Date(2026, 5, 21)),
+                             [](Crm& row) { row.kategoria = CrmCategory::TestDrive, row.sub_kat = 1; });
+    user.start([&] { screens::crm_correct(ctx, offer.recno); });
+    user.click("bt_save");
+    user.start([&] { screens::crm_correct(ctx, drive.recno); });
+    user.choose("opc_k", op_kat(CrmCategory::Contract));
+    user.click("bt_save");
+    EXPECT_EQ(fresh(offer).sub_kat, -1);
+    EXPECT_EQ(fresh(drive).sub_kat, 1);
+    EXPECT_EQ(fresh(drive).kategoria, CrmCategory::Contract);
+}
+
+TEST_F(CrmEntry, TwoWorkstationsCorrectingOneTaskBothKeepTheirCorrections) {
+    const Crm task = stored("NEW", Date(2026, 5, 20));
+    user.start([&] { screens::crm_correct(ctx, task.recno); });
+    user.type("pole_zadanie", "stare, u nas");
+    crm::Entry theirs = crm::Entry::correction_of(second_workstation().ctx, task);
+    theirs.text = "stare, u nich";
+    crm::save_entry(second_workstation().ctx, theirs);
+    user.click("bt_save");
+    const QString text = fresh(task).tresc;
+    EXPECT_TRUE(text.contains("stare, u nich")) << text;
+    EXPECT_TRUE(text.endsWith("stare, u nas")) << text;
+    EXPECT_EQ(text.count("Korekta: "), 2) << text;
+}
+
+TEST_F(CrmEntry, TheThreadPanelShowsALongClientAndTextWhole) {
+    change(ctx.table<Odbiorcy>().first().value(), [](Odbiorcy& client) {
+        client.nazwa_1 = QString("Przedsiębiorstwo Handlowo-Usługowe Transport Drogowy ").repeated(2);
+        client.nazwa_2 = "Wiśniewski i Synowie Spółka Komandytowa";
+    });
+    Crm task = stored("NEW", Date(2026, 5, 20));
+    task = change(task, [](Crm& row) { row.tresc = "jeden\ndwa\ntrzy\ncztery\npięć\nsześć"; });
+    user.start([this] { screens::crm_new(ctx, 5); });
+    EXPECT_EQ(user.column("Grid3", "Opis"), QStringList{"jeden dwa trzy cztery pięć sześć"});
+    const auto& head = user.find<QLabel>("lab_watki");
+    const QRect needed = head.fontMetrics().boundingRect(head.contentsRect(), Qt::TextWordWrap, head.text());
+    EXPECT_LE(needed.height(), head.contentsRect().height()) << head.text().toStdString();
+    EXPECT_LE(needed.width(), head.contentsRect().width());
+    user.photograph("long-client");
 }
 
 }  // namespace vuk::test

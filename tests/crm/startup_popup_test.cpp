@@ -1,3 +1,5 @@
+#include <QAbstractItemView>
+
 #include "kit/site/screen_test.h"
 #include "platform/formats/excel.h"
 #include "screens/jaq.h"
@@ -73,6 +75,7 @@ TEST_F(StartupPopup, PrintsTheChosenPeriodsAndWritesThemToASheet) {
     EXPECT_EQ(user.message().text, "Nie ma nic do drukowania...");
 }
 
+// Said nothing of, a sheet that was not written would pass for one that was: an obvious fault (a failure unseen).
 TEST_F(StartupPopup, AFileThatCannotBeWrittenIsReportedAsSuch) {
     task("NEW", today, 7);
     ctx.user.has_folder = "c:\\zablokowany";
@@ -86,6 +89,7 @@ TEST_F(StartupPopup, AFileThatCannotBeWrittenIsReportedAsSuch) {
 TEST_F(StartupPopup, WithNothingToDoItSaysSoAndCloses) {
     open();
     EXPECT_TRUE(user.visible("lab_brak"));
+    EXPECT_EQ(user.find<QAbstractItemView>("grid_zadania").model()->columnCount(), 0);  // set up only for tasks
     user.wait(3s);
     EXPECT_FALSE(user.is_open("zadania"));
 }

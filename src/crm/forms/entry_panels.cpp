@@ -72,14 +72,15 @@ ThreadPanel::ThreadPanel(Context& ctx, Entry& entry) : Pane(ctx, "watki"), entry
     });
     list_.column("Termin", [](const Thread& row) { return row.record.termin.text() + " " + row.record.termin_g; });
     list_.column("Status", [](const Thread& row) { return row.record.status; });
-    list_.column("Opis", [](const Thread& row) { return first_lines(row.record.tresc); }).stretch();
+    // The whole text on one line; a cell too narrow for it gives it in its tooltip.
+    list_.column("Opis", [](const Thread& row) { return row.record.tresc.simplified(); }).stretch();
     list_.column("Zarejestrowano", [](const Thread& row) { return row.record.time_rej; });
     list_.column("Jako zadanie dla", [](const Thread& row) { return row.record.prac_opis; });
     list_.identify_by([](const Thread& row) { return row.record.recno; });
     list_.min_rows(2);
     list_.empty_text("brak otwartych wątków");
     layout(Group{"Inne, aktywne wątki CRM związane z klientem",
-                 label("lab_watki", [this] { return QString(entry_.description).replace('\n', "  "); }).elided(),
+                 label("lab_watki", [this] { return QString(entry_.description).replace('\n', "  "); }).wrapped(),
                  "Zaznacz wątki do zamknięcia", ui::grow(list_)});
 }
 

@@ -18,7 +18,8 @@ public:
         : Screen(ctx, "zadania", "Zadania do wykonania dla: [" + QString::number(employee) + "] "),
           employee_(employee),
           tasks_(startup_tasks(ctx, employee)) {
-        set_up_list();
+        // The list has no columns until there are tasks to show in it.
+        if (!tasks_.empty()) set_up_list();
         layout(Column{
             label("lab_brak", "Brak zadań na dziś lub przeterminowanych").font(16, true).centred().visible_when([this] {
                 return tasks_.empty();

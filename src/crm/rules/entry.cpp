@@ -35,10 +35,12 @@ struct Classified {
     QString kat_opis;
 };
 
-Classified classify(const Entry& entry) {
-    Classified result{0, fun_crmk(entry.category())};
+/// `sub_kat` is what the sub-category is where no rule of the service's categories names one.
+Classified classify(const Entry& entry, int sub_kat = 0) {
+    Classified result{sub_kat, fun_crmk(entry.category())};
     if (entry.warehouse_mode || !entry.sub_categories.empty()) {
         // The warehouse's categories name their sub-categories themselves; one without any keeps the plain label.
+        result.sub_kat = 0;
         if (entry.sub_categories.empty()) return result;
         QString chosen;
         for (const CategoryChoice& sub : entry.sub_categories) {
@@ -184,17 +186,22 @@ Crm corrected(const Context& ctx, const Entry& entry, const Crm& stored, const Q
     } else {
         fill_common(ctx, entry, row);
     }
-    // The label is written as the form names the category, whatever changed; the sub-category only when something
-    // that decides it did, so that one given by another program (a test drive's) stays.
-    const Classified classified = classify(entry);
+    // The label is written as the form names the category, whatever changed. The service's sub-category is written
+    // where a rule of its categories names one, and otherwise stays as stored (a test drive's, a lost contact's);
+    // another program's only when something that decides it changed.
+    const bool own_sub_categories = entry.warehouse_mode || !entry.sub_categories.empty();
+    const Classified classified = classify(entry, stored.sub_kat);
     row.kat_opis = classified.kat_opis;
-    if (classification_changed(entry) && (!entry.warehouse_mode || !entry.sub_categories.empty())) {
+    if (!own_sub_categories) {
+        row.sub_kat = classified.sub_kat;
+    } else if (!entry.sub_categories.empty() && classification_changed(entry)) {
         row.sub_kat = classified.sub_kat;
     }
-    const Crm& opened = *entry.stored();
-    const QString old_text = opened.status == CrmStatus::Waiting      ? opened.tresc
-                             : opened.status == CrmStatus::InProgress ? opened.tresc_akt
-                                                                      : opened.tresc_kon;
+    // The old text is the one stored now: where another workstation has corrected the record since this form opened,
+    // its correction stays above this one rather than being written over.
+    const QString old_text = stored.status == CrmStatus::Waiting      ? stored.tresc
+                             : stored.status == CrmStatus::InProgress ? stored.tresc_akt
+                                                                      : stored.tresc_kon;
     const QString br = line_break(entry);
     QString header =
         old_text.trimmed() + br + "-------------" + br + "Korekta: " + moment.text() + "  " + ctx.user.full_name() + br;
