@@ -62,10 +62,8 @@ TEST_F(TerminalForm, RegistersWorkFromTheReader) {
     EXPECT_EQ(user.focused(), "pole_kod");
 }
 
-// A wrong card followed by the right one: the right one is not undone by the wrong one's reset (standing ruling: a
-// right scan at the time terminal cancels a wrong scan's pending reset). What is being typed when a reset comes stays
-// in the field, against the reset's clearing of it, for an obvious fault: a reset landing inside a scan would leave
-// only the card's last digits, read as another worker or order.
+// A wrong card followed by the right one: the right one is not undone by the wrong one's reset, and what is being
+// typed when a reset comes stays in the field.
 TEST_F(TerminalForm, KeepsTheScanThatFollowsAMistake) {
     open();
     scan("0000099");
@@ -81,29 +79,6 @@ TEST_F(TerminalForm, KeepsTheScanThatFollowsAMistake) {
     EXPECT_EQ(user.text("pole_kod"), "0000");
     user.keys("0127\n");
     EXPECT_EQ(user.text("lab_info"), "podaj numer zlecenia lub wciśnij esc...");
-}
-
-// A day row left open four days back, beyond the start's close: the first 999000 stops it, the second clocks in.
-TEST_F(TerminalForm, AForgottenClockOutIsMadeGoodByTheNextScan) {
-    add<ListaZl>([&](ListaZl& row) {
-        row.zlecenie = row.kod_zlec = 999000;
-        row.mechanik = row.kod_mech = 12;
-        row.dnia = test_moment.date() - 4;
-        row.start = "07:00:00";
-    });
-    ctx.clock.set(DateTime(test_moment.date(), 7, 0));
-    open();
-    scan("0000012");
-    scan("9999000");
-    EXPECT_EQ(user.text("lab_info"), "zapis...");
-    ASSERT_EQ(rows().size(), 1u);
-    EXPECT_EQ(rows()[0].stop, "07:00:00");
-    user.wait(600ms);
-    scan("0000012");
-    scan("9999000");
-    ASSERT_EQ(rows().size(), 2u);
-    EXPECT_EQ(rows()[1].dnia, test_moment.date());
-    EXPECT_EQ(rows()[1].stop, "");
 }
 
 // The turnover waits for a key, or a minute, then says "reset..." and resets half a second later; the key is spent.

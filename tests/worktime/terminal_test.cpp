@@ -209,23 +209,20 @@ TEST_F(ClockTerminal, ClosesEarlierDaysAtStartAndTodayAtTheDayClose) {
     EXPECT_EQ(rows().back().stop, "23:59:00");
 }
 
-// A row left open on an earlier day is the running interval of its number: the next scan of that number stops it
-// with the time of the scan, so a forgotten clock-out takes the morning's first 999000, and the second one clocks in.
-TEST_F(ClockTerminal, ARowOfAnEarlierDayIsStoppedByTheNextScan) {
+// A row left open on an earlier day must not be closed with today's time, nor take a morning clock-in for a
+// clock-out.
+TEST_F(ClockTerminal, ARowOfAnEarlierDayIsClosedAsOfItsOwnDay) {
     const ListaZl yesterday = add_row(999000, test_moment.date() - 1, "07:00:00");
     const ListaZl on_order = add_row(9991, test_moment.date() - 1, "08:00:00");
     at(7, 0);
     EXPECT_EQ(scan_as(12, "999000").prompt, "zapis...");
-    EXPECT_EQ(fresh(yesterday).stop, "07:00:00");
-    ASSERT_EQ(rows().size(), 2u);
-    EXPECT_EQ(scan_as(12, "999000").prompt, "zapis...");
+    EXPECT_EQ(fresh(yesterday).stop, "23:59:59");
     ASSERT_EQ(rows().size(), 3u);
     EXPECT_EQ(rows().back().stop, "");  // today's day row runs
 
     at(7, 30);
-    EXPECT_EQ(scan_as(12, "9991").prompt, "zapis...");
-    EXPECT_EQ(fresh(on_order).stop, "07:30:00");
-    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(scan_as(12, "9991").prompt, "podaj numer czynności lub wciśnij esc...");
+    EXPECT_EQ(fresh(on_order).stop, "23:59:59");
 }
 
 TEST_F(ClockTerminal, ShowsWhoIsPresentAndTheNewestFirst) {

@@ -92,10 +92,12 @@ WorkersDay workers_day(const Context& ctx, int worker) {
     return day;
 }
 
-/// The worker's running interval on the number, of whatever day: one left open on an earlier day is the one that
-/// this scan stops, so a forgotten clock-out is made good by the next day's first 999000 scan.
-std::optional<ListaZl> running_interval(const Context& ctx, int number, int worker) {
-    return ctx.table<ListaZl>().match(ListaZl::by::lista_z1, {number, worker}).where(running()).first();
+/// The worker's running interval on the number. One left open on an earlier day is closed as the start-up closes
+/// it, and does not count: its stop must be of its own date.
+std::optional<ListaZl> running_interval(Context& ctx, db::Tx& tx, int number, int worker) {
+    const auto rows = ctx.table<ListaZl>().match(ListaZl::by::lista_z1, {number, worker}).where(running());
+    tx.change_all(rows.where(db::col(&ListaZl::dnia) < ctx.today()), [](ListaZl& row) { row.stop = start_up_stop; });
+    return rows.first();
 }
 
 void stop_now(const Context& ctx, db::Tx& tx, const ListaZl& row) {
@@ -121,7 +123,7 @@ Step register_number(Context& ctx, Terminal& terminal, int number, const std::op
             refused.info = "";
             return refused;
         }
-        const auto open = running_interval(ctx, number, terminal.worker);
+        const auto open = running_interval(ctx, tx, number, terminal.worker);
         if (is_code) {
             if (!open && !is_stored_code(number)) {
                 Step refused =
