@@ -210,7 +210,9 @@ TEST_F(ClockTerminal, ClosesEarlierDaysAtStartAndTodayAtTheDayClose) {
 }
 
 // A row left open on an earlier day must not be closed with today's time, nor take a morning clock-in for a
-// clock-out.
+// clock-out: a row holds one date, so today's time would give it an interval that ends before it began, or one of
+// several days on one date (a plainly wrong record of the worker's time). It is closed at the end of its own day, as
+// the start-up closes such rows.
 TEST_F(ClockTerminal, ARowOfAnEarlierDayIsClosedAsOfItsOwnDay) {
     const ListaZl yesterday = add_row(999000, test_moment.date() - 1, "07:00:00");
     const ListaZl on_order = add_row(9991, test_moment.date() - 1, "08:00:00");
