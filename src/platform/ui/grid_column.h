@@ -54,6 +54,8 @@ struct GridColumnSpec {
     /// A text is shown with its blanks on the right.
     bool keeps_blanks = false;
     bool stretch = false;
+    /// Grows with what is seen in it however long it is, past the width at which other texts stop.
+    bool whole = false;
     bool bold = false;
     bool visible = true;
     std::optional<Qt::AlignmentFlag> alignment;
@@ -112,6 +114,8 @@ public:
     GridColumn& pixels(int width) { return set(spec_.pixels, width); }
     /// Takes the spare width. Without any such column the text columns share it.
     GridColumn& stretch() { return set(spec_.stretch, true); }
+    /// As wide as the longest text seen in it, for a column whose texts must be read whole; `width` is its least.
+    GridColumn& whole() { return set(spec_.whole, true); }
     /// Also groups the thousands. A Decimal has its field's decimals, or two, until this is called.
     GridColumn& decimals(int count) { return set(spec_.grouped, true).set(spec_.decimals, count); }
     /// Plain digits, for an amount whose screen shows it without grouping.

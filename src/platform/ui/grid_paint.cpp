@@ -343,13 +343,14 @@ void GridView::measure_columns(bool texts_too) {
     const int end = std::min(row_count(), top_row() + page_rows() + 1);
     for (int column = 0; column < column_count(); ++column) {
         const GridColumnSpec& shown = spec(column);
-        const bool fits_text = texts_too && shown.chars == 0 && !shown.stretch;
+        const bool fits_text = texts_too && ((shown.chars == 0 && !shown.stretch) || shown.whole);
         if (!shown.visible || (shown.kind == Value::Kind::Text && !fits_text)) continue;
         for (int row = top_row(); row < end; ++row) {
             const Value value = cell_value(row, column);
             if (value.kind() == Value::Kind::Text && !fits_text) continue;
             const int width = text_width(shown.text_of(value), shown.bold || rows_->at(row).look->bold);
-            states_[column].content_width = std::max(states_[column].content_width, std::min(width, widest));
+            states_[column].content_width =
+                std::max(states_[column].content_width, shown.whole ? width : std::min(width, widest));
         }
     }
     fit_columns();
