@@ -344,6 +344,8 @@ TEST_F(VehiclesTest, OnlyAChiefContactPersonGivesTheCardATelephone) {
     EXPECT_EQ(QStringList({user.text("pole_tel"), user.text("pole_email")}), QStringList({"501", "501@example.org"}));
 }
 
+// A cancelled picker leaves the owner and the user as they were: letting the owner code become the user too would
+// overwrite the card's user with nobody's choice, lost data, an obvious fault.
 TEST_F(VehiclesTest, ACancelledPickerChangesNothing) {
     change(astra, [](Main& card) {
         card.uzytkownik = 13;
