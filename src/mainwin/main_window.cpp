@@ -123,10 +123,20 @@ private:
             return label(name, read).font(11).colour(ui::colours::label).tooltip(read);
         };
         const auto recount = [this] { count_requests(Count::WithMessages); };
+        // A folder's path breaks after its separators onto another line rather than being cut.
+        const auto path_status = [this](const char* name, const QString& text) -> ui::Label& {
+            const auto read = [&text] {
+                return QString(text)
+                    .replace('\\', QString("\\") + QChar(0x200B))
+                    .replace('/', QString("/") + QChar(0x200B));
+            };
+            ui::Label& shown = label(name, read).font(11).colour(ui::colours::label).tooltip([&text] { return text; });
+            return shown.wrapped();
+        };
         const Row line{
-            status("lab_fold", status_.folder).elided(),
-            status("lab_fisk", status_.fiscal_printer).elided(),
-            status("lab_inne", status_.oil_dispensers).elided(),
+            path_status("lab_fold", status_.folder),
+            status("lab_fisk", status_.fiscal_printer),
+            path_status("lab_inne", status_.oil_dispensers),
             status("lab_grad", status_.scanner_log),
             label("lab_czas", [this] { return clock_; })
                 .font(12, true)
@@ -138,7 +148,7 @@ private:
     }
 
     void opened() override {
-        log_work(ctx, WorkEvent::Opened, login_);
+        log_work(ctx, WorkEvent::Opened, ctx.user.has_user);
         qApp->installEventFilter(this);
         read_surroundings();
         pages_.activated();
@@ -149,7 +159,8 @@ private:
 
     void closed() override {
         qApp->removeEventFilter(this);
-        log_work(ctx, WorkEvent::Closed, login_);
+        // Whoever is logged in at that moment: after a cancelled login, nobody.
+        log_work(ctx, WorkEvent::Closed, ctx.user.logged_in ? ctx.user.has_user : QString());
         pages_.left();
     }
 
@@ -223,7 +234,6 @@ private:
 
     void log_out() {
         if (!screens::get_user(ctx)) return accept();
-        login_ = ctx.user.has_user;
         ctx.glob_mag = 0;  // the store may not be among the new user's
         pages_.user_changed();
         pages_.activated();
@@ -239,8 +249,6 @@ private:
     }
 
     PageFrame pages_{ctx};
-    /// Of the last user who worked here: a cancelled login leaves nobody logged in.
-    QString login_ = ctx.user.has_user;
     QString clock_ = opening_clock_text(ctx.today());
     StatusLine status_;
     std::optional<exchange::RequestCounts> requests_;

@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "kit/sample/sample_site.h"
 #include "platform/ui/tints.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/kierowcy.h"
 #include "schema/vuk/kontakty.h"
+#include "schema/vuk/prac.h"
 #include "vehicle_fixture.h"
 #include "vehicles/rules/acceptance_protocol.h"
 #include "vehicles/rules/card_draft.h"
@@ -17,6 +21,37 @@ namespace {
 using namespace vehicles;
 
 using SampleVehiclesTest = WithUser<SampleSiteTest>;
+
+/// The fields, labels and list cells of the front window whose text does not fit where it is shown.
+QStringList cut_texts(const ui::Form& form) {
+    QStringList cut;
+    const auto check = [&](const QWidget& shown, const QString& text, int room) {
+        const int needed = shown.fontMetrics().horizontalAdvance(text);
+        if (needed > room) cut << shown.objectName() + " [" + text + "] " + str(needed) + " > " + str(room);
+    };
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        if (edit->isVisible())
+            check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
+    }
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        if (label->wordWrap()) {
+            const QRect needed =
+                label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+            if (needed.height() > label->contentsRect().height())
+                cut << label->objectName() + " [" + label->text() + "]";
+            continue;
+        }
+        for (const QString& line : label->text().split(u'\n')) check(*label, line, label->contentsRect().width());
+    }
+    for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
+        for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
+            for (int row = 0; row < grid->row_count(); ++row)
+                check(*grid, grid->cell_text(row, column), grid->cell_rect(row, column).width() - 4);
+        }
+    }
+    return cut;
+}
 
 TEST_F(SampleVehiclesTest, ShowsTheCardAndItsDialogs) {
     show_page(screens::vehicles_page(ctx));
@@ -164,6 +199,54 @@ TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {
     EXPECT_FALSE(user.usable("pole_vin"));
 }
 
+// A large site's card at the full width of its fields shows whole on both pages and in the list: a firm's names and
+// address, its description, the version, the contact person, the insurers and the driver.
+TEST_F(VehiclesTest, AFullWidthCardShowsWhole) {
+    change(client, [](Odbiorcy& row) {
+        row.kod = 123'456;
+        row.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Auto-Serwis Moto-Centrum";
+        row.nazwa_2 = "Wiśniewski i Synowie Spółka Jawna, Oddział w Piasecznie nr 2";
+        row.nazwa_3 = "05-500 Piaseczno-Zalesie Górne, powiat piaseczyński, Polska";
+        row.nazwa_4 = "ul. Konstytucji Trzeciego Maja 140/142 lok. 12, budynek C";
+        row.nip = "PL1234567890";
+        row.e_mail = "serwis.piaseczno@przedsiebiorstwo-moto.pl";
+    });
+    add<Prac>([](Prac& row) {
+        row.kod = 4711;
+        row.imie = "MAŁGORZATA-KATARZYNA";
+        row.nazwisko = "KONSTANTYNOPOLITAŃCZYKIEWICZÓW";
+    });
+    change(astra, [](Main& card) {
+        card.pozycja = 999'999;
+        card.marka = "MERCEDES-BENZ VANS12";
+        card.model = "SPRINTER 519 CDI XXL";
+        card.wersja = "4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC";
+        card.nr_rej_pl = "WPI 1234567ABCD";
+        card.opony = "245/45 R18 100Y XL CONTINENTAL PREMIUMCO";
+        card.kluczyk = "HU66 1234567890";
+        card.wlasciciel = card.uzytkownik = 123'456;
+        card.wlasny = "T";
+        card.kierowca = 4711;
+        card.osoba = "KONSTANTYNOPOLITAŃCZYKIEWICZÓWNA MAŁGORZATA KATAR";
+        card.tel_osoba = "+48 600 100 200 wew. 1234";
+        card.ubezp_oc = "COMPENSA TU SA VIENN";
+        card.ubezp_ac = "LIBERTY DIRECT SA PL";
+    });
+    change(transit, [](Main& card) {
+        card.nazwisko = "KONSTANTYNOPOLITAŃCZYKIEWICZÓWNA";
+        card.imie = "MAŁGORZATA-KATARZYNA WIŚNIEWSK";
+    });
+    open_page();
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.text("pole_wersja"), "4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC");
+    user.photograph("pelna_szerokosc");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("pd2");
+    EXPECT_EQ(user.text("lab_kier"), "MAŁGORZATA-KATARZYNA KONSTANTYNOPOLITAŃCZYKIEWICZÓW");
+    user.photograph("terminy-pelna_szerokosc");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
 TEST_F(VehiclesTest, ACorrectionNeedsTheRightAndKeepsWhatWasNotTouched) {
     change(astra, [](Main& card) { card.tw = card.um_ser = "T"; });
     MainPage& page = open_page();
@@ -261,6 +344,8 @@ TEST_F(VehiclesTest, OnlyAChiefContactPersonGivesTheCardATelephone) {
     EXPECT_EQ(QStringList({user.text("pole_tel"), user.text("pole_email")}), QStringList({"501", "501@example.org"}));
 }
 
+// A cancelled picker leaves the owner and the user as they were: letting the owner code become the user too would
+// overwrite the card's user with nobody's choice, lost data, an obvious fault.
 TEST_F(VehiclesTest, ACancelledPickerChangesNothing) {
     change(astra, [](Main& card) {
         card.uzytkownik = 13;

@@ -18,13 +18,14 @@ void VehicleList::set_up_columns() {
     add("Marka", "Marke", &Main::marka).sorts_by(By::main1);
     add("Typ mdl.", "Type", &Main::model_typ);
     add("Model", "Modell", &Main::model).sorts_by(By::main1);
-    add("Wersja", "Version", &Main::wersja).width(18);
+    add("Wersja", "Version", &Main::wersja).width(18).whole();
     add("Num.rej.", "Kennzeichen", &Main::nr_rej_pl).sorts_by(By::main4).bold();
     column("Num.VIN", &Main::nr_nadwoz).sorts_by(By::main3);
     add("Num.silnika", "Num.des Motors", &Main::nr_silnika).sorts_by(By::main2);
     add("Właściciel", "Eigentümer", [this](const Main& card) { return holder_caption(ctx_, card); })
         .sorts_by(By::main6)
-        .width(36);
+        .width(36)
+        .whole();
     add("Dat.rej.", "Dat.der Erstanm.", &Main::dat_rej_pl);
     add("Klasa", "Kategorie", &Main::klasa);
     column("Status", loyalty_status);

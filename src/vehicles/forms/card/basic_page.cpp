@@ -17,16 +17,24 @@ namespace {
 
 /// How far the campaign button grows on every side at each beat of its pulse.
 constexpr int campaign_pulse = 5;
+/// A description of a client at its full width: two lines of names, two of the address and the tax number.
+constexpr int description_lines = 5;
+/// The client's name lines, which the card's own copy takes cut to its width.
+constexpr int client_name_width = 60;
+/// The second column of the holder's lines: a first name, or a street with its number.
+constexpr int first_name_width = 52;
 
 class BasicPage : public CardPage {
 public:
     explicit BasicPage(const CardHost& host) : CardPage(host, "dane_podstawowe") {
         ui::Field& vin = controls_.entry("pole_vin", &Main::nr_nadwoz).on_edit([this] { check_vin(); });
+        // The holder's lines at their full width need the page's whole width, below the three groups.
         layout(Column{
             Row{ui::grow(Group{controls_.identity(vin, model_type())}, 0),
                 ui::grow(Group{controls_.technical_data(), Row{controls_.caption("Klasa:", "Klasse"), vehicle_class()}},
                          0),
-                ui::grow(Group{parties(), holder()})},
+                ui::grow(Group{parties()})},
+            holder(),
             Row{controls_.kind(true),
                 label("lab_jaq", [this] { return facts_.sales_state; }).elided().right().colour(ui::colours::accent),
                 related_lists()},
@@ -74,9 +82,12 @@ private:
                 .in_browse()
                 .enabled_when([&code] { return code != ClientCode::None && code != ClientCode::OneOff; });
         };
+        // A firm's names and address at their full width take two lines each.
         const auto description = [this](const char* name, const QString& text) -> Item {
-            ui::Label& lines = label(name, [&text] { return text; }).elided().tooltip([&text] { return text; });
-            lines.widget()->setFixedHeight(3 * fontMetrics().lineSpacing() + 2);
+            ui::Label& lines = label(name, [&text] { return text; }).wrapped();
+            lines.widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            lines.widget()->setFixedHeight(description_lines * fontMetrics().lineSpacing() + 2);
+            static_cast<QLabel*>(lines.widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return lines;
         };
         const auto pick = [this](void (CardDraft::*choose)(int)) {
@@ -85,33 +96,42 @@ private:
                     (draft_.*choose)(client->kod);
             };
         };
-        return Row{
-            Column{Row{controls_.caption("Właściciel", "Eigentümer"),
-                       controls_.entry("pole_wlc", &Main::wlasciciel).picker("bt_wlc", pick(&CardDraft::choose_owner)),
-                       contacts("bt_knt1", card_.wlasciciel, draft_.owner_description)},
-                   description("pole_wlc_opis", draft_.owner_description)},
-            Column{Row{controls_.caption("Użytkownik", "Nutzer"),
-                       controls_.entry("pole_uzt", &Main::uzytkownik).picker("bt_uzt", pick(&CardDraft::choose_user)),
-                       contacts("bt_knt2", card_.uzytkownik, draft_.user_description)},
-                   description("pole_uzt_opis", draft_.user_description)},
+        return Column{
+            Row{controls_.caption("Właściciel", "Eigentümer"),
+                controls_.entry("pole_wlc", &Main::wlasciciel).picker("bt_wlc", pick(&CardDraft::choose_owner)),
+                contacts("bt_knt1", card_.wlasciciel, draft_.owner_description), Stretch{},
+                label("lab_vip", [this] { return draft_.owner_mark; }).bold().colour(ui::colours::red)},
+            description("pole_wlc_opis", draft_.owner_description),
+            Row{controls_.caption("Użytkownik", "Nutzer"),
+                controls_.entry("pole_uzt", &Main::uzytkownik).picker("bt_uzt", pick(&CardDraft::choose_user)),
+                contacts("bt_knt2", card_.uzytkownik, draft_.user_description), Stretch{},
+                label("lab_loj", [this] { return facts_.loyalty; }).bold().colour(ui::colours::green)},
+            description("pole_uzt_opis", draft_.user_description),
         };
     }
 
+    /// The holder's name and address lines, which show a client's at their full width, and how to reach him.
     Item holder() {
-        const auto line = [this](const char* name, const QString& text) -> Item {
-            return field(name, text).shown_width(14).stretch();
+        const auto line = [this](const char* name, const QString& text, int characters) -> Item {
+            ui::Field& shown = field(name, text).shown_width(characters);
+            shown.widget()->setMinimumWidth(name_width(characters));
+            return shown;
         };
+        // A client's telephone may be longer than the card's own.
+        ui::Field& phone = field("pole_tel", card_.telefon).in_edit().stretch();
+        ui::Field& mail = controls_.entry("pole_email", &Main::e_mail).stretch();
         return Fields{
-            {controls_.caption("Nazwisko", "Name"), line("pole_naz", card_.nazwisko),
-             controls_.caption("Imię", "Vorname"), line("pole_im", card_.imie)},
-            {controls_.caption("Miasto", "Stadt"), line("pole_miasto", card_.miasto),
-             controls_.caption("Adres", "Adresse"), line("pole_adres", card_.adres)},
-            // A client's telephone may be longer than the card's own.
-            {"Tel.", field("pole_tel", card_.telefon).in_edit().shown_width(14).stretch(), Item(),
-             label("lab_vip", [this] { return draft_.owner_mark; }).bold().colour(ui::colours::red)},
-            {"e-mail", controls_.entry("pole_email", &Main::e_mail).shown_width(14).stretch(), Item(),
-             label("lab_loj", [this] { return facts_.loyalty; }).bold().colour(ui::colours::green)},
+            {controls_.caption("Nazwisko", "Name"), line("pole_naz", card_.nazwisko, client_name_width),
+             controls_.caption("Imię", "Vorname"), line("pole_im", card_.imie, first_name_width), "Tel.", phone},
+            {controls_.caption("Miasto", "Stadt"), line("pole_miasto", card_.miasto, client_name_width),
+             controls_.caption("Adres", "Adresse"), line("pole_adres", card_.adres, first_name_width), "e-mail", mail},
         };
+    }
+
+    /// How wide a field must be for a line of so many letters of a name: capitals with blanks between the words take
+    /// about a digit each.
+    int name_width(int characters) const {
+        return fontMetrics().horizontalAdvance(QString(characters, u'0')) * 24 / 25 + 12;
     }
 
     Item related_lists() {

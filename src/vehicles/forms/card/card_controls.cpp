@@ -29,7 +29,7 @@ Item CardControls::identity(ui::Field& vin, const Item& model_type) const {
         {caption("Num.rejestrac.", "Kennzeichen", "Num.ewidenc."), entry("pole_nrj", &Main::nr_rej_pl).upper().bold()},
         {caption("Marka", "Automarke"), entry("pole_marka", &Main::marka)},
         {caption("Model", "Modell"), Row{entry("pole_model", &Main::model), model_type}},
-        {caption("Wersja", "Version"), entry("pole_wersja", &Main::wersja).shown_width(20).stretch()},
+        {caption("Wersja", "Version"), entry("pole_wersja", &Main::wersja).shown_width(40)},
         {caption("Num.silnika", "Num.Motors", "Numer typ.1"), entry("pole_sil", &Main::nr_silnika).upper()},
         {caption("Num.kabiny", "Num.Motors", "Numer typ.2"), entry("pole_kab", &Main::nr_kabiny).upper()},
         {caption("Num.skrz.bieg.", "Num.Schaltgetriebe", "Numer typ.3"), entry("pole_skrz", &Main::nr_skrzyni).upper()},
@@ -49,9 +49,9 @@ Item CardControls::technical_data() const {
         {caption("Rodz.paliwa", "Kraftstoffsart", "Inne cechy:"), entry("pole_paliwo", &Main::paliwo),
          caption("Num.komis.", "Kommis.num."),
          entry("pole_kom", &Main::nr_komis).visible_when([machines = machines_] { return !machines; })},
-        {vehicle_caption("Kod kluczyka", "Schlüsselcode"), entry("pole_kluczyk", &Main::kluczyk).shown_width(10),
+        {vehicle_caption("Kod kluczyka", "Schlüsselcode"), entry("pole_kluczyk", &Main::kluczyk),
          vehicle_caption("Kod radia", "Radiocode"), entry("pole_radio", &Main::radio)},
-        {vehicle_caption("Rozmiar opon", "Reifengröße"), entry("pole_opony", &Main::opony).shown_width(20).stretch()},
+        {vehicle_caption("Rozmiar opon", "Reifengröße"), entry("pole_opony", &Main::opony).shown_width(34).stretch()},
         {vehicle_caption("Rodzaj oleju", "Ölart"), entry("pole_olej", &Main::olej)},
     };
 }

@@ -17,6 +17,10 @@ namespace {
 
 /// A machine's card has no due dates of a road vehicle, and its notes take their room.
 constexpr int machine_note_lines = 6;
+/// The insurer's name at the width of its field, in capitals, which are wider than digits.
+constexpr int insurer_characters = 23;
+/// The contact person's name at the width of its field, counted in digits: capitals are wider.
+constexpr int contact_digits = 60;
 
 class SupplementaryPage : public CardPage {
 public:
@@ -26,11 +30,12 @@ public:
                          .in_edit()
                          .lines(machines ? machine_note_lines : 2)
                          .tooltip("Uwagi o pojeździe");
-        // A machine's contact person stands under its few dates, so that the notes have their group to themselves.
-        Item dates = machines ? Item(Group{due_dates(), contact()}) : Item(Group{due_dates()});
+        // The contact person and his telephone at their full width run below the three groups, beside the notes; a
+        // machine's notes take the room of the road vehicle's dates as well.
         layout(Column{
-            Row{ui::grow(dates, 0), ui::grow(Group{terms()}, 0), ui::grow(Group{standing()}, 0),
-                machines ? Item(Group{notes}) : Item(Group{notes, contact()})},
+            Row{ui::grow(machines ? Item(Group{due_dates(), notes}) : Item(Group{due_dates()}), 0),
+                ui::grow(Group{terms()}, 0), ui::grow(Group{standing()})},
+            machines ? contact() : Item(Row{ui::grow(notes), ui::grow(contact(), 0)}),
             Row{"Miejsce zakupu",
                 radios("opc_src", card_, &Main::car_src)
                     .options({{"1", "u nas"}, {"2", "w kraju"}, {"3", "import własny"}}),
@@ -58,7 +63,7 @@ private:
             return choice(name, card_, member)
                 .options(names)
                 .editable()
-                .shown_width(14)
+                .shown_width(insurer_characters)
                 .in_edit()
                 .tooltip("Ubezpieczyciel")
                 .visible_when(for_vehicles());
@@ -150,17 +155,17 @@ private:
                    field("pole_kier", std::as_const(card_.kierowca))
                        .picker("bt_k", change, [this] { return !editing(); })
                        .visible_when(shown),
-                   label("lab_kier", [this] { return draft_.facts.driver; }).visible_when(shown)};
+                   label("lab_kier", [this] { return draft_.facts.driver; }).wrapped().visible_when(shown)};
     }
 
     Item contact() {
+        ui::Field& person = entry("pole_os", &Main::osoba)
+                                .picker(
+                                    "bt_knt", [this] { pick_contact(); }, [] { return true; });
+        person.widget()->setMinimumWidth(fontMetrics().horizontalAdvance(QString(contact_digits, u'0')));
         return Fields{
-            {"Osoba kontakt.", entry("pole_os", &Main::osoba)
-                                   .shown_width(10)
-                                   .stretch()
-                                   .picker(
-                                       "bt_knt", [this] { pick_contact(); }, [] { return true; })},
-            {"Tel.osoby kont.", entry("pole_tel_os", &Main::tel_osoba).shown_width(10).stretch()},
+            {"Osoba kontakt.", person},
+            {"Tel.osoby kont.", entry("pole_tel_os", &Main::tel_osoba)},
         };
     }
 
