@@ -178,6 +178,8 @@ TEST_F(ClientsPage, ShowsTheMarkJustClickedOnAWarnedClient) {
 
 TEST_F(ClientsPage, RefusesWhatHasNothingToShow) {
     MainPage& page = open();
+    // An obvious fault mended: a card typed with no client shown could never be saved, and its save would drop what
+    // was typed without a word, so the correction does not begin.
     for (const QString button : {"bt_files", "bt_archive", "bt_edit"}) {
         user.click(button);
         EXPECT_EQ(user.message().text, "Najpierw wskaż klienta...");

@@ -20,14 +20,22 @@ QString known_payment_form(const QString& typed) {
 /// The card's fields under their captions.
 const std::vector<std::pair<QString Odbiorcy::*, QString>>& card_captions() {
     static const std::vector<std::pair<QString Odbiorcy::*, QString>> captions{
-        {&Odbiorcy::nazwa, "Skrót"},        {&Odbiorcy::nazwa_1, "Nazwisko / Nazwa-1"},
-        {&Odbiorcy::nazwa_2, "Imię / Nazwa - 2"}, {&Odbiorcy::nazwa_3, "Kod poczt./ Miasto"},
-        {&Odbiorcy::nazwa_4, "Adres"},       {&Odbiorcy::nip, "NIP"},
-        {&Odbiorcy::tel_2, "Telefon"},       {&Odbiorcy::e_mail, "E-mail"},
-        {&Odbiorcy::forma, "Forma płatn."},  {&Odbiorcy::no_r_hox, "Nie druk.rab. towary"},
-        {&Odbiorcy::no_r_vuk, "Nie druk.rab. usługi"}, {&Odbiorcy::kraj, "Kraj"},
-        {&Odbiorcy::kod_lit, "kd."},         {&Odbiorcy::kod_bis, "Kod karty klienta"},
-        {&Odbiorcy::status, "Status"},       {&Odbiorcy::status_vat, "Status VAT"},
+        {&Odbiorcy::nazwa, "Skrót"},
+        {&Odbiorcy::nazwa_1, "Nazwisko / Nazwa-1"},
+        {&Odbiorcy::nazwa_2, "Imię / Nazwa - 2"},
+        {&Odbiorcy::nazwa_3, "Kod poczt./ Miasto"},
+        {&Odbiorcy::nazwa_4, "Adres"},
+        {&Odbiorcy::nip, "NIP"},
+        {&Odbiorcy::tel_2, "Telefon"},
+        {&Odbiorcy::e_mail, "E-mail"},
+        {&Odbiorcy::forma, "Forma płatn."},
+        {&Odbiorcy::no_r_hox, "Nie druk.rab. towary"},
+        {&Odbiorcy::no_r_vuk, "Nie druk.rab. usługi"},
+        {&Odbiorcy::kraj, "Kraj"},
+        {&Odbiorcy::kod_lit, "kd."},
+        {&Odbiorcy::kod_bis, "Kod karty klienta"},
+        {&Odbiorcy::status, "Status"},
+        {&Odbiorcy::status_vat, "Status VAT"},
         {&Odbiorcy::info, "Uwagi"}};
     return captions;
 }
