@@ -136,31 +136,6 @@ TEST_F(ClientsPage, SavesTheCardWithinTheUsersDiscountCaps) {
     EXPECT_EQ(registers::capped_discount(8, 15, 10), 8);
 }
 
-// Two workstations correct one client: what the other changed in the same field is not overwritten unseen.
-TEST_F(ClientsPage, TellsOfAFieldChangedMeanwhileOnAnotherWorkstation) {
-    const Odbiorcy stored = add_client(7, "Transbud", [](auto& row) { row.tel_2 = "61 100 10 10"; });
-    open();
-    user.click("bt_edit");
-    user.type("pole_tel", "61 200 20 20");
-    user.type("pole_email", "biuro@transbud.example");
-    second_workstation().change(stored, [](Odbiorcy& row) {
-        row.tel_2 = "61 300 30 30";
-        row.kod_bis = "KARTA-9";
-    });
-    user.click("bt_save");
-    const Message told = user.message();
-    EXPECT_TRUE(told.text.contains("Telefon: 61 300 30 30")) << told.text.toStdString();
-    EXPECT_EQ(client(7).tel_2, "61 300 30 30");
-    EXPECT_TRUE(user.usable("bt_save"));
-    EXPECT_EQ(user.text("pole_tel"), "61 200 20 20");
-
-    user.click("bt_save");
-    EXPECT_EQ(user.messages(), QStringList());
-    const Odbiorcy saved = client(7);
-    EXPECT_EQ((QStringList{saved.tel_2, saved.e_mail, saved.kod_bis}),
-              (QStringList{"61 200 20 20", "biuro@transbud.example", "KARTA-9"}));
-}
-
 TEST_F(ClientsPage, ShowsTheMarkJustClickedOnAWarnedClient) {
     add_client(7, "Transbud", [](auto& row) {
         row.vip = 1;

@@ -22,11 +22,8 @@ CardAccess card_access(const Context& ctx);
 /// A user may lower any discount, raise one up to his cap, and keep a higher one that was granted before.
 Decimal capped_discount(Decimal typed, Decimal stored, int cap);
 
-/// Writes the fields in which `card` differs from `loaded`, and stamps the row. When another workstation has meanwhile
-/// changed one of those fields otherwise, nothing is written: `loaded` becomes the stored row and the fields of `card`
-/// that the user left take the stored values, so that a second save keeps them and overwrites the others knowingly;
-/// a Refusal names those fields with their stored values.
-Odbiorcy save_client_card(Context& ctx, Odbiorcy& loaded, Odbiorcy& card);
+/// Writes the fields in which `edited` differs from `loaded`, and stamps the row.
+Odbiorcy save_client_card(Context& ctx, const Odbiorcy& loaded, Odbiorcy edited);
 
 /// The status that takes over when the box of this one is cleared.
 QString next_residence(const QString& residence);
