@@ -1,5 +1,6 @@
 #include "lib/client_import.h"
 
+#include <QStringDecoder>
 #include <map>
 
 #include "lib/texts.h"
@@ -28,12 +29,52 @@ const formats::Columns& kov_columns() {
     return columns;
 }
 
+/// The files come in Windows-1250. One that is valid UTF-8 and has letters beyond ASCII was written so by mistake, and
+/// reading it as Windows-1250 would store each Polish letter as two wrong ones.
+CodePage code_page_of(const Path& file) {
+    constexpr qint64 sniffed = 64 * 1024;
+    formats::Input input(file);
+    const QByteArray start = input.read(0, std::min(input.size(), sniffed));
+    if (std::all_of(start.begin(), start.end(), [](char byte) { return static_cast<uchar>(byte) < 0x80; })) {
+        return CodePage::Windows1250;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(start);
+    return utf8.hasError() || decoded.isEmpty() ? CodePage::Windows1250 : CodePage::Utf8;
+}
+
+/// The file's lines in its code page, without a byte-order mark.
+class FileLines {
+public:
+    explicit FileLines(const Path& file) : reader_(file, code_page_of(file)) {}
+
+    std::optional<QString> next() {
+        std::optional<QString> line = reader_.next();
+        if (line && reader_.line_number() == 1 && line->startsWith(QChar(0xFEFF))) line->remove(0, 1);
+        return line;
+    }
+
+private:
+    formats::LineReader reader_;
+};
+
+/// Only the first record counts, so the rest of a file, however large, is not read.
+formats::Table first_record(const Path& file) {
+    FileLines lines(file);
+    std::optional<QString> line = lines.next();
+    while (line && line->trimmed().isEmpty()) line = lines.next();
+    if (!line) return formats::Table{kov_columns()};
+    formats::Delimited style = formats::tab_separated;
+    style.page = CodePage::Utf8;
+    return formats::read_delimited(formats::Input(line->toUtf8(), file.shown()), kov_columns(), style);
+}
+
 /// The text after each known opening tag. A line counts for the first tag that it holds; a later line wins.
 std::map<QString, QString> read_tags(const Path& file) {
     static const QStringList tags{"TYP",    "AKRONIM", "NAZWA1", "NAZWA2", "KODP",
                                   "MIASTO", "ULICA",   "KRAJ",   "NIPE",   "REGON"};
     std::map<QString, QString> found;
-    formats::LineReader reader(file);
+    FileLines reader(file);
     while (const auto whole_line = reader.next()) {
         const QString line = whole_line->left(xml_line_width);
         for (const QString& tag : tags) {
@@ -64,7 +105,7 @@ void store_client(Context& ctx, int code, const std::function<void(Odbiorcy&)>& 
 }  // namespace
 
 void czyt_kov(Context& ctx, const Path& file) {
-    const formats::Table table = formats::read_delimited(file, kov_columns(), formats::tab_separated);
+    const formats::Table table = first_record(file);
     if (table.rows.empty()) return;
     const auto number = [&](const char* name) { return table.value(table.rows.front(), name).as<int>(); };
     const auto text = [&](const char* name) { return table.value(table.rows.front(), name).text(); };

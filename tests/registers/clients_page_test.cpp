@@ -136,8 +136,25 @@ TEST_F(ClientsPage, SavesTheCardWithinTheUsersDiscountCaps) {
     EXPECT_EQ(registers::capped_discount(8, 15, 10), 8);
 }
 
+TEST_F(ClientsPage, ShowsTheMarkJustClickedOnAWarnedClient) {
+    add_client(7, "Transbud", [](auto& row) {
+        row.vip = 1;
+        row.test_2 = "1";
+    });
+    open();
+    user.click("bt_edit");
+    QStringList shown{user.text("lab_mark")};
+    for (const QString box : {"ch_warning", "ch_vip", "ch_vip"}) {
+        user.click(box);
+        shown << user.text("lab_mark");
+    }
+    EXPECT_EQ(shown, (QStringList{"uwaga!", "!", "VIP", ""}));
+}
+
 TEST_F(ClientsPage, RefusesWhatHasNothingToShow) {
     MainPage& page = open();
+    // An obvious fault mended: a card typed with no client shown could never be saved, and its save would drop what
+    // was typed without a word, so the correction does not begin.
     for (const QString button : {"bt_files", "bt_archive", "bt_edit"}) {
         user.click(button);
         EXPECT_EQ(user.message().text, "Najpierw wskaż klienta...");

@@ -162,6 +162,8 @@ TEST_F(PartyPicker, FillsAnEntryFromTheBufferOrTheCentralRegister) {
     EXPECT_FALSE(user.usable("bt_save"));
 }
 
+// Obvious faults mended: the row's own tax number is no duplicate of itself; consents that were never asked are not
+// stored as refused; and no contact person is made from the contact fields, which a completion does not show.
 TEST_F(PartyPicker, CompletesANamelessRowAndKeepsWhatItHad) {
     add_client(8, "", [](auto& row) {
         row.nazwa = "IMPORT";
@@ -223,9 +225,15 @@ TEST_F(PartyPicker, WritesToTheRegisterWhereverItIs) {
 
 TEST_F(PartyPicker, ImportsTheWaitingFilesFirst) {
     (site.scratch() / "A.KOV").write("77\tAuto-Kurier\r\n");
+    // Written as UTF-8 by a sender that should have used Windows-1250, and with a line of another kind after the
+    // first, longer than any that a text file is allowed.
+    (site.scratch() / "B.KOV").write("\xEF\xBB\xBF" + QString("78\tŁódź Żółć\r\n").toUtf8() + QByteArray(1 << 21, 'x'));
+    (site.scratch() / "12345.XML")
+        .write(QString("<TYP>16</TYP>\n<AKRONIM>X12345</AKRONIM>\n<NAZWA1>Śląsk</NAZWA1>\n").toUtf8());
     ctx.change_settings(&Settings::frst, [&](FrstSettings& s) { s.frst_pthi = site.scratch().native(); });
     open();
-    EXPECT_EQ(user.current("Grid1", "Nazwa"), "Auto-Kurier");
+    EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{"Auto-Kurier", "Łódź Żółć", "Śląsk"}));
 }
 
 TEST_F(PartyPicker, HidesArchivedEmployeesButKeepsTheirCodes) {

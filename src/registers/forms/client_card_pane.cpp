@@ -93,14 +93,15 @@ ui::Item ClientCardPane::terms_fields() {
             {caption("lab_termin", "Termin płatn.", "Zahlungsterm."),
              term("pole_termin", &Odbiorcy::termin).unit("dni")},
             {"Status VAT", term("pole_vat", &Odbiorcy::status_vat).upper().unit("NV = VAT 0%")},
-            {"Oznaczenie", vip_boxes(*this, card_.vip, open, [this] { return mark(); })},
+            {"Oznaczenie", vip_boxes(
+                               *this, card_.vip, open, [this] { return mark(); }, [this] { mark_clicked_ = true; })},
         },
     };
 }
 
-/// A mark that has just been clicked shows even on a client who is warned of or blocked.
+/// Once a box has been clicked, the label shows the mark alone, even on a client who is warned of or blocked.
 QString ClientCardPane::mark() const {
-    if (card_.vip == loaded_.vip) return client_mark(card_);
+    if (!mark_clicked_) return client_mark(card_);
     Odbiorcy clicked;
     clicked.vip = card_.vip;
     return client_mark(clicked);
@@ -109,6 +110,7 @@ QString ClientCardPane::mark() const {
 void ClientCardPane::show_client(const Odbiorcy& client) {
     card_ = loaded_ = client;
     card_.status = residence_of(client);
+    mark_clicked_ = false;
     set_mode(ui::Mode::Browse);
 }
 

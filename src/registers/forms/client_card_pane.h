@@ -28,6 +28,7 @@ private:
 
     Odbiorcy loaded_, card_;
     CardAccess access_;
+    bool mark_clicked_ = false;
 };
 
 }  // namespace vuk::registers

@@ -4,10 +4,16 @@
 
 namespace vuk::registers {
 
-ui::Item vip_boxes(ui::Panel& panel, int& vip, const ui::Predicate& editable, ui::Text mark) {
+ui::Item vip_boxes(ui::Panel& panel, int& vip, const ui::Predicate& editable, ui::Text mark, ui::Action clicked) {
     return ui::Row{
-        panel.check("ch_vip", "VIP", vip).values(VipMark::Vip, VipMark::None).editable_when(editable),
-        panel.check("ch_warning", "@", vip).values(VipMark::Warning, VipMark::None).editable_when(editable),
+        panel.check("ch_vip", "VIP", vip)
+            .values(VipMark::Vip, VipMark::None)
+            .editable_when(editable)
+            .on_change(clicked),
+        panel.check("ch_warning", "@", vip)
+            .values(VipMark::Warning, VipMark::None)
+            .editable_when(editable)
+            .on_change(clicked),
         panel.label("lab_mark", std::move(mark)).width(8).bold().colour(ui::colours::red),
     };
 }

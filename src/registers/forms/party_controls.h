@@ -17,7 +17,8 @@ constexpr QColor light_grey{240, 240, 240};
 }  // namespace signal_colour
 
 /// The boxes "VIP" and "@" over one `vip` field, so that ticking one clears the other, and the label of the mark.
-ui::Item vip_boxes(ui::Panel& panel, int& vip, const ui::Predicate& editable, ui::Text mark);
+/// `clicked` runs after the user has clicked either box.
+ui::Item vip_boxes(ui::Panel& panel, int& vip, const ui::Predicate& editable, ui::Text mark, ui::Action clicked = {});
 
 /// A picker's result. Its name lines become the buffer that the next entry may take.
 screens::ChosenParty hand_over(Context& ctx, const Odbiorcy& party);
