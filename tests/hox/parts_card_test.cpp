@@ -1,7 +1,9 @@
 #include "hox/rules/collective_rw.h"
+#include "hox/rules/parts_move.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/base/code_page.h"
+#include "platform/ui/grid_view.h"
 #include "schema/hox/zof_dek.h"
 #include "schema/mag/obroty.h"
 #include "schema/mag/rejestr.h"
@@ -288,6 +290,54 @@ TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
     EXPECT_FALSE(user.is_open("get_kat"));
     EXPECT_EQ(user.text("pole_kat"), "1002");
     EXPECT_FALSE(warehouse.table<hox::ZofDek>().where(&hox::ZofDek::nazwa, "Porzucona").exists());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(PartsCardTest, ALineAtItsFieldsFullWidthIsShownWhole) {
+    add_part(1, 9999.999_d, [](Rezerw& line) {
+        line.nazwa = "Zestaw naprawczy zacisku hamulcowego PRZÓD LEWY XL";
+        line.kod_prod = "WHT005432AB-ZESTAW12";
+        std::tie(line.cenaz, line.cenar, line.cenas) = std::tuple(9999999.99_d, 9999999.99_d, 9999999.99_d);
+    });
+    open_card();
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+}
+
+// Another workstation moved the marked lines while this card stood open: they are not moved a second time, so their
+// parts get no second pair of store documents and neither order's issued value counts them twice.
+TEST_F(PartsCardTest, LinesThatAnotherWorkstationMovedAreNotMovedAgain) {
+    add_part(2, 3, [](Rezerw& line) {
+        line.gotowe = 3;
+        line.cenaz = 10;
+    });
+    add_part(1, 2, [](Rezerw& line) { line.rezerwacja = 2; });
+    open_card();
+    user.double_click_row("Grid1", 0);
+    user.double_click_row("Grid1", 1);
+    user.click_row("Grid2", 0);
+
+    Context& other = second_workstation().ctx;
+    std::vector<hox::CardLine> lines = hox::card_lines(other, 123, 4567);
+    for (hox::CardLine& line : lines) line.marked = true;
+    const hox::PartsMove move{fresh(order), fresh(sub_order), 1003, other.now()};
+    hox::move_unissued(other, move, lines);
+    const hox::StoreGroup group = hox::store_groups(lines).at(0);
+    hox::move_store_group(other, *hox::open_group_store(other, group.system, group.magazyn).store, move, group);
+
+    user.click("bt_move");
+    user.answer(true);
+    EXPECT_EQ(store().table<mag::Rejestr>().count(), 2);
+    EXPECT_EQ(store().table<mag::Obroty>().count(), 2);
+    EXPECT_EQ(ctx.table<Zmiany>().count(), 2);
+    EXPECT_EQ(ctx.table<RezHist>().count(), 2);
+    EXPECT_EQ(ctx.table<ListaRw>().count(), 2);
+    EXPECT_EQ(fresh(order).suma_rw, -30);
+    EXPECT_EQ(fresh(sub_order).suma_rw, 30);
 }
 
 }  // namespace vuk::test

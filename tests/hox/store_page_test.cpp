@@ -4,6 +4,7 @@
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/formats/dbase.h"
+#include "platform/ui/grid_view.h"
 #include "schema/hox/oddzialy.h"
 #include "schema/hox/zamien.h"
 #include "schema/vuk/dostawcy.h"
@@ -251,6 +252,24 @@ TEST_F(StorePageTest, AStoreThatWillNotOpenIsNamedInTheTitle) {
     EXPECT_EQ(message.text, "Uruchom program ponownie...");
     EXPECT_EQ(message.title, "Błąd otwarcia danych... HOX_02.DBC magazyn:  2");
     EXPECT_EQ(user.rows("Grid1"), 0);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(StorePageTest, AnItemAtItsFieldsFullWidthIsShownWhole) {
+    change(add_goods({.index = 99999999, .book = 9999999.99_d, .available = 1234567.5_d, .retail = 9999999.99_d}),
+           [](hox::Cennik& row) {
+               row.nazwa = "Zestaw naprawczy zacisku hamulcowego PRZÓD LEWY XL";
+               row.kod_prod = "WHT005432AB-ZESTAW12";
+               row.kod_dostaw = "0 986 494 055-ZEST12";
+           });
+    show_page(screens::store_page(ctx));
+    EXPECT_EQ(user.cell("Grid1", 0, "Stan - Mag.1"), "(1,234,567.50)/9,999,999.99");
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
 }
 
 }  // namespace vuk::test

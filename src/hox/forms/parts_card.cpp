@@ -71,8 +71,8 @@ private:
             return [member](const CardLine& entry) { return entry.line.*member; };
         };
         parts_.column("Indeks", [](const CardLine& entry) { return entry.line.indeks; });
-        parts_.column("Nazwa", [](const CardLine& entry) { return entry.line.nazwa; }).stretch();
-        parts_.column("Oznaczenie", [](const CardLine& entry) { return entry.line.kod_prod; }).width(18);
+        parts_.column("Nazwa", [](const CardLine& entry) { return entry.line.nazwa; }).stretch().whole();
+        parts_.column("Oznaczenie", [](const CardLine& entry) { return entry.line.kod_prod; }).width(18).whole();
         parts_.column("Ilość", quantity(&Rezerw::ilosc)).blank_zero();
         parts_.column("Rezerwacja", quantity(&Rezerw::rezerwacja)).blank_zero();
         parts_.column("po RW - sprzed.", quantity(&Rezerw::gotowe)).blank_zero();

@@ -35,6 +35,12 @@ void give_to_target(const Context& ctx, db::Tx& tx, const PartsMove& move, const
     tx.insert(ctx.table<Zmiany>(), logged);
 }
 
+/// Whether the line is still the source order's own: another workstation may have moved or deleted it since the card
+/// read it, and moving it again would give it a second log row and its parts a second pair of documents.
+bool still_on_source(const PartsMove& move, const Rezerw& line) {
+    return !line.deleted && line.zlecenie == move.source.zlecenie && line.pozycja == move.source.pozycja;
+}
+
 /// The slot's folder as it is set.
 QString store_description(const QString& folder, int number) {
     return "Ścieżka: " + folder.trimmed() + "  Magazyn: " + str(number, 2);
@@ -58,8 +64,10 @@ int move_unissued(Context& ctx, const PartsMove& move, std::vector<CardLine>& li
         int moved = 0;
         for (CardLine& entry : lines) {
             if (!entry.marked || !issued_quantity(entry.line).is_zero()) continue;
-            give_to_target(ctx, tx, move, tx.fresh(entry.line), false);
+            const Rezerw fresh = tx.fresh(entry.line);
             entry.marked = false;
+            if (!still_on_source(move, fresh)) continue;
+            give_to_target(ctx, tx, move, fresh, false);
             ++moved;
         }
         return moved;
@@ -126,9 +134,11 @@ std::vector<MovedPart> move_store_group(Context& ctx, const Store& store, const 
         StoreDocument taken_back{StoreDocumentKind::MoveOut, move.category, move.time_rej, {}};
         for (const Rezerw& line : group.lines) {
             const Rezerw fresh = tx.fresh(line);
+            if (!still_on_source(move, fresh)) continue;
             taken_back.lines.push_back(moved_line(fresh));
             give_to_target(ctx, tx, move, fresh, true);
         }
+        if (taken_back.lines.empty()) return std::vector<MovedPart>();
         StoreDocument issued = taken_back;
         issued.kind = StoreDocumentKind::MoveIn;
         write_store_document(ctx, tx, store, tx.fresh(move.source), taken_back);

@@ -180,13 +180,15 @@ private:
     void set_up_columns() {
         goods_.clear_columns();
         goods_.column("Indeks", &Cennik::indeks);
-        goods_.column("Nazwa", &Cennik::nazwa).stretch();
-        goods_.column("Oznaczenie", &Cennik::kod_prod).width(18);
+        goods_.column("Nazwa", &Cennik::nazwa).stretch().whole();
+        goods_.column("Oznaczenie", &Cennik::kod_prod).width(18).whole();
         goods_.column("Gr.r.", discount_group).centred();
         goods_.column("J.miary", &Cennik::jedn_miary);
         if (currency_view_) return currency_columns();
-        goods_.column("Oznacz.dost.", &Cennik::kod_dostaw);
-        goods_.column("Dostawca", [this](const Cennik& item) { return supplier_text(ctx, item.dostawca); }).width(24);
+        goods_.column("Oznacz.dost.", &Cennik::kod_dostaw).whole();
+        goods_.column("Dostawca", [this](const Cennik& item) { return supplier_text(ctx, item.dostawca); })
+            .width(24)
+            .whole();
         goods_.column("Cena netto", price(PriceKind::Retail)).ungrouped();
         goods_.column("VAT", [](const Cennik& item) { return item_vat_text(item.vat); }).right();
         goods_.column("Cena brutto", price(PriceKind::Gross)).ungrouped();
