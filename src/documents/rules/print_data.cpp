@@ -101,9 +101,8 @@ private:
             return in_view ? document_number(document_, 6) + pl_de(" z dnia: ", " vom ") + document_.data.text() : "";
         const auto source =
             ctx_.table<Faktury>().match(Faktury::by::faktury4, {document_.old_ne, document_.old_dt}).first();
-        const QString number = source   ? (in_view ? document_number(*source, 6) : document_number(*source))
-                               : in_view ? document_.old_fak
-                                         : document_.old_fak.trimmed();
+        QString number = in_view ? document_.old_fak : document_.old_fak.trimmed();
+        if (source) number = in_view ? document_number(*source, 6) : document_number(*source);
         return number + pl_de(" z dnia: ", " vom ") + document_.old_dt.text();
     }
 

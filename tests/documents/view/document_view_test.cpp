@@ -323,6 +323,7 @@ TEST_F(DocumentViewTest, AReprintNamesItsSourceAndCarriesTheOrdersTexts) {
     const Faktury invoice = change(sell().document, [](Faktury& document) {
         document.num_dcap = "SP-7";
         document.uwagi = "Auto umyte";
+        document.zal_opis = "31/26/ZAL  2026.03.02;  32/26/ZAL  2026.03.05;";
     });
     change(fresh(request.order), [](Zlecenia& order) {
         order.uwagi = "Klient odbierze auto po 16:00";
@@ -343,6 +344,7 @@ TEST_F(DocumentViewTest, AReprintNamesItsSourceAndCarriesTheOrdersTexts) {
     EXPECT_EQ(copy.text("uw_zlec"), "Klient odbierze auto po 16:00");
     // The layouts read the fixed remarks by their own name; the page shows both.
     EXPECT_EQ(copy.text("ff_uwagi"), "Auto umyte");
+    EXPECT_EQ(copy.text("ff_zal_op"), "31/26/ZAL  2026.03.02;  32/26/ZAL  2026.03.05;");
     EXPECT_TRUE(prints.all().at(0).text.contains("Auto umyte Dziękujemy za wizytę"));
     EXPECT_EQ(picture(copy, "zlc_inf_dod").shown(), (site.scratch() / "warunki.jpg").shown());
     const Path barcode = picture(copy, "zlec_bar");
