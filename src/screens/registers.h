@@ -38,8 +38,8 @@ struct ChosenParty {
 
 // These three give code 0 when the user chooses while the list stands on nobody. A choice also fills the name buffer.
 
-/// The picker of clients ("O"), suppliers ("D") or our own employees ("P").
-std::optional<ChosenParty> get_kli(Context& ctx, const QString& kind = "O");
+/// The picker of clients ("O"), suppliers ("D") or our own employees ("P"), standing on `preset` when it is listed.
+std::optional<ChosenParty> get_kli(Context& ctx, const QString& kind = "O", int preset = 0);
 /// The picker over the central employee file.
 std::optional<ChosenParty> get_prac(Context& ctx);
 /// The search in the vehicle-sales program's client file.

@@ -80,7 +80,7 @@ report::Part warranty_claim_page(const Context& ctx, const Zlecenia& order, int 
     data.set("licznik_km", order.licznik != 0 ? money(order.licznik, 0) + " km" : QString());
     data.set("dane_poj", vehicle_description(card)).set("dane_ktr", client ? client_block(*client) : QString());
     data.set("dane_dor", employee_caption(ctx, order.mechanik));
-    data.set_money("stw", rates.is_code(order.typ_cen) ? rates.rate(order.typ_cen) : 1);
+    data.set_money("stw", rates.is_code(order.typ_cen) ? rates.rate(order.typ_cen) : 1).set("glob_st_k", order.typ_cen);
 
     const QStringList codes = number_damage_codes(lines);
     for (int n = 1; n <= named_codes; ++n) data.set("ssl_" + str(n), codes.value(n - 1));

@@ -3,10 +3,12 @@
 #include "documents/rules/print_data.h"
 #include "documents/rules/printed_lines.h"
 #include "documents/rules/release_print.h"
+#include "lib/barcodes.h"
 #include "lib/document_lines.h"
 #include "lib/letterhead.h"
 #include "lib/printer_list.h"
 #include "lib/vehicle_cards.h"
+#include "platform/base/text.h"
 
 namespace vuk::documents {
 
@@ -42,13 +44,42 @@ QString document_layout(const Context& ctx, const DocumentPrint& print) {
     return is_yes(logo.mb_logo_db2) ? "fakt_ld2" : "fakt_drkl";
 }
 
+/// The work order's barcode as a picture in the current folder, for as long as a reprint runs.
+class BarcodeFile {
+public:
+    BarcodeFile(const Context& ctx, const Faktury& document)
+        : file_(ctx.data_folder / ("b_" + strzero(document.zlecenie, 6) + ".jpg")) {
+        try {
+            file_.write(draw_ean(order_barcode(document.serwis, document.zlecenie).pattern, 2, 1));
+        } catch (const std::exception&) {
+            // Without the picture a layout shows no barcode; the document prints all the same.
+        }
+    }
+    ~BarcodeFile() {
+        try {
+            if (file_.exists()) file_.remove();
+        } catch (const std::exception&) {
+        }
+    }
+    BarcodeFile(const BarcodeFile&) = delete;
+    BarcodeFile& operator=(const BarcodeFile&) = delete;
+
+    const Path& file() const { return file_; }
+
+private:
+    Path file_;
+};
+
 class PrintRun {
 public:
     PrintRun(Context& ctx, const DocumentPrint& print)
-        : ctx_(ctx), print_(print), document_(print.document), at_closing_(print.origin == PrintOrigin::Closing) {}
+        : ctx_(ctx), print_(print), document_(print.document), at_closing_(print.origin == PrintOrigin::Closing) {
+        if (print.origin == PrintOrigin::DocumentView) barcode_.emplace(ctx, print.document);
+    }
 
     void print_copy(int copy, bool last) {
-        const report::Data data = document_data(ctx_, print_, printed_lines(print_), copy);
+        report::Data data = document_data(ctx_, print_, printed_lines(print_), copy);
+        if (barcode_ && barcode_->file().is_file()) data.set_picture("zlec_bar", barcode_->file());
         const PrinterSlot& slot = PrintSlot::of_copy(copy);
         if (is_collective(document_.status)) {
             report::Job job;
@@ -123,7 +154,18 @@ private:
     const DocumentPrint& print_;
     const Faktury& document_;
     const bool at_closing_;
+    std::optional<BarcodeFile> barcode_;
 };
+
+/// A document of a logo number puts that number's header in force, where it stays after the print.
+void take_document_header(Context& ctx, const Faktury& document) {
+    const int number = document.logo_nr.toInt();
+    if (number < 1 || number > 8) return;
+    const DocumentHeader header = document_header(ctx, number);
+    StdSettings& settings = ctx.settings.std_;
+    std::tie(settings.std_d_pth, settings.std_d_u1, settings.std_d_u2) =
+        std::tie(header.std_d_pth, header.std_d_u1, header.std_d_u2);
+}
 
 }  // namespace
 
@@ -168,6 +210,7 @@ DocumentPrint collective_print(const Faktury& header, const std::vector<Obroty>&
 
 void print_document(Context& ctx, const DocumentPrint& print) {
     if (print.origin == PrintOrigin::Closing) take_station_letterhead(ctx, print.document.serwis);
+    if (print.origin == PrintOrigin::DocumentView) take_document_header(ctx, print.document);
     PrintRun run(ctx, print);
     const int copies = print.copies.value_or(ctx.settings.std_.std_ile);
     for (int copy = 1; copy <= copies; ++copy) run.print_copy(copy, copy == copies);

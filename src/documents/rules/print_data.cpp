@@ -93,11 +93,25 @@ private:
         return ctx_.flags().no_org() ? QString() : caption("original");
     }
 
-    QString corrected_document() const {
+    /// The corrected document, or for the document view's prints also the document itself, with its number in six
+    /// places there.
+    QString source_document() const {
+        const bool in_view = print_.origin == PrintOrigin::DocumentView;
+        if (!is_correcting(document_))
+            return in_view ? document_number(document_, 6) + pl_de(" z dnia: ", " vom ") + document_.data.text() : "";
         const auto source =
             ctx_.table<Faktury>().match(Faktury::by::faktury4, {document_.old_ne, document_.old_dt}).first();
-        const QString number = source ? document_number(*source) : document_.old_fak.trimmed();
+        QString number = in_view ? document_.old_fak : document_.old_fak.trimmed();
+        if (source) number = in_view ? document_number(*source, 6) : document_number(*source);
         return number + pl_de(" z dnia: ", " vom ") + document_.old_dt.text();
+    }
+
+    /// A collective document's specification number; its specification stands without one as a line to fill in.
+    QString specification_number() const {
+        if (print_.origin != PrintOrigin::DocumentView) return document_.num_dcap;
+        if (!collective_) return {};
+        const bool to_fill = print_.collective_form == CollectiveForm::Specification && is_blank(document_.num_dcap);
+        return to_fill ? "___________" : document_.num_dcap;
     }
 
     void set_heading() {
@@ -117,8 +131,8 @@ private:
         const bool lists_only = collective_ && print_.collective_form == CollectiveForm::Specification;
         data_.set("glob_vdr", print_.registered && document_.rodzaj != DocumentKind::InternalPaid && !lists_only);
         data_.set("ff_data", document_.data).set("ff_datas", document_.datas).set("ff_termin", document_.termin);
-        data_.set("ff_dok_src", is_correcting(document_) ? corrected_document() : QString());
-        data_.set("ff_pds", document_.info).set("ff_spec", document_.num_dcap);
+        data_.set("ff_dok_src", source_document());
+        data_.set("ff_pds", document_.info).set("ff_spec", specification_number());
     }
 
     /// A reprint names the document as the layouts of a duplicate read it: by its kind alone, and by a title line
@@ -297,7 +311,7 @@ private:
         data_.set("currency", currency).set("is_refund", due < 0).set_money("amount_due", due.abs());
         data_.set("in_words", slownie(ctx_, totals_.gross(), currency).trimmed());
         data_.set_money("ff_zal_kwt", document_.zal_kwt).set_money("ff_zal_vat", document_.zal_vat);
-        data_.set("ff_zal_op", document_.zal_opis.simplified());
+        data_.set("ff_zal_op", document_.zal_opis);
         data_.set("ff_forma", payment_text()).set("to_zapl", is_paid()).set("glob_bank", printed_account());
         data_.set_money("plt2_kw", SecondPayerShare{document_.typ_plat, document_.platn_2}.amount(totals_.vat()));
         // The reverse charge is stated on a summary line; a collective invoice states it as its form says.
@@ -306,9 +320,18 @@ private:
     }
 
     void set_texts() {
-        data_.set("ff_uwagi", join_filled({document_.uwagi, ctx_.settings.std_.std_uwagi}, "\n"));
+        // The page shows the firm's fixed remarks under the document's own; a reprint names the document's alone.
+        const QString& fixed = ctx_.settings.std_.std_uwagi;
+        const QString remarks = join_filled({document_.uwagi, fixed}, "\n");
+        data_.set("remarks", remarks).set("std_uwagi", fixed);
+        data_.set("ff_uwagi", print_.origin == PrintOrigin::DocumentView ? document_.uwagi : remarks);
+        // The document view shows the order's recommendations beside a correction too, and prints them with it.
+        const bool without_recommendations = is_correcting(document_) && print_.origin != PrintOrigin::DocumentView;
         data_.set("ff_zalecenia",
-                  is_correcting(document_) ? QString() : print_.recommendations.value_or(order_.info).trimmed());
+                  without_recommendations ? QString() : print_.recommendations.value_or(order_.info).trimmed());
+        data_.set("uw_zlec", ctx_.flags().print_order_remarks() ? order_.uwagi : QString());
+        const QString& picture = ctx_.settings.logo.mb_logo_graf;
+        if (!is_blank(picture)) data_.set_picture("zlc_inf_dod", ctx_.path(picture));
         const FaultDeclaration faults = fault_declaration(order_);
         data_.set("uste_op1", faults.uste_op1).set("uste_op2", faults.uste_op2).set("uste_op3", faults.uste_op3);
         data_.set("ff_uw1", document_.uwagi_1).set("ff_uw2", document_.uwagi_2).set("ff_uw3", document_.uwagi_3);

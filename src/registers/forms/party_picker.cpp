@@ -58,7 +58,7 @@ void store(Context& ctx, const QString&, const PartyEntry& entry, SearchedGrid<P
 template <class R>
 class PartyPicker : public Screen {
 public:
-    PartyPicker(Context& ctx, const QString& kind, const Register<R>& listed)
+    PartyPicker(Context& ctx, const QString& kind, const Register<R>& listed, int preset)
         : Screen(ctx, "get_kli", title_for(kind)),
           kind_(kind),
           list_(
@@ -80,6 +80,7 @@ public:
             Buttons{button("bt_ok", "&OK", [this] { confirm(); }).primary(), cancel_button()},
         });
         set_size(1120, 690);
+        if (preset != 0) list_.go_to(listed.find(preset));
         show_current();
     }
 
@@ -126,9 +127,9 @@ private:
 
 template <class R>
 std::optional<screens::ChosenParty> pick(Context& ctx, const QString& kind, const Register<R>& listed,
-                                         std::optional<R>* last_shown = nullptr) {
+                                         std::optional<R>* last_shown = nullptr, int preset = 0) {
     import_waiting_clients(ctx);
-    PartyPicker<R> form(ctx, kind, listed);
+    PartyPicker<R> form(ctx, kind, listed, preset);
     form.run();
     if (last_shown) *last_shown = form.current();
     return form.chosen();
@@ -144,7 +145,8 @@ std::optional<Odbiorcy> browse_clients(Context& ctx) {
 
 }  // namespace vuk::registers
 
-std::optional<vuk::screens::ChosenParty> vuk::screens::get_kli(Context& ctx, const QString& kind) {
-    if (registers::is_firm_kind(kind)) return registers::pick(ctx, kind, registers::party_register(ctx, kind));
-    return registers::pick(ctx, kind, registers::own_employees(ctx));
+std::optional<vuk::screens::ChosenParty> vuk::screens::get_kli(Context& ctx, const QString& kind, int preset) {
+    if (registers::is_firm_kind(kind))
+        return registers::pick(ctx, kind, registers::party_register(ctx, kind), {}, preset);
+    return registers::pick(ctx, kind, registers::own_employees(ctx), {}, preset);
 }

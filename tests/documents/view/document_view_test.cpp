@@ -6,6 +6,7 @@
 #include "documents/rules/view/correction.h"
 #include "documents/rules/view/view_texts.h"
 #include "documents/sale_fixture.h"
+#include "kit/site/pictures.h"
 #include "kit/site/screen_test.h"
 #include "platform/formats/excel.h"
 #include "schema/hox/cennik.h"
@@ -313,6 +314,100 @@ TEST_F(DocumentViewTest, ADuplicateCarriesItsLeadingRateItsFaultsAndTheReverseCh
     }
 }
 
+// A reprint names its source document, the one corrected or itself, with the number in six places; it carries the
+// order's recommendations and remarks, the back page's picture and the order's barcode, made for the run alone.
+TEST_F(DocumentViewTest, AReprintNamesItsSourceAndCarriesTheOrdersTexts) {
+    set_flag(15);
+    ctx.settings.std_.std_uwagi = "Dziękujemy za wizytę";
+    ctx.settings.logo.mb_logo_graf = draw_terms_picture(site.scratch() / "warunki.jpg").native();
+    const Faktury invoice = change(sell().document, [](Faktury& document) {
+        document.num_dcap = "SP-7";
+        document.uwagi = "Auto umyte";
+        document.zal_opis = "31/26/ZAL  2026.03.02;  32/26/ZAL  2026.03.05;";
+    });
+    change(fresh(request.order), [](Zlecenia& order) {
+        order.uwagi = "Klient odbierze auto po 16:00";
+        order.info = "Wymienić tarcze przy następnym przeglądzie";
+    });
+    const auto picture = [](const report::Data& data, const QString& name) {
+        const auto* item = data.find(name);
+        const auto* shown = item ? std::get_if<report::Data::Picture>(item) : nullptr;
+        const auto* file = shown ? std::get_if<Path>(&shown->source) : nullptr;
+        return file ? *file : Path();
+    };
+    open(invoice);
+    user.click("bt_druk");
+    const report::Data& copy = prints.all().at(0).data;
+    EXPECT_EQ(copy.text("ff_dok_src"), "     1/26/S-P z dnia: 2026.03.16");
+    // The specification number belongs to collective documents alone.
+    EXPECT_EQ(copy.text("ff_spec"), "");
+    EXPECT_EQ(copy.text("uw_zlec"), "Klient odbierze auto po 16:00");
+    // The layouts read the fixed remarks by their own name; the page shows both.
+    EXPECT_EQ(copy.text("ff_uwagi"), "Auto umyte");
+    EXPECT_EQ(copy.text("ff_zal_op"), "31/26/ZAL  2026.03.02;  32/26/ZAL  2026.03.05;");
+    EXPECT_TRUE(prints.all().at(0).text.contains("Auto umyte Dziękujemy za wizytę"));
+    EXPECT_EQ(picture(copy, "zlc_inf_dod").shown(), (site.scratch() / "warunki.jpg").shown());
+    const Path barcode = picture(copy, "zlec_bar");
+    EXPECT_EQ(barcode.shown(), (ctx.data_folder / "b_000123.jpg").shown());
+    EXPECT_FALSE(barcode.exists());
+    user.click("bt_cancel");
+
+    open(storno(invoice));
+    prints.clear();
+    user.click("bt_druk");
+    const report::Data& cancelled = prints.all().at(0).data;
+    EXPECT_EQ(cancelled.text("ff_dok_src"), "     1/26/S-P z dnia: 2026.03.16");
+    EXPECT_EQ(cancelled.text("ff_zalecenia"), "Wymienić tarcze przy następnym przeglądzie");
+}
+
+// A collective document's specification without a number leaves a line to fill it in; a document of a logo number
+// leaves that number's header in force after its print.
+TEST_F(DocumentViewTest, ACollectiveSpecificationAndALogoNumberAsTheReprintHandsThem) {
+    ctx.settings.info_d.station_pth[3] = "naglowek3";
+    ctx.settings.info_d.station_u1[3] = "Oddział Łódź-Widzew";
+    const Faktury collective = change(sell().document, [](Faktury& document) {
+        document.status = DocumentStatus::CollectiveWarranty;
+        document.num_dcap = "";
+        document.logo_nr = "3";
+    });
+    open(collective, false);
+    user.choose("opc_typz", "Specyf.");
+    user.click("bt_druk");
+    const report::Data& copy = prints.all().at(0).data;
+    EXPECT_EQ(copy.text("ff_fak_opis"), "SPECYFIKACJA - wtórnik do f-ry: ___________");
+    EXPECT_EQ(copy.text("ff_spec"), "___________");
+    EXPECT_EQ(ctx.settings.std_.std_d_u1, "Oddział Łódź-Widzew");
+}
+
+// In bus-dealer mode every copy of a warranty confirmation carries its claim with the same damage numbers, under the
+// order's labour rate, and the mail is offered once.
+TEST_F(DocumentViewTest, EachCopyOfAWarrantyConfirmationCarriesTheSameClaim) {
+    set_flag(17);
+    ctx.settings.std_.std_ile = 2;
+    request.kind = DocumentKind::Warranty;
+    request.category = 300;
+    request.order = change(request.order, [](Zlecenia& order) {
+        order.typ_zlec = OrderType::WarrantyG;
+        order.typ_cen = "2";
+    });
+    for (OrderLine& line : request.lines) line.vat = VatCode::NotSubject;
+    const Faktury confirmation = sell().document;
+    const QStringList codes{"B", "", "A"};
+    int next = 0;
+    for (const Obroty& row : ctx.table<Obroty>().all()) change(row, [&](Obroty& line) { line.ssl = codes[next++]; });
+    open(confirmation);
+    user.click("bt_druk");
+    EXPECT_EQ(user.answer(false).text, "Wysłać wniosek mailem?");
+    EXPECT_EQ(prints.layouts(), (QStringList{"wew_drk", "zwg_dr", "wew_drk", "zwg_dr", "pot_wyd"}));
+    for (const int job : {1, 3}) {
+        const report::Data& claim = prints.all().at(job).data;
+        EXPECT_EQ(QStringList({claim.text("ssl_1"), claim.text("ssl_2"), claim.text("ssl_3")}),
+                  (QStringList{"B", "A", ""}));
+        EXPECT_EQ(claim.text("glob_st_k"), "2");
+    }
+    EXPECT_EQ(ctx.glob_st_k, "2");
+}
+
 TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
     request.lines[0].koszt_op = 10.01_d;
     const Faktury invoice = sell().document;
@@ -354,7 +449,15 @@ TEST_F(DocumentViewTest, AnExtendedEditStoresTheLineButTheViewKeepsItsTotals) {
     EXPECT_EQ(shown, "595.50 zł");
 
     user.right_click_row("Grid1", 1);
+    // Both descriptions show whole while they are edited, at the full width that a line holds.
+    const QString full = "Klocki hamulcowe osi przedniej, komplet z czujnikami zużycia";
+    ASSERT_EQ(full.size(), 60);
     user.fill("pole_e_ilosc", "3");
+    user.fill("pole_e_opis1", full);
+    for (const QString name : {"pole_e_opis1", "pole_e_opis2"}) {
+        const auto& edit = user.find<QLineEdit>(name);
+        EXPECT_LT(edit.fontMetrics().horizontalAdvance(full), edit.contentsRect().width() - 4) << name;
+    }
     user.fill("pole_e_opis2", "komplet");
     EXPECT_EQ(lines_of(invoice)[1].ilosc, 3);
     user.right_click_row("Grid1", 2);
@@ -389,16 +492,27 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
         row.kontr_opis = "Samochody flotowe - umowa ramowa";
         row.kontr_nr = 1;
         row.kontr_dt = Date(2026, 1, 12);
-        std::tie(row.kontrahent, row.ktr_opis) = std::tuple(buyer, "Transport Drogowy Wiśniewski Sp. z o.o.");
+        std::tie(row.kontrahent, row.ktr_opis) = std::tuple(insurer, "Towarzystwo Ubezpieczeń Tarcza S.A.");
     });
     user.fill("pole_kat", "flota");
     user.click("bt_save");
     EXPECT_EQ(user.message().text, "Kod kategorii powinien być unikatowy, podaj lepszy...");
+
     user.fill("pole_kat", "mpk");
     user.fill("pole_opis", "Miejsce powstania kosztów - warsztat");
     user.fill("pole_kod", "MPK-01");
     user.click("bt_save");
     EXPECT_EQ(user.column("Grid1", "ID"), (QStringList{"1", "2"}));
+    // A category of another client than the screen's is light grey.
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.painted("Grid1", 0), QColor(Qt::lightGray));
+    // The client picker opens on the category's client.
+    user.click_row("Grid1", 0);
+    user.click("bt_edit");
+    user.click("bt_ktr");
+    EXPECT_EQ(user.current("Grid1", "Kod"), QString::number(insurer));
+    user.press("Esc");
+    user.click_row("Grid1", 1);
     user.photograph();
     user.click("bt_ok");
     EXPECT_EQ(lines_of(invoice)[1].kontr_kat, "MPK");

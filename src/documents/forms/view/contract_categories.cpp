@@ -49,7 +49,7 @@ private:
         list_.column("Kontrahent", &Kontrakt::kontrahent).blank_zero().sorts_by(Kontrakt::by::kontrakt3);
         list_.column("Opis", &Kontrakt::ktr_opis).stretch();
         list_.colour(
-            [client](const Kontrakt& row) { return row.kontrahent == client ? QColor(Qt::yellow) : QColor(); });
+            [client](const Kontrakt& row) { return QColor(row.kontrahent == client ? Qt::yellow : Qt::lightGray); });
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
         list_.on_activate([this] { accept(); });
@@ -96,7 +96,7 @@ private:
     }
 
     void pick_client() {
-        const auto client = screens::get_kli(ctx);
+        const auto client = screens::get_kli(ctx, PartyKind::Client, category_.kontrahent);
         if (!client) return;
         category_.kontrahent = client->kod;
         client_name_ = categories_.client_name(client->kod);

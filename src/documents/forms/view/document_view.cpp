@@ -340,6 +340,7 @@ private:
     }
 
     void print_claim(int copy) {
+        ctx.glob_st_k = shown_.order().typ_cen;
         ctx.prints().print({.parts = {warranty_claim_page(ctx, shown_.order(), heading().nabywca, shown_.lines())},
                             .destination = report::Destination::Ask});
         if (copy == 1 && !shown_.lines().empty() && ui::ask(mail_claim_question.text, mail_claim_question.title))

@@ -75,16 +75,17 @@ ui::Item DocumentLinePanel::repair() {
                     field("pole_e_ilosc", row, &Obroty::ilosc).shown_width(7).visible_when(extended), "Cena",
                     field("pole_e_cena", row, &Obroty::cenar).width(11, 2).shown_width(9).visible_when(extended),
                     check("ch_del", "delete", repair_.remove).visible_when(extended)}},
-        {"Opis", Row{field("pole_e_opis1", row, &Obroty::opis).shown_width(16).stretch(),
-                     field("pole_e_opis2", row, &Obroty::opis_2)
-                         .shown_width(8)
-                         .stretch()
-                         .tooltip("Wyjście z tego pola zapisuje zmiany")
-                         .on_leave([this] {
-                             if (!repairing_) return;
-                             shown_.store_repair(repair_);
-                             changed_();
-                         })}},
+        // Each description on a line of its own, at its full width.
+        {"Opis", field("pole_e_opis1", row, &Obroty::opis).whole().stretch()},
+        {Item(), field("pole_e_opis2", row, &Obroty::opis_2)
+                     .whole()
+                     .stretch()
+                     .tooltip("Wyjście z tego pola zapisuje zmiany")
+                     .on_leave([this] {
+                         if (!repairing_) return;
+                         shown_.store_repair(repair_);
+                         changed_();
+                     })},
     };
 }
 
