@@ -116,6 +116,19 @@ TEST_F(Agenda, AskedAgainItComesForwardOrIsReplaced) {
     EXPECT_FALSE(user.is_open("crm_old"));
 }
 
+TEST_F(Agenda, UnfoldsTheDayOnTheSelectedTaskAndComesBackToTheDaysFirst) {
+    task(today, "NEW", "08:00");
+    change(task(today, "NEW", "10:30"), [](Crm& row) { row.tresc = "Wysłać ofertę"; });
+    open(today);
+    user.click_row("grid_zad", 1);
+    user.click("bt_rozwin");
+    ASSERT_EQ(user.window(), "crm_one");
+    EXPECT_EQ(user.rows("grid_crm"), 2);
+    EXPECT_EQ(user.current("grid_crm", "zadanie"), "Wysłać ofertę");
+    user.press("Esc");
+    EXPECT_EQ(user.current("grid_zad", "Godzina"), "08:00");  // the day is shown anew, from its first task
+}
+
 TEST_F(Agenda, ShowsALargeSitesDayWhole) {
     ctx.clock.set(DateTime(Date(2026, 12, 31), 10));
     const QString line = "Klient prosi o kontakt w sprawie przeglądu i opon.";  // fifty characters

@@ -146,11 +146,9 @@ private:
     void unfold() {
         if (records_.empty()) throw Refusal("Brak zapisów...", "Nic z tego...", 4s);
         show_task_list(ctx, records_, {.kind = "P", .code = employee_, .selected = selected_record()});
-        // The day stays shown: what was done in the list shows at once on the bar and in the grid.
-        const auto current = tasks_.current();
+        // The day is shown anew from its first task: what was done in the list shows at once on the bar and in the
+        // grid.
         show_day(shown_);
-        if (current) tasks_.select(*current);
-        show_task();
     }
 
     void show_client() {
