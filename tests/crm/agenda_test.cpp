@@ -116,4 +116,54 @@ TEST_F(Agenda, AskedAgainItComesForwardOrIsReplaced) {
     EXPECT_FALSE(user.is_open("crm_old"));
 }
 
+TEST_F(Agenda, UnfoldsTheDayOnTheSelectedTaskAndComesBackToTheDaysFirst) {
+    task(today, "NEW", "08:00");
+    change(task(today, "NEW", "10:30"), [](Crm& row) { row.tresc = "Wysłać ofertę"; });
+    open(today);
+    user.click_row("grid_zad", 1);
+    user.click("bt_rozwin");
+    ASSERT_EQ(user.window(), "crm_one");
+    EXPECT_EQ(user.rows("grid_crm"), 2);
+    EXPECT_EQ(user.current("grid_crm", "zadanie"), "Wysłać ofertę");
+    user.press("Esc");
+    EXPECT_EQ(user.current("grid_zad", "Godzina"), "08:00");  // the day is shown anew, from its first task
+}
+
+TEST_F(Agenda, ShowsALargeSitesDayWhole) {
+    ctx.clock.set(DateTime(Date(2026, 12, 31), 10));
+    const QString line = "Klient prosi o kontakt w sprawie przeglądu i opon.";  // fifty characters
+    for (int i = 0; i < 30; ++i) {
+        add<Crm>([&](Crm& row) {
+            row.status = "NEW", row.pracownik = 7, row.termin = Date(2026, 12, 31), row.czas = 30;
+            row.termin_g = hhmm(6 * 60 + i * 32), row.kontrahent = 123456, row.klasa_1 = "AAA";
+            row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
+            row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
+            row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+            row.kat_opis = QString("Kontakt telefoniczny z klientem").left(30);
+            row.tresc = line + "\r" + line + "\r" + line + "\r" + line;
+        });
+    }
+    // The last minutes of the day: the shape reaches past the bar's end and is still drawn whole, frame included.
+    task(Date(2027, 1, 1), "NEW", "21:58");
+    open(Date(2026, 12, 31));
+    EXPECT_EQ(user.rows("grid_zad"), 30);
+    const auto& grid = user.find<ui::GridView>("grid_zad");
+    for (int row : {0, 29}) {
+        for (int column = 0; column < grid.column_count(); ++column)
+            EXPECT_EQ(grid.cell_tooltip(row, column), "") << grid.captions()[column].toStdString() << " is cut";
+    }
+    user.photograph("large");
+
+    user.click("bt_next");
+    auto& bar = user.find<ui::TimeBar>("sh_g");
+    const QImage image = bar.grab().toImage();
+    const int y = bar.point_of(21 * 60 + 59).y();
+    int right = image.width() - 1;
+    while (right > 0 && image.pixelColor(right, y) != QColor(255, 0, 0) &&
+           image.pixelColor(right, y) != QColor(0, 255, 0))
+        --right;
+    ASSERT_GT(right, bar.point_of(22 * 60).x());
+    EXPECT_EQ(image.pixelColor(right + 1, y), QColor(Qt::black));
+}
+
 }  // namespace vuk::test

@@ -65,6 +65,21 @@ TEST_F(ThankYou, AnOrderWithoutAVehicleCannotBeThankedForUntilItHasOne) {
     EXPECT_EQ(ctx.jaq()->table<jaq::Crm>().get(order.recno)->time_upd, order.time_upd);
 }
 
+TEST_F(ThankYou, ShowsALongContactWhole) {
+    change(order, [](jaq::Crm& row) {
+        row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa", row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+        row.termin = Date(2026, 12, 28);
+    });
+    user.start([this] { screens::crm_zad14(ctx, order.recno); });
+    EXPECT_EQ(user.text("pole_termin"), "2027.01.04");  // a week on, past the year's end
+    for (const char* name : {"pole_osoba", "pole_tel"}) {
+        const auto& field = user.find<QLineEdit>(name);
+        const int room = field.contentsRect().marginsRemoved(field.textMargins()).width() - 4;
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << name;
+    }
+    user.photograph("large");
+}
+
 TEST_F(ThankYou, LeavingTheContactListWithoutAChoiceKeepsThePersonAndPhone) {
     user.start([this] { screens::crm_zad14(ctx, order.recno); });
     user.click("bt_kntk");

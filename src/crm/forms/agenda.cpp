@@ -76,11 +76,13 @@ private:
         tasks_.column("!", [](const Crm& record) { return priority_mark(record); });
         tasks_.column("Godzina", &Crm::termin_g);
         tasks_.column("Klasa", &Crm::klasa_1);
-        tasks_.column("Osoba", [](const Crm& record) { return person_and_phone(record); }).width(24);
-        tasks_.column("kategoria", &Crm::kat_opis).width(18);
+        // As wide as the longest that the fields hold, so that a large site's day shows whole: a person, three blanks
+        // and a telephone; a category; a client's name; four lines of fifty characters of the task.
+        tasks_.column("Osoba", [](const Crm& record) { return person_and_phone(record); }).width(50 + 3 + 25);
+        tasks_.column("kategoria", &Crm::kat_opis).width(30);
         tasks_.column("Ktr.", &Crm::kontrahent).right();
-        tasks_.column("Kontrahent", &Crm::ktr_opis).width(24);
-        tasks_.column("zadanie", [](const Crm& record) { return first_lines(record.tresc); }).stretch();
+        tasks_.column("Kontrahent", &Crm::ktr_opis).width(60);
+        tasks_.column("zadanie", [](const Crm& record) { return first_lines(record.tresc); }).width(4 * 50 + 3);
         tasks_.colour([this](const Crm& record) {
             return fun_kol_stat(record.status, record.termin, record.termin_g, record.system, this->ctx.now());
         });
@@ -144,11 +146,9 @@ private:
     void unfold() {
         if (records_.empty()) throw Refusal("Brak zapisów...", "Nic z tego...", 4s);
         show_task_list(ctx, records_, {.kind = "P", .code = employee_, .selected = selected_record()});
-        // The day stays shown: what was done in the list shows at once on the bar and in the grid.
-        const auto current = tasks_.current();
+        // The day is shown anew from its first task: what was done in the list shows at once on the bar and in the
+        // grid.
         show_day(shown_);
-        if (current) tasks_.select(*current);
-        show_task();
     }
 
     void show_client() {

@@ -22,9 +22,10 @@ public:
                       ui::grow(memo("pole_opis", std::as_const(task_.client_description)).lines(4, true))},
                   Row{"Osoba",
                       field("pole_osoba", std::as_const(task_.person))
+                          .shown_width(50)
                           .stretch()
                           .picker("bt_kntk", [this] { pick_contact(); }),
-                      "Telefon", field("pole_tel", std::as_const(task_.phone)).stretch()}},
+                      "Telefon", field("pole_tel", std::as_const(task_.phone)).shown_width(25).stretch()}},
             Row{ui::grow(Group{"Dotyczy pojazdu:",
                                Row{field("pole_poj", std::as_const(task_.vehicle)).width(6).blank_zero(),
                                    ui::grow(memo("pole_poj_opis", std::as_const(vehicle_text_)).lines(2, true))},

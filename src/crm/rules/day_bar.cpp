@@ -91,6 +91,8 @@ DayBar day_bar(const Context& ctx, const std::vector<Crm>& records, Date day, Ba
     bar.exact_colours = true;
     bar.hour_marks = false;
     bar.ticks_above = true;
+    // A task that starts in the day's last minutes reaches past the bar's end; room is kept there to draw it whole.
+    bar.room_after = TimeAxis::shortest_drawn;
     bar.inset = tips == BarTips::WithParty ? DayBar::Inset{6, 14, 1} : DayBar::Inset{5, 5, 2};
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Crm& record = records[i];
