@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QStyle>
+#include <QTableView>
 
 #include "kit/site/barcode_reader.h"
 #include "kit/site/screen_test.h"
@@ -32,7 +33,29 @@ struct Employees : ScreenTest {
     QStringList scanned(const Print& print) { return barcodes_on(print, site.scratch()); }
 };
 
+/// Fails for every cell or caption of the list that its column is too narrow to show whole.
+void expect_list_whole(const QTableView& list) {
+    const QAbstractItemModel& model = *list.model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        QStringList texts{model.headerData(column, Qt::Horizontal).toString()};
+        for (int row = 0; row < model.rowCount(); ++row) texts << model.index(row, column).data().toString();
+        for (const QString& text : texts)
+            EXPECT_LT(list.fontMetrics().horizontalAdvance(text), list.columnWidth(column)) << text.toStdString();
+    }
+}
+
 }  // namespace
+
+TEST_F(Employees, FullNamesAndAddressesAreShownWhole) {
+    change(add_employee(9999, "Wierzbicka-Przybyszewska-Kowal", "M"), [](Prac& row) {
+        row.imie = "Katarzyna-Małgorzata Aleksandr";
+        std::tie(row.kod_poczt, row.miasto, row.adres) =
+            std::tuple("61-001", "Kędzierzyn-Koźl", "ul. Generała Władysława Andersa 123/45 m");
+        row.info = QString("Uwagi do umowy ").repeated(16).left(250);
+    });
+    open();
+    expect_list_whole(user.find<QTableView>("Grid1"));
+}
 
 TEST(EmployeeKinds, FollowTheBoxes) {
     using worktime::KindBoxes;
@@ -100,7 +123,8 @@ TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
     EXPECT_EQ(stored(7).rodzaj, "D");
     EXPECT_EQ(stored(7).nazwa, "KOWAL");
 
-    // Another workstation proposed the same code: the later save is refused, and what was typed stays.
+    // Another workstation proposed the same code: the later save is refused, and what was typed stays. Writing over
+    // the employee who has the code would be an obvious fault: his data would be lost.
     user.click("bt_nowy");
     user.type("pole_kod", "7");
     user.type("pole_nazwisko", "Nowy");
@@ -112,6 +136,8 @@ TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
     EXPECT_EQ(ctx.table<Prac>().count(), 1);
 }
 
+// Taking the mark away by a correction would be an obvious fault: it needs only the right "D", while unblocking
+// asks for "A".
 TEST_F(Employees, ACorrectionKeepsTheArchiveMark) {
     add_employee(3, "Stary", "A");
     open();

@@ -1,6 +1,7 @@
 #include "worktime/rules/activity_plans.h"
 
 #include <QLineEdit>
+#include <QTableView>
 #include "worktime/rules/turnover_plans.h"
 
 #include "kit/site/screen_test.h"
@@ -63,6 +64,17 @@ struct TurnoverPlans : ScreenTest {
         return *std::ranges::find_if(list, [&](const auto& r) { return r.kod == code && r.rok == year; });
     }
 };
+
+/// Fails for every cell or caption of the list that its column is too narrow to show whole.
+void expect_list_whole(const QTableView& list) {
+    const QAbstractItemModel& model = *list.model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        QStringList texts{model.headerData(column, Qt::Horizontal).toString()};
+        for (int row = 0; row < model.rowCount(); ++row) texts << model.index(row, column).data().toString();
+        for (const QString& text : texts)
+            EXPECT_LT(list.fontMetrics().horizontalAdvance(text), list.columnWidth(column)) << text.toStdString();
+    }
+}
 
 }  // namespace
 
@@ -271,6 +283,28 @@ struct ActivityPlans : ScreenTest {
         return found == list.end() ? Decimal(-1) : found->counts[static_cast<size_t>(month - 1)];
     }
 };
+
+TEST_F(ActivityPlans, AFullNameAndTheRemarkAreShownWhole) {
+    const auto employees = ctx.central_employees().value();
+    jaq::Prac row;
+    row.kod = 999999;
+    row.nazwisko = "Wierzbicka-Przybyszewska-Kowal";
+    row.imie = "Katarzyna-Małgorzata Aleksandr";
+    insert(employees, row);
+    jaq::Plan plan;
+    plan.kod = row.kod;
+    plan.rok = 2026;
+    plan.kategoria = 12;
+    worktime::Months months;
+    months.fill(Decimal(9999999));
+    worktime::set_months(plan, months);
+    plan.time_rej = DateTime(Date(2026, 12, 31), 23, 59, 59);
+    plan.user_rej = "WWWW";
+    insert(ctx.jaq()->table<jaq::Plan>(), plan);
+    user.start([this] { screens::plan_obrs(ctx, 2026); });
+    expect_list_whole(user.find<QTableView>("Grid1"));
+    user.press("Esc");
+}
 
 TEST_F(ActivityPlans, CountTheRecordsOfTheYear) {
     add_record("NEW", 2, 5, Date(2026, 4, 2));
