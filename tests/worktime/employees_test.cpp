@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QStyle>
-#include <QTableView>
 
 #include "kit/site/barcode_reader.h"
 #include "kit/site/screen_test.h"
@@ -11,6 +10,7 @@
 #include "schema/vuk/prac.h"
 #include "schema/vuk/zlecenia.h"
 #include "screens/worktime.h"
+#include "worktime/list_whole.h"
 #include "worktime/rules/clock_records.h"
 
 namespace vuk::test {
@@ -32,17 +32,6 @@ struct Employees : ScreenTest {
 
     QStringList scanned(const Print& print) { return barcodes_on(print, site.scratch()); }
 };
-
-/// Fails for every cell or caption of the list that its column is too narrow to show whole.
-void expect_list_whole(const QTableView& list) {
-    const QAbstractItemModel& model = *list.model();
-    for (int column = 0; column < model.columnCount(); ++column) {
-        QStringList texts{model.headerData(column, Qt::Horizontal).toString()};
-        for (int row = 0; row < model.rowCount(); ++row) texts << model.index(row, column).data().toString();
-        for (const QString& text : texts)
-            EXPECT_LT(list.fontMetrics().horizontalAdvance(text), list.columnWidth(column)) << text.toStdString();
-    }
-}
 
 }  // namespace
 

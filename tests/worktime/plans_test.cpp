@@ -1,7 +1,6 @@
 #include "worktime/rules/activity_plans.h"
 
 #include <QLineEdit>
-#include <QTableView>
 #include "worktime/rules/turnover_plans.h"
 
 #include "kit/site/screen_test.h"
@@ -15,6 +14,7 @@
 #include "schema/vuk/zlecenia.h"
 #include "screens/worktime.h"
 #include "worktime/forms/panes.h"
+#include "worktime/list_whole.h"
 
 namespace vuk::test {
 
@@ -64,17 +64,6 @@ struct TurnoverPlans : ScreenTest {
         return *std::ranges::find_if(list, [&](const auto& r) { return r.kod == code && r.rok == year; });
     }
 };
-
-/// Fails for every cell or caption of the list that its column is too narrow to show whole.
-void expect_list_whole(const QTableView& list) {
-    const QAbstractItemModel& model = *list.model();
-    for (int column = 0; column < model.columnCount(); ++column) {
-        QStringList texts{model.headerData(column, Qt::Horizontal).toString()};
-        for (int row = 0; row < model.rowCount(); ++row) texts << model.index(row, column).data().toString();
-        for (const QString& text : texts)
-            EXPECT_LT(list.fontMetrics().horizontalAdvance(text), list.columnWidth(column)) << text.toStdString();
-    }
-}
 
 }  // namespace
 
