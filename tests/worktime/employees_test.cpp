@@ -10,6 +10,7 @@
 #include "schema/vuk/prac.h"
 #include "schema/vuk/zlecenia.h"
 #include "screens/worktime.h"
+#include "worktime/list_whole.h"
 #include "worktime/rules/clock_records.h"
 
 namespace vuk::test {
@@ -33,6 +34,17 @@ struct Employees : ScreenTest {
 };
 
 }  // namespace
+
+TEST_F(Employees, FullNamesAndAddressesAreShownWhole) {
+    change(add_employee(9999, "Wierzbicka-Przybyszewska-Kowal", "M"), [](Prac& row) {
+        row.imie = "Katarzyna-Małgorzata Aleksandr";
+        std::tie(row.kod_poczt, row.miasto, row.adres) =
+            std::tuple("61-001", "Kędzierzyn-Koźl", "ul. Generała Władysława Andersa 123/45 m");
+        row.info = QString("Uwagi do umowy ").repeated(16).left(250);
+    });
+    open();
+    expect_list_whole(user.find<QTableView>("Grid1"));
+}
 
 TEST(EmployeeKinds, FollowTheBoxes) {
     using worktime::KindBoxes;
@@ -100,7 +112,8 @@ TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
     EXPECT_EQ(stored(7).rodzaj, "D");
     EXPECT_EQ(stored(7).nazwa, "KOWAL");
 
-    // Another workstation proposed the same code: the later save is refused, and what was typed stays.
+    // Another workstation proposed the same code: the later save is refused, and what was typed stays. Writing over
+    // the employee who has the code would be an obvious fault: his data would be lost.
     user.click("bt_nowy");
     user.type("pole_kod", "7");
     user.type("pole_nazwisko", "Nowy");
@@ -112,6 +125,8 @@ TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
     EXPECT_EQ(ctx.table<Prac>().count(), 1);
 }
 
+// Taking the mark away by a correction would be an obvious fault: it needs only the right "D", while unblocking
+// asks for "A".
 TEST_F(Employees, ACorrectionKeepsTheArchiveMark) {
     add_employee(3, "Stary", "A");
     open();

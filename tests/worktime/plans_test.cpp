@@ -14,6 +14,7 @@
 #include "schema/vuk/zlecenia.h"
 #include "screens/worktime.h"
 #include "worktime/forms/panes.h"
+#include "worktime/list_whole.h"
 
 namespace vuk::test {
 
@@ -271,6 +272,28 @@ struct ActivityPlans : ScreenTest {
         return found == list.end() ? Decimal(-1) : found->counts[static_cast<size_t>(month - 1)];
     }
 };
+
+TEST_F(ActivityPlans, AFullNameAndTheRemarkAreShownWhole) {
+    const auto employees = ctx.central_employees().value();
+    jaq::Prac row;
+    row.kod = 999999;
+    row.nazwisko = "Wierzbicka-Przybyszewska-Kowal";
+    row.imie = "Katarzyna-Małgorzata Aleksandr";
+    insert(employees, row);
+    jaq::Plan plan;
+    plan.kod = row.kod;
+    plan.rok = 2026;
+    plan.kategoria = 12;
+    worktime::Months months;
+    months.fill(Decimal(9999999));
+    worktime::set_months(plan, months);
+    plan.time_rej = DateTime(Date(2026, 12, 31), 23, 59, 59);
+    plan.user_rej = "WWWW";
+    insert(ctx.jaq()->table<jaq::Plan>(), plan);
+    user.start([this] { screens::plan_obrs(ctx, 2026); });
+    expect_list_whole(user.find<QTableView>("Grid1"));
+    user.press("Esc");
+}
 
 TEST_F(ActivityPlans, CountTheRecordsOfTheYear) {
     add_record("NEW", 2, 5, Date(2026, 4, 2));

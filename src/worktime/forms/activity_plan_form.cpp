@@ -49,8 +49,11 @@ private:
         list_
             .column("ID",
                     [](const ActivityRow& row) { return row.kategoria == 0 ? QString::number(row.kod) : QString(); })
+            .width(6)
             .right();
-        list_.column("Pracownik", [](const ActivityRow& row) { return row.kategoria == 0 ? row.doradca : QString(); });
+        // Wide enough for a surname and a first name at their full length, and for the whole remark.
+        list_.column("Pracownik", [](const ActivityRow& row) { return row.kategoria == 0 ? row.doradca : QString(); })
+            .width(61);
         list_
             .column(
                 "Kat.",
@@ -62,7 +65,7 @@ private:
             if (row.kategoria == 0) return std::nullopt;
             return plans_shown_ ? row.plan[month] : row.counts[month];
         });
-        list_.column("Uwagi", &ActivityRow::uwagi).stretch();
+        list_.column("Uwagi", &ActivityRow::uwagi).width(27).stretch();
         list_.colour([](const ActivityRow& row) { return row.kategoria == 0 ? heading_yellow : category_grey; });
         list_.exact_colours();
         list_.identify_by([](const ActivityRow& row) { return std::pair(row.kod, row.kategoria); });

@@ -39,8 +39,11 @@ private:
     void set_up_list() {
         list_.column("Kod", &Prac::kod);
         list_.column("Nazwa skrócona", &Prac::nazwa);
-        list_.column("Imię i nazwisko",
-                     [](const Prac& row) { return row.imie.trimmed() + " " + row.nazwisko.trimmed(); });
+        // Wide enough for the stored names and address at their full length.
+        list_
+            .column("Imię i nazwisko",
+                    [](const Prac& row) { return row.imie.trimmed() + " " + row.nazwisko.trimmed(); })
+            .width(61);
         list_
             .column("Dane adresowe",
                     [](const Prac& row) {
@@ -48,7 +51,7 @@ private:
                             .join(" ")
                             .trimmed();
                     })
-            .stretch();
+            .width(63);
         list_.column("Grupa", &Prac::grupa);
         list_.column("Kategoria", &Prac::kategoria);
         list_.column("Kod stawki", &Prac::stawka);
@@ -56,7 +59,7 @@ private:
         list_.column("Rodzaj", [](const Prac& row) { return kind_text(row.rodzaj); });
         list_.column("PIN", [](const Prac& row) { return has_pin(row) ? QString("jest,  ") : QString(); });
         list_.column("Okres", period_text);
-        list_.column("Uwagi", &Prac::info);
+        list_.column("Uwagi", &Prac::info).width(250);
         list_.colour(row_colour);
         list_.exact_colours();
         list_.on_current([this] { show_current(); });
