@@ -31,13 +31,13 @@ public:
         // The holder's lines at their full width need the page's whole width, below the three groups.
         layout(Column{
             Row{ui::grow(Group{controls_.identity(vin, model_type())}, 0),
-                ui::grow(Group{controls_.technical_data(), Row{controls_.caption("Klasa:", "Klasse"), vehicle_class()}},
+                ui::grow(Group{controls_.technical_data(), Row{controls_.caption("Klasa:", "Klasse"), vehicle_class()},
+                               related_lists()},
                          0),
                 ui::grow(Group{parties()})},
             holder(),
             Row{controls_.kind(true),
-                label("lab_jaq", [this] { return facts_.sales_state; }).elided().right().colour(ui::colours::accent),
-                related_lists()},
+                label("lab_jaq", [this] { return facts_.sales_state; }).elided().right().colour(ui::colours::accent)},
         });
     }
 
