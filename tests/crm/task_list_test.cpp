@@ -121,6 +121,38 @@ TEST_F(TaskList, ShowsItsColumnsAndPaintsEachRowInItsStatusColour) {
     user.click("bt_cancel");
 }
 
+TEST_F(TaskList, ShowsALargeSitesTaskWholeAmongFiveThousand) {
+    ctx.clock.set(DateTime(Date(2026, 12, 31), 23, 59));
+    const QString line = "Klient prosi o kontakt w sprawie przeglądu i opon.";  // fifty characters
+    const Crm long_one = task("NEW", CrmCategory::Contact, [&](Crm& row) {
+        row.termin = Date(2026, 12, 31), row.termin_g = "23:59";
+        row.tresc = line + "\r" + line + "\r" + line + "\r" + line + "\r" + line;
+        row.kat_opis = "Kontakt telefoniczny z kliente";
+        row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
+        row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
+        row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+        row.prac_opis = "Grzegorz Brzęczyszczykiewicz W";
+        row.klasa_1 = "AAA", row.klasa_2 = "BBB", row.klasa_3 = "CCC", row.klasa_4 = "DDD", row.klasa_5 = "EEE";
+    });
+    std::vector<Crm> copies(4999, czyt_crm(task("OLD"), "JAQ"));
+    for (int i = 0; i < 4999; ++i) copies[i].rekord = 100000 + i;
+    copies.push_back(czyt_crm(long_one, "JAQ"));
+    user.start([&] { crm::show_task_list(ctx, copies, {.kind = "P", .code = 1, .selected = long_one.recno}); });
+    EXPECT_EQ(user.rows("grid_crm"), 5000);
+    EXPECT_EQ(user.current("grid_crm", "zadanie"), QStringList(4, line).join(' '));
+    const auto& grid = user.find<ui::GridView>("grid_crm");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(4999, column), "") << grid.captions()[column].toStdString() << " is cut";
+    for (const char* name : {"pole_osoba", "pole_tel"}) {
+        const auto& field = user.find<QLineEdit>(name);
+        const int room = field.contentsRect().marginsRemoved(field.textMargins()).width() - 4;
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << name;
+    }
+    EXPECT_EQ(user.text("pole_osoba"), long_one.osoba);
+    EXPECT_EQ(user.text("pole_zad"), QString(long_one.tresc).replace('\r', '\n'));
+    user.photograph("large");
+}
+
 TEST_F(TaskList, ATaskTakenElsewhereMeanwhileIsLeftAlone) {
     const Crm open_task = task("NEW");
     open();

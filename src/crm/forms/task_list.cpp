@@ -90,10 +90,11 @@ private:
         list_.column("klasa", column(Col::Classes).value);
         add_columns(list_, {Col::ConsentsAB, Col::PersonAndPhone, Col::Description, Col::Destination, Col::Registered,
                             Col::Employee, Col::Task, Col::Predecessor, Col::Successor});
-        // The client's description and the task share the width; the rest keep to what they show.
-        list_.column_named("opis").width(20);
-        list_.column_named("Osoba").width(22);
-        list_.column_named("zadanie").width(24);
+        // Wide enough for the longest that the fields hold: a person with a telephone, a description, and the four
+        // lines of a text (fifty characters each). The list scrolls sideways for them.
+        list_.column_named("opis").width(60);
+        list_.column_named("Osoba").width(50 + 3 + 25);
+        list_.column_named("zadanie").width(4 * 50 + 3);
         // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
         list_.exact_colours();
