@@ -59,25 +59,24 @@ public:
             ui::grow(list_, 3),
             ui::grow(detail_, 2),
             box(completion_panel(), "box_realizacja").visible_when([this] { return completing_; }),
-            Buttons{button("bt_nowe", "&Nowe zadanie", [this] { enter_new(); }).enabled_when([this] {
-                        return !entering_;
-                    }),
-                    button("bt_pobierz", "Pobierz do &realizacji", [this] { take(); }).enabled_when([this] {
-                        return status_is(CrmStatus::Waiting);
-                    }),
-                    button("bt_zreal", "&Zrealizowano", [this] { open_completion(); }).enabled_when([this] {
-                        return status_is(CrmStatus::InProgress);
-                    }),
-                    button("bt_popraw", "&Popraw", [this] { correct(); }).enabled_when([this] {
-                        return !entering_ && may_change();
-                    }),
-                    button("bt_skasuj", "&Skasuj zapis", [this] { remove(); }).enabled_when([this] {
-                        return may_change();
-                    }),
-                    button("bt_kontr", "Pokaż &kontrahenta", [this] { show_client(); }).enabled_when([this] {
-                        return current_client() != 0;
-                    }),
-                    Stretch{}, cancel_button()},
+            Buttons{
+                button("bt_nowe", "&Nowe zadanie", [this] { enter_new(); }).enabled_when([this] { return !entering_; }),
+                button("bt_pobierz", "Pobierz do &realizacji", [this] { take(); }).enabled_when([this] {
+                    return status_is(CrmStatus::Waiting);
+                }),
+                button("bt_zreal", "&Zrealizowano", [this] { open_completion(); }).enabled_when([this] {
+                    return status_is(CrmStatus::InProgress);
+                }),
+                button("bt_popraw", "&Popraw", [this] { correct(); }).enabled_when([this] {
+                    return !entering_ && may_change();
+                }),
+                button("bt_skasuj", "&Skasuj zapis", [this] { remove(); }).enabled_when([this] {
+                    return may_change();
+                }),
+                button("bt_kontr", "Pokaż &kontrahenta", [this] { show_client(); }).enabled_when([this] {
+                    return current_client() != 0;
+                }),
+                Stretch{}, cancel_button()},
         });
         set_size(1340, 740);
         list_.set_rows(tasks_);
