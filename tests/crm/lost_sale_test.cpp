@@ -1,3 +1,6 @@
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "crm/rules/lost_sale.h"
 
 #include "kit/site/screen_test.h"
@@ -61,6 +64,15 @@ TEST_F(LostSale, ALostSaleIsDoneAtOnce) {
     EXPECT_EQ(lost.tresc, "Stracona sprzedaż (02 05 )\rna rzecz innego dealera\rza wysoka cena\rkupił gdzie indziej");
     EXPECT_EQ(lost.osoba + lost.dotyczy + lost.system + lost.przeznacz, "Ewa Lis2CRMJAQ");
     EXPECT_TRUE(lost.time_prev.empty() && lost.time_kon.empty());
+}
+
+TEST_F(LostSale, ShowsAllEightReasonsWhole) {
+    open(abandoned.recno);
+    for (int box = 1; box <= 8; ++box) user.click("ch_" + QString::number(box));
+    EXPECT_EQ(user.text("pole_powod").count('\n'), 9);
+    EXPECT_EQ(user.find<QPlainTextEdit>("pole_powod").verticalScrollBar()->maximum(), 0);
+    user.photograph("all_reasons");
+    user.click("bt_strac");
 }
 
 TEST_F(LostSale, AContactIsPlannedForAClientOfTheFile) {

@@ -28,7 +28,6 @@ TEST_F(CrmRecords, OnlyOneWorkstationTakesOrCompletesATask) {
     EXPECT_THROW(complete_task(ctx, task.recno, {}), Refusal);
     EXPECT_TRUE(complete_task(ctx, task.recno, {.comment = "gotowe"}));
     EXPECT_FALSE(complete_task(other, task.recno, {.comment = "ja też"}));
-    EXPECT_FALSE(delete_record(other, task.recno, Deleting::FromPersonalList));
     const Crm stored = fresh(task);
     EXPECT_EQ((QStringList{stored.status, stored.tresc_akt, stored.tresc_kon}),
               (QStringList{"OLD", "biorę", "gotowe"}));

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QLabel>
+
 #include "crm/forms/sales_forms.h"
 #include "crm/rules/lists.h"
 #include "crm/rules/records.h"
@@ -16,6 +19,16 @@
 namespace vuk::test {
 
 namespace {
+
+/// A control of the list while another form stands in front of it.
+template <class Widget = QWidget>
+Widget& behind(const char* control) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != "crm_one") continue;
+        if (auto* found = top->findChild<Widget*>(control)) return *found;
+    }
+    throw std::runtime_error("no list open");
+}
 
 struct TaskList : ScreenTest {
     TaskList() {
@@ -121,6 +134,38 @@ TEST_F(TaskList, ShowsItsColumnsAndPaintsEachRowInItsStatusColour) {
     user.click("bt_cancel");
 }
 
+TEST_F(TaskList, ShowsALargeSitesTaskWholeAmongFiveThousand) {
+    ctx.clock.set(DateTime(Date(2026, 12, 31), 23, 59));
+    const QString line = "Klient prosi o kontakt w sprawie przeglądu i opon.";  // fifty characters
+    const Crm long_one = task("NEW", CrmCategory::Contact, [&](Crm& row) {
+        row.termin = Date(2026, 12, 31), row.termin_g = "23:59";
+        row.tresc = line + "\r" + line + "\r" + line + "\r" + line + "\r" + line;
+        row.kat_opis = "Kontakt telefoniczny z kliente";
+        row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
+        row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
+        row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+        row.prac_opis = "Grzegorz Brzęczyszczykiewicz W";
+        row.klasa_1 = "AAA", row.klasa_2 = "BBB", row.klasa_3 = "CCC", row.klasa_4 = "DDD", row.klasa_5 = "EEE";
+    });
+    std::vector<Crm> copies(4999, czyt_crm(task("OLD"), "JAQ"));
+    for (int i = 0; i < 4999; ++i) copies[i].rekord = 100000 + i;
+    copies.push_back(czyt_crm(long_one, "JAQ"));
+    user.start([&] { crm::show_task_list(ctx, copies, {.kind = "P", .code = 1, .selected = long_one.recno}); });
+    EXPECT_EQ(user.rows("grid_crm"), 5000);
+    EXPECT_EQ(user.current("grid_crm", "zadanie"), QStringList(4, line).join(' '));
+    const auto& grid = user.find<ui::GridView>("grid_crm");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(4999, column), "") << grid.captions()[column].toStdString() << " is cut";
+    for (const char* name : {"pole_osoba", "pole_tel"}) {
+        const auto& field = user.find<QLineEdit>(name);
+        const int room = field.contentsRect().marginsRemoved(field.textMargins()).width() - 4;
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << name;
+    }
+    EXPECT_EQ(user.text("pole_osoba"), long_one.osoba);
+    EXPECT_EQ(user.text("pole_zad"), QString(long_one.tresc).replace('\r', '\n'));
+    user.photograph("large");
+}
+
 TEST_F(TaskList, ATaskTakenElsewhereMeanwhileIsLeftAlone) {
     const Crm open_task = task("NEW");
     open();
@@ -130,11 +175,52 @@ TEST_F(TaskList, ATaskTakenElsewhereMeanwhileIsLeftAlone) {
     EXPECT_EQ(fresh(open_task).user_akt, admin_login);
     EXPECT_EQ(fresh(open_task).tresc_akt, "ja");
 
-    // Completed elsewhere as well: the stale row cannot delete it any more.
+    // Completed elsewhere as well: neither the take nor the completion is written twice.
+    user.click("bt_cancel");
+    open(open_task.recno);
+    user.click("bt_zreal");
+    user.type("pole_komentarz", "ja też");
     crm::complete_task(second_workstation().ctx, open_task.recno, {.comment = "gotowe"});
+    user.click("bt_gotowe");
+    EXPECT_EQ(user.current("grid_crm", "Status"), "AKT");
+    EXPECT_EQ(fresh(open_task).tresc_kon, "gotowe");
+    // A deletion asks no status: the user who confirms it deletes the record as it stands.
     user.click("bt_skasuj");
     user.answer(true);
-    EXPECT_EQ(fresh(open_task).status, "OLD");
+    EXPECT_EQ(fresh(open_task).status, "DEL");
+    EXPECT_EQ(user.rows("grid_crm"), 0);
+}
+
+TEST_F(TaskList, AnUndecidedConsentIsStoredAsNotAsked) {
+    change(ctx.table<Odbiorcy>().first().value(), [](Odbiorcy& c) { c.zgoda = "X"; });
+    task("AKT");
+    open();
+    user.click("bt_zreal");
+    user.type("pole_komentarz", "rozmowa");
+    user.click("bt_gotowe");
+    const Crm done = ctx.table<Crm>().first().value();
+    EXPECT_EQ(done.zgoda + "|" + done.zgoda_2 + "|" + done.not_flup, "|N|N");
+    EXPECT_EQ(ctx.table<Odbiorcy>().first()->zgoda, "");
+}
+
+TEST_F(TaskList, KeepsItsEntryButtonsAndTheLetterWaitingWhileAnotherFormIsOpen) {
+    task("NEW");
+    open();
+    QStringList captions;
+    for (const QLabel* label : user.find<QWidget>("szczegoly").findChildren<QLabel*>()) captions << label->text();
+    EXPECT_TRUE(captions.contains("Osoba") && captions.contains("telefon")) << captions.join('|').toStdString();
+    user.click("bt_nowe");
+    ASSERT_EQ(user.window(), "crm_new");
+    EXPECT_FALSE(behind("bt_nowe").isEnabled());
+    EXPECT_FALSE(behind("bt_popraw").isEnabled());
+    user.click("bt_cancel");
+    EXPECT_TRUE(user.usable("bt_nowe"));
+    user.click("bt_popraw");
+    ASSERT_EQ(user.window(), "crm_new");
+    EXPECT_FALSE(behind("bt_nowe").isEnabled());
+    EXPECT_FALSE(behind("bt_popraw").isEnabled());
+    user.click("bt_cancel");
+    EXPECT_TRUE(user.usable("bt_popraw"));
 }
 
 TEST_F(TaskList, ANewTaskFromAnEmployeesListIsForTheSelectedRowsClient) {
@@ -216,11 +302,13 @@ TEST_F(TaskList, TheShowroomWritesEachRowWhereItCameFrom) {
     EXPECT_FALSE(user.checked("c_zg1"));  // as the showroom's client file has it
     user.click("c_zg1");                  // through "not asked" to given
     user.click("c_zg1");
+    user.click("ch_oferta");
     user.click("bt_gotowe");
     EXPECT_EQ(fresh(showrooms).status, "OLD");
+    EXPECT_TRUE(ctx.jaq()->table<jaq::Crm>().where(&Crm::kategoria, CrmCategory::Offer).first());
     EXPECT_EQ(fresh(drive).status, "P");
     EXPECT_EQ(ctx.jaq()->table<jaq::Odbiorcy>().first()->zgoda, "T");
-    ASSERT_EQ(user.window(), "crm_new");  // the next contact, as the completed task's follow-up
+    ASSERT_EQ(user.window(), "crm_new");  // the next contact, as the completed task's follow-up, not the offer's
     user.type("pole_zadanie", "następny kontakt");
     user.click("bt_save");
     const auto next = ctx.jaq()->table<jaq::Crm>().where(&Crm::tresc_kon, "następny kontakt").first();  // done now
@@ -231,7 +319,37 @@ TEST_F(TaskList, TheShowroomWritesEachRowWhereItCameFrom) {
     user.click("bt_pobierz");
     EXPECT_EQ(fresh(ours).status, "AKT");
     ASSERT_EQ(user.window(), "crm_zad14b");  // the thank-you letter follows the taking
+    // The list's row takes the taking after the letter.
+    const auto& grid = behind<ui::GridView>("grid_crm");
+    EXPECT_EQ(grid.cell_text(grid.current_row(), 0), "NEW");
     user.click("bt_cancel");
+}
+
+TEST_F(TaskList, EachFollowUpOfAnEventDoneInTheShowroomFollowsThatEvent) {
+    jaq::Crm own;
+    own.status = "NEW", own.kontrahent = 5, own.typ_kontr = "O", own.termin = ctx.today(), own.user_rej = admin_login;
+    const jaq::Crm listed = insert(own);
+    ctx.glob_sys = "JAQ";
+    user.start([&] { crm::show_task_list(ctx, {czyt_crm(listed, "JAQ")}, {.kind = "P", .code = 1}); });
+    user.click("bt_nowe");
+    ASSERT_EQ(user.window(), "crm_news");
+    user.type("pole_zadanie", "rozmowa");
+    user.click("bt_zap");  // done at once
+    const auto saved = [&](const QString& text) {
+        return ctx.jaq()->table<jaq::Crm>().where(&Crm::tresc_kon, text).first().value();
+    };
+    for (const QString text : {"pierwszy", "drugi"}) {
+        ctx.clock.advance(60);
+        ASSERT_EQ(user.window(), "crm_new");
+        user.type("pole_zadanie", text);
+        user.click("bt_save");  // done at once as well, so the entry comes back
+    }
+    ASSERT_EQ(user.window(), "crm_new");
+    user.click("bt_cancel");
+    ASSERT_EQ(user.window(), "crm_esc");  // the abandoned follow-up asks what becomes of the client
+    user.click("bt_tydz");
+    EXPECT_EQ(saved("drugi").time_prev, saved("rozmowa").time_next);
+    EXPECT_TRUE(saved("pierwszy").time_next.empty());
 }
 
 TEST_F(TaskList, AClientsListOpensOnlyWithRecords) {

@@ -14,9 +14,9 @@ const QColor yellow(255, 255, 0);
 
 }  // namespace
 
-DetailPanel::DetailPanel(Context& ctx, SatisfactionShown shown, bool with_vehicle)
+DetailPanel::DetailPanel(Context& ctx, SatisfactionShown shown, bool with_vehicle, const QString& phone_caption)
     : Pane(ctx, "szczegoly"), shown_(shown), with_vehicle_(with_vehicle) {
-    layout(Row{ui::grow(texts(), 3), ui::grow(party(), 2)});
+    layout(Row{ui::grow(texts(), 3), ui::grow(party(phone_caption), 2)});
 }
 
 ui::Item DetailPanel::texts() {
@@ -39,11 +39,11 @@ ui::Item DetailPanel::texts() {
     };
 }
 
-ui::Item DetailPanel::party() {
+ui::Item DetailPanel::party(const QString& phone_caption) {
     return Column{
         // As wide as the contact's fields, so that a long name or number shows whole.
         Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).shown_width(50).stretch()},
-               {"Telefon", field("pole_tel", std::as_const(phone_)).shown_width(25)}},
+               {phone_caption, field("pole_tel", std::as_const(phone_)).shown_width(25)}},
         ui::grow(Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4).on_click([this] {
                          view("pole_opis", party_.description);
                      })),

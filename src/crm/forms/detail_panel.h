@@ -13,7 +13,8 @@ namespace vuk::crm {
 class DetailPanel : public Pane {
 public:
     /// `with_vehicle`: a done task's vehicle, when the register knows its VIN, heads the completion box.
-    explicit DetailPanel(Context& ctx, SatisfactionShown shown = SatisfactionShown::Word, bool with_vehicle = true);
+    explicit DetailPanel(Context& ctx, SatisfactionShown shown = SatisfactionShown::Word, bool with_vehicle = true,
+                         const QString& phone_caption = "Telefon");
 
     /// Nothing empties every box.
     void show_record(const std::optional<Crm>& record);
@@ -38,7 +39,7 @@ public:
 
 private:
     Item texts();
-    Item party();
+    Item party(const QString& phone_caption);
     /// The larger view of a box's text, while it is not empty.
     void view(const QString& name, const QString& text);
     ui::Check& consent(const QString& name, const QString& caption, const QString& answer, bool red_when_given);

@@ -20,7 +20,8 @@ public:
             Row{Group{"Powód", Column(boxes)},
                 ui::grow(Column{memo("pole_powod", [this] { return lost_sale_text(reasons_); })
                                     .read_only()
-                                    .lines(6)
+                                    // The opening line, all eight reasons, and the empty line after the last break.
+                                    .lines(2 + lost_sale_reasons)
                                     .on_right_click([this] { leave_without_record(); }),
                                 memo("pole_uwagi", remark_).lines(4)})},
             Buttons{button("bt_strac", "&Stracona sprzedaż", [this] { lost(); }).enabled_when([this] {

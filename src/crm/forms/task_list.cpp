@@ -1,5 +1,7 @@
 // "Zapisy CRM dla: ": a client's or an employee's CRM records, where tasks are taken, completed, corrected and
 // deleted. The list holds copies made when it was opened; what this form does to a task is copied into them.
+#include <QScopeGuard>
+
 #include "crm/forms/choice_options.h"
 #include "crm/forms/detail_panel.h"
 #include "crm/forms/sales_forms.h"
@@ -14,6 +16,8 @@
 #include "schema/jaq/odbiorcy.h"
 #include "screens/crm.h"
 #include "screens/jaq.h"
+
+#include <QScopeGuard>
 
 namespace vuk::crm {
 
@@ -45,7 +49,7 @@ public:
         : Screen(ctx, "crm_one", "Zapisy CRM dla: " + wanted.caption),
           wanted_(wanted),
           tasks_(std::move(tasks)),
-          detail_(ctx, SatisfactionShown::WordAlone) {
+          detail_(ctx, SatisfactionShown::WordAlone, true, "telefon") {
         detail_.show_task_text_alone();
         set_up_list();
         layout(Column{
@@ -55,21 +59,24 @@ public:
             ui::grow(list_, 3),
             ui::grow(detail_, 2),
             box(completion_panel(), "box_realizacja").visible_when([this] { return completing_; }),
-            Buttons{button("bt_nowe", "&Nowe zadanie", [this] { enter_new(); }),
-                    button("bt_pobierz", "Pobierz do &realizacji", [this] { take(); }).enabled_when([this] {
-                        return status_is(CrmStatus::Waiting);
-                    }),
-                    button("bt_zreal", "&Zrealizowano", [this] { open_completion(); }).enabled_when([this] {
-                        return status_is(CrmStatus::InProgress);
-                    }),
-                    button("bt_popraw", "&Popraw", [this] { correct(); }).enabled_when([this] { return may_change(); }),
-                    button("bt_skasuj", "&Skasuj zapis", [this] { remove(); }).enabled_when([this] {
-                        return may_change();
-                    }),
-                    button("bt_kontr", "Pokaż &kontrahenta", [this] { show_client(); }).enabled_when([this] {
-                        return current_client() != 0;
-                    }),
-                    Stretch{}, cancel_button()},
+            Buttons{
+                button("bt_nowe", "&Nowe zadanie", [this] { enter_new(); }).enabled_when([this] { return !entering_; }),
+                button("bt_pobierz", "Pobierz do &realizacji", [this] { take(); }).enabled_when([this] {
+                    return status_is(CrmStatus::Waiting);
+                }),
+                button("bt_zreal", "&Zrealizowano", [this] { open_completion(); }).enabled_when([this] {
+                    return status_is(CrmStatus::InProgress);
+                }),
+                button("bt_popraw", "&Popraw", [this] { correct(); }).enabled_when([this] {
+                    return !entering_ && may_change();
+                }),
+                button("bt_skasuj", "&Skasuj zapis", [this] { remove(); }).enabled_when([this] {
+                    return may_change();
+                }),
+                button("bt_kontr", "Pokaż &kontrahenta", [this] { show_client(); }).enabled_when([this] {
+                    return current_client() != 0;
+                }),
+                Stretch{}, cancel_button()},
         });
         set_size(1340, 740);
         list_.set_rows(tasks_);
@@ -90,10 +97,11 @@ private:
         list_.column("klasa", column(Col::Classes).value);
         add_columns(list_, {Col::ConsentsAB, Col::PersonAndPhone, Col::Description, Col::Destination, Col::Registered,
                             Col::Employee, Col::Task, Col::Predecessor, Col::Successor});
-        // The client's description and the task share the width; the rest keep to what they show.
-        list_.column_named("opis").width(20);
-        list_.column_named("Osoba").width(22);
-        list_.column_named("zadanie").width(24);
+        // Wide enough for the longest that the fields hold: a person with a telephone, a description, and the four
+        // lines of a text (fifty characters each). The list scrolls sideways for them.
+        list_.column_named("opis").width(60);
+        list_.column_named("Osoba").width(50 + 3 + 25);
+        list_.column_named("zadanie").width(4 * 50 + 3);
         // The colours say a task's state, so they are painted as they are.
         list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
         list_.exact_colours();
@@ -197,11 +205,12 @@ private:
         if (!source) return;
         const auto taken = take_task(ctx, *source, row.rekord, detail_.taking_comment(), {.note_employee = true});
         if (!taken) return;
-        replace_row(*taken);
-        list_.setFocus();
+        // The thank-you letter comes first; the list's row takes the taking when it has closed.
         if (showroom() && is_thank_you(*taken)) {
             screens::crm_zad14b(ctx, taken->recno, row.typ_crm == CrmSource::Workshop);
         }
+        replace_row(*taken);
+        list_.setFocus();
     }
 
     void open_completion() {
@@ -251,7 +260,11 @@ private:
         if (!source) return;
         Completion done;
         done.comment = answers_.comment;
-        done.zgoda = answers_.zgoda, done.zgoda_2 = answers_.zgoda_2;
+        // A box left undecided stores "not asked", whatever the client's record held.
+        const auto decided = [](const QString& answer) {
+            return answer == YesNo::Yes || answer == YesNo::No ? answer : QString();
+        };
+        done.zgoda = decided(answers_.zgoda), done.zgoda_2 = decided(answers_.zgoda_2);
         done.no_follow_up = answers_.not_flup == YesNo::Yes;
         done.decision = answers_.decision, done.channel = answers_.channel, done.satisfaction = answers_.satisfaction;
         done.classes = two_letter_classes(answers_.classes);
@@ -267,32 +280,43 @@ private:
         list_.setFocus();
         // The showroom plans the next contact at once, except after a thank-you, which is the end of its thread.
         if (showroom() && row.typ_crm == CrmSource::VehicleSales && !is_thank_you(row)) {
-            const Crm& last = completed->offer ? *completed->offer : completed->task;
-            screens::crm_new(ctx, last.kontrahent, last.recno);
+            screens::crm_new(ctx, completed->task.kontrahent, completed->task.recno);
         }
+    }
+
+    /// Runs an entry form; meanwhile the list offers no second one.
+    void while_entering(const std::function<void()>& open) {
+        entering_ = true;
+        refresh();
+        const auto done = qScopeGuard([this] { entering_ = false; });
+        open();
     }
 
     void enter_new() {
         const int client = list_.current() ? current_task().kontrahent : wanted_.kind == "O" ? wanted_.code : 0;
-        if (!showroom()) {
-            screens::crm_new(ctx, client);
-        } else {
-            // Each event saved as already done asks for its own follow-up, until one is not.
-            db::RecNo follow = screens::crm_news(ctx, {.client = client, .central_code = central_code(client)});
-            while (follow != 0) follow = screens::crm_new(ctx, client, follow);
-        }
+        while_entering([&] {
+            if (!showroom()) {
+                screens::crm_new(ctx, client);
+                return;
+            }
+            // An event saved as already done asks for its follow-up, again as long as a follow-up is saved as done.
+            const db::RecNo done = screens::crm_news(ctx, {.client = client, .central_code = central_code(client)});
+            for (db::RecNo again = done; again != 0;) again = screens::crm_new(ctx, client, done);
+        });
         show_current();
     }
 
     void correct() {
         const Crm row = current_task();
-        if (!showroom()) {
-            screens::crm_correct(ctx, row.rekord);
-        } else if (row.typ_crm == CrmSource::VehicleSales) {
-            screens::crm_news(ctx, {.client = row.kontrahent,
-                                    .central_code = central_code(row.kontrahent),
-                                    .record = static_cast<db::RecNo>(row.rekord)});
-        }
+        while_entering([&] {
+            if (!showroom()) {
+                screens::crm_correct(ctx, row.rekord);
+            } else if (row.typ_crm == CrmSource::VehicleSales) {
+                screens::crm_news(ctx, {.client = row.kontrahent,
+                                        .central_code = central_code(row.kontrahent),
+                                        .record = static_cast<db::RecNo>(row.rekord)});
+            }
+        });
         show_current();
     }
 
@@ -331,6 +355,7 @@ private:
     DetailPanel detail_;
     Answers answers_;
     bool completing_ = false;
+    bool entering_ = false;
 };
 
 }  // namespace

@@ -99,9 +99,10 @@ AbandonedContact abandoned_contact(const Context& ctx, int origin) {
 Crm record_lost_sale(Context& ctx, const AbandonedContact& contact, const LostSaleReasons& reasons,
                      const QString& remark) {
     Crm row = appended(ctx, contact, lost_sale_text(reasons) + remark);
+    // Due at the very moment that stamps the record.
     row.status = CrmStatus::Done;
-    row.termin = ctx.today();
-    row.termin_g = ctx.now().hhmm();
+    row.termin = row.time_rej.date();
+    row.termin_g = row.time_rej.hhmm();
     row.kategoria = CrmCategory::LostSale;
     row.kat_opis = "stracona sprzedaż";
     return store(ctx, row);
@@ -111,7 +112,7 @@ Crm plan_next_contact(Context& ctx, const AbandonedContact& contact, const LostS
                       const QString& remark, int days) {
     Crm row = appended(ctx, contact, lost_sale_text(reasons) + remark);
     row.status = CrmStatus::Waiting;
-    row.termin = ctx.today() + days;
+    row.termin = row.time_rej.date() + days;
     row.termin_g = "09:00";
     row.kategoria = CrmCategory::Contact;
     row.kat_opis = "kontakt";

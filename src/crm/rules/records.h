@@ -127,7 +127,7 @@ struct DeleteOptions {
 namespace Deleting {
 inline constexpr DeleteOptions FromTaskList{.spare_complaints = true, .stamp_change = true};
 inline constexpr DeleteOptions FromOlderTaskList{.spare_complaints = true};
-inline constexpr DeleteOptions FromPersonalList{.only_open = true};
+inline constexpr DeleteOptions FromPersonalList{.restamp_deleted = true};
 inline constexpr DeleteOptions FromRecordView{
     .stamp_change = true, .reopen_predecessor = false, .restamp_deleted = true};
 }  // namespace Deleting
