@@ -256,6 +256,7 @@ TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreads
     user.photograph();
 }
 
+// An obvious fault kept out: an empty row read as group 0 would set that group's discounts to nothing.
 TEST_F(WarehouseForms, AnEmptyRowOfTheGroupsSpreadsheetChangesNoGroup) {
     using formats::Column;
     const Path file = hox::groups_file(site.scratch(), true, 12);
