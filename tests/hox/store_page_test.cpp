@@ -224,6 +224,28 @@ TEST_F(StorePageTest, TheWholeExternalPriceListCanBeBrowsed) {
     user.photograph("zew");
 }
 
+TEST_F(StorePageTest, TheExternalPriceListShowsNamesAtTheirFullWidth) {
+    using formats::Column;
+    const Path folder = site.scratch();
+    formats::write_dbase(folder / "OFERTA.DBF",
+                         {{Column::text("kod", 1), Column::text("kod_prod", 20), Column::text("grupa", 4),
+                           Column::text("nazwa", 50), Column::text("nazwa_brd", 50), Column::text("nazwa_eng", 50),
+                           Column::number("cena_old", 10, 2), Column::number("cena_d", 10, 2)},
+                          {{"X", "WHT005432AB-ZESTAW12", "HAM", "Zestaw naprawczy zacisku hamulcowego PRZÓD LEWY XL",
+                            "Bremssattel-Reparatursatz VORNE LINKS XL mit Bolzen",
+                            "Brake caliper repair kit FRONT LEFT XL with the pins", 9999999.99_d, 9999999.99_d}}});
+    (folder / "OFERTA.IDX").write(QByteArray());
+    ctx.change_settings(&Settings::hox, [&](HoxSettings& link) {
+        link.hox_zpth = folder.native();
+        link.hox_zplk = "OFERTA";
+        link.hox_zfrm = "D";
+    });
+    show_page(screens::store_page(ctx));
+    const auto& grid = user.find<ui::GridView>("Grid2");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+}
+
 }  // namespace vuk::test
 
 namespace vuk::test {

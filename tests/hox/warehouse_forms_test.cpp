@@ -6,6 +6,7 @@
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/formats/excel.h"
+#include "platform/ui/grid_view.h"
 #include "schema/hox/rab_gr.h"
 #include "schema/hox/zamien.h"
 #include "schema/mag/zmp_o.h"
@@ -90,6 +91,25 @@ TEST_F(WarehouseForms, SortClientOrdersByWhetherTheStoreCanDeliver) {
     EXPECT_EQ(user.column("Grid1", "Indeks"), QStringList{"1"});
     EXPECT_EQ(user.cell("Grid1", 0, "Realizacja"), "1.0");
     user.photograph();
+}
+
+TEST_F(WarehouseForms, AClientsHundredOpenLinesAreShownWhole) {
+    change(add_goods({.index = 99999999, .book = 9999999.9_d, .available = 9999999.9_d}),
+           [](hox::Cennik& row) { row.kod_prod = "WHT005432AB-ZESTAW12"; });
+    ctx.write([&](db::Tx& tx) {
+        for (int line = 0; line < 100; ++line) {
+            mag::ZmpO row;
+            std::tie(row.kontrahent, row.indeks, row.data) = std::tuple(999999, 99999999, Date(2025, 12, 31));
+            std::tie(row.ilosc, row.rezerwacja, row.realizacja) = std::tuple(9999999.9_d, 9999999.9_d, 1234567.8_d);
+            tx.insert(store().table<mag::ZmpO>(), row);
+        }
+    });
+    user.start([&] { screens::zam_kl(ctx, store(), 999999); });
+    ASSERT_EQ(user.rows("Grid1"), 100);
+    EXPECT_EQ(user.cell("Grid1", 99, "Kod prod"), "WHT005432AB-ZESTAW12");
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(99, column), "") << grid.captions()[column].toStdString() << " is cut";
 }
 
 TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
@@ -199,7 +219,8 @@ TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreads
             hox::RabGr row;
             std::tie(row.kontrahent, row.indeks, row.grupa_2) = std::tuple(12, group, 2.5_d);
             std::tie(row.oznaczenie, row.nazwa, row.grupa_1, row.marza_1) =
-                group == 3 ? std::tuple("FILTRY", "Filtry oleju, powietrza i paliwa", 5_d, 25_d)
+                group == 3 ? std::tuple("FILTRY-OLEJU-POWIETR", "Filtry oleju, powietrza, paliwa i kabinowe XL-PLUS",
+                                        5_d, 25_d)
                            : std::tuple("HAMULCE", "Klocki i tarcze hamulcowe", 3_d, 30_d);
             return row;
         }());
@@ -212,6 +233,9 @@ TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreads
     EXPECT_EQ(user.column("Grid1", "Grupa"), (QStringList{"3", "5"}));
     EXPECT_EQ(user.title(), "Grupy rabatowe - klient [12]  -  Auto-Kom");
     EXPECT_FALSE(user.usable("bt_del"));
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
     user.click("bt_exp");
     EXPECT_EQ(user.message().title, "Gotowe...");
     EXPECT_TRUE((site.scratch() / "grupy_rabatowe_12.xls").is_file());
@@ -232,6 +256,7 @@ TEST_F(WarehouseForms, DiscountGroupsLoseTheirDuplicatesAndTravelThroughASpreads
     user.photograph();
 }
 
+// An obvious fault kept out: an empty row read as group 0 would set that group's discounts to nothing.
 TEST_F(WarehouseForms, AnEmptyRowOfTheGroupsSpreadsheetChangesNoGroup) {
     using formats::Column;
     const Path file = hox::groups_file(site.scratch(), true, 12);

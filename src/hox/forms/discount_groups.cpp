@@ -43,8 +43,8 @@ public:
 private:
     void set_up_list() {
         list_.column("Grupa", &RabGr::indeks);
-        list_.column("Oznaczenie", &RabGr::oznaczenie);
-        list_.column("Nazwa", &RabGr::nazwa).stretch();
+        list_.column("Oznaczenie", &RabGr::oznaczenie).whole();
+        list_.column("Nazwa", &RabGr::nazwa).stretch().whole();
         if (discounts_) {
             for (int kind = 1; kind <= 9; ++kind) list_.column("Grupa " + str(kind), group_discounts[kind - 1]);
             list_.column("Narzut detal.", &RabGr::marza_1);

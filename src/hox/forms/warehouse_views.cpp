@@ -93,7 +93,8 @@ public:
         };
         list_.column("Data", &Line::data);
         list_.column("Kod prod", [](const Line& line) { return cnv_prod(line.kod_prod, line.flaga).trimmed(); })
-            .width(18);
+            .width(18)
+            .whole();
         list_.column("Ilość", amount(&Line::ilosc)).right();
         list_.column("Rezerwacja", amount(&Line::rezerwacja)).right();
         list_.column("Realizacja", amount(&Line::realizacja)).right();

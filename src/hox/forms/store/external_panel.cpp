@@ -73,6 +73,8 @@ void ExternalPanel::set_up_columns() {
             return external_value(shape, pages->record(row.place), column);
         });
         if (column.field == "nazwa") added.stretch();
+        // A code or a name at its field's full width is shown whole.
+        if (column.kind == ExternalColumn::Kind::Field) added.whole();
         if (column.kind == ExternalColumn::Kind::GrossPrice) added.right();
         // A number keeps the decimals of its field, and stands to the right.
         const auto field = formats::find_column(table_columns_, column.field);
