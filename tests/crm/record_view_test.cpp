@@ -7,6 +7,14 @@ namespace vuk::test {
 
 namespace {
 
+/// A name as long as its field holds, of the letters a name has.
+QString full(int width) {
+    return QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(3).left(width);
+}
+QString mail(int width) {
+    return QString("malgorzata.wisniewska-zawadzka@przedsiebiorstwo-handlowe.com.pl").left(width);
+}
+
 struct RecordView : ScreenTest {
     Crm record(int category = 2, int order = 0, const QString& system = "VUK") {
         return add<Crm>([&](Crm& row) {
@@ -175,6 +183,34 @@ TEST_F(RecordView, DeletingADeletedRecordStampsItAgain) {
               (QStringList{"DEL", admin_login, admin_login, ctx.now().compact()}));
     EXPECT_EQ(again.time_del, ctx.now());
     EXPECT_EQ(again.time_upd, ctx.now());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+namespace {
+
+/// Each named line box shows all that it holds.
+void expect_whole(Driver& user, const QStringList& names) {
+    for (const QString& name : names) {
+        const auto& box = user.find<QLineEdit>(name);
+        const int room = box.contentsRect().width() - box.textMargins().left() - box.textMargins().right() - 4;
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), room) << name.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST_F(RecordView, ShowsValuesAtTheirFullWidthWhole) {
+    const Crm shown = change(record(2, 1234), [](Crm& row) {
+        row.osoba = full(50), row.tel_osoba = QString(25, u'8'), row.em_osoba = mail(60);
+        row.prac_opis = full(30), row.kat_opis = full(30), row.przeznacz = "WWW";
+    });
+    open(shown);
+    user.photograph("long");
+    expect_whole(
+        user, {"pole_osoba", "pole_tel", "pole_email", "pole_prac_opis", "pole_kat_opis", "pole_status", "pole_dzial"});
 }
 
 }  // namespace vuk::test
