@@ -74,6 +74,10 @@ TEST_F(RecordView, ACorrectedContactReachesTheRecordAndOnlyARealWorkOrder) {
     const Zlecenia linked = order(1234);
     const Crm service = record(2, 1234);
     open(service);
+    EXPECT_EQ(user.face("bt_popraw"), QColor(224, 223, 227));
+    user.click("bt_popraw");
+    EXPECT_EQ(user.face("bt_popraw"), QColor(0, 255, 0));
+    user.click("bt_popraw");
     correct_contact("Jan Lis", "501501501");
     EXPECT_EQ(user.text("bt_popraw"), "Popraw");
     EXPECT_EQ(fresh(service).osoba + fresh(service).komentarz, "Jan Lispoprawione");
@@ -85,7 +89,9 @@ TEST_F(RecordView, ACorrectedContactReachesTheRecordAndOnlyARealWorkOrder) {
     const Crm without_order = record();
     open(without_order);
     correct_contact("Jan Lis", "501");
-    EXPECT_EQ(fresh(without_order).osoba, "Jan Lis");  // kept although no order is linked
+    // Stored although no order is linked: dropping what the user typed into an open box and saved would lose it
+    // (an obvious fault).
+    EXPECT_EQ(fresh(without_order).osoba, "Jan Lis");
     user.press("Esc");
 
     const Crm sales_task = record(2, 1234, "JAQ");  // 1234 is a vehicle for sale here
@@ -96,6 +102,8 @@ TEST_F(RecordView, ACorrectedContactReachesTheRecordAndOnlyARealWorkOrder) {
     EXPECT_EQ(fresh(linked).osoba, "Zostaje");
 }
 
+// Writing back the completion text read at opening would undo another workstation's completion: lost data, an obvious
+// fault.
 TEST_F(RecordView, AStaleCompletionTextIsNotWrittenBack) {
     const Crm shown = record();
     open(shown);
@@ -142,6 +150,8 @@ TEST_F(RecordView, TheCsiChoiceMovesOnlyWithTheRightD) {
     set_rights("S");
     open(follow_up);
     EXPECT_EQ(user.text("opt_csi"), "pomiń w CSI");
+    // Locked rather than moved without storing: a choice shown but never stored would be a failure shown as success
+    // (an obvious fault).
     EXPECT_FALSE(user.usable("opt_csi"));
     user.press("Esc");
     set_rights("D");

@@ -38,6 +38,7 @@ public:
                 button(
                     "bt_popraw", [this] { return editing_view() ? "&Zapisz" : "&Popraw"; }, [this] { left_click(); })
                     .background([this] { return editing_view() ? QColor(0, 255, 0) : button_grey; })
+                    .exact_colours()
                     .on_right_click([this] { right_click(); }),
                 button("bt_skasuj", "&Skasuj wpis", [this] { remove(); }),
                 button("bt_przywroc", "Przywróć ", [this] { restore(); }).visible_when([this] {
