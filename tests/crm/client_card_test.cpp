@@ -9,6 +9,14 @@ namespace vuk::test {
 
 namespace {
 
+/// A name as long as its field holds, of the letters a name has.
+QString full(int width) {
+    return QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(3).left(width);
+}
+QString mail(int width) {
+    return QString("malgorzata.wisniewska-zawadzka@przedsiebiorstwo-handlowe.com.pl").left(width);
+}
+
 struct ClientCard : ScreenTest {
     ClientCard() {
         add<Odbiorcy>([](auto& c) {
@@ -130,6 +138,54 @@ TEST_F(ClientCard, TheShowroomKeepsContactsUnderTheCentralCode) {
     user.type("pole_nazwisko", "Sowa");
     user.click("bt_zapisz");
     EXPECT_EQ(ctx.table<Kontakty>().where(&Kontakty::nazwisko, "Sowa").first().value().kod, 5);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(ClientCard, ShowsAClientAndTwentyContactsAtTheirFullWidthWhole) {
+    change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, 5).first().value(), [](Odbiorcy& c) {
+        c.nazwa = full(25), c.nazwa_1 = full(60), c.nazwa_2 = full(60);
+        c.nazwa_3 = "00-950 " + full(53), c.nazwa_4 = full(60), c.nip = QString(14, u'8');
+    });
+    for (int n = 0; n < 20; ++n) {
+        add<Kontakty>([&](auto& p) {
+            p.rodzaj = "O", p.kod = 5, p.nazwisko = full(28) + QString::number(n + 10);
+            p.imie = full(20), p.kod_poczt = "00-950", p.miasto = full(30);
+            p.adres = full(40), p.telefon = QString(30, u'8'), p.faks = QString(30, u'8');
+            p.komorka = QString(30, u'8'), p.e_mail = mail(50), p.pj_kat = "ABCDE";
+            p.pj_num = "ABC1234567", p.dw_num = "ABC1234567";
+        });
+    }
+    open();
+    user.photograph("long");
+    EXPECT_EQ(user.rows("grid_kontakty"), 20);
+    for (const QString& name :
+         QStringList{"pole_nazw", "pole_imie_k", "pole_kod_k", "pole_miasto_k", "pole_adres_k", "pole_nip",
+                     "pole_nazwisko", "pole_imie", "pole_kod_poczt", "pole_miasto", "pole_adres", "pole_telefon",
+                     "pole_faks", "pole_komorka", "pole_email", "pole_pj_kat", "pole_pj_num", "pole_dw_num"}) {
+        const auto& box = user.find<QLineEdit>(name);
+        const int room = box.contentsRect().width() - box.textMargins().left() - box.textMargins().right() - 4;
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), room) << name.toStdString();
+    }
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(ClientCard, TheHistoryGivesEachGroupItsHeadingAndEachTaskItsBlock) {
+    const Date due(2026, 12, 31);
+    task("OLD", due, "zrobione");
+    open();
+    EXPECT_EQ(user.text("pole_hist"), QString("ZADANIA WYKONANE\n"
+                                              "Termin: 2026.12.31 09:00  dla: Ewa Lis   Kategoria: kontakt - "
+                                              "rozmowa handlowa\n"
+                                              "Osoba: Anna Nowak   tel: 601 200 300\n"
+                                              "Klasa:     \n"
+                                              "zrobione\n\n\n"
+                                              "---------- ----------\n"));
 }
 
 }  // namespace vuk::test

@@ -7,6 +7,14 @@ namespace vuk::test {
 
 namespace {
 
+/// A name as long as its field holds, of the letters a name has.
+QString full(int width) {
+    return QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(3).left(width);
+}
+QString mail(int width) {
+    return QString("malgorzata.wisniewska-zawadzka@przedsiebiorstwo-handlowe.com.pl").left(width);
+}
+
 struct RecordView : ScreenTest {
     Crm record(int category = 2, int order = 0, const QString& system = "VUK") {
         return add<Crm>([&](Crm& row) {
@@ -66,6 +74,10 @@ TEST_F(RecordView, ACorrectedContactReachesTheRecordAndOnlyARealWorkOrder) {
     const Zlecenia linked = order(1234);
     const Crm service = record(2, 1234);
     open(service);
+    EXPECT_EQ(user.face("bt_popraw"), QColor(224, 223, 227));
+    user.click("bt_popraw");
+    EXPECT_EQ(user.face("bt_popraw"), QColor(0, 255, 0));
+    user.click("bt_popraw");
     correct_contact("Jan Lis", "501501501");
     EXPECT_EQ(user.text("bt_popraw"), "Popraw");
     EXPECT_EQ(fresh(service).osoba + fresh(service).komentarz, "Jan Lispoprawione");
@@ -77,7 +89,9 @@ TEST_F(RecordView, ACorrectedContactReachesTheRecordAndOnlyARealWorkOrder) {
     const Crm without_order = record();
     open(without_order);
     correct_contact("Jan Lis", "501");
-    EXPECT_EQ(fresh(without_order).osoba, "Jan Lis");  // kept although no order is linked
+    // Stored although no order is linked: dropping what the user typed into an open box and saved would lose it
+    // (an obvious fault).
+    EXPECT_EQ(fresh(without_order).osoba, "Jan Lis");
     user.press("Esc");
 
     const Crm sales_task = record(2, 1234, "JAQ");  // 1234 is a vehicle for sale here
@@ -88,6 +102,8 @@ TEST_F(RecordView, ACorrectedContactReachesTheRecordAndOnlyARealWorkOrder) {
     EXPECT_EQ(fresh(linked).osoba, "Zostaje");
 }
 
+// Writing back the completion text read at opening would undo another workstation's completion: lost data, an obvious
+// fault.
 TEST_F(RecordView, AStaleCompletionTextIsNotWrittenBack) {
     const Crm shown = record();
     open(shown);
@@ -134,6 +150,8 @@ TEST_F(RecordView, TheCsiChoiceMovesOnlyWithTheRightD) {
     set_rights("S");
     open(follow_up);
     EXPECT_EQ(user.text("opt_csi"), "pomiń w CSI");
+    // Locked rather than moved without storing: a choice shown but never stored would be a failure shown as success
+    // (an obvious fault).
     EXPECT_FALSE(user.usable("opt_csi"));
     user.press("Esc");
     set_rights("D");
@@ -175,6 +193,34 @@ TEST_F(RecordView, DeletingADeletedRecordStampsItAgain) {
               (QStringList{"DEL", admin_login, admin_login, ctx.now().compact()}));
     EXPECT_EQ(again.time_del, ctx.now());
     EXPECT_EQ(again.time_upd, ctx.now());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+namespace {
+
+/// Each named line box shows all that it holds.
+void expect_whole(Driver& user, const QStringList& names) {
+    for (const QString& name : names) {
+        const auto& box = user.find<QLineEdit>(name);
+        const int room = box.contentsRect().width() - box.textMargins().left() - box.textMargins().right() - 4;
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), room) << name.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST_F(RecordView, ShowsValuesAtTheirFullWidthWhole) {
+    const Crm shown = change(record(2, 1234), [](Crm& row) {
+        row.osoba = full(50), row.tel_osoba = QString(25, u'8'), row.em_osoba = mail(60);
+        row.prac_opis = full(30), row.kat_opis = full(30), row.przeznacz = "WWW";
+    });
+    open(shown);
+    user.photograph("long");
+    expect_whole(
+        user, {"pole_osoba", "pole_tel", "pole_email", "pole_prac_opis", "pole_kat_opis", "pole_status", "pole_dzial"});
 }
 
 }  // namespace vuk::test

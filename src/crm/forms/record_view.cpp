@@ -38,6 +38,7 @@ public:
                 button(
                     "bt_popraw", [this] { return editing_view() ? "&Zapisz" : "&Popraw"; }, [this] { left_click(); })
                     .background([this] { return editing_view() ? QColor(0, 255, 0) : button_grey; })
+                    .exact_colours()
                     .on_right_click([this] { right_click(); }),
                 button("bt_skasuj", "&Skasuj wpis", [this] { remove(); }),
                 button("bt_przywroc", "Przywróć ", [this] { restore(); }).visible_when([this] {
@@ -65,11 +66,11 @@ private:
              shown("pole_dzial", &Crm::przeznacz).shown_width(4)},
             {"Osoba kontaktowa",
              contact("pole_osoba", &Crm::osoba)
-                 .shown_width(26)
+                 .whole()
                  .picker(
                      "bt_osoba", [this] { pick_contact(); }, [] { return true; }),
-             "tel.", contact("pole_tel", &Crm::tel_osoba).shown_width(14)},
-            {"e-mail", contact("pole_email", &Crm::em_osoba).shown_width(30)},
+             "tel.", contact("pole_tel", &Crm::tel_osoba).whole()},
+            {"e-mail", contact("pole_email", &Crm::em_osoba).whole()},
             {"Osoba odpowiedzialna", shown("pole_prac", &Crm::pracownik).blank_zero(), "",
              shown("pole_prac_opis", &Crm::prac_opis).shown_width(24)},
             {"Kategoria", field("pole_kat", [this] { return category_number(record_); }).read_only().shown_width(5), "",
