@@ -473,3 +473,20 @@ TEST_F(CrmEntry, UnderTheShowroomsCodeATestDrivesTextBoxIsHalfAsHigh) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// Closing the contact list without a choice keeps the person and telephone as they stand: emptying them would throw
+// away what the user had before him (an obvious fault, lost data).
+TEST_F(CrmEntry, LeavingTheContactListWithoutAChoiceKeepsThePersonAndPhone) {
+    user.start([this] { screens::crm_new(ctx, 5); });
+    user.click("bt_kntk");
+    EXPECT_EQ(user.window(), "get_ktnt");
+    user.press("Esc");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel_osoba"), "Anna Nowak|600; 22 1");
+    user.click("bt_save");
+    const Crm saved = ctx.table<Crm>().where(&Crm::kontrahent, 5).first().value();
+    EXPECT_EQ(saved.osoba + "|" + saved.tel_osoba, "Anna Nowak|600; 22 1");
+}
+
+}  // namespace vuk::test
