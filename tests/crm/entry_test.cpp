@@ -6,6 +6,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/crm_texts.h"
 #include "lib/parties.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/time_bar.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
@@ -526,6 +527,55 @@ TEST_F(CrmEntry, TheThreadPanelShowsALongClientAndTextWhole) {
     EXPECT_LE(needed.height(), head.contentsRect().height()) << head.text().toStdString();
     EXPECT_LE(needed.width(), head.contentsRect().width());
     user.photograph("long-client");
+}
+
+// Closing the contact list without a choice keeps the person and telephone as they stand: emptying them would throw
+// away what the user had before him (an obvious fault, lost data).
+TEST_F(CrmEntry, LeavingTheContactListWithoutAChoiceKeepsThePersonAndPhone) {
+    user.start([this] { screens::crm_new(ctx, 5); });
+    user.click("bt_kntk");
+    EXPECT_EQ(user.window(), "get_ktnt");
+    user.press("Esc");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel_osoba"), "Anna Nowak|600; 22 1");
+    user.click("bt_save");
+    const Crm saved = ctx.table<Crm>().where(&Crm::kontrahent, 5).first().value();
+    EXPECT_EQ(saved.osoba + "|" + saved.tel_osoba, "Anna Nowak|600; 22 1");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A busy day of thirty tasks, each with a contact and a task at their full widths, is listed whole: the list scrolls
+// rather than cutting a person, a telephone or a task short.
+TEST_F(CrmEntry, TheDayViewListsABusyDaysContactsAndTasksWhole) {
+    for (int at = 0; at < 30; ++at) {
+        add<Crm>([&](Crm& row) {
+            row.status = "NEW", row.pracownik = 7, row.termin = Date(2026, 12, 31);
+            row.termin_g = hhmm(7 * 60 + at * 25), row.czas = 20;
+            row.osoba = QString("Władysław WAWRZYNIAK-MĘŻYK, Warsztat Mokotów %1").arg(at, 2).leftJustified(50);
+            row.tel_osoba = "+48 601 234 567 601234567";
+            row.tresc =
+                "Oddzwonić w sprawie oferty na przegląd okresowy floty samochodów dostawczych\r"
+                "i ustalić termin przyjęcia pojazdów do serwisu po uzgodnieniu z kierownikiem";
+            row.kat_opis = "kontakt - telefon";
+        });
+    }
+    const Crm mine = add<Crm>([](Crm& row) {
+        row.status = "NEW", row.pracownik = 7, row.termin = Date(2026, 12, 31), row.termin_g = "22:30";
+        row.kontrahent = 5, row.tresc = "moje";
+    });
+    user.start([&] { screens::crm_correct(ctx, mine.recno); });
+    EXPECT_EQ(user.text("lab_graf"), "Grafik - 2026.12.31 (nr: 7)");
+    ASSERT_EQ(user.rows("Grid2"), 31);
+    const auto& grid = user.find<ui::GridView>("Grid2");
+    for (int row = 0; row < 31; ++row) {
+        user.click_row("Grid2", row);
+        for (int column = 0; column < grid.column_count(); ++column) {
+            EXPECT_EQ(grid.cell_tooltip(row, column), "") << grid.captions()[column] << " is cut in row " << row;
+        }
+    }
+    user.photograph("pelny-dzien");
 }
 
 }  // namespace vuk::test

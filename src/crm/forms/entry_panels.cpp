@@ -12,9 +12,15 @@ DayView::DayView(Context& ctx, BarTips tips) : DayView(ctx, {}, tips, false) {}
 
 DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, BarTips tips, bool with_list)
     : Pane(ctx, "grafik"), pick_hour_(std::move(pick_hour)), tips_(tips) {
-    add_columns(list_, {Col::Status, Col::DueTime, Col::PersonAndPhone, Col::CategoryText});
-    // The task's text takes what the narrow panel leaves, rather than pushing the list sideways.
-    list_.column(column(Col::Task).caption, column(Col::Task).value).stretch();
+    // A long contact or task is shown whole: the narrow list scrolls sideways rather than cutting it short. The task
+    // takes what width the panel has to spare.
+    const auto whole = [this](Col which) -> auto& {
+        return list_.column(column(which).caption, column(which).value).whole();
+    };
+    add_columns(list_, {Col::Status, Col::DueTime});
+    whole(Col::PersonAndPhone);
+    add_columns(list_, {Col::CategoryText});
+    whole(Col::Task).stretch();
     list_.colour([this](const Crm& row) { return row_colour(row, this->ctx.now()); });
     list_.exact_colours();
     list_.on_current([this] { show_selected(); });

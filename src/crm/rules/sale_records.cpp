@@ -85,7 +85,13 @@ Crm add_sale_note(const Context& ctx, db::Tx& tx, const RegisteredSale& sale) {
     note.termin = ctx.today();
     note.termin_g = ctx.now().hhmm();
     note.kategoria = CrmCategory::Sale;
-    note.kat_opis = sale.document.old_ne != 0 ? "FV - serwis - korekta" : "FV - serwis";
+    const bool correction = sale.document.old_ne != 0;
+    note.kat_opis = correction ? "FV - serwis - korekta" : "FV - serwis";
+    if (correction) {
+        // A correction's event names its order in the text alone, and the contact without an e-mail.
+        note.zlecenie = 0;
+        note.em_osoba.clear();
+    }
     note.priorytet = "1";
     note.dotyczy = "1";  // the product
     note.jak_out = "5";  // in person

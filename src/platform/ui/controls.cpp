@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextLayout>
+#include <QtMath>
 
 #include "platform/base/text.h"
 #include "platform/ui/focus.h"
@@ -25,21 +27,63 @@ namespace {
 class PlainLabel : public QLabel {
 public:
     bool elides = false;
+    bool breaks_words = false;
 
     QSize minimumSizeHint() const override {
+        if (breaks_words) {
+            const int narrowest = std::min(QLabel::minimumSizeHint().width(), 10 * fontMetrics().averageCharWidth());
+            return {narrowest, QLabel::minimumSizeHint().height()};
+        }
         return elides ? QSize(40, sizeHint().height()) : QLabel::minimumSizeHint();
     }
     QSize sizeHint() const override {
         const QSize natural = QLabel::sizeHint();
+        if (breaks_words) return {natural.width(), heightForWidth(natural.width())};
         return elides ? QSize(std::clamp(natural.width(), 120, 320), natural.height()) : natural;
+    }
+    int heightForWidth(int width) const override {
+        if (!breaks_words) return QLabel::heightForWidth(width);
+        const QMargins margins = contentsMargins();
+        return qCeil(lay_out_lines(width - margins.left() - margins.right(), nullptr, {})) + margins.top() +
+               margins.bottom();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        if (breaks_words) {
+            QPainter painter(this);
+            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+            const QRect room = contentsRect();
+            const qreal height = lay_out_lines(room.width(), nullptr, {});
+            const qreal top = alignment() & Qt::AlignVCenter ? std::max(0.0, (room.height() - height) / 2) : 0;
+            lay_out_lines(room.width(), &painter, QPointF(room.left(), room.top() + top));
+            return;
+        }
         if (!elides) return QLabel::paintEvent(event);
         QStringList lines = text().split(u'\n');
         for (QString& line : lines) line = fontMetrics().elidedText(line, Qt::ElideRight, contentsRect().width());
         QPainter(this).drawText(contentsRect(), static_cast<int>(alignment()), lines.join(u'\n'));
+    }
+
+private:
+    /// The height of the text's lines at `width`, each line drawn at `origin` when there is a painter.
+    qreal lay_out_lines(int width, QPainter* painter, QPointF origin) const {
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        qreal y = 0;
+        for (const QString& paragraph : text().split(u'\n')) {
+            QTextLayout layout(paragraph, font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(std::max(width, 1));
+                line.setPosition({0, y});
+                y += line.height();
+            }
+            layout.endLayout();
+            if (painter) layout.draw(painter, origin);
+        }
+        return y;
     }
 };
 
@@ -86,6 +130,11 @@ Label& Label::wrapped() {
     policy.setHeightForWidth(true);
     label_->setSizePolicy(policy);
     return *this;
+}
+
+Label& Label::breaks_long_words() {
+    static_cast<PlainLabel*>(label_)->breaks_words = true;
+    return wrapped();
 }
 
 Label& Label::elided() {

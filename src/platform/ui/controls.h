@@ -18,6 +18,9 @@ public:
 
     /// Takes the spare width and breaks into lines, or ends in "…", where it is too long.
     Label& wrapped();
+    /// Wrapped, and a word longer than a line breaks where the line ends, so that nothing runs past the edge and the
+    /// label is as tall as its lines need at any width.
+    Label& breaks_long_words();
     Label& elided();
     Label& centred();
     Label& right();

@@ -81,6 +81,24 @@ TEST_F(DocumentViewTest, ADocumentMayBeCancelledTwice) {
     EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
 }
 
+// The CRM event of a correction carries the order's contact person and telephone, but neither the contact's e-mail
+// nor the order number: the order is named in its text.
+TEST_F(DocumentViewTest, ACorrectionsCrmEventNamesTheContactButNotTheOrder) {
+    request.order = change(request.order, [](Zlecenia& order) {
+        order.osoba = "Anna Nowak", order.tel_osoba = "600 100 200", order.em_osoba = "anna@example.pl";
+    });
+    open(sell().document);
+    user.click("bt_storno");
+    user.fill("pole_pds", "pomyłka");
+    user.click("bt_rej");
+    user.answer_with("Nie");
+    const Crm event = *ctx.table<Crm>().last();
+    EXPECT_EQ(event.kat_opis, "FV - serwis - korekta");
+    EXPECT_EQ(event.osoba + "|" + event.tel_osoba + "|" + event.em_osoba, "Anna Nowak|600 100 200|");
+    EXPECT_EQ(event.zlecenie, 0);
+    EXPECT_TRUE(event.tresc.startsWith("Zlecenie (P-   123) z dnia: 2026.03.13|")) << event.tresc.toStdString();
+}
+
 TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
     request.currency = "EUR";
     request.rate = {4.25_d, "050/A/NBP", Date(2026, 3, 13)};

@@ -178,10 +178,18 @@ TEST_F(BoardTest, ShowsALargeSitesListWhole) {
     }
 }
 
-// The details of a large site's order are shown whole: a make and model, an adviser and a category at their full
-// widths, and a stored seven-digit estimate.
+// The details of a large site's order are shown whole: a make and model, a buyer, an adviser, a category, a contact
+// person and telephone at their full widths, and a stored seven-digit estimate.
 TEST_F(BoardTest, ShowsALargeSitesDetailsWhole) {
     const auto full = [](const QString& text, int width) { return text.leftJustified(width, u'X'); };
+    add<Odbiorcy>([&](Odbiorcy& client) {
+        client.kod = 999998;
+        client.nazwa_1 = full("Przedsiębiorstwo Handlowo-Usługowe Transport Ciężarowy", 60);
+        client.nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością", 60);
+        client.nazwa_3 = full("00-950 Warszawa", 60);
+        client.nazwa_4 = full("ul. Generała Władysława Andersa 101/103", 60);
+        client.nip = "PL1234567890";
+    });
     add<Main>([&](Main& card) {
         card.pozycja = 123;
         card.marka = full("MERCEDES-BENZ", 20);
@@ -196,25 +204,28 @@ TEST_F(BoardTest, ShowsALargeSitesDetailsWhole) {
         category.kod = 9998;
         category.opis = full("Przegląd okresowy", 47);
     });
-    edit_order([](Zlecenia& row) {
+    edit_order([&](Zlecenia& row) {
         row.mechanik = 999999;
         row.kod_sp = 9998;
         row.koszt_nap = row.koszt_dmax = 9999999.99_d;
+        row.nabywca = 999998;
+        row.osoba = "Władysław WAWRZYNIAK-MĘŻYK, Warsztat Mokotów, W-wa";
+        row.tel_osoba = "+48 601 234 567 601234567";
     });
     open();
-    for (const QString page : {"ogolne", "info"}) {
+    for (const QString page : {"ogolne", "info", "czas"}) {
         user.click("pg_" + page);
-        for (const char* name : {"lab_model", "lab_doradca", "lab_kat"}) {
+        for (const char* name : {"lab_model", "lab_nabywca", "lab_doradca", "lab_kat"}) {
             const auto& label = user.find<QLabel>(name);
             if (!label.isVisible()) continue;
             const int needed = label.wordWrap() ? label.heightForWidth(label.width()) : 0;
             EXPECT_LE(needed, label.height()) << name << " is cut";
             if (!label.wordWrap()) ADD_FAILURE() << name << " does not break into lines";
         }
-        for (const char* name : {"pole_koszt", "pole_dmax"}) {
-            const auto& amount = user.find<QLineEdit>(name);
-            if (!amount.isVisible()) continue;
-            EXPECT_LE(amount.fontMetrics().horizontalAdvance(amount.text()), amount.contentsRect().width() - 6)
+        for (const char* name : {"pole_koszt", "pole_dmax", "pole_osoba", "pole_tel", "pole_osoba2", "pole_tel2"}) {
+            const auto& field = user.find<QLineEdit>(name);
+            if (!field.isVisible()) continue;
+            EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), field.contentsRect().width() - 6)
                 << name << " is cut";
         }
     }

@@ -48,8 +48,6 @@ BoardPage::BoardPage(Context& ctx)
       counting_(!ctx.flags().board_recount_off()) {
     set_up_list();
     details_.parts_requested = [this](int number) { remembered_ = number; };
-    // Room for all six tabs.
-    details_.setMinimumWidth(500);
     const QString hint =
         "przeliczanie możesz wyłączyć klikając dwuktronie w napis \"ilość otwartych zleceń\" u góry ekranu";
     layout(Column{

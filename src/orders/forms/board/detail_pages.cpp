@@ -97,14 +97,13 @@ ui::Item DetailPane::people_group() {
         {Column{"Nabywca",
                 Row{label("lab_nab", [this] { return order().nabywca; }),
                     label("lab_vip", [this] { return details_.buyer_mark; }).bold().colour(ui::colours::red)}},
-         label("lab_nabywca", [this] { return details_.buyer; }).wrapped()},
+         label("lab_nabywca", [this] { return details_.buyer; }).breaks_long_words()},
         {"Doradca", Row{label("lab_dor", [this] { return order().mechanik; }),
                         label("lab_doradca", [this] { return details_.adviser; }).wrapped()}},
         {"kategoria", label("lab_kat", [this] { return details_.category; }).wrapped()},
-        {"Osoba do kontaktów",
-         field("pole_osoba", typed_.order, &Z::osoba).shown_width(20).stretch().editable_when(open)},
+        {"Osoba do kontaktów", field("pole_osoba", typed_.order, &Z::osoba).whole().stretch().editable_when(open)},
         {"Telefon kontaktowy",
-         Row{field("pole_tel", typed_.order, &Z::tel_osoba).shown_width(18).editable_when(open).on_leave([this] {
+         Row{field("pole_tel", typed_.order, &Z::tel_osoba).whole().editable_when(open).on_leave([this] {
                  focus("bt_osoba");
              }),
              Stretch(), edit_button("bt_osoba", EditGroup::VisitContact, "pole_osoba")}},
@@ -253,10 +252,9 @@ ui::Item DetailPane::time_page() {
         Group{"Osoba do kontaktów",
               Fields{
                   {"Imię i nazwisko",
-                   field("pole_osoba2", typed_.order, &Z::osoba).shown_width(20).stretch().editable_when(contact_open)},
-                  {"Telefon",
-                   Row{field("pole_tel2", typed_.order, &Z::tel_osoba).shown_width(18).editable_when(contact_open),
-                       Stretch(), edit_button("bt_osoba2", EditGroup::OrderContact, "pole_osoba2")}},
+                   field("pole_osoba2", typed_.order, &Z::osoba).whole().stretch().editable_when(contact_open)},
+                  {"Telefon", Row{field("pole_tel2", typed_.order, &Z::tel_osoba).whole().editable_when(contact_open),
+                                  Stretch(), edit_button("bt_osoba2", EditGroup::OrderContact, "pole_osoba2")}},
               }},
     };
 }

@@ -19,6 +19,8 @@ public:
     /// Blank when none is shown.
     const Zlecenia& order() const { return details_.order; }
     void lock_groups();
+    /// Room for all six tabs, and never less than the pages need to show a full-width buyer or contact whole.
+    QSize minimumSizeHint() const override { return Pane::minimumSizeHint().expandedTo({500, 0}); }
     FilterPane& filter() { return filter_; }
     /// Told the number of an order whose parts were requested, so that the board's next load returns to it.
     std::function<void(int)> parts_requested = [](int) {};
