@@ -145,6 +145,8 @@ TEST_F(OldVersion, MakesClientsOfTheVehiclesOwners) {
     EXPECT_EQ(ctx.table<Faktury>().require().odbiorca, 10000);
 }
 
+// Asking whenever any imported table holds what users entered, not only the invoices, mends an obvious fault: a
+// data folder full of orders and vehicles but without invoices would otherwise be wiped without a word.
 TEST_F(OldVersion, AsksBeforeErasingAnythingThatUsersEntered) {
     ctx.write([&](db::Tx& tx) { tx.clear(ctx.table<Kody>()); });
     EXPECT_FALSE(import_would_erase_data(ctx));
@@ -161,14 +163,12 @@ TEST_F(OldVersion, AsksBeforeErasingAnythingThatUsersEntered) {
     user.photograph();
     user.click("bt_ok");
     EXPECT_THAT(user.answer(false).title, HasText("są już jakieś zapisy"));
-    user.click("bt_ok");
-    user.answer(true);
-    EXPECT_THAT(user.answer(false).text, HasText("TAB_KUR, MAIN, KOLORY"));
+    EXPECT_TRUE(user.is_open("imp_vuk"));
     EXPECT_TRUE(ctx.table<Main>().exists());
 
+    // The tables that the old folder lacks are passed over without a word, and are left empty.
     user.fill("pole_stary", old.native() + "\\ ");
     user.click("bt_ok");
-    user.answer(true);
     user.answer(true);
     EXPECT_EQ(user.message().title, "Gotowe...");
     EXPECT_FALSE(ctx.table<Main>().exists());
@@ -182,7 +182,6 @@ TEST_F(OldVersion, AnUnreadableFileUndoesTheImport) {
     open_dialog();
     user.fill("pole_stary", old.native());
     user.click("bt_ok");
-    user.answer(true);
     user.answer(true);
     EXPECT_THAT(user.messages(), ElementsAre(testing::AllOf(HasText("bez zmian"), HasText("Tabela NIS_RAP"))));
     EXPECT_EQ(ctx.table<Kody>().require().kod, admin_login);

@@ -32,12 +32,6 @@ void load_table(db::Tx& tx, const db::AnyQuery& table, const Path& file) {
 
 }  // namespace
 
-QStringList tables_missing_from(const Path& old_folder) {
-    QStringList missing = imported_tables;
-    missing.removeIf([&](const QString& name) { return (old_folder / (name + ".DBF")).is_file(); });
-    return missing;
-}
-
 bool import_would_erase_data(const Context& ctx) {
     const auto is_in_use = [&](const QString& name) { return holds_entered_rows(own_table(ctx, name)); };
     return ctx.table<Faktury>().record_count() > 0 || std::ranges::any_of(imported_tables, is_in_use);

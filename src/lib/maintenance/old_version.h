@@ -24,8 +24,6 @@ struct ImportProgress {
     Progress notice = silently;
 };
 
-/// The imported tables whose file the old folder lacks. The import leaves them empty.
-QStringList tables_missing_from(const Path& old_folder);
 /// Whether the import would erase anything that users entered. A Failure when our own data cannot be opened.
 bool import_would_erase_data(const Context& ctx);
 

@@ -1,5 +1,7 @@
 #include "shell/maintenance/import_dialog.h"
 
+#include <thread>
+
 #include "lib/maintenance/old_version.h"
 #include "platform/base/text.h"
 #include "platform/os/desktop.h"
@@ -67,7 +69,7 @@ private:
         if (const Path invoices = import_.folder / "FAKTURY.DBF"; !invoices.is_file()) {
             return leave_for("Nie mogę odnaleźć pliku: " + invoices.shown());
         }
-        if (!may_overwrite() || !accepts_missing_tables()) return;
+        if (!may_overwrite()) return;
         try {
             run_import();
         } catch (const Failure& failure) {
@@ -96,13 +98,6 @@ private:
             "UWAGA !!! W folderze docelowym są już jakieś zapisy !!!", ui::Default::No);
     }
 
-    bool accepts_missing_tables() const {
-        const QStringList missing = tables_missing_from(import_.folder);
-        return missing.isEmpty() || ui::ask("W podanym katalogu nie ma tabel: " + missing.join(", ") +
-                                                ".\n\nPo imporcie będą one puste. Czy mimo to wczytać dane?",
-                                            "Brak tabel", ui::Default::No);
-    }
-
     void run_import() {
         working_ = true;
         question_ = "Poczekaj chwilę - trwa import danych...";
@@ -119,6 +114,8 @@ private:
                                     table_ = old_folder_ = name;
                                     if (name.isEmpty()) question_.clear();
                                     show();
+                                    // A tenth of a second on each table, so that the user can follow the names.
+                                    if (!name.isEmpty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
                                 },
                             .conversion_begins =
                                 [&] {
