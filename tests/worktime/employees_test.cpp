@@ -97,6 +97,14 @@ TEST_F(Employees, ThePlannedTurnoverOpensForTheYearSpunTo) {
 
 TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
     open();
+    EXPECT_TRUE(user.usable("bt_pin"));  // no employee yet: a PIN may be asked for, and goes nowhere
+    user.click("bt_nowy");
+    user.click("bt_pin");
+    EXPECT_EQ(user.text("lab_nazwisko"), "nieznany");
+    user.enter("pole_pin", "1234");
+    user.enter("pole_pin", "1234");
+    EXPECT_EQ(ctx.table<Prac>().count(), 0);  // a PIN for a code that nobody has yet is not stored
+    EXPECT_TRUE(user.usable("bt_nowy"));
     user.click("bt_nowy");
     EXPECT_EQ(user.text("pole_kod"), "1");
     EXPECT_EQ(user.focused(), "pole_kod");
@@ -106,7 +114,6 @@ TEST_F(Employees, AddsTheFirstAsOneAndNeverOverwrites) {
     EXPECT_EQ(user.text("pole_nazwa"), "KOWAL");
     user.type("pole_imie", "Jan");
     user.click("ch_dor");
-    EXPECT_FALSE(user.usable("bt_pin"));  // a PIN is only taken for an employee who is saved
     user.photograph("new");
     user.click("bt_zapisz");
     EXPECT_EQ(stored(7).rodzaj, "D");

@@ -98,11 +98,12 @@ private:
              Row{field("pole_pin", [this] { return has_pin(employee_) ? QString("jest") : QString("niezdefiniowany"); })
                      .width(15)
                      .read_only(),
+                 // A PIN asked for a code that nobody has yet is not stored.
                  button("bt_pin", "pobierz", [this] { ask_for_pin(); }).small().enabled_when([this] {
-                     return !has_pin(employee_) && mode() != ui::Mode::New && employee_.kod != 0;
+                     return !has_pin(employee_);
                  }),
                  button("bt_pin_del", "usuń", [this] { drop_pin(); }).small().enabled_when([this] {
-                     return has_pin(employee_) && mode() != ui::Mode::New;
+                     return has_pin(employee_);
                  }),
                  Stretch()},
              "Baza godz.",
