@@ -333,6 +333,23 @@ TEST_F(Options, SuppliersAreProposedWithTheClientsAndALocalRegisterHasNoFolder) 
               (QStringList{"VUK", "", "HOX", "..\\..\\win_hox\\dane"}));
 }
 
+// Opening the register places settles the employee file and proposes the client register's place for the
+// suppliers in the running program too, even when the form is then left without saving; the file stays as it was.
+TEST_F(Options, TheRegisterPlacesProposedAtOpeningStandAfterCancel) {
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) {
+        places.cent_typ = "XOL";
+        places.cent_pth = "x:\\xol";
+        places.cent_dtyp = "";
+        places.cent_dpth = "";
+    });
+    open(screens::par_cent);
+    EXPECT_EQ(user.text("cent_dpth"), "x:\\xol");
+    user.click("bt_cancel");
+    const KartCenSettings& now = ctx.settings.kart_cen;
+    EXPECT_EQ((QStringList{now.cent_dtyp, now.cent_dpth}), (QStringList{"XOL", "x:\\xol"}));
+    EXPECT_EQ(ctx.stored_settings(&Settings::kart_cen).cent_dtyp, "");
+}
+
 TEST_F(Options, TheLetterheadShowsAStationsLogoForAMomentAndHasOneFormatD) {
     QImage logo(120, 40, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);

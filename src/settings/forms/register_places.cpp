@@ -14,6 +14,11 @@ public:
         : Screen(ctx, "par_cent", "Parametry kartotek kontrahentów"), draft_(ctx, &Settings::kart_cen) {
         without_close_box();
         KartCenSettings& places = draft_.edited = proposed_places(draft_.edited);
+        // The running program takes the suppliers' proposed place at once, whether or not the form is then saved;
+        // the employee file's empty place was already filled when the file was read.
+        KartCenSettings& running = ctx.settings.kart_cen;
+        if (running.cent_dtyp.isEmpty())
+            std::tie(running.cent_dtyp, running.cent_dpth) = std::tie(running.cent_typ, running.cent_pth);
         const std::vector<ui::Option> of_parties{{"VUK", "VUK - lokalna"}, "HOX", "XOL"};
         layout(Column{
             Group{"Położenie i typ kartoteki odbiorców", place("cent_", of_parties, places.cent_typ, places.cent_pth)},
