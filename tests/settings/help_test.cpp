@@ -9,6 +9,7 @@
 #include "screens/documents.h"
 #include "screens/orders.h"
 #include "screens/schedule.h"
+#include "screens/settings.h"
 #include "settings/rules/help.h"
 
 namespace vuk::test {
@@ -107,6 +108,37 @@ TEST_F(HelpTest, TheProgramsTopicsNameWhatTheirScreensShow) {
         if (each.code == "MONIT") user.close();
         if (each.code == "HASLA" || each.code == "GRAFIK") user.close();
     }
+}
+
+// The window's own rules: the code is compared exactly, the topic's hidden field is set, and whatever the user types
+// into the text is dropped with the window.
+TEST_F(HelpTest, TheCodeIsComparedExactlyAndTypingIsLostWithTheWindow) {
+    const auto fields_set = [&] {
+        QStringList set;
+        for (const QString& code : settings::help_codes()) {
+            const QString name = "pole_" + code.toLower();
+            EXPECT_FALSE(user.visible(name)) << name.toStdString();
+            if (user.text(name).trimmed() != "0") set << code;
+        }
+        return set;
+    };
+    for (const QString code : {"grafik", "GRAFIK ", "", "XYZ"}) {
+        user.start([&] { screens::xol_help(ctx, code, screens::OpenHelp::Ignore); });
+        EXPECT_EQ(user.text("lab_opis"), "") << code.toStdString();
+        EXPECT_EQ(user.text("pole_info"), "Brak informacji na podany temat...");
+        EXPECT_EQ(fields_set(), QStringList{}) << code.toStdString();
+        user.press("Esc");
+    }
+    user.start([&] { screens::xol_help(ctx, "ABCXYZ", screens::OpenHelp::Ignore); });
+    EXPECT_EQ(user.text("lab_opis"), "Analizator stanów optymalnych");
+    EXPECT_EQ(fields_set(), QStringList{"ABCXYZ"});
+    const QString text = user.text("pole_info");
+    EXPECT_NE(text, settings::help_topic("ABC").text);
+    user.type("pole_info", "moja notatka");
+    user.click("bt_end");
+    EXPECT_EQ(user.window(), "");
+    user.start([&] { screens::xol_help(ctx, "ABCXYZ", screens::OpenHelp::Ignore); });
+    EXPECT_EQ(user.text("pole_info"), text);
 }
 
 }  // namespace vuk::test

@@ -13,13 +13,24 @@ public:
     HelpForm(Context& ctx, const QString& code, bool shared)
         : Screen(ctx, "xol_help", "Informacje pomocnicze"), shared(shared), topic_(help_topic(code)) {
         without_close_box();
+        // One hidden field per topic: the one shown holds 1, the others 0.
+        const QStringList codes = help_codes();
+        shown_.assign(codes.size(), 0);
+        std::vector<Item> topics;
+        for (qsizetype at = 0; at < codes.size(); ++at) {
+            if (codes[at] == code) shown_[at] = 1;
+            topics.push_back(field("pole_" + codes[at].toLower(), shown_[at]));
+        }
+        // The text may be typed into; nothing of it is kept.
         layout(Column{
             label("lab_opis", topic_.title).font(17, true).colour(ui::colours::accent),
             memo("pole_info", topic_.text).monospaced().wrapped_at_blanks().background([] {
                 return QColor(Qt::white);
             }),
+            Row(topics),
             Buttons{cancel_button("Koniec", "bt_end")},
         });
+        for (const QString& topic : codes) findChild<QWidget*>("pole_" + topic.toLower())->hide();
         set_size(760, 600);
     }
 
@@ -35,7 +46,8 @@ public:
 private:
     void opened() override { focus("pole_info"); }
 
-    const HelpTopic topic_;
+    HelpTopic topic_;
+    std::vector<int> shown_;
 };
 
 }  // namespace
