@@ -282,3 +282,20 @@ TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The warehouse's task shapes give the task's text as it is stored, its leading blanks and its last empty lines kept.
+TEST_F(WarehouseEntry, TheDayBarsTooltipGivesTheTextAsStored) {
+    add<Crm>([&](Crm& row) {
+        row.status = "NEW", row.pracownik = 7, row.termin = ctx.today(), row.termin_g = "09:00", row.czas = 5;
+        row.tresc = "  oddzwonić\rdo klienta\r";
+    });
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    const auto& bar = user.find<ui::TimeBar>("sh_bar");
+    EXPECT_EQ(bar.tooltip_at(bar.point_of(9 * 60 + 5)),
+              "\n09:00   Planowany czas: 5 min  tj.do: 09:10\n\n---\n  oddzwonić\ndo klienta\n\n---\n");
+    user.click("bt_cancel");
+}
+
+}  // namespace vuk::test

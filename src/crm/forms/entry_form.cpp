@@ -29,7 +29,9 @@ public:
         : Screen(ctx, options.form, "Zapisy CRM"),
           entry_(std::move(entry)),
           options_(options),
-          day_(ctx, [this](const QString& hour) { entry_.set_due_hour(hour); }),
+          day_(
+              ctx, [this](const QString& hour) { entry_.set_due_hour(hour); },
+              options.warehouse ? BarTips::StoredText : BarTips::TextOnly),
           threads_(ctx, entry_) {
         layout(Column{
             Row{ui::grow(Column{client_group(), category_group(), ui::grow(text_group())}),
