@@ -1,6 +1,9 @@
 #include "crm/rules/warehouse_categories.h"
 
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
@@ -47,6 +50,7 @@ TEST_F(WarehouseEntry, OffersTheWarehousesCategoriesWithTheirSubCategories) {
 TEST_F(WarehouseEntry, ANewTaskNeedsAClientAndTakesTheSecondCategory) {
     user.start([this] { screens::crm_hoxn(ctx, 0); });
     EXPECT_TRUE(user.visible("cb_podkat"));
+    EXPECT_EQ(user.find<QComboBox>("cb_podkat").maxVisibleItems(), 15);
     EXPECT_FALSE(user.visible("cb_kntk"));
     EXPECT_TRUE(user.usable("bt_kal"));
     user.click("ch_kto");  // nobody picked
@@ -278,6 +282,38 @@ TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick
     user.start([&] { screens::crm_hoxn_correct(ctx, stored.recno); });
     EXPECT_FALSE(user.usable("opc_k"));
     EXPECT_EQ(user.text("lab_jak"), "Sposób realizacji");
+    user.click("bt_cancel");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The warehouse's task shapes give the task's text as it is stored, its leading blanks and its last empty lines kept.
+TEST_F(WarehouseEntry, TheDayBarsTooltipGivesTheTextAsStored) {
+    add<Crm>([&](Crm& row) {
+        row.status = "NEW", row.pracownik = 7, row.termin = ctx.today(), row.termin_g = "09:00", row.czas = 5;
+        row.tresc = "  oddzwonić\rdo klienta\r";
+    });
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    const auto& bar = user.find<ui::TimeBar>("sh_bar");
+    EXPECT_EQ(bar.tooltip_at(bar.point_of(9 * 60 + 5)),
+              "\n09:00   Planowany czas: 5 min  tj.do: 09:10\n\n---\n  oddzwonić\ndo klienta\n\n---\n");
+    user.click("bt_cancel");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A client whose names fill their fields has his description shown whole, without scrolling.
+TEST_F(WarehouseEntry, ALongClientsDescriptionIsShownWhole) {
+    add<Odbiorcy>([](auto& client) {
+        client.kod = 6, client.nazwa_1 = QString(60, 'W'), client.nazwa_2 = QString(60, 'M');
+        client.nazwa_3 = QString(60, 'X'), client.nazwa_4 = QString(60, 'Y'), client.nip = "123-456-78-90";
+    });
+    user.start([this] { screens::crm_hoxn(ctx, 6); });
+    EXPECT_EQ(user.find<QPlainTextEdit>("pole_ktr_opis").verticalScrollBar()->maximum(), 0);
     user.click("bt_cancel");
 }
 

@@ -29,7 +29,9 @@ public:
         : Screen(ctx, options.form, "Zapisy CRM"),
           entry_(std::move(entry)),
           options_(options),
-          day_(ctx, [this](const QString& hour) { entry_.set_due_hour(hour); }),
+          day_(
+              ctx, [this](const QString& hour) { entry_.set_due_hour(hour); },
+              options.warehouse ? BarTips::StoredText : BarTips::TextOnly),
           threads_(ctx, entry_) {
         layout(Column{
             Row{ui::grow(Column{client_group(), category_group(), ui::grow(text_group())}),
@@ -69,7 +71,7 @@ private:
                     .visible_when([this] { return ctx.glob_sys == CrmSource::Workshop; })
                     .enabled_when([this] { return !entry_.correcting() && !entry_.locked(); }),
                 Stretch()},
-            memo("pole_ktr_opis", std::as_const(entry_.description)).lines(3, true),
+            memo("pole_ktr_opis", std::as_const(entry_.description)).lines(3, true).taller_for_its_text(8),
             box(Row{"Kod kontraktu",
                     field("pole_kontr", std::as_const(entry_.contract))
                         .width(7)
@@ -172,7 +174,8 @@ private:
                                                             "cb_podkat", [this] { return entry_.sub_category; },
                                                             [this](int number) { entry_.sub_category = number; })
                                                             .options_from([this] { return sub_category_options(); })
-                                                            .shown_width(28)})
+                                                            .shown_width(28)
+                                                            .rows_shown(15)})
                         .visible_when([this] { return !entry_.sub_categories.empty(); }),
                     box(Column{
                             choice("cb_kntk", entry_.contact_kind).options(kinds).shown_width(28),

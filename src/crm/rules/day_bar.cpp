@@ -21,8 +21,8 @@ void copy_day(const db::Table<Crm>& table, int employee, Date day, const QString
 int start_minute(const Crm& record) { return minutes_of_day(record.termin_g).value_or(0); }
 int planned_minutes(const Crm& record) { return std::max(record.czas, shortest_planned); }
 
-QString as_lines(const QString& text) {
-    QString lines = text.trimmed();
+QString as_lines(const QString& text, bool trimmed = true) {
+    QString lines = trimmed ? text.trimmed() : text;
     return lines.replace("\r\n", "\n").replace(u'\r', u'\n');
 }
 
@@ -72,8 +72,10 @@ QString day_bar_tooltip(const Context& ctx, const Crm& record, BarTips tips) {
     const QString timing = record.termin_g + "   Planowany czas: " + QString::number(record.czas) +
                            " min  tj.do: " + hhmm((start + planned_minutes(record)) % (24 * 60));
     if (tips == BarTips::TimeOnly) return "\n" + timing + "\n\n---\n";
-    if (tips == BarTips::TextOnly)
-        return "\n" + QStringList{timing, "", "---", as_lines(record.tresc), "---"}.join(u'\n') + "\n";
+    if (tips == BarTips::TextOnly || tips == BarTips::StoredText) {
+        const QString text = as_lines(record.tresc, tips == BarTips::TextOnly);
+        return "\n" + QStringList{timing, "", "---", text, "---"}.join(u'\n') + "\n";
+    }
     QStringList lines{timing, "", "---", as_lines(record.tresc), "", "---"};
     if (record.kontrahent != 0) {
         const auto name = crm_client_name(ctx, record.kontrahent);

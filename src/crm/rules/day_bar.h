@@ -21,7 +21,8 @@ std::vector<Crm> day_records(const Context& ctx, int employee, Date day);
 
 /// How much a span's tooltip tells: the agenda names the client and the contact as well; the entry forms, which show
 /// the client beside the bar, give the time and the text alone; the test-drive booking only the time.
-enum class BarTips { WithParty, TextOnly, TimeOnly };
+/// `StoredText` is `TextOnly` with the task's text as it is stored, untrimmed.
+enum class BarTips { WithParty, TextOnly, StoredText, TimeOnly };
 
 /// The shapes of those records on the bar of `day`, in their order, so that a later one covers an earlier one.
 /// A span's `id` is the record's position in `records`. The form says itself when the day is empty.
