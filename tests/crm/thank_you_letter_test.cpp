@@ -3,10 +3,10 @@
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
 #include "schema/jaq/crm.h"
-#include "schema/vuk/odbiorcy.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/prac.h"
+#include "schema/vuk/odbiorcy.h"
 #include "screens/jaq.h"
 
 namespace vuk::test {
@@ -144,10 +144,9 @@ TEST_F(ThankYouLetter, AClientOfTheCentralRegisterIsDescribedByItsCard) {
     const QString town = QString(90, u'x') + "Radom-Kon";
     user.type("pole_miasto", town + "W");
     EXPECT_EQ(user.text("pole_miasto").size(), 100);
-    user.photograph("long");
     user.click("bt_zap_sz");
     user.click("bt_druk");
-    prints.save_last_in_gallery("list_dr-long");
+    EXPECT_TRUE(prints.last().data.text("dr_list").startsWith(town + "W; 2026.05.12"));
 }
 
 }  // namespace vuk::test
