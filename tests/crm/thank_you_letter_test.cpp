@@ -6,6 +6,7 @@
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/prac.h"
+#include "schema/vuk/odbiorcy.h"
 #include "screens/jaq.h"
 
 namespace vuk::test {
@@ -109,6 +110,43 @@ TEST_F(ThankYouLetter, HasNoCloseBoxAndEndsByItsButton) {
     EXPECT_FALSE(user.front_form().windowFlags().testFlag(Qt::WindowCloseButtonHint));
     user.click("bt_cancel");
     EXPECT_FALSE(user.is_open("crm_zad14b"));
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(ThankYouLetter, TheSalesmanSNamesAndPhonesComeFromOneEmployeeFile) {
+    // Without the family's employee file the form knows no salesman: his phones are not taken from elsewhere.
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) { places.cent_ptyp = "VUK"; });
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    EXPECT_EQ(user.text("pole_prac_opis"), "");
+    user.type("pole_szablon", "[<<PR_IMIE>>|<<PR_TELEFON>>|<<PR_KOMORKA>>|<<PR_EMAIL>>]");
+    user.click("bt_zap_sz");
+    EXPECT_EQ(user.text("pole_list"), "[|||]");
+}
+
+TEST_F(ThankYouLetter, AClientOfTheCentralRegisterIsDescribedByItsCard) {
+    change(*table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {5}).first(),
+           [](jaq::Odbiorcy& client) { client.kart_cent = 77; });
+    Odbiorcy card;
+    card.kod = 78, card.nazwa_1 = QString(60, u'N'), card.nazwa_2 = "Sp. z o.o.", card.nazwa_3 = "Długa 5";
+    card.nazwa_4 = "26-600 Radom", card.nip = "796-000-11-22";
+    insert(card);
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    // No card under that code: nothing describes the client.
+    EXPECT_EQ(user.text("pole_opis"), "");
+    user.click("bt_cancel");
+    change(*table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {5}).first(),
+           [](jaq::Odbiorcy& client) { client.kart_cent = 78; });
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    EXPECT_EQ(user.text("pole_opis"), QString(60, u'N') + " Sp. z o.o.\nDługa 5 26-600 Radom\n796-000-11-22");
+    const QString town = QString(90, u'x') + "Radom-Kon";
+    user.type("pole_miasto", town + "W");
+    EXPECT_EQ(user.text("pole_miasto").size(), 100);
+    user.click("bt_zap_sz");
+    user.click("bt_druk");
+    EXPECT_TRUE(prints.last().data.text("dr_list").startsWith(town + "W; 2026.05.12"));
 }
 
 }  // namespace vuk::test

@@ -47,7 +47,9 @@ void set_thank_you_client(const Context& ctx, ThankYou& task, int client) {
         task.central = found->kart_cent;
     }
     if (task.central == 0) return;
-    if (const auto card = find_client(ctx, task.central)) task.client_description = register_description(*card);
+    // The central card describes such a client, and nothing does when the card is gone.
+    const auto card = find_client(ctx, task.central);
+    task.client_description = card ? register_description(*card) : QString();
 }
 
 ThankYou thank_you_for(const Context& ctx, const Crm& order) {

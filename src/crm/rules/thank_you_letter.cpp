@@ -91,11 +91,10 @@ void set_letter_template(ListSettings& list, bool order, Addressee to, const QSt
 QString filled_letter(const Context& ctx, const QString& templ, const LetterTask& letter) {
     const auto client = showroom_client(ctx, letter.task.client);
     const auto car = showroom_vehicle(ctx, letter.task.vehicle);
-    const auto employee = find_central_employee(ctx, letter.task.employee);
-    std::optional<jaq::Prac> salesman;
-    if (const auto showroom = ctx.jaq(); showroom && showroom->has_table("prac")) {
-        salesman = showroom->table<jaq::Prac>().match(jaq::Prac::by::prac1, {letter.task.employee}).first();
-    }
+    // Names, phones and e-mail of one record of the family's employee file, the one that describes him on the form.
+    const auto employees = ctx.central_employees();
+    const auto salesman =
+        employees ? employees->match(jaq::Prac::by::prac1, {letter.task.employee}).first() : std::nullopt;
     const QList<std::pair<QString, QString>> values{
         {"<<MIASTO>>", ctx.settings.list.list_miasto.trimmed()},
         {"<<DATA>>", ctx.today().text()},
@@ -105,8 +104,8 @@ QString filled_letter(const Context& ctx, const QString& templ, const LetterTask
         {"<<KL_IMIE>>", client ? client->imie.trimmed() : ""},
         {"<<KL_MIASTO>>", client ? client->kod_poczt.trimmed() + " " + client->miasto.trimmed() : " "},
         {"<<KL_ADRES>>", client ? client->adres.trimmed() : ""},
-        {"<<PR_NAZWISKO>>", employee ? employee->nazwisko.trimmed() : ""},
-        {"<<PR_IMIE>>", employee ? employee->imie.trimmed() : ""},
+        {"<<PR_NAZWISKO>>", salesman ? salesman->nazwisko.trimmed() : ""},
+        {"<<PR_IMIE>>", salesman ? salesman->imie.trimmed() : ""},
         {"<<PR_TELEFON>>", salesman ? salesman->telefon.trimmed() : ""},
         {"<<PR_KOMORKA>>", salesman ? salesman->komorka.trimmed() : ""},
         {"<<PR_EMAIL>>", salesman ? salesman->email.trimmed() : ""},
