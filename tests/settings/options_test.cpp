@@ -440,4 +440,18 @@ TEST_F(Options, NumberSuffixesAndCountersShowWhole) {
     EXPECT_TRUE(shows_whole(user.find<QLineEdit>("kzb_g_suffix1")));
 }
 
+// A list holding no category but code 0 gets the three basic ones, and the grid shows a fixed RW code of 0 as 0.
+TEST_F(Options, AListWithoutCodesGetsTheBasicCategoriesShownWhole) {
+    ctx.write([&](db::Tx& tx) {
+        for (const Deks& row : ctx.table<Deks>().all()) tx.remove(row);
+    });
+    add<Deks>([](Deks& row) { row.opis = "bez kodu"; });
+    open(screens::vuk_opc);
+    user.click("page_kategorie");
+    EXPECT_EQ(user.column("grid_kat", "Kod"), (QStringList{"0", "100", "200", "300"}));
+    EXPECT_EQ(user.column("grid_kat", "Typy zleceń"), (QStringList{"", "PS", "GC", "B"}));
+    EXPECT_EQ(user.column("grid_kat", "Serwisy"), (QStringList{"", "12345678", "12345678", "12345678"}));
+    EXPECT_EQ(user.column("grid_kat", "Kod RW"), (QStringList{"0", "0", "0", "0"}));
+}
+
 }  // namespace vuk::test
