@@ -414,8 +414,8 @@ bool shows_whole(const QLineEdit& edit) {
     frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
     const QMargins margins = edit.textMargins();
     constexpr int cursor_margins = 4;
-    const int room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit).width() -
-                     margins.left() - margins.right() - cursor_margins;
+    const int room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit).width() - margins.left() -
+                     margins.right() - cursor_margins;
     return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
 }
 
