@@ -1,5 +1,8 @@
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "dealer/forms/imports.h"
 #include "kit/site/screen_test.h"
@@ -417,6 +420,55 @@ TEST_F(Options, TheOptionsNumbersKeepToTheirDigits) {
         EXPECT_EQ(user.text(one.field), QString(one.taken)) << one.field;
         user.close();
     }
+}
+
+namespace {
+
+/// Whether the field's text fits between its margins.
+bool shows_whole(const QLineEdit& edit) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
+    const QMargins margins = edit.textMargins();
+    constexpr int cursor_margins = 4;
+    const int room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit).width() - margins.left() -
+                     margins.right() - cursor_margins;
+    return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
+}
+
+}  // namespace
+
+// Suffixes of the widest capitals and counters of six digits show whole on every station's page.
+TEST_F(Options, NumberSuffixesAndCountersShowWhole) {
+    open(screens::vuk_opc);
+    for (const int station : {1, 8}) {
+        const QString n = str(station);
+        user.click("page_" + n);
+        if (station != 1) user.click("ch_lok" + n);
+        for (const QString suffix : {"vp_suffix", "kvp_suffix", "pb_suffix", "kpb_suffix"}) {
+            user.type(suffix + n, "WWW");
+            EXPECT_TRUE(shows_whole(user.find<QLineEdit>(suffix + n))) << suffix.toStdString() << station;
+        }
+        user.type("kws" + n, "999999");
+        EXPECT_TRUE(shows_whole(user.find<QLineEdit>("kws" + n)));
+    }
+    user.click("page_1");
+    user.type("kzb_g_suffix1", "WWW");
+    EXPECT_TRUE(shows_whole(user.find<QLineEdit>("kzb_g_suffix1")));
+}
+
+// A list holding no category but code 0 gets the three basic ones, and the grid shows a fixed RW code of 0 as 0.
+TEST_F(Options, AListWithoutCodesGetsTheBasicCategoriesShownWhole) {
+    ctx.write([&](db::Tx& tx) {
+        for (const Deks& row : ctx.table<Deks>().all()) tx.remove(row);
+    });
+    add<Deks>([](Deks& row) { row.opis = "bez kodu"; });
+    open(screens::vuk_opc);
+    user.click("page_kategorie");
+    EXPECT_EQ(user.column("grid_kat", "Kod"), (QStringList{"0", "100", "200", "300"}));
+    EXPECT_EQ(user.column("grid_kat", "Typy zleceń"), (QStringList{"", "PS", "GC", "B"}));
+    EXPECT_EQ(user.column("grid_kat", "Serwisy"), (QStringList{"", "12345678", "12345678", "12345678"}));
+    EXPECT_EQ(user.column("grid_kat", "Kod RW"), (QStringList{"0", "0", "0", "0"}));
 }
 
 }  // namespace vuk::test

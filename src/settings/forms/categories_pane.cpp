@@ -8,7 +8,7 @@ CategoriesPane::CategoriesPane(Context& ctx, VukSettings& stations) : Pane(ctx, 
     list_.column("Opis kategorii", &Deks::opis).stretch();
     list_.column("Typy zleceń", &Deks::typy_zl);
     list_.column("Serwisy", &Deks::lista_sr);
-    list_.column("Kod RW", &Deks::kod_rw).blank_zero();
+    list_.column("Kod RW", &Deks::kod_rw);
     list_.column("Koszt", &Deks::to_koszt).centred();
     list_.column("Uwagi", &category_remarks);
     list_.on_current([this] { show_current(); });

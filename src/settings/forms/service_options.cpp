@@ -82,11 +82,15 @@ private:
             return db::field_of(counters[index]).name + ending + str(station);
         };
         constexpr size_t before_correction_suffix = 4;
-        Fields::Line line{caption, field(name(0, "_suffix"), suffix).width(3).upper().editable_when(local)};
+        // Three capitals as wide as "WWW" need the room of four characters.
+        const auto suffix_field = [&](const QString& control, QString& bound) -> ui::Field& {
+            return field(control, bound).width(3).shown_width(4).upper().editable_when(local);
+        };
+        Fields::Line line{caption, suffix_field(name(0, "_suffix"), suffix)};
         for (size_t index = 0; index < before_correction_suffix; ++index) {
             line.push_back(index < counters.size() ? Item(counter(name(index), counters[index], local)) : Item());
         }
-        line.push_back(field(name(1, "_suffix"), correction_suffix).width(3).upper().editable_when(local));
+        line.push_back(suffix_field(name(1, "_suffix"), correction_suffix));
         for (size_t index = before_correction_suffix; index < counters.size(); ++index) {
             line.push_back(counter(name(index), counters[index], local));
         }
