@@ -272,7 +272,6 @@ TEST_F(ScheduleOptionsTest, TheOlderFormKeepsProductivityWithinAHundredAndSavesO
     EXPECT_EQ(grf.grf_umu[1], default_text::loan_contract);
     EXPECT_EQ(grf.grf_umu[2], "");
     EXPECT_EQ(grf.grf_ref_html, 900);
-
 }
 
 TEST_F(ScheduleOptionsTest, TheOlderFormsCountsTakeEffectAtOnceAndLeavingKeepsThemOutOfTheFile) {
