@@ -148,7 +148,7 @@ TEST_F(ScheduleOptionsTest, SavesEveryPageByItsNumbersWithTheCorrections) {
     EXPECT_EQ(ctx.settings.grf.grf_naz[49], "Podnośnik 5");  // this workstation works with them at once
 }
 
-TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
+TEST_F(ScheduleOptionsTest, CountsStayInRangeWorkAtOnceAndLeavingKeepsThemOutOfTheFile) {
     const QByteArray before = file();
     open();
     user.fill("Spinner1_a", "30");
@@ -185,9 +185,11 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeAndLeavingWithoutSavingKeepsThem) {
 
     user.click("bt_end");
     EXPECT_EQ(file(), before);
-    EXPECT_EQ(ctx.settings.grf.grf_ile[1], 10);
-    EXPECT_EQ(ctx.settings.grf.grf_poj[1], 0);
-    EXPECT_EQ(ctx.settings.grf.grf_dor[3], 4);
+    // The counts work at once, and stay in effect after leaving; the vehicles lowered with the places follow on
+    // saving.
+    EXPECT_EQ(ctx.settings.grf.grf_ile[1], 5);
+    EXPECT_EQ(ctx.settings.grf.grf_poj[1], 8);
+    EXPECT_EQ(ctx.settings.grf.grf_dor[3], 3);
 }
 
 TEST_F(ScheduleOptionsTest, ExportsTheRangesRowsAndClosesWithoutSaving) {
@@ -270,12 +272,48 @@ TEST_F(ScheduleOptionsTest, TheOlderFormKeepsProductivityWithinAHundredAndSavesO
     EXPECT_EQ(grf.grf_umu[1], default_text::loan_contract);
     EXPECT_EQ(grf.grf_umu[2], "");
     EXPECT_EQ(grf.grf_ref_html, 900);
+}
 
-    // Leaving without saving keeps the counts that the form opened with.
+TEST_F(ScheduleOptionsTest, TheOlderFormsCountsTakeEffectAtOnceAndLeavingKeepsThemOutOfTheFile) {
+    save_settings([](GrfSettings& grf) { grf.grf_poj[1] = 2; });
+    const QByteArray before = file();
     user.start([this] { screens::opc_graf0(ctx); });
+    user.fill("Spinner3", "5");
+    EXPECT_FALSE(user.usable("p9"));  // the vehicles' count leaves the enabling as it was
+    EXPECT_EQ(ctx.settings.grf.grf_poj[1], 5);
+    user.fill("Spinner1", "3");
+    EXPECT_EQ(user.text("Spinner3"), "3");
+    EXPECT_EQ(ctx.settings.grf.grf_ile[1], 3);
+    EXPECT_EQ(ctx.settings.grf.grf_poj[1], 5);  // the lowered vehicles follow on saving
     user.fill("Spinner2", "7");
+    EXPECT_TRUE(user.usable("tdor7"));
+    EXPECT_FALSE(user.usable("tdor8"));
     user.press("Esc");
-    EXPECT_EQ(ctx.settings.grf.grf_dor[1], 4);
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(ctx.settings.grf.grf_dor[1], 7);
+    EXPECT_EQ(ctx.settings.grf.grf_ile[1], 3);
+}
+
+TEST_F(ScheduleOptionsTest, TheOlderFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
+    save_settings([](GrfSettings& grf) { grf.grf_aut[2] = ""; });
+    user.start([this] { screens::opc_graf0(ctx); });
+    second_workstation().ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+        grf.grf_aut[2] = "N";
+        grf.grf_naz[2] = "Myjnia";
+        grf.grf_inf = "Nasza informacja";
+        grf.grf_umu[1] = "Nasza umowa";
+        grf.grf_kolor = "W";
+    });
+    user.fill("Text1", "Podnośnik");
+    user.click("bt_zap");
+    const GrfSettings grf = stored();
+    EXPECT_EQ(grf.grf_naz[1], "Podnośnik");
+    EXPECT_EQ(grf.grf_naz[2], "Myjnia");
+    EXPECT_EQ(grf.grf_aut[2], "N");  // schedule B's switch, which this form does not show
+    EXPECT_EQ(grf.grf_kolor, "W");
+    // A built-in text left as it stood fills only an empty setting.
+    EXPECT_EQ(grf.grf_inf, "Nasza informacja");
+    EXPECT_EQ(grf.grf_umu[1], "Nasza umowa");
 }
 
 }  // namespace vuk::test

@@ -77,15 +77,20 @@ void ScheduleOptions::set_places(int schedule, int count) {
     vehicle_bound_.reset();
     grf.grf_ile[schedule] = std::clamp(count, 1, workstations_per_schedule);
     grf.grf_poj[schedule] = std::min(grf.grf_poj[schedule], grf.grf_ile[schedule]);
+    // The counts work at once in this program, also when the form is left without saving; the lowered vehicles
+    // follow on saving.
+    ctx_.settings.grf.grf_ile[schedule] = grf.grf_ile[schedule];
 }
 
 void ScheduleOptions::set_advisers(int schedule, int count) {
     draft_.edited.grf_dor[schedule] = std::clamp(count, 1, advisers_per_schedule);
+    ctx_.settings.grf.grf_dor[schedule] = draft_.edited.grf_dor[schedule];
 }
 
 void ScheduleOptions::set_vehicles(int schedule, int count) {
     GrfSettings& grf = draft_.edited;
     grf.grf_poj[schedule] = std::clamp(count, 0, std::min(workstations_per_schedule, grf.grf_ile[schedule]));
+    ctx_.settings.grf.grf_poj[schedule] = grf.grf_poj[schedule];
 }
 
 bool ScheduleOptions::place_in_use(int schedule, int row) const { return row <= grf().grf_ile[schedule]; }
@@ -114,6 +119,14 @@ void ScheduleOptions::save_older() {
     wanted.grf_ref_html = loaded.grf_ref_html;
     wanted.grf_kolor = loaded.grf_kolor;
     wanted.grf_dlugosc = loaded.grf_dlugosc;
+    for (int schedule = 2; schedule <= schedules; ++schedule) wanted.grf_aut[schedule] = loaded.grf_aut[schedule];
+    // A built-in text left as it stood only fills a setting that is still empty: a text that another workstation
+    // saved meanwhile stays.
+    const GrfSettings now = ctx_.stored_settings(&Settings::grf);
+    if (loaded.grf_inf.isEmpty() && !now.grf_inf.isEmpty() && notice == default_text::schedule_data_notice)
+        wanted.grf_inf = loaded.grf_inf;
+    if (loaded.grf_umu[1].isEmpty() && !now.grf_umu[1].isEmpty() && contracts[0].body == default_text::loan_contract)
+        wanted.grf_umu[1] = loaded.grf_umu[1];
     for (int contract = 1; contract <= contract_count; ++contract) {
         if (contract > 1) wanted.grf_umu[contract] = loaded.grf_umu[contract];
         wanted.grf_um[contract] = loaded.grf_um[contract];

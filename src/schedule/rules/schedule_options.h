@@ -1,5 +1,5 @@
 // The schedule options as their form edits them: the four schedules' work places and advisers, the contract templates,
-// the wall board, and what is corrected on saving. Nothing reaches the settings before "Gotowe-zapisz".
+// the wall board, and what is corrected on saving. Only the counts reach the settings in memory before "Gotowe-zapisz".
 #pragma once
 
 #include "lib/context.h"
@@ -47,7 +47,8 @@ public:
     Date export_to;
     QString export_folder = "c:\\raporty";
 
-    /// The counts are kept in range, and the vehicles never outnumber the places in use.
+    /// The counts are kept in range, and the vehicles never outnumber the places in use. Each takes effect in memory
+    /// at once.
     void set_places(int schedule, int count);
     void set_advisers(int schedule, int count);
     void set_vehicles(int schedule, int count);
