@@ -11,8 +11,11 @@
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/prac.h"
 #include "vehicle_fixture.h"
+#include "vehicles/forms/card/dialogs.h"
 #include "vehicles/rules/acceptance_protocol.h"
 #include "vehicles/rules/card_draft.h"
+#include "vehicles/rules/drivers.h"
+#include "vehicles/rules/model_types.h"
 #include "vehicles/rules/scanner.h"
 
 namespace vuk::test {
@@ -95,6 +98,31 @@ TEST_F(SampleVehiclesTest, PrintsTheProtocolOfTheVehiclesKind) {
     EXPECT_EQ(print("C", "MAN"), "pro_os1");
     (ctx.data_folder / "LANG.GER").write("");
     EXPECT_EQ(print("O", "Opel"), "pro_osde");
+}
+
+TEST_F(VehiclesTest, ModelTypesAndDriversShowLongValuesWhole) {
+    add<TypyMdl>([](TypyMdl& type) {
+        type.kod = "S213AB";
+        type.opis = "Furgon długi wysoki dach podwójna kabina";
+        type.model = "Sprinter 316 CDI Kas";
+        type.wersja = "Avantgarde Line 4MATIC Komfort";
+    });
+    user.start([&] { screens::get_mdl(ctx, "S213AB"); });
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.press("Esc");
+
+    add<Prac>([](Prac& employee) {
+        employee.kod = 41;
+        employee.imie = "Małgorzata Krystyna";
+        employee.nazwisko = "Wiśniewska-Kowalczyk-Szczepańska-Nowako";
+        employee.nazwa = "WIŚNIEWSKA";
+        employee.rodzaj = "U";
+    });
+    user.start([&] { kier_ch(ctx, 1); });
+    user.click("bt_save");
+    EXPECT_EQ(driver_history(ctx, 1).require().opis, "Małgorzata Krystyna Wiśniewska-Kowalczyk");  // cut to its column
+    user.start([&] { kier_ch(ctx, 1); });
+    EXPECT_EQ(cut_texts(user.front_form()).filter("Grid"), QStringList());
 }
 
 TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {

@@ -25,7 +25,7 @@ public:
             Group{details(), edit_buttons()},
             Buttons{button("bt_ok", "&OK", [this] { accept(); }).primary(), cancel_button()},
         });
-        set_size(860, 560);
+        set_size(1180, 560);
         go_to(start_code.isEmpty() ? list_.current() : find_model_type(ctx, start_code));
     }
 
@@ -34,7 +34,7 @@ public:
 private:
     void set_up_list() {
         list_.column("Kod", &TypyMdl::kod);
-        list_.column("Opis ", &TypyMdl::opis).stretch();
+        list_.column("Opis ", &TypyMdl::opis).width(40).stretch();
         list_.column("Model", &TypyMdl::model);
         list_.column("Wersja", &TypyMdl::wersja);
         list_.column("Paliwo", &TypyMdl::paliwo);

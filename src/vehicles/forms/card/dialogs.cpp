@@ -60,20 +60,22 @@ public:
                 }),
                 cancel_button()},
         });
-        set_size(980, 420);
+        set_size(1500, 420);
     }
 
 private:
     void set_up_lists() {
         history_.column("Od dnia", &Kierowcy::data);
         history_.column("Kod", &Kierowcy::kod);
-        history_.column("Imie i nazwisko", &Kierowcy::opis).stretch();
+        history_.column("Imie i nazwisko", &Kierowcy::opis).width(40).stretch();
         history_.column("Data wpisu", &Kierowcy::time_rej);
         history_.column("Wpisał", &Kierowcy::user_rej);
         history_.set_query(driver_history(ctx, vehicle_));
         drivers_.column("Nazwa", &Prac::nazwa);
         drivers_.column("Kod", &Prac::kod);
-        drivers_.column("Imię i nazwisko", [](const Prac& driver) { return first_name_first(driver); }).stretch();
+        drivers_.column("Imię i nazwisko", [](const Prac& driver) { return first_name_first(driver); })
+            .width(61)
+            .stretch();
         drivers_.set_rows(available_drivers(ctx));
     }
 
