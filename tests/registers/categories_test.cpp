@@ -1,3 +1,6 @@
+#include <QStyle>
+
+#include "platform/ui/grid_view.h"
 #include "registers/rules/categories.h"
 
 #include "registers_test.h"
@@ -52,6 +55,18 @@ TEST_F(Categories, OffersTheAccountingCategoriesOfAnOrderType) {
     user.photograph();
     user.click("bt_ok");
     EXPECT_EQ(chosen, 10);
+
+    // A description at its full width, in capitals, is shown whole.
+    Deks widest;
+    widest.kod = 30;
+    widest.typy_zl = "B";
+    widest.opis = "NAPRAWY GWARANCYJNE SAMOCHODÓW DOSTAWCZYCH MAN.";
+    insert(widest);
+    user.start([&] { chosen = screens::chn_kat(ctx, "B"); });
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    EXPECT_LE(grid.fontMetrics().horizontalAdvance(widest.opis) + margins, grid.columnWidth(1));
+    user.click("bt_cancel");
 
     user.start([&] { chosen = screens::chn_kat(ctx, "K"); });
     user.click("bt_ok");

@@ -96,7 +96,8 @@ public:
         list_.on_activate([this] { accept(); });
         list_.set_rows(order_categories_allowing(ctx, order_type));
         layout(Column{list_, Buttons{button("bt_ok", "&OK", [this] { accept(); }).primary(), cancel_button()}});
-        set_size(620, 400);
+        // Wide enough for a full description in capitals.
+        set_size(680, 400);
     }
 
     int code() const { return list_.current().value_or(Deks()).kod; }
