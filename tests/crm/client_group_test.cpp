@@ -69,6 +69,9 @@ TEST_F(ClientGroup, TellsVinsFromTaxNumbersAndDropsWhatFindsNobody) {
     const crm::GroupMember member = crm::member_of(lines[0]);
     EXPECT_EQ(member.client, 6);
     EXPECT_EQ(member.person + "|" + member.phone + "|" + member.email, "Kowal Ewa|601|ewa@x.pl");
+    crm::GroupLine wide = lines[0];
+    wide.mobile = "+48 601 234 567 wew. 1234 5678";  // the group holds twenty characters of a mobile
+    EXPECT_EQ(crm::member_of(wide).phone, "+48 601 234 567 wew.");
 }
 
 TEST_F(ClientGroup, PastesDecodesAndAccepts) {

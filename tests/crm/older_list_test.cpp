@@ -193,13 +193,17 @@ TEST_F(OlderList, ARowChangeLeavesTheCompletionUnsavedAndAnotherCallMovesTheDay)
 TEST_F(OlderList, TheDataFoldersComeFromTheFileAndOnlyTheChangedOnesAreSaved) {
     // The group is read on demand: what this workstation holds in memory may be long out of date.
     ctx.change_settings(&Settings::crm, [this](CrmSettings& folders) {
-        folders.crm_pth[2] = ctx.data_folder.native();
+        folders.crm_pth[2] = " " + ctx.data_folder.native() + " ";
+        folders.crm_pth[3] = "x:" + ctx.data_folder.native();  // another drive is another folder
+        folders.crm_pth[4] = ctx.data_folder.native().toUpper();
         folders.crm_pth[5] = "c:\\dane\\xol";
     });
     ctx.settings.crm = {};
     user.start([this] { screens::crm_par(ctx); });
     EXPECT_EQ(user.focused(), "Text1");
     EXPECT_FALSE(user.usable("Text2"));
+    EXPECT_TRUE(user.usable("Text3"));
+    EXPECT_TRUE(user.usable("Text4"));
     EXPECT_EQ(user.text("Text5"), "c:\\dane\\xol");
     user.type("Text1", "c:\\dane\\hox");
     user.photograph();
@@ -208,7 +212,7 @@ TEST_F(OlderList, TheDataFoldersComeFromTheFileAndOnlyTheChangedOnesAreSaved) {
     user.click("bt_ok");
     const CrmSettings stored = ctx.stored_settings(&Settings::crm);
     EXPECT_EQ(stored.crm_pth[1], "c:\\dane\\hox");
-    EXPECT_EQ(stored.crm_pth[2], ctx.data_folder.native());
+    EXPECT_EQ(stored.crm_pth[2].trimmed(), ctx.data_folder.native());
     EXPECT_EQ(stored.crm_pth[5], "c:\\dane\\xol");
     EXPECT_EQ(stored.crm_pth[7], "d:\\jaq");
 }

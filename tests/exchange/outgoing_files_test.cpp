@@ -205,13 +205,16 @@ TEST_F(Outgoing, TheOlderReceiptAddsVatAndCancelsAnEmptySale) {
 TEST(TemplateFill, FillsWhatItCanAndAlwaysEnds) {
     Umowy contract;
     contract.px_01 = " abc", contract.px_02 = "@PX01@", contract.px_03 = "x@PX03@";
+    contract.px_04 = "@PX0";  // the text it leaves forms a placeholder, filled in the next pass
     for (const auto& [text, filled] : {std::pair{"@PX01@@PX01@", "abcabc"},
-                                       {"[@PX02@|@PX04@]", "[abc|]"},
+                                       {"[@PX02@|@PX05@]", "[abc|]"},
                                        {"@PY00@", "\t"},
                                        {"@px01@ @PX1@ @PY99@", "@px01@ @PX1@ @PY99@"},
-                                       {"@PX03@", "x@PX03@"}}) {
+                                       {"@PX04@1@", "abc"}}) {
         EXPECT_EQ(cnv_um(text, contract), filled);
     }
+    // A value holding its own placeholder is filled once a pass until the passes run out.
+    EXPECT_EQ(cnv_um("@PX03@", contract), QString(1000, 'x') + "@PX03@");
 }
 
 }  // namespace

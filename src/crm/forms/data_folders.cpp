@@ -1,5 +1,7 @@
 // "CRM - Katalogi pobierania danych": the nine folders from which CRM data are to be collected. A box that names
 // the data folder itself cannot be changed.
+#include <QDir>
+
 #include "screens/crm.h"
 #include "screens/screen.h"
 #include "settings/rules/settings_draft.h"
@@ -10,7 +12,7 @@ namespace {
 
 /// The folder as written from the root of its drive, without the drive letter.
 QString without_drive(const QString& folder) {
-    QString text = QString(folder).replace('/', '\\').trimmed();
+    QString text = QDir::toNativeSeparators(folder).trimmed();
     if (text.size() >= 2 && text[1] == ':') text = text.mid(2);
     return text;
 }
@@ -19,11 +21,12 @@ class DataFolders : public Screen {
 public:
     explicit DataFolders(Context& ctx)
         : Screen(ctx, "crm_par", "CRM - Katalogi pobierania danych "), draft_(ctx, &Settings::crm) {
-        const QString own = without_drive(ctx.data_folder.native()).toLower();
+        const QString own = without_drive(ctx.data_folder.native());
         std::vector<Item> boxes{"Określ katalogi do systemów generujących dane dla CRM"};
         for (int i = 1; i <= 9; ++i) {
             auto& box = field("Text" + QString::number(i), draft_.edited.crm_pth[i]).shown_width(60);
-            if (without_drive(draft_.edited.crm_pth[i]).toLower() == own && !own.isEmpty()) box.read_only();
+            // The box is compared as it stands: another drive or another spelling is another folder.
+            if (draft_.edited.crm_pth[i].trimmed() == own && !own.isEmpty()) box.read_only();
             boxes.push_back(box);
         }
         boxes.push_back(Buttons{button("bt_ok", "&Gotowe", [this] { save(); }).primary(), Stretch()});

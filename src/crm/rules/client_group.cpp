@@ -60,7 +60,9 @@ QString decoded_text(const GroupLine& line) {
 }
 
 GroupMember member_of(const GroupLine& line) {
-    return {line.client, (line.surname + " " + line.first_name).trimmed(), line.mobile, line.email};
+    // The group keeps each value at its own width: surname 100, first name 50, mobile 20, e-mail 60.
+    return {line.client, (line.surname.left(100) + " " + line.first_name.left(50)).trimmed(), line.mobile.left(20),
+            line.email.left(60)};
 }
 
 }  // namespace vuk::crm
