@@ -20,12 +20,12 @@ struct Tools : ScreenTest {
     }
     void enter_user(const QString& login) {
         user.click("bt_add");
-        user.type("pole_ident", login);
-        user.type("pole_imie", "anna");
-        user.type("pole_nazwisko", "wiśniewska");
-        user.type("pole_stat", "s,r");
-        user.type("pole_folder", "c:\\moje pliki");
-        user.type("pole_lang", "en");
+        user.type({{"pole_ident", login},
+                   {"pole_imie", "anna"},
+                   {"pole_nazwisko", "wiśniewska"},
+                   {"pole_stat", "s,r"},
+                   {"pole_folder", "c:\\moje pliki"},
+                   {"pole_lang", "en"}});
         user.click("bt_save");
     }
 };

@@ -96,13 +96,9 @@ TEST_F(CashDeskFormsTest, TheDriverGetsTheCashiersInitialsForNotesAndEveryFailur
         return os::RunResult{};
     };
     user.start([&] { screens::fisk_dod(ctx); });
-    user.fill("pole_opis", "Usługi myjni");
-    user.fill("pole_op1", "Myjnia");
-    user.fill("pole_kw1", "10");
-    user.fill("pole_il1", "1");
+    user.fill({{"pole_opis", "Usługi myjni"}, {"pole_op1", "Myjnia"}, {"pole_kw1", "10"}, {"pole_il1", "1"}});
     user.choose("opc_plat", "karta");
-    user.fill("pole_uw1", "Dziękujemy");
-    user.fill("pole_uw2", "Zapraszamy");
+    user.fill({{"pole_uw1", "Dziękujemy"}, {"pole_uw2", "Zapraszamy"}});
     user.click("bt_fisk");
     user.answer(true);
     // The typed notes are not sent: the cashier's initials stand in the second note, and a free receipt has no text.

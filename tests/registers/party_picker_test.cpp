@@ -87,11 +87,8 @@ TEST_F(PartyPicker, EntersAClientWithHisFirstContact) {
     });
     open();
     user.click("bt_new");
-    user.fill("pole_nazwa", "Łódź Motors");
-    user.fill("pole_nip", "725-100-20-30");
-    user.type("pole_n1", "Łódź Motors");
-    user.type("pole_n2", "Sp. z o.o.");
-    user.type("pole_kraj", "de ");
+    user.fill({{"pole_nazwa", "Łódź Motors"}, {"pole_nip", "725-100-20-30"}});
+    user.type({{"pole_n1", "Łódź Motors"}, {"pole_n2", "Sp. z o.o."}, {"pole_kraj", "de "}});
     user.choose("opt_status", "unia");
     user.click("ch_zgoda_2");
     user.click("ch_vip");

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "kit/sample/sample_site.h"
+#include "kit/site/rows.h"
 #include "platform/ui/tints.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/kierowcy.h"
@@ -239,11 +240,7 @@ TEST_F(VehiclesTest, AFullWidthCardShowsWhole) {
         row.nip = "PL1234567890";
         row.e_mail = "serwis.piaseczno@przedsiebiorstwo-moto.pl";
     });
-    add<Prac>([](Prac& row) {
-        row.kod = 4711;
-        row.imie = "MAŁGORZATA-KATARZYNA";
-        row.nazwisko = "KONSTANTYNOPOLITAŃCZYKIEWICZÓW";
-    });
+    add_employee(*this, 4711, "MAŁGORZATA-KATARZYNA", "KONSTANTYNOPOLITAŃCZYKIEWICZÓW");
     change(astra, [](Main& card) {
         card.pozycja = 999'999;
         card.marka = "MERCEDES-BENZ VANS12";

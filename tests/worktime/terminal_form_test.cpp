@@ -1,3 +1,4 @@
+#include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
 #include "lib/barcodes.h"
 #include "platform/ui/ending.h"
@@ -12,12 +13,7 @@ namespace {
 
 struct TerminalForm : ScreenTest {
     TerminalForm() {
-        add<Prac>([](Prac& row) {
-            row.kod = 12;
-            row.imie = "Tomasz";
-            row.nazwisko = "Mazur";
-            row.rodzaj = "M";
-        });
+        add_employee(*this, 12, "Tomasz", "Mazur", "M");
         add<Zlecenia>([](Zlecenia& row) {
             row.pozycja = 123;
             row.zlecenie = 4567;

@@ -1,5 +1,6 @@
 #include "worktime/rules/terminal.h"
 
+#include "kit/site/rows.h"
 #include "kit/site/site.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
@@ -14,18 +15,8 @@ using worktime::Terminal;
 
 struct ClockTerminal : SiteTest {
     ClockTerminal() {
-        add<Prac>([](Prac& row) {
-            row.kod = 12;
-            row.imie = "Tomasz";
-            row.nazwisko = "Mazur";
-            row.rodzaj = "M";
-        });
-        add<Prac>([](Prac& row) {
-            row.kod = 30;
-            row.imie = "Olek";
-            row.nazwisko = "Myjek";
-            row.rodzaj = "J";
-        });
+        add_employee(*this, 12, "Tomasz", "Mazur", "M");
+        add_employee(*this, 30, "Olek", "Myjek", "J");
         order = add<Zlecenia>([](Zlecenia& row) {
             row.pozycja = 123;
             row.zlecenie = 9991;

@@ -1,4 +1,5 @@
 #include "documents/archive/archive_fixture.h"
+#include "kit/site/rows.h"
 #include "platform/ui/grid_view.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
@@ -172,14 +173,7 @@ TEST_F(ArchiveTest, TheVatStructureKeepsEveryRateInTheGross) {
 // A large site's row is shown whole: a client's name and address at their full width, a seven-digit total in euro
 // and a document of the year's last day.
 TEST_F(ArchiveTest, ShowsALargeSitesRowWhole) {
-    const auto full = [](const QString& text) { return text.leftJustified(60, u'X'); };
-    add<Odbiorcy>([&](Odbiorcy& client) {
-        client.kod = 999998;
-        client.nazwa_1 = full("Przedsiębiorstwo Handlowo-Usługowe Transport Ciężarowy");
-        client.nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością");
-        client.nazwa_3 = full("00-950 Warszawa");
-        client.nazwa_4 = full("ul. Generała Władysława Andersa 101/103");
-    });
+    add_full_width_client(*this, 999998);
     change(issue("V", 999998), [](Faktury& row) {
         row.data = row.termin = Date(2026, 12, 31);
         row.faktura = 99999;

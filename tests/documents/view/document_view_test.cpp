@@ -357,7 +357,7 @@ TEST_F(DocumentViewTest, AReprintNamesItsSourceAndCarriesTheOrdersTexts) {
     user.click("bt_druk");
     const report::Data& copy = prints.all().at(0).data;
     EXPECT_EQ(copy.text("ff_dok_src"), "     1/26/S-P z dnia: 2026.03.16");
-    // The specification number belongs to collective documents alone.
+    // Only a collective document carries a "specyfikacja" number.
     EXPECT_EQ(copy.text("ff_spec"), "");
     EXPECT_EQ(copy.text("uw_zlec"), "Klient odbierze auto po 16:00");
     // The layouts read the fixed remarks by their own name; the page shows both.

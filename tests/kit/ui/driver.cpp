@@ -415,6 +415,14 @@ void Driver::fill(const QString& control, const QString& text) {
     press("Tab");
 }
 
+void Driver::type(Entries fields) {
+    for (const auto& [control, text] : fields) type(control, text);
+}
+
+void Driver::fill(Entries fields) {
+    for (const auto& [control, text] : fields) fill(control, text);
+}
+
 void Driver::enter(const QString& control, const QString& text) {
     type(control, text);
     press("Return");

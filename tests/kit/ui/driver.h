@@ -12,6 +12,8 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <deque>
+#include <initializer_list>
+#include <utility>
 
 #include "kit/base/testing.h"
 #include "kit/ui/fibers.h"
@@ -50,6 +52,10 @@ public:
     /// Goes to the field, replaces its text and stays there. `fill` then leaves it with Tab, `enter` with Enter.
     void type(const QString& control, const QString& text);
     void fill(const QString& control, const QString& text);
+    /// The same for several fields in turn: `user.fill({{"pole_op1", "Myjnia"}, {"pole_kw1", "10"}})`.
+    using Entries = std::initializer_list<std::pair<QString, QString>>;
+    void type(Entries fields);
+    void fill(Entries fields);
     void enter(const QString& control, const QString& text);
     /// Types wherever the focus is, as a barcode reader does; "\n" is Enter.
     void keys(const QString& text);

@@ -4,6 +4,7 @@
 #include "exchange/rules/handover_requests.h"
 #include "kit/sample/sample_site.h"
 #include "kit/site/order_site.h"
+#include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
 #include "orders/rules/board/order_actions.h"
 #include "orders/rules/board/order_details.h"
@@ -145,14 +146,7 @@ TEST_F(BoardTest, TheListStandsOnLightGreyAndItsRefreshHasNoCaption) {
 // A large site's row is shown whole: a client's name and address at their full width, order 999999 as an additional
 // order, and counters of four digits.
 TEST_F(BoardTest, ShowsALargeSitesListWhole) {
-    const auto full = [](const QString& text) { return text.leftJustified(60, u'X'); };
-    add<Odbiorcy>([&](Odbiorcy& client) {
-        client.kod = 999998;
-        client.nazwa_1 = full("Przedsiębiorstwo Handlowo-Usługowe Transport Ciężarowy");
-        client.nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością");
-        client.nazwa_3 = full("00-950 Warszawa");
-        client.nazwa_4 = full("ul. Generała Władysława Andersa 101/103");
-    });
+    add_full_width_client(*this, 999998);
     ctx.write([&](db::Tx& tx) {
         for (int number = 990000; number < 991234; ++number) {
             Zlecenia row = order;
@@ -182,14 +176,7 @@ TEST_F(BoardTest, ShowsALargeSitesListWhole) {
 // person and telephone at their full widths, and a stored seven-digit estimate.
 TEST_F(BoardTest, ShowsALargeSitesDetailsWhole) {
     const auto full = [](const QString& text, int width) { return text.leftJustified(width, u'X'); };
-    add<Odbiorcy>([&](Odbiorcy& client) {
-        client.kod = 999998;
-        client.nazwa_1 = full("Przedsiębiorstwo Handlowo-Usługowe Transport Ciężarowy", 60);
-        client.nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością", 60);
-        client.nazwa_3 = full("00-950 Warszawa", 60);
-        client.nazwa_4 = full("ul. Generała Władysława Andersa 101/103", 60);
-        client.nip = "PL1234567890";
-    });
+    change(add_full_width_client(*this, 999998), [](Odbiorcy& client) { client.nip = "PL1234567890"; });
     add<Main>([&](Main& card) {
         card.pozycja = 123;
         card.marka = full("MERCEDES-BENZ", 20);

@@ -764,15 +764,15 @@ TEST_F(OrderEditor, TheDtrFormCompletesTheVinAndIsStoredAtOnce) {
     change(card, [](Main& row) { row.nr_nadwoz.chop(1); });
     open();
     user.click("ch_dtr");
-    user.fill("pole_dealer", "pl77");
-    user.fill("dtr_n1", "Kluczyk z pilotem");
-    user.fill("dtr_k1", "A9067600506");
-    user.fill("dtr_i1", "1");
-    user.fill("dtr_nr", "DRT/0412");
-    user.fill("dtr_dok", "DR/BAT 0412");
-    user.fill("dtr_dow", "ABC 123456");
-    user.fill("dtr_opis", "Drugi kluczyk do kompletu");
-    user.fill("dtr_cel", "Zagubiony przez klienta");
+    user.fill({{"pole_dealer", "pl77"},
+               {"dtr_n1", "Kluczyk z pilotem"},
+               {"dtr_k1", "A9067600506"},
+               {"dtr_i1", "1"},
+               {"dtr_nr", "DRT/0412"},
+               {"dtr_dok", "DR/BAT 0412"},
+               {"dtr_dow", "ABC 123456"},
+               {"dtr_opis", "Drugi kluczyk do kompletu"},
+               {"dtr_cel", "Zagubiony przez klienta"}});
     user.click("bt_save");
     EXPECT_EQ(user.message().text, "Uzupełnij numer VIN do pełnej długości...");
     EXPECT_EQ(ctx.stored_settings(&Settings::zdrk).zdrk_dealer, "PL77");
