@@ -65,6 +65,14 @@ void tie_labels(const std::vector<Item>& items) {
     }
 }
 
+/// The control that a label standing before a row or a column leads to: its first one.
+Control* first_control(const std::vector<Item>& items) {
+    for (const Item& item : items) {
+        if (item.control) return item.control;
+    }
+    return nullptr;
+}
+
 /// Fills a row or a column. `along` is the share in its own direction; what no piece takes is left at the end.
 void fill(Item& box, QBoxLayout* layout, const std::vector<Item>& items, int Item::*along, int Item::*other) {
     box.layout = layout;
@@ -111,12 +119,14 @@ Row::Row(const std::vector<Item>& items) {
     fill(*this, new FairBox(QBoxLayout::LeftToRight), items, &Item::across, &Item::down);
     layout->setSpacing(gap_across);
     tie_labels(items);
+    control = first_control(items);
 }
 
 Column::Column(const std::vector<Item>& items) {
     fill(*this, new FairBox(QBoxLayout::TopToBottom), items, &Item::down, &Item::across);
     layout->setSpacing(gap_down);
     tie_labels(items);
+    control = first_control(items);
 }
 
 Fields::Fields(const std::vector<Line>& lines) {

@@ -27,6 +27,7 @@ struct Item {
 
     QWidget* widget = nullptr;
     QLayout* layout = nullptr;
+    /// The control that a label before this piece belongs to; a row's or a column's is its first.
     Control* control = nullptr;
     bool is_label = false;
     /// The piece's share of spare width and height. Pieces without one keep their natural size.

@@ -672,6 +672,13 @@ void Driver::photograph(const QString& variant) {
         EXPECT_TRUE(!panel || widget->isWindow() || lays_out(panel->QWidget::layout(), widget))
             << widget->objectName() << " is not in the layout of " << name;
     }
+    // A label leads by its access key only to a control; without one its "&" stands in the text as it is.
+    for (const auto* label : form.findChildren<QLabel*>()) {
+        if (label->window() != &form || !is_shown_by_form(label) || label->buddy()) continue;
+        const QChar key = access_key(label->text());
+        EXPECT_TRUE(key.isNull() || !key.isLetterOrNumber())
+            << name << " shows the access key's \"&\" of \"" << label->text().toStdString() << "\" that leads nowhere";
+    }
     const QStringList clashes = clashing_access_keys(form);
     EXPECT_TRUE(clashes.isEmpty()) << name
                                    << " shows one access key on several controls: " << clashes.join("; ").toStdString();
