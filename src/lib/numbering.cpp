@@ -103,9 +103,11 @@ NumPar station_counters(const Context& ctx, db::Tx& tx, int station) {
 }
 
 int get_fnumm(const Context& ctx, db::Tx& tx, const Store& store, const QString& type) {
-    QString counted = type.trimmed();
+    // The counters are the fields "num_" and the code; a code counts only in capitals, as the list writes it.
+    QString counted = type;
     if (is_yes(ctx.settings.std_.std_fwsp) && (counted == "FR" || counted == "FRK")) counted.replace("FR", "FV");
-    const db::FieldDef* field = hox::NumPar::definition().find_field(QString("num_" + counted.toLower()));
+    const bool listed = !counted.isEmpty() && counted == counted.toUpper() && !counted.contains(u' ');
+    const db::FieldDef* field = listed ? hox::NumPar::definition().find_field("num_" + counted.toLower()) : nullptr;
     if (!field) throw Refusal("Błędny typ dokumentu...", "Nie mogę nadać numeru", 1s);
 
     const auto counters = store.table<hox::NumPar>();

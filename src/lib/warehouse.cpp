@@ -42,9 +42,9 @@ db::Container open_container(const Context& ctx, const Path& file, const QString
         const db::Container container = ctx.db.open(file);
         require_tables(container, tables, title_end);
         return container;
-    } catch (const Failure& failure) {
+    } catch (const Failure&) {
         if (db::in_transaction()) throw;
-        throw Refusal("Brak dostępu do bazy danych: " + shown + "\n" + failure.message(), "Powtórz operację...", 4s);
+        throw Refusal("Brak dostępu do bazy danych: " + shown, "Powtórz operację...", 4s);
     }
 }
 

@@ -55,6 +55,8 @@ TEST_F(Numbering, AStationSharesTheFirstOnesNumbersUnlessSetApart) {
     EXPECT_EQ(take(3, "P"), "1/26/TRZ");
     EXPECT_EQ(take(1, "KZP"), "1/26/ZKP");
     EXPECT_EQ(take(3, "KZP"), "2/26/ZKP");
+    // An obvious fault kept out: with the year of the start-up, a document written after midnight on New Year's Eve
+    // would be dated in the new year and numbered in the old one (a plainly wrong result), so the year is the day's.
     ctx.clock.set(DateTime({2027, 1, 1}));
     EXPECT_EQ(take(1, "P"), "4/27/S-P");
 }
@@ -71,7 +73,10 @@ TEST_F(Numbering, ReceiptsAndCorrectionsMayCountWithInvoices) {
 }
 
 TEST_F(Numbering, ARefusalTakesNoNumber) {
+    // An obvious fault kept out: a station outside 1 to 8 would hand its caller the number 0, which the callers do
+    // not test and would write on the document (a failure reported as success); it is refused instead.
     EXPECT_THROW(take(9, "P"), Refusal);
+    EXPECT_THROW(take(0, "P"), Refusal);
     EXPECT_EQ(test::refusal_of([&] {
                   ctx.write([&](db::Tx& tx) {
                       get_fnum(ctx, tx, 1, "P");
@@ -80,6 +85,10 @@ TEST_F(Numbering, ARefusalTakesNoNumber) {
               }),
               "Błędny typ dokumentu...");
     EXPECT_EQ(take(1, "P"), "1/26/S-P");
+    // Only the listed codes, as they are written, have counters.
+    for (const char* type : {"rw", " RW", "MAGAZYN", ""})
+        EXPECT_EQ(test::refusal_of([&] { take_in_store(type); }), "Błędny typ dokumentu...") << type;
+    EXPECT_EQ(take_in_store("RW"), 1);
 }
 
 TEST_F(Numbering, ARegistersNextNumberPassesTheHighestAndTheRecordCount) {

@@ -161,6 +161,20 @@ TEST_F(Stores, ALineFindsItsSlotOrFallsBackToTheFirstFolder) {
     }
 }
 
+// A store database that is there but cannot be opened is named by its path alone, and the message goes by itself.
+TEST_F(Stores, AStoreThatCannotBeOpenedIsNamedByItsPath) {
+    const Path file = store_file(store().warehouse.folder, 4);
+    file.parent().make_folder();
+    file.write("no database\n");
+    try {
+        open_mag(ctx, store().warehouse, 4);
+        ADD_FAILURE() << "opened";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.message, (Message{"Brak dostępu do bazy danych: " + file.shown().chopped(4),
+                                            "Powtórz operację...", std::chrono::seconds(4)}));
+    }
+}
+
 TEST_F(Stores, AChangedIssueCategoryIsAddedAndOnlyTheScannerLogIsOptional) {
     ctx.settings.vuk.vuk_kat_g = 2003;
     const Warehouse warehouse = require_warehouse(ctx);
