@@ -1,6 +1,7 @@
 #include "platform/formats/dbase.h"
 #include "platform/formats/excel.h"
 #include "schema/vuk/lista_zl.h"
+#include "schema/vuk/wyposaz.h"
 #include "schema/vuk/zlec_dod.h"
 #include "vehicle_fixture.h"
 #include "vehicles/rules/campaign_entries.h"
@@ -288,6 +289,36 @@ TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
     EXPECT_FALSE(user.usable("bt_wyp_new"));
     user.click("pdz");
     EXPECT_FALSE(user.usable("bt_opony"));
+}
+
+// The components, tyres and equipment of a large site's vehicle show whole: a component's full description, thirty
+// letters of a tyre description beside a two-digit count, and an item's sixty-letter name.
+TEST_F(VehiclesTest, ComponentsTyresAndEquipmentShowWhole) {
+    change(transit, [](Main& card) {
+        card.part_of = 1;
+        card.marka = "MERCEDES-BENZ VANS12";
+        card.model = "SPRINTER 519 CDI XXL";
+        card.wersja = "4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC";
+    });
+    change(astra, [](Main& card) {
+        std::tie(card.ilosc_op1, card.opis_op1) = std::tuple(12, "CONTINENTAL WINTERCONTACT TS86");
+        std::tie(card.ilosc_op2, card.opis_op2) = std::tuple(10, "MICHELIN ALPIN 6 225/45 R17 XL");
+        std::tie(card.data_op1a, card.data_op1b) = std::tuple(Date(2025, 12, 31), Date(2025, 12, 31));
+        std::tie(card.wart_wyp, card.waluta_ww) = std::tuple(1'234'567.89_d, "EUR");
+    });
+    add<Wyposaz>([](Wyposaz& item) {
+        item.pozycja = 1;
+        item.oznaczenie = "SN-ABCDEFGHIJ-100001";
+        item.opis = "Lokalizator satelitarny GPS z modułem GSM i czujnikiem ruchu";
+        item.data_in = item.time_rej = DateTime(Date(2025, 12, 31), 23, 59);
+        item.licz_in = 9'999'999;
+    });
+    open_page();
+    user.click("pdz");
+    EXPECT_EQ(user.text("olp"), "(12 szt)  -  CONTINENTAL WINTERCONTACT TS86");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("pwyp");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
 TEST_F(VehiclesTest, TheDriverOfTheLatestDateIsTheCards) {
