@@ -31,7 +31,9 @@ inline QStringList cut_texts(const ui::Form& form) {
                 cut << label->objectName() + " [" + label->text() + "]";
             continue;
         }
-        for (const QString& line : label->text().split(u'\n')) check(*label, line, label->contentsRect().width());
+        // A caption's access key is drawn underlined, without its "&".
+        const QString shown = label->buddy() ? QString(label->text()).remove(u'&') : label->text();
+        for (const QString& line : shown.split(u'\n')) check(*label, line, label->contentsRect().width());
     }
     for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
         for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
