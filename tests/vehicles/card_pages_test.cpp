@@ -392,6 +392,24 @@ TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
     EXPECT_EQ(campaign_entries(ctx, astra_vin).at(0).time_rozl, test_moment);
 }
 
+// A file whose name holds a blank is refused once for each choice of it, and the file read before stays shown.
+TEST_F(VehiclesTest, AVinListWithABlankInItsNameIsRefusedOnce) {
+    const Path folder = ctx.path("c:\\import").make_folder();
+    (folder / "a.txt").write(QByteArray(astra_vin) + "\r\n");
+    (folder / "b c.txt").write(QByteArray(unknown_vin) + "\r\n");
+    ctx.change_settings(&Settings::aks, [](AksSettings& aks) { aks.aks_frm = "TXT"; });
+    user.start([&] { screens::get_aks(ctx, 4, Date(2026, 2, 2)); });
+    user.click_row("Grid1", 1);
+    const Message refusal = user.message();
+    EXPECT_EQ(std::tuple(refusal.text, refusal.title),
+              std::tuple("Sorry ale spacji w nazwach plików lub folderów nie lubię, popraw i spróbuj ponownie...",
+                         "Nic z tego..."));
+    EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(std::tuple(user.text("pole_plk"), user.cell("Grid2", 0, "Linia tekstu")),
+              std::tuple("a.txt", astra_vin));
+    user.click("bt_cancel");
+}
+
 TEST_F(VehiclesTest, RepairsTheRegister) {
     const Main twin = add_card(2, "FIAT", "ZFA");
     const Main without_orders = add_card(3, "KIA", "KNA", "", "", 12);
