@@ -392,14 +392,16 @@ TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
     EXPECT_EQ(campaign_entries(ctx, astra_vin).at(0).time_rozl, test_moment);
 }
 
-// A file whose name holds a blank is refused once for each choice of it, and the file read before stays shown.
+// A file whose name holds a blank is refused once for each choice of it, and the file read before stays shown; a
+// long name shows whole in the list and in its field.
 TEST_F(VehiclesTest, AVinListWithABlankInItsNameIsRefusedOnce) {
     const Path folder = ctx.path("c:\\import").make_folder();
     (folder / "a.txt").write(QByteArray(astra_vin) + "\r\n");
+    (folder / "akcja_serwisowa_2025_kontrola_przewodu_paliwowego_lista_vin.txt").write(QByteArray(astra_vin));
     (folder / "b c.txt").write(QByteArray(unknown_vin) + "\r\n");
     ctx.change_settings(&Settings::aks, [](AksSettings& aks) { aks.aks_frm = "TXT"; });
     user.start([&] { screens::get_aks(ctx, 4, Date(2026, 2, 2)); });
-    user.click_row("Grid1", 1);
+    user.click_row("Grid1", 2);
     const Message refusal = user.message();
     EXPECT_EQ(std::tuple(refusal.text, refusal.title),
               std::tuple("Sorry ale spacji w nazwach plików lub folderów nie lubię, popraw i spróbuj ponownie...",
@@ -407,6 +409,9 @@ TEST_F(VehiclesTest, AVinListWithABlankInItsNameIsRefusedOnce) {
     EXPECT_EQ(user.messages(), QStringList());
     EXPECT_EQ(std::tuple(user.text("pole_plk"), user.cell("Grid2", 0, "Linia tekstu")),
               std::tuple("a.txt", astra_vin));
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.text("pole_plk"), "akcja_serwisowa_2025_kontrola_przewodu_paliwowego_lista_vin.txt");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.click("bt_cancel");
 }
 

@@ -23,7 +23,7 @@ inline QStringList cut_texts(const ui::Form& form) {
             check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
     }
     for (const QLabel* label : form.findChildren<QLabel*>()) {
-        if (!label->isVisible()) continue;
+        if (!label->isVisible() || label->text().isEmpty()) continue;
         if (label->wordWrap()) {
             const QRect needed =
                 label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());

@@ -89,7 +89,7 @@ private:
     static constexpr int longest_vin = 20;
 
     void set_up_file_list() {
-        files_.column("Nazwa pliku", [](const Path& file) { return file.name(); }).stretch();
+        files_.column("Nazwa pliku", [](const Path& file) { return file.name(); }).stretch().whole();
         files_.column("Rozmiar", [](const Path& file) { return file.size(); });
         files_.column("Data", [](const Path& file) { return file.modified().date(); });
         files_.column("Godzina", [](const Path& file) { return file.modified().hhmm(); });
