@@ -407,8 +407,7 @@ TEST_F(VehiclesTest, AVinListWithABlankInItsNameIsRefusedOnce) {
               std::tuple("Sorry ale spacji w nazwach plików lub folderów nie lubię, popraw i spróbuj ponownie...",
                          "Nic z tego..."));
     EXPECT_EQ(user.messages(), QStringList());
-    EXPECT_EQ(std::tuple(user.text("pole_plk"), user.cell("Grid2", 0, "Linia tekstu")),
-              std::tuple("a.txt", astra_vin));
+    EXPECT_EQ(std::tuple(user.text("pole_plk"), user.cell("Grid2", 0, "Linia tekstu")), std::tuple("a.txt", astra_vin));
     user.click_row("Grid1", 1);
     EXPECT_EQ(user.text("pole_plk"), "akcja_serwisowa_2025_kontrola_przewodu_paliwowego_lista_vin.txt");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());

@@ -40,9 +40,15 @@ private:
         };
         return Fields{
             {label("", pl_de("Opony lato", "Reifen somm.")), field("dlp", std::as_const(card_.data_op1a)),
-             field("olp", [this] { return tyres_text(card_.ilosc_op1, card_.opis_op1); }).shown_width(tyres_width).whole(), until("dlz", summer_until_)},
+             field("olp", [this] { return tyres_text(card_.ilosc_op1, card_.opis_op1); })
+                 .shown_width(tyres_width)
+                 .whole(),
+             until("dlz", summer_until_)},
             {label("", pl_de("Opony zima", "Reifen wint.")), field("dzp", std::as_const(card_.data_op2a)),
-             field("ozp", [this] { return tyres_text(card_.ilosc_op2, card_.opis_op2); }).shown_width(tyres_width).whole(), until("dzz", winter_until_)},
+             field("ozp", [this] { return tyres_text(card_.ilosc_op2, card_.opis_op2); })
+                 .shown_width(tyres_width)
+                 .whole(),
+             until("dzz", winter_until_)},
             {Item(), Item(), Item(),
              button(
                  "bt_opony", [this] { return correcting_tyres_ ? "zapisz" : "popraw"; }, [this] { correct_tyres(); })
