@@ -152,7 +152,7 @@ private:
         return card_;
     }
 
-    /// The owner becomes the user too.
+    /// The owner becomes the user too. A client picker left without a choice changes neither.
     void pick_client(int Main::*code) {
         const auto client = screens::get_kli(ctx);
         if (!client || client->kod == 0) return;

@@ -129,6 +129,7 @@ private:
 
     Item buttons() {
         return Row{
+            // An item of no vehicle would never be listed again.
             button("bt_wyp_new", "Nowy", [this] { begin_new(); }).in_browse().enabled_when([this] {
                 return draft_.number() != 0;
             }),
