@@ -1,6 +1,7 @@
 #include "platform/formats/dbase.h"
 #include "platform/formats/excel.h"
 #include "schema/vuk/lista_zl.h"
+#include "schema/vuk/wyposaz.h"
 #include "schema/vuk/zlec_dod.h"
 #include "vehicle_fixture.h"
 #include "vehicles/rules/campaign_entries.h"
@@ -290,6 +291,36 @@ TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
     EXPECT_FALSE(user.usable("bt_opony"));
 }
 
+// The components, tyres and equipment of a large site's vehicle show whole: a component's full description, thirty
+// letters of a tyre description beside a two-digit count, and an item's sixty-letter name.
+TEST_F(VehiclesTest, ComponentsTyresAndEquipmentShowWhole) {
+    change(transit, [](Main& card) {
+        card.part_of = 1;
+        card.marka = "MERCEDES-BENZ VANS12";
+        card.model = "SPRINTER 519 CDI XXL";
+        card.wersja = "4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC";
+    });
+    change(astra, [](Main& card) {
+        std::tie(card.ilosc_op1, card.opis_op1) = std::tuple(12, "CONTINENTAL WINTERCONTACT TS86");
+        std::tie(card.ilosc_op2, card.opis_op2) = std::tuple(10, "MICHELIN ALPIN 6 225/45 R17 XL");
+        std::tie(card.data_op1a, card.data_op1b) = std::tuple(Date(2025, 12, 31), Date(2025, 12, 31));
+        std::tie(card.wart_wyp, card.waluta_ww) = std::tuple(1'234'567.89_d, "EUR");
+    });
+    add<Wyposaz>([](Wyposaz& item) {
+        item.pozycja = 1;
+        item.oznaczenie = "SN-ABCDEFGHIJ-100001";
+        item.opis = "Lokalizator satelitarny GPS z modułem GSM i czujnikiem ruchu";
+        item.data_in = item.time_rej = DateTime(Date(2025, 12, 31), 23, 59);
+        item.licz_in = 9'999'999;
+    });
+    open_page();
+    user.click("pdz");
+    EXPECT_EQ(user.text("olp"), "(12 szt)  -  CONTINENTAL WINTERCONTACT TS86");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("pwyp");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
 TEST_F(VehiclesTest, TheDriverOfTheLatestDateIsTheCards) {
     change(astra, [](Main& card) { card.wlasny = "T"; });
     for (int code = 31; const auto& [surname, first] :
@@ -359,6 +390,28 @@ TEST_F(VehiclesTest, ImportsACampaignsVinsAndSettlesIt) {
     }
     EXPECT_EQ(user.text("bt_aks"), "1 / 0");
     EXPECT_EQ(campaign_entries(ctx, astra_vin).at(0).time_rozl, test_moment);
+}
+
+// A file whose name holds a blank is refused once for each choice of it, and the file read before stays shown; a
+// long name shows whole in the list and in its field.
+TEST_F(VehiclesTest, AVinListWithABlankInItsNameIsRefusedOnce) {
+    const Path folder = ctx.path("c:\\import").make_folder();
+    (folder / "a.txt").write(QByteArray(astra_vin) + "\r\n");
+    (folder / "akcja_serwisowa_2025_kontrola_przewodu_paliwowego_lista_vin.txt").write(QByteArray(astra_vin));
+    (folder / "b c.txt").write(QByteArray(unknown_vin) + "\r\n");
+    ctx.change_settings(&Settings::aks, [](AksSettings& aks) { aks.aks_frm = "TXT"; });
+    user.start([&] { screens::get_aks(ctx, 4, Date(2026, 2, 2)); });
+    user.click_row("Grid1", 2);
+    const Message refusal = user.message();
+    EXPECT_EQ(std::tuple(refusal.text, refusal.title),
+              std::tuple("Sorry ale spacji w nazwach plików lub folderów nie lubię, popraw i spróbuj ponownie...",
+                         "Nic z tego..."));
+    EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(std::tuple(user.text("pole_plk"), user.cell("Grid2", 0, "Linia tekstu")), std::tuple("a.txt", astra_vin));
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.text("pole_plk"), "akcja_serwisowa_2025_kontrola_przewodu_paliwowego_lista_vin.txt");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_cancel");
 }
 
 TEST_F(VehiclesTest, RepairsTheRegister) {

@@ -26,37 +26,6 @@ using namespace vehicles;
 
 using SampleVehiclesTest = WithUser<SampleSiteTest>;
 
-/// The fields, labels and list cells of the front window whose text does not fit where it is shown.
-QStringList cut_texts(const ui::Form& form) {
-    QStringList cut;
-    const auto check = [&](const QWidget& shown, const QString& text, int room) {
-        const int needed = shown.fontMetrics().horizontalAdvance(text);
-        if (needed > room) cut << shown.objectName() + " [" + text + "] " + str(needed) + " > " + str(room);
-    };
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
-        if (edit->isVisible())
-            check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
-    }
-    for (const QLabel* label : form.findChildren<QLabel*>()) {
-        if (!label->isVisible()) continue;
-        if (label->wordWrap()) {
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
-            if (needed.height() > label->contentsRect().height())
-                cut << label->objectName() + " [" + label->text() + "]";
-            continue;
-        }
-        for (const QString& line : label->text().split(u'\n')) check(*label, line, label->contentsRect().width());
-    }
-    for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
-        for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
-            for (int row = 0; row < grid->row_count(); ++row)
-                check(*grid, grid->cell_text(row, column), grid->cell_rect(row, column).width() - 4);
-        }
-    }
-    return cut;
-}
-
 TEST_F(SampleVehiclesTest, ShowsTheCardAndItsDialogs) {
     show_page(screens::vehicles_page(ctx));
     user.click_row("Grid1", 5);
@@ -231,15 +200,7 @@ TEST_F(VehiclesTest, EntersACardThatInheritsOnlyMakeAndFuel) {
 // A large site's card at the full width of its fields shows whole on both pages and in the list: a firm's names and
 // address, its description, the version, the contact person, the insurers and the driver.
 TEST_F(VehiclesTest, AFullWidthCardShowsWhole) {
-    change(client, [](Odbiorcy& row) {
-        row.kod = 123'456;
-        row.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Auto-Serwis Moto-Centrum";
-        row.nazwa_2 = "Wiśniewski i Synowie Spółka Jawna, Oddział w Piasecznie nr 2";
-        row.nazwa_3 = "05-500 Piaseczno-Zalesie Górne, powiat piaseczyński, Polska";
-        row.nazwa_4 = "ul. Konstytucji Trzeciego Maja 140/142 lok. 12, budynek C";
-        row.nip = "PL1234567890";
-        row.e_mail = "serwis.piaseczno@przedsiebiorstwo-moto.pl";
-    });
+    widen_client();
     add_employee(*this, 4711, "MAŁGORZATA-KATARZYNA", "KONSTANTYNOPOLITAŃCZYKIEWICZÓW");
     change(astra, [](Main& card) {
         card.pozycja = 999'999;
@@ -622,6 +583,26 @@ TEST_F(VehiclesTest, ThePickerFindsEntersAndCorrects) {
     user.start([&] { chosen = screens::get_sam(ctx); });
     user.enter("pole_seek", "qq");
     EXPECT_FALSE(chosen);
+}
+
+// The picker shows a large site's card whole: the version and holder in the list, the client's names and address in
+// its description and in the holder's lines.
+TEST_F(VehiclesTest, ThePickerShowsAFullWidthCardWhole) {
+    widen_client();
+    change(astra, [](Main& card) {
+        card.marka = "MERCEDES-BENZ VANS12";
+        card.wersja = "4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC";
+        card.wlasciciel = card.uzytkownik = 123'456;
+        card.nazwisko = "KONSTANTYNOPOLITAŃCZYKIEWICZÓW";
+        card.imie = "MAŁGORZATA-KATARZYNA WIŚNIEWSK";
+        card.miasto = "05-500 Piaseczno-Zalesie Górne, powiat";
+        card.adres = "ul. Konstytucji Trzeciego Maja 140/142 l";
+        card.e_mail = "serwis.piaseczno@przedsiebiorstwo-moto.pl";
+    });
+    user.start([&] { screens::get_sam(ctx, 1); });
+    user.photograph("pelna_szerokosc");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_cancel");
 }
 
 }  // namespace

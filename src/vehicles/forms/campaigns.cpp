@@ -89,12 +89,18 @@ private:
     static constexpr int longest_vin = 20;
 
     void set_up_file_list() {
-        files_.column("Nazwa pliku", [](const Path& file) { return file.name(); }).stretch();
+        files_.column("Nazwa pliku", [](const Path& file) { return file.name(); }).stretch().whole();
         files_.column("Rozmiar", [](const Path& file) { return file.size(); });
         files_.column("Data", [](const Path& file) { return file.modified().date(); });
         files_.column("Godzina", [](const Path& file) { return file.modified().hhmm(); });
-        files_.on_current([this](const Path& file) { read(file); });
-        files_.on_click([this](const Path& file) { read(file); });
+        // A click on another row moves there first: the file is read once, and a refusal told once.
+        files_.on_current([this](const Path& file) {
+            moved_to_ = file;
+            read(file);
+        });
+        files_.on_click([this](const Path& file) {
+            if (std::exchange(moved_to_, Path()) != file) read(file);
+        });
     }
 
     Item campaign(const AksList& shown) {
@@ -171,6 +177,8 @@ private:
     AksPart key_;
     VinListFormat format_ = saved_vin_list_format(ctx);
     QString file_name_;
+    /// The file that the list has just moved to.
+    Path moved_to_;
     ui::Grid<Path> files_{"Grid1"};
     ui::Grid<VinListRow> preview_{"Grid2"};
 };

@@ -1,4 +1,6 @@
 // "Znajdź pojazd": picks a vehicle, and enters or corrects its card in a short form.
+#include <QLabel>
+
 #include "screens/registers.h"
 #include "screens/vehicles.h"
 #include "vehicles/forms/card/card_controls.h"
@@ -12,6 +14,9 @@ namespace vuk::vehicles {
 namespace {
 
 using ui::Mode;
+
+/// A client's description at its full width: two lines of names, two of the address and the tax number.
+constexpr int description_lines = 5;
 
 class VehiclePicker : public Screen {
 public:
@@ -30,7 +35,9 @@ public:
                 scanner_.indicator()},
             list_,
             Row{ui::grow(Group{controls_.identity(vin)}, 0),
-                ui::grow(Group{controls_.technical_data(), controls_.maker_codes()}, 0), Group{parties(), holder()}},
+                ui::grow(Group{controls_.technical_data(), controls_.maker_codes()}, 0), Group{parties()}},
+            // The private owner's lines at their full width need the form's whole width, below the three groups.
+            holder(),
             Row{"Rodzaj", controls_.kind(false), Stretch{}, consents()},
             buttons(),
         });
@@ -47,11 +54,11 @@ private:
         list_.column("Pozycja", &Main::pozycja);
         list_.column("Marka", &Main::marka);
         list_.column("Model", &Main::model);
-        list_.column("Wersja", &Main::wersja).width(16);
+        list_.column("Wersja", &Main::wersja).width(16).whole();
         list_.column("Num.rej.", &Main::nr_rej_pl).bold();
         list_.column("Num.VIN", &Main::nr_nadwoz);
         list_.column("Num.silnika", &Main::nr_silnika);
-        list_.column("Właściciel", [this](const Main& card) { return holder_caption(ctx, card); }).stretch();
+        list_.column("Właściciel", [this](const Main& card) { return holder_caption(ctx, card); }).width(36).whole();
         list_.column("Dat.rej.", &Main::dat_rej_pl);
         list_.column("Typ.model.", &Main::model_typ);
         list_.column("Status", loyalty_status);
@@ -64,28 +71,36 @@ private:
     Item parties() {
         const auto party = [this](const char* caption, const QString& name, int Main::*code,
                                   const QString& description) {
-            ui::Label& lines = label("pole_" + name + "_opis", [&description] { return description; }).elided();
-            lines.widget()->setFixedHeight(3 * fontMetrics().lineSpacing() + 2);
-            return Column{Row{caption, controls_.entry("pole_" + name, code)
-                                           .editable_when([this] { return mode() == Mode::Correct; })
-                                           .picker("bt_" + name, [this, code] { pick_client(code); })},
+            // A firm's names and its address at their full width take two lines each.
+            ui::Label& lines = label("pole_" + name + "_opis", [&description] { return description; }).wrapped();
+            lines.widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            lines.widget()->setFixedHeight(description_lines * fontMetrics().lineSpacing() + 2);
+            static_cast<QLabel*>(lines.widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return Column{Row{caption,
+                              controls_.entry("pole_" + name, code)
+                                  .editable_when([this] { return mode() == Mode::Correct; })
+                                  .picker("bt_" + name, [this, code] { pick_client(code); }),
+                              Stretch{}},
                           lines};
         };
-        return Row{party("Właściciel", "wlc", &Main::wlasciciel, owner_),
-                   party("Użytkownik", "uzt", &Main::uzytkownik, user_)};
+        return Column{party("Właściciel", "wlc", &Main::wlasciciel, owner_),
+                      party("Użytkownik", "uzt", &Main::uzytkownik, user_)};
     }
 
     Item holder() {
-        const auto line = [this](const char* name, QString Main::*member) -> Item {
-            return controls_.entry(name, member).shown_width(14).stretch().editable_when([this] {
+        const auto line = [this](const char* name, QString Main::*member, bool a_surname = false) -> ui::Field& {
+            ui::Field& shown = controls_.entry(name, member).editable_when([this] {
                 return mode() == Mode::Correct || client_chosen_;
             });
+            return controls_.holds_name(shown, static_cast<int>(db::field_of(member).width), a_surname);
         };
         return Fields{
-            {"Nazwisko", line("pole_naz", &Main::nazwisko), "Imię", line("pole_im", &Main::imie)},
-            {"Kod / Miasto", line("pole_miasto", &Main::miasto), "Adres", line("pole_adres", &Main::adres)},
-            {"Telefon", line("pole_tel", &Main::telefon)},
-            {"e-mail", line("pole_email", &Main::e_mail)},
+            {"Nazwisko", line("pole_naz", &Main::nazwisko, true), "Imię", line("pole_im", &Main::imie, true), "Telefon",
+             line("pole_tel", &Main::telefon).stretch()},
+            {"Kod / Miasto", line("pole_miasto", &Main::miasto), "Adres", line("pole_adres", &Main::adres), "e-mail",
+             controls_.entry("pole_email", &Main::e_mail).stretch().editable_when([this] {
+                 return mode() == Mode::Correct || client_chosen_;
+             })},
         };
     }
 
@@ -137,7 +152,7 @@ private:
         return card_;
     }
 
-    /// The owner becomes the user too.
+    /// The owner becomes the user too. A client picker left without a choice changes neither.
     void pick_client(int Main::*code) {
         const auto client = screens::get_kli(ctx);
         if (!client || client->kod == 0) return;

@@ -100,6 +100,7 @@ int import_vins(Context& ctx, int campaign, Date campaign_date, const VinListFor
             entry.num_ewid = campaign;
             entry.data = campaign_date;
             entry.nr_nadwoz = vin_of(format, row);
+            // A blank line names no vehicle, and a blank VIN would match none.
             if (is_blank(entry.nr_nadwoz)) continue;
             if (entries.match(AksPart::by::aks_p1, {campaign_date, campaign, entry.nr_nadwoz}).exists()) continue;
             tx.insert(entries, entry);

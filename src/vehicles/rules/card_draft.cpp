@@ -60,6 +60,7 @@ VehicleHolder shown_holder(const Context& ctx, const Main& card, bool displayed)
         if (displayed) holder.telephone = holder.e_mail = QString();
         return holder;
     }
+    // The mobile and the telephone are joined only when both are there: the phone goes back into the client's card.
     return {holder.client,          chief->nazwisko.trimmed(),
             chief->imie.trimmed(),  chief->miasto.trimmed(),
             chief->adres.trimmed(), join_filled({chief->komorka, chief->telefon}, ", "),

@@ -27,7 +27,8 @@ void add_contact(const Context& ctx, db::Tx& tx, const Main& card) {
     contact.adres = card.adres;
     contact.telefon = card.telefon;
     contact.e_mail = card.e_mail;
-    // Every save with a telephone adds its person, a correction too, also one like a person already listed.
+    // Every save with a telephone adds its person, a correction too, also one like a person already listed; without a
+    // client the person would belong to nobody.
     if (contact.kod == ClientCode::None || is_blank(contact.telefon)) return;
     tx.insert(ctx.table<Kontakty>(), contact);
 }

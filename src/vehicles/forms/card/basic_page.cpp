@@ -113,9 +113,7 @@ private:
     /// The holder's name and address lines, which show a client's at their full width, and how to reach him.
     Item holder() {
         const auto line = [this](const char* name, const QString& text, int characters) -> Item {
-            ui::Field& shown = field(name, text).shown_width(characters);
-            shown.widget()->setMinimumWidth(name_width(characters));
-            return shown;
+            return controls_.holds_name(field(name, text).shown_width(characters), characters);
         };
         // A client's telephone may be longer than the card's own.
         ui::Field& phone = field("pole_tel", card_.telefon).in_edit().stretch();
@@ -126,12 +124,6 @@ private:
             {controls_.caption("Miasto", "Stadt"), line("pole_miasto", card_.miasto, client_name_width),
              controls_.caption("Adres", "Adresse"), line("pole_adres", card_.adres, first_name_width), "e-mail", mail},
         };
-    }
-
-    /// How wide a field must be for a line of so many letters of a name: capitals with blanks between the words take
-    /// about a digit each.
-    int name_width(int characters) const {
-        return fontMetrics().horizontalAdvance(QString(characters, u'0')) * 24 / 25 + 12;
     }
 
     Item related_lists() {

@@ -78,4 +78,11 @@ Item CardControls::maker_codes() const {
                "Ser.", entry("p_ser", &Main::c_serie).upper()};
 }
 
+ui::Field& CardControls::holds_name(ui::Field& field, int characters, bool without_blanks) const {
+    QWidget& shown = *field.widget();
+    const QString sample(characters, without_blanks ? u'N' : u'0');
+    shown.setMinimumWidth(shown.fontMetrics().horizontalAdvance(sample) * 24 / 25 + 12);
+    return field;
+}
+
 }  // namespace vuk::vehicles

@@ -26,6 +26,10 @@ public:
     ui::Item kind(bool with_motorcycles) const;
     ui::Item maker_codes() const;
 
+    /// Widens a field to a line of so many letters of a name: capitals with blanks between the words take about a
+    /// digit each, a surname of capitals alone more.
+    ui::Field& holds_name(ui::Field& field, int characters, bool without_blanks = false) const;
+
 private:
     ui::Panel& panel_;
     const Context& ctx_;

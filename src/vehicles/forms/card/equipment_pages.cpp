@@ -8,17 +8,22 @@ namespace {
 
 using ui::Mode;
 
+/// "(12 szt)  -  " and a description at its full width.
+constexpr int tyres_width = 46;
+
 class ComponentsPage : public CardPage {
 public:
     explicit ComponentsPage(const CardHost& host) : CardPage(host, "podzespoly") {
         list_.column("Pozycja", &Main::pozycja);
-        list_.column("Opis", vehicle_description).stretch();
+        list_.column("Opis", vehicle_description).stretch().whole();
         list_.column("Nr VIN", &Main::nr_nadwoz);
         list_.column("Nr rej.", &Main::nr_rej_pl);
         list_.column("Rok prd.", &Main::rok_prod).blank_zero();
         list_.column("Data prz.", &Main::data_prz);
         list_.empty_text("Ten pojazd nie ma podzespołów");
-        layout(Row{ui::grow(list_), ui::grow(Column{Group{"Opony", tyres()}, Group{"Najem", rental()}}, 0)});
+        // The list takes the page's width, so that a component's description shows whole; the tyres and the rental
+        // values stand under it.
+        layout(Column{ui::grow(list_), Row{Group{"Opony", tyres()}, Group{"Najem", rental()}, Stretch{}}});
     }
 
     void card_shown() override {
@@ -35,9 +40,15 @@ private:
         };
         return Fields{
             {label("", pl_de("Opony lato", "Reifen somm.")), field("dlp", std::as_const(card_.data_op1a)),
-             field("olp", [this] { return tyres_text(card_.ilosc_op1, card_.opis_op1); }), until("dlz", summer_until_)},
+             field("olp", [this] { return tyres_text(card_.ilosc_op1, card_.opis_op1); })
+                 .shown_width(tyres_width)
+                 .whole(),
+             until("dlz", summer_until_)},
             {label("", pl_de("Opony zima", "Reifen wint.")), field("dzp", std::as_const(card_.data_op2a)),
-             field("ozp", [this] { return tyres_text(card_.ilosc_op2, card_.opis_op2); }), until("dzz", winter_until_)},
+             field("ozp", [this] { return tyres_text(card_.ilosc_op2, card_.opis_op2); })
+                 .shown_width(tyres_width)
+                 .whole(),
+             until("dzz", winter_until_)},
             {Item(), Item(), Item(),
              button(
                  "bt_opony", [this] { return correcting_tyres_ ? "zapisz" : "popraw"; }, [this] { correct_tyres(); })
@@ -86,7 +97,7 @@ public:
 private:
     void set_up_list() {
         list_.column("Oznaczenie / Numer", &Wyposaz::oznaczenie);
-        list_.column("Nazwa / Opis", &Wyposaz::opis).width(24);
+        list_.column("Nazwa / Opis", &Wyposaz::opis).width(24).whole();
         list_.column("Start ewid.", &Wyposaz::data_in);
         list_.column("Liczn.start.", &Wyposaz::licz_in);
         list_.column("Stop ewid.", &Wyposaz::data_out);
@@ -101,7 +112,7 @@ private:
     Item details() {
         return Fields{
             {"Oznaczenie / Numer seryjny", field("pole_num", item_, &Wyposaz::oznaczenie).in_edit()},
-            {"Nazwa / Opis", field("pole_nazwa", item_, &Wyposaz::opis).in_edit()},
+            {"Nazwa / Opis", field("pole_nazwa", item_, &Wyposaz::opis).whole().in_edit()},
             {"Przyjęto do ewidencji", field("pole_start", item_, &Wyposaz::data_in).in_edit(), "Stan licznika",
              field("licz_start", item_, &Wyposaz::licz_in).width(7).in_edit()},
             {"Wycofano z ewidencji",
@@ -118,6 +129,7 @@ private:
 
     Item buttons() {
         return Row{
+            // An item of no vehicle would never be listed again.
             button("bt_wyp_new", "Nowy", [this] { begin_new(); }).in_browse().enabled_when([this] {
                 return draft_.number() != 0;
             }),
