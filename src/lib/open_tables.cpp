@@ -81,8 +81,9 @@ void seed_currencies(Context& ctx) {
             tx.insert(rates, row);
         }
     };
+    // A table whose rows were all deleted is not empty: its deleted rows are still in it until it is packed.
     mend(
-        ctx, [&] { return !rates.exists(); }, seed);
+        ctx, [&] { return !rates.with_deleted().exists(); }, seed);
 }
 
 void seed_order_category(Context& ctx) {

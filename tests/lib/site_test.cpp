@@ -17,6 +17,7 @@
 #include "schema/vuk/kody.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/obroty.h"
+#include "schema/vuk/tab_kur.h"
 
 namespace vuk::test {
 namespace {
@@ -118,6 +119,19 @@ TEST_F(OpeningTables, NamesTheMissingTable) {
     EXPECT_TRUE(open_czas(ctx));
     db::drop_table(ctx.own_container(), "operacje");
     EXPECT_EQ(open_czas(ctx).failed_table, "OPER");
+}
+
+// The currencies are given only to a table that never had a row: one whose rows were all deleted keeps them deleted.
+TEST_F(OpeningTables, GivesTheCurrenciesOnlyToATableThatNeverHadARow) {
+    ASSERT_TRUE(open_all(ctx));
+    const auto rates = ctx.table<TabKur>();
+    QStringList seeded;
+    for (const TabKur& rate : rates.order_by(TabKur::by::tab_kur1).all()) seeded << rate.waluta;
+    EXPECT_EQ(seeded, (QStringList{"EUR", "PLN", "USD"}));
+    ctx.write([&](db::Tx& tx) { tx.remove_all(rates); });
+    ASSERT_TRUE(open_all(ctx));
+    EXPECT_FALSE(rates.exists());
+    EXPECT_EQ(rates.with_deleted().count(), 3);
 }
 
 TEST_F(OpeningTables, ALongListStartsNearItsEnd) {
