@@ -75,6 +75,8 @@ TEST_F(SharedRules, LabourValuationsAndLoyalty) {
     change(valuation, [](auto& row) { row.stawka = "3"; });
     EXPECT_EQ(get_cu(ctx, "OP", "203", "1"), "1.500 rbg  wg stawki: 3(fix)  x 150.00 zł / rbg = 225.00 zł");
     EXPECT_EQ(get_cu(ctx, "OP", "20", "1"), "brak wyceny");
+    change(valuation, [](auto& row) { row.stawka.clear(); });
+    EXPECT_EQ(get_cu(ctx, "OP", "203", "c"), "1.500 rbg  wg stawki: 0  x 100.00 zł / rbg = 150.00 zł");
 
     ctx.settings.loj.loj_t[10] = 7;
     EXPECT_EQ(count_rbl(ctx, LoyaltyOn::Goods, 14), 7);

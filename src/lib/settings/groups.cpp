@@ -22,7 +22,8 @@ bool InstallationSettings::offers_responder() const {
 }
 
 int WskcSettings::index_of(const QString& code) {
-    return code.size() == 1 ? static_cast<int>(QLatin1String(lista_stawek).indexOf(code[0].toUpper())) : -1;
+    // A rate code is one of the list as it is written: a small "n" is no code, and its line takes rate "0".
+    return code.size() == 1 ? static_cast<int>(QLatin1String(lista_stawek).indexOf(code[0])) : -1;
 }
 
 QString WskcSettings::default_code(const QString& order_type) const {
