@@ -120,9 +120,11 @@ TEST_F(SharedRules, CrmTextsAndColours) {
     const auto due = [&](int days, const char* time) {
         return fun_kol_stat(CrmStatus::Waiting, ctx.today() + days, time, "CRM", ctx.now()).name();
     };
-    // It is 10:00:00: a task due at 10:00 is due now, one at 10:01 later today.
+    // It is 10:00:00: a task due at 09:59 has passed, one due at 10:00 has not yet.
     EXPECT_THAT((QStringList{due(-1, "23:00"), due(0, "09:59"), due(0, "10:00"), due(0, "10:01"), due(1, "08:00")}),
-                testing::ElementsAre("#ff0000", "#c08000", "#c08000", "#ffff00", "#00ff00"));
+                testing::ElementsAre("#ff0000", "#c08000", "#ffff00", "#ffff00", "#00ff00"));
+    ctx.clock.set(test::test_moment + 1);
+    EXPECT_EQ(due(0, "10:00"), "#c08000");
 
     (ctx.data_folder / "COLORS.MEM").write("back_1 = 13\n");
     EXPECT_EQ(INIT_KOLOR(ctx).wyn[1], "0,0,0,0,0,255");
