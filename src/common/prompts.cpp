@@ -63,4 +63,9 @@ void blokada() { ui::say("Wciśnij ENTER ...", "OPCJA CHWILOWO NIEDOSTĘPNA !!!"
 
 void quit_program(Context&) { ui::end_program(); }
 
+void bldbf(Context& ctx, const QString& file_name) {
+    ui::say("Wciśnij ENTER a potem uruchom program ponownie...", "BRAK DOSTĘPU DO PLIKU: " + file_name);
+    quit_program(ctx);
+}
+
 }  // namespace vuk::screens

@@ -43,8 +43,9 @@ QColor fun_kol_stat(const QString& status, Date due, const QString& due_time, co
     if (status == CrmStatus::Waiting) {
         if (due < now.date()) return {255, 0, 0};
         if (due > now.date()) return {0, 255, 0};
-        // "10:00" sorts before "10:00:00": a task turns amber as its due minute begins.
-        return due_time < now.time_text() ? QColor(192, 128, 0) : QColor(255, 255, 0);
+        // The due time has no seconds: a task due at 10:00 turns amber once 10:00:00 has gone by.
+        const QString due_moment = due_time.size() == 5 ? due_time + ":00" : due_time;
+        return due_moment < now.time_text() ? QColor(192, 128, 0) : QColor(255, 255, 0);
     }
     if (status == CrmStatus::InProgress) return {0, 255, 255};
     if (status == CrmStatus::Deleted) return {192, 192, 192};

@@ -15,8 +15,4 @@ void del_files(const Path& folder, const QString& mask) {
     for (const Path& file : folder.files(mask)) file.remove();
 }
 
-Message bldbf(const QString& file_name) {
-    return {"Wciśnij ENTER a potem uruchom program ponownie...", "BRAK DOSTĘPU DO PLIKU: " + file_name};
-}
-
 }  // namespace vuk

@@ -10,7 +10,5 @@ bool jest_plik(const Context& ctx, const Path& folder, const QString& table);
 Message table_skipped(const QString& table);
 /// Deletes the folder's files that match a mask with "*" and "?".
 void del_files(const Path& folder, const QString& mask);
-/// What the user reads before the program ends for want of a file.
-Message bldbf(const QString& file_name);
 
 }  // namespace vuk

@@ -55,8 +55,9 @@ bool TechnicalBreak::forbids_start() const {
 TechnicalBreak::Verdict TechnicalBreak::look() {
     const Path stop = file();
     if (stop.empty()) {
+        const bool was_counting = !stop_at_.empty();
         stop_at_ = {};
-        return Verdict::GoOn;
+        return was_counting ? Verdict::CalledOff : Verdict::GoOn;
     }
     const int minutes = read_minutes(stop);
     if (minutes < 0) return Verdict::Begun;

@@ -16,9 +16,10 @@ public:
 
     enum class Verdict {
         GoOn,
-        Warn,      ///< the countdown runs: show `warning`
-        TimeIsUp,  ///< this copy is the first to reach the end
-        Begun,     ///< another copy was
+        CalledOff,  ///< the file is gone while the countdown ran: take the warning away
+        Warn,       ///< the countdown runs: show `warning` until the next look
+        TimeIsUp,   ///< this copy is the first to reach the end
+        Begun,      ///< another copy was
     };
     /// Reads the file and keeps it up to date. To be called again after `interval`.
     Verdict look();

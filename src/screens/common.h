@@ -41,5 +41,7 @@ void rej_czas(Context& ctx);
 
 /// Ends the program, once the running action has returned. A test asks `ui::program_has_ended`.
 void quit_program(Context& ctx);
+/// Tells the user that a file cannot be reached and that the program must be started again, then ends it.
+void bldbf(Context& ctx, const QString& file_name);
 
 }  // namespace vuk::screens

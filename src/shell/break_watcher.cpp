@@ -20,7 +20,9 @@ void BreakWatcher::look() {
     using Verdict = TechnicalBreak::Verdict;
     const Verdict verdict = break_.look();
     timer_.every(break_.interval());
-    if (verdict == Verdict::Warn) ui::notice(break_.warning(), break_.interval() + 1s);
+    // The warning stands until the next look replaces it; a break called off takes it away.
+    if (verdict == Verdict::Warn) ui::notice(break_.warning(), 0ms);
+    if (verdict == Verdict::CalledOff) ui::clear_notice();
     if (verdict == Verdict::Begun) ui::say(apology, "TRWA KRÓTKA PRZERWA TECHNICZNA (kod.3)", 5s);
     if (verdict == Verdict::Begun || verdict == Verdict::TimeIsUp) {
         timer_.stop();

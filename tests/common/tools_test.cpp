@@ -217,4 +217,11 @@ TEST_F(Tools, TheAboutBoxClosesItselfButNotUnderTheFolderChoice) {
     EXPECT_TRUE(ui::program_has_ended());
 }
 
+TEST_F(Tools, AFileThatCannotBeReachedEndsTheProgramOnceTheUserHasRead) {
+    user.start([this] { screens::bldbf(ctx, "MAIN.DBF"); });
+    EXPECT_EQ(user.message(),
+              (Message{"Wciśnij ENTER a potem uruchom program ponownie...", "BRAK DOSTĘPU DO PLIKU: MAIN.DBF"}));
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
 }  // namespace vuk::test

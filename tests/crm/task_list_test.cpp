@@ -115,6 +115,7 @@ TEST_F(TaskList, ShowsItsColumnsAndPaintsEachRowInItsStatusColour) {
         {"NEW", "VUK", -1, "11:00", QColor(255, 0, 0)},
         {"NEW", "VUK", 0, "00:00", QColor(192, 128, 0)},
         {"NEW", "VUK", 0, "23:59", QColor(255, 255, 0)},
+        {"NEW", "VUK", 0, "10:00", QColor(255, 255, 0)},  // due this very second: not yet passed
         {"NEW", "VUK", 1, "11:00", QColor(0, 255, 0)},
         {"AKT", "VUK", 0, "11:00", QColor(0, 255, 255)},
         {"DEL", "VUK", 0, "11:00", QColor(192, 192, 192)},

@@ -14,7 +14,7 @@ TEST(Dates, WrittenForms) {
         {sdat, "23.03.14", "  .  .  "},          {dat6, "230314", "      "},
         {usdat, "03.14.2023", "  .  .    "},     {usdat2, "14/03/2023", "  /  /    "},
         {dto_, "2023-03-14", "0000-00-00"},      {dat_kres, "2023-03-14", "    -  -  "},
-        {dzien, "wtorek      ", "            "},
+        {dzien, "wtorek      ", "            "}, {dt6, "230314", "      "},
     };
     for (const auto& [form, filled, empty] : forms) {
         EXPECT_EQ(form(pi_day), filled);
@@ -23,7 +23,9 @@ TEST(Dates, WrittenForms) {
     EXPECT_EQ(dat8({1410, 7, 14}), "        ");
     EXPECT_EQ(dzien_de(pi_day + 2), "Donerstag   ");
     EXPECT_EQ(mies(0) + mies(10) + mies(13), "PAŹDZIERNIK");
-    EXPECT_EQ(dni_mies(2024, 2), 29);
+    EXPECT_EQ(dzien(pi_day + 1), "środa       ");
+    EXPECT_EQ(dzien(Date(2026, 12, 27)) + dzien_de(Date(2026, 12, 27)), "niedziela   Sonntag     ");
+    EXPECT_EQ(QList({dni_mies(2024, 2), dni_mies(2100, 2), dni_mies(2026, 12)}), QList({29, 28, 31}));
 }
 
 TEST(Dates, Reading) {
@@ -31,6 +33,7 @@ TEST(Dates, Reading) {
     EXPECT_EQ(datuspl("03/14/2023"), pi_day);
     EXPECT_EQ(datuspl("3 14, 23"), pi_day);
     EXPECT_EQ(datuspl("14/03/2023"), Date());
+    EXPECT_EQ(datuspl("02/29/2023"), Date());
 }
 
 TEST(Dates, TheEndOfABookingStaysInsideTheSchedulesDay) {
@@ -48,6 +51,8 @@ TEST(Dates, Differences) {
     EXPECT_EQ(licz_czas("10:00:00", "09:00:00"), 0);
     EXPECT_EQ(licz_godz(DateTime(pi_day, 23), DateTime(pi_day + 1, 1, 30)), 2.5_d);
     EXPECT_EQ(licz_time(DateTime(pi_day, 12), DateTime(pi_day - 1, 13)), 3600);
+    EXPECT_EQ(licz_time(DateTime(Date(2026, 12, 31), 23), DateTime(Date(2027, 1, 1), 1)), 2 * 3600);
+    EXPECT_EQ(licz_time(DateTime(Date(2024, 2, 28), 12), DateTime(Date(2024, 3, 1), 12)), 2 * 24 * 3600);
     EXPECT_EQ(count_godz(10, 0, 0, 9, 45, 0), -0.25_d);
     EXPECT_EQ(dif_time(DateTime(pi_day, 8), DateTime(pi_day + 1, 9, 5)), "po terminie - godzin: 25 minut: 5");
     EXPECT_EQ(dif_time(DateTime(pi_day, 8), DateTime(pi_day, 7, 30)), "godzin: 0 minut: 30");

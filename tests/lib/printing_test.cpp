@@ -95,6 +95,7 @@ TEST_F(Printing, ThePrintFileIsShownToTheUser) {
 TEST_F(Printing, LabelsGoThroughTheirProgram) {
     prepare_printer_list(ctx).write("HOX\t7\tMale etykiety\r\n");
     const Path file = site.scratch() / "etykiety.txt";
+    // Without the label program nothing is printed, so the answer is false: true would report a failure as success.
     EXPECT_FALSE(dymo_lab_dr(ctx, {"c:\\tebral"}, "1", file));
 
     const Path program = ctx.path("c:\\tebral\\QZ_LAB_PRINT.EXE");

@@ -7,11 +7,13 @@
 #include "lib/firm.h"
 #include "lib/labour.h"
 #include "lib/parts.h"
+#include "lib/table_files.h"
 #include "lib/work_calendar.h"
 #include "schema/hox/cennik.h"
 #include "schema/hox/zamien.h"
 #include "schema/hox/zestawy.h"
 #include "schema/vuk/jednost.h"
+#include "schema/vuk/kategor.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/zlecenia.h"
 
@@ -111,6 +113,21 @@ TEST_F(SharedRules, AnEmployeesMonthStartsAsACopyOfTheFirms) {
     EXPECT_EQ(ctx.table<FreeDay>().match(FreeDay::by::free_day, {2023, 5}).first()->typ_graf, "");
 }
 
+TEST_F(SharedRules, TableFilesOfAFolder) {
+    const Path folder = (ctx.data_folder / "stare").make_folder();
+    (folder / "MAIN.DBF").write("");
+    (folder / "a.idx").write("");
+    (folder / "b.IDX").write("");
+    std::vector<Message> told;
+    ctx.notify = [&](const Message& message) { told.push_back(message); };
+    EXPECT_TRUE(jest_plik(ctx, folder, "MAIN"));
+    EXPECT_FALSE(jest_plik(ctx, folder, "KODY"));
+    EXPECT_EQ(told, std::vector<Message>({{"Brak tabeli: KODY", "Tabela zostanie pominięta...", 4s}}));
+    del_files(folder, "*.idx");
+    EXPECT_TRUE((folder / "MAIN.DBF").exists());
+    EXPECT_FALSE((folder / "a.idx").exists() || (folder / "b.IDX").exists());
+}
+
 TEST_F(SharedRules, CrmTextsAndColours) {
     EXPECT_EQ(fun_crmk(2), " [ 2]  kontakt");
     EXPECT_EQ(fun_crmk(13), "niezdefiniowana");
@@ -118,13 +135,28 @@ TEST_F(SharedRules, CrmTextsAndColours) {
     ctx.settings.klasc.kls_[9] = "X1 - flota";
     EXPECT_EQ(cnv_kls(ctx, "X1"), "X1 - flota");
     EXPECT_EQ(cnv_kls(ctx, ""), "");
+    ctx.settings.pozc.nzw_[11] = "C11 cena";
+    EXPECT_EQ(cnv_nzw(ctx, "C11x") + cnv_nzw(ctx, "C12"), "C11 cena");
+    EXPECT_EQ(def_skat(4) + "|" + def_skat(16), "kont.po jeździe próbn.|niezdefiniowany - 16");
+    for (const int code : {3, 5})
+        add<Kategor>([&](auto& row) { std::tie(row.rodzaj, row.kod, row.opis) = std::tuple("K", code, " flota "); });
+    EXPECT_EQ(fun_ktrg(ctx, "K", {5, 4, 3}), "flota, flota, ");
+    EXPECT_EQ(fun_ktrg(ctx, "L", {5}), "");
+    EXPECT_EQ(QStringList({fun_kol_mies(ctx, 1).name(), fun_kol_mies(ctx, 12).name(), fun_kol_mies(ctx, 13).name(),
+                           fun_kol_miesR(ctx, 1, ctx.today() + 1, ctx.today()).name(),
+                           fun_kol_miesR(ctx, 0, ctx.today(), ctx.today()).name()}),
+              QStringList({"#1dd7fe", "#a5eefe", "#64645a", "#ff0000", "#64645a"}));
+    EXPECT_EQ(check_kolor(1) + " " + check_kolor(14) + " " + check_kolor(16) + " " + check_kolor(17),
+              "255,255,255 0,0,128 128,0,128 255,255,255");
 
     const auto due = [&](int days, const char* time) {
         return fun_kol_stat(CrmStatus::Waiting, ctx.today() + days, time, "CRM", ctx.now()).name();
     };
-    // It is 10:00:00: a task due at 10:00 is due now, one at 10:01 later today.
+    // It is 10:00:00: a task due at 09:59 has passed, one due at 10:00 has not yet.
     EXPECT_THAT((QStringList{due(-1, "23:00"), due(0, "09:59"), due(0, "10:00"), due(0, "10:01"), due(1, "08:00")}),
-                testing::ElementsAre("#ff0000", "#c08000", "#c08000", "#ffff00", "#00ff00"));
+                testing::ElementsAre("#ff0000", "#c08000", "#ffff00", "#ffff00", "#00ff00"));
+    ctx.clock.set(test::test_moment + 1);
+    EXPECT_EQ(due(0, "10:00"), "#c08000");
 
     (ctx.data_folder / "COLORS.MEM").write("back_1 = 13\n");
     EXPECT_EQ(INIT_KOLOR(ctx).wyn[1], "0,0,0,0,0,255");

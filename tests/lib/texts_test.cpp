@@ -1,5 +1,7 @@
 #include "lib/texts.h"
 
+#include <array>
+
 #include "kit/base/testing.h"
 #include "lib/amount_in_words.h"
 #include "lib/postal_codes.h"
@@ -19,12 +21,36 @@ TEST(Texts, OnlyPolishLettersAreRecoded) {
     EXPECT_EQ(s_xml("<a&'\"\\/>"), "&lt;a&amp;&apos;&quot;&bsol;&sol;&gt;");
 }
 
+TEST(Texts, EveryPolishLetterInEveryCodePage) {
+    // ę Ę ó Ó ą Ą ś Ś ł Ł ż Ż ź Ź ć Ć ń Ń, byte by byte.
+    const std::pair<QChar, std::array<int, 18>> pages[] = {
+        {u'W', {234, 202, 243, 211, 185, 165, 156, 140, 179, 163, 191, 175, 159, 143, 230, 198, 241, 209}},
+        {u'L', {169, 168, 162, 224, 165, 164, 152, 151, 136, 157, 190, 189, 171, 141, 134, 143, 228, 227}},
+        {u'M', {145, 144, 162, 163, 134, 143, 158, 152, 146, 156, 167, 161, 166, 160, 141, 149, 164, 165}},
+    };
+    const auto letters = [](const std::array<int, 18>& codes) {
+        QByteArray bytes;
+        for (const int code : codes) bytes += static_cast<char>(code);
+        return bytes + " Az09";
+    };
+    for (const auto& [from, source] : pages) {
+        for (const auto& [to, target] : pages) EXPECT_EQ(cnv_pl(letters(source), from, to), letters(target)) << from;
+        EXPECT_EQ(cnv_pl(letters(source), from, u'N'), "eEoOaAsSlLzZzZcCnN Az09") << from;
+    }
+    EXPECT_EQ(cnv_pl(letters(pages[1].second), u'?', u'M'), letters(pages[2].second));
+    EXPECT_EQ(cnv_pl("", u'W', u'L'), "");
+    EXPECT_EQ(up_pl("ąćęłńóśźż"), "ĄĆĘŁŃÓŚŹŻ");
+    EXPECT_EQ(only_asc("ęĘóÓąĄśŚłŁżŻźŹćĆńŃ;*@?!:,.-() _/\"aZ9", "N"), QString(19, u'_') + "*@?!:,.-() _/\"aZ9");
+}
+
 TEST(Texts, SearchKeys) {
     EXPECT_EQ(cnv_nip("PL 123-456-78-90"), "PL1234567890  ");
     EXPECT_EQ(trans_9("+48 123-456-789 dom"), "987654321");
     EXPECT_EQ(trans_9("w.1234"), "4321");
     EXPECT_EQ(to_tel("123 456 789"), "48123456789");
     EXPECT_EQ(to_tel("0123 456 789"), "0123456789");
+    EXPECT_EQ(cnv_kom("tel. 0 123-456-789"), "123456789");
+    EXPECT_EQ(cnv_nip("12345678901234567890"), "12345678901234");
 }
 
 TEST(Texts, PartCodesAndTyreSizes) {
@@ -49,6 +75,12 @@ TEST(Texts, NumbersAndCleaning) {
     EXPECT_TRUE(test_dos("Ab1 "));
     EXPECT_FALSE(test_dos(" Ab1"));
     EXPECT_EQ(ind_end("c:\\dane\\A.TXT"), "A.TXT");
+    EXPECT_EQ(fk_dop("") + fk_dop("S-P"), "/S-P");
+    EXPECT_EQ(val_coma(-1234567, 12, 2), "-1234567,00");
+    EXPECT_EQ(only_dig("a1-2") + del_space(" 3 4 ") + del_znak("5-6", u'-') + rep_znak("7a", u'a', u'8'), "12345678");
+    EXPECT_EQ(fill_space(" a "), "_a_");
+    EXPECT_TRUE(comp_str("ABCD", "A?C", 3));
+    EXPECT_FALSE(por_kod("ABCD", "A?D", 3));
 }
 
 TEST(AmountInWords, Polish) {

@@ -205,6 +205,18 @@ TEST_F(CalendarTest, PicksADayOrOpensItsAgenda) {
     EXPECT_FALSE(user.is_open("kalend"));
 }
 
+TEST_F(CalendarTest, UnderTheProgramCodeDuqAClickOnADayDoesNothing) {
+    ctx.glob_sys = "DUQ";
+    for (const bool pick_day : {true, false}) {
+        open({.from = test_moment.date(), .days = 30, .owner_kind = "P", .owner = 7, .pick_day = pick_day});
+        click_day(Date(2026, 3, 20));
+        EXPECT_EQ(user.window(), "kalend");
+        EXPECT_FALSE(user.is_open("crm_old"));
+        user.press("Esc");
+        EXPECT_FALSE(picked);
+    }
+}
+
 TEST_F(CalendarTest, TheAgendasCalendarOpensTheAgendaOfTheClickedDay) {
     user.start([this] { screens::crm_old(ctx, test_moment.date(), 7); });
     user.click("bt_kal");

@@ -1,6 +1,8 @@
 #include "shell/start_up.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include "kit/site/screen_test.h"
@@ -253,6 +255,30 @@ TEST_F(StartUp, ATechnicalBreakCountsDownInTheFileAndEndsTheProgram) {
     user.wait(120s);
     EXPECT_EQ(stop_file.read(), "-1 aktualizacja");
     EXPECT_TRUE(ui::program_has_ended());
+}
+
+TEST_F(StartUp, TheCountdownNoticeStaysUntilTheBreakIsCalledOff) {
+    const auto notice_shown = [] {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (window->isVisible() && label->text().startsWith("Krótka przerwa techniczna")) return true;
+            }
+        }
+        return false;
+    };
+    stop_file.write("10");
+    start("c");
+    user.wait(30s + 5s);
+    ASSERT_TRUE(notice_shown());
+    stop_file.write(" 0");  // announced again without a time: the countdown goes on
+    user.wait(5s);
+    EXPECT_EQ(stop_file.read(), "20");
+    user.wait(2s);
+    EXPECT_TRUE(notice_shown());
+    user.wait(3s);
+    stop_file.remove();
+    user.wait(5s);
+    EXPECT_FALSE(notice_shown());
 }
 
 TEST_F(StartUp, ABreakThatHasBegunStopsRunningAndStartingCopies) {

@@ -17,6 +17,8 @@ namespace {
 
 int wait_notices = 0;
 std::function<void(const QString&)> notice_listener;
+/// The one notice that is showing, if any.
+QPointer<QWidget> shown_notice;
 
 class MessageBox : public Form {
 public:
@@ -120,13 +122,14 @@ std::optional<QString> prompt(const QString& text, const QString& title, const Q
 }
 
 void notice(const QString& text, std::chrono::milliseconds duration) {
-    static QPointer<QWidget> shown;
-    delete shown;
+    clear_notice();
     auto* label = new QLabel;
-    shown = make_banner(label);
-    show_banner(shown, label, text, 0.08);
-    QTimer::singleShot(duration, shown, &QObject::deleteLater);
+    shown_notice = make_banner(label);
+    show_banner(shown_notice, label, text, 0.08);
+    if (duration > 0ms) QTimer::singleShot(duration, shown_notice, &QObject::deleteLater);
 }
+
+void clear_notice() { delete shown_notice; }
 
 WaitNotice::WaitNotice(const QString& text) : label_(new QLabel) {
     window_.reset(make_banner(label_));

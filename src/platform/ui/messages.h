@@ -28,8 +28,10 @@ std::optional<int> ask_which(const Message& message, const QStringList& buttons)
 /// One line of text; nothing when cancelled.
 std::optional<QString> prompt(const QString& text, const QString& title, const QString& proposed = {});
 
-/// A line that shows for a moment without taking the keyboard.
+/// A line that shows for a moment without taking the keyboard. A duration of zero keeps it until the next notice
+/// replaces it or `clear_notice` takes it away.
 void notice(const QString& text, std::chrono::milliseconds duration = 2s);
+void clear_notice();
 
 /// Shows a line for as long as it lives, while the program works and takes no input.
 /// It waits for nobody, so it may stand during a transaction.

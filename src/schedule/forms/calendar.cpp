@@ -11,6 +11,9 @@ namespace vuk::schedule {
 
 namespace {
 
+/// The program code under which a single click on a day does nothing.
+const QString without_day_clicks = "DUQ";
+
 class WorkingDaysDialog : public Screen {
 public:
     WorkingDaysDialog(Context& ctx, Date day, const QString& owner_kind, int owner)
@@ -72,6 +75,7 @@ public:
 
 private:
     void click(Date day) {
+        if (ctx.glob_sys == without_day_clicks) return;  // the double and right clicks still work
         if (wanted_.pick_day) return pick(day);
         picked_ = day;
         screens::crm_old(ctx, day, ctx.user.has_prac, true);

@@ -1,4 +1,5 @@
-// The painted months of the working-time calendar: day cells with their kind and hours, and the bars inside them.
+// The painted months of the working-time calendar: day cells (`shape_kal`) with their kind and hours, and the bars
+// inside them.
 #pragma once
 
 #include "platform/ui/painted_view.h"
