@@ -33,7 +33,7 @@ TEST_F(SettingsTest, FlatKeysReachTheirArraysAndTheRestKeepsItsDefaults) {
     EXPECT_EQ(settings.grf.grf_um_1[5], "X");
     EXPECT_EQ(settings.grf.grf_naz[88], "Stan.nr 88");
     EXPECT_EQ(settings.wskc.rate("N"), 99.95_d);
-    EXPECT_EQ(settings.wskc.name("n"), "Nocna");
+    EXPECT_EQ(settings.wskc.name("N"), "Nocna");
     EXPECT_EQ(settings.kolory.kol(5), rgb(0, 115, 23));
     EXPECT_EQ(settings.kats.tb_kats().size(), 1u);
     EXPECT_EQ(settings.std_.std_ile, 5);
