@@ -26,37 +26,6 @@ using namespace vehicles;
 
 using SampleVehiclesTest = WithUser<SampleSiteTest>;
 
-/// The fields, labels and list cells of the front window whose text does not fit where it is shown.
-QStringList cut_texts(const ui::Form& form) {
-    QStringList cut;
-    const auto check = [&](const QWidget& shown, const QString& text, int room) {
-        const int needed = shown.fontMetrics().horizontalAdvance(text);
-        if (needed > room) cut << shown.objectName() + " [" + text + "] " + str(needed) + " > " + str(room);
-    };
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
-        if (edit->isVisible())
-            check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
-    }
-    for (const QLabel* label : form.findChildren<QLabel*>()) {
-        if (!label->isVisible()) continue;
-        if (label->wordWrap()) {
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
-            if (needed.height() > label->contentsRect().height())
-                cut << label->objectName() + " [" + label->text() + "]";
-            continue;
-        }
-        for (const QString& line : label->text().split(u'\n')) check(*label, line, label->contentsRect().width());
-    }
-    for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
-        for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
-            for (int row = 0; row < grid->row_count(); ++row)
-                check(*grid, grid->cell_text(row, column), grid->cell_rect(row, column).width() - 4);
-        }
-    }
-    return cut;
-}
-
 TEST_F(SampleVehiclesTest, ShowsTheCardAndItsDialogs) {
     show_page(screens::vehicles_page(ctx));
     user.click_row("Grid1", 5);
