@@ -11,15 +11,19 @@ namespace {
 
 /// `nazwa_3` holds the postal code, a blank and the town.
 constexpr int postal_code_width = 6;
+/// Of the window, in pixels.
+constexpr int full_width = 1300;
 
 class SupplierList : public ui::Form {
 public:
     explicit SupplierList(Context& ctx) : Form("dostawcy", " Kartoteka dostawców"), ctx_(ctx) {
         stay_on_top();
+        // Wide enough for every column at the full width of its field.
+        set_size(full_width, 0);
         list_.column("ID.", &Dostawcy::kod);
-        list_.column("Nazwa-1", &Dostawcy::nazwa_1).width(24);
-        list_.column("Nazwa-2", &Dostawcy::nazwa_2).width(30).stretch();
-        list_.column("Skrót", &Dostawcy::nazwa);
+        list_.column("Nazwa-1", &Dostawcy::nazwa_1).whole();
+        list_.column("Nazwa-2", &Dostawcy::nazwa_2).whole().stretch();
+        list_.column("Skrót", &Dostawcy::nazwa).whole();
         list_.column("NIP", &Dostawcy::nip);
         list_.text_colour([](const Dostawcy& row) { return row.deleted ? QColor(Qt::gray) : QColor(); });
         list_.on_current([this] { show_short_dst(); });
@@ -40,18 +44,19 @@ public:
 private:
     Item details() {
         const auto detail = [this](const char* name, QString Odbiorcy::*member) -> Item {
-            return field(name, shown_, member).shown_width(32).read_only();
+            return field(name, shown_, member).whole().read_only();
         };
         const auto postal_code = [this] { return shown_.nazwa_3.left(postal_code_width); };
         const auto town = [this] { return shown_.nazwa_3.mid(postal_code_width + 1); };
         return Fields{
             {"ID.", label("lab_kod", [this] { return shown_.recno ? str(shown_.kod).rightJustified(4) : QString(); }),
              "Kod pocztowy", field("pole_kod_poczt", postal_code).shown_width(postal_code_width)},
-            {"Skrót", detail("pole_nazwa", &Odbiorcy::nazwa), "Miasto", field("pole_miasto", town).shown_width(32)},
+            {"Skrót", detail("pole_nazwa", &Odbiorcy::nazwa), "Miasto",
+             field("pole_miasto", town).like(&Odbiorcy::nazwa_3).whole()},
             {"Nazwa-1", detail("pole_nazwa_1", &Odbiorcy::nazwa_1), "Adres", detail("pole_adres", &Odbiorcy::nazwa_4)},
             {"Nazwa-2", detail("pole_nazwa_2", &Odbiorcy::nazwa_2), "Telefon", detail("pole_tel", &Odbiorcy::tel_2)},
             {"NIP", detail("pole_nip", &Odbiorcy::nip), "Faks", detail("pole_fax", &Odbiorcy::fax_2)},
-            {"Informacje", field("pole_info", shown_, &Odbiorcy::info).shown_width(60).stretch().read_only()},
+            {"Informacje", field("pole_info", shown_, &Odbiorcy::info).whole().read_only()},
         };
     }
 

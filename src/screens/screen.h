@@ -20,6 +20,9 @@ public:
     Context& ctx;
 };
 
+/// How many characters a folder's field shows: a path on a large site's network share fits whole.
+inline constexpr int folder_shown_width = 90;
+
 /// A window: `Screen(ctx, "get_mdl", "Typy modelowe")`.
 using Screen = WithContext<ui::Form>;
 /// A part of a window: `Pane(ctx, "karta")`.

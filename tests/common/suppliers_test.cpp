@@ -39,5 +39,26 @@ TEST_F(Suppliers, TheDetailsFollowTheListAndADeletedSupplierCanBeRestored) {
     user.close();
 }
 
+TEST_F(Suppliers, NamesAtTheirFullWidthShowWhole) {
+    add<Dostawcy>([](auto& row) {
+        row.kod = 999999;
+        row.nazwa = "WARSZTATOWE CZĘŚCI MMMMM";
+        row.nazwa_1 = "Przedsiębiorstwo Produkcyjno-Handlowe Części Zamiennych MMMM";
+        row.nazwa_2 = "Wiśniewski, Zawadzki i Wspólnicy spółka komandytowo-akcyjna";
+        row.nazwa_3 = "00-950 Wólka Kosowska-Południowa Gmina Lesznowola Powiat Pias";
+        row.nazwa_4 = "ul. Generała Władysława Andersa 1234/56 lok. 789 klatka B II";
+        row.nip = "PL817000123456";
+        std::tie(row.tel_2, row.fax_2) = std::tuple("+48 22 630 10 20 wew. 1234", "+48 22 630 10 21 wew. 1235");
+        row.info = QString("Dostawy we wtorki i piątki, zamówienia do godziny 14:00. ").repeated(3).left(132);
+    });
+    test::Driver user;
+    user.start([&] { dostawcy(ctx); });
+    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
+    const ui::GridView& list = user.find<ui::GridView>("grid1");
+    EXPECT_LE(list.cell_rect(0, 4).right(), list.viewport()->width());
+    user.photograph("dlugie");
+    user.close();
+}
+
 }  // namespace
 }  // namespace vuk

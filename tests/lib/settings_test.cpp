@@ -37,6 +37,9 @@ TEST_F(SettingsTest, FlatKeysReachTheirArraysAndTheRestKeepsItsDefaults) {
     EXPECT_EQ(settings.kolory.kol(5), rgb(0, 115, 23));
     EXPECT_EQ(settings.kats.tb_kats().size(), 1u);
     EXPECT_EQ(settings.std_.std_ile, 5);
+    ctx.reread_settings(&Settings::std_);
+    EXPECT_EQ(settings.std_.std_dr_fisk, QString(64, u' ')) << "a default of blanks comes back whole from the file";
+    EXPECT_EQ(settings.std_.std_norm_druk, QString(64, u' '));
     EXPECT_FALSE(ctx.path("UB.MEM").exists());
     EXPECT_EQ(fault_of([&] { settings.hox.hox_p[0].clear(); }), Fault::Internal);
 }

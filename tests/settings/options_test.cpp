@@ -472,3 +472,57 @@ TEST_F(Options, AListWithoutCodesGetsTheBasicCategoriesShownWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A folder of a large site's network share, as long as such paths run, shows whole in every folder field of the
+// options forms.
+TEST_F(Options, AFolderOfANetworkShareShowsWhole) {
+    const QString share =
+        "\\\\serwer-glowny\\udzialy\\Warsztat_Wschod\\dokumenty_klientow\\archiwum_2026\\skany_dowodow";
+    struct Case {
+        std::function<void()> open;
+        const char* page;
+        std::vector<const char*> fields;
+    };
+    const Case cases[] = {
+        {[this] { screens::par_cent(ctx); }, "", {"cent_pth", "cent_dpth", "cent_ppth"}},
+        {[this] { screens::hox_opc(ctx); }, "", {"hox_p1", "hox_p8", "hox_zpth"}},
+        {[this] { screens::def_pap(ctx); }, "", {"mb_logo_pth", "mb_logo_p1", "mb_logo_p8"}},
+        {[this] { screens::wis_pth(ctx); }, "", {"pole_pth"}},
+        {[this] { orders::prints::zlec_opc(ctx); }, "page_texts", {"zdrk_plk_graf", "zdrk_plk_zal"}},
+        {[this] { screens::vuk_opct(ctx); }, "", {"pole_fol", "pole_pth"}},
+        {[this] { screens::opc_loj(ctx); }, "", {"loj_pth"}},
+        {[this] { screens::vuk_opc(ctx); }, "page_firma", {"std_paki_pth", "std_slican"}},
+    };
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) {
+        places.cent_typ = places.cent_dtyp = "HOX";
+        places.cent_ptyp = "XOL";
+    });
+    for (const Case& one : cases) {
+        user.start(one.open);
+        if (*one.page) user.click(one.page);
+        for (const char* name : one.fields) {
+            user.type(name, share);
+            EXPECT_TRUE(shows_whole(user.find<QLineEdit>(name))) << user.window().toStdString() << " " << name;
+        }
+        user.photograph();
+        while (!user.window().isEmpty()) user.close();
+    }
+}
+
+// The letterhead's firm name heads two of its blocks, and a long one is shown whole there.
+TEST_F(Options, TheLetterheadShowsALongFirmNameWhole) {
+    ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
+        firm.line_adr1 = "Przedsiębiorstwo Handlowo-Usługowe MOTOR-SERWIS Wiśniewski i Wspólnicy Sp. j.";
+    });
+    open(screens::def_pap);
+    for (const char* block : {"mb_logo1", "mb_logo3"}) {
+        const QLabel& name = user.find<QLabel>(block);
+        EXPECT_TRUE(name.wordWrap() || name.fontMetrics().horizontalAdvance(name.text()) <= name.contentsRect().width())
+            << block;
+    }
+    user.photograph("dluga-nazwa");
+}
+
+}  // namespace vuk::test

@@ -546,6 +546,11 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
     EXPECT_EQ(user.text("lab_id"), "2");
     scan("");
     EXPECT_EQ(user.text("lab_id"), "2");
+    user.click("pd2");
+    scan("ZZZ12345678901234");
+    user.answer(false);
+    EXPECT_TRUE(user.find<QLineEdit>("pole_vin").isVisible()) << "a scan brings the basic data forward, found or not";
+    EXPECT_EQ(user.text("lab_id"), "2");
 
     scan("SHORT1");
     EXPECT_EQ(user.answer(true).title, "SHORT1 - nowy pojazd!");

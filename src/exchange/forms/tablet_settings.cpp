@@ -35,7 +35,10 @@ private:
                 {"Nazwa serwera FTP", text_field("pole_name", link_.con_name)},
                 {"Użytkownik", text_field("pole_uid", link_.con_uid)},
                 {"Hasło", text_field("pole_pwd", password_).password(u'*')},
-                {"Folder na serwerze", text_field("pole_fol", link_.con_fol).placeholder("np. tablet/")},
+                {"Folder na serwerze", text_field("pole_fol", link_.con_fol)
+                                           .shown_width(folder_shown_width)
+                                           .whole()
+                                           .placeholder("np. tablet/")},
                 {"Status połączenia", text_field("pole_status", status_).read_only()},
             },
             Row{Stretch{}, button("bt_test", "&Test połączenia", test).on_right_click(test)},
@@ -48,7 +51,8 @@ private:
             check("ch_lok", "włącz serwis &lokalny", link_.con_lok).on_change([this] {
                 exclude(link_.con_lok, link_.con_on);
             }),
-            Fields{{"Folder sieci lokalnej", text_field("pole_pth", link_.con_pth)}},
+            Fields{{"Folder sieci lokalnej",
+                    text_field("pole_pth", link_.con_pth).shown_width(folder_shown_width).whole()}},
             check("ch_full", "moduł 'tablet' uruchamiaj na pełnym ekranie", link_.con_full).visible_when([] {
                 return false;
             }),

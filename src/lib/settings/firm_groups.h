@@ -80,20 +80,20 @@ struct StdSettings {
     /// the warehouse's own, whose categories the CRM export then offers too
     int std_crm_vuk = 0;
 
-    int std_fisk = 0;           ///< older fiscal printout: 1 is on
-    QString std_dr_fisk;        ///< older fiscal printout: printer name
-    QString std_tp_fisk = "W";  ///< older fiscal printout: "W" is a system printer
-    QString std_win = "X";      ///< older fiscal printout: system mark
-    QString std_ks22 = "A";     ///< older fiscal printout: VAT letter of 22 %
-    QString std_ks17 = "D";     ///< older fiscal printout: VAT letter of 17 %
-    QString std_ks12 = "D";     ///< older fiscal printout: VAT letter of 12 %
-    QString std_ks7 = "B";      ///< older fiscal printout: VAT letter of 7 %
-    QString std_ks4 = "D";      ///< older fiscal printout: VAT letter of 4 %
-    QString std_ks3 = "D";      ///< older fiscal printout: VAT letter of 3 %
-    QString std_ks2 = "D";      ///< older fiscal printout: VAT letter of 2 %
-    QString std_ks0 = "C";      ///< older fiscal printout: VAT letter of 0 %
-    QString std_kszw = "Z";     ///< older fiscal printout: VAT letter of exempt sales
-    QString std_ksnp = "Z";     ///< older fiscal printout: VAT letter of sales not subject to VAT
+    int std_fisk = 0;                         ///< older fiscal printout: 1 is on
+    QString std_dr_fisk = QString(64, u' ');  ///< older fiscal printout: printer name
+    QString std_tp_fisk = "W";                ///< older fiscal printout: "W" is a system printer
+    QString std_win = "X";                    ///< older fiscal printout: system mark
+    QString std_ks22 = "A";                   ///< older fiscal printout: VAT letter of 22 %
+    QString std_ks17 = "D";                   ///< older fiscal printout: VAT letter of 17 %
+    QString std_ks12 = "D";                   ///< older fiscal printout: VAT letter of 12 %
+    QString std_ks7 = "B";                    ///< older fiscal printout: VAT letter of 7 %
+    QString std_ks4 = "D";                    ///< older fiscal printout: VAT letter of 4 %
+    QString std_ks3 = "D";                    ///< older fiscal printout: VAT letter of 3 %
+    QString std_ks2 = "D";                    ///< older fiscal printout: VAT letter of 2 %
+    QString std_ks0 = "C";                    ///< older fiscal printout: VAT letter of 0 %
+    QString std_kszw = "Z";                   ///< older fiscal printout: VAT letter of exempt sales
+    QString std_ksnp = "Z";                   ///< older fiscal printout: VAT letter of sales not subject to VAT
 
     QString std_opis = "VUK";                             ///< for layouts and the sibling programs
     QString std_opisz = "VUK";                            ///< likewise
@@ -102,7 +102,7 @@ struct StdSettings {
     int std_ikp = 2;                                      ///< likewise
     int std_ifv = 2;                                      ///< likewise
     QString std_co_fisk = "P";                            ///< likewise
-    QString std_norm_druk;                                ///< likewise
+    QString std_norm_druk = QString(64, u' ');            ///< likewise
     QString std_ster = "P";                               ///< likewise
     QString std_tp_drk = "W";                             ///< likewise
     QString std_fisk_all = "N";                           ///< likewise

@@ -37,9 +37,9 @@ private:
         const QString firm = ctx.settings.installation.line_adr1.trimmed();
         const auto standard = [this] { return !format_d(); };
         return Column{
-            Row{label("mb_logo1", firm).bold().elided(), label("lab_1", "1 + 10 linii").visible_when(standard)},
+            Row{label("mb_logo1", firm).bold().wrapped(), label("lab_1", "1 + 10 linii").visible_when(standard)},
             memo("mb_logo2", logo_.mb_logo2).lines(4).visible_when(standard),
-            Row{label("mb_logo3", firm).bold().elided(), "1 + 3 linie"},
+            Row{label("mb_logo3", firm).bold().wrapped(), "1 + 3 linie"},
             memo("mb_logo4", logo_.mb_logo4).lines(3),
             Row{Stretch(), "6 linii"},
             memo("mb_logo5", logo_.mb_logo5).lines(4),
@@ -64,6 +64,8 @@ private:
                 {n,
                  field("mb_logo_p" + n, logo_.mb_logo_p[row])
                      .width(longest_folder)
+                     .shown_width(folder_shown_width)
+                     .whole()
                      .on_edit(check_folder)
                      .editable_when([this, row] { return is_used(row); }),
                  button("bt_p" + n, "pokaż", [this, row] { glimpse(row); }).small().enabled_when([this, row] {

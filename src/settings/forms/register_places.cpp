@@ -35,7 +35,10 @@ private:
     Item place(const QString& name, const std::vector<ui::Option>& types, QString& type, QString& folder) {
         return Fields{
             {"Typ", radios(name + "typ", type).options(types)},
-            {"Folder", field(name + "pth", folder).stretch().editable_when([&type] { return type != "VUK"; })},
+            {"Folder",
+             field(name + "pth", folder).shown_width(folder_shown_width).whole().stretch().editable_when([&type] {
+                 return type != "VUK";
+             })},
         };
     }
 

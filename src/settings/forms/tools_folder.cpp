@@ -13,7 +13,7 @@ void vuk::screens::wis_pth(Context& ctx) {
     };
     form.layout(ui::Column{
         "Określ położenie foldera programu EWANAPI.EXE",
-        form.field("pole_pth", draft.edited.wis_pth).width(200),
+        form.field("pole_pth", draft.edited.wis_pth).width(200).shown_width(folder_shown_width).whole(),
         ui::Buttons{form.button("bt_save", "&Zapamiętaj", save).primary(), form.cancel_button()},
     });
     form.set_size(520, 0);

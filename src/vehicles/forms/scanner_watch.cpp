@@ -28,6 +28,7 @@ void ScannerWatch::poll() {
     const auto scan = take_scan(ctx_);
     start();
     if (!scan) return;
+    if (handlers_.show_basic_data) handlers_.show_basic_data();
     if (const auto card = find_scanned_vehicle(ctx_, *scan)) return handlers_.show_card(*card);
     const QString vehicle = scan->make + " " + scan->model + " " + scan->vin;
     if (ui::ask("Nie znaleziono pojazdu: \n" + vehicle + "\nczy mam założyć kartotekę?", scan->vin + " - nowy pojazd!"))

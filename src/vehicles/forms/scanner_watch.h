@@ -12,6 +12,8 @@ public:
         std::function<void(const Main&)> show_card;
         /// Starts a new card and gives it, to be filled.
         std::function<Main&()> begin_card;
+        /// Brings the card's basic data forward before the scanned vehicle is looked for; may be empty.
+        std::function<void()> show_basic_data = {};
     };
     ScannerWatch(ui::Panel& panel, Context& ctx, Handlers handlers);
 

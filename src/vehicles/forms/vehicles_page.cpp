@@ -259,7 +259,6 @@ private:
     void show_scanned(const Main& card) {
         list_.go_to({Main::by::main3, card});
         show_card();
-        show_page("pd1");
         focus("pole_seek");
     }
 
@@ -338,8 +337,10 @@ private:
     VehicleList list_{ctx};
     CardDraft draft_{ctx};
     std::vector<std::unique_ptr<CardPage>> card_pages_;
-    ScannerWatch scanner_{
-        *this, ctx, {[this](const Main& card) { show_scanned(card); }, [this]() -> Main& { return begin_new(); }}};
+    ScannerWatch scanner_{*this,
+                          ctx,
+                          {[this](const Main& card) { show_scanned(card); }, [this]() -> Main& { return begin_new(); },
+                           [this] { show_page("pd1"); }}};
     ui::Timer& note_ = timer([this] { pop_up_note(); });
     QString sought_;
     QString showroom_folder_;

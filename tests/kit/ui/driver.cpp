@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/base/path.h"
+#include "platform/base/text.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/theme.h"
@@ -686,6 +687,36 @@ void Driver::photograph(const QString& variant) {
     QPixmap picture = form.grab();
     mark_cut_lists(form, picture);
     EXPECT_TRUE(picture.save(file.native()));
+}
+
+QStringList cut_texts(const ui::Form& form) {
+    QStringList cut;
+    const auto check = [&](const QWidget& shown, const QString& text, int room) {
+        const int needed = shown.fontMetrics().horizontalAdvance(text);
+        if (needed > room) cut << shown.objectName() + " [" + text + "] " + str(needed) + " > " + str(room);
+    };
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        if (edit->isVisible())
+            check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
+    }
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        if (label->wordWrap()) {
+            const QRect needed =
+                label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+            if (needed.height() > label->contentsRect().height())
+                cut << label->objectName() + " [" + label->text() + "]";
+            continue;
+        }
+        for (const QString& line : label->text().split(u'\n')) check(*label, line, label->contentsRect().width());
+    }
+    for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
+        for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
+            for (int row = 0; row < grid->row_count(); ++row)
+                check(*grid, grid->cell_text(row, column), grid->cell_rect(row, column).width() - 4);
+        }
+    }
+    return cut;
 }
 
 }  // namespace vuk::test

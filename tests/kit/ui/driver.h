@@ -163,4 +163,7 @@ private:
     QStringList notices_;
 };
 
+/// The fields, labels and list cells of a window whose text does not fit where it is shown.
+QStringList cut_texts(const ui::Form& form);
+
 }  // namespace vuk::test

@@ -72,9 +72,9 @@ private:
             "Wnioski gwarancyjne wysyłaj na adres",
             field("zdrk_gw_mail", options_.zdrk_gw_mail).stretch(),
             "Na odwrocie zlecenia typu P lub C wydrukuj plik (JPG, BMP, PNG, wymagany duplex sprzętowy)",
-            field("zdrk_plk_graf", options_.zdrk_plk_graf).stretch(),
+            field("zdrk_plk_graf", options_.zdrk_plk_graf).shown_width(folder_shown_width).whole().stretch(),
             "Plik załącznika",
-            field("zdrk_plk_zal", options_.zdrk_plk_zal).stretch(),
+            field("zdrk_plk_zal", options_.zdrk_plk_zal).shown_width(folder_shown_width).whole().stretch(),
             Stretch{},
         };
     }
