@@ -1,5 +1,7 @@
 #include <QSpinBox>
 
+#include <map>
+
 #include "orders/rules/prints/print_run.h"
 
 #include "exchange/rules/tablet_link.h"
@@ -288,6 +290,51 @@ TEST_F(OrderPrintScreen, ThePrintDateIsGuardedByTwoRights) {
     EXPECT_FALSE(user.usable("POLE_DZIS"));
     user.press("Esc");
     EXPECT_TRUE(prints.all().empty());
+}
+
+TEST_F(OrderPrintScreen, EveryRunTakesUpTheConsentTextsSavedElsewhere) {
+    second_workstation().ctx.change_settings(&Settings::rodo, [](RodoSettings& r) { r.rodo_a = "Nowa klauzula A."; });
+    open();
+    ASSERT_FALSE(user.checked("ch_zg"));
+    user.click("bt_dr");
+    EXPECT_EQ(ctx.settings.rodo.rodo_a, "Nowa klauzula A.");
+}
+
+TEST_F(OrderPrintScreen, ANewInstallationNamesNoAddressForWarrantyClaims) {
+    open();
+    user.click("bt_opc");
+    EXPECT_EQ(user.text("zdrk_gw_mail"), "");
+    user.press("Esc");
+    user.press("Esc");
+}
+
+TEST_F(OrderPrintScreen, EachPaperGoesOutUnderItsTitle) {
+    options([](ZdrkSettings& s) {
+        for (int document = zw; document <= zg; ++document) s.zdrk_n[document] = "Papier " + str(document);
+    });
+    open();
+    user.click("bt_clear");
+    for (const char* box : {"ch_zal", "ch_zg", "ch_po"}) user.click(box);
+    user.click("bt_dr");
+    QStringList titles;
+    for (const auto& print : prints.all()) titles << print.title;
+    EXPECT_THAT(titles, ElementsAre("Papier 5", "Papier 6", "Papier 9"));
+}
+
+TEST_F(OrderPrintScreen, TheOrdersSpareRowsReachTheWorkCardInEveryFormat) {
+    std::map<QString, size_t> work_card_rows;
+    for (const QString format : {"S", "M", "U"}) {
+        options([&](ZdrkSettings& s) { s.zdrk_f[zw] = format; });
+        prints.clear();
+        open();
+        user.click("bt_clear");
+        for (const char* box : {"ch_zw", "ch_kpr"}) user.click(box);
+        user.click("bt_dr");
+        ASSERT_EQ(prints.last().layout, "zkpr_drk");
+        work_card_rows[format] = rows().size();
+    }
+    EXPECT_EQ(work_card_rows["M"], work_card_rows["S"]);
+    EXPECT_EQ(work_card_rows["U"], work_card_rows["S"]);
 }
 
 }  // namespace
