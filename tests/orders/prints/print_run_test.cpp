@@ -225,6 +225,14 @@ TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
     EXPECT_EQ(prints.last().data.text("p_stan"), "");
 }
 
+TEST_F(OrderPapers, TheConsentNamesTheBuyerOnItsThreeNameLines) {
+    change(buyer, [](Odbiorcy& client) { client.nazwa_2 = "Oddział Wschód"; });
+    print({zg});
+    EXPECT_EQ(prints.last().data.text("rod_opis"),
+              "Transbud Sp. z o.o.\nOddział Wschód\n60-101 Poznań ul. Składowa 12");
+    EXPECT_EQ(prints.last().data.text("rod_num"), "501");
+}
+
 class OrderPrintScreen : public test::WithUser<OrderPapers> {
 public:
     void open() {

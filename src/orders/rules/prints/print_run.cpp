@@ -108,7 +108,10 @@ void print_consent(const Run& run) {
     person.zgoda_e = order.zgoda_e;
     person.zgoda_p = order.zgoda_p;
     const registers::ConsentForm form{consent_variant(run.ctx, order.serwis), person, run.buyer, order.serwis};
-    report::Job consent = run.job(order_print::zg, {within(run, registers::consent_form_part(run.ctx, form))});
+    report::Part page = within(run, registers::consent_form_part(run.ctx, form));
+    // The order's consent names the buyer as its other papers do, on the three name lines.
+    page.data.set("rod_opis", run.values.text("dane_ktr"));
+    report::Job consent = run.job(order_print::zg, {page});
     consent.destination = report::Destination::Ask;
     run.ctx.prints().print(consent);
 }
