@@ -287,6 +287,22 @@ TEST_F(OrderPrintScreen, AnOrderWithoutADueDateIsCollectedByAgreement) {
     }
 }
 
+TEST_F(OrderPrintScreen, TheRunsPapersFindTheBarcodePictureInTheDataFolder) {
+    const Path picture = ctx.data_folder / "b_004567.jpg";
+    order = change(order, [](Zlecenia& row) { row.typ_zlec = "G"; });
+    open();
+    user.click("bt_clear");
+    user.click("ch_po");
+    user.click("bt_dr");
+    // The follow-up question comes while the run is still on.
+    EXPECT_EQ(QImage(picture.native()).size(), QSize(176, 75));
+    user.answer(false);
+    const auto* barcode = std::get_if<report::Data::Picture>(prints.last().data.find("zlec_bar"));
+    ASSERT_TRUE(barcode) << "the barcode as a picture";
+    EXPECT_EQ(std::get<Path>(barcode->source), picture);
+    EXPECT_FALSE(picture.exists()) << "deleted at the end of the run";
+}
+
 TEST_F(OrderPrintScreen, ThePrintDateIsGuardedByTwoRights) {
     ctx.user.has_status = "A";
     open();
