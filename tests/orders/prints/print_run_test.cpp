@@ -324,10 +324,22 @@ TEST_F(OrderPrintScreen, EveryRunTakesUpTheConsentTextsSavedElsewhere) {
     EXPECT_EQ(ctx.settings.rodo.rodo_a, "Nowa klauzula A.");
 }
 
-TEST_F(OrderPrintScreen, ANewInstallationNamesNoAddressForWarrantyClaims) {
+TEST_F(OrderPrintScreen, ANewInstallationsPrintOptionsHoldTheDefaultTexts) {
     open();
     user.click("bt_opc");
-    EXPECT_EQ(user.text("zdrk_gw_mail"), "");
+    EXPECT_EQ(user.text("zdrk_gw_mail"), "") << "the installation names its own address";
+    const QStringList comment = user.text("zdrk_info").split(u'\n');
+    ASSERT_EQ(comment.size(), 11);
+    for (int line = 1; line <= 8; ++line) EXPECT_TRUE(comment[line].startsWith("-  ")) << comment[line];
+    EXPECT_EQ(comment[9], "");
+    EXPECT_EQ(comment[10],
+              "Ostateczny koszt zostanie ustalony na podstawie powyższego kosztorysu i faktycznego zakresu naprawy");
+    const QStringList clause = user.text("zdrk_zgoda").split(u'\n');
+    ASSERT_EQ(clause.size(), 3);
+    EXPECT_EQ(clause[0], "INFORMACJA DLA OSÓB, KTÓRYCH DANE PRZETWARZANE SĄ W BAZIE DANYCH: ");
+    EXPECT_TRUE(clause[1].contains("ul. Przykładowa 1")) << "the administrator with its address";
+    EXPECT_TRUE(clause[1].contains("w kraju i za granicą"));
+    EXPECT_TRUE(clause[2].startsWith("Przysługuje Państwu prawo dostępu"));
     user.press("Esc");
     user.press("Esc");
 }
