@@ -175,6 +175,13 @@ TEST_F(ScheduleOptionsTest, CountsStayInRangeWorkAtOnceAndLeavingKeepsThemOutOfT
     EXPECT_FALSE(user.usable("tdor4_c"));
     EXPECT_TRUE(user.usable("tdor4_a"));
 
+    // The photo picker stands usable on every adviser's row, also above the count.
+    EXPECT_FALSE(user.usable("pdor4_c"));
+    const Path photo = site.scratch() / "jan.jpg";
+    desktop.choices.push_back(photo);
+    user.click("bts4_c");
+    EXPECT_EQ(user.text("pdor4_c"), photo.native());
+
     // The photo picker left without a choice empties the field.
     user.fill("pdor1_c", "c:\\foto\\ewa.jpg");
     desktop.choices.push_back(std::nullopt);

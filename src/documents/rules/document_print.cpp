@@ -1,5 +1,6 @@
 #include "documents/rules/document_print.h"
 
+#include "documents/rules/barcode_file.h"
 #include "documents/rules/print_data.h"
 #include "documents/rules/printed_lines.h"
 #include "documents/rules/release_print.h"
@@ -44,37 +45,12 @@ QString document_layout(const Context& ctx, const DocumentPrint& print) {
     return is_yes(logo.mb_logo_db2) ? "fakt_ld2" : "fakt_drkl";
 }
 
-/// The work order's barcode as a picture in the current folder, for as long as a reprint runs.
-class BarcodeFile {
-public:
-    BarcodeFile(const Context& ctx, const Faktury& document)
-        : file_(ctx.data_folder / ("b_" + strzero(document.zlecenie, 6) + ".jpg")) {
-        try {
-            file_.write(draw_ean(order_barcode(document.serwis, document.zlecenie).pattern, 2, 1));
-        } catch (const std::exception&) {
-            // Without the picture a layout shows no barcode; the document prints all the same.
-        }
-    }
-    ~BarcodeFile() {
-        try {
-            if (file_.exists()) file_.remove();
-        } catch (const std::exception&) {
-        }
-    }
-    BarcodeFile(const BarcodeFile&) = delete;
-    BarcodeFile& operator=(const BarcodeFile&) = delete;
-
-    const Path& file() const { return file_; }
-
-private:
-    Path file_;
-};
-
 class PrintRun {
 public:
     PrintRun(Context& ctx, const DocumentPrint& print)
         : ctx_(ctx), print_(print), document_(print.document), at_closing_(print.origin == PrintOrigin::Closing) {
-        if (print.origin == PrintOrigin::DocumentView) barcode_.emplace(ctx, print.document);
+        if (print.origin == PrintOrigin::DocumentView)
+            barcode_.emplace(ctx, print.document.serwis, print.document.zlecenie);
     }
 
     void print_copy(int copy, bool last) {

@@ -30,24 +30,25 @@ const char* const information_clause =
 
 const char* const service_promises =
     "Sieć Autoryzowanych Serwisów zapewnia:\n"
-    "- przyjęcie pojazdu w umówionym terminie\n"
-    "- oględziny pojazdu w obecności klienta\n"
-    "- kosztorys przed rozpoczęciem naprawy\n"
-    "- uzgodnienie każdej dodatkowej pracy\n"
-    "- oryginalne części zamienne\n"
-    "- kontrolę jakości po naprawie\n"
-    "- objaśnienie faktury przy odbiorze\n"
-    "- gwarancję na wykonaną usługę\n"
+    "-  oględziny pojazdu przed rozpoczęciem naprawy\n"
+    "-  pokrowce ochronne na pojazd na czas naprawy\n"
+    "-  informację o przewidywanych kosztach i terminie wykonania naprawy\n"
+    "-  szczegółowe objaśnienie wykonanych prac\n"
+    "-  informację o następnym przeglądzie i o pracach, których on wymaga\n"
+    "-  bezpłatną kontrolę pojazdu przy każdej wizycie w serwisie, z wyjątkiem przeglądów\n"
+    "-  stosowanie oryginalnych części zamiennych marki\n"
+    "-  ofertę mobilności na czas naprawy\n"
     "\n"
     "Ostateczny koszt zostanie ustalony na podstawie powyższego kosztorysu i faktycznego zakresu naprawy";
 
 const char* const data_processing_notice =
     "INFORMACJA DLA OSÓB, KTÓRYCH DANE PRZETWARZANE SĄ W BAZIE DANYCH: \n"
     "Zgodnie z art. 24 ustawy z dnia 29 sierpnia 1997 r. o ochronie danych osobowych informujemy, że administratorem "
-    "danych jest Przykładowy Serwis Sp. z o.o. Dane są przetwarzane w celach marketingowych i obsługi posprzedażnej "
-    "oraz mogą być przekazywane firmom powiązanym, w tym importerowi: Przykładowy Importer Sp. z o.o. Przysługuje "
-    "Państwu prawo dostępu do danych i ich poprawiania. Podanie danych jest dobrowolne. Na podany adres e-mail możemy "
-    "wysyłać oferty.";
+    "danych jest Przykładowy Serwis Sp. z o.o., ul. Przykładowa 1, 00-000 Miastowo. Dane są przetwarzane w celach "
+    "marketingowych i obsługi posprzedażnej oraz mogą być przekazywane podmiotom powiązanym w kraju i za granicą, w "
+    "tym importerowi: Przykładowy Importer Sp. z o.o.\n"
+    "Przysługuje Państwu prawo dostępu do treści swoich danych oraz ich poprawiania. Podanie danych jest dobrowolne. "
+    "Na podany przez Państwa adres e-mail możemy wysyłać oferty.";
 
 const char* const campaign_letter =
     "<<MIASTO>>; <<DATA>>\n\n"

@@ -42,16 +42,16 @@ struct ZdrkSettings {
     Numbered<QString, 6> zdrk_ch{{"przegląd okresowy", "naprawa gwarancyjna", "gwarancja umowna", "umowa serwisowa",
                                   "gwarancja 'Nasze Okazje'", "naprawa z ubezpieczenia"},
                                  ""};
-    int zdrk_pap = 0;                                ///< 1: pre-printed paper (layouts N, P and C)
-    int zdrk_top = 0;                                ///< top margin on pre-printed paper, in lines
-    int zdrk_sop = 0;                                ///< 1: SOP mode of layout P
-    QString zdrk_ceng = "N";                         ///< "T": warranty orders show nominal prices too
-    QString zdrk_dtr = "DRT";                        ///< DTR dialog: its mark
-    QString zdrk_dealer = "12345";                   ///< DTR dialog: dealer number
-    QString zdrk_dtr_typ = "MB";                     ///< DTR dialog: type
-    QString zdrk_gw_mail = "gwarancje@example.com";  ///< where warranty requests are sent
-    QString zdrk_plk_graf;                           ///< picture on the back of orders in layouts P and C
-    QString zdrk_plk_zal;                            ///< the attachment's file
+    int zdrk_pap = 0;               ///< 1: pre-printed paper (layouts N, P and C)
+    int zdrk_top = 0;               ///< top margin on pre-printed paper, in lines
+    int zdrk_sop = 0;               ///< 1: SOP mode of layout P
+    QString zdrk_ceng = "N";        ///< "T": warranty orders show nominal prices too
+    QString zdrk_dtr = "DRT";       ///< DTR dialog: its mark
+    QString zdrk_dealer = "12345";  ///< DTR dialog: dealer number
+    QString zdrk_dtr_typ = "MB";    ///< DTR dialog: type
+    QString zdrk_gw_mail;           ///< where warranty requests are sent: the installation's own
+    QString zdrk_plk_graf;          ///< picture on the back of orders in layouts P and C
+    QString zdrk_plk_zal;           ///< the attachment's file
 };
 
 /// Default remarks on orders and invoices.

@@ -80,7 +80,9 @@ private:
                              field(name("pdor" + r), grf.grf_pdor[adviser])
                                  .shown_width(16)
                                  .enabled_when(in_use)
-                                 .picker(name("bts" + r), [this, adviser] { pick_photo(adviser); })});
+                                 // The photo of any slot can be chosen, whatever the count of advisers.
+                                 .picker(
+                                     name("bts" + r), [this, adviser] { pick_photo(adviser); }, [] { return true; })});
         }
         return Group{"Doradcy serwisowi", Fields(lines)};
     }

@@ -1,5 +1,7 @@
 #include <QSpinBox>
 
+#include <map>
+
 #include "orders/rules/prints/print_run.h"
 
 #include "exchange/rules/tablet_link.h"
@@ -223,6 +225,14 @@ TEST_F(OrderPapers, TheTabletsRecordFillsTheProtocol) {
     EXPECT_EQ(prints.last().data.text("p_stan"), "");
 }
 
+TEST_F(OrderPapers, TheConsentNamesTheBuyerOnItsThreeNameLines) {
+    change(buyer, [](Odbiorcy& client) { client.nazwa_2 = "Oddział Wschód"; });
+    print({zg});
+    EXPECT_EQ(prints.last().data.text("rod_opis"),
+              "Transbud Sp. z o.o.\nOddział Wschód\n60-101 Poznań ul. Składowa 12");
+    EXPECT_EQ(prints.last().data.text("rod_num"), "501");
+}
+
 class OrderPrintScreen : public test::WithUser<OrderPapers> {
 public:
     void open() {
@@ -277,6 +287,22 @@ TEST_F(OrderPrintScreen, AnOrderWithoutADueDateIsCollectedByAgreement) {
     }
 }
 
+TEST_F(OrderPrintScreen, TheRunsPapersFindTheBarcodePictureInTheDataFolder) {
+    const Path picture = ctx.data_folder / "b_004567.jpg";
+    order = change(order, [](Zlecenia& row) { row.typ_zlec = "G"; });
+    open();
+    user.click("bt_clear");
+    user.click("ch_po");
+    user.click("bt_dr");
+    // The follow-up question comes while the run is still on.
+    EXPECT_EQ(QImage(picture.native()).size(), QSize(176, 75));
+    user.answer(false);
+    const auto* barcode = std::get_if<report::Data::Picture>(prints.last().data.find("zlec_bar"));
+    ASSERT_TRUE(barcode) << "the barcode as a picture";
+    EXPECT_EQ(std::get<Path>(barcode->source), picture);
+    EXPECT_FALSE(picture.exists()) << "deleted at the end of the run";
+}
+
 TEST_F(OrderPrintScreen, ThePrintDateIsGuardedByTwoRights) {
     ctx.user.has_status = "A";
     open();
@@ -288,6 +314,63 @@ TEST_F(OrderPrintScreen, ThePrintDateIsGuardedByTwoRights) {
     EXPECT_FALSE(user.usable("POLE_DZIS"));
     user.press("Esc");
     EXPECT_TRUE(prints.all().empty());
+}
+
+TEST_F(OrderPrintScreen, EveryRunTakesUpTheConsentTextsSavedElsewhere) {
+    second_workstation().ctx.change_settings(&Settings::rodo, [](RodoSettings& r) { r.rodo_a = "Nowa klauzula A."; });
+    open();
+    ASSERT_FALSE(user.checked("ch_zg"));
+    user.click("bt_dr");
+    EXPECT_EQ(ctx.settings.rodo.rodo_a, "Nowa klauzula A.");
+}
+
+TEST_F(OrderPrintScreen, ANewInstallationsPrintOptionsHoldTheDefaultTexts) {
+    open();
+    user.click("bt_opc");
+    EXPECT_EQ(user.text("zdrk_gw_mail"), "") << "the installation names its own address";
+    const QStringList comment = user.text("zdrk_info").split(u'\n');
+    ASSERT_EQ(comment.size(), 11);
+    for (int line = 1; line <= 8; ++line) EXPECT_TRUE(comment[line].startsWith("-  ")) << comment[line];
+    EXPECT_EQ(comment[9], "");
+    EXPECT_EQ(comment[10],
+              "Ostateczny koszt zostanie ustalony na podstawie powyższego kosztorysu i faktycznego zakresu naprawy");
+    const QStringList clause = user.text("zdrk_zgoda").split(u'\n');
+    ASSERT_EQ(clause.size(), 3);
+    EXPECT_EQ(clause[0], "INFORMACJA DLA OSÓB, KTÓRYCH DANE PRZETWARZANE SĄ W BAZIE DANYCH: ");
+    EXPECT_TRUE(clause[1].contains("ul. Przykładowa 1")) << "the administrator with its address";
+    EXPECT_TRUE(clause[1].contains("w kraju i za granicą"));
+    EXPECT_TRUE(clause[2].startsWith("Przysługuje Państwu prawo dostępu"));
+    user.press("Esc");
+    user.press("Esc");
+}
+
+TEST_F(OrderPrintScreen, EachPaperGoesOutUnderItsTitle) {
+    options([](ZdrkSettings& s) {
+        for (int document = zw; document <= zg; ++document) s.zdrk_n[document] = "Papier " + str(document);
+    });
+    open();
+    user.click("bt_clear");
+    for (const char* box : {"ch_zal", "ch_zg", "ch_po"}) user.click(box);
+    user.click("bt_dr");
+    QStringList titles;
+    for (const auto& print : prints.all()) titles << print.title;
+    EXPECT_THAT(titles, ElementsAre("Papier 5", "Papier 6", "Papier 9"));
+}
+
+TEST_F(OrderPrintScreen, TheOrdersSpareRowsReachTheWorkCardInEveryFormat) {
+    std::map<QString, size_t> work_card_rows;
+    for (const QString format : {"S", "M", "U"}) {
+        options([&](ZdrkSettings& s) { s.zdrk_f[zw] = format; });
+        prints.clear();
+        open();
+        user.click("bt_clear");
+        for (const char* box : {"ch_zw", "ch_kpr"}) user.click(box);
+        user.click("bt_dr");
+        ASSERT_EQ(prints.last().layout, "zkpr_drk");
+        work_card_rows[format] = rows().size();
+    }
+    EXPECT_EQ(work_card_rows["M"], work_card_rows["S"]);
+    EXPECT_EQ(work_card_rows["U"], work_card_rows["S"]);
 }
 
 }  // namespace

@@ -53,13 +53,16 @@ void print_with_back_side(const Run& run, const QStringList& layouts) {
     for (int copy = 1; copy <= run.copies(zw); ++copy) {
         for (const QString& layout : layouts) {
             if (!with_back || copy < run.copies(zw) || layout != layouts.last()) {
-                run.ctx.prints().print({.parts = {{layout, data}}, .destination = run.destination(zw)});
+                run.ctx.prints().print(run.job(zw, {{layout, data}}));
                 continue;
             }
             const ZdrkSettings& options = run.ctx.settings.zdrk;
             report::Data back = data;
             if (is_blank(options.zdrk_plk_zal)) back.set_picture("zlc_inf_dod", run.ctx.path(options.zdrk_plk_graf));
-            run.ctx.prints().print({.parts = {{layout, data}, {"inf_dod", back}}, .duplex = true});
+            report::Job sheet = run.job(zw, {{layout, data}, {"inf_dod", back}});
+            sheet.destination = report::Destination::Printer;
+            sheet.duplex = true;
+            run.ctx.prints().print(sheet);
         }
     }
 }
@@ -90,8 +93,16 @@ void print_order_copies(Run& run) {
     } else if (format == "R" || (format == "N" && preprinted)) {
         run.print(zw, {format == "R" ? "zlec_drR" : "zlec_N", order_data(run, listed_lines(run))});
     } else if (format == "M" || format == "U") {
-        OrderLines lines = listed_lines(run);
-        add_blank_lines(lines, spare_rows);
+        // As in the standard format, the spare rows stay on the list for the later papers; a blank form takes them
+        // below its own rows.
+        OrderLines lines;
+        if (run.choices.order_list.blank) {
+            lines = listed_lines(run);
+            add_blank_lines(lines, spare_rows);
+        } else {
+            add_blank_lines(run.lines, spare_rows);
+            lines = listed_lines(run);
+        }
         run.print(zw, {format == "M" ? "zlec_m" : "zlec_u", order_data(run, lines)});
     } else {
         add_blank_lines(run.lines, spare_rows);

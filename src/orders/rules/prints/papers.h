@@ -27,6 +27,8 @@ struct Run {
     report::Destination destination(int document) const;
     /// The run's values under the document's title and the order's barcode.
     report::Data titled(int document) const;
+    /// A job of the document, named by its title.
+    report::Job job(int document, std::vector<report::Part> parts) const;
     /// Each of the document's copies as a job of its own.
     void print(int document, const report::Part& part) const;
 };

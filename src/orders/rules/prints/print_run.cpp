@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "crm/rules/records.h"
+#include "documents/rules/barcode_file.h"
 #include "documents/rules/claim_print.h"
 #include "documents/rules/release_print.h"
 #include "exchange/rules/warranty_mail.h"
@@ -87,11 +88,11 @@ void print_warranty_claim(Run& run, const Confirm& confirm) {
     if (confirm(documents::mail_claim_question)) exchange::wns_send(ctx, run.order, run.lines);
 }
 
-QString consent_variant(Context& ctx, int station) {
+QString consent_variant(const Context& ctx, int station) {
     using namespace registers::ConsentVariant;
     const QString own = ctx.settings.vuk.vuk_rd.value(station);
     if (own == Standard || own == Firm || own == Reference) return own;
-    return ctx.reread_settings(&Settings::rodo).rodo_typ;
+    return ctx.settings.rodo.rodo_typ;
 }
 
 void print_consent(const Run& run) {
@@ -108,8 +109,12 @@ void print_consent(const Run& run) {
     person.zgoda_e = order.zgoda_e;
     person.zgoda_p = order.zgoda_p;
     const registers::ConsentForm form{consent_variant(run.ctx, order.serwis), person, run.buyer, order.serwis};
-    run.ctx.prints().print(
-        {.parts = {within(run, registers::consent_form_part(run.ctx, form))}, .destination = report::Destination::Ask});
+    report::Part page = within(run, registers::consent_form_part(run.ctx, form));
+    // The order's consent names the buyer as its other papers do, on the three name lines.
+    page.data.set("rod_opis", run.values.text("dane_ktr"));
+    report::Job consent = run.job(order_print::zg, {page});
+    consent.destination = report::Destination::Ask;
+    run.ctx.prints().print(consent);
 }
 
 }  // namespace
@@ -138,9 +143,13 @@ report::Data Run::titled(int document) const {
     return data;
 }
 
+report::Job Run::job(int document, std::vector<report::Part> parts) const {
+    return {
+        .parts = std::move(parts), .destination = destination(document), .title = ctx.settings.zdrk.zdrk_n[document]};
+}
+
 void Run::print(int document, const report::Part& part) const {
-    for (int copy = 0; copy < copies(document); ++copy)
-        ctx.prints().print({.parts = {part}, .destination = destination(document)});
+    for (int copy = 0; copy < copies(document); ++copy) ctx.prints().print(job(document, {part}));
 }
 
 void print_order_papers(Context& ctx, const Zlecenia& order, const PrintChoices& choices, const Confirm& confirm) {
@@ -152,6 +161,9 @@ void print_order_papers(Context& ctx, const Zlecenia& order, const PrintChoices&
             .buyer = find_client(ctx, order.nabywca).value_or(Odbiorcy()),
             .lines = printed_lines(ctx, order).lines};
     run.values = order_values(run);
+    // Held for the whole run: an installation's own layout may name the picture.
+    const documents::BarcodeFile barcode(ctx, order.serwis, order.zlecenie);
+    if (barcode.file().is_file()) run.values.set_picture("zlec_bar", barcode.file());
 
     const auto wanted = [&](int document) { return choices.documents[document].wanted; };
     if (wanted(order_print::zw)) print_order_copies(run);
@@ -163,6 +175,8 @@ void print_order_papers(Context& ctx, const Zlecenia& order, const PrintChoices&
     if (wanted(order_print::kcp)) print_time_card(run);
     if (wanted(order_print::kt)) print_deadline_card(run);
     if (choices.warranty_claim.wanted) print_warranty_claim(run, confirm);
+    // Every run takes up the consent texts that another workstation saved, whether it prints the consent or not.
+    ctx.reread_settings(&Settings::rodo);
     if (wanted(order_print::zg)) print_consent(run);
 }
 
