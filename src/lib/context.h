@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "lib/line_layout.h"
 #include "lib/settings/settings.h"
 #include "lib/user.h"
 #include "lib/vat.h"
@@ -227,6 +228,8 @@ public:
         Decimal vat_sum_netto, vat_sum_vat, vat_sum_brutto;
     };
     LastDocumentPrint last_print;
+    /// The working line's layout as `fun_dok` last rebuilt it.
+    LineLayout tbdok;
 
     // ---- The outside world
 
