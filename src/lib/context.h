@@ -7,8 +7,10 @@
 #include <optional>
 #include <thread>
 
+#include "lib/line_layout.h"
 #include "lib/settings/settings.h"
 #include "lib/user.h"
+#include "lib/vat.h"
 #include "platform/base/failure.h"
 #include "platform/base/path.h"
 #include "platform/db/database.h"
@@ -201,6 +203,33 @@ public:
     QString glob_gout;
     QString glob_crm = "N";
     bool first_start = true;  ///< until the main window has first been shown
+
+    /// What the last print of a sales document handed its layouts, as its last copy had it; the prints that follow
+    /// may read it.
+    struct LastDocumentPrint {
+        QString glob_bank;       ///< the account printed
+        QString glob_der;        ///< the order number of a document of station 0
+        Decimal glob_rab_kw;     ///< the document's amount discount
+        bool glob_szt = false;   ///< labour printed as pieces
+        bool glob_vdr = false;   ///< a registered document, other than an internal paid one
+        QString glob_vat_info;   ///< a collective document's VAT in złoty
+        bool no_rb_hox = false;  ///< the buyer sees no discount on goods
+        bool no_rb_vuk = false;  ///< the buyer sees no discount on services
+        QString dokum_opis, dokum_numer;
+        /// The amounts that the footer sums, a rate and a net each (the VAT column stays 0); `vat_tr_lp` counts them.
+        struct VatTr {
+            int code = 0;
+            Decimal net;
+            Decimal vat;
+        };
+        std::vector<VatTr> vat_tr;
+        int vat_tr_lp = 0;
+        std::vector<VatRow> vat_stopka;
+        Decimal vat_sum_netto, vat_sum_vat, vat_sum_brutto;
+    };
+    LastDocumentPrint last_print;
+    /// The working line's layout as `fun_dok` last rebuilt it.
+    LineLayout tbdok;
 
     // ---- The outside world
 

@@ -165,6 +165,19 @@ TEST_F(DocumentPrintTest, ASummaryKeepsEachRate) {
     EXPECT_EQ(run(print), (QStringList{"fakt_drk", "fakt_spec"}));
     run(correction_of(sale.document));
     expect_says({"450.00 315.00", "Do zwrotu 166.05"});
+    // The summary line of a correction is one piece at the old side's negative price; the page shows the old side as
+    // the corrected document had it.
+    DocumentPrint corrected = correction_of(sale.document);
+    corrected.document.zbiorcza = "T";
+    run(corrected);
+    expect_says({"szt było jest 1 1 450.00 315.00 450.00 315.00 23% 23% -135.00", "Do zwrotu 166.05"});
+    const report::Data& summary = std::get<report::Data::List>(*prints.all().at(0).data.find("lines")).front();
+    EXPECT_EQ(std::tuple(summary.text("ilosc"), summary.text("cenar"), summary.text("wartosc")),
+              std::tuple("1.000", "-450.00", "-450.00"));
+    EXPECT_EQ(ctx.last_print.vat_sum_brutto, -166.05_d);
+    // One row for each rate's summary line, of its old and new amounts.
+    ASSERT_EQ(ctx.last_print.vat_tr_lp, 2);
+    EXPECT_EQ(std::tuple(ctx.last_print.vat_tr[0].code, ctx.last_print.vat_tr[0].net), std::tuple(23, -135.00_d));
 }
 
 TEST_F(DocumentPrintTest, ChoosesTheLayoutBySettingsKindAndCurrency) {

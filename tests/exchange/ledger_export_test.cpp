@@ -1,5 +1,7 @@
 #include "exchange/rules/ledger_export.h"
+#include "exchange/rules/ledger_run.h"
 #include "kit/site/screen_test.h"
+#include "platform/db/maintenance.h"
 #include "platform/formats/samples.h"
 
 namespace vuk::exchange {
@@ -27,6 +29,7 @@ bool balances(const QStringList& postings) {
 class LedgerExport : public test::ScreenTest {
 protected:
     LedgerExport() {
+        db::create_container(ctx.data_folder / "QIV.DBC", {});
         ZofSettings& zof = ctx.settings.zof;
         zof.zof_deks = (site.scratch() / "fs").native();
         zof.zof_dekz = (site.scratch() / "fz").native();
@@ -94,16 +97,30 @@ TEST_F(LedgerExport, OneWorkstationExportsAtATime) {
     books.faktury.push_back(sale(1, 123_d, 23_d, {{"A", "", 1, 100}}));
     const Context& other = second_workstation().ctx;
     {
-        const auto busy = other.db.try_lock(other.own_container(), "zof");
+        const auto busy = other.db.try_lock(*invoicing_container(other), "zof");
         run();
         EXPECT_EQ(notices.at(0).text, "Nie mogę wygenerować dekretów, możliwe że robi to właśnie ktoś inny");
     }
     {
-        const auto busy = other.db.try_lock(other.own_container(), "zof_rob");
+        const auto busy = other.db.try_lock(*invoicing_container(other), "zof_rob");
         run({.sales = true, .cash = true});
         EXPECT_EQ(notices.at(1).text, "Nie mogę wygenerować dekretów sprzedaży, spróbuj ponownie...");
         EXPECT_EQ(notices.at(2).text, "Nie było nic nowego do generowania..");
     }
+    EXPECT_TRUE(books.faktury[0].data_dek.empty());
+}
+
+// The tables are the invoicing program's: without its container there is nothing to hold them in.
+TEST_F(LedgerExport, NothingIsExportedWithoutTheInvoicingContainer) {
+    books.faktury.push_back(sale(1, 123_d, 23_d, {{"A", "", 1, 100}}));
+    ctx.settings.zof.zof_plkont = (site.scratch() / "plan").native();
+    (ctx.data_folder / "QIV.DBC").remove();
+    run();
+    EXPECT_EQ(notices, (std::vector<Message>{{"Nie mogę wygenerować dekretów, możliwe że robi to właśnie ktoś inny",
+                                              "Brak dostępu do plików"}}));
+    def_zof(ctx, books, true, true, true);
+    EXPECT_FALSE(sales_file().exists());
+    EXPECT_FALSE((site.scratch() / "plan/DEF_KNT.DBF").exists());
     EXPECT_TRUE(books.faktury[0].data_dek.empty());
 }
 
@@ -113,12 +130,12 @@ TEST_F(LedgerExport, APlanOrRegisterThatAnotherWorkstationFillsIsLeftAlone) {
     ctx.settings.zof.zof_rejzak = (site.scratch() / "rej").native();
     const Context& other = second_workstation().ctx;
     {
-        const auto busy = other.db.try_lock(other.own_container(), "def_adr");
+        const auto busy = other.db.try_lock(*invoicing_container(other), "def_adr");
         run();
         def_zof(ctx, books, true, true, true);
     }
     {
-        const auto busy = other.db.try_lock(other.own_container(), "defr_zak");
+        const auto busy = other.db.try_lock(*invoicing_container(other), "defr_zak");
         gen_rejzak(ctx, books, 3, 2026);
     }
     // The entries go out and are counted; the plan and the registers are neither written nor reported.

@@ -1,6 +1,7 @@
 #include "lib/order_line.h"
 
 #include "kit/base/testing.h"
+#include "lib/line_layout.h"
 
 namespace vuk {
 namespace {
@@ -18,6 +19,36 @@ TEST(OrderLine, ReadsAFieldsDefinitionLineByItsPieces) {
     const LineFieldDefinition text = read_field_definition("kod,C,14");
     EXPECT_EQ(std::pair(text.width, text.decimals), std::pair(14, 0));
     upd_dsp();  // does nothing, and is there
+}
+
+// The table is read from its definition lines, and the working line is described by the same lines.
+TEST(OrderLine, TheLayoutTableHasARowOfEighteenColumnsForEachDefinitionLine) {
+    LineLayout layout;
+    layout.strct << "stale";
+    ASSERT_TRUE(fun_dok(layout));
+    ASSERT_TRUE(fun_dok(layout));  // from scratch each time
+    ASSERT_EQ(layout.strct.size(), 107);
+    ASSERT_EQ(layout.tbdok.size(), 107u);
+    EXPECT_EQ(layout.strct.front(), "kod,C,14,0");
+    EXPECT_EQ(layout.strct[16], "wskaznik,N,14,2");
+    EXPECT_EQ(layout.strct.back(), "stat_lak,C,1,0");
+    const LineLayoutRow& data_rej = layout.tbdok[48];
+    EXPECT_EQ(std::tuple(data_rej.name, data_rej.type, data_rej.width, data_rej.decimals),
+              std::tuple("data_rej", "D", 8, 0));
+    EXPECT_TRUE(data_rej.accepts_null && data_rej.not_translated);
+    EXPECT_TRUE(std::ranges::all_of(data_rej.rules, &QString::isEmpty));
+    EXPECT_EQ(std::pair(data_rej.next_value, data_rej.step), std::pair(0, 0));
+
+    const std::vector<db::FieldDef>& fields = OrderLine::definition().fields;
+    ASSERT_EQ(fields.size(), layout.tbdok.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const LineLayoutRow& row = layout.tbdok[i];
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_EQ(std::tuple(fields[i].name, fields[i].width, fields[i].decimals),
+                  std::tuple(row.name, row.width, row.decimals));
+        const QString type = fields[i].is_text() ? "C" : fields[i].is_number() ? "N" : "D";
+        EXPECT_EQ(type, row.type);
+    }
 }
 
 TEST(OrderLine, ValuesLabourForTheEditorAndForTheSale) {

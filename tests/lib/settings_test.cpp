@@ -55,6 +55,25 @@ TEST_F(SettingsTest, AWorkstationsOverridesReachOnlyTheGroupsReadBeforeThem) {
     EXPECT_EQ(settings.crm.crm_pth[1], "");
 }
 
+// A name that no group declares is not dropped: the start keeps its value, and the console finds it.
+TEST_F(SettingsTest, ValuesOfNamesNoGroupDeclaresAreKeptAndFoundByName) {
+    put("STD.MEM", "std_ile = 4\nstd_znak_jaq = 'JQ'\nstd_od = 2026-03-14");
+    put("S_INFO.MEM", "inf_stanowisko = 7\nstd_znak_jaq = 'S'");
+    load_settings(ctx);
+    EXPECT_EQ(settings.std_.std_ile, 4);
+    ASSERT_TRUE(settings.loose.contains("std_znak_jaq"));
+    EXPECT_EQ(settings.loose.at("std_znak_jaq").value.text(), "S");
+    EXPECT_EQ(settings.loose.at("std_znak_jaq").file, "S_INFO.MEM");
+    EXPECT_EQ(settings.loose.at("std_od").value.date(), Date(2026, 3, 14));
+    EXPECT_EQ(settings.loose.at("inf_stanowisko").value.number(), 7);
+    const std::vector<NamedSetting> found = find_settings(ctx, "inf_*");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].value, "7");
+    ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_ile = 3; });
+    EXPECT_THAT(text_of("STD.MEM"), HasText("std_znak_jaq = 'JQ'"));
+    EXPECT_EQ(settings.loose.at("std_znak_jaq").value.text(), "JQ");
+}
+
 TEST_F(SettingsTest, ASaveKeepsAnotherWorkstationsChanges) {
     second_workstation().ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_stel = "555"; });
     settings.std_.std_d_u1 = "only in memory";

@@ -81,6 +81,27 @@ TEST_F(HistoryTest, ShowsOurOrdersAndTheBranches) {
     EXPECT_FALSE(user.usable("pole_data"));
 }
 
+// The work done is a list of working lines: the labour at the standard rate, a part marked "T" with its quantity and
+// prices on the corrected side, each with its stored record.
+TEST_F(HistoryTest, TheWorkDoneIsListedAsWorkingLines) {
+    const OrderLines lines = work_done(ctx, order);
+    ASSERT_EQ(lines.size(), 2u);
+    const OrderLine& labour = lines[0];
+    EXPECT_EQ(
+        std::tuple(labour.kod_prod, labour.typ_oper, labour.vat, labour.jednostki, labour.mech_3, labour.udzial_3),
+        std::tuple("---", "", ctx.glob_vat_a, 0.5_d, 13, 30));
+    const OrderLine& filter = lines[1];
+    EXPECT_EQ(std::tuple(filter.typ_oper, filter.indeks, filter.opis_1, filter.n_ilosc, filter.n_cena, filter.n_cenar),
+              std::tuple("T", 5, "Filtr oleju", 1, 42.5_d, 42.5_d));
+    EXPECT_EQ(std::pair(filter.ilosc, filter.cenar), std::pair(Decimal(0), Decimal(0)));
+    EXPECT_EQ(filter.rekord, part.recno);
+
+    user.click("ph_wykonano");
+    EXPECT_EQ(user.column("grid_wykonano", "Indeks"), QStringList({"usługa", "5"}));
+    EXPECT_EQ(user.column("grid_wykonano", "Cena"), QStringList({"", "42.50"}));
+    EXPECT_EQ(user.column("grid_wykonano", "Uwagi"), QStringList({"kod stawki: 1", ""}));
+}
+
 // A vehicle without orders shows the number 0 and nothing else of an order.
 TEST_F(VehiclesTest, AVehicleWithoutOrdersHasAnEmptyHistory) {
     open_page();

@@ -45,17 +45,62 @@ QString document_layout(const Context& ctx, const DocumentPrint& print) {
     return is_yes(logo.mb_logo_db2) ? "fakt_ld2" : "fakt_drkl";
 }
 
+/// The rows that the footer sums: at the closing one for each printed line; in the document view two for each, at the
+/// old rate and at the new one, and one for a summary line, of its old and new amounts.
+std::vector<Context::LastDocumentPrint::VatTr> footer_rows(const DocumentPrint& print, const OrderLines& lines) {
+    std::vector<Context::LastDocumentPrint::VatTr> rows;
+    const bool both_sides = print.origin != PrintOrigin::Closing;
+    for (const OrderLine& line : lines) {
+        if (line.is_hidden()) continue;
+        const Decimal old_side = (line.ilosc * line.cenar).round(2);
+        const Decimal new_side = (line.n_ilosc * line.n_cenar).round(2);
+        if (!both_sides) {
+            rows.push_back({line.vat, old_side});
+        } else if (shows_summary(print)) {
+            rows.push_back({line.vat, (line.ilosc * line.cenar + line.n_ilosc * line.n_cenar).round(2)});
+        } else {
+            rows.push_back({line.vat, old_side});
+            rows.push_back({line.n_vat, new_side});
+        }
+    }
+    return rows;
+}
+
+/// Leaves in the context what the copy handed its layouts under the names that outlive a print.
+void keep_print_values(Context& ctx, const DocumentPrint& print, const OrderLines& lines, const report::Data& data) {
+    const VatTotals totals = document_totals(lines, print.document.status);
+    Context::LastDocumentPrint& kept = ctx.last_print;
+    kept.glob_bank = data.text("glob_bank");
+    kept.glob_der = data.text("glob_der");
+    kept.glob_rab_kw = print.document.rabat_k;
+    kept.glob_szt = print.labour_as_pieces;
+    kept.glob_vdr = data.text("glob_vdr") == "T";
+    kept.glob_vat_info = data.text("glob_vat_info");
+    kept.no_rb_hox = data.text("no_rb_hox") == "T";
+    kept.no_rb_vuk = data.text("no_rb_vuk") == "T";
+    kept.dokum_opis = data.text("dokum_opis");
+    kept.dokum_numer = data.text("dokum_numer");
+    kept.vat_tr = footer_rows(print, lines);
+    kept.vat_tr_lp = static_cast<int>(kept.vat_tr.size());
+    kept.vat_stopka = totals.footer(ctx.glob_vat_a, ctx.glob_vat_b);
+    kept.vat_sum_netto = totals.net();
+    kept.vat_sum_vat = totals.vat();
+    kept.vat_sum_brutto = totals.gross();
+}
+
 class PrintRun {
 public:
     PrintRun(Context& ctx, const DocumentPrint& print)
         : ctx_(ctx), print_(print), document_(print.document), at_closing_(print.origin == PrintOrigin::Closing) {
-        if (print.origin == PrintOrigin::DocumentView)
+        if (print.origin != PrintOrigin::CollectiveList)
             barcode_.emplace(ctx, print.document.serwis, print.document.zlecenie);
     }
 
     void print_copy(int copy, bool last) {
-        report::Data data = document_data(ctx_, print_, printed_lines(print_), copy);
+        const OrderLines lines = printed_lines(print_);
+        report::Data data = document_data(ctx_, print_, lines, copy);
         if (barcode_ && barcode_->file().is_file()) data.set_picture("zlec_bar", barcode_->file());
+        keep_print_values(ctx_, print_, lines, data);
         const PrinterSlot& slot = PrintSlot::of_copy(copy);
         if (is_collective(document_.status)) {
             report::Job job;

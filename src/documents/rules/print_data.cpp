@@ -206,14 +206,19 @@ private:
         const OrderLine line = as_shown(stored);
         const Decimal discount = shown_discount(stored);
         const bool second_text = ctx_.flags().sec_line() || shows_summary(print_);
+        // A correction shows its old side as it stood on the corrected document: the lines carry it with the
+        // quantity turned negative, and a summary line with the price turned negative.
         const Decimal before = is_correcting(document_) ? -1 : 1;
+        const bool summary = shows_summary(print_) && !collective_;
+        const Decimal quantity_sign = summary ? 1 : before;
+        const Decimal price_sign = summary ? before : 1;
         Data data(line);
         data.set("code", line.is_part() && !is_blank(line.kod_prod) ? line.kod_prod : line.kod);
         data.set("name", join_filled({line.opis_1, second_text ? line.opis_2 : QString()}));
-        data.set("unit", unit_of(line)).set("quantity", (line.ilosc * before).text());
-        data.set("list_price", price_text(discount.is_zero() ? line.cenar : line.cenas));
+        data.set("unit", unit_of(line)).set("quantity", (line.ilosc * quantity_sign).text());
+        data.set("list_price", price_text((discount.is_zero() ? line.cenar : line.cenas) * price_sign));
         data.set("discount", discount.is_zero() ? QString() : discount.text() + "%");
-        data.set("price", price_text(line.cenar)).set_money("value", line.wartosc * before);
+        data.set("price", price_text(line.cenar * price_sign)).set_money("value", line.wartosc * before);
         data.set("rate", vat_caption(line.vat));
         data.set("n_quantity", line.n_ilosc.text()).set("n_price", price_text(line.n_cenar));
         data.set_money("n_value", line.n_wartosc).set("n_rate", vat_caption(line.n_vat));

@@ -19,8 +19,9 @@ OrderLines summary_lines(const Faktury& document, const OrderLines& lines) {
         line.typ_oper = LineKind::Labour;
         line.jedn_miary = "szt";
         line.vat = line.n_vat = rate;
-        line.ilosc = is_correcting(document) ? -1 : 1;
-        line.cenar = line.cenas = line.wartosc * line.ilosc;
+        // The old side of a correction is negative in its price, as the sum of its lines is.
+        line.ilosc = 1;
+        line.cenar = line.cenas = line.wartosc;
         line.n_ilosc = 1;
         line.n_cenar = line.n_wartosc;
         summary.push_back(line);

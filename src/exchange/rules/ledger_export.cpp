@@ -50,7 +50,7 @@ int take_marks_off(Rows& rows, Date day, Date today) {
 }  // namespace
 
 void deks_zof(const Context& ctx, InvoicingBooks& books, const ExportPeriod& period, const ExportKinds& kinds) {
-    const auto buffer = ctx.db.try_lock(ctx.own_container(), "zof");
+    const auto buffer = hold_table(ctx, "zof");
     if (!buffer) {
         ctx.notify({"Nie mogę wygenerować dekretów, możliwe że robi to właśnie ktoś inny", "Brak dostępu do plików"});
         return;

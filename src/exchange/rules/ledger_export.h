@@ -35,7 +35,8 @@ QString def_knt(const ZofSettings& zof, const QString& kind, int code);
 /// The file of one kind ("FS", "FZ", "FK", "UM") and day: FS030314.ZOF for the sales of 14 March 2023.
 QString entry_file_name(const ZofSettings& zof, const QString& prefix, Date day);
 
-/// The run over the period. It reports through Context::notify and changes the marks in `books`.
+/// The run over the period. It reports through Context::notify and changes the marks in `books`. It runs only where
+/// the data folder holds the invoicing program's container, whose tables it holds while it writes.
 void deks_zof(const Context& ctx, InvoicingBooks& books, const ExportPeriod& period, const ExportKinds& kinds);
 
 /// The postings of the contracts, which the run does not make. Gives the number of files written.

@@ -36,10 +36,19 @@ std::optional<Path> export_folder(const Context& ctx, const QString& setting) {
     return folder;
 }
 
+std::optional<db::Container> invoicing_container(const Context& ctx) {
+    return ctx.db.find(ctx.data_folder / "QIV.DBC");
+}
+
+std::unique_ptr<db::Lock> hold_table(const Context& ctx, const QString& table) {
+    const std::optional<db::Container> container = invoicing_container(ctx);
+    return container ? ctx.db.try_lock(*container, table) : nullptr;
+}
+
 std::optional<HeldTables> hold_tables(const Context& ctx, const QStringList& tables) {
     HeldTables held;
     for (const QString& table : tables) {
-        auto lock = ctx.db.try_lock(ctx.own_container(), table);
+        auto lock = hold_table(ctx, table);
         if (!lock) return std::nullopt;
         held.push_back(std::move(lock));
     }

@@ -50,8 +50,15 @@ private:
 /// A folder of the settings, made when missing. Nothing when it is not set or cannot be made.
 std::optional<Path> export_folder(const Context& ctx, const QString& setting);
 
+/// The invoicing program's container, "QIV.DBC" in the data folder. Nothing when there is none.
+std::optional<db::Container> invoicing_container(const Context& ctx);
+
+/// One of the invoicing program's tables, held by this workstation alone; null when another workstation holds it or
+/// there is no invoicing container.
+std::unique_ptr<db::Lock> hold_table(const Context& ctx, const QString& table);
+
 /// The invoicing program's tables that an export empties and fills, held by this workstation alone while it writes
-/// them. Nothing when another workstation holds any of them.
+/// them. Nothing when another workstation holds any of them, or there is no invoicing container.
 using HeldTables = std::vector<std::unique_ptr<db::Lock>>;
 std::optional<HeldTables> hold_tables(const Context& ctx, const QStringList& tables);
 

@@ -108,7 +108,7 @@ void post_cash(LedgerRun& run, CashEntry& entry, const LedgerDocument& report) {
 }  // namespace
 
 void dekrs(LedgerRun& run, Date first, Date last, const Path& folder) {
-    const auto class_sums_in_use = run.ctx.db.try_lock(run.ctx.own_container(), "zof_rob");
+    const auto class_sums_in_use = hold_table(run.ctx, "zof_rob");
     if (!class_sums_in_use) {
         run.ctx.notify({"Nie mogę wygenerować dekretów sprzedaży, spróbuj ponownie...", "Brak dostępu"});
         return;

@@ -15,6 +15,7 @@ This page is generated from the headers in `src/lib/settings`. After a change th
 
 Each group is one file in the data folder, unless it says otherwise. The files hold TOML in UTF-8 and may be edited by
 hand: names match in any letter case, a missing key keeps its default, and comments and unknown keys survive a save.
+A key that no group declares is kept beside the groups as the file gives it, for whatever asks for it by name.
 Write a folder between single quotes (`'c:\import'`). A running program sees the change when it next starts. A file that
 cannot be parsed is reported with its line and left as it is, and the program does not start. A value that cannot be
 read as its key's kind (a word where a number belongs) is passed over: the key keeps its default, the file keeps what
@@ -159,6 +160,11 @@ std::vector<NamedSetting> find_settings(const Context& ctx, const QString& mask)
         for (const Setting& setting : members.settings | std::views::filter(is_wanted)) {
             const bool is_hidden = setting.is_confidential() && !setting.get().empty();
             found.push_back({group.file.name, setting.key, is_hidden ? "****" : setting.get().text(), setting.note});
+        }
+    }
+    for (const auto& [key, loose] : ctx.settings.loose) {
+        if (pattern.match(key).hasMatch() || pattern.match(loose.file).hasMatch()) {
+            found.push_back({loose.file, key, loose.value.text(), ""});
         }
     }
     return found;

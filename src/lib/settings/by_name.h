@@ -15,7 +15,8 @@ struct NamedSetting {
     QString note;
 };
 
-/// The stored settings whose key or file name matches `mask` ("std_ile", "hox_p*", "DEF.MEM"), in any letter case.
+/// The stored settings whose key or file name matches `mask` ("std_ile", "hox_p*", "DEF.MEM"), in any letter case;
+/// then the values under names that no group declares, as the files last read gave them.
 std::vector<NamedSetting> find_settings(const Context& ctx, const QString& mask);
 
 /// Saves one setting. A Refusal when there is no such key or the text does not suit it.

@@ -1,5 +1,7 @@
 #include "lib/settings/loading.h"
 
+#include <QSet>
+
 #include "lib/login.h"
 #include "lib/settings/members.h"
 #include "platform/base/settings_file.h"
@@ -84,12 +86,35 @@ QStringList assign(const Context& ctx, const GroupMembers& group, const Settings
     return passed_over;
 }
 
+bool is_declared(const QString& key) {
+    static const QSet<QString> keys = [] {
+        QSet<QString> all;
+        Settings names;
+        for (const GroupEntry& group : all_groups()) {
+            for (const Setting& setting : group.members(names).settings) all << setting.key;
+        }
+        return all;
+    }();
+    return keys.contains(key);
+}
+
+/// A file may hold values of names that no group declares (a sibling program's, or one typed in by hand); they are
+/// kept beside the groups, so that whatever asks for them by name finds them.
+void take_loose_values(Settings& settings, const SettingsFile& contents, const Path& file) {
+    for (const QString& key : contents.names()) {
+        if (!is_declared(key)) settings.loose[key] = {file.name(), *contents.find(key)};
+    }
+}
+
 /// Additive: members that the file lacks keep their values. False when there is no file. The values passed over go to
 /// `gathered` when it is given, else they are told at once.
-bool read_into(const Context& ctx, const GroupMembers& group, const Path& file, QStringList* gathered = nullptr) {
+bool read_into(const Context& ctx, Settings& settings, const GroupMembers& group, const Path& file,
+               QStringList* gathered = nullptr) {
     if (!is_readable(ctx, file)) return false;
     move_aside_old_file(ctx, file);
-    const QStringList passed_over = assign(ctx, group, SettingsFile::read(file), file);
+    const SettingsFile contents = SettingsFile::read(file);
+    take_loose_values(settings, contents, file);
+    const QStringList passed_over = assign(ctx, group, contents, file);
     if (gathered) {
         *gathered << passed_over;
     } else if (!passed_over.isEmpty()) {
@@ -148,7 +173,8 @@ void derive(Settings& settings, const GroupFile& file) {
 
 template <class Group>
 bool read_users_copy(Context& ctx, Group& group, QStringList* gathered = nullptr) {
-    const bool found = read_into(ctx, members_of(group), ctx.path(ctx.user.has_folder) / Group::file.name, gathered);
+    const bool found =
+        read_into(ctx, ctx.settings, members_of(group), ctx.path(ctx.user.has_folder) / Group::file.name, gathered);
     derive(ctx.settings, Group::file);
     return found;
 }
@@ -158,7 +184,7 @@ void read_forced_values(Context& ctx, QStringList& gathered) {
     const Path file = ctx.data_folder / forced_values_file;
     if (!file.is_file()) return;
     for (const GroupEntry& group : all_groups()) {
-        read_into(ctx, group.members(ctx.settings), file, &gathered);
+        read_into(ctx, ctx.settings, group.members(ctx.settings), file, &gathered);
         derive(ctx.settings, group.file);
         if (is<LastGroupBeforeForcedValues>(group.file)) return;
     }
@@ -199,7 +225,8 @@ QStringList load_settings(Context& ctx, const std::function<void()>& pause) {
     for (const GroupEntry& group : all_groups()) {
         if (group.file.loading == Loading::OnDemand) continue;
         if (is<KlascSettings>(group.file) && pause) pause();
-        const bool found = read_into(ctx, group.members(ctx.settings), source_file(ctx, group.file), &passed_over);
+        const bool found =
+            read_into(ctx, ctx.settings, group.members(ctx.settings), source_file(ctx, group.file), &passed_over);
         if (!found && group.file.loading == Loading::Created) ctx.change_group(group.file, [](Settings&) {});
         derive(ctx.settings, group.file);
         if (is<KontaSettings>(group.file)) ctx.settings.glob_konta = found && ctx.flags().station_accounts();
@@ -209,7 +236,7 @@ QStringList load_settings(Context& ctx, const std::function<void()>& pause) {
             read_forced_values(ctx, passed_over);
         }
     }
-    read_into(ctx, members_of(ctx.settings.cen_zew), own_file(ctx, CenZewSettings::file), &passed_over);
+    read_into(ctx, ctx.settings, members_of(ctx.settings.cen_zew), own_file(ctx, CenZewSettings::file), &passed_over);
     ctx.forget_containers();
     return passed_over;
 }
@@ -224,7 +251,7 @@ void load_document_headers(Context& ctx) {
     Settings& settings = ctx.settings;
     settings.info_d = {};
     if (settings.std_.std_os_def == 1 &&
-        read_into(ctx, members_of(settings.info_d), own_file(ctx, InfoDSettings::file))) {
+        read_into(ctx, settings, members_of(settings.info_d), own_file(ctx, InfoDSettings::file))) {
         take_document_header(settings);
     }
     if (read_users_copy(ctx, settings.info_d)) {
@@ -252,14 +279,14 @@ void Context::change_group(const GroupFile& file, const std::function<void(Setti
 
 void Context::reread_group(const GroupFile& file, const Path& folder) {
     Settings fresh = settings;
-    read_into(*this, group_in(fresh, file), source_file(*this, file, folder));
+    read_into(*this, fresh, group_in(fresh, file), source_file(*this, file, folder));
     derive(fresh, file);
     settings = std::move(fresh);
 }
 
 Settings Context::stored_group(const GroupFile& file, const Path& folder) const {
     Settings stored = defaults(*this);
-    read_into(*this, group_in(stored, file), source_file(*this, file, folder));
+    read_into(*this, stored, group_in(stored, file), source_file(*this, file, folder));
     return stored;
 }
 

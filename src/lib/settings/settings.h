@@ -2,9 +2,12 @@
 // They are changed through Context::change_settings, which also saves them.
 #pragma once
 
+#include <map>
+
 #include "lib/settings/firm_groups.h"
 #include "lib/settings/print_groups.h"
 #include "lib/settings/work_groups.h"
+#include "platform/base/value.h"
 
 namespace vuk {
 
@@ -66,6 +69,15 @@ struct Settings {
     CenZewSettings cen_zew;
     IndFirSettings ind_fir;
     WinVukSettings win_vuk;
+
+    /// A value that a settings file holds under a name that no group declares, and the file it came from.
+    struct LooseValue {
+        QString file;
+        Value value;
+    };
+    /// Such values by their names in lower case, as the files last read gave them. Nothing writes them back: a save
+    /// leaves them in their file as they stand.
+    std::map<QString, LooseValue> loose;
 
     /// Whether KONTA.MEM was there at start-up and position 13 on: documents then carry their station's account.
     bool glob_konta = false;

@@ -163,6 +163,12 @@ std::optional<Value> SettingsFile::find(const QString& name) const {
     return pieces_[found->second].value;
 }
 
+QStringList SettingsFile::names() const {
+    QStringList all;
+    for (const auto& [name, piece] : piece_of_name_) all << name;
+    return all;
+}
+
 void SettingsFile::set(const QString& name, const Value& value, const QString& comment) {
     const QString key = name.toLower();
     if (find(key) == value) return;

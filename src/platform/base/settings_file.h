@@ -27,6 +27,8 @@ public:
     static std::optional<Path> move_aside_if_binary(const Path& file);
 
     std::optional<Value> find(const QString& name) const;
+    /// The names of the values it holds, in lower case.
+    QStringList names() const;
     /// A name that is new to the file gets `comment` on the line above it.
     void set(const QString& name, const Value& value, const QString& comment = {});
 

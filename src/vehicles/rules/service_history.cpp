@@ -14,16 +14,22 @@ namespace vuk::vehicles {
 
 namespace {
 
+/// `typ_oper` of a part in the list of the work done.
+const QString part_done = "T";
+
 template <class Labour>
-WorkDone labour_done(const Labour& line, const QString& code, const QStringList& description) {
-    return {.code = code,
-            .description = join_filled(description),
-            .quantity = line.jednostki,
-            .price = us_cen(line.stawka),
-            .remark = "kod stawki: " + line.stawka,
-            .mechanics = {line.mechanik, line.mech_2, line.mech_3, line.mech_4, line.mech_5},
-            .shares = {100 - line.udzial_2 - line.udzial_3 - line.udzial_4 - line.udzial_5, line.udzial_2,
-                       line.udzial_3, line.udzial_4, line.udzial_5}};
+OrderLine labour_done(const Context& ctx, const Labour& row, const QString& code, const QString& opis_1,
+                      const QString& opis_2) {
+    OrderLine line;
+    line.kod_prod = code;
+    line.opis_1 = opis_1;
+    line.opis_2 = opis_2;
+    std::tie(line.stawka, line.jednostki, line.kategoria, line.typ_oper, line.kod_zero, line.tw_prc, line.rabat) =
+        std::tie(row.stawka, row.jednostki, row.kategoria, row.typ_oper, row.kod_zero, row.tw_prc, row.rabat);
+    copy_mechanics(row, line);
+    line.vat = ctx.glob_vat_a;
+    line.rekord = row.recno;
+    return line;
 }
 
 template <class Row, class KeyOf>
@@ -97,25 +103,40 @@ QString time_records_text(const Context& ctx, int order_number) {
     return text;
 }
 
-std::vector<WorkDone> work_done(const Context& ctx, const Zlecenia& order) {
+OrderLines work_done(const Context& ctx, const Zlecenia& order) {
     const db::Key key{order.pozycja, order.zlecenie};
-    std::vector<WorkDone> lines;
-    for (const ZlecOp& line : ctx.table<ZlecOp>().match(ZlecOp::by::zlec_op, key).all()) {
+    OrderLines lines;
+    for (const ZlecOp& row : ctx.table<ZlecOp>().match(ZlecOp::by::zlec_op, key).all()) {
         const Operacje operation =
-            ctx.table<Operacje>().match(Operacje::by::oper1, {line.kod.toUpper()}).first_or_blank();
-        lines.push_back(labour_done(line, line.kod, {operation.opis_1, operation.opis_2}));
+            ctx.table<Operacje>().match(Operacje::by::oper1, {row.kod.toUpper()}).first_or_blank();
+        lines.push_back(labour_done(ctx, row, row.kod, operation.opis_1, operation.opis_2));
     }
-    for (const ZlecDod& line : ctx.table<ZlecDod>().match(ZlecDod::by::zlec_dod, key).all())
-        lines.push_back(labour_done(line, "---", {line.opis_1, line.opis_2}));
-    for (const Rezerw& line : ctx.table<Rezerw>().match(Rezerw::by::rezerw1, key).all()) {
-        lines.push_back({.code = line.kod_prod,
-                         .description = line.nazwa,
-                         .quantity = line.ilosc,
-                         .price = line.cenar,
-                         .remark = line.stat_sp == SaleMark::Cost ? "KOSZT" : "",
-                         .part = line});
+    for (const ZlecDod& row : ctx.table<ZlecDod>().match(ZlecDod::by::zlec_dod, key).all())
+        lines.push_back(labour_done(ctx, row, "---", row.opis_1, row.opis_2));
+    for (const Rezerw& row : ctx.table<Rezerw>().match(Rezerw::by::rezerw1, key).all()) {
+        OrderLine line;
+        std::tie(line.kod_prod, line.indeks, line.opis_1) = std::tie(row.kod_prod, row.indeks, row.nazwa);
+        line.n_ilosc = row.ilosc;
+        line.n_cena = line.n_cenar = row.cenar;
+        line.n_cenas = row.cenas;
+        line.typ_oper = part_done;
+        std::tie(line.tw_prc, line.vat, line.rabat, line.stat_sp) =
+            std::tie(row.tw_prc, row.vat, row.rabat, row.stat_sp);
+        line.rekord = row.recno;
+        lines.push_back(line);
     }
     return lines;
+}
+
+bool is_part_done(const OrderLine& line) { return line.typ_oper == part_done; }
+
+Decimal quantity_done(const OrderLine& line) { return is_part_done(line) ? line.n_ilosc : line.jednostki; }
+
+Decimal price_done(const OrderLine& line) { return is_part_done(line) ? line.n_cenar : us_cen(line.stawka); }
+
+QString remark_done(const OrderLine& line) {
+    if (line.stat_sp == SaleMark::Cost) return "KOSZT";
+    return is_part_done(line) ? QString() : "kod stawki: " + line.stawka;
 }
 
 QString Zlecenia::*photo_slot(int slot) {
@@ -141,8 +162,10 @@ QString status_question(const QString& status) {
     return status == OrderStatus::Open ? "Zmienić 'N' na 'S'?" : "Zmienić " + status + " na 'Z'?";
 }
 
-void strike_out_part(Context& ctx, const Rezerw& line) {
-    ctx.write([&](db::Tx& tx) { tx.remove(line); });
+void strike_out_part(Context& ctx, const OrderLine& line) {
+    if (!is_part_done(line)) return;
+    const std::optional<Rezerw> stored = ctx.table<Rezerw>().get(line.rekord);
+    if (stored) ctx.write([&](db::Tx& tx) { tx.remove(*stored); });
 }
 
 }  // namespace vuk::vehicles

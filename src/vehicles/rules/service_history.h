@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lib/context.h"
+#include "lib/order_line.h"
 #include "schema/vuk/hist_zl.h"
 #include "schema/vuk/hist_zp.h"
 #include "schema/vuk/rezerw.h"
@@ -26,20 +27,16 @@ QString adviser_caption(const Context& ctx, int code);
 /// The mechanics' time-clock records of an order, as text.
 QString time_records_text(const Context& ctx, int order_number);
 
-struct WorkDone {
-    QString code;
-    QString description;
-    Decimal quantity;
-    Decimal price;
-    QString remark;
-    std::array<int, 5> mechanics{};
-    /// In percent; the first mechanic has what the others leave.
-    std::array<int, 5> shares{100};
-    /// The stored line, when this is a part.
-    std::optional<Rezerw> part;
-};
-/// The catalogue's operations, the additional lines, then the parts.
-std::vector<WorkDone> work_done(const Context& ctx, const Zlecenia& order);
+/// The catalogue's operations, then the additional lines, as working lines with their code in `kod_prod`, their
+/// units, rate, mechanics and shares, the standard rate of VAT and their record in `rekord`; then the parts, marked
+/// `typ_oper` "T", with their quantity and prices in `n_ilosc`, `n_cena`, `n_cenar` and `n_cenas`.
+OrderLines work_done(const Context& ctx, const Zlecenia& order);
+/// Whether a line of `work_done` is a part.
+bool is_part_done(const OrderLine& line);
+/// What the list of the work done shows of a line: the quantity, the price and the remark.
+Decimal quantity_done(const OrderLine& line);
+Decimal price_done(const OrderLine& line);
+QString remark_done(const OrderLine& line);
 
 /// The path of an order's photo, for slots 1 to 8.
 QString Zlecenia::*photo_slot(int slot);
@@ -54,7 +51,7 @@ template <class T>
 void correct_order(Context& ctx, const Zlecenia& order, T Zlecenia::*field, const T& value) {
     ctx.write([&](db::Tx& tx) { tx.change(order, [&](Zlecenia& row) { row.*field = value; }); });
 }
-/// Only the line goes; the store's stock is left as it is.
-void strike_out_part(Context& ctx, const Rezerw& line);
+/// Only the stored part of a line of `work_done` goes; the store's stock is left as it is.
+void strike_out_part(Context& ctx, const OrderLine& line);
 
 }  // namespace vuk::vehicles

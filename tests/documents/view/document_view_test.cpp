@@ -368,6 +368,14 @@ TEST_F(DocumentViewTest, AReprintNamesItsSourceAndCarriesTheOrdersTexts) {
     const Path barcode = picture(copy, "zlec_bar");
     EXPECT_EQ(barcode.shown(), (ctx.data_folder / "b_000123.jpg").shown());
     EXPECT_FALSE(barcode.exists());
+    // The values that outlive a print stay as the last copy had them.
+    const Context::LastDocumentPrint& kept = ctx.last_print;
+    EXPECT_EQ(std::tuple(kept.dokum_opis, kept.dokum_numer, kept.glob_bank),
+              std::tuple(copy.text("dokum_opis"), copy.text("dokum_numer"), copy.text("glob_bank")));
+    EXPECT_EQ(kept.dokum_numer, "1/26/S-P");
+    EXPECT_TRUE(kept.glob_vdr);
+    EXPECT_EQ(money(kept.vat_sum_brutto), copy.text("vat_sum_brutto").replace(QChar::Nbsp, u' '));
+    EXPECT_EQ(kept.vat_stopka.size(), std::get<report::Data::List>(*copy.find("vat_stopka")).size());
     user.click("bt_cancel");
 
     open(storno(invoice));

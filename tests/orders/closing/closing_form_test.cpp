@@ -367,6 +367,37 @@ TEST_F(ClosingScreen, TheProformaHandsItsLayoutsTheStandardAndReducedRatesAsWhol
     EXPECT_EQ(std::tuple(page.text("fk_naz"), page.text("glob_szt")), std::tuple("FAKTURA", "T"));
 }
 
+// The order's barcode is a picture in the data folder while the print runs; the values that outlive a print stay in
+// the context afterwards, as the last copy had them.
+TEST_F(ClosingScreen, TheProformaDrawsTheOrdersBarcodeAndLeavesTheValuesThatOutliveIt) {
+    add_work(2);
+    add_stocked_part(7);
+    add_stocked_part(8, 5, 1, 8);
+    open();
+    user.click("ch_szt");
+    user.click("bt_dr");
+    const report::Data& page = prints.all().at(1).data;
+    const auto* barcode = page.find("zlec_bar");
+    ASSERT_NE(barcode, nullptr);
+    const Path* file = std::get_if<Path>(&std::get<report::Data::Picture>(*barcode).source);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->shown(), (ctx.data_folder / "b_004567.jpg").shown());
+    EXPECT_FALSE(file->exists());
+
+    const Context::LastDocumentPrint& kept = ctx.last_print;
+    EXPECT_EQ(std::tuple(kept.dokum_opis, kept.dokum_numer), std::tuple("PROFORMA: ", page.text("dokum_numer")));
+    EXPECT_EQ(kept.glob_bank, page.text("glob_bank"));
+    EXPECT_FALSE(kept.glob_bank.isEmpty());
+    EXPECT_TRUE(kept.glob_szt);
+    EXPECT_FALSE(kept.glob_vdr || kept.no_rb_hox || kept.no_rb_vuk);
+    // A row for each printed line, summed by rate into the footer.
+    EXPECT_EQ(kept.vat_tr_lp, 3);
+    Decimal net;
+    for (const auto& row : kept.vat_tr) net += row.net;
+    EXPECT_EQ(std::tuple(net, kept.vat_sum_netto, kept.vat_sum_brutto), std::tuple(700.00_d, 700.00_d, 831.00_d));
+    EXPECT_EQ(kept.vat_stopka.front().code, 23);
+}
+
 TEST_F(ClosingScreen, APartThatIsNotListedEndsTheClosing) {
     add_work(1);
     add_part(9, 2, [](Rezerw& row) { row.magazyn = 0, row.cenar = 5; });

@@ -80,21 +80,28 @@ private:
     }
 
     void set_up_lines() {
-        lines_.column("Oznaczenie", &WorkDone::code);
-        lines_.column("Indeks", [](const WorkDone& line) { return line.part ? str(line.part->indeks) : "usługa"; })
+        lines_.column("Oznaczenie", &OrderLine::kod_prod);
+        lines_.column("Indeks", [](const OrderLine& line) { return is_part_done(line) ? str(line.indeks) : "usługa"; })
             .right();
-        lines_.column("Opis", &WorkDone::description).width(34);
-        lines_.column("Ilość", &WorkDone::quantity);
-        lines_.column("Cena", &WorkDone::price).blank_zero();
-        lines_.column("Uwagi", &WorkDone::remark);
+        lines_.column("Opis", [](const OrderLine& line) { return join_filled({line.opis_1, line.opis_2}); }).width(34);
+        lines_.column("Ilość", &quantity_done);
+        lines_.column("Cena", &price_done).blank_zero();
+        lines_.column("Uwagi", &remark_done);
+        const auto mechanics = [](const OrderLine& line) {
+            return std::array{line.mechanik, line.mech_2, line.mech_3, line.mech_4, line.mech_5};
+        };
+        const auto shares = [](const OrderLine& line) {
+            return std::array{100 - line.udzial_2 - line.udzial_3 - line.udzial_4 - line.udzial_5, line.udzial_2,
+                              line.udzial_3, line.udzial_4, line.udzial_5};
+        };
         for (int at = 0; at < 5; ++at) {
-            lines_.column("Mech-" + str(at + 1), [at](const WorkDone& line) { return line.mechanics[at]; })
+            lines_.column("Mech-" + str(at + 1), [=](const OrderLine& line) { return mechanics(line)[at]; })
                 .blank_zero();
-            lines_.column("Udz.-" + str(at + 1) + " %", [at](const WorkDone& line) { return line.shares[at]; })
+            lines_.column("Udz.-" + str(at + 1) + " %", [=](const OrderLine& line) { return shares(line)[at]; })
                 .blank_zero();
         }
         lines_.min_rows(3);
-        lines_.on_right_click([this](const WorkDone& line) { remove_part(line); });
+        lines_.on_right_click([this](const OrderLine& line) { remove_part(line); });
         branch_lines_.column("Opis", &HistZp::opis).stretch();
         branch_lines_.min_rows(3);
     }
@@ -204,7 +211,7 @@ private:
         opened_by_ = adviser_caption(ctx, shown_.mechanik);
         closed_by_ = adviser_caption(ctx, shown_.doradca_2);
         times_ = time_records_text(ctx, shown_.zlecenie);
-        lines_.set_rows(shown_.zlecenie != 0 ? work_done(ctx, shown_) : std::vector<WorkDone>());
+        lines_.set_rows(shown_.zlecenie != 0 ? work_done(ctx, shown_) : OrderLines());
         if (page_is_shown("ph_zdjecia")) show_photos();
     }
 
@@ -283,19 +290,19 @@ private:
             store(&Zlecenia::status, next_status(stored->status), Listed::Later);
     }
 
-    void remove_part(const WorkDone& line) {
-        if (!line.part || !ctx.user.has(Right::Corrections) || !ctx.user.has(Right::Administrator)) return;
+    void remove_part(const OrderLine& line) {
+        if (!is_part_done(line) || !ctx.user.has(Right::Corrections) || !ctx.user.has(Right::Administrator)) return;
         if (!ui::ask("Czy na pewno chcesz usunąć tę pozycję ze zlecenia?!", "ROBISZ COŚ BARDZO GŁUPIEGO!!!",
                      ui::Default::No))
             return;
         if (!confirmed("Kasowanie pozycji ze zlecenia")) return;
-        strike_out_part(ctx, *line.part);
+        strike_out_part(ctx, line);
         ui::say("Pozycja skasowana, kliknij w zlecenie żeby odświeżyć listę......", "STAŁO SIĘ...", 3s);
     }
 
     ui::Grid<Zlecenia> orders_{"grid_zlecenia"};
     ui::Grid<HistZl> branch_orders_{"grid_oddzialy"};
-    ui::Grid<WorkDone> lines_{"grid_wykonano"};
+    ui::Grid<OrderLine> lines_{"grid_wykonano"};
     ui::Grid<HistZp> branch_lines_{"grid_wykonano_oddzial"};
     std::array<ui::Picture, photo_slot_count> photos_;
     /// What the fields show: our order, or another branch's laid over it.
