@@ -160,6 +160,15 @@ TEST_F(MonitorTest, ShowsALongStayInFiveCharacters) {
     EXPECT_THAT(cell("g4_1"), testing::Contains("P 1298"));
 }
 
+TEST_F(MonitorTest, NamesNoTypeForAnEstimate) {
+    show_deadlines();
+    user.double_click_row("g1_1", 0);
+    change(find_order(ctx, user.cell("Grid1", 0, "Zlecenie").toInt()).value(),
+           [](Zlecenia& row) { row.typ_zlec = OrderType::Estimate; });
+    user.double_click_row("Grid1", 0);
+    EXPECT_EQ(user.text("lab_typ"), "");
+}
+
 // Showing a status in the list that the table refused would report a failure as success.
 TEST_F(MonitorTest, DoesNotShowAStatusThatWasNotStored) {
     show_deadlines();
