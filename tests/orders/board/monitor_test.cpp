@@ -160,6 +160,14 @@ TEST_F(MonitorTest, ShowsALongStayInFiveCharacters) {
     EXPECT_THAT(cell("g4_1"), testing::Contains("P 1298"));
 }
 
+TEST_F(MonitorTest, ListsABandOfOneStationAndRewritesOnlyItsMinutesLeft) {
+    show_deadlines();
+    const Zlecenia elsewhere = change(find_order(ctx, 9).value(), [](Zlecenia& row) { row.czas_tmp = 5; });
+    user.double_click_row("g1_1", 0);
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    EXPECT_EQ(fresh(elsewhere).czas_tmp, 5);
+}
+
 TEST_F(MonitorTest, NamesNoTypeForAnEstimate) {
     show_deadlines();
     user.double_click_row("g1_1", 0);

@@ -114,7 +114,7 @@ public:
         const BandLimits limits = band_limits(ctx, MonitorMode::Deadlines);
         {
             const ui::WaitNotice wait("czekaj...");
-            cell_ = monitor_table(ctx, MonitorMode::Deadlines, limits)[band][station];
+            cell_ = deadline_cell(ctx, limits, band, station);
         }
         const QString heading =
             band < band_count
