@@ -110,6 +110,9 @@ TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
     user.wait(3100ms);
     EXPECT_EQ(desktop.beeps, 2);
     EXPECT_FALSE(user.visible("g1_1"));
+    // Behind the first station's lists of the first bands stand the "!", and a "<" before each limit.
+    EXPECT_EQ(user.text("Label4") + user.text("Label12") + user.text("Label1"), "!!<");
+    EXPECT_TRUE(user.visible("Label4"));
     user.wait(600ms);
 
     const auto window_has = [&](const QString& control, Qt::WindowType hint) {

@@ -126,10 +126,10 @@ private:
         // A limit is taken whole, so that the first digit of "30" does not push the next limits about.
         return Column{
             Stretch(),
-            Row{"<", spinner("sp" + str(band), limits_.values[index], set)
-                         .range(0, BandLimits::highest)
-                         .step(2)
-                         .set_on_leave()},
+            Row{label("Label" + str(band), "<"), spinner("sp" + str(band), limits_.values[index], set)
+                                                     .range(0, BandLimits::highest)
+                                                     .step(2)
+                                                     .set_on_leave()},
             label("lt" + str(band), [this] { return QString(deadlines() ? "min." : "godz."); }).centred(),
             label("sh" + str(band), "").background([band] { return band_colour(band); }).visible_when([this] {
                 return deadlines();
@@ -150,10 +150,14 @@ private:
         list.exact_colours();
         list.on_activate([=, this] { drill_down(band, station); });
         const auto flashing = [this, band, station] { return hidden_[band][station]; };
+        // The last band never gives way, and has no "!" behind its lists.
+        constexpr int first_mark = 4;
+        const QString mark = "Label" + str(first_mark + (band - 1) * last_station + station - 1);
         const Column column{
             box(list).visible_when([flashing] { return !flashing(); }),
-            ui::grow(
-                label("alarm" + name, "!").font(56, true).centred().colour(ui::colours::red).visible_when(flashing)),
+            band == band_count
+                ? Item()
+                : ui::grow(label(mark, "!").font(56, true).centred().colour(ui::colours::red).visible_when(flashing)),
             Row{label("p" + name, [&content] { return content.paid_caption(); }).bold().width(6),
                 label("c" + name, [&content] { return content.warranty_caption(); }).bold()},
         };
