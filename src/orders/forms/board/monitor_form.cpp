@@ -1,6 +1,7 @@
 // The monitor: the open orders of all stations by their stay, their handling time or their deadline.
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QScopeGuard>
 #include <QStyle>
 
 #include "lib/dates.h"
@@ -227,8 +228,9 @@ private:
     }
 
     void fill() {
-        // First, so that one failed refresh is not the last.
-        refresh_.once(std::chrono::minutes(period_));
+        // The period runs from the end of a refresh, and a failed refresh is not the last.
+        refresh_.stop();
+        const auto rearm = qScopeGuard([this] { refresh_.once(std::chrono::minutes(period_)); });
         table_ = monitor_table(ctx, mode_, limits_, ctx.settings.mst.mst_.value(foreman_));
         for (int station = 1; station <= last_station; ++station) {
             for (int band = 1; band <= band_count; ++band) {
