@@ -107,6 +107,11 @@ TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
     EXPECT_THAT(cell("g1_1"), ElementsAre("P -15"));
     EXPECT_THAT(cell("g3_1"), ElementsAre("P -30", "G 80"));
     user.photograph("terminy");
+    // The marks of the bands' colours are rounded.
+    const QWidget& shape = user.find<QWidget>("sh1");
+    const QImage mark = shape.window()->grab({shape.mapTo(shape.window(), QPoint()), shape.size()}).toImage();
+    EXPECT_EQ(mark.pixelColor(mark.width() / 2, mark.height() / 2), QColor(255, 0, 0));
+    EXPECT_NE(mark.pixelColor(0, 0), QColor(255, 0, 0));
     user.wait(3100ms);
     EXPECT_EQ(desktop.beeps, 2);
     EXPECT_FALSE(user.visible("g1_1"));

@@ -132,11 +132,16 @@ private:
                                                      .step(2)
                                                      .set_on_leave()},
             label("lt" + str(band), [this] { return QString(deadlines() ? "min." : "godz."); }).centred(),
-            label("sh" + str(band), "").background([band] { return band_colour(band); }).visible_when([this] {
-                return deadlines();
-            }),
+            colour_mark(band),
             Stretch(),
         };
+    }
+
+    /// The colour of the band's rows in the deadlines, on a rounded mark.
+    Item colour_mark(int band) {
+        ui::Label& mark = label("sh" + str(band), "").visible_when([this] { return deadlines(); });
+        mark.widget()->setStyleSheet("QLabel { background: " + band_colour(band).name() + "; border-radius: 7px; }");
+        return mark;
     }
 
     QWidget* cell(int band, int station) {
