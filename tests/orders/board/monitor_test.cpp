@@ -107,10 +107,18 @@ TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
     EXPECT_THAT(cell("g1_1"), ElementsAre("P -15"));
     EXPECT_THAT(cell("g3_1"), ElementsAre("P -30", "G 80"));
     user.photograph("terminy");
-    user.wait(3s);
+    // The marks of the bands' colours are rounded.
+    const QWidget& shape = user.find<QWidget>("sh1");
+    const QImage mark = shape.window()->grab({shape.mapTo(shape.window(), QPoint()), shape.size()}).toImage();
+    EXPECT_EQ(mark.pixelColor(mark.width() / 2, mark.height() / 2), QColor(255, 0, 0));
+    EXPECT_NE(mark.pixelColor(0, 0), QColor(255, 0, 0));
+    user.wait(3100ms);
     EXPECT_EQ(desktop.beeps, 2);
     EXPECT_FALSE(user.visible("g1_1"));
-    user.wait(500ms);
+    // Behind the first station's lists of the first bands stand the "!", and a "<" before each limit.
+    EXPECT_EQ(user.text("Label4") + user.text("Label12") + user.text("Label1"), "!!<");
+    EXPECT_TRUE(user.visible("Label4"));
+    user.wait(600ms);
 
     const auto window_has = [&](const QString& control, Qt::WindowType hint) {
         return user.find<QWidget>(control).window()->windowFlags().testFlag(hint);
@@ -130,6 +138,54 @@ TEST_F(MonitorTest, SoundsTheAlarmUntilAStatusIsDeclared) {
     EXPECT_THAT(cell("g4_1"), testing::Contains("P -16"));
 }
 
+TEST_F(MonitorTest, KeepsTheDayItsDeadlinesWereShownFor) {
+    ctx.clock.set(DateTime(Date(2026, 12, 31), 23, 50));
+    show_deadlines();
+    user.wait(std::chrono::minutes(15));
+    EXPECT_EQ(ctx.today(), Date(2027, 1, 1));
+    EXPECT_EQ(user.title(), "TERMINY WYDANIA POJAZDU (w dniu dzisiejszym: 2026.12.31)");
+}
+
+TEST_F(MonitorTest, HidesTheAlarmedListsOneByOneWithABeepEach) {
+    show_deadlines();
+    const auto shown = [&] { return std::tuple(user.visible("g1_1"), user.visible("g2_1"), desktop.beeps); };
+    user.wait(3s);
+    EXPECT_EQ(shown(), std::tuple(false, true, 1));
+    user.wait(100ms);
+    EXPECT_EQ(shown(), std::tuple(false, false, 2));
+    // Half a second after the last one's pause.
+    user.wait(550ms);
+    EXPECT_EQ(shown(), std::tuple(false, false, 2));
+    user.wait(50ms);
+    EXPECT_EQ(shown(), std::tuple(true, true, 2));
+    user.wait(5s);
+    EXPECT_EQ(shown(), std::tuple(false, true, 3));
+}
+
+TEST_F(MonitorTest, ShowsALongStayInFiveCharacters) {
+    ctx.clock.advance(50 * 24 * 3600);
+    user.click("bt_c");
+    EXPECT_THAT(cell("g4_1"), testing::Contains("P 1298"));
+}
+
+TEST_F(MonitorTest, ListsABandOfOneStationAndRewritesOnlyItsMinutesLeft) {
+    show_deadlines();
+    const Zlecenia elsewhere = change(find_order(ctx, 9).value(), [](Zlecenia& row) { row.czas_tmp = 5; });
+    user.double_click_row("g1_1", 0);
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    EXPECT_EQ(fresh(elsewhere).czas_tmp, 5);
+}
+
+TEST_F(MonitorTest, NamesNoTypeForAnEstimate) {
+    show_deadlines();
+    user.double_click_row("g1_1", 0);
+    change(find_order(ctx, user.cell("Grid1", 0, "Zlecenie").toInt()).value(),
+           [](Zlecenia& row) { row.typ_zlec = OrderType::Estimate; });
+    user.double_click_row("Grid1", 0);
+    EXPECT_EQ(user.text("lab_typ"), "");
+}
+
+// Showing a status in the list that the table refused would report a failure as success.
 TEST_F(MonitorTest, DoesNotShowAStatusThatWasNotStored) {
     show_deadlines();
     user.double_click_row("g1_1", 0);

@@ -13,6 +13,8 @@ namespace {
 using namespace orders::board;
 using ReassignmentTest = WithUser<OrderTest>;
 
+// An order moved onto a card that does not exist, or a payer replaced when only the vehicle changed, would be lost or
+// corrupted data; so the new vehicle is checked, and the payer follows only a new client.
 TEST_F(ReassignmentTest, MovesTheOrderWithItsLinesAndKeepsASeparatePayer) {
     add<Main>([](Main& card) { card.pozycja = 124; });
     change(order, [&](Zlecenia& row) {
@@ -43,12 +45,15 @@ TEST_F(ReassignmentTest, MovesTheOrderWithItsLinesAndKeepsASeparatePayer) {
     EXPECT_FALSE(user.is_open("zm_num"));
 }
 
+// Corrupted data otherwise: an order of a client that does not exist, or a header that the editor's save would put back
+// under the old vehicle while its lines stand under the new one.
 TEST_F(ReassignmentTest, RefusesAnUnknownClientAndAnOrderInTheEditor) {
     EXPECT_THAT(refusal_of([&] { reassign_order(ctx, order, {{}, 123, 55}); }), HasText("Nie ma klienta"));
     change(order, [](Zlecenia& row) { row.edycja = "EWA"; });
     EXPECT_THAT(refusal_of([&] { reassign_order(ctx, order, assignment_of(order)); }), HasText("edytuje"));
 }
 
+// A second header for a number that another vehicle's order holds would corrupt the order file.
 TEST_F(ReassignmentTest, GivesOrphanedPartsAHeaderButNeverDoublesANumber) {
     add_part(7, 1, [](Rezerw& line) { line.zlecenie = 4600; });
     add_part(8, 1, [](Rezerw& line) { line.zlecenie = 4600; });

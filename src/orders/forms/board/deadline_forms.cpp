@@ -1,5 +1,6 @@
 // Behind a cell of the monitor: the orders of one band of deadlines, and the status of one of them.
 // Both close by themselves, because the monitor stands still under them.
+#include "lib/codes.h"
 #include "orders/forms/board/board_colours.h"
 #include "orders/forms/board/board_forms.h"
 #include "orders/forms/board/order_columns.h"
@@ -44,7 +45,8 @@ private:
         const bool delayed = !order.opoznienie.is_zero();
         return Row{
             label("lab_zlec", str(order.zlecenie)).font(17, true),
-            label("lab_typ", type_caption(order)).bold(),
+            // An estimate is named by nothing here.
+            label("lab_typ", order.typ_zlec == OrderType::Estimate ? QString() : type_caption(order)).bold(),
             "z dnia",
             label("lab_data", order.data.text()),
             "termin",
@@ -112,7 +114,7 @@ public:
         const BandLimits limits = band_limits(ctx, MonitorMode::Deadlines);
         {
             const ui::WaitNotice wait("czekaj...");
-            cell_ = monitor_table(ctx, MonitorMode::Deadlines, limits)[band][station];
+            cell_ = deadline_cell(ctx, limits, band, station);
         }
         const QString heading =
             band < band_count

@@ -1,6 +1,7 @@
 // The monitor: the open orders of all stations by their stay, their handling time or their deadline.
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QScopeGuard>
 #include <QStyle>
 
 #include "lib/dates.h"
@@ -31,12 +32,19 @@ void add_moment(List& list, const QString& caption, Date Zlecenia::*day, QString
     list.column("Godz.", hour);
 }
 
+/// In five characters: a stay of a thousand hours or more loses its tenths.
+QString hours_text(Decimal hours) {
+    constexpr int width = 5;
+    const QString tenths = hours.text(1);
+    return tenths.size() <= width ? tenths : hours.round().text(0);
+}
+
 void set_columns(List& list, bool deadlines) {
     list.clear_columns();
     list.column("Zlecenie", &Zlecenia::zlecenie).bold();
     add_day(list, "Data", &Zlecenia::data);
     list.column("Typ/Czas", [deadlines](const Zlecenia& order) {
-        return order.typ_zlec + " " + (deadlines ? str(order.czas_tmp) : order.czas.text(1));
+        return order.typ_zlec + " " + (deadlines ? str(order.czas_tmp) : hours_text(order.czas));
     });
     add_moment(list, "Przyjęto", &Zlecenia::data_przyj, &Zlecenia::godz_przyj);
     if (deadlines) {
@@ -70,7 +78,7 @@ private:
     bool deadlines() const { return mode_ == MonitorMode::Deadlines; }
 
     QString title() const {
-        if (deadlines()) return "TERMINY WYDANIA POJAZDU (w dniu dzisiejszym: " + ctx.today().text() + ")";
+        if (deadlines()) return "TERMINY WYDANIA POJAZDU (w dniu dzisiejszym: " + entered_.text() + ")";
         if (mode_ == MonitorMode::Service)
             return "Struktura czasu obsługi (od momentu rozpoczęcia obsługi do ewentualnego zakończenia)";
         // Until its clock first ticks, a second after the mode is entered, the stay's title reads "do teraz".
@@ -119,16 +127,21 @@ private:
         // A limit is taken whole, so that the first digit of "30" does not push the next limits about.
         return Column{
             Stretch(),
-            Row{"<", spinner("sp" + str(band), limits_.values[index], set)
-                         .range(0, BandLimits::highest)
-                         .step(2)
-                         .set_on_leave()},
+            Row{label("Label" + str(band), "<"), spinner("sp" + str(band), limits_.values[index], set)
+                                                     .range(0, BandLimits::highest)
+                                                     .step(2)
+                                                     .set_on_leave()},
             label("lt" + str(band), [this] { return QString(deadlines() ? "min." : "godz."); }).centred(),
-            label("sh" + str(band), "").background([band] { return band_colour(band); }).visible_when([this] {
-                return deadlines();
-            }),
+            colour_mark(band),
             Stretch(),
         };
+    }
+
+    /// The colour of the band's rows in the deadlines, on a rounded mark.
+    Item colour_mark(int band) {
+        ui::Label& mark = label("sh" + str(band), "").visible_when([this] { return deadlines(); });
+        mark.widget()->setStyleSheet("QLabel { background: " + band_colour(band).name() + "; border-radius: 7px; }");
+        return mark;
     }
 
     QWidget* cell(int band, int station) {
@@ -142,11 +155,15 @@ private:
         });
         list.exact_colours();
         list.on_activate([=, this] { drill_down(band, station); });
-        const auto flashing = [this, &content] { return flash_ && content.alarm; };
+        const auto flashing = [this, band, station] { return hidden_[band][station]; };
+        // The last band never gives way, and has no "!" behind its lists.
+        constexpr int first_mark = 4;
+        const QString mark = "Label" + str(first_mark + (band - 1) * last_station + station - 1);
         const Column column{
             box(list).visible_when([flashing] { return !flashing(); }),
-            ui::grow(
-                label("alarm" + name, "!").font(56, true).centred().colour(ui::colours::red).visible_when(flashing)),
+            band == band_count
+                ? Item()
+                : ui::grow(label(mark, "!").font(56, true).centred().colour(ui::colours::red).visible_when(flashing)),
             Row{label("p" + name, [&content] { return content.paid_caption(); }).bold().width(6),
                 label("c" + name, [&content] { return content.warranty_caption(); }).bold()},
         };
@@ -199,12 +216,12 @@ private:
 
     void enter(MonitorMode mode) {
         mode_ = mode;
+        entered_ = ctx.today();
         clock_ticked_ = false;
         clock_.every(1s);
         period_ = std::clamp(ctx.reread_settings(&Settings::mon).mon_int, shortest_period, longest_period);
         limits_ = band_limits(ctx, mode);
-        flash_ = false;
-        blink_.stop();
+        show_all();
         if (deadlines()) blink_.once(3s);
         const QColor stay_paper(240, 240, 240);
         const QColor usual_paper = deadlines() ? QColor(Qt::white) : stay_paper;
@@ -216,8 +233,9 @@ private:
     }
 
     void fill() {
-        // First, so that one failed refresh is not the last.
-        refresh_.once(std::chrono::minutes(period_));
+        // The period runs from the end of a refresh, and a failed refresh is not the last.
+        refresh_.stop();
+        const auto rearm = qScopeGuard([this] { refresh_.once(std::chrono::minutes(period_)); });
         table_ = monitor_table(ctx, mode_, limits_, ctx.settings.mst.mst_.value(foreman_));
         for (int station = 1; station <= last_station; ++station) {
             for (int band = 1; band <= band_count; ++band) {
@@ -230,14 +248,25 @@ private:
         }
     }
 
-    void blink() {
-        flash_ = !flash_;
-        blink_.once(flash_ ? 500ms : 5s);
-        for (const auto& band : table_) {
-            for (const MonitorCell& content : band) {
-                if (flash_ && content.alarm) ctx.desktop().beep();
+    /// Row by row and station by station, each alarmed list gives way to its "!" with a beep, a tenth of a second
+    /// after the one before; half a second after the last, all come back.
+    void hide_next() {
+        for (int band = 1; band <= band_count; ++band) {
+            for (int station = 1; station <= last_station; ++station) {
+                if (!table_[band][station].alarm || hidden_[band][station]) continue;
+                hidden_[band][station] = true;
+                ctx.desktop().beep();
+                blink_.once(100ms);
+                return;
             }
         }
+        show_.once(500ms);
+    }
+
+    void show_all() {
+        blink_.stop();
+        show_.stop();
+        for (auto& band : hidden_) std::ranges::fill(band, false);
     }
 
     void choose_foreman(int place) {
@@ -257,17 +286,23 @@ private:
     }
 
     MonitorMode mode_ = MonitorMode::Stay;
+    /// The deadlines' title keeps this day past midnight.
+    Date entered_;
     BandLimits limits_;
     int period_ = shortest_period;
     /// The pressed button, 1 to 3, or 0.
     int foreman_ = 0;
-    /// The alarmed lists have given way to their "!" for a moment.
-    bool flash_ = false;
+    /// The alarmed lists that have given way to their "!" for a moment.
+    Numbered<PerStation<bool>, band_count> hidden_;
     MonitorTable table_;
     Numbered<PerStation<std::unique_ptr<List>>, band_count> lists_;
     QGridLayout* grid_ = nullptr;
     ui::Timer& refresh_ = timer([this] { fill(); });
-    ui::Timer& blink_ = timer([this] { blink(); });
+    ui::Timer& blink_ = timer([this] { hide_next(); });
+    ui::Timer& show_ = timer([this] {
+        show_all();
+        blink_.once(5s);
+    });
     /// Any action renews the title, which holds the time.
     ui::Timer& clock_ = every(1s, [this] { clock_ticked_ = true; });
     bool clock_ticked_ = false;

@@ -58,11 +58,17 @@ void save_monitor_settings(Context& ctx, MonitorMode mode, const BandLimits& lim
 QString MonitorCell::paid_caption() const { return count_caption("P - ", orders, is_paid_or_quick); }
 QString MonitorCell::warranty_caption() const { return count_caption("G - ", orders, is_warranty); }
 
-MonitorTable monitor_table(Context& ctx, MonitorMode mode, const BandLimits& limits, int foreman) {
+namespace {
+
+int station_of(const Zlecenia& order) { return std::clamp(order.serwis, 1, last_station); }
+
+/// `station` is 0 for all.
+MonitorTable table_of(Context& ctx, MonitorMode mode, const BandLimits& limits, int foreman, int station) {
     const DateTime now = ctx.now();
     const bool by_deadline = mode == MonitorMode::Deadlines;
     std::vector<Zlecenia> orders = open_orders(ctx).all();
     std::erase_if(orders, [&](const Zlecenia& order) {
+        if (station != 0 && station_of(order) != station) return true;
         if (by_deadline) return !is_deadline_watched(order, now.date());
         return order.typ_zlec == OrderType::Estimate || (foreman != 0 && order.mistrz != foreman);
     });
@@ -73,11 +79,21 @@ MonitorTable monitor_table(Context& ctx, MonitorMode mode, const BandLimits& lim
         if (!by_deadline) order.czas = mode == MonitorMode::Stay ? stay_hours(order, now) : handling_hours(order, now);
         const int band = by_deadline ? deadline_band(order, now, limits.values)
                                      : first_band(limits.values, [&](int hours) { return order.czas <= hours; });
-        MonitorCell& cell = table[band][std::clamp(order.serwis, 1, last_station)];
+        MonitorCell& cell = table[band][station_of(order)];
         if (by_deadline && band <= 2 && order.opoznienie == DelayStatus::None) cell.alarm = true;
         cell.orders.push_back(std::move(order));
     }
     return table;
+}
+
+}  // namespace
+
+MonitorTable monitor_table(Context& ctx, MonitorMode mode, const BandLimits& limits, int foreman) {
+    return table_of(ctx, mode, limits, foreman, 0);
+}
+
+MonitorCell deadline_cell(Context& ctx, const BandLimits& limits, int band, int station) {
+    return table_of(ctx, MonitorMode::Deadlines, limits, 0, station)[band][station];
 }
 
 int colour_band(const Context& ctx, const Zlecenia& order) {

@@ -39,6 +39,8 @@ using MonitorTable = Numbered<PerStation<MonitorCell>, band_count>;
 
 /// Also stores the minutes left of the orders in it. `foreman` is 0 for all, and does not narrow the deadlines.
 MonitorTable monitor_table(Context& ctx, MonitorMode mode, const BandLimits& limits, int foreman = 0);
+/// One cell of the deadlines. Only the orders of that station have their minutes left stored.
+MonitorCell deadline_cell(Context& ctx, const BandLimits& limits, int band, int station);
 
 /// The band whose colour an order has in a list of deadlines: the last one once its status is declared.
 int colour_band(const Context& ctx, const Zlecenia& order);
