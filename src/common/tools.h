@@ -5,8 +5,10 @@
 
 namespace vuk::common {
 
-/// The user administration, behind the general password.
-void sys_kody(Context& ctx);
+/// The user administration, behind the general password. `system` follows the caption, and its first three
+/// characters head the printed list in place of the program's code.
+void sys_kody(Context& ctx, const QString& system);
+inline void sys_kody(Context& ctx) { sys_kody(ctx, {}); }
 /// The workstation's printer list.
 void ustaw_druk(Context& ctx);
 

@@ -89,6 +89,34 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
     EXPECT_EQ(user.painted("Grid1", 0), QColor(200, 200, 200));
 }
 
+TEST_F(Tools, TheUserAdministrationsGateNewUserAndRefusedSave) {
+    change(find_account(ctx, "ADM").value(), [](Kody& account) {
+        std::tie(account.lang, account.user_down, account.folder_prt) = std::tuple("DE", "d:\\epc", "d:\\drukarki");
+    });
+    user.start([this] { common::sys_kody(ctx, "HOXWIN"); });
+    EXPECT_EQ(user.front_form().height(), 50);  // only the general password shows
+    user.enter("pole_haslo", general_password);
+    EXPECT_EQ(user.title(), "Definiowanie listy użytkowników systemu HOXWIN");
+    user.click("bt_print");
+    EXPECT_TRUE(prints.last().text.contains("Lista użytkowników systemu HOX")) << prints.last().text;
+
+    // A new user starts from what the fields showed for the language, the downloads and the printers.
+    user.click_row("Grid1", 0);
+    user.click("bt_add");
+    EXPECT_EQ((QStringList{user.text("pole_lang"), user.text("pole_down"), user.text("pole_fol_prt")}),
+              (QStringList{"DE", "d:\\epc", "d:\\drukarki"}));
+    EXPECT_EQ(user.text("pole_ident"), "");
+
+    // A login already taken is refused, and the fields are left read-only.
+    user.type({{"pole_ident", "adm"}, {"pole_imie", "Ewa"}});
+    user.click("bt_save");
+    EXPECT_EQ(user.message().title, "Podałeś istniejący identyfikator...");
+    EXPECT_FALSE(user.usable("pole_imie"));
+    EXPECT_FALSE(user.usable("bt_save"));
+    EXPECT_TRUE(user.usable("bt_add"));
+    EXPECT_EQ(ctx.table<Kody>().count(), 1);
+}
+
 TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
     user.start([this] { common::ustaw_druk(ctx); });
     EXPECT_FALSE(user.usable("bvuk_1"));
