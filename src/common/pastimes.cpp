@@ -50,12 +50,13 @@ private:
         painter.setPen(Qt::NoPen);
         for (int point = 1; point <= max_point; ++point) {
             const int x = step * point;
-            painter.fillRect(point == chosen_point ? QRect(x, axis - 30, 3, 60) : QRect(x, axis - 5, 1, 10), Qt::black);
             // A dot hangs from its point: the offset gives its top, the day its left edge.
             for (const CycleLook& look : cycles) {
                 painter.setBrush(look.colour);
                 painter.drawEllipse(QRect(x, axis + uklad(birth_, day_ + (point - chosen_point), look.cycle), 8, 8));
             }
+            // The day's tick comes last, over its dots.
+            painter.fillRect(point == chosen_point ? QRect(x, axis - 30, 3, 60) : QRect(x, axis - 5, 1, 10), Qt::black);
         }
     }
 

@@ -216,6 +216,7 @@ TEST_F(Tools, Biorhythms) {
     const QImage chart = user.find<QWidget>("baza").grab().toImage();
     EXPECT_EQ(chart.pixelColor(404, 164), QColor(255, 0, 0));  // the intellectual dot, drawn last
     EXPECT_EQ(chart.pixelColor(401, 135), QColor(Qt::black));
+    EXPECT_EQ(chart.pixelColor(401, 164), QColor(Qt::black));  // the tick is added after the day's dots, over them
     EXPECT_EQ(chart.pixelColor(399, 135), QColor(Qt::white));
     user.fill("pole_data", birth.text());
     user.photograph();
