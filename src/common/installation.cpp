@@ -26,11 +26,10 @@ public:
         layout(Group{
             label("lab_naz", description).font(18, true).colour(ui::colours::accent).centred(),
             label("lab_wersja", QStringList{ap_name, ap_ver, ap_ver_data}.join("   ")).centred(),
-            box(Group{"AUTOR", line("aut1", firm.aut[1]), line("aut2", firm.aut[2]), line("aut3", firm.aut[3])})
-                .visible_when([&firm] { return !is_blank(firm.aut[1] + firm.aut[2] + firm.aut[3]); }),
+            Group{"AUTOR", label("aut1", firm.aut[1]), label("aut2", firm.aut[2]), label("aut3", firm.aut[3])},
             Group{"Dane adresowe użytkownika", line("line_adr1", firm.line_adr1), line("line_adr2", firm.line_adr2),
                   line("line_adr3", firm.line_adr3)},
-            Group{"Położenie foldera danych", Row{label("lab_folder", ctx.data_folder.shown().toLower()).elided(),
+            Group{"Położenie foldera danych", Row{label("lab_folder", ctx.data_folder.shown().toLower()),
                                                   button("bt_zmien", "zmień", [this] { change_folder(); }).small()}},
             Row{button("bt_www", "Strona internetowa OSTREL", [this] { visit_maker(); }).small(),
                 "sprawdź czy nie jest dostępna świeższa wersja programu"},

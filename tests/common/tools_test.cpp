@@ -231,6 +231,31 @@ TEST_F(Tools, Biorhythms) {
     EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny - 100 %");
 }
 
+/// A site whose data folder has a long path, as on a server share several folders deep.
+struct DeepFolder {
+    DeepFolder() {
+        const QString deep = base.path() + "/Serwis Główny Warszawa/Dane programów warsztatowych/Archiwum bieżące";
+        QDir().mkpath(deep);
+        qputenv("TMPDIR", deep.toUtf8());
+    }
+    ~DeepFolder() { was.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", was); }
+
+    const QByteArray was = qgetenv("TMPDIR");
+    const QTemporaryDir base;
+};
+struct ToolsOnADeepFolder : DeepFolder, ScreenTest {};
+
+TEST_F(ToolsOnADeepFolder, TheAboutBoxShowsTheAuthorsHeadingAndTheWholeDataFolder) {
+    user.start([this] { common::sys_info(ctx); });
+    EXPECT_TRUE(user.visible("aut1"));  // the maker's lines, blank as the defaults have them, under "AUTOR"
+    const auto& folder = user.find<QLabel>("lab_folder");
+    EXPECT_EQ(folder.text(), ctx.data_folder.shown().toLower());
+    EXPECT_GT(folder.text().size(), 100);
+    EXPECT_LE(folder.fontMetrics().horizontalAdvance(folder.text()), folder.contentsRect().width());
+    user.photograph("deep folder");
+    user.press("Esc");
+}
+
 TEST_F(Tools, TheAboutBoxClosesItselfButNotUnderTheFolderChoice) {
     user.start([this] { common::sys_info(ctx); });
     user.photograph();
