@@ -49,9 +49,12 @@ private:
         close();
     }
 
+    /// Given up, the choice still saves the folder in use.
     void change_folder() {
         closing_.stop();
-        get_sys_dir(ctx.desktop(), ctx.program_folder);
+        QString in_use = saved_data_folder(ctx.program_folder);
+        if (in_use.isEmpty()) in_use = ctx.data_folder.shown();
+        if (!get_sys_dir(ctx.desktop(), ctx.program_folder, in_use)) save_data_folder(ctx.program_folder, in_use);
         close();
         screens::quit_program(ctx);
     }
@@ -73,8 +76,13 @@ QString saved_data_folder(const Path& start_folder) {
     return SettingsFile::read(file).find(data_folder_key).value_or("").text().trimmed();
 }
 
-void get_sys_dir(os::Desktop& desktop, const Path& start_folder) {
-    QString folder = saved_data_folder(start_folder);
+void save_data_folder(const Path& start_folder, const QString& folder) {
+    SettingsFile::update(start_folder / WinVukSettings::file.name,
+                         [&](SettingsFile& file) { file.set(data_folder_key, folder.trimmed()); });
+}
+
+bool get_sys_dir(os::Desktop& desktop, const Path& start_folder, const QString& in_use) {
+    QString folder = is_blank(in_use) ? saved_data_folder(start_folder) : in_use;
     if (folder.isEmpty()) folder = QDir::toNativeSeparators((start_folder / "dane").native());
 
     ui::Form form("get_sys_dir", "Parametry początkowe");
@@ -82,8 +90,7 @@ void get_sys_dir(os::Desktop& desktop, const Path& start_folder) {
         folder = desktop.choose_folder("Folder roboczy", Path(folder)).value_or(Path()).native();
     };
     const auto save = [&] {
-        SettingsFile::update(start_folder / WinVukSettings::file.name,
-                             [&](SettingsFile& file) { file.set(data_folder_key, folder.trimmed()); });
+        save_data_folder(start_folder, folder);
         form.accept();
     };
     form.layout(ui::Column{
@@ -94,7 +101,7 @@ void get_sys_dir(os::Desktop& desktop, const Path& start_folder) {
         "Podane informacje możesz później zmienić w opcji \"narzędzia pomocnicze\", \"informacje o programie\"",
         ui::Buttons{form.button("bt_ok", "&Gotowe", save).primary(), form.cancel_button()},
     });
-    form.run();
+    return form.run();
 }
 
 void ask_installation_data(Context& ctx) {

@@ -24,7 +24,9 @@ void sys_info(Context& ctx);
 
 /// `sys_dir` as WIN_VUK.MEM in the start folder has it; "" when no data folder has been chosen.
 QString saved_data_folder(const Path& start_folder);
-/// Asks for the data folder and saves the answer in that file.
-void get_sys_dir(os::Desktop& desktop, const Path& start_folder);
+/// Asks for the data folder and saves the answer in that file; false when the user gave up. The field shows `in_use`
+/// when it is given, else the saved folder, else the start folder's "dane".
+bool get_sys_dir(os::Desktop& desktop, const Path& start_folder, const QString& in_use = {});
+void save_data_folder(const Path& start_folder, const QString& folder);
 
 }  // namespace vuk::common

@@ -256,6 +256,16 @@ TEST_F(ToolsOnADeepFolder, TheAboutBoxShowsTheAuthorsHeadingAndTheWholeDataFolde
     user.press("Esc");
 }
 
+TEST_F(Tools, GivingUpTheFolderChoiceOfTheAboutBoxStillSavesTheFolderInUse) {
+    (ctx.program_folder / "WIN_VUK.MEM").remove();
+    user.start([this] { common::sys_info(ctx); });
+    user.click("bt_zmien");
+    EXPECT_EQ(user.text("pole_folder"), ctx.data_folder.shown());
+    user.click("bt_cancel");
+    EXPECT_EQ(common::saved_data_folder(ctx.program_folder), ctx.data_folder.shown());
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
 TEST_F(Tools, TheAboutBoxClosesItselfButNotUnderTheFolderChoice) {
     user.start([this] { common::sys_info(ctx); });
     user.photograph();
