@@ -225,6 +225,9 @@ TEST_F(Tools, Biorhythms) {
     user.start([this] { common::game2(ctx); });
     EXPECT_TRUE(user.stays_on_top());
     EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny -  13 %");
+    // Ten days apart in a cycle of 28 agree in 28.57 %: shown as 29, and the bar takes 28.57 % of its 936 pixels.
+    EXPECT_EQ(user.text("lab_psy"), "Cykl psychiczny -  29 %");
+    EXPECT_EQ(user.find<QWidget>("sh_psy").width(), 267);
     user.photograph();
     user.fill("pole_data2", (ctx.today() - 10 - 46).text());
     user.fill("pole_data1", (ctx.today() + 3).text());  // not born yet: nothing changes
