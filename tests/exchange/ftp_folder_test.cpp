@@ -100,5 +100,21 @@ TEST_F(FtpFolder, AServerThatStopsAnsweringMidwayIsGivenUp) {
     }
 }
 
+// A fetched file that cannot be written here (a full disk, a folder in its place) is a failed fetch, told as such,
+// not a fault that ends the caller's work.
+TEST_F(FtpFolder, AFileThatCannotBeWrittenHereIsNotFetched) {
+    const test::FtpTestServer server;
+    (server.folder() / "z.zlc").write("nowy");
+    const Path local = (site.scratch() / "z.zlc").make_folder();
+    std::vector<QString> seen;
+    const Progress watch = [&](const QString& text, std::chrono::milliseconds) { seen.push_back(text); };
+    EXPECT_FALSE(FtpGet(ctx, server.account(), "z.zlc", local, watch));
+    EXPECT_EQ(seen.back(), "Nie można pobrać wskazanego pliku...");
+    const auto lister = TftpDir::open(server.account());
+    ASSERT_TRUE(lister);
+    EXPECT_FALSE(lister->downloads("z.zlc", site.scratch()));
+    EXPECT_TRUE(local.is_folder());
+}
+
 }  // namespace
 }  // namespace vuk::exchange

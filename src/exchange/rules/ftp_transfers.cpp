@@ -34,18 +34,27 @@ FtpResult replace_by_force(os::Ftp& ftp, const Path& local, const QString& remot
 
 }  // namespace
 
+bool fetched(os::Ftp& ftp, const QString& remote, const Path& local) {
+    try {
+        return ftp.get(remote, local, os::FtpTransfer::Text) == FtpResult::Done;
+    } catch (const Failure&) {
+        // A full disk, or no right to write there: the file has not come, and the local one is as it was.
+        return false;
+    }
+}
+
 bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remote, const Path& local,
             const Progress& progress) {
     os::Ftp ftp(server);
     if (!connect2ftp(ctx, ftp, server.host, "Brak połączenia z serwerem: " + server.host)) return false;
     progress("Transfer pliku: " + remote + " do: " + local.shown() + "...", {});
-    const bool fetched = ftp.get(remote, local, os::FtpTransfer::Text) == FtpResult::Done;
-    if (fetched) {
+    if (fetched(ftp, remote, local)) {
         progress("Gotowe...", 1s);
     } else {
         progress("Nie można pobrać wskazanego pliku...", 2s);
+        return false;
     }
-    return fetched;
+    return true;
 }
 
 bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, const QString& remote,

@@ -14,6 +14,10 @@ namespace vuk::exchange {
 using Progress = std::function<void(const QString& text, std::chrono::milliseconds stays)>;
 inline const Progress unwatched = [](const QString&, std::chrono::milliseconds) {};
 
+/// The file on the server into `local`, replacing it; false, and the local file as it was, when it cannot be fetched
+/// or written. Gives no Failure.
+bool fetched(os::Ftp& ftp, const QString& remote, const Path& local);
+
 /// Both replace the file that is there. The old one on the server goes first only when the server insists.
 bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remote, const Path& local,
             const Progress& progress = unwatched);
