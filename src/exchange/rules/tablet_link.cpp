@@ -48,6 +48,8 @@ bool ref_tabl(const Context& ctx, const Progress& progress) {
     reporting_failure(ctx, [&] {
         const Path file = working_folder(ctx) / "zlecenia.txt";
         file.write(list);
+        // The tablet is better off with no list than with a stale one, should the new one not go.
+        if (uses_ftp(ctx)) del_ftp(ctx, file.name());
         const Delivery delivery = deliver(ctx, file, progress);
         if (delivery == Delivery::Failed) report_failed_transfer(ctx);
         if (delivery == Delivery::NoFolder) {
