@@ -17,7 +17,8 @@ void report_failed_transfer(const Context& ctx) { ctx.notify({"Spróbuj ponownie
 
 Delivery deliver(const Context& ctx, const Path& file, const Progress& progress) {
     if (uses_ftp(ctx)) {
-        const bool sent = FtpPut(ctx, tablet_server(ctx), file, tablet_file(ctx, file.name()), progress);
+        const bool sent =
+            FtpPut(ctx, tablet_server(ctx), file, tablet_file(ctx, file.name()), os::FtpTransfer::Text, progress);
         return sent ? Delivery::Done : Delivery::Failed;
     }
     if (!shared_folder(ctx).is_folder()) return Delivery::NoFolder;
@@ -68,7 +69,8 @@ std::optional<ReceptionRecord> fetch_reception_record(const Context& ctx, int or
     reporting_failure(ctx, [&] {
         const Path local = working_folder(ctx) / name;
         if (uses_ftp(ctx)) {
-            if (!FtpGet(ctx, tablet_server(ctx), tablet_file(ctx, name), local, progress)) return;
+            if (!FtpGet(ctx, tablet_server(ctx), tablet_file(ctx, name), local, os::FtpTransfer::Text, progress))
+                return;
         } else {
             const Path shared = shared_folder(ctx) / name;
             if (!shared.is_file()) return;
