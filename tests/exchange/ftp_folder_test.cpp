@@ -102,7 +102,7 @@ TEST_F(FtpFolder, AServerThatStopsAnsweringMidwayIsGivenUp) {
 
 // A fetched file that cannot be written here (a full disk, a folder in its place) is a failed fetch, told as such,
 // not a fault that ends the caller's work.
-TEST_F(FtpFolder, AFileThatCannotBeWrittenHereIsNotFetched) {
+TEST_F(FtpFolder, ALocalFileThatCannotBeWrittenOrReadIsAFailedTransfer) {
     const test::FtpTestServer server;
     (server.folder() / "z.zlc").write("nowy");
     const Path local = (site.scratch() / "z.zlc").make_folder();
@@ -114,6 +114,9 @@ TEST_F(FtpFolder, AFileThatCannotBeWrittenHereIsNotFetched) {
     ASSERT_TRUE(lister);
     EXPECT_FALSE(lister->downloads("z.zlc", site.scratch()));
     EXPECT_TRUE(local.is_folder());
+    // Nor is a local file that is not there to send.
+    EXPECT_FALSE(FtpPut(ctx, server.account(), site.scratch() / "brak.zlc", "brak.zlc"));
+    EXPECT_FALSE((server.folder() / "brak.zlc").exists());
 }
 
 // Every caller sends text; a binary transfer leaves the line ends as they are.

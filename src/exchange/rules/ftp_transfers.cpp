@@ -32,6 +32,16 @@ FtpResult replace_by_force(os::Ftp& ftp, const Path& local, const QString& remot
     return ftp.put(local, remote, transfer);
 }
 
+/// A local file that cannot be read is a failed upload, not a fault that ends the caller's work.
+FtpResult sent(os::Ftp& ftp, const Path& local, const QString& remote, os::FtpTransfer transfer) {
+    try {
+        const FtpResult result = ftp.put(local, remote, transfer);
+        return result == FtpResult::Refused ? replace_by_force(ftp, local, remote, transfer) : result;
+    } catch (const Failure&) {
+        return FtpResult::Refused;
+    }
+}
+
 }  // namespace
 
 bool fetched(os::Ftp& ftp, const QString& remote, const Path& local, os::FtpTransfer transfer) {
@@ -62,9 +72,7 @@ bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, 
     os::Ftp ftp(server);
     if (!connect2ftp(ctx, ftp, server.host, "Brak dostępu do serwera: " + server.host)) return false;
     progress("transfer danych, czekaj....", {});
-    FtpResult result = ftp.put(local, remote, transfer);
-    if (result == FtpResult::Refused) result = replace_by_force(ftp, local, remote, transfer);
-    if (result != FtpResult::Done) return false;
+    if (sent(ftp, local, remote, transfer) != FtpResult::Done) return false;
     progress(local.shown() + " transfer zakończony.", 2s);
     return true;
 }
