@@ -136,7 +136,7 @@ TEST_F(TabletLink, ARefusedLoginIsToldApartFromAnUnreachableServer) {
 }
 
 TEST_F(TabletLink, GoesThroughAFolder) {
-    EXPECT_FALSE(ref_tabl(ctx));
+    EXPECT_EQ(ref_tabl(ctx), -1);
     ctx.settings.con_par.con_lok = 1;
     ctx.settings.con_par.con_pth = " t:\\tablet ";
     ref_tabl(ctx);
@@ -167,7 +167,7 @@ TEST_F(TabletLink, TheOldListIsDeletedBeforeTheNewOneGoes) {
     const test::FtpTestServer server({.read_only = true, .deletes = true});
     use(server);
     (server.folder() / "zlecenia.txt").write("stara lista");
-    EXPECT_TRUE(ref_tabl(ctx));
+    EXPECT_EQ(ref_tabl(ctx), 1);
     EXPECT_FALSE((server.folder() / "zlecenia.txt").exists());
     EXPECT_TRUE((working_folder(ctx) / "zlecenia.txt").exists());
 }

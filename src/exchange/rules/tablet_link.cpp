@@ -42,8 +42,8 @@ bool tablet_link_is_on(const Context& ctx) { return uses_ftp(ctx) || ctx.setting
 
 Path working_folder(const Context& ctx) { return (ctx.data_folder / "doks").make_folder(); }
 
-bool ref_tabl(const Context& ctx, const Progress& progress) {
-    if (!tablet_link_is_on(ctx)) return false;
+int ref_tabl(const Context& ctx, const Progress& progress) {
+    if (!tablet_link_is_on(ctx)) return -1;
     progress("Aktualizacja listy zleceń - czekaj...", {});
     const QByteArray list = open_order_list(ctx);
     reporting_failure(ctx, [&] {
@@ -57,7 +57,7 @@ bool ref_tabl(const Context& ctx, const Progress& progress) {
             ctx.notify({"Folder: " + shared_folder(ctx).shown() + " nie jest dostępny...", "Nic z tego...", 4s});
         }
     });
-    return true;
+    return 1;
 }
 
 QString reception_record_name(int order_number) { return "z_" + strzero(order_number, 6); }
