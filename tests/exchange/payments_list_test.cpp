@@ -39,8 +39,11 @@ TEST_F(PaymentsList, ShowsADocumentsPaymentsAndWhoRegisteredThem) {
     user.photograph();
     user.press("Esc");
 
+    // In the program's catalogue, 0 unless something sets it.
     books.usl = {{0, "MYC", "Mycie"}, {1, "OPN", "Opony"}};
-    EXPECT_EQ(fun_usl(books, 0, "MYC") + fun_usl(books, 0, "OPN"), "Mycie???");
+    EXPECT_EQ(fun_usl(ctx, books, "MYC") + fun_usl(ctx, books, "OPN"), "Mycie???");
+    ctx.glob_katalog = 1;
+    EXPECT_EQ(fun_usl(ctx, books, "MYC") + fun_usl(ctx, books, "OPN"), "???Opony");
 }
 
 // A large site's payment at the year's end is shown whole in the list's narrow columns.
