@@ -53,6 +53,8 @@ TEST_F(ArchiveTest, GathersWarrantyRepairsIntoOneInvoice) {
     EXPECT_EQ(document_totals(lines_of(invoice), invoice.status).gross(), invoice.wartosc);
     EXPECT_EQ(fresh(second).rozl_ne, invoice.num_ewid);
     EXPECT_EQ(settlement_of(fresh(first)), Settlement::ByInvoice);
+    // A document that already has a reason of its own keeps it: putting the collective invoice's reason, or an empty
+    // one, over it would lose the reason of a correction from the tax record (lost data).
     EXPECT_EQ(fresh(first).info, "własna przyczyna");
     user.click("bt_cancel");
     EXPECT_EQ(user.rows("Grid1"), 4);
@@ -165,12 +167,17 @@ TEST_F(ArchiveTest, ACollectiveInvoiceWithCurrencyPriorityTurnsItsCurrencyTotals
 }
 
 TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyWithoutPriorityTurnsItsZlotyTotalsIntoTheCurrency) {
-    // Each row is 429.60 zł, 100.33 EUR; the invoice's 859.20 zł are 200.67 EUR, with 46.15 EUR VAT, 197.60 zł.
+    // Each row is 429.60 zł, 100.33 EUR. The invoice's 859.20 zł turned as a whole would be 200.67 EUR, a grosz more
+    // than its lines and its printout add up to: the euro totals stored are the rows' sums, so that the register says
+    // what the buyer's invoice says (a plainly wrong result otherwise).
     const Faktury invoice = register_in_euro(*this, false, "pr_u", "429,60");
-    EXPECT_EQ(std::tie(invoice.wart_t, invoice.vat_t), std::tuple(246.82_d, 46.15_d));
+    EXPECT_EQ(std::tie(invoice.wart_t, invoice.vat_t), std::tuple(246.81_d, 46.15_d));
     EXPECT_EQ(std::tie(invoice.wart_r_23, invoice.wart_m_23, invoice.vat_23), std::tuple(859.20_d, 0_d, 197.60_d));
     // The gross in złoty is what its per-rate fields add up to.
     EXPECT_EQ(std::tie(invoice.wartosc, invoice.vat), std::tuple(1056.80_d, 197.60_d));
+    user.click("bt_druk");
+    EXPECT_THAT(prints.last().text, HasText("Do zapłaty 246.81 EUR"));
+    EXPECT_THAT(prints.last().text, HasText("VAT: EUR 46.15 = złotych: 197.60"));
 }
 
 TEST_F(ArchiveTest, ADocumentSettledMeanwhileIsNotInvoicedAgain) {
