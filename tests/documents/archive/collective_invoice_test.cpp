@@ -180,6 +180,47 @@ TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyWithoutPriorityTurnsItsZlotyTot
     EXPECT_THAT(prints.last().text, HasText("VAT: EUR 46.15 = złotych: 197.60"));
 }
 
+TEST_F(ArchiveTest, ASingleLineInvoiceNeedsItsFirstTwoLinesAndASpecificationTakesNoNumber) {
+    issue("G");
+    issue("G");
+    open();
+    user.click("pg_rozliczenie");
+    user.click("bt_zb");
+    user.switch_to("archiwum");
+    user.click_row("Grid1", 1);
+    user.click("bt_zb");
+    user.switch_to("zbior_fak");
+    user.click("pg_wydruk");
+    user.choose("opc_typ", "wydruk jako faktura jednopozycyjna (z załącznikiem) o treści");
+    user.fill({{"pole_tr1", ""}, {"pole_tr2", ""}, {"pole_tr3", "trzecia"}, {"pole_tr4", "czwarta"}});
+    user.click("bt_rej");
+    EXPECT_EQ(user.message().text, "W przypadku faktury jednopozycyjnej musisz podać jej treść...");
+    EXPECT_EQ(user.focused(), "pole_tr1");
+    user.click("pg_uwagi");
+    user.fill("pole_ile", "2");
+    prints.clear();
+    user.click("bt_druk");
+    EXPECT_EQ(prints.layouts(), (QStringList{"fakt_drz3a", "fakt_drz3b", "fakt_drz3a", "fakt_drz3b"}));
+
+    // The specification's number is printed under its lines, a line to fill in while there is none; an invoice prints
+    // none even when one was typed.
+    user.click("pg_wydruk");
+    user.choose("opc_typ", "wydruk jako faktura VAT numer");
+    user.fill("pole_spec", "S-1");
+    user.click("bt_druk");
+    EXPECT_EQ(prints.last().data.text("ff_spec"), "");
+    user.choose("opc_typ", "wydruk jako specyfikacja o numerze");
+    user.click("bt_druk");
+    EXPECT_THAT(prints.last().text, HasText("Numer specyfikacji: ___________"));
+    user.fill("pole_spec", "S-2026/12/31");
+    user.click("bt_rej");
+    user.answer(true);
+    EXPECT_EQ(ctx.table<Faktury>().last()->faktura, 0);
+    EXPECT_EQ(peek_fnum(ctx, 1, Series::CollectiveWarranty).number, 1);
+    user.click("bt_druk");
+    EXPECT_EQ(prints.last().data.text("ff_fak_opis"), "SPECYFIKACJA - wtórnik do f-ry: S-2026/12/31");
+}
+
 TEST_F(ArchiveTest, ADocumentSettledMeanwhileIsNotInvoicedAgain) {
     const Faktury repair = issue("G");
     ctx.glob_vat_a = 19;
