@@ -525,6 +525,8 @@ TEST_F(BoardTest, SummarisesTheLinesAndCountsTheYearsOfLoyalty) {
     EXPECT_EQ(fresh(order).tw_ile, 2);
 }
 
+// The client's remarks and the vehicle state, locked for a user without "O", are not written back with the values
+// shown: that would put back what another workstation has changed meanwhile (lost data).
 TEST_F(BoardTest, SavesOnlyTheFieldsThatWereOpen) {
     set_rights("A");
     open();
@@ -637,6 +639,8 @@ TEST_F(BoardTest, ThePartsRequestGoesToTheOpenRequisitionsWhateverTheirOrder) {
               std::tuple("zam_cz", "  4567", "pole_info"));
 }
 
+// A save that writes nothing says so: locking the group over the typed values without a word would be a failure
+// reported as success.
 TEST_F(BoardTest, ARefusedSaveSaysSoAndShowsWhatIsStored) {
     set_rights("S");
     open();
