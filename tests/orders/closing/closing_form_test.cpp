@@ -210,6 +210,8 @@ TEST_F(ClosingScreen, ListsTheLinesAgainOnComingBackFromAnotherWindow) {
     EXPECT_EQ(user.cell("Grid1", 1, "Ilość"), "3.000");
 }
 
+// A contact picker closed without a choice keeps the contact's telephone and e-mail, in the form and in the order:
+// emptying them would throw away what the order holds (lost data).
 TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     add_client(400, "Asekuracja S.A.");
     add<Kontakty>(
