@@ -625,6 +625,21 @@ TEST_F(BoardTest, ItsButtonsOpenTheFormsOfTheOtherModules) {
     EXPECT_EQ(fresh(order).edycja, "");
 }
 
+// The list load that follows a parts request only clears the request's mark; the one after it loads, and stands on
+// the order whose parts were requested.
+TEST_F(BoardTest, TheLoadAfterAPartsRequestIsSkippedOnce) {
+    open();
+    user.click("pg_ogolne");
+    user.click("bt_zam_cz");
+    user.close();
+    add_at(4568, 1, "P", "");
+    user.click("bt_ref");
+    EXPECT_THAT(listed(), ElementsAre("4567"));
+    user.click("bt_ref");
+    EXPECT_THAT(listed(), ElementsAre("4567", "4568"));
+    EXPECT_EQ(user.current("Grid1", "Zlecenie"), "4567");
+}
+
 // Open requisitions keep their order: the board's button takes the user into them, whichever order it points at.
 TEST_F(BoardTest, ThePartsRequestGoesToTheOpenRequisitionsWhateverTheirOrder) {
     add_at(4568, 1, "P", "");
