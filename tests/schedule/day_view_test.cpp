@@ -1,3 +1,4 @@
+#include <iostream>
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
 #include "lib/visits.h"
@@ -637,4 +638,39 @@ TEST_F(SampleDayView, TheCardOfAVisitWhoseOrderIsOpen) {
     user.photograph("przyklad");
 }
 
+}  // namespace vuk::test
+
+namespace vuk::test {
+TEST_F(DayViews, ZzScratchNudgeAndViewer) {
+    const Schedul row = book(23, "08:00", 60);
+    open();
+    const int home = timeline().frame_rect(int(row.recno)).left();
+    for (int i = 0; i < 10; ++i) user.wheel("sh_plan", timeline().frame_rect(int(row.recno)).center(), 1);
+    std::cerr << "nudge fwd " << timeline().frame_rect(int(row.recno)).left() - home << "\n";
+    for (int i = 0; i < 30; ++i) user.wheel("sh_plan", timeline().frame_rect(int(row.recno)).center(), -1);
+    std::cerr << "nudge back " << timeline().frame_rect(int(row.recno)).left() - home << "\n";
+    user.close();
+    open(true);
+    user.click_at("sh_plan", on_booking(int(row.recno)));
+    std::cerr << "viewer click window " << user.window().toStdString() << "\n";
+    user.click_at("sh_plan", on_booking(int(row.recno)), Qt::RightButton);
+    std::cerr << "viewer moving " << timeline().moving() << "\n";
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::LeftButton, true);
+    std::cerr << "viewer dbl window " << user.window().toStdString() << "\n";
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
+    std::cerr << "viewer right window " << user.window().toStdString() << "\n";
+    user.close();
+    set_rights("D");
+    open();
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::LeftButton, true);
+    const auto m = user.message();
+    std::cerr << "D dbl: " << m.text.toStdString() << " | " << m.title.toStdString() << " " << m.timeout.count() << "\n";
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
+    std::cerr << "D right window " << user.window().toStdString() << " " << user.title().toStdString() << " ontop " << user.stays_on_top() << " " << user.text("lab_day").toStdString() << "\n";
+    user.press("Esc");
+    set_rights("S");
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
+    const auto m2 = user.message();
+    std::cerr << "S right: " << m2.text.toStdString() << " | " << m2.title.toStdString() << " " << m2.timeout.count() << "\n";
+}
 }  // namespace vuk::test
