@@ -1,4 +1,3 @@
-#include <iostream>
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
 #include "lib/visits.h"
@@ -269,6 +268,35 @@ TEST_F(DayViews, GroupsAndChosenHeadersLimitTheColumns) {
     user.start([&] { screens::rob_rezerw(ctx, today, "A"); });
     EXPECT_EQ(timeline().plan().columns.size(), 10);
     EXPECT_EQ(user.title(), "Grafik [A] - rezerwacje - mechanicy");
+}
+
+TEST_F(DayViews, TheWheelNudgesABarAtMostNinePixelsEitherWay) {
+    const Schedul row = book(23, "08:00", 60);
+    open();
+    const auto left = [&] { return timeline().frame_rect(int(row.recno)).left(); };
+    const int home = left();
+    for (int turn = 0; turn < 10; ++turn) user.wheel("sh_plan", timeline().frame_rect(int(row.recno)).center(), 1);
+    EXPECT_EQ(left() - home, 9);
+    for (int turn = 0; turn < 30; ++turn) user.wheel("sh_plan", timeline().frame_rect(int(row.recno)).center(), -1);
+    EXPECT_EQ(left() - home, -9);
+}
+
+TEST_F(DayViews, TheDispatcherSetsAWorkstationsHoursButCannotOpenItsDay) {
+    set_rights("D");
+    open();
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::LeftButton, true);
+    const auto refused = user.message();
+    EXPECT_EQ(refused.text, "Wymagane uprawnienia 'S'-sprzedawca lub 'R'-recepcja...");
+    EXPECT_EQ(refused.title, "Nic z tego...");
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
+    ASSERT_EQ(user.window(), "graf_dnia");
+    EXPECT_EQ(user.title(), "Podnośnik 1  2026.03.16");
+    EXPECT_TRUE(user.stays_on_top());
+    user.press("Esc");
+
+    set_rights("S");
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'D'-dyspozytor lub 'R'-recepcja...");
 }
 
 TEST_F(DayViews, AViewerMayLookButNotBookOrMove) {
@@ -638,39 +666,4 @@ TEST_F(SampleDayView, TheCardOfAVisitWhoseOrderIsOpen) {
     user.photograph("przyklad");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-TEST_F(DayViews, ZzScratchNudgeAndViewer) {
-    const Schedul row = book(23, "08:00", 60);
-    open();
-    const int home = timeline().frame_rect(int(row.recno)).left();
-    for (int i = 0; i < 10; ++i) user.wheel("sh_plan", timeline().frame_rect(int(row.recno)).center(), 1);
-    std::cerr << "nudge fwd " << timeline().frame_rect(int(row.recno)).left() - home << "\n";
-    for (int i = 0; i < 30; ++i) user.wheel("sh_plan", timeline().frame_rect(int(row.recno)).center(), -1);
-    std::cerr << "nudge back " << timeline().frame_rect(int(row.recno)).left() - home << "\n";
-    user.close();
-    open(true);
-    user.click_at("sh_plan", on_booking(int(row.recno)));
-    std::cerr << "viewer click window " << user.window().toStdString() << "\n";
-    user.click_at("sh_plan", on_booking(int(row.recno)), Qt::RightButton);
-    std::cerr << "viewer moving " << timeline().moving() << "\n";
-    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::LeftButton, true);
-    std::cerr << "viewer dbl window " << user.window().toStdString() << "\n";
-    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
-    std::cerr << "viewer right window " << user.window().toStdString() << "\n";
-    user.close();
-    set_rights("D");
-    open();
-    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::LeftButton, true);
-    const auto m = user.message();
-    std::cerr << "D dbl: " << m.text.toStdString() << " | " << m.title.toStdString() << " " << m.timeout.count() << "\n";
-    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
-    std::cerr << "D right window " << user.window().toStdString() << " " << user.title().toStdString() << " ontop " << user.stays_on_top() << " " << user.text("lab_day").toStdString() << "\n";
-    user.press("Esc");
-    set_rights("S");
-    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
-    const auto m2 = user.message();
-    std::cerr << "S right: " << m2.text.toStdString() << " | " << m2.title.toStdString() << " " << m2.timeout.count() << "\n";
-}
 }  // namespace vuk::test
