@@ -1,5 +1,6 @@
 #include "schedule/rules/client_lookup.h"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -170,6 +171,26 @@ TEST_F(ClientSearch, TheNoteIsStoredOnlyForTheClientWhoseNoteWasOpened) {
     user.press("Esc");
     EXPECT_FALSE(user.visible("pole_wynik"));
     EXPECT_FALSE(user.visible("bt_fakt"));
+}
+
+TEST_F(ClientSearch, TheHiddenKeyCheckBoxMakesTheNextSearchBuildTheKeysAnew) {
+    set_rights("R");
+    user.start([this] { screens::main_grafik(ctx, true); });
+    user.type("pole_szukaj", "601 234 567");
+    user.click("bt_szukaj");  // the first search builds the keys
+    contact("O", 12345, "777 888 999", "", 0);
+    user.type("pole_szukaj", "777 888 999");
+    user.click("bt_szukaj");
+    EXPECT_EQ(user.text("pole_info"), " - nie znaleziono...");
+    EXPECT_FALSE(user.visible("ch_klucze"));
+    user.find<QCheckBox>("ch_klucze").click();  // as the program itself would tick it
+    user.click("bt_szukaj");
+    EXPECT_TRUE(user.text("pole_info").endsWith(" - odbiorca: [12345] NOWAK")) << user.text("pole_info").toStdString();
+    // The box is unticked again: a contact added now waits for the next build.
+    contact("O", 12345, "777 888 111", "", 0);
+    user.type("pole_szukaj", "777 888 111");
+    user.click("bt_szukaj");
+    EXPECT_EQ(user.text("pole_info"), " - nie znaleziono...");
 }
 
 TEST_F(ClientSearch, ALongClientTextMakesTheWindowGrowAsFarAsTheScreenAllows) {

@@ -270,6 +270,35 @@ TEST_F(DayViews, GroupsAndChosenHeadersLimitTheColumns) {
     EXPECT_EQ(user.title(), "Grafik [A] - rezerwacje - mechanicy");
 }
 
+TEST_F(DayViews, TheWheelNudgesABarAtMostNinePixelsEitherWay) {
+    const Schedul row = book(23, "08:00", 60);
+    open();
+    const auto left = [&] { return timeline().frame_rect(int(row.recno)).left(); };
+    const int home = left();
+    for (int turn = 0; turn < 10; ++turn) user.wheel("sh_plan", timeline().frame_rect(int(row.recno)).center(), 1);
+    EXPECT_EQ(left() - home, 9);
+    for (int turn = 0; turn < 30; ++turn) user.wheel("sh_plan", timeline().frame_rect(int(row.recno)).center(), -1);
+    EXPECT_EQ(left() - home, -9);
+}
+
+TEST_F(DayViews, TheDispatcherSetsAWorkstationsHoursButCannotOpenItsDay) {
+    set_rights("D");
+    open();
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::LeftButton, true);
+    const auto refused = user.message();
+    EXPECT_EQ(refused.text, "Wymagane uprawnienia 'S'-sprzedawca lub 'R'-recepcja...");
+    EXPECT_EQ(refused.title, "Nic z tego...");
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
+    ASSERT_EQ(user.window(), "graf_dnia");
+    EXPECT_EQ(user.title(), "Podnośnik 1  2026.03.16");
+    EXPECT_TRUE(user.stays_on_top());
+    user.press("Esc");
+
+    set_rights("S");
+    user.click_at("sh_plan", timeline().point_of(1, at(12)), Qt::RightButton);
+    EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'D'-dyspozytor lub 'R'-recepcja...");
+}
+
 TEST_F(DayViews, AViewerMayLookButNotBookOrMove) {
     const Schedul booking = book(23, "09:00", 60);
     open(true);

@@ -205,7 +205,9 @@ TEST_F(MonthSchedule, TheCalendarCheckPutsTimesIntoShape) {
         EXPECT_EQ(schedule::repaired_working_time(c.start, c.minutes).first, c.hours) << c.start;
     }
     const Schedul late = book(today, 1, "22:30", 60);
-    hours(today, 1, 60, "23:00");  // working hours may start as late as 23:30
+    // An obvious fault kept out: the hours dialog sets working hours as late as 23:30, and the check would cut such
+    // a valid shift to five minutes at 21:50, so for working hours the latest start is 23:30, not 22:00.
+    hours(today, 1, 60, "23:00");
     add<FreeDay>([](FreeDay& row) {
         row.rok = 2026;
         row.miesiac = 5;

@@ -260,3 +260,15 @@ TEST_F(SampleMonthView, TheSampleWorkshopsMonth) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(MonthView, TooltipsStayShownUntilThePointerLeaves) {
+    user.start([this] { screens::main_grafik(ctx, true); });
+    // Qt's own tooltips go after about ten seconds; these stay while the pointer rests on the control.
+    for (const QString control : {"Command3", "bt_seek", "bt_szukaj", "lab_szukaj"}) {
+        EXPECT_GE(user.find<QWidget>(control).toolTipDuration(), 3600 * 1000) << control.toStdString();
+    }
+}
+
+}  // namespace vuk::test

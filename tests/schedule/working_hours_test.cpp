@@ -63,6 +63,8 @@ TEST_F(WorkingHours, StoreOpeningHoursInTheMonthRow) {
     EXPECT_EQ(april->od_30, "07:00");
     EXPECT_EQ(april->do_30, "22:00");
     // A new month gets the schedule's defaults, whichever screen makes it first; the dialog changes only the hours.
+    // An obvious fault kept out: a month row made blank by the dialog or a right-click would show that month without
+    // its Sundays and holidays for good, since the month view fills only a month that has no row.
     EXPECT_EQ(april->d_30, "R");
     EXPECT_EQ(april->od_29, "08:00");
     const auto may = month_row(ctx, 2026, 5);

@@ -60,7 +60,7 @@ bool MonthGrid::event(QEvent* event) {
         const QRect box = cell_box(int(index));
         if (!box.contains(help->pos())) continue;
         const QString tip = month_.days[index].tooltip.trimmed();
-        if (!tip.isEmpty()) QToolTip::showText(help->globalPos(), tip, this, box, 10 * 60 * 1000);
+        if (!tip.isEmpty()) QToolTip::showText(help->globalPos(), tip, this, box, tooltip_stays);
         return true;
     }
     QToolTip::hideText();

@@ -2,10 +2,15 @@
 // round a day that has a note, and the count's list as the cell's tooltip.
 #pragma once
 
+#include <limits>
+
 #include "platform/ui/painted_view.h"
 #include "schedule/rules/month_schedule.h"
 
 namespace vuk::schedule {
+
+/// How long a tooltip of the month schedule stays: in effect until the pointer leaves what it tells of.
+inline constexpr int tooltip_stays = std::numeric_limits<int>::max();
 
 class MonthGrid : public ui::PaintedView {
 public:

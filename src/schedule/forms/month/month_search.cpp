@@ -72,6 +72,8 @@ ui::Item MonthView::search_area() {
                 "bt_centrala", [this] { return caller_caption_; }, [this] { toggle_caller_watch(); })
                 .colour([this] { return caller_colour_; }),
             label("sh_lamp", "●").font(22).colour([this] { return watching_ ? lamp_green : lamp_red; }),
+            // Ticked, the next search checks the search keys first; nothing on the window shows it.
+            check("ch_klucze", "test tabeli KLUCZE", verify_keys_).visible_when([] { return false; }),
         },
         box(Row(choices)).visible_when([this] { return !choices_.empty(); }),
         Row{
@@ -133,8 +135,11 @@ void MonthView::search(const QString& text) {
     contact_shown_ = false;
     result_shown_ = false;
     choices_.clear();
-    if (search_keys_missing(ctx)) {
-        info_ = "pierwsze uruchomienie opcji, muszę coś ustawić - czekaj...";
+    const bool missing = search_keys_missing(ctx);
+    if (missing || verify_keys_) {
+        info_ = missing && !verify_keys_ ? "pierwsze uruchomienie opcji, muszę coś ustawić - czekaj..."
+                                         : "weryfikuję kartotekę kluczy wyszukiwania - czekaj...";
+        verify_keys_ = false;
         refresh();
         registers::build_search_keys(ctx);
     }

@@ -39,6 +39,7 @@ MonthView::MonthView(Context& ctx, int year, int month)
     blink_ = &timer([this] { grid_.hide_shadow({}); });
     caller_ = &timer([this] { watch_caller(); });
     set_size(848, 600);
+    for (QWidget* control : findChildren<QWidget*>()) control->setToolTipDuration(tooltip_stays);
 }
 
 ui::Item MonthView::month_heading() {

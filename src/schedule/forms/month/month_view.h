@@ -85,6 +85,8 @@ private:
     QString result_;
     /// What the last search looked for, which marks the client's contact persons.
     QString sought_;
+    /// The hidden box "test tabeli KLUCZE": the next search builds the search keys anew.
+    bool verify_keys_ = false;
     bool result_shown_ = false;
     bool buttons_shown_ = false;
     bool contact_shown_ = true;
