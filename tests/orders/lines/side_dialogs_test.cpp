@@ -24,6 +24,7 @@ struct SideDialogs : LinesTest {
 
 }  // namespace
 
+// The flat-rate line is valued by its unit, at two hours of the basic rate, and not at its flat amount.
 TEST_F(SideDialogs, TheHistoryListsOtherOrdersAndBranchesAndCleansUpItsExports) {
     change(order, [](Zlecenia& row) { std::tie(row.data, row.licznik) = std::tuple(Date(2025, 5, 6), 84000); });
     add_order(5000);
@@ -38,13 +39,15 @@ TEST_F(SideDialogs, TheHistoryListsOtherOrdersAndBranchesAndCleansUpItsExports) 
             std::tuple(1, vin, 88, "K", Date(2024, 1, 9));
     });
     add<HistZp>([](HistZp& row) { std::tie(row.hstz_id, row.opis) = std::tuple(1, "Wymiana szyby"); });
+    ctx.glob_st_k = "X";
     user.start([&] { screens::hst_zlc(ctx, {123, 5000, "Mercedes-Benz Sprinter", "WX 4821K"}); });
+    EXPECT_EQ(ctx.glob_st_k, "0");
 
     const QStringList lines = user.text("pole_info").split('\n');
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(
         lines.first(4),
-        (QStringList{"Zlecenie: 4567 z dnia: 2025.05.06   84000 km ", "     [U]   Przegląd   (   1)   > 250.00 zł",
+        (QStringList{"Zlecenie: 4567 z dnia: 2025.05.06   84000 km ", "     [U]   Przegląd   (   1)   > 300.00 zł",
                      QString(30, ' ') + "[12 ] - Marek Wiśniewski", "     (7) [A7]  Filtr oleju    > 80.00 zł"}));
     EXPECT_EQ(lines[7], "Zlecenie: 88 z dnia: 2024.01.09   Oddzial: [K]");
     user.photograph();

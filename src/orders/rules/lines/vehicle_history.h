@@ -22,8 +22,9 @@ struct HistoryListing {
     formats::Table sheet;
 };
 
-/// Orders of every status. Labour is valued by today's rates and without discounts.
-HistoryListing list_history(const Context& ctx, const HistoryScope& scope);
+/// Orders of every status. Labour is valued by today's rates and without discounts. A current rate code that is no
+/// rate code becomes "0".
+HistoryListing list_history(Context& ctx, const HistoryScope& scope);
 
 /// These two write "doks\h_000123.txt" and ".xls", and give the file.
 Path export_history_text(const Context& ctx, int vehicle, const QString& title, const HistoryListing& history);

@@ -294,7 +294,10 @@ private:
         const Booking& booking = draft_.booking();
         screens::hst_zlc(
             ctx,
-            {.vehicle = booking.vehicle, .vehicle_text = booking.vehicle_text, .registration = booking.registration});
+            {.vehicle = booking.vehicle,
+             .vehicle_text = booking.vehicle_text,
+             .registration = booking.registration,
+             .with_values = false});
     }
 
     // ---- The visit
