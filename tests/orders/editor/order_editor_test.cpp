@@ -711,13 +711,28 @@ TEST_F(OrderEditor, ALineRecodedOutOfACollectiveOperationIsBilledAgain) {
     user.click("bt_kod");
     EXPECT_EQ(fresh(part).ssl + fresh(part).stat_hd + fresh(labour).stat_hd, "BHD");
 
+    // Removing the collective operation of a code that has no lines changes nothing, and says that it is done.
     user.fill("pole_ssl", "C");
     user.click("bt_ustaw");
-    EXPECT_EQ(user.message().title, "Nic z tego...");
+    EXPECT_EQ(user.message().text, "Status został zmieniony");
+    EXPECT_EQ(table<ZlecDod>().where(&ZlecDod::stat_hd, "ZB").count(), 1);
+    user.click("bt_zb");
     user.fill("pole_ssl", "A");
     user.click("bt_ustaw");
     EXPECT_EQ(user.message().title, "Gotowe...");
     EXPECT_EQ(user.text("lab_cn"), "300.00 zł");
+}
+
+TEST_F(OrderEditor, TheDamageCodesShowACodeAtItsFullWidth) {
+    const QString code(20, u'W');
+    add_labour("###", 1234567.89_d, [&](ZlecDod& row) { std::tie(row.opis_1, row.ssl) = std::tuple("Pakiet", code); });
+    open();
+    user.click("bt_zb");
+    for (const char* list : {"Grid1", "Grid2"}) {
+        const auto& grid = user.find<ui::GridView>(list);
+        EXPECT_GT(grid.cell_rect(0, 0).width(), grid.fontMetrics().horizontalAdvance(code)) << list;
+        EXPECT_EQ(user.cell(list, 0, "Kod uszk."), code);
+    }
 }
 
 // The acceptance sums are plain figures, where the editor's own totals group their thousands.
