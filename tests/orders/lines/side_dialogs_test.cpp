@@ -91,6 +91,16 @@ TEST_F(SideDialogs, OnlyDeadlinesMovedBeyondTheHorizonGetReminders) {
     EXPECT_TRUE(task.tresc.endsWith("rejestracyjnym przypadającym w dniu: 2027.05.01"));
 }
 
+TEST_F(SideDialogs, TheDatesFormShowsAContactAtItsFieldsFullWidth) {
+    user.start([&] {
+        screens::poj_term(ctx, {123, 0, QString("Brzęczyszczykiewicz-Wielkopolska Małgorzata Maria").left(50),
+                                "+48 601 234 567 wewn. 1234", QString("malgorzata.brzeczyszczykiewicz@").repeated(2).left(60),
+                                vin});
+    });
+    for (const char* field : {"pole_osoba", "pole_tel", "pole_email"}) EXPECT_TRUE(shown_whole(field)) << field;
+    user.close();
+}
+
 TEST_F(SideDialogs, AMarketingActionThatLostItsNameStaysOnTheOrder) {
     ctx.settings.akm.akm_[1] = "Wiosenny przegląd klimatyzacji";
     ctx.settings.akm.akm_[10] = "Opony zimowe";
