@@ -770,6 +770,10 @@ TEST_F(OrderEditor, AcceptedLinesBecomeOrdinaryAfterThePrint) {
     user.answer(true);
     EXPECT_EQ(prints.layouts(), QStringList{"ztmp_drk"});
     EXPECT_TRUE(prints.last().text.contains(part_name(7) + " 2.00 ")) << prints.last().text;
+    // The layout may name the order's barcode as a picture file, which lasts only as long as the print.
+    EXPECT_TRUE(prints.last().data.find("zlec_bar"));
+    EXPECT_EQ(prints.last().data.text("glob_bar"), "10045671");
+    EXPECT_FALSE((ctx.data_folder / "b_004567.jpg").exists());
     EXPECT_EQ(std::tuple(fresh(labour).ext_op, fresh(part).ext_op, fresh(part).doradca), std::tuple("T", "", 1));
     EXPECT_EQ(user.text("bt_akcept"), "Do akcept.: 200.00 zł");
 }
