@@ -60,6 +60,20 @@ TEST_F(SideDialogs, TheHistoryListsOtherOrdersAndBranchesAndCleansUpItsExports) 
     user.start([&] { screens::hst_zlc(ctx, {.vehicle = 123, .parts_only = true, .with_values = false}); });
     EXPECT_FALSE(desktop.opened[0].exists() || desktop.opened[1].exists());
     EXPECT_FALSE(user.text("pole_info").contains("Przegląd") || user.text("pole_info").contains("zł"));
+    EXPECT_TRUE(user.title().endsWith(")  - tylko części"));
+    EXPECT_TRUE(user.text("pole_info").startsWith("Zlecenie: 4567 z dnia: 2025.05.06   84000 km  - tylko części\n"));
+
+    // Parts only, without saying so.
+    user.start([&] {
+        screens::hst_zlc(ctx, {.vehicle = 123, .parts_only = true, .parts_marked = false, .with_values = false});
+    });
+    EXPECT_FALSE(user.title().contains("tylko części"));
+    EXPECT_TRUE(user.text("pole_info").startsWith("Zlecenie: 4567 z dnia: 2025.05.06   84000 km \n     (7)"));
+
+    // A vehicle with nothing to list.
+    user.start([&] { screens::hst_zlc(ctx, {.vehicle = 124}); });
+    EXPECT_TRUE(user.text("pole_info").isEmpty());
+    EXPECT_FALSE(user.usable("bt_txt") || user.usable("bt_xls"));
 }
 
 TEST_F(SideDialogs, OnlyDeadlinesMovedBeyondTheHorizonGetReminders) {

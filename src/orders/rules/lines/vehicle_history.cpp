@@ -47,7 +47,7 @@ struct HistoryWriter {
 
     void add_order(const Zlecenia& order) {
         listing.lines << order_heading(order.zlecenie, order.data) + str(order.licznik) + " km " +
-                             (scope.parts_only ? " - tylko części" : "");
+                             (scope.parts_only && scope.parts_marked ? " - tylko części" : "");
         if (!scope.parts_only) {
             for (const ZlecOp& row : operations_of(ctx, order).all())
                 add_labour(order, order_line(row, catalogue_operation(ctx, row.kod)), row.kod,

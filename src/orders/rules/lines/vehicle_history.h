@@ -12,6 +12,8 @@ struct HistoryScope {
     int vehicle = 0;
     int except_order = 0;
     bool parts_only = false;
+    /// Each order says that only its parts are listed.
+    bool parts_marked = true;
     /// In the text; the sheet always has them.
     bool with_values = true;
 };
