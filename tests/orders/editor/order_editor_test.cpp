@@ -680,6 +680,11 @@ TEST_F(OrderEditor, ACollectiveOperationHidesItsLinesUntilItIsDeleted) {
     user.fill("pole_cena", "59,99");
     user.click("bt_ustaw");
     EXPECT_TRUE(user.message().text.startsWith("Cena operacji zbiorczej nie może"));
+    // The least price is the purchase value of the chosen code, also for a code typed over it.
+    user.fill("pole_ssl", "NOWY");
+    user.click("bt_ustaw");
+    EXPECT_TRUE(user.message().text.startsWith("Cena operacji zbiorczej nie może"));
+    user.fill("pole_ssl", "21-07");
     user.fill("pole_cena", "60");
     user.photograph();
     user.click("bt_ustaw");

@@ -112,7 +112,7 @@ private:
         if (selected_.collective)
             dissolve_collective(ctx, terms_.order, typed_.code);
         else
-            make_collective(ctx, terms_.order, typed_);
+            make_collective(ctx, terms_.order, typed_, selected_.members_cost);
         ui::say("Status został zmieniony", "Gotowe...", 4s);
         accept();
     }
