@@ -107,9 +107,9 @@ TEST_F(SideDialogs, OnlyDeadlinesMovedBeyondTheHorizonGetReminders) {
 
 TEST_F(SideDialogs, TheDatesFormShowsAContactAtItsFieldsFullWidth) {
     user.start([&] {
-        screens::poj_term(ctx, {123, 0, QString("Brzęczyszczykiewicz-Wielkopolska Małgorzata Maria").left(50),
-                                "+48 601 234 567 wewn. 1234", QString("malgorzata.brzeczyszczykiewicz@").repeated(2).left(60),
-                                vin});
+        screens::poj_term(
+            ctx, {123, 0, QString("Brzęczyszczykiewicz-Wielkopolska Małgorzata Maria").left(50),
+                  "+48 601 234 567 wewn. 1234", QString("malgorzata.brzeczyszczykiewicz@").repeated(2).left(60), vin});
     });
     for (const char* field : {"pole_osoba", "pole_tel", "pole_email"}) EXPECT_TRUE(shown_whole(field)) << field;
     user.close();

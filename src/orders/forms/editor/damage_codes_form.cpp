@@ -36,7 +36,8 @@ private:
     void set_up_lists() {
         using Code = const DamageCode&;
         codes_.column("Kod uszk.", [](Code code) { return code.ssl.isEmpty() ? "niezdefiniowany" : code.ssl; })
-            .width(21).whole();
+            .width(21)
+            .whole();
         codes_.column("Opis", [](Code code) { return QString(code.collective ? "oper.zbior." : ""); }).width(11);
         codes_.column("Cena", &DamageCode::price).decimals(2).width(10);
         codes_.column("Sum.cen.", &DamageCode::members_value).decimals(2).width(10);
