@@ -52,6 +52,8 @@ struct HistoryWanted {
     QString vehicle_text = {};
     QString registration = {};
     bool parts_only = false;
+    /// Whether the title and each order say that only the parts are listed.
+    bool parts_marked = true;
     bool with_values = true;
 };
 /// A vehicle's service history as text.

@@ -286,6 +286,8 @@ TEST_F(ShownLines, SummaryUsesPurchasePricesWhenTheClientDoesNotPay) {
     EXPECT_EQ(std::tie(summary.parts_sum, summary.parts_in_order), std::tuple(21, false));
 }
 
+// An obvious fault: the current rate code belongs to the order being edited, and would value another order's lines
+// at a rate that order never had.
 TEST_F(ShownLines, HistoryValuesALineWithoutARateAtItsOwnOrdersRate) {
     change(order, [](Zlecenia& row) { row.typ_cen = "1"; });
     add_labour("rbg", 2);

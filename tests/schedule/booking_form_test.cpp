@@ -5,6 +5,7 @@
 #include "lib/visits.h"
 #include "schedule/rules/booking_draft.h"
 #include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/rezerw.h"
 #include "schema/vuk/zlecenia.h"
 #include "screens/schedule.h"
 
@@ -274,6 +275,13 @@ TEST_F(BookingForm, ShowsTheVehiclesOrdersAndNotesOnceItIsFound) {
     EXPECT_TRUE(user.text("pole_info2").contains("klient prosi o telefon"));
     user.type("pole_opis1", "wymiana klocków i przegląd");
     user.photograph("pojazd");
+
+    // The history opened here shows no amounts.
+    add<Rezerw>([](Rezerw& r) { r.pozycja = 7, r.zlecenie = 140, r.indeks = 7, r.nazwa = "Filtr oleju", r.ilosc = 2; });
+    user.click("bt_hst");
+    EXPECT_EQ(user.window(), "hst_zlc");
+    EXPECT_TRUE(user.text("pole_info").contains("(7) [")) << user.text("pole_info");
+    EXPECT_FALSE(user.text("pole_info").contains("zł"));
 }
 
 TEST_F(BookingForm, OffersTheVehiclesOfAClientWhoHasSeveral) {

@@ -173,6 +173,21 @@ TEST_F(VisitCardForm, ShowsALargeSitesBookingWhole) {
     user.press("Esc");
 }
 
+TEST_F(VisitCardForm, ItsHistoryLeavesOutTheVisitsOrderAndTheAmounts) {
+    add_part(7, 2, [](Rezerw& row) { row.cenar = 40; });
+    const Zlecenia earlier = add_order(4001);
+    add<Rezerw>([&](Rezerw& row) {
+        std::tie(row.pozycja, row.zlecenie, row.indeks, row.nazwa, row.ilosc, row.cenar) =
+            std::tuple(earlier.pozycja, earlier.zlecenie, 8, "Pióro wycieraczki", 1, 35);
+    });
+    change(booking, [&](Schedul& row) { row.zlecenie = order.zlecenie; });
+    open_card(booking);
+    user.click("bt_hst");
+    EXPECT_EQ(user.window(), "hst_zlc");
+    EXPECT_EQ(user.text("pole_info").split('\n'),
+              (QStringList{"Zlecenie: 4001 z dnia:     .  .     0 km ", "     (8) []  Pióro wycieraczki   "}));
+}
+
 TEST_F(VisitCardForm, ShowsAnOrderThatAnotherWorkstationIsOpening) {
     open_card(booking);
     change(booking, [](Schedul& row) { row.zlec_time = test_moment; });  // meanwhile, elsewhere

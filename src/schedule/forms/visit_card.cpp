@@ -377,7 +377,8 @@ private:
         screens::hst_zlc(ctx, {.vehicle = row_.pozycja,
                                .except_order = row_.zlecenie,
                                .vehicle_text = row_.poj_opis,
-                               .registration = row_.oznaczenie});
+                               .registration = row_.oznaczenie,
+                               .with_values = false});
     }
 
     // ---- Actions that leave it open

@@ -680,6 +680,11 @@ TEST_F(OrderEditor, ACollectiveOperationHidesItsLinesUntilItIsDeleted) {
     user.fill("pole_cena", "59,99");
     user.click("bt_ustaw");
     EXPECT_TRUE(user.message().text.startsWith("Cena operacji zbiorczej nie może"));
+    // The least price is the purchase value of the chosen code, also for a code typed over it.
+    user.fill("pole_ssl", "NOWY");
+    user.click("bt_ustaw");
+    EXPECT_TRUE(user.message().text.startsWith("Cena operacji zbiorczej nie może"));
+    user.fill("pole_ssl", "21-07");
     user.fill("pole_cena", "60");
     user.photograph();
     user.click("bt_ustaw");
@@ -711,13 +716,28 @@ TEST_F(OrderEditor, ALineRecodedOutOfACollectiveOperationIsBilledAgain) {
     user.click("bt_kod");
     EXPECT_EQ(fresh(part).ssl + fresh(part).stat_hd + fresh(labour).stat_hd, "BHD");
 
+    // Removing the collective operation of a code that has no lines changes nothing, and says that it is done.
     user.fill("pole_ssl", "C");
     user.click("bt_ustaw");
-    EXPECT_EQ(user.message().title, "Nic z tego...");
+    EXPECT_EQ(user.message().text, "Status został zmieniony");
+    EXPECT_EQ(table<ZlecDod>().where(&ZlecDod::stat_hd, "ZB").count(), 1);
+    user.click("bt_zb");
     user.fill("pole_ssl", "A");
     user.click("bt_ustaw");
     EXPECT_EQ(user.message().title, "Gotowe...");
     EXPECT_EQ(user.text("lab_cn"), "300.00 zł");
+}
+
+TEST_F(OrderEditor, TheDamageCodesShowACodeAtItsFullWidth) {
+    const QString code(20, u'W');
+    add_labour("###", 1234567.89_d, [&](ZlecDod& row) { std::tie(row.opis_1, row.ssl) = std::tuple("Pakiet", code); });
+    open();
+    user.click("bt_zb");
+    for (const char* list : {"Grid1", "Grid2"}) {
+        const auto& grid = user.find<ui::GridView>(list);
+        EXPECT_GT(grid.cell_rect(0, 0).width(), grid.fontMetrics().horizontalAdvance(code)) << list;
+        EXPECT_EQ(user.cell(list, 0, "Kod uszk."), code);
+    }
 }
 
 // The acceptance sums are plain figures, where the editor's own totals group their thousands.
@@ -755,6 +775,10 @@ TEST_F(OrderEditor, AcceptedLinesBecomeOrdinaryAfterThePrint) {
     user.answer(true);
     EXPECT_EQ(prints.layouts(), QStringList{"ztmp_drk"});
     EXPECT_TRUE(prints.last().text.contains(part_name(7) + " 2.00 ")) << prints.last().text;
+    // The layout may name the order's barcode as a picture file, which lasts only as long as the print.
+    EXPECT_TRUE(prints.last().data.find("zlec_bar"));
+    EXPECT_EQ(prints.last().data.text("glob_bar"), "10045671");
+    EXPECT_FALSE((ctx.data_folder / "b_004567.jpg").exists());
     EXPECT_EQ(std::tuple(fresh(labour).ext_op, fresh(part).ext_op, fresh(part).doradca), std::tuple("T", "", 1));
     EXPECT_EQ(user.text("bt_akcept"), "Do akcept.: 200.00 zł");
 }

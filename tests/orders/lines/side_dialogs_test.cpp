@@ -24,6 +24,7 @@ struct SideDialogs : LinesTest {
 
 }  // namespace
 
+// The flat-rate line is valued by its unit, at two hours of the basic rate, and not at its flat amount.
 TEST_F(SideDialogs, TheHistoryListsOtherOrdersAndBranchesAndCleansUpItsExports) {
     change(order, [](Zlecenia& row) { std::tie(row.data, row.licznik) = std::tuple(Date(2025, 5, 6), 84000); });
     add_order(5000);
@@ -38,13 +39,15 @@ TEST_F(SideDialogs, TheHistoryListsOtherOrdersAndBranchesAndCleansUpItsExports) 
             std::tuple(1, vin, 88, "K", Date(2024, 1, 9));
     });
     add<HistZp>([](HistZp& row) { std::tie(row.hstz_id, row.opis) = std::tuple(1, "Wymiana szyby"); });
+    ctx.glob_st_k = "X";
     user.start([&] { screens::hst_zlc(ctx, {123, 5000, "Mercedes-Benz Sprinter", "WX 4821K"}); });
+    EXPECT_EQ(ctx.glob_st_k, "0");
 
     const QStringList lines = user.text("pole_info").split('\n');
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(
         lines.first(4),
-        (QStringList{"Zlecenie: 4567 z dnia: 2025.05.06   84000 km ", "     [U]   Przegląd   (   1)   > 250.00 zł",
+        (QStringList{"Zlecenie: 4567 z dnia: 2025.05.06   84000 km ", "     [U]   Przegląd   (   1)   > 300.00 zł",
                      QString(30, ' ') + "[12 ] - Marek Wiśniewski", "     (7) [A7]  Filtr oleju    > 80.00 zł"}));
     EXPECT_EQ(lines[7], "Zlecenie: 88 z dnia: 2024.01.09   Oddzial: [K]");
     user.photograph();
@@ -57,6 +60,20 @@ TEST_F(SideDialogs, TheHistoryListsOtherOrdersAndBranchesAndCleansUpItsExports) 
     user.start([&] { screens::hst_zlc(ctx, {.vehicle = 123, .parts_only = true, .with_values = false}); });
     EXPECT_FALSE(desktop.opened[0].exists() || desktop.opened[1].exists());
     EXPECT_FALSE(user.text("pole_info").contains("Przegląd") || user.text("pole_info").contains("zł"));
+    EXPECT_TRUE(user.title().endsWith(")  - tylko części"));
+    EXPECT_TRUE(user.text("pole_info").startsWith("Zlecenie: 4567 z dnia: 2025.05.06   84000 km  - tylko części\n"));
+
+    // Parts only, without saying so.
+    user.start([&] {
+        screens::hst_zlc(ctx, {.vehicle = 123, .parts_only = true, .parts_marked = false, .with_values = false});
+    });
+    EXPECT_FALSE(user.title().contains("tylko części"));
+    EXPECT_TRUE(user.text("pole_info").startsWith("Zlecenie: 4567 z dnia: 2025.05.06   84000 km \n     (7)"));
+
+    // A vehicle with nothing to list.
+    user.start([&] { screens::hst_zlc(ctx, {.vehicle = 124}); });
+    EXPECT_TRUE(user.text("pole_info").isEmpty());
+    EXPECT_FALSE(user.usable("bt_txt") || user.usable("bt_xls"));
 }
 
 TEST_F(SideDialogs, OnlyDeadlinesMovedBeyondTheHorizonGetReminders) {
@@ -86,6 +103,16 @@ TEST_F(SideDialogs, OnlyDeadlinesMovedBeyondTheHorizonGetReminders) {
     const Crm task = ctx.table<Crm>().require();
     EXPECT_EQ(std::tie(task.status, task.termin, task.tel_osoba), std::tuple("NEW", Date(2027, 4, 17), "601234567"));
     EXPECT_TRUE(task.tresc.endsWith("rejestracyjnym przypadającym w dniu: 2027.05.01"));
+}
+
+TEST_F(SideDialogs, TheDatesFormShowsAContactAtItsFieldsFullWidth) {
+    user.start([&] {
+        screens::poj_term(
+            ctx, {123, 0, QString("Brzęczyszczykiewicz-Wielkopolska Małgorzata Maria").left(50),
+                  "+48 601 234 567 wewn. 1234", QString("malgorzata.brzeczyszczykiewicz@").repeated(2).left(60), vin});
+    });
+    for (const char* field : {"pole_osoba", "pole_tel", "pole_email"}) EXPECT_TRUE(shown_whole(field)) << field;
+    user.close();
 }
 
 TEST_F(SideDialogs, AMarketingActionThatLostItsNameStaysOnTheOrder) {

@@ -36,7 +36,8 @@ private:
     void set_up_lists() {
         using Code = const DamageCode&;
         codes_.column("Kod uszk.", [](Code code) { return code.ssl.isEmpty() ? "niezdefiniowany" : code.ssl; })
-            .width(15);
+            .width(21)
+            .whole();
         codes_.column("Opis", [](Code code) { return QString(code.collective ? "oper.zbior." : ""); }).width(11);
         codes_.column("Cena", &DamageCode::price).decimals(2).width(10);
         codes_.column("Sum.cen.", &DamageCode::members_value).decimals(2).width(10);
@@ -46,7 +47,7 @@ private:
         codes_.on_current([this](Code code) { choose_code(code); });
         codes_.on_click([this](Code code) { choose_code(code); });
 
-        lines_.column("Kod uszk.", &OrderLine::ssl).width(15);
+        lines_.column("Kod uszk.", &OrderLine::ssl).width(21).whole();
         lines_.column("Opis", &OrderLine::description).stretch();
         lines_.column("Cena", &OrderLine::wartosc).decimals(2).width(10);
         lines_.column("Cen.po rab.", member_value).decimals(2).width(10);
@@ -108,11 +109,11 @@ private:
     }
 
     void set_or_dissolve() {
-        if (!selected_.collective) {
-            make_collective(ctx, terms_.order, typed_);
-        } else if (!dissolve_collective(ctx, terms_.order, typed_.code)) {
-            throw Refusal("Ten kod uszkodzenia nie ma operacji zbiorczej...", "Nic z tego...", 4s).at("pole_ssl");
-        }
+        // A typed code without lines has nothing to dissolve, and that is done too.
+        if (selected_.collective)
+            dissolve_collective(ctx, terms_.order, typed_.code);
+        else
+            make_collective(ctx, terms_.order, typed_, selected_.members_cost);
         ui::say("Status został zmieniony", "Gotowe...", 4s);
         accept();
     }

@@ -11,14 +11,14 @@ namespace {
 
 QString title_of(const screens::HistoryWanted& wanted) {
     return "Historia serwisowa pojazdu: [" + str(wanted.vehicle) + "] " + wanted.vehicle_text.trimmed() + " (" +
-           wanted.registration.trimmed() + ")  " + (wanted.parts_only ? "- tylko części" : "");
+           wanted.registration.trimmed() + ")  " + (wanted.parts_only && wanted.parts_marked ? "- tylko części" : "");
 }
 
 class HistoryWindow : public Screen {
 public:
     HistoryWindow(Context& ctx, const screens::HistoryWanted& wanted)
         : Screen(ctx, "hst_zlc", title_of(wanted)),
-          scope{wanted.vehicle, wanted.except_order, wanted.parts_only, wanted.with_values},
+          scope{wanted.vehicle, wanted.except_order, wanted.parts_only, wanted.parts_marked, wanted.with_values},
           title_text_(title_of(wanted)) {
         highlight_focus();
         const auto listed = [this] { return !text_.isEmpty(); };

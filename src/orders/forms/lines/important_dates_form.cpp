@@ -3,6 +3,7 @@
 #include "lib/vehicle_cards.h"
 #include "orders/rules/lines/important_dates.h"
 #include "platform/base/text.h"
+#include "schema/vuk/crm.h"
 #include "screens/orders.h"
 #include "screens/registers.h"
 #include "screens/screen.h"
@@ -78,10 +79,10 @@ private:
             Column{Row{"Odbiorca:", field("pole_odb", reminders_.client).read_only()},
                    memo("pole_odb_opis", client_text_).lines(3, true)},
             Fields{{"Kontakt",
-                    Row{field("pole_osoba", reminders_.person).shown_width(26).read_only(),
+                    Row{field("pole_osoba", reminders_.person).like(&Crm::osoba).whole().read_only(),
                         button("bt_ktnt", "?", [this] { pick_contact(); }).small().tooltip("dane osoby do kontaktów")}},
-                   {"Telefon", field("pole_tel", reminders_.phone).shown_width(26).read_only()},
-                   {"Adres email", field("pole_email", reminders_.e_mail).shown_width(26).read_only()}},
+                   {"Telefon", field("pole_tel", reminders_.phone).like(&Crm::tel_osoba).whole().read_only()},
+                   {"Adres email", field("pole_email", reminders_.e_mail).like(&Crm::em_osoba).whole().read_only()}},
         };
     }
 

@@ -21,13 +21,6 @@ int change_marks(const Context& ctx, db::Tx& tx, OrderKey order, const QString& 
     return change(operations_of(ctx, order)) + change(additional_lines_of(ctx, order)) + change(parts_of(ctx, order));
 }
 
-Decimal purchase_value(const Context& ctx, OrderKey order, const QString& code) {
-    Decimal value;
-    for (const Rezerw& part : parts_of(ctx, order).where(&Rezerw::ssl, code).all())
-        value += line_value(part.ilosc, part.cenaz);
-    return value;
-}
-
 }  // namespace
 
 Decimal member_value(const OrderLine& line) {
@@ -78,7 +71,7 @@ void settle_recoded_line(const Context& ctx, db::Tx& tx, OrderKey order, const Q
     }
 }
 
-void make_collective(Context& ctx, OrderKey order, const CollectiveOperation& operation) {
+void make_collective(Context& ctx, OrderKey order, const CollectiveOperation& operation, Decimal least_price) {
     if (is_blank(operation.opis_1) && is_blank(operation.opis_2))
         throw Refusal("Musisz określić treść operacji zbiorczej...", "Nic z tego...", 4s).at("pole_opis_1");
     const auto describe = [&](ZlecDod& row) {
@@ -88,7 +81,7 @@ void make_collective(Context& ctx, OrderKey order, const CollectiveOperation& op
         row.opis_2 = operation.opis_2;
     };
     ctx.write([&](db::Tx& tx) {
-        if (operation.price < purchase_value(ctx, order, operation.code)) {
+        if (operation.price < least_price) {
             throw Refusal("Cena operacji zbiorczej nie może być niższa niż suma cen zakupu elementów składowych...",
                           "Nic z tego...", 4s)
                 .at("pole_cena");

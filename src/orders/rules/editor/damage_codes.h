@@ -43,8 +43,8 @@ struct CollectiveOperation {
     QString opis_1, opis_2;
 };
 /// Adds or updates the code's collective line and hides its other lines. Refuses an operation without a description,
-/// or at a price below the purchase value of the code's parts.
-void make_collective(Context& ctx, OrderKey order, const CollectiveOperation& operation);
+/// or at a price below `least_price`: the purchase value of the parts of the code chosen in the list.
+void make_collective(Context& ctx, OrderKey order, const CollectiveOperation& operation, Decimal least_price);
 /// Deletes the code's collective lines and shows the others again. False when there was nothing to change.
 bool dissolve_collective(Context& ctx, OrderKey order, const QString& code);
 /// Makes the code's hidden lines ordinary, and says how many there were.

@@ -1,5 +1,6 @@
 #include "orders/rules/editor/editor_prints.h"
 
+#include "documents/rules/barcode_file.h"
 #include "lib/barcodes.h"
 #include "lib/letterhead.h"
 #include "lib/parties.h"
@@ -53,10 +54,11 @@ bool print_parts_to_issue(Context& ctx, const Zlecenia& order, const OrderLines&
 bool print_acceptance_sheet(Context& ctx, const Zlecenia& order, const OrderLines& lines) {
     const Odbiorcy buyer = client_or_blank(ctx, order.nabywca);
     const AcceptanceSums sums = acceptance_sums(lines);
+    const Barcode barcode = order_barcode(order.serwis, order.zlecenie);
     report::Data data = letterhead_data(ctx, order.serwis);
     report::set_title(data, {.title = "Pozycje do akceptacji klienta",
                              .subtitle = "zlecenie nr " + str(order.zlecenie) + " z dnia " + order.data.text(),
-                             .barcode = order_barcode(order.serwis, order.zlecenie).code});
+                             .barcode = barcode.code});
     report::set_signatures(data, {{"podpis doradcy"}, {"data i podpis klienta"}});
     data.set("glob_num_rej", find_vehicle(ctx, order.pozycja).value_or(Main()).nr_rej_pl.trimmed())
         .set("dane_dor", employee_caption(ctx, order.mechanik))
@@ -67,6 +69,10 @@ bool print_acceptance_sheet(Context& ctx, const Zlecenia& order, const OrderLine
         .set_money("gross", gross_of(sums.all, ctx.glob_vat_a))
         .set_money("accepted_net", sums.accepted)
         .set_money("accepted_gross", gross_of(sums.accepted, ctx.glob_vat_a));
+    // Held for the print: a layout may name the picture.
+    const documents::BarcodeFile picture(ctx, order.serwis, order.zlecenie);
+    if (picture.file().is_file()) data.set_picture("zlec_bar", picture.file());
+    data.set("glob_bar", barcode.code);
     data.set_list("lines", lines, [](const OrderLine& line) {
         return report::Data(line)
             .set("code", line.is_part() ? line.kod_prod : line.kod)

@@ -35,11 +35,19 @@ struct HistoryWriter {
     const HistoryScope& scope;
     HistoryListing listing{{}, {sheet_columns(), {}}};
 
+    /// By its unit alone, a flat-rate line too: the amount of one unit, or an hour at today's rate of the line's code
+    /// (of the order's, when the line has none).
+    Decimal history_value(const OrderLine& line, const Zlecenia& order) const {
+        const bool by_amount = line.jedn_miary == LineUnit::Material || line.jedn_miary == LineUnit::FixedAmount ||
+                               line.jedn_miary == LineUnit::Correction;
+        return line_value(line.jednostki, by_amount ? line.wskaznik : hourly_rate(ctx, line.stawka, order.typ_cen));
+    }
+
     QString value_text(Decimal value) const { return scope.with_values ? " > " + value.text(2) + " zł" : QString(); }
 
     void add_order(const Zlecenia& order) {
         listing.lines << order_heading(order.zlecenie, order.data) + str(order.licznik) + " km " +
-                             (scope.parts_only ? " - tylko części" : "");
+                             (scope.parts_only && scope.parts_marked ? " - tylko części" : "");
         if (!scope.parts_only) {
             for (const ZlecOp& row : operations_of(ctx, order).all())
                 add_labour(order, order_line(row, catalogue_operation(ctx, row.kod)), row.kod,
@@ -53,7 +61,7 @@ struct HistoryWriter {
     }
 
     void add_labour(const Zlecenia& order, OrderLine line, const QString& code, const QString& lead) {
-        value_labour_for_editing(line, hourly_rate(ctx, line.stawka, order.typ_cen));
+        line.wartosc = history_value(line, order);
         listing.lines << indent + lead + line.opis_1.trimmed() + " " + line.opis_2.trimmed() + "  (" +
                              str(line.doradca, 4) + ")  " + value_text(line.wartosc);
         for (const int mechanic : {line.mechanik, line.mech_2, line.mech_3, line.mech_4, line.mech_5}) {
@@ -97,7 +105,8 @@ Path export_file(const Context& ctx, int vehicle, const QString& extension) {
 
 }  // namespace
 
-HistoryListing list_history(const Context& ctx, const HistoryScope& scope) {
+HistoryListing list_history(Context& ctx, const HistoryScope& scope) {
+    if (!WskcSettings::is_code(ctx.glob_st_k)) ctx.glob_st_k = "0";
     HistoryWriter writer{ctx, scope};
     for (const Zlecenia& order : ctx.table<Zlecenia>().match(Zlecenia::by::zlec1, {scope.vehicle}).all()) {
         if (order.zlecenie != scope.except_order) writer.add_order(order);

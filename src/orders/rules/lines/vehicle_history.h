@@ -12,6 +12,8 @@ struct HistoryScope {
     int vehicle = 0;
     int except_order = 0;
     bool parts_only = false;
+    /// Each order says that only its parts are listed.
+    bool parts_marked = true;
     /// In the text; the sheet always has them.
     bool with_values = true;
 };
@@ -22,8 +24,9 @@ struct HistoryListing {
     formats::Table sheet;
 };
 
-/// Orders of every status. Labour is valued by today's rates and without discounts.
-HistoryListing list_history(const Context& ctx, const HistoryScope& scope);
+/// Orders of every status. Labour is valued by today's rates and without discounts. A current rate code that is no
+/// rate code becomes "0".
+HistoryListing list_history(Context& ctx, const HistoryScope& scope);
 
 /// These two write "doks\h_000123.txt" and ".xls", and give the file.
 Path export_history_text(const Context& ctx, int vehicle, const QString& title, const HistoryListing& history);

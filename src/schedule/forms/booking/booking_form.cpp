@@ -292,9 +292,10 @@ private:
 
     void show_history() {
         const Booking& booking = draft_.booking();
-        screens::hst_zlc(
-            ctx,
-            {.vehicle = booking.vehicle, .vehicle_text = booking.vehicle_text, .registration = booking.registration});
+        screens::hst_zlc(ctx, {.vehicle = booking.vehicle,
+                               .vehicle_text = booking.vehicle_text,
+                               .registration = booking.registration,
+                               .with_values = false});
     }
 
     // ---- The visit
