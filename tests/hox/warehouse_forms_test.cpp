@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 
 #include "hox/rules/discount_groups.h"
 #include "hox/rules/requests.h"
@@ -168,7 +169,8 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
 
     add_goods({.index = 9});  // its part number is A9
     add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("111", "222"); });
-    const Path folder = site.scratch();
+    // A folder of a long name, with blanks and Polish letters, is shown whole.
+    const Path folder = (site.scratch() / "Listy zamienności od importera - Łódź, dział części 2026").make_folder();
     (folder / "lista.xml")
         .write(
             "<list>\n"
@@ -187,8 +189,11 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
     user.click("bt_folder");
     EXPECT_EQ(user.text("pole_plik"), "lista.xml");
     user.photograph();
+    const auto& shown = user.find<QLineEdit>("pole_folder");
+    EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.contentsRect().width() - 4);
     user.click("bt_imp");
     EXPECT_EQ(user.message().title, "Aktualizacji: 4");
+    EXPECT_EQ(pauses, (std::vector<std::chrono::milliseconds>{500ms, 500ms})) << "before reading and before updating";
     QStringList all;
     for (const auto& pair : store().table<hox::Zamien>().order_by(hox::Zamien::by::zamien1).all())
         all << pair.kod_prod + ">" + pair.kod_prod_z;
@@ -199,6 +204,23 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
 }  // namespace vuk::test
 
 namespace vuk::test {
+
+TEST_F(WarehouseForms, ASheetOfPairsAddsTheMissingPairsOnly) {
+    using formats::Column;
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A1", "B2"); });
+    const Path folder = site.scratch();
+    formats::write_excel(folder / "pary zamienników.xls",
+                         {{Column::text("kod", 20), Column::text("zamiennik", 20)}, {{"A1", "B2"}, {"C3", "Żółć-01"}}});
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::zam_imp(ctx, store().warehouse); });
+    user.click("bt_folder");
+    user.type("pole_folder", folder.native());
+    user.click("bt_folder");
+    user.click("bt_imp");
+    EXPECT_EQ(user.message().title, "Aktualizacji: 2") << "the heading row and C3, not the registered A1";
+    EXPECT_EQ(pauses, std::vector<std::chrono::milliseconds>{500ms});
+    EXPECT_EQ(store().table<hox::Zamien>().where(&hox::Zamien::kod_prod, "C3").require().kod_prod_z, "Żółć-01");
+}
 
 TEST_F(WarehouseForms, ASheetOfPairsSkipsItsEmptyRows) {
     using formats::Column;
