@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "hox/rules/discount_groups.h"
 #include "hox/rules/requests.h"
@@ -317,6 +318,39 @@ TEST_F(WarehouseForms, TheSharedFormsHaveNoCloseBox) {
     }
     user.start([&] { screens::zam_imp(ctx, shown.warehouse); });
     EXPECT_TRUE(user.stays_on_top());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// Every column of a pair at a large site's widths is on the screen: the codes whole and the price beside them; a
+// name that its column cannot hold is read whole in the details.
+TEST_F(WarehouseForms, TheRegisterShowsAFullWidthPairOnOneScreen) {
+    const QString name = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNI";
+    for (int index : {1, 2})
+        change(add_goods({.index = index}), [&](hox::Cennik& item) {
+            item.kod_prod = "WDB9066331S12345678" + QString::number(index);
+            item.nazwa = name;
+        });
+    add<hox::Zamien>([&](hox::Zamien& row) {
+        std::tie(row.indeks, row.kod_prod, row.indeks_z, row.kod_prod_z) =
+            std::tuple(1, "WDB9066331S123456781", 2, "WDB9066331S123456782");
+        std::tie(row.nazwa_z, row.dostawca, row.cenaz) = std::tuple(name, 999999, Decimal(999999));
+        std::tie(row.kod_zam1, row.kod_zam2, row.kod_zam3) = std::tuple("WWWWWWWWWW", "2", "WWWWWWWWWW");
+    });
+    user.start([&] { screens::zamien(ctx, store(), 1, ""); });
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    for (int column = 0; column < grid.column_count(); ++column) {
+        if (grid.captions()[column].startsWith("Nazwa")) continue;
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+    }
+    for (const char* field : {"pole_naz", "pole_naz_z"}) {
+        const auto& shown = user.find<QLineEdit>(field);
+        EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.contentsRect().width() - 4) << field;
+    }
+    user.photograph("full-width");
 }
 
 }  // namespace vuk::test
