@@ -56,13 +56,17 @@ namespace vuk::test {
 // A large site's part codes and names fill their columns; a seven-digit stock and price stand whole beside them.
 TEST_F(StorePickers, SubstitutesShowFullWidthCodesAndNamesWhole) {
     for (int index : {1, 2, 3}) {
-        change(add_goods({.index = index, .book = index == 3 ? 0 : 9999999, .available = index == 2 ? 3 : 0,
+        change(add_goods({.index = index,
+                          .book = index == 3 ? 0 : 9999999,
+                          .available = index == 2 ? 3 : 0,
                           .retail = Decimal(9999999)}),
                [&](hox::Cennik& item) {
                    item.kod_prod = "WDB9066331S12345678" + QString::number(index);
                    item.nazwa = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNIONY";
                });
-        add<hox::Zamien>([&](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A0", "WDB9066331S12345678" + QString::number(index)); });
+        add<hox::Zamien>([&](auto& row) {
+            std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A0", "WDB9066331S12345678" + QString::number(index));
+        });
     }
     user.start([&] { screens::zamien_pok(ctx, store(), 0, "A0"); });
     const auto& grid = user.find<ui::GridView>("Grid1");

@@ -178,7 +178,8 @@ TEST_F(RequestsTest, TheListSaysWhatBecameOfTheOrder) {
 
 namespace vuk::test {
 
-// A VIN to the full width of the vehicle card, a long line of the request, and the vehicle's description cut to its 30 characters, stand whole.
+// A VIN to the full width of the vehicle card, a long line of the request, and the vehicle's description cut to its 30
+// characters, stand whole.
 TEST_F(RequestsTest, TheFormShowsAFullWidthVinAndALongLineWhole) {
     change(table<Main>().where(&Main::pozycja, 123).require(), [](Main& card) {
         std::tie(card.nr_nadwoz, card.marka, card.model) =
