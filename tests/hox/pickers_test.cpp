@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QScrollBar>
 
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
+#include "platform/ui/grid_view.h"
 #include "schema/hox/zamien.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/hox.h"
@@ -45,6 +47,34 @@ TEST_F(StorePickers, SubstitutesStandByStockOrByCode) {
     user.click("bt_order");
     user.double_click_row("Grid1", 1);
     EXPECT_EQ(std::tie(chosen->indeks, chosen->available), std::tuple(2, 3));
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large site's part codes and names fill their columns; a seven-digit stock and price stand whole beside them.
+TEST_F(StorePickers, SubstitutesShowFullWidthCodesAndNamesWhole) {
+    for (int index : {1, 2, 3}) {
+        change(add_goods({.index = index,
+                          .book = index == 3 ? 0 : 9999999,
+                          .available = index == 2 ? 3 : 0,
+                          .retail = Decimal(9999999)}),
+               [&](hox::Cennik& item) {
+                   item.kod_prod = "WDB9066331S12345678" + QString::number(index);
+                   item.nazwa = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNIONY";
+               });
+        add<hox::Zamien>([&](auto& row) {
+            std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A0", "WDB9066331S12345678" + QString::number(index));
+        });
+    }
+    user.start([&] { screens::zamien_pok(ctx, store(), 0, "A0"); });
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(1, column), "") << grid.captions()[column].toStdString() << " is cut";
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "the prices stand beside the names";
+    EXPECT_NE(user.painted("Grid1", 1), user.painted("Grid1", 2)) << "only the part that can be taken is highlighted";
+    user.photograph("full-width");
 }
 
 }  // namespace vuk::test

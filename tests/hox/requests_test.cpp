@@ -1,7 +1,11 @@
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
 #include "hox/rules/requests.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/base/code_page.h"
+#include "platform/ui/grid_view.h"
 #include "schema/vuk/main.h"
 #include "screens/hox.h"
 
@@ -121,6 +125,7 @@ TEST_F(RequestsTest, TheWarehouseTakesCommentsOnAndFinishesARequest) {
     user.click("bt_zakres");
     EXPECT_EQ(user.text("lab_zakres"), "ZREALIZOWANE - 1");
     EXPECT_FALSE(user.usable("bt_done") || user.usable("bt_kom"));
+    EXPECT_TRUE(user.usable("pole_kom")) << "the comment box takes typing at any time";
     user.click("bt_drk2");
     EXPECT_EQ(prints.last().layout, "zam_cz");
     EXPECT_TRUE(prints.last().text.contains("Klocki hamulcowe przód, 1 kpl. Zamawiający: Jan Kowalski"))
@@ -172,6 +177,34 @@ TEST_F(RequestsTest, TheListSaysWhatBecameOfTheOrder) {
 }  // namespace vuk::test
 
 namespace vuk::test {
+
+// A VIN to the full width of the vehicle card, a long line of the request, and the vehicle's description cut to its 30
+// characters, stand whole.
+TEST_F(RequestsTest, TheFormShowsAFullWidthVinAndALongLineWhole) {
+    change(table<Main>().where(&Main::pozycja, 123).require(), [](Main& card) {
+        std::tie(card.nr_nadwoz, card.marka, card.model) =
+            std::tuple("WDB9066331S12345678X", "Mercedes-Benz Trucks", "Sprinter 519 CDI");
+    });
+    folder().make_folder();
+    // A paragraph typed in one line is read whole, without scrolling sideways.
+    const QString paragraph =
+        "Klient prosi o sprawdzenie stuków w przednim zawieszeniu oraz wymianę klocków i tarcz hamulcowych przód, "
+        "a także o uzupełnienie płynu do spryskiwaczy zimowego";
+    put("ZS001234.000", paragraph + "\rZamawiający: Jan Kowalski");
+    put("ZS001234.100");
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::zam_czm(ctx); });
+    auto& text = user.find<QPlainTextEdit>("pole_info1");
+    QTextCursor end_of_paragraph(text.document()->firstBlock());
+    end_of_paragraph.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_LE(text.cursorRect(end_of_paragraph).right(), text.viewport()->width());
+    for (const char* name : {"Grid1", "Grid2"}) {
+        const auto& grid = user.find<ui::GridView>(name);
+        for (int column = 0; column < grid.column_count(); ++column)
+            EXPECT_EQ(grid.cell_tooltip(0, column), "") << name << " " << grid.captions()[column].toStdString();
+    }
+    EXPECT_EQ(user.cell("Grid1", 0, "Pojazd"), "Mercedes-Benz Trucks Sprinter");
+}
 
 TEST_F(RequestsTest, TheShowroomsRequestsNeedTheShowroomsData) {
     ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) { places.cent_jaq = ""; });

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
 
 #include "hox/rules/discount_groups.h"
 #include "hox/rules/requests.h"
@@ -168,7 +170,8 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
 
     add_goods({.index = 9});  // its part number is A9
     add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("111", "222"); });
-    const Path folder = site.scratch();
+    // A folder of a long name, with blanks and Polish letters, is shown whole.
+    const Path folder = (site.scratch() / "Listy zamienności od importera - Łódź, dział części 2026").make_folder();
     (folder / "lista.xml")
         .write(
             "<list>\n"
@@ -187,8 +190,11 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
     user.click("bt_folder");
     EXPECT_EQ(user.text("pole_plik"), "lista.xml");
     user.photograph();
+    const auto& shown = user.find<QLineEdit>("pole_folder");
+    EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.contentsRect().width() - 4);
     user.click("bt_imp");
     EXPECT_EQ(user.message().title, "Aktualizacji: 4");
+    EXPECT_EQ(pauses, (std::vector<std::chrono::milliseconds>{500ms, 500ms})) << "before reading and before updating";
     QStringList all;
     for (const auto& pair : store().table<hox::Zamien>().order_by(hox::Zamien::by::zamien1).all())
         all << pair.kod_prod + ">" + pair.kod_prod_z;
@@ -199,6 +205,23 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
 }  // namespace vuk::test
 
 namespace vuk::test {
+
+TEST_F(WarehouseForms, ASheetOfPairsAddsTheMissingPairsOnly) {
+    using formats::Column;
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A1", "B2"); });
+    const Path folder = site.scratch();
+    formats::write_excel(folder / "pary zamienników.xls",
+                         {{Column::text("kod", 20), Column::text("zamiennik", 20)}, {{"A1", "B2"}, {"C3", "Żółć-01"}}});
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::zam_imp(ctx, store().warehouse); });
+    user.click("bt_folder");
+    user.type("pole_folder", folder.native());
+    user.click("bt_folder");
+    user.click("bt_imp");
+    EXPECT_EQ(user.message().title, "Aktualizacji: 2") << "the heading row and C3, not the registered A1";
+    EXPECT_EQ(pauses, std::vector<std::chrono::milliseconds>{500ms});
+    EXPECT_EQ(store().table<hox::Zamien>().where(&hox::Zamien::kod_prod, "C3").require().kod_prod_z, "Żółć-01");
+}
 
 TEST_F(WarehouseForms, ASheetOfPairsSkipsItsEmptyRows) {
     using formats::Column;
@@ -295,6 +318,39 @@ TEST_F(WarehouseForms, TheSharedFormsHaveNoCloseBox) {
     }
     user.start([&] { screens::zam_imp(ctx, shown.warehouse); });
     EXPECT_TRUE(user.stays_on_top());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// Every column of a pair at a large site's widths is on the screen: the codes whole and the price beside them; a
+// name that its column cannot hold is read whole in the details.
+TEST_F(WarehouseForms, TheRegisterShowsAFullWidthPairOnOneScreen) {
+    const QString name = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNI";
+    for (int index : {1, 2})
+        change(add_goods({.index = index}), [&](hox::Cennik& item) {
+            item.kod_prod = "WDB9066331S12345678" + QString::number(index);
+            item.nazwa = name;
+        });
+    add<hox::Zamien>([&](hox::Zamien& row) {
+        std::tie(row.indeks, row.kod_prod, row.indeks_z, row.kod_prod_z) =
+            std::tuple(1, "WDB9066331S123456781", 2, "WDB9066331S123456782");
+        std::tie(row.nazwa_z, row.dostawca, row.cenaz) = std::tuple(name, 999999, Decimal(999999));
+        std::tie(row.kod_zam1, row.kod_zam2, row.kod_zam3) = std::tuple("WWWWWWWWWW", "2", "WWWWWWWWWW");
+    });
+    user.start([&] { screens::zamien(ctx, store(), 1, ""); });
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    for (int column = 0; column < grid.column_count(); ++column) {
+        if (grid.captions()[column].startsWith("Nazwa")) continue;
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+    }
+    for (const char* field : {"pole_naz", "pole_naz_z"}) {
+        const auto& shown = user.find<QLineEdit>(field);
+        EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.contentsRect().width() - 4) << field;
+    }
+    user.photograph("full-width");
 }
 
 }  // namespace vuk::test

@@ -34,7 +34,7 @@ public:
         layout(Column{
             Row{Column{
                     waiting_caption(), ui::grow(waiting_.grid, 1),
-                    memo("pole_info1", waiting_.text).read_only().lines(10).monospaced(),
+                    memo("pole_info1", waiting_.text).read_only().lines(10).monospaced().wrapped_at_blanks(),
                     Buttons{
                         button("bt_take", "&Pobierz do realizacji", [this] { take(); }).primary().enabled_when([this] {
                             return !waiting_.text.isEmpty();
@@ -44,8 +44,8 @@ public:
                         }),
                         Stretch{}}},
                 Column{range_caption(), ui::grow(range_.grid, 1),
-                       memo("pole_info2", range_.text).read_only().lines(10).monospaced(),
-                       memo("pole_kom", comment_).lines(3).enabled_when([this] { return may_work_on_range(); }),
+                       memo("pole_info2", range_.text).read_only().lines(10).monospaced().wrapped_at_blanks(),
+                       memo("pole_kom", comment_).lines(3),
                        Buttons{button("bt_done", "Oz&nacz jako zrealizowane", [this] { finish(); })
                                    .enabled_when([this] { return may_work_on_range(); }),
                                button("bt_kom", "&Dodaj komentarz i zapisz", [this] { add_comment(); })
@@ -91,7 +91,7 @@ private:
         grid.setObjectName(name);
         grid.column("Zlecenie", &RequestRow::zlecenie);
         grid.column("z dnia", &RequestRow::data);
-        grid.column("Nr VIN", &RequestRow::nr_nadwoz).width(20);
+        grid.column("Nr VIN", &RequestRow::nr_nadwoz).whole();
         grid.column("Pojazd", &RequestRow::pojazd).stretch();
         grid.column("Plik", &RequestRow::plik);
         grid.identify_by(&RequestRow::plik);

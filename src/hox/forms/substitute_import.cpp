@@ -7,6 +7,9 @@ namespace vuk::hox {
 
 namespace {
 
+/// The moment that the form gives the user to read what comes next before the work begins.
+constexpr auto settle = 500ms;
+
 struct SourceFile {
     QString nazwa;
     qint64 wielkosc = 0;
@@ -33,8 +36,9 @@ public:
         records_.column("Rodzaj", &SubstitutionRecord::kind).visible(false);
         records_.column("", &SubstitutionRecord::action).visible(false);
         layout(Column{
-            Row{"Folder z plikami źródłowymi typu XML (zamienności MB) lub XLS (zamienniki)",
-                field("pole_folder", folder_text_).stretch().editable_when([this] { return changing_folder_; }),
+            // The folder takes the whole width below its caption, so that a long path is read whole.
+            label("lab_folder", "Folder z plikami źródłowymi typu XML (zamienności MB) lub XLS (zamienniki)"),
+            Row{field("pole_folder", folder_text_).stretch().editable_when([this] { return changing_folder_; }),
                 button(
                     "bt_folder", [this] { return changing_folder_ ? "zapisz zmianę" : "zmień folder"; },
                     [this] { change_folder(); })},
@@ -93,6 +97,7 @@ private:
             if (sheet) {
                 records = read_substitution_sheet(file);
             } else {
+                ctx.pause(settle);
                 ui::Progress reading("C Z E K A J . . . trwa wczytywanie pliku XML...", 100);
                 records = read_substitution_list(file, [&](int percent) { reading.set(std::max(percent, 1)); });
             }
@@ -111,6 +116,7 @@ private:
         {
             ui::Progress updating("C Z E K A J . . . trwa aktualizacja kartoteki zamienników...", total);
             updating.set(total);
+            ctx.pause(settle);
             changes = apply_substitutions(ctx, warehouse_, records, !sheet,
                                           [&](int done) { updating.set(std::max<qint64>(total - done, 1)); });
         }

@@ -10,6 +10,9 @@ namespace vuk::hox {
 
 namespace {
 
+/// A name's 50 characters, also in capitals.
+constexpr int name_shown = 56;
+
 class SubstituteRegister : public Screen {
 public:
     SubstituteRegister(Context& ctx, const Store& store, int index, const QString& part_code)
@@ -33,7 +36,7 @@ public:
                                       {"Oznaczenie", field("pole_kod", draft_.kod_prod).width(20).on_edit([&] {
                                            take_part_by_code(prices, draft_);
                                        })},
-                                      {"Nazwa", field("pole_naz", draft_.nazwa).stretch()}}},
+                                      {"Nazwa", field("pole_naz", draft_.nazwa).shown_width(name_shown).whole()}}},
                 Group{"Zamiennik",
                       Fields{{"Indeks", field("pole_ind_z", draft_.indeks_z).width(6).blank_zero().on_edit([&] {
                                   take_substitute_by_index(prices, draft_);
@@ -41,7 +44,7 @@ public:
                              {"Oznaczenie", field("pole_kod_z", draft_.kod_prod_z).width(20).on_edit([&] {
                                   take_substitute_by_code(prices, draft_);
                               })},
-                             {"Nazwa", field("pole_naz_z", draft_.nazwa_z).stretch()}}},
+                             {"Nazwa", field("pole_naz_z", draft_.nazwa_z).shown_width(name_shown).whole()}}},
                 Group{
                     Fields{{"Kod zamienn.", field("pole_kz1", draft_.kod_zam1).width(10)},
                            {"Rodzaj (1/2)",
@@ -58,7 +61,7 @@ public:
                     }),
                     Stretch{}, cancel_button()},
         });
-        set_size(1200, 640);
+        set_size(1340, 640);
         start_again();
         // Back from another of the program's windows, such as the substitutes of "szczegóły", it starts again; its
         // own messages, such as a refused pair, and other programs leave what the user typed as it was.

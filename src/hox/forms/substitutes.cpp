@@ -27,7 +27,7 @@ public:
                     button("bt_order", "&Kolejność", [this] { show_in(by_stock_ ? Order::Code : Order::Stock); }),
                     cancel_button()},
         });
-        set_size(940, 420);
+        set_size(1250, 420);
         show_in(Order::Stock);
     }
 
@@ -42,8 +42,8 @@ private:
 
     void set_up_list() {
         list_.column("Indeks", &Entry::indeks);
-        list_.column("Oznaczenie", &Entry::kod_prod).width(18);
-        list_.column("Nazwa", &Entry::nazwa).stretch();
+        list_.column("Oznaczenie", &Entry::kod_prod).whole();
+        list_.column("Nazwa", &Entry::nazwa).whole().stretch();
         list_.column("Dostawca", &Entry::dostawca).blank_zero();
         list_.column("Mag.", &Entry::stan).width(9);
         list_.column("Stan dysp.", &Entry::stan_dp);

@@ -838,3 +838,34 @@ TEST_F(OrderEditor, TheDtrFormOfAnOrderWithoutNumberWritesNothing) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large site's owner and authorised person are firms with names to the width of the client card, and the remarks of
+// the form take its full 80 characters: all of it must be read without scrolling.
+TEST_F(OrderEditor, TheDtrFormShowsFullWidthNamesAndRemarksWhole) {
+    const auto full_width = [](Odbiorcy& row) {
+        row.nazwa_1 = "Przedsiębiorstwo Produkcyjno-Handlowo-Usługowe EKO-TRANS-BUD";
+        row.nazwa_2 = "Wiśniewski, Kowalczyk i Wspólnicy Spółka Komandytowo-Akcyjna";
+        row.nazwa_3 = "05-500 Piaseczno, Zalesie Górne, Wólka Kozodawska-Kolonia II";
+        row.nazwa_4 = "ul. Generała Władysława Andersa 128/134 lok.56 klatka B p.12";
+    };
+    change(client, full_width);
+    add_client(777, full_width);
+    order = change(order, [](Zlecenia& row) { row.dtr_kto = 777; });
+    open();
+    user.click("ch_dtr");
+    const QString remark = "WYMIANA WSZYSTKICH MODUŁÓW STERUJĄCYCH WZMACNIACZA I HAMULCA MW-4 WEDŁUG BIULETYNU";
+    user.fill({{"dtr_opis", remark.left(80)}, {"dtr_cel", remark.left(80)}});
+    for (const char* name : {"dtr_opis", "dtr_cel"}) {
+        const auto& field = user.find<QLineEdit>(name);
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), field.contentsRect().width() - 4) << name;
+    }
+    for (const char* name : {"pole_wlc_opis", "pole_kto_opis"}) {
+        const auto& box = user.find<QPlainTextEdit>(name);
+        EXPECT_EQ(box.verticalScrollBar()->maximum() + box.horizontalScrollBar()->maximum(), 0) << name;
+    }
+    user.photograph("long-names");
+}
+
+}  // namespace vuk::test

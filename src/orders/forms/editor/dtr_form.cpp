@@ -14,6 +14,10 @@ namespace {
 
 constexpr int dealer_code_length = 7;
 constexpr int quantity_digits = 4;
+/// The remarks' 80 characters, also when typed in capitals.
+constexpr int remark_shown = 92;
+/// A client's name and address to the width of the client card take this many lines once wrapped.
+constexpr int party_lines = 7;
 
 class DtrForm : public Screen {
 public:
@@ -32,8 +36,9 @@ public:
                 party("Osoba upoważniona", "kto", authorised_,
                       field("pole_kto", std::as_const(order_.dtr_kto)).picker("bt_kto", [this] { pick_person(); }))},
             Row{papers(), parts()},
-            Group{Fields{{"Opis:", field("dtr_opis", order_, &Zlecenia::dtr_opis).stretch()},
-                         {"Powód zamów. / Uwagi", field("dtr_cel", order_, &Zlecenia::dtr_cel).stretch()}}},
+            Group{Fields{{"Opis:", field("dtr_opis", order_, &Zlecenia::dtr_opis).shown_width(remark_shown).whole()},
+                         {"Powód zamów. / Uwagi",
+                          field("dtr_cel", order_, &Zlecenia::dtr_cel).shown_width(remark_shown).whole()}}},
             Buttons{"Pracownik stacji", label("lab_prac", ctx.user.full_name()).bold(), Stretch(),
                     button("bt_save", "&Zapisz", [this] { save(); }).primary(),
                     button("bt_druk", "&Drukuj", [this] { print(); }).enabled_when([this] { return stored_; }),
@@ -58,7 +63,9 @@ private:
     Item party(const QString& title, const QString& name, const OrderBuyer& person, ui::Field& code) {
         const auto mark = [&person] { return person.client ? client_mark(*person.client) : QString(); };
         return Group{title, Row{code, label("lab_" + name, mark).bold().colour(ui::colours::red)},
-                     memo("pole_" + name + "_opis", [&person] { return person.description(); }).lines(3, true)};
+                     memo("pole_" + name + "_opis", [&person] { return person.description(); })
+                         .lines(3, true)
+                         .taller_for_its_text(party_lines)};
     }
 
     Item parts() {
