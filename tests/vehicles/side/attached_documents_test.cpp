@@ -1,4 +1,10 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "kit/site/screen_test.h"
+#include "platform/ui/grid_view.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
 #include "schema/vuk/zlecenia.h"
@@ -16,6 +22,24 @@ struct AttachedDocuments : ScreenTest {
         const Path made = site.scratch() / name;
         made.write("treść");
         return made;
+    }
+    /// What the form shows of a text is all of it.
+    void expect_whole(const QString& grid_name, const QStringList& fields) {
+        const auto& grid = user.find<ui::GridView>(grid_name);
+        for (int column = 0; column < grid.column_count(); ++column)
+            EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column] << " is cut";
+        for (const QString& name : fields) {
+            const QWidget& widget = user.find<QWidget>(name);
+            if (const auto* box = qobject_cast<const QPlainTextEdit*>(&widget)) {
+                EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << name << " is cut";
+                continue;
+            }
+            const auto* edit = qobject_cast<const QLineEdit*>(&widget);
+            const QString text = edit ? edit->text() : qobject_cast<const QLabel*>(&widget)->text();
+            const int room = edit ? edit->contentsRect().width() - 6 : widget.contentsRect().width();
+            EXPECT_LE(widget.fontMetrics().boundingRect(QRect(0, 0, 5000, 500), 0, text).width(), room)
+                << name << " is cut";
+        }
     }
     void begin_entry(const Path& source, const QString& description) {
         user.click("bt_new");
@@ -66,6 +90,25 @@ TEST_F(AttachedDocuments, AnOrdersCopyIsListedForItsVehicleBuyerAndVisit) {
     EXPECT_EQ(user.rows("Grid1"), 0);
     EXPECT_EQ(ctx.table<Dokums>().require().user_del, "INNY");
     EXPECT_TRUE(desktop.opened[0].is_file());
+}
+
+// A path of a network share's depth and a description at its full length, of a client whose names fill their lines.
+TEST_F(AttachedDocuments, ShowsALongPathAndDescriptionWhole) {
+    add<Odbiorcy>([](auto& client) {
+        client.kod = 999999, client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe AUTO-MOT-SERWIS Żółkiewski i Synowie";
+        client.nazwa_2 = "Spółka z ograniczoną odpowiedzialnością Spółka Komandytowa";
+    });
+    const Path folder = (site.scratch() / "Skany klientów" / "2026" / "Grudzień - umowy i polisy").make_folder();
+    const Path linked = folder / (QString(150 - folder.native().size() - 5, u'ą') + ".pdf");
+    linked.write("%PDF");
+    vehicles::table_archive(ctx, "O", 999999)
+        ->attach(linked,
+                 "Umowa najmu długoterminowego pojazdu zastępczego wraz z aneksem nr 3 i protokołem zdawczo-odbiorczym",
+                 AttachBy::Link);
+    ASSERT_EQ(linked.native().size(), 150);
+    user.start([&] { screens::poj_doks(ctx, "O", 999999); });
+    expect_whole("Grid1", {"pole_opis", "pole_plik", "lab_kln"});
+    user.photograph("dlugie");
 }
 
 TEST_F(AttachedDocuments, RefusesWhatCouldNotBeFoundAgainOrWouldRun) {
