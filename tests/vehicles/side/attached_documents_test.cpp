@@ -1,10 +1,5 @@
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-
 #include "kit/site/screen_test.h"
-#include "platform/ui/grid_view.h"
+#include "kit/ui/shown_whole.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
 #include "schema/vuk/zlecenia.h"
@@ -22,24 +17,6 @@ struct AttachedDocuments : ScreenTest {
         const Path made = site.scratch() / name;
         made.write("treść");
         return made;
-    }
-    /// What the form shows of a text is all of it.
-    void expect_whole(const QString& grid_name, const QStringList& fields) {
-        const auto& grid = user.find<ui::GridView>(grid_name);
-        for (int column = 0; column < grid.column_count(); ++column)
-            EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column] << " is cut";
-        for (const QString& name : fields) {
-            const QWidget& widget = user.find<QWidget>(name);
-            if (const auto* box = qobject_cast<const QPlainTextEdit*>(&widget)) {
-                EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << name << " is cut";
-                continue;
-            }
-            const auto* edit = qobject_cast<const QLineEdit*>(&widget);
-            const QString text = edit ? edit->text() : qobject_cast<const QLabel*>(&widget)->text();
-            const int room = edit ? edit->contentsRect().width() - 6 : widget.contentsRect().width();
-            EXPECT_LE(widget.fontMetrics().boundingRect(QRect(0, 0, 5000, 500), 0, text).width(), room)
-                << name << " is cut";
-        }
     }
     void begin_entry(const Path& source, const QString& description) {
         user.click("bt_new");
@@ -107,7 +84,7 @@ TEST_F(AttachedDocuments, ShowsALongPathAndDescriptionWhole) {
                  AttachBy::Link);
     ASSERT_EQ(linked.native().size(), 150);
     user.start([&] { screens::poj_doks(ctx, "O", 999999); });
-    expect_whole("Grid1", {"pole_opis", "pole_plik", "lab_kln"});
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_opis", "pole_plik", "lab_kln"}), QStringList());
     user.photograph("dlugie");
 }
 
