@@ -1,3 +1,4 @@
+#include "kit/ui/shown_whole.h"
 #include "lib/codes.h"
 #include "platform/ui/tints.h"
 #include "registers/forms/party_controls.h"
@@ -276,6 +277,20 @@ TEST_F(PartyPicker, ColoursEmployeesByWhatTheyAre) {
     }
     EXPECT_EQ(painted, expected);
     user.press("Esc");
+}
+
+// Names and an address that fill their fields.
+TEST_F(PartyPicker, ShowsACentralEmployeeWhole) {
+    const auto file = ctx.central_employees().value();
+    jaq::Prac row;
+    row.kod = 999999, row.nazwa = "BRZECZYSZCZYKIE", row.typ_prac = "AKT";
+    row.imie = "Małgorzata Aleksandra Konstancja", row.nazwisko = "Brzęczyszczykiewicz-Wiśniewska";
+    row.kod_poczt = "62-020", row.miasto = "Swarzędz-Zalasew", row.adres = "ul. Generała Władysława Andersa 128/130 m";
+    insert(file, row);
+    user.start([&] { screens::get_prac(ctx); });
+    user.type("pole_seek", "999999");
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
+    user.photograph("dlugie");
 }
 
 TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {

@@ -32,8 +32,8 @@ public:
 private:
     void set_up_list() {
         list_.add_key_columns("Nazwa skrócona");
-        list_.column("Nazwa", first_name_first).stretch();
-        list_.column("Adres", [](const Prac& row) { return join_filled({row.miasto, row.adres}); }).stretch();
+        list_.column("Nazwa", first_name_first).stretch().whole();
+        list_.column("Adres", [](const Prac& row) { return join_filled({row.miasto, row.adres}); }).stretch().whole();
         list_.colour([](const Prac& row) {
             if (row.typ_prac == Employment::Active) return signal_colour::green;
             return row.typ_prac == Employment::Former ? signal_colour::red : QColor(240, 240, 240);
