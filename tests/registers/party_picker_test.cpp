@@ -331,6 +331,23 @@ TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     user.click("bt_ok");
     EXPECT_EQ(chosen.value().kod, 0);
 
+    // The order that the list was left in holds at the next opening, from its first row.
+    jaq::Prac adamski;
+    adamski.kod = 50, adamski.nazwa = "ADAMSKI";
+    insert(file, adamski);
+    open_central();
+    user.click_header("Grid1", "Nazwa skrócona");
+    user.press("Esc");
+    open_central();
+    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"50", "12", "40", "41"}));
+    EXPECT_EQ(user.current("Grid1", "Kod"), "50");
+    user.click_row("Grid1", 2);
+    user.click_header("Grid1", "Kod");
+    user.press("Esc");
+    open_central();
+    EXPECT_EQ(user.current("Grid1", "Kod"), "12");
+    user.press("Esc");
+
     ctx.settings.kart_cen.cent_ptyp = "";
     open_central();
     EXPECT_EQ(user.message().text, "Brak dostępu do centralnej kartoteki pracowników...");

@@ -24,8 +24,15 @@ public:
             Buttons{button("bt_ok", "&OK", [this] { accept(); }).primary(), cancel_button()},
         });
         set_size(760, 560);
+        // The list is the shared file, which stays in the order that the last picking left it in.
+        if (ctx.prac_order) {
+            list_.order_by(*ctx.prac_order);
+            list_.select_first();
+        }
         show_current();
     }
+
+    ~EmployeePicker() override { ctx.prac_order = list_.order(); }
 
     Prac current() const { return list_.current().value_or(jaq::Prac()); }
 
