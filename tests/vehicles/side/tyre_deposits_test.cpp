@@ -99,7 +99,18 @@ TEST_F(TyreDeposits, ListOnlyTheVehiclesAndItsOwnersAndNoticeAChangeMadeElsewher
         EXPECT_EQ(user.rows("Grid1"), shown);
     }
 
+    // A saved deposit joins the list under the filter in force, which only the list's clicks and leaving remove.
+    user.right_click_row("Grid1", 0);
+    user.click("bt_new");
+    user.click("bt_save");
+    EXPECT_EQ(user.column("Grid1", "Ktr.ID"), QStringList{"99"});
+    user.double_click_row("Grid1", 0);
+    EXPECT_EQ(user.rows("Grid1"), 3);
+
+    // The Part would change only the list, silently, when the stored row was changed elsewhere: an obvious fault
+    // (a failure reported as success), so the form says so and shows the stored state.
     change(former_owners, [](Deposit& row) { row.status = "S"; });
+    user.click_row("Grid1", 0);
     user.click("bt_zwrot");
     user.answer(true);
     EXPECT_EQ(user.messages().size(), 1);

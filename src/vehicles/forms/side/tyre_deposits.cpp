@@ -200,7 +200,6 @@ private:
 
     void save() {
         const Deposit saved = register_deposit(ctx, deposit_, tyres_);
-        filter_ = {};
         reload();
         list_.select(saved);
         show_current();
