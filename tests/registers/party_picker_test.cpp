@@ -348,6 +348,8 @@ TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     EXPECT_EQ(user.current("Grid1", "Kod"), "12");
     user.press("Esc");
 
+    // Without the central file the picker says why it does not open: a click that did nothing would hide the failure
+    // as though all were well, an obvious fault.
     ctx.settings.kart_cen.cent_ptyp = "";
     open_central();
     EXPECT_EQ(user.message().text, "Brak dostępu do centralnej kartoteki pracowników...");

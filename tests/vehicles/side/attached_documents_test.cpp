@@ -96,9 +96,22 @@ TEST_F(AttachedDocuments, RefusesWhatCouldNotBeFoundAgainOrWouldRun) {
 
     user.start([&] { screens::poj_doks(ctx, "P", 7); });
     EXPECT_EQ(user.rows("Grid1"), 1);
+    // A file that is not opened is said so: passed over in silence, the failure would look like success, an obvious
+    // fault. A link longer than its field is refused above, since a cut path would lose the file.
     user.click("bt_open");
     EXPECT_EQ(user.messages().size(), 1);
     EXPECT_TRUE(desktop.opened.empty());
+}
+
+// The archive's folder is made first: without it even a save without a file says so, and the entry stays open.
+TEST_F(AttachedDocuments, SaysFirstThatTheFolderCannotBeMade) {
+    const Path not_a_folder = file("dokumenty");
+    ctx.change_settings(&Settings::std_, [&](auto& s) { s.std_pth_vuk = not_a_folder.native(); });
+    user.start([&] { screens::poj_doks(ctx, "P", 7); });
+    user.click("bt_new");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Nie mogę założyć katalogu: " + (not_a_folder / "doks").shown());
+    EXPECT_TRUE(user.usable("bt_save"));
 }
 
 TEST_F(AttachedDocuments, AVisitsListHoldsOnlyThatVisitsFiles) {

@@ -57,6 +57,7 @@ TEST_F(DeclinedWork, MovesEachKindOfLineToItsTableOnce) {
     EXPECT_EQ(moved.zlecenie, 40);
     EXPECT_EQ(moved.ilosc, 2);
     EXPECT_EQ(moved.system, store().system);
+    // Copying the old reservation would reserve stock that the store lacks, an obvious fault: it is taken anew.
     EXPECT_EQ(moved.rezerwacja, 0) << "the store has none to reserve";
     EXPECT_FALSE(vehicles::move_declined_line(ctx, part, 41));
 }

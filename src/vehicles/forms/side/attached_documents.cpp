@@ -175,9 +175,7 @@ private:
     }
 
     void save() {
-        if (file_.empty()) return;
-        archive_.attach(file_, entry_.opis, how_);
-        reload();
+        if (archive_.attach(file_, entry_.opis, how_)) reload();
     }
 
     void remove() {
