@@ -86,7 +86,7 @@ private:
 
 }  // namespace vuk::registers
 
-std::optional<vuk::screens::ChosenParty> vuk::screens::get_prac(Context& ctx) {
+std::optional<vuk::screens::ChosenParty> vuk::screens::get_prac(Context& ctx, int) {
     registers::EmployeePicker form(ctx);
     if (!form.run()) return std::nullopt;
     return registers::hand_over(ctx, registers::as_party(form.current()));

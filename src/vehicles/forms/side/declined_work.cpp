@@ -116,7 +116,7 @@ private:
 
 }  // namespace vuk::vehicles
 
-void vuk::screens::spady(Context& ctx, int vehicle, int order) {
+void vuk::screens::spady(Context& ctx, int vehicle, int order, const QString&) {
     vehicles::DeclinedWorkForm form(ctx, vehicle, order);
     form.run();
 }
