@@ -114,6 +114,20 @@ TEST_F(AttachedDocuments, SaysFirstThatTheFolderCannotBeMade) {
     EXPECT_TRUE(user.usable("bt_save"));
 }
 
+// The preview fills its box, whatever the picture's proportions.
+TEST_F(AttachedDocuments, StretchesThePreview) {
+    const Path scan = site.scratch() / "pasek skanu.bmp";
+    QImage wide(400, 40, QImage::Format_RGB32);
+    wide.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(wide.save(scan.native(), "BMP"));
+    vehicles::table_archive(ctx, "P", 7)->attach(scan, "Pasek", AttachBy::Link);
+    user.start([&] { screens::poj_doks(ctx, "P", 7); });
+    QWidget& box = user.find<QWidget>("podglad");
+    const QImage shown = box.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 4), QColor(200, 0, 0));
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() - 5), QColor(200, 0, 0));
+}
+
 TEST_F(AttachedDocuments, AVisitsListHoldsOnlyThatVisitsFiles) {
     const QString visit = "2026031636000";
     vehicles::table_archive(ctx, "P", 7)->attach(file("a.txt"), "Dowód rejestracyjny", AttachBy::Link);

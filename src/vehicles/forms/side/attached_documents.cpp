@@ -37,6 +37,7 @@ public:
           enlarges_links_only_(look.enlarges_links_only) {
         set_up_list(look.has_owners);
         picture_.preferred_size(280, 200);
+        picture_.stretch();
         picture_.on_click([this](const QPoint&) { enlarge(); });
         layout(Column{
             Row{label("lab_lista", look.list_caption).bold(),
