@@ -189,6 +189,8 @@ public:
     QString glob_cen = "D";       ///< the price kind
     QString glob_mdl = "999999";  ///< the model type
     int glob_mech = 0;            ///< the first mechanic of the last labour line
+    /// The order that the central employee picker's list was left in; none for its first.
+    std::optional<db::Tag> prac_order;
     RememberedMechanics last_mechanics;
     /// The four name lines that the client picker offers as its "Bufor": its last choice, or a scanned vehicle's owner.
     Numbered<QString, 4> glob_nazwa_;

@@ -40,8 +40,8 @@ struct ChosenParty {
 
 /// The picker of clients ("O"), suppliers ("D") or our own employees ("P"), standing on `preset` when it is listed.
 std::optional<ChosenParty> get_kli(Context& ctx, const QString& kind = "O", int preset = 0);
-/// The picker over the central employee file.
-std::optional<ChosenParty> get_prac(Context& ctx);
+/// The picker over the central employee file. Every caller passes 1, which it does not use.
+std::optional<ChosenParty> get_prac(Context& ctx, int unused = 1);
 /// The search in the vehicle-sales program's client file.
 std::optional<ChosenParty> get_odb(Context& ctx);
 

@@ -37,8 +37,9 @@ void pok_pic(Context& ctx, const Path& file, db::RecNo order = 0, int slot = 0);
 void close_photo_viewer(Context& ctx);
 /// A vehicle's tyre deposits.
 void dep_mag(Context& ctx, const Main& card);
-/// A vehicle's declined work, which can be moved into `order` when that is not 0.
-void spady(Context& ctx, int vehicle, int order);
+/// A vehicle's declined work, which can be moved into `order` when that is not 0. Every caller passes the mode "E",
+/// which changes nothing.
+void spady(Context& ctx, int vehicle, int order, const QString& mode = "E");
 
 /// The documents attached to a vehicle ("P") or an order ("Z").
 void poj_doks(Context& ctx, const QString& kind, int number);

@@ -1,3 +1,4 @@
+#include "kit/ui/shown_whole.h"
 #include "lib/codes.h"
 #include "platform/ui/tints.h"
 #include "registers/forms/party_controls.h"
@@ -278,6 +279,20 @@ TEST_F(PartyPicker, ColoursEmployeesByWhatTheyAre) {
     user.press("Esc");
 }
 
+// Names and an address that fill their fields.
+TEST_F(PartyPicker, ShowsACentralEmployeeWhole) {
+    const auto file = ctx.central_employees().value();
+    jaq::Prac row;
+    row.kod = 999999, row.nazwa = "BRZECZYSZCZYKIE", row.typ_prac = "AKT";
+    row.imie = "Małgorzata Aleksandra Konstancja", row.nazwisko = "Brzęczyszczykiewicz-Wiśniewska";
+    row.kod_poczt = "62-020", row.miasto = "Swarzędz-Zalasew", row.adres = "ul. Generała Władysława Andersa 128/130 m";
+    insert(file, row);
+    user.start([&] { screens::get_prac(ctx); });
+    user.type("pole_seek", "999999");
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
+    user.photograph("dlugie");
+}
+
 TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     const auto file = ctx.central_employees().value();
     ctx.write([&](db::Tx& tx) { tx.clear(file); });
@@ -316,6 +331,25 @@ TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     user.click("bt_ok");
     EXPECT_EQ(chosen.value().kod, 0);
 
+    // The order that the list was left in holds at the next opening, from its first row.
+    jaq::Prac adamski;
+    adamski.kod = 50, adamski.nazwa = "ADAMSKI";
+    insert(file, adamski);
+    open_central();
+    user.click_header("Grid1", "Nazwa skrócona");
+    user.press("Esc");
+    open_central();
+    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"50", "12", "40", "41"}));
+    EXPECT_EQ(user.current("Grid1", "Kod"), "50");
+    user.click_row("Grid1", 2);
+    user.click_header("Grid1", "Kod");
+    user.press("Esc");
+    open_central();
+    EXPECT_EQ(user.current("Grid1", "Kod"), "12");
+    user.press("Esc");
+
+    // Without the central file the picker says why it does not open: a click that did nothing would hide the failure
+    // as though all were well, an obvious fault.
     ctx.settings.kart_cen.cent_ptyp = "";
     open_central();
     EXPECT_EQ(user.message().text, "Brak dostępu do centralnej kartoteki pracowników...");

@@ -43,18 +43,27 @@ void Picture::on_click(Handler handler) {
 
 QRect Picture::shown_rect() const {
     const QRect room = rect().adjusted(1, 1, -1, -1);
-    if (empty()) return room;
+    if (empty() || stretched_) return room;
     QRect shown({}, image_.size().scaled(room.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
     shown.moveCenter(room.center());
     return shown;
 }
 
-qreal Picture::scale() const { return empty() ? 1 : static_cast<qreal>(shown_rect().width()) / image_.width(); }
+QPointF Picture::scale() const {
+    if (empty()) return {1, 1};
+    const QRect shown = shown_rect();
+    return {static_cast<qreal>(shown.width()) / image_.width(), static_cast<qreal>(shown.height()) / image_.height()};
+}
 
-QPoint Picture::point_of(QPoint pixel) const { return shown_rect().topLeft() + pixel * scale(); }
+QPoint Picture::point_of(QPoint pixel) const {
+    const QPointF factor = scale();
+    return shown_rect().topLeft() + QPointF(pixel.x() * factor.x(), pixel.y() * factor.y()).toPoint();
+}
 
 void Picture::clicked(Click click, QPoint point) {
-    const QPoint pixel = (point - shown_rect().topLeft()) / scale();
+    const QPointF factor = scale();
+    const QPoint offset = point - shown_rect().topLeft();
+    const QPoint pixel = QPointF(offset.x() / factor.x(), offset.y() / factor.y()).toPoint();
     fire(click == Click::Single ? click_ : click == Click::Double ? double_click_ : right_click_, pixel);
 }
 

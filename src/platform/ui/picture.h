@@ -26,6 +26,8 @@ public:
     void empty_text(const QString& text);
     /// The size that it asks the layout for.
     void preferred_size(int width, int height);
+    /// Fills the box, whatever the picture's proportions; else it keeps them.
+    void stretch() { stretched_ = true; }
 
     void set_marks(std::vector<QPoint> marks);
     const std::vector<QPoint>& marks() const { return marks_; }
@@ -43,9 +45,11 @@ private:
     void paint(QPainter& painter) const override;
     void clicked(Click click, QPoint point) override;
     QRect shown_rect() const;
-    qreal scale() const;
+    /// Across and down.
+    QPointF scale() const;
 
     QImage image_;
+    bool stretched_ = false;
     /// Scaling a photo is slow, so the last result is kept.
     mutable QImage scaled_;
     std::vector<QPoint> marks_;

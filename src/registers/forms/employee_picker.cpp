@@ -24,16 +24,23 @@ public:
             Buttons{button("bt_ok", "&OK", [this] { accept(); }).primary(), cancel_button()},
         });
         set_size(760, 560);
+        // The list is the shared file, which stays in the order that the last picking left it in.
+        if (ctx.prac_order) {
+            list_.order_by(*ctx.prac_order);
+            list_.select_first();
+        }
         show_current();
     }
+
+    ~EmployeePicker() override { ctx.prac_order = list_.order(); }
 
     Prac current() const { return list_.current().value_or(jaq::Prac()); }
 
 private:
     void set_up_list() {
         list_.add_key_columns("Nazwa skrócona");
-        list_.column("Nazwa", first_name_first).stretch();
-        list_.column("Adres", [](const Prac& row) { return join_filled({row.miasto, row.adres}); }).stretch();
+        list_.column("Nazwa", first_name_first).stretch().whole();
+        list_.column("Adres", [](const Prac& row) { return join_filled({row.miasto, row.adres}); }).stretch().whole();
         list_.colour([](const Prac& row) {
             if (row.typ_prac == Employment::Active) return signal_colour::green;
             return row.typ_prac == Employment::Former ? signal_colour::red : QColor(240, 240, 240);
@@ -79,7 +86,7 @@ private:
 
 }  // namespace vuk::registers
 
-std::optional<vuk::screens::ChosenParty> vuk::screens::get_prac(Context& ctx) {
+std::optional<vuk::screens::ChosenParty> vuk::screens::get_prac(Context& ctx, int) {
     registers::EmployeePicker form(ctx);
     if (!form.run()) return std::nullopt;
     return registers::hand_over(ctx, registers::as_party(form.current()));

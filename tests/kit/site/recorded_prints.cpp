@@ -18,6 +18,7 @@ void save_in_gallery(const QString& layout, const std::shared_ptr<const report::
 bool RecordedPrints::print(const report::Job& job) {
     if (!has_work(job)) return false;
     if (std::exchange(cancel_next_, false)) return false;
+    if (cancel_after_ >= 0 && cancel_after_-- == 0) return false;
 
     ++jobs_;
     for (const report::Part& part : job.parts) {

@@ -37,6 +37,8 @@ public:
 
     /// The next job is not recorded: the user cancels it.
     void cancel_next() { cancel_next_ = true; }
+    /// The user lets so many more jobs through and cancels the one after them.
+    void cancel_after(int jobs) { cancel_after_ = jobs; }
 
     const std::vector<Print>& all() const { return prints_; }
     /// Throws when nothing was printed.
@@ -50,6 +52,7 @@ private:
     Path own_layouts_;
     std::vector<Print> prints_;
     bool cancel_next_ = false;
+    int cancel_after_ = -1;
     int jobs_ = 0;
 };
 

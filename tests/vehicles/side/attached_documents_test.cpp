@@ -1,4 +1,5 @@
 #include "kit/site/screen_test.h"
+#include "kit/ui/shown_whole.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
 #include "schema/vuk/zlecenia.h"
@@ -68,6 +69,25 @@ TEST_F(AttachedDocuments, AnOrdersCopyIsListedForItsVehicleBuyerAndVisit) {
     EXPECT_TRUE(desktop.opened[0].is_file());
 }
 
+// A path of a network share's depth and a description at its full length, of a client whose names fill their lines.
+TEST_F(AttachedDocuments, ShowsALongPathAndDescriptionWhole) {
+    add<Odbiorcy>([](auto& client) {
+        client.kod = 999999, client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe AUTO-MOT-SERWIS Żółkiewski i Synowie";
+        client.nazwa_2 = "Spółka z ograniczoną odpowiedzialnością Spółka Komandytowa";
+    });
+    const Path folder = (site.scratch() / "Skany klientów" / "2026" / "Grudzień - umowy i polisy").make_folder();
+    const Path linked = folder / (QString(150 - folder.native().size() - 5, u'ą') + ".pdf");
+    linked.write("%PDF");
+    vehicles::table_archive(ctx, "O", 999999)
+        ->attach(linked,
+                 "Umowa najmu długoterminowego pojazdu zastępczego wraz z aneksem nr 3 i protokołem zdawczo-odbiorczym",
+                 AttachBy::Link);
+    ASSERT_EQ(linked.native().size(), 150);
+    user.start([&] { screens::poj_doks(ctx, "O", 999999); });
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_opis", "pole_plik", "lab_kln"}), QStringList());
+    user.photograph("dlugie");
+}
+
 TEST_F(AttachedDocuments, RefusesWhatCouldNotBeFoundAgainOrWouldRun) {
     const auto archive = vehicles::table_archive(ctx, "P", 7);
     EXPECT_THROW(archive->attach(file("a.txt"), " ", AttachBy::Copy), Refusal);
@@ -76,9 +96,36 @@ TEST_F(AttachedDocuments, RefusesWhatCouldNotBeFoundAgainOrWouldRun) {
 
     user.start([&] { screens::poj_doks(ctx, "P", 7); });
     EXPECT_EQ(user.rows("Grid1"), 1);
+    // A file that is not opened is said so: passed over in silence, the failure would look like success, an obvious
+    // fault. A link longer than its field is refused above, since a cut path would lose the file.
     user.click("bt_open");
     EXPECT_EQ(user.messages().size(), 1);
     EXPECT_TRUE(desktop.opened.empty());
+}
+
+// The archive's folder is made first: without it even a save without a file says so, and the entry stays open.
+TEST_F(AttachedDocuments, SaysFirstThatTheFolderCannotBeMade) {
+    const Path not_a_folder = file("dokumenty");
+    ctx.change_settings(&Settings::std_, [&](auto& s) { s.std_pth_vuk = not_a_folder.native(); });
+    user.start([&] { screens::poj_doks(ctx, "P", 7); });
+    user.click("bt_new");
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Nie mogę założyć katalogu: " + (not_a_folder / "doks").shown());
+    EXPECT_TRUE(user.usable("bt_save"));
+}
+
+// The preview fills its box, whatever the picture's proportions.
+TEST_F(AttachedDocuments, StretchesThePreview) {
+    const Path scan = site.scratch() / "pasek skanu.bmp";
+    QImage wide(400, 40, QImage::Format_RGB32);
+    wide.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(wide.save(scan.native(), "BMP"));
+    vehicles::table_archive(ctx, "P", 7)->attach(scan, "Pasek", AttachBy::Link);
+    user.start([&] { screens::poj_doks(ctx, "P", 7); });
+    QWidget& box = user.find<QWidget>("podglad");
+    const QImage shown = box.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 4), QColor(200, 0, 0));
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() - 5), QColor(200, 0, 0));
 }
 
 TEST_F(AttachedDocuments, AVisitsListHoldsOnlyThatVisitsFiles) {

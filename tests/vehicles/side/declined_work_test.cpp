@@ -1,6 +1,7 @@
 #include "vehicles/rules/side/declined_work.h"
 
 #include "kit/site/screen_test.h"
+#include "kit/ui/shown_whole.h"
 #include "schema/vuk/rezerw.h"
 #include "schema/vuk/zlec_dod.h"
 #include "schema/vuk/zlec_op.h"
@@ -56,8 +57,27 @@ TEST_F(DeclinedWork, MovesEachKindOfLineToItsTableOnce) {
     EXPECT_EQ(moved.zlecenie, 40);
     EXPECT_EQ(moved.ilosc, 2);
     EXPECT_EQ(moved.system, store().system);
+    // Copying the old reservation would reserve stock that the store lacks, an obvious fault: it is taken anew.
     EXPECT_EQ(moved.rezerwacja, 0) << "the store has none to reserve";
     EXPECT_FALSE(vehicles::move_declined_line(ctx, part, 41));
+}
+
+// Texts that fill their fields, seven-digit units and the year's last order.
+TEST_F(DeclinedWork, ShowsALargeSitesLinesWhole) {
+    decline([](Spady& line) {
+        line.zlecenie = 999999, line.data = Date(2026, 12, 31), line.kod = "ZAW-2041-PRZ";
+        line.opis_1 = "Wymiana kompletnego zawieszenia przedniego wraz z wahaczami", line.jednostki = 1234567.5_d;
+        line.opis_2 = "oraz geometria kół, kontrola luzów i jazda próbna po naprawie";
+    });
+    decline([](Spady& line) {
+        line.zlecenie = 999999, line.indeks = 99999999, line.kod_prod = "13 27 1 744 513-ZP", line.kod = "HAM01";
+        line.nazwa = "Zestaw klocków hamulcowych osi przedniej z czujnikiem", line.ilosc = 1234567;
+    });
+    user.start([&] { screens::spady(ctx, 7, 40); });
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_opis_1", "pole_opis_2", "pole_ilosc", "pole_rez"}),
+              QStringList());
+    EXPECT_EQ(user.text("pole_kod"), "13 27 1 744 513-ZPHAM01 - 99999999");
+    user.photograph("duze");
 }
 
 TEST_F(DeclinedWork, WithoutAnOrderOnlyPrintsAndDeletes) {

@@ -43,6 +43,8 @@ TEST_F(OrderPhotoSlots, KeepsAPhotoThatIsOnlyOutOfReachAndTheViewerFollowsTheLas
         row.pic_4 = "\\\\serwer\\zdjecia\\tyl.jpg";
     });
     user.start([&] { screens::pok_pic_zl(ctx, 40); });
+    // Emptying a slot whose share this workstation cannot reach would lose a photo that is still there: an obvious
+    // fault, so only a file that is surely gone is forgotten, and a cancelled dialog keeps such a slot too.
     user.click_at("pic_4", {20, 20});  // and cancels the file dialog
     EXPECT_EQ(fresh(order).pic_3, "");
     EXPECT_EQ(fresh(order).pic_4, order.pic_4);

@@ -1,6 +1,9 @@
 #include "vehicles/rules/side/tyre_deposits.h"
 
 #include "kit/site/screen_test.h"
+#include "kit/ui/shown_whole.h"
+#include "lib/parties.h"
+#include "platform/base/text.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/vehicles.h"
 
@@ -96,11 +99,48 @@ TEST_F(TyreDeposits, ListOnlyTheVehiclesAndItsOwnersAndNoticeAChangeMadeElsewher
         EXPECT_EQ(user.rows("Grid1"), shown);
     }
 
+    // A saved deposit joins the list under the filter in force, which only the list's clicks and leaving remove.
+    user.right_click_row("Grid1", 0);
+    user.click("bt_new");
+    user.click("bt_save");
+    EXPECT_EQ(user.column("Grid1", "Ktr.ID"), QStringList{"99"});
+    user.double_click_row("Grid1", 0);
+    EXPECT_EQ(user.rows("Grid1"), 3);
+
+    // The Part would change only the list, silently, when the stored row was changed elsewhere: an obvious fault
+    // (a failure reported as success), so the form says so and shows the stored state.
     change(former_owners, [](Deposit& row) { row.status = "S"; });
+    user.click_row("Grid1", 0);
     user.click("bt_zwrot");
     user.answer(true);
     EXPECT_EQ(user.messages().size(), 1);
     EXPECT_EQ(user.text("lab_status"), "skasowane");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A client whose four name lines fill their fields; each card asks for its printer, whatever became of the one before.
+TEST_F(TyreDeposits, ShowAClientsFullNameWholeAndPrintEveryCard) {
+    const Odbiorcy client = add<Odbiorcy>([](auto& row) {
+        row.kod = 999999, row.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe AUTO-MOT-SERWIS Żółkiewski";
+        row.nazwa_2 = "Spółka z ograniczoną odpowiedzialnością Spółka Komandytowa";
+        row.nazwa_3 = "62-020 Swarzędz", row.nazwa_4 = "ul. Wielkopolska 128/130 lok. 12";
+    });
+    card.wlasciciel = client.kod;
+    add<Deposit>([&](auto& row) {
+        row.num_ewid = 999999, row.kontrah = client.kod, row.status = "A", row.data = Date(2026, 12, 31);
+        row.kontr_naz = client_name_and_address(client), row.kod_prod = card.nr_nadwoz, row.ilosc = 4;
+        row.nazwa = "Koła zimowe kompletne z felgami aluminiowymi 17 cali", row.lokal = "Regał 12 półka 3 B.7";
+        row.opis_1 = pad_right("Michelin Pilot Alpin 5 SUV 235/55 R19 105H XL zim.", 50) + "A  7";
+    });
+    open();
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_nazwa", "pole_lokal", "pole_opona_1", "lab_ktr"}), QStringList());
+    prints.cancel_after(1);
+    user.click("bt_print");
+    EXPECT_EQ(prints.layouts(), (QStringList{"dr_dpz", "dr_dpk", "dr_dpk", "dr_dpk"}));
+    user.photograph("pelne");
 }
 
 }  // namespace vuk::test

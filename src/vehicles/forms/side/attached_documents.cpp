@@ -37,6 +37,7 @@ public:
           enlarges_links_only_(look.enlarges_links_only) {
         set_up_list(look.has_owners);
         picture_.preferred_size(280, 200);
+        picture_.stretch();
         picture_.on_click([this](const QPoint&) { enlarge(); });
         layout(Column{
             Row{label("lab_lista", look.list_caption).bold(),
@@ -63,7 +64,7 @@ private:
         list_.column("Data zapisu", &Attachment::time_rej);
         list_.column("Num.ewid.", &Attachment::num_ewid);
         list_.column("Typ", &Attachment::rodzaj);
-        list_.column("Opis dokumentu", &Attachment::opis).stretch();
+        list_.column("Opis dokumentu", &Attachment::opis).stretch().whole();
         list_.column("Osoba", &Attachment::prac_rej).blank_zero();
         if (has_owners) {
             list_.column("Pojazd", &Attachment::pozycja).blank_zero();
@@ -71,7 +72,7 @@ private:
         }
         list_.column("Data skasowania", &Attachment::time_del);
         list_.column("Osoba", &Attachment::prac_del).blank_zero();
-        list_.column("Położenie", &Attachment::pic_plk).width(24);
+        list_.column("Położenie", &Attachment::pic_plk).whole();
         list_.colour(attachment_colour);
         list_.exact_colours();
         list_.identify_by(&Attachment::num_ewid);
@@ -84,8 +85,9 @@ private:
     Item details(bool has_owners) {
         std::vector<Fields::Line> lines{
             {"Opis &pliku", field("pole_opis", entry_, &Dokums::opis).shown_width(40).stretch().in_edit()},
-            {"Ścieżka do pliku", Row{field("pole_plik", [this] { return file_.shown(); }).shown_width(40).stretch(),
-                                     button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
+            {"Ścieżka do pliku",
+             Row{memo("pole_plik", [this] { return file_.shown(); }).read_only().lines(2, true).wrapped(),
+                 button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
             {"Rejestrował:",
              Row{shown_number("pole_prac_rej", entry_.prac_rej), field("pole_time_rej", std::as_const(entry_.time_rej)),
                  "Skasował", shown_number("pole_prac_del", entry_.prac_del),
@@ -133,7 +135,9 @@ private:
         if (available_ && has_preview(file)) picture_.load(file);
         const Main card = entry.pozycja == 0 ? Main() : find_vehicle(ctx, entry.pozycja).value_or(Main());
         vehicle_ = join_filled({vehicle_name(card), card.nr_nadwoz});
-        client_ = entry.klient == 0 ? QString() : client_name(find_client(ctx, entry.klient).value_or(Odbiorcy()));
+        // A line each, so that names that fill their fields are read whole.
+        const Odbiorcy client = entry.klient == 0 ? Odbiorcy() : find_client(ctx, entry.klient).value_or(Odbiorcy());
+        client_ = join_filled({client.nazwa_1, client.nazwa_2}, "\n");
     }
 
     void show_current() {
@@ -172,9 +176,7 @@ private:
     }
 
     void save() {
-        if (file_.empty()) return;
-        archive_.attach(file_, entry_.opis, how_);
-        reload();
+        if (archive_.attach(file_, entry_.opis, how_)) reload();
     }
 
     void remove() {

@@ -11,8 +11,10 @@ namespace {
 
 Decimal reserved_of(const Spady& line) { return is_declined_part(line) ? line.rezerwacja : Decimal(); }
 
+/// The maker's number first, unlike the list's column.
 QString code_with_index(const Spady& line) {
-    return declined_code(line) + (is_declined_part(line) ? " - " + str(line.indeks) : QString());
+    return join_filled({line.kod_prod, line.kod, line.oper_mb}, "") +
+           (is_declined_part(line) ? " - " + str(line.indeks) : QString());
 }
 
 class DeclinedWorkForm : public Screen {
@@ -43,7 +45,7 @@ public:
 private:
     void set_up_list() {
         list_.column("Kod", declined_code);
-        list_.column("Nazwa", declined_description).stretch();
+        list_.column("Nazwa", declined_description).stretch().whole();
         list_.column("Indeks", &Spady::indeks).blank_zero();
         // As many decimals as the quantities below hold: hours come in thousandths.
         list_.column("Ilość", declined_quantity).decimals(3);
@@ -69,7 +71,8 @@ private:
                         field("pole_opis_1", [this] { return declined_name(line_); }).stretch(),
                         field("pole_opis_2", [this] { return line_.opis_2; }).stretch()}),
             Fields{
-                {"Ilość", field("pole_ilosc", quantity).width(10, 3).blank_zero()},
+                // Labour units have the wider field.
+                {"Ilość", field("pole_ilosc", quantity).width(15, 3).blank_zero()},
                 {"Rezerw.", field("pole_rez", [this] { return reserved_of(line_); }).width(10, 3).blank_zero()},
                 {"Zlec.pierwotne", field("pole_zlec", std::as_const(line_.zlecenie)).blank_zero(), "z dnia",
                  field("pole_data", std::as_const(line_.data))},
@@ -113,7 +116,7 @@ private:
 
 }  // namespace vuk::vehicles
 
-void vuk::screens::spady(Context& ctx, int vehicle, int order) {
+void vuk::screens::spady(Context& ctx, int vehicle, int order, const QString&) {
     vehicles::DeclinedWorkForm form(ctx, vehicle, order);
     form.run();
 }

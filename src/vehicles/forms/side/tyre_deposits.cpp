@@ -49,7 +49,7 @@ private:
             return std::tie(a.data, a.num_ewid) < std::tie(b.data, b.num_ewid);
         });
         ordering_column("Ktr.ID", &Deposit::kontrah);
-        ordering_column("Ktr.Nazwa", &Deposit::kontr_naz).stretch();
+        ordering_column("Ktr.Nazwa", &Deposit::kontr_naz).stretch().whole();
         ordering_column("Oznaczenie", &Deposit::kod_prod);
         list_.column("Ilość", &Deposit::ilosc);
         list_.column("Termin", &Deposit::termin);
@@ -200,7 +200,6 @@ private:
 
     void save() {
         const Deposit saved = register_deposit(ctx, deposit_, tyres_);
-        filter_ = {};
         reload();
         list_.select(saved);
         show_current();

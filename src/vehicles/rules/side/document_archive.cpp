@@ -97,12 +97,13 @@ void DocumentArchive::keep_copy(const Path& staged, const Attachment& entry) con
     if (!staged.empty()) staged.move_to(copy_of(entry));
 }
 
-void DocumentArchive::attach(const Path& file, const QString& description, AttachBy how) {
+bool DocumentArchive::attach(const Path& file, const QString& description, AttachBy how) {
     try {
         folder_.make_folder();
     } catch (const Failure&) {
         throw Refusal("Nie mogę założyć katalogu: " + folder_.shown(), "Nic z tego....", 4s);
     }
+    if (file.empty()) return false;
     if (is_blank(description))
         throw Refusal("Przydałby się jakiś krótki opis tego dokumentu...", "Nic z tego...", 4s).at("pole_opis");
 
@@ -117,7 +118,8 @@ void DocumentArchive::attach(const Path& file, const QString& description, Attac
             throw Refusal("Ścieżka do pliku jest za długa (najwyżej " + str(longest) +
                           " znaków) - zapisz jego kopię...");
         entry.pic_plk = file.native();
-        return store(entry, {});
+        store(entry, {});
+        return true;
     }
 
     // Copying may take long, so it is done before the others are made to wait for the number.
@@ -129,6 +131,7 @@ void DocumentArchive::attach(const Path& file, const QString& description, Attac
         throw Refusal("Nie mogę skopiować pliku do archiwum.\n" + failure.message());
     }
     store(entry, staged);
+    return true;
 }
 
 void DocumentArchive::check_removable(const Attachment& entry) const {

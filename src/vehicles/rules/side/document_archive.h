@@ -39,8 +39,9 @@ public:
     /// The linked file while it is there, else the place of the entry's copy.
     Path file_of(const Attachment& entry) const;
 
-    /// Nothing is stored unless the file can be found again through the entry.
-    void attach(const Path& file, const QString& description, AttachBy how);
+    /// Nothing is stored unless the file can be found again through the entry. False for no file at all, after the
+    /// folder has been made.
+    bool attach(const Path& file, const QString& description, AttachBy how);
     /// Refuses all but the entry's author and an administrator.
     void check_removable(const Attachment& entry) const;
     /// The file itself stays where it is.

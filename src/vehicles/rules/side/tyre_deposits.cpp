@@ -171,12 +171,10 @@ bool relocate_deposit(Context& ctx, const Deposit& deposit, const QString& locat
 void print_deposit(Context& ctx, const Deposit& deposit, bool tyre_cards) {
     const report::Data data = deposit_print_data(ctx, deposit);
     const auto print = [&](const QString& layout) {
-        return ctx.prints().print({.parts = {{layout, data}}, .destination = report::Destination::Ask});
+        ctx.prints().print({.parts = {{layout, data}}, .destination = report::Destination::Ask});
     };
     print("dr_dpz");
-    for (int card = 1; tyre_cards && deposit.ilosc >= card; ++card) {
-        if (!print("dr_dpk")) return;
-    }
+    for (int card = 1; tyre_cards && deposit.ilosc >= card; ++card) print("dr_dpk");
 }
 
 void DepositFilter::step_by_client(const Deposit& row) {

@@ -47,7 +47,7 @@ bool confirm_deposit(Context& ctx, const Deposit& deposit);
 bool return_deposit(Context& ctx, const Deposit& deposit);
 bool relocate_deposit(Context& ctx, const Deposit& deposit, const QString& location);
 
-/// `dr_dpz`, and with `tyre_cards` a `dr_dpk` for each whole unit until the user cancels one.
+/// `dr_dpz`, and with `tyre_cards` a `dr_dpk` for each whole unit, each on a printer asked for anew.
 void print_deposit(Context& ctx, const Deposit& deposit, bool tyre_cards);
 
 /// What the list is narrowed to: at most two conditions.
