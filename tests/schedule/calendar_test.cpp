@@ -102,7 +102,8 @@ TEST_F(CalendarTest, LaysOutWholeMonthsAndMakesTheOwnersMonths) {
 }
 
 TEST_F(CalendarTest, LeavesTheSchedulesFreeDaysAsTheScheduleShowsThem) {
-    // The schedule keeps its free days in a month row without an owner.
+    // The schedule keeps its free days in a month row without an owner. Drawing the calendar leaves that row alone:
+    // deleting it, day by day, would lose the free days that the schedule's month view was given (an obvious fault).
     FreeDay own = schedule_month_defaults(2026, 4);
     set_day(own, 8, {"W", "00:00", "00:00"});
     insert(own);
@@ -186,6 +187,38 @@ TEST_F(CalendarTest, UnderTheShowroomsCodeTheTasksComeFromItsOwnTable) {
     EXPECT_TRUE(bars[0].tooltip.contains("\nLis Ewa\n"));
     ctx.glob_sys = "HOX";
     EXPECT_TRUE(cell(page(test_moment.date(), 0), test_moment.date()).bars.empty());
+}
+
+TEST_F(CalendarTest, AWorkstationAndTheProgramCodeDuqTakeTheWorkingHoursFromTheCalendar) {
+    const Date monday = test_moment.date();
+    add<Grafik>([&](Grafik& row) {
+        row.data = monday;
+        row.pracownik = 3;
+        row.godzina = "12:00";
+        row.czas = 60;
+    });
+    ctx.settings.grf.grf_nrp[3] = 7;
+    task(monday, "14:00", 60);
+    const auto bars_of = [this](Date day, const QString& kind) {
+        user.start([=, this] { screens::kalend(ctx, {.from = day, .days = 0, .owner_kind = kind, .owner = 7}); });
+        const auto& shown = user.find<schedule::CalendarView>("kalendarz").page();
+        std::vector<schedule::CalendarBar> bars = cell(shown, day).bars;
+        const QRect box = cell(shown, day).box;
+        for (auto& bar : bars) bar.box.translate(-box.topLeft());
+        user.press("Esc");
+        return bars;
+    };
+    // 08:00 to 16:00 of the calendar's day, in a day of 06:00 to 22:00.
+    const QRect from_calendar(15, 25, 60, 75);
+    const auto workstation = bars_of(monday, "M");
+    ASSERT_FALSE(workstation.empty());
+    EXPECT_EQ(workstation[0].box, from_calendar);
+
+    ctx.glob_sys = "DUQ";
+    const auto duq = bars_of(monday, "P");
+    ASSERT_EQ(duq.size(), 1U);  // no task bars
+    EXPECT_EQ(duq[0].box, from_calendar);
+    EXPECT_EQ(duq[0].colour, QColor(255, 255, 0));
 }
 
 TEST_F(CalendarTest, PicksADayOrOpensItsAgenda) {
@@ -292,6 +325,8 @@ TEST_F(CalendarTest, TheRunTakesTheTickedWeekdaysAndKeepsTheHoursInBounds) {
     schedule::save_working_days(ctx, "P", 8, free);
     EXPECT_EQ(day_of(*month(2026, 3, "P", 8), 17), (CalendarDay{"W", "00:00", "00:00"}));
 
+    // An hour that is no time of day is refused rather than stored, where the calendar would show it and the
+    // schedule could not read it (an obvious fault).
     schedule::WorkingDays wrong{Date(2026, 3, 18), "R", "09:75", "17:00", 1, {false, false, true}};
     EXPECT_THROW(schedule::save_working_days(ctx, "P", 8, wrong), Refusal);
     EXPECT_EQ(day_of(*month(2026, 3, "P", 8), 18), (CalendarDay{"R", "00:00", "00:01"}));

@@ -51,16 +51,30 @@ struct Window {
     int x(int minute) const { return int(std::lround(std::max(0, minute - from) * scale())); }
 };
 
-void add_bars(const Context& ctx, CalendarCell& cell, int employee, const Window& window) {
-    const GrfSettings& grf = ctx.settings.grf;
+/// The day's working hours in minutes: the schedule's hours of the employee's place, or the calendar's own hours of
+/// the day for a workstation and under the program codes that keep no schedule of their own.
+std::optional<std::pair<int, int>> working_minutes(const Context& ctx, const CalendarCell& cell, const QString& kind,
+                                                   int owner) {
+    if (kind == CalendarOwner::Workstation || ctx.glob_sys == "DUQ" || ctx.glob_sys == "YEQ") {
+        const auto from = minutes_of_day(cell.stored.from);
+        const auto to = minutes_of_day(cell.stored.to);
+        if (!from || !to) return std::nullopt;
+        return std::pair{*from, *to};
+    }
+    const auto column = schedule_column_of(ctx.settings.grf, owner);
+    const auto hours =
+        column ? ctx.table<Grafik>().match(Grafik::by::grafik1, {*column, cell.day}).first() : std::optional<Grafik>();
+    if (!hours || hours->czas <= 0) return std::nullopt;
+    const int start = minutes_of_day(hours->godzina).value_or(0);
+    return std::pair{start, start + hours->czas};
+}
+
+void add_bars(const Context& ctx, CalendarCell& cell, const QString& kind, int employee, const Window& window) {
     const QRect& box = cell.box;
     if (cell.stored.kind == DayKind::Working) {
-        const auto column = schedule_column_of(grf, employee);
-        const auto hours = column ? ctx.table<Grafik>().match(Grafik::by::grafik1, {*column, cell.day}).first()
-                                  : std::optional<Grafik>();
-        if (hours && hours->czas > 0) {
-            const int start = std::max(window.from, minutes_of_day(hours->godzina).value_or(0));
-            const int end = std::min(window.to, minutes_of_day(hours->godzina).value_or(0) + hours->czas);
+        if (const auto hours = working_minutes(ctx, cell, kind, employee)) {
+            const int start = std::max(window.from, hours->first);
+            const int end = std::min(window.to, hours->second);
             if (end > start) {
                 cell.bars.push_back({QRect(box.left() + window.x(start), box.top() + 25,
                                            window.x(end) - window.x(start), box.height() - 25),
@@ -69,6 +83,7 @@ void add_bars(const Context& ctx, CalendarCell& cell, int employee, const Window
             }
         }
     }
+    if (ctx.glob_sys == "DUQ") return;  // the working hours alone
     // Under the showroom's code its own CRM table holds the tasks.
     const auto tasks = crm::own_crm(ctx);
     if (!tasks) return;
@@ -108,7 +123,7 @@ int lay_out_month(Context& ctx, const CalendarRequest& request, Date first, int 
         cell.box = QRect(origin + (day.weekday() - 1) * calendar_column_pitch, row_top, calendar_cell_width,
                          calendar_cell_height);
         cell.stored = day_of(row, day.day());
-        if (with_bars) add_bars(ctx, cell, request.owner, window);
+        if (with_bars) add_bars(ctx, cell, kind, request.owner, window);
     }
     return row_top + 150;
 }
