@@ -81,7 +81,9 @@ TEST_F(CalendarTest, LaysOutWholeMonthsAndMakesTheOwnersMonths) {
     // 1 March 2026 is a Sunday: it stands alone in the first row, which carries no week number.
     EXPECT_EQ(cell(shown, Date(2026, 3, 1)).box.left(), 10 + 6 * schedule::calendar_column_pitch);
     EXPECT_EQ(cell(shown, Date(2026, 3, 2)).box.top(), cell(shown, Date(2026, 3, 1)).box.top() + 110);
-    EXPECT_EQ(shown.months[0].week_numbers.front().second, 10);
+    EXPECT_EQ(shown.months[0].week_numbers.front().second, "10");
+    // A week number takes two characters: 1 January 2028 is a Saturday, and the second row is week 2.
+    EXPECT_EQ(page(Date(2028, 1, 1), 0).months[0].week_numbers.front().second, " 2");
     EXPECT_EQ(shown.cells.size(), 31U);
     EXPECT_EQ(cell(shown, Date(2026, 3, 7)).stored, (CalendarDay{"W", "10:00", "14:00"}));
     EXPECT_EQ(cell(shown, Date(2026, 3, 9)).stored, (CalendarDay{"R", "08:00", "16:00"}));

@@ -73,7 +73,7 @@ void CalendarView::paint_month(QPainter& painter, const CalendarMonth& month) co
     }
     painter.setPen(week_grey);
     painter.setFont(sized(20, true));
-    for (const auto& [box, week] : month.week_numbers) painter.drawText(box, Qt::AlignCenter, QString::number(week));
+    for (const auto& [box, week] : month.week_numbers) painter.drawText(box, Qt::AlignCenter, week);
 }
 
 void CalendarView::paint_cell(QPainter& painter, const CalendarCell& cell) const {

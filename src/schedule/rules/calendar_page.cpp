@@ -116,7 +116,7 @@ int lay_out_month(Context& ctx, const CalendarRequest& request, Date first, int 
         if (calendar_week(day) != week) {
             week = calendar_week(day);
             row_top += week_pitch;
-            month.week_numbers.push_back({QRect(origin + 7 * calendar_column_pitch, row_top, 50, 40), week});
+            month.week_numbers.push_back({QRect(origin + 7 * calendar_column_pitch, row_top, 50, 40), str(week, 2)});
         }
         CalendarCell& cell = page.cells.emplace_back();
         cell.day = day;

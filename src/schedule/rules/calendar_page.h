@@ -47,8 +47,8 @@ struct CalendarMonth {
     /// Where the month's name and year stand, and the weekday captions.
     QRect heading;
     int weekdays_top = 0;
-    /// Each week row but the first carries its number.
-    std::vector<std::pair<QRect, int>> week_numbers;
+    /// Each week row but the first carries its number, in two characters.
+    std::vector<std::pair<QRect, QString>> week_numbers;
 };
 
 struct CalendarPage {
