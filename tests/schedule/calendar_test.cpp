@@ -8,6 +8,7 @@
 #include "schema/jaq/prac.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
+#include "schema/vuk/schedul.h"
 #include "screens/jaq.h"
 #include "screens/schedule.h"
 
@@ -221,6 +222,47 @@ TEST_F(CalendarTest, AWorkstationAndTheProgramCodeDuqTakeTheWorkingHoursFromTheC
     ASSERT_EQ(duq.size(), 1U);  // no task bars
     EXPECT_EQ(duq[0].box, from_calendar);
     EXPECT_EQ(duq[0].colour, QColor(255, 255, 0));
+    user.start([=, this] { screens::kalend(ctx, {.from = monday, .days = 0, .owner_kind = "P", .owner = 7}); });
+    EXPECT_TRUE(cell(user.find<schedule::CalendarView>("kalendarz").page(), monday).ticks.empty());
+}
+
+TEST_F(CalendarTest, UnderAnotherProgramCodeTheBarsAreTheBookingsWithHourTicks) {
+    const Date monday = test_moment.date();
+    ctx.settings.grf.grf_nrp[3] = 7;
+    const auto book = [&](const QString& time, int minutes, const QString& type, int order) {
+        add<Schedul>([&](Schedul& row) {
+            row.data = monday;
+            row.godzina = time;
+            row.czas = minutes;
+            row.pracownik = 3;
+            row.typ = type;
+            row.zlecenie = order;
+            row.kln_opis = "Jan Nowak";
+            row.opis = "Przegląd";
+        });
+    };
+    book("08:00", 60, "1", 12);
+    book("14:00", 120, "4", 0);
+    task(monday, "10:00", 30);  // a CRM task is no booking
+    ctx.glob_sys = "XYZ";
+    user.start([=, this] { screens::kalend(ctx, {.from = monday, .days = 0, .owner_kind = "P", .owner = 7}); });
+    const auto& shown = user.find<schedule::CalendarView>("kalendarz").page();
+    const auto& day = cell(shown, monday);
+    ASSERT_EQ(day.bars.size(), 2U);
+    EXPECT_EQ(day.bars[0].box, QRect(day.box.left() + 15, day.box.top() + 40, 8, 50));
+    EXPECT_EQ(day.bars[0].colour, QColor(250, 128, 114));
+    EXPECT_TRUE(day.bars[0].rounded);  // linked to a work order
+    EXPECT_EQ(day.bars[1].colour, QColor(127, 127, 0));
+    EXPECT_FALSE(day.bars[1].rounded);
+    EXPECT_TRUE(day.bars[0].tooltip.contains("08:00 - 09:00"));
+    EXPECT_TRUE(day.bars[0].tooltip.contains("Jan Nowak"));
+    // A working day gets a mark at each full hour of 06:00 to 22:00, longer at 12, 15 and 18 o'clock.
+    ASSERT_EQ(day.ticks.size(), 17U);
+    EXPECT_EQ(day.ticks[0].left(), day.box.left());
+    EXPECT_GT(day.ticks[6].height(), day.ticks[5].height());
+    EXPECT_EQ(day.ticks[6].bottom(), day.box.bottom());
+    EXPECT_TRUE(cell(shown, monday + 6).ticks.empty());  // a Sunday
+    user.photograph("rezerwacje");
 }
 
 TEST_F(CalendarTest, PicksADayOrOpensItsAgenda) {

@@ -69,6 +69,40 @@ std::optional<std::pair<int, int>> working_minutes(const Context& ctx, const Cal
     return std::pair{start, start + hours->czas};
 }
 
+QColor booking_colour(const QString& type) {
+    if (type == "4") return {127, 127, 0};
+    return status_colour(type);
+}
+
+/// Under the family's other program codes the bars are the employee's bookings in the schedule.
+void add_bookings(const Context& ctx, CalendarCell& cell, int employee, const Window& window) {
+    const auto column = schedule_column_of(ctx.settings.grf, employee);
+    if (!column) return;
+    for (const Schedul& booking : column_bookings(ctx, *column, cell.day)) {
+        const int start = minutes_of_day(booking.godzina).value_or(0);
+        if (start + booking.czas < window.from || start > window.to) continue;
+        const int end = (start + booking.czas) % (24 * 60);
+        const QString tooltip = booking.godzina + " - " + strzero(end / 60, 2) + ":" + strzero(end % 60, 2) + "\n" +
+                                booking.kln_opis.trimmed() + "\n" + booking.poj_opis.trimmed() + "\n" +
+                                booking.opis.trimmed();
+        const int width = int(std::lround(booking.czas * window.scale()));
+        cell.bars.push_back({QRect(cell.box.left() + window.x(start), cell.box.top() + 40, std::max(1, width), 50),
+                             booking_colour(booking.typ), tooltip, booking.zlecenie != 0});
+    }
+}
+
+/// A short mark at each full hour of the window, taller and wider at 12, 15 and 18 o'clock.
+void add_hour_ticks(CalendarCell& cell, const Window& window) {
+    for (int hour = (window.from + 59) / 60; hour * 60 <= window.to; ++hour) {
+        const bool long_mark = hour == 12 || hour == 15 || hour == 18;
+        const int height = long_mark ? 12 : 6;
+        const int width = long_mark ? 2 : 1;
+        // The mark of the window's last hour stands inside the cell's right edge.
+        const int left = std::min(cell.box.left() + window.x(hour * 60), cell.box.right() + 1 - width);
+        cell.ticks.push_back(QRect(left, cell.box.bottom() + 1 - height, width, height));
+    }
+}
+
 void add_bars(const Context& ctx, CalendarCell& cell, const QString& kind, int employee, const Window& window) {
     const QRect& box = cell.box;
     if (cell.stored.kind == DayKind::Working) {
@@ -83,7 +117,10 @@ void add_bars(const Context& ctx, CalendarCell& cell, const QString& kind, int e
             }
         }
     }
-    if (ctx.glob_sys == "DUQ") return;  // the working hours alone
+    const bool own_codes = ctx.glob_sys == "VUK" || ctx.glob_sys == "JAQ";
+    if (!own_codes && ctx.glob_sys != "DUQ" && cell.stored.kind == DayKind::Working) add_hour_ticks(cell, window);
+    if (ctx.glob_sys == "DUQ" || ctx.glob_sys == "YEQ") return;  // the working hours alone
+    if (!own_codes) return add_bookings(ctx, cell, employee, window);
     // Under the showroom's code its own CRM table holds the tasks.
     const auto tasks = crm::own_crm(ctx);
     if (!tasks) return;

@@ -33,6 +33,8 @@ struct CalendarBar {
     QRect box;
     QColor colour;
     QString tooltip;
+    /// A booking linked to a work order.
+    bool rounded = false;
 };
 
 struct CalendarCell {
@@ -40,6 +42,8 @@ struct CalendarCell {
     QRect box;
     CalendarDay stored;
     std::vector<CalendarBar> bars;
+    /// The marks of the full hours at the cell's foot, under the program codes that draw them.
+    std::vector<QRect> ticks;
 };
 
 struct CalendarMonth {
