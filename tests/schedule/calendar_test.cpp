@@ -8,6 +8,7 @@
 #include "schema/jaq/prac.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
+#include "schema/vuk/schedul.h"
 #include "screens/jaq.h"
 #include "screens/schedule.h"
 
@@ -81,7 +82,9 @@ TEST_F(CalendarTest, LaysOutWholeMonthsAndMakesTheOwnersMonths) {
     // 1 March 2026 is a Sunday: it stands alone in the first row, which carries no week number.
     EXPECT_EQ(cell(shown, Date(2026, 3, 1)).box.left(), 10 + 6 * schedule::calendar_column_pitch);
     EXPECT_EQ(cell(shown, Date(2026, 3, 2)).box.top(), cell(shown, Date(2026, 3, 1)).box.top() + 110);
-    EXPECT_EQ(shown.months[0].week_numbers.front().second, 10);
+    EXPECT_EQ(shown.months[0].week_numbers.front().second, "10");
+    // A week number takes two characters: 1 January 2028 is a Saturday, and the second row is week 2.
+    EXPECT_EQ(page(Date(2028, 1, 1), 0).months[0].week_numbers.front().second, " 2");
     EXPECT_EQ(shown.cells.size(), 31U);
     EXPECT_EQ(cell(shown, Date(2026, 3, 7)).stored, (CalendarDay{"W", "10:00", "14:00"}));
     EXPECT_EQ(cell(shown, Date(2026, 3, 9)).stored, (CalendarDay{"R", "08:00", "16:00"}));
@@ -102,7 +105,8 @@ TEST_F(CalendarTest, LaysOutWholeMonthsAndMakesTheOwnersMonths) {
 }
 
 TEST_F(CalendarTest, LeavesTheSchedulesFreeDaysAsTheScheduleShowsThem) {
-    // The schedule keeps its free days in a month row without an owner.
+    // The schedule keeps its free days in a month row without an owner. Drawing the calendar leaves that row alone:
+    // deleting it, day by day, would lose the free days that the schedule's month view was given (an obvious fault).
     FreeDay own = schedule_month_defaults(2026, 4);
     set_day(own, 8, {"W", "00:00", "00:00"});
     insert(own);
@@ -186,6 +190,79 @@ TEST_F(CalendarTest, UnderTheShowroomsCodeTheTasksComeFromItsOwnTable) {
     EXPECT_TRUE(bars[0].tooltip.contains("\nLis Ewa\n"));
     ctx.glob_sys = "HOX";
     EXPECT_TRUE(cell(page(test_moment.date(), 0), test_moment.date()).bars.empty());
+}
+
+TEST_F(CalendarTest, AWorkstationAndTheProgramCodeDuqTakeTheWorkingHoursFromTheCalendar) {
+    const Date monday = test_moment.date();
+    add<Grafik>([&](Grafik& row) {
+        row.data = monday;
+        row.pracownik = 3;
+        row.godzina = "12:00";
+        row.czas = 60;
+    });
+    ctx.settings.grf.grf_nrp[3] = 7;
+    task(monday, "14:00", 60);
+    const auto bars_of = [this](Date day, const QString& kind) {
+        user.start([=, this] { screens::kalend(ctx, {.from = day, .days = 0, .owner_kind = kind, .owner = 7}); });
+        const auto& shown = user.find<schedule::CalendarView>("kalendarz").page();
+        std::vector<schedule::CalendarBar> bars = cell(shown, day).bars;
+        const QRect box = cell(shown, day).box;
+        for (auto& bar : bars) bar.box.translate(-box.topLeft());
+        user.press("Esc");
+        return bars;
+    };
+    // 08:00 to 16:00 of the calendar's day, in a day of 06:00 to 22:00.
+    const QRect from_calendar(15, 25, 60, 75);
+    const auto workstation = bars_of(monday, "M");
+    ASSERT_FALSE(workstation.empty());
+    EXPECT_EQ(workstation[0].box, from_calendar);
+
+    ctx.glob_sys = "DUQ";
+    const auto duq = bars_of(monday, "P");
+    ASSERT_EQ(duq.size(), 1U);  // no task bars
+    EXPECT_EQ(duq[0].box, from_calendar);
+    EXPECT_EQ(duq[0].colour, QColor(255, 255, 0));
+    user.start([=, this] { screens::kalend(ctx, {.from = monday, .days = 0, .owner_kind = "P", .owner = 7}); });
+    EXPECT_TRUE(cell(user.find<schedule::CalendarView>("kalendarz").page(), monday).ticks.empty());
+}
+
+TEST_F(CalendarTest, UnderAnotherProgramCodeTheBarsAreTheBookingsWithHourTicks) {
+    const Date monday = test_moment.date();
+    ctx.settings.grf.grf_nrp[3] = 7;
+    const auto book = [&](const QString& time, int minutes, const QString& type, int order) {
+        add<Schedul>([&](Schedul& row) {
+            row.data = monday;
+            row.godzina = time;
+            row.czas = minutes;
+            row.pracownik = 3;
+            row.typ = type;
+            row.zlecenie = order;
+            row.kln_opis = "Jan Nowak";
+            row.opis = "Przegląd";
+        });
+    };
+    book("08:00", 60, "1", 12);
+    book("14:00", 120, "4", 0);
+    task(monday, "10:00", 30);  // a CRM task is no booking
+    ctx.glob_sys = "XYZ";
+    user.start([=, this] { screens::kalend(ctx, {.from = monday, .days = 0, .owner_kind = "P", .owner = 7}); });
+    const auto& shown = user.find<schedule::CalendarView>("kalendarz").page();
+    const auto& day = cell(shown, monday);
+    ASSERT_EQ(day.bars.size(), 2U);
+    EXPECT_EQ(day.bars[0].box, QRect(day.box.left() + 15, day.box.top() + 40, 8, 50));
+    EXPECT_EQ(day.bars[0].colour, QColor(250, 128, 114));
+    EXPECT_TRUE(day.bars[0].rounded);  // linked to a work order
+    EXPECT_EQ(day.bars[1].colour, QColor(127, 127, 0));
+    EXPECT_FALSE(day.bars[1].rounded);
+    EXPECT_TRUE(day.bars[0].tooltip.contains("08:00 - 09:00"));
+    EXPECT_TRUE(day.bars[0].tooltip.contains("Jan Nowak"));
+    // A working day gets a mark at each full hour of 06:00 to 22:00, longer at 12, 15 and 18 o'clock.
+    ASSERT_EQ(day.ticks.size(), 17U);
+    EXPECT_EQ(day.ticks[0].left(), day.box.left());
+    EXPECT_GT(day.ticks[6].height(), day.ticks[5].height());
+    EXPECT_EQ(day.ticks[6].bottom(), day.box.bottom());
+    EXPECT_TRUE(cell(shown, monday + 6).ticks.empty());  // a Sunday
+    user.photograph("rezerwacje");
 }
 
 TEST_F(CalendarTest, PicksADayOrOpensItsAgenda) {
@@ -292,6 +369,8 @@ TEST_F(CalendarTest, TheRunTakesTheTickedWeekdaysAndKeepsTheHoursInBounds) {
     schedule::save_working_days(ctx, "P", 8, free);
     EXPECT_EQ(day_of(*month(2026, 3, "P", 8), 17), (CalendarDay{"W", "00:00", "00:00"}));
 
+    // An hour that is no time of day is refused rather than stored, where the calendar would show it and the
+    // schedule could not read it (an obvious fault).
     schedule::WorkingDays wrong{Date(2026, 3, 18), "R", "09:75", "17:00", 1, {false, false, true}};
     EXPECT_THROW(schedule::save_working_days(ctx, "P", 8, wrong), Refusal);
     EXPECT_EQ(day_of(*month(2026, 3, "P", 8), 18), (CalendarDay{"R", "00:00", "00:01"}));

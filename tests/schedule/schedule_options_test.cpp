@@ -346,3 +346,18 @@ TEST_F(ScheduleOptionsTest, AnEmptyFirstDayExportsEverythingUpToTheLast) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(ScheduleOptionsTest, TheWallBoardsFolderAndPageNameAreShownWhole) {
+    save_settings([](GrfSettings& grf) {
+        grf.grf_pth_html = "d:\\serwer www\\strony serwisu\\grafik 2026";
+        grf.grf_plk_html = "grafik_klienta_serwis_glowny";
+    });
+    open();
+    user.click("page_umowy");
+    EXPECT_TRUE(shown_whole("pole_pthh"));
+    EXPECT_TRUE(shown_whole("pole_plkh"));
+}
+
+}  // namespace vuk::test

@@ -73,7 +73,7 @@ void CalendarView::paint_month(QPainter& painter, const CalendarMonth& month) co
     }
     painter.setPen(week_grey);
     painter.setFont(sized(20, true));
-    for (const auto& [box, week] : month.week_numbers) painter.drawText(box, Qt::AlignCenter, QString::number(week));
+    for (const auto& [box, week] : month.week_numbers) painter.drawText(box, Qt::AlignCenter, week);
 }
 
 void CalendarView::paint_cell(QPainter& painter, const CalendarCell& cell) const {
@@ -82,8 +82,13 @@ void CalendarView::paint_cell(QPainter& painter, const CalendarCell& cell) const
     for (const CalendarBar& bar : cell.bars) {
         painter.setPen(QColor(90, 90, 90));
         painter.setBrush(bar.colour);
-        painter.drawRect(bar.box);
+        if (bar.rounded) {
+            painter.drawRoundedRect(bar.box, 6, 6);
+        } else {
+            painter.drawRect(bar.box);
+        }
     }
+    for (const QRect& tick : cell.ticks) painter.fillRect(tick, Qt::black);
     painter.setPen(Qt::black);
     painter.setFont(sized(8));
     painter.drawText(cell.box.adjusted(4, 2, -4, 0), Qt::AlignLeft | Qt::AlignTop, day_caption(cell.stored));

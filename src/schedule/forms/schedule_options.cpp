@@ -204,12 +204,11 @@ private:
             check("ch_old", "włącz 'stary' układ CRM", options_.old_crm),
             "Schemat kolorów grafika dla klientów",
             radios("opc_kolor", grf.grf_kolor).options({{QString("B"), "czarne tło"}, {QString("W"), "białe tło"}}),
-            Fields{
-                {"Wyświetlana ilość godzin", Row{field("pole_godz", grf.grf_dlugosc).width(1), "(4-9)", Stretch()}},
-                {check("ch_html", "generuj dodatkowo plik html do katalogu", options_.publish_page),
-                 field("pole_pthh", grf.grf_pth_html).width(250).stretch()},
-                {"pod nazwą", field("pole_plkh", grf.grf_plk_html).width(64).stretch()},
-            },
+            Fields{{"Wyświetlana ilość godzin", Row{field("pole_godz", grf.grf_dlugosc).width(1), "(4-9)", Stretch()}}},
+            // The folder follows its check box on a line of its own, so that a folder of some depth is seen whole.
+            check("ch_html", "generuj dodatkowo plik html do katalogu", options_.publish_page),
+            field("pole_pthh", grf.grf_pth_html).width(250).stretch(),
+            Fields{{"pod nazwą", field("pole_plkh", grf.grf_plk_html).width(64).stretch()}},
             "stronę html odświeżaj co:",
             radios("opc_ref", options_.refresh)
                 .options({{60, "1"}, {120, "2"}, {300, "5"}, {600, "10"}, {1800, "30 (minut)"}}),

@@ -51,16 +51,64 @@ struct Window {
     int x(int minute) const { return int(std::lround(std::max(0, minute - from) * scale())); }
 };
 
-void add_bars(const Context& ctx, CalendarCell& cell, int employee, const Window& window) {
-    const GrfSettings& grf = ctx.settings.grf;
+/// The day's working hours in minutes: the schedule's hours of the employee's place, or the calendar's own hours of
+/// the day for a workstation and under the program codes that keep no schedule of their own.
+std::optional<std::pair<int, int>> working_minutes(const Context& ctx, const CalendarCell& cell, const QString& kind,
+                                                   int owner) {
+    if (kind == CalendarOwner::Workstation || ctx.glob_sys == "DUQ" || ctx.glob_sys == "YEQ") {
+        const auto from = minutes_of_day(cell.stored.from);
+        const auto to = minutes_of_day(cell.stored.to);
+        if (!from || !to) return std::nullopt;
+        return std::pair{*from, *to};
+    }
+    const auto column = schedule_column_of(ctx.settings.grf, owner);
+    const auto hours =
+        column ? ctx.table<Grafik>().match(Grafik::by::grafik1, {*column, cell.day}).first() : std::optional<Grafik>();
+    if (!hours || hours->czas <= 0) return std::nullopt;
+    const int start = minutes_of_day(hours->godzina).value_or(0);
+    return std::pair{start, start + hours->czas};
+}
+
+QColor booking_colour(const QString& type) {
+    if (type == "4") return {127, 127, 0};
+    return status_colour(type);
+}
+
+/// Under the family's other program codes the bars are the employee's bookings in the schedule.
+void add_bookings(const Context& ctx, CalendarCell& cell, int employee, const Window& window) {
+    const auto column = schedule_column_of(ctx.settings.grf, employee);
+    if (!column) return;
+    for (const Schedul& booking : column_bookings(ctx, *column, cell.day)) {
+        const int start = minutes_of_day(booking.godzina).value_or(0);
+        if (start + booking.czas < window.from || start > window.to) continue;
+        const int end = (start + booking.czas) % (24 * 60);
+        const QString tooltip = booking.godzina + " - " + strzero(end / 60, 2) + ":" + strzero(end % 60, 2) + "\n" +
+                                booking.kln_opis.trimmed() + "\n" + booking.poj_opis.trimmed() + "\n" +
+                                booking.opis.trimmed();
+        const int width = int(std::lround(booking.czas * window.scale()));
+        cell.bars.push_back({QRect(cell.box.left() + window.x(start), cell.box.top() + 40, std::max(1, width), 50),
+                             booking_colour(booking.typ), tooltip, booking.zlecenie != 0});
+    }
+}
+
+/// A short mark at each full hour of the window, taller and wider at 12, 15 and 18 o'clock.
+void add_hour_ticks(CalendarCell& cell, const Window& window) {
+    for (int hour = (window.from + 59) / 60; hour * 60 <= window.to; ++hour) {
+        const bool long_mark = hour == 12 || hour == 15 || hour == 18;
+        const int height = long_mark ? 12 : 6;
+        const int width = long_mark ? 2 : 1;
+        // The mark of the window's last hour stands inside the cell's right edge.
+        const int left = std::min(cell.box.left() + window.x(hour * 60), cell.box.right() + 1 - width);
+        cell.ticks.push_back(QRect(left, cell.box.bottom() + 1 - height, width, height));
+    }
+}
+
+void add_bars(const Context& ctx, CalendarCell& cell, const QString& kind, int employee, const Window& window) {
     const QRect& box = cell.box;
     if (cell.stored.kind == DayKind::Working) {
-        const auto column = schedule_column_of(grf, employee);
-        const auto hours = column ? ctx.table<Grafik>().match(Grafik::by::grafik1, {*column, cell.day}).first()
-                                  : std::optional<Grafik>();
-        if (hours && hours->czas > 0) {
-            const int start = std::max(window.from, minutes_of_day(hours->godzina).value_or(0));
-            const int end = std::min(window.to, minutes_of_day(hours->godzina).value_or(0) + hours->czas);
+        if (const auto hours = working_minutes(ctx, cell, kind, employee)) {
+            const int start = std::max(window.from, hours->first);
+            const int end = std::min(window.to, hours->second);
             if (end > start) {
                 cell.bars.push_back({QRect(box.left() + window.x(start), box.top() + 25,
                                            window.x(end) - window.x(start), box.height() - 25),
@@ -69,6 +117,10 @@ void add_bars(const Context& ctx, CalendarCell& cell, int employee, const Window
             }
         }
     }
+    const bool own_codes = ctx.glob_sys == "VUK" || ctx.glob_sys == "JAQ";
+    if (!own_codes && ctx.glob_sys != "DUQ" && cell.stored.kind == DayKind::Working) add_hour_ticks(cell, window);
+    if (ctx.glob_sys == "DUQ" || ctx.glob_sys == "YEQ") return;  // the working hours alone
+    if (!own_codes) return add_bookings(ctx, cell, employee, window);
     // Under the showroom's code its own CRM table holds the tasks.
     const auto tasks = crm::own_crm(ctx);
     if (!tasks) return;
@@ -101,14 +153,14 @@ int lay_out_month(Context& ctx, const CalendarRequest& request, Date first, int 
         if (calendar_week(day) != week) {
             week = calendar_week(day);
             row_top += week_pitch;
-            month.week_numbers.push_back({QRect(origin + 7 * calendar_column_pitch, row_top, 50, 40), week});
+            month.week_numbers.push_back({QRect(origin + 7 * calendar_column_pitch, row_top, 50, 40), str(week, 2)});
         }
         CalendarCell& cell = page.cells.emplace_back();
         cell.day = day;
         cell.box = QRect(origin + (day.weekday() - 1) * calendar_column_pitch, row_top, calendar_cell_width,
                          calendar_cell_height);
         cell.stored = day_of(row, day.day());
-        if (with_bars) add_bars(ctx, cell, request.owner, window);
+        if (with_bars) add_bars(ctx, cell, kind, request.owner, window);
     }
     return row_top + 150;
 }

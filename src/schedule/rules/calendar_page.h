@@ -33,6 +33,8 @@ struct CalendarBar {
     QRect box;
     QColor colour;
     QString tooltip;
+    /// A booking linked to a work order.
+    bool rounded = false;
 };
 
 struct CalendarCell {
@@ -40,6 +42,8 @@ struct CalendarCell {
     QRect box;
     CalendarDay stored;
     std::vector<CalendarBar> bars;
+    /// The marks of the full hours at the cell's foot, under the program codes that draw them.
+    std::vector<QRect> ticks;
 };
 
 struct CalendarMonth {
@@ -47,8 +51,8 @@ struct CalendarMonth {
     /// Where the month's name and year stand, and the weekday captions.
     QRect heading;
     int weekdays_top = 0;
-    /// Each week row but the first carries its number.
-    std::vector<std::pair<QRect, int>> week_numbers;
+    /// Each week row but the first carries its number, in two characters.
+    std::vector<std::pair<QRect, QString>> week_numbers;
 };
 
 struct CalendarPage {
