@@ -63,7 +63,7 @@ private:
         list_.column("Data zapisu", &Attachment::time_rej);
         list_.column("Num.ewid.", &Attachment::num_ewid);
         list_.column("Typ", &Attachment::rodzaj);
-        list_.column("Opis dokumentu", &Attachment::opis).stretch();
+        list_.column("Opis dokumentu", &Attachment::opis).stretch().whole();
         list_.column("Osoba", &Attachment::prac_rej).blank_zero();
         if (has_owners) {
             list_.column("Pojazd", &Attachment::pozycja).blank_zero();
@@ -71,7 +71,7 @@ private:
         }
         list_.column("Data skasowania", &Attachment::time_del);
         list_.column("Osoba", &Attachment::prac_del).blank_zero();
-        list_.column("Położenie", &Attachment::pic_plk).width(24);
+        list_.column("Położenie", &Attachment::pic_plk).whole();
         list_.colour(attachment_colour);
         list_.exact_colours();
         list_.identify_by(&Attachment::num_ewid);
@@ -83,9 +83,11 @@ private:
 
     Item details(bool has_owners) {
         std::vector<Fields::Line> lines{
-            {"Opis &pliku", field("pole_opis", entry_, &Dokums::opis).shown_width(40).stretch().in_edit()},
-            {"Ścieżka do pliku", Row{field("pole_plik", [this] { return file_.shown(); }).shown_width(40).stretch(),
-                                     button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
+            {"Opis &pliku", field("pole_opis", entry_, &Dokums::opis).whole().in_edit()},
+            // A path as long as the list keeps runs to a second line.
+            {"Ścieżka do pliku",
+             Row{memo("pole_plik", [this] { return file_.shown(); }).read_only().lines(2, true).wrapped(),
+                 button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
             {"Rejestrował:",
              Row{shown_number("pole_prac_rej", entry_.prac_rej), field("pole_time_rej", std::as_const(entry_.time_rej)),
                  "Skasował", shown_number("pole_prac_del", entry_.prac_del),
