@@ -708,10 +708,7 @@ QStringList cut_texts(const ui::Form& form) {
                 cut << label->objectName() + " [" + label->text() + "]";
             continue;
         }
-        // The access key's "&" of a label that leads to a control is not drawn.
-        QString shown = label->text();
-        if (label->buddy()) shown.replace("&&", QChar(1)).remove(u'&').replace(QChar(1), u'&');
-        for (const QString& line : shown.split(u'\n')) check(*label, line, label->contentsRect().width());
+        for (const QString& line : label->text().split(u'\n')) check(*label, line, label->contentsRect().width());
     }
     for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
         for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
