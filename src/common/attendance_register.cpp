@@ -44,9 +44,18 @@ public:
             },
         });
         set_size(720, 560);
-        every(250ms, [] {});  // the clock, like every control, is read again after each action
-        every(20s, [this] { list_.reload(); });
-        idle_.once(idle_time);
+        ref_tim("ON");
+    }
+
+    /// "ON" starts the clock, the list's refresh and the wait for the idle close; anything else stops all three.
+    void ref_tim(const QString& mode) {
+        if (mode == "ON") {
+            clock_.every(250ms);
+            refresh_.every(20s);
+            idle_.once(idle_time);
+        } else {
+            for (ui::Timer* running : {&clock_, &refresh_, &idle_}) running->stop();
+        }
     }
 
 private:
@@ -78,6 +87,8 @@ private:
 
     ui::Grid<AttendanceLine> list_{"Grid1"};
     QString reason_;
+    ui::Timer& clock_ = timer([] {});  // the clock, like every control, is read again after each action
+    ui::Timer& refresh_ = timer([this] { list_.reload(); });
     ui::Timer& idle_ = timer([this] { close(); });
     ui::Timer& forget_reason_ = timer([this] { reason_.clear(); });
 };

@@ -26,11 +26,10 @@ public:
         layout(Group{
             label("lab_naz", description).font(18, true).colour(ui::colours::accent).centred(),
             label("lab_wersja", QStringList{ap_name, ap_ver, ap_ver_data}.join("   ")).centred(),
-            box(Group{"AUTOR", line("aut1", firm.aut[1]), line("aut2", firm.aut[2]), line("aut3", firm.aut[3])})
-                .visible_when([&firm] { return !is_blank(firm.aut[1] + firm.aut[2] + firm.aut[3]); }),
+            Group{"AUTOR", label("aut1", firm.aut[1]), label("aut2", firm.aut[2]), label("aut3", firm.aut[3])},
             Group{"Dane adresowe użytkownika", line("line_adr1", firm.line_adr1), line("line_adr2", firm.line_adr2),
                   line("line_adr3", firm.line_adr3)},
-            Group{"Położenie foldera danych", Row{label("lab_folder", ctx.data_folder.shown().toLower()).elided(),
+            Group{"Położenie foldera danych", Row{label("lab_folder", ctx.data_folder.shown().toLower()),
                                                   button("bt_zmien", "zmień", [this] { change_folder(); }).small()}},
             Row{button("bt_www", "Strona internetowa OSTREL", [this] { visit_maker(); }).small(),
                 "sprawdź czy nie jest dostępna świeższa wersja programu"},
@@ -50,9 +49,12 @@ private:
         close();
     }
 
+    /// Given up, the choice still saves the folder in use.
     void change_folder() {
         closing_.stop();
-        get_sys_dir(ctx.desktop(), ctx.program_folder);
+        QString in_use = saved_data_folder(ctx.program_folder);
+        if (in_use.isEmpty()) in_use = ctx.data_folder.shown();
+        if (!get_sys_dir(ctx.desktop(), ctx.program_folder, in_use)) save_data_folder(ctx.program_folder, in_use);
         close();
         screens::quit_program(ctx);
     }
@@ -74,8 +76,13 @@ QString saved_data_folder(const Path& start_folder) {
     return SettingsFile::read(file).find(data_folder_key).value_or("").text().trimmed();
 }
 
-void get_sys_dir(os::Desktop& desktop, const Path& start_folder) {
-    QString folder = saved_data_folder(start_folder);
+void save_data_folder(const Path& start_folder, const QString& folder) {
+    SettingsFile::update(start_folder / WinVukSettings::file.name,
+                         [&](SettingsFile& file) { file.set(data_folder_key, folder.trimmed()); });
+}
+
+bool get_sys_dir(os::Desktop& desktop, const Path& start_folder, const QString& in_use) {
+    QString folder = is_blank(in_use) ? saved_data_folder(start_folder) : in_use;
     if (folder.isEmpty()) folder = QDir::toNativeSeparators((start_folder / "dane").native());
 
     ui::Form form("get_sys_dir", "Parametry początkowe");
@@ -83,8 +90,7 @@ void get_sys_dir(os::Desktop& desktop, const Path& start_folder) {
         folder = desktop.choose_folder("Folder roboczy", Path(folder)).value_or(Path()).native();
     };
     const auto save = [&] {
-        SettingsFile::update(start_folder / WinVukSettings::file.name,
-                             [&](SettingsFile& file) { file.set(data_folder_key, folder.trimmed()); });
+        save_data_folder(start_folder, folder);
         form.accept();
     };
     form.layout(ui::Column{
@@ -95,7 +101,7 @@ void get_sys_dir(os::Desktop& desktop, const Path& start_folder) {
         "Podane informacje możesz później zmienić w opcji \"narzędzia pomocnicze\", \"informacje o programie\"",
         ui::Buttons{form.button("bt_ok", "&Gotowe", save).primary(), form.cancel_button()},
     });
-    form.run();
+    return form.run();
 }
 
 void ask_installation_data(Context& ctx) {

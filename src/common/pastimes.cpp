@@ -1,6 +1,6 @@
 // The start menu's pastimes: a biorhythm chart, and the affinity of two people.
+#include <QFrame>
 #include <QPainter>
-#include <QProgressBar>
 
 #include "common/tools.h"
 #include "lib/biorhythm.h"
@@ -50,16 +50,37 @@ private:
         painter.setPen(Qt::NoPen);
         for (int point = 1; point <= max_point; ++point) {
             const int x = step * point;
-            painter.fillRect(point == chosen_point ? QRect(x, axis - 30, 3, 60) : QRect(x, axis - 5, 1, 10), Qt::black);
             // A dot hangs from its point: the offset gives its top, the day its left edge.
             for (const CycleLook& look : cycles) {
                 painter.setBrush(look.colour);
                 painter.drawEllipse(QRect(x, axis + uklad(birth_, day_ + (point - chosen_point), look.cycle), 8, 8));
             }
+            // The day's tick comes last, over its dots.
+            painter.fillRect(point == chosen_point ? QRect(x, axis - 30, 3, 60) : QRect(x, axis - 5, 1, 10), Qt::black);
         }
     }
 
     Date birth_, day_;
+};
+
+/// A cycle's agreement: a bar in a frame, as long as the frame at full agreement.
+struct AgreementBar {
+    static constexpr int full = 936;
+
+    AgreementBar() {
+        frame.setFrameShape(QFrame::Box);
+        frame.setFixedSize(full + 2, 22);
+        fill.setGeometry(1, 1, 0, 20);
+        fill.setAutoFillBackground(true);
+    }
+    void show(double agreement) {
+        percent = qRound(agreement);
+        fill.setFixedWidth(qRound(agreement * full / 100));
+    }
+
+    QFrame frame;
+    QWidget fill{&frame};
+    int percent = 0;
 };
 
 }  // namespace
@@ -84,21 +105,19 @@ void game1(Context& ctx) {
 void game2(Context& ctx) {
     Date first = ctx.today() - 10, second = ctx.today() - 20;
     MalyForm form(ctx, "games2", "Powinowactwa");
-    std::map<Cycle, QProgressBar> bars;
+    std::map<Cycle, AgreementBar> bars;
     const auto draw_pow = [&] {
         if (first.empty() || second.empty() || std::max(first, second) > ctx.today()) return;
-        for (auto& [cycle, bar] : bars) bar.setValue(affinity_percent(first, second, cycle));
+        for (auto& [cycle, bar] : bars) bar.show(affinity(first, second, cycle));
     };
     std::vector<ui::Item> parts{ui::Row{"Osoba pierwsza:", form.field("pole_data1", first).on_edit(draw_pow),
                                         "Osoba druga:", form.field("pole_data2", second).on_edit(draw_pow)}};
     for (const CycleLook& look : cycles) {
-        QProgressBar& bar = bars[look.cycle];
-        bar.setObjectName(QString("sh_") + look.short_name);
-        bar.setTextVisible(false);
-        bar.setFixedWidth(936);  // full agreement fills 936 pixels
-        ui::set_colour(&bar, QPalette::Highlight, look.colour.darker(130));
-        const auto caption = [&] { return look.caption + (" - " + str(bar.value(), 3) + " %"); };
-        parts.push_back(ui::Group{form.label(QString("lab_") + look.short_name, caption), bar, look.meaning});
+        AgreementBar& bar = bars[look.cycle];
+        bar.fill.setObjectName(QString("sh_") + look.short_name);
+        ui::set_colour(&bar.fill, QPalette::Window, look.colour.darker(130));
+        const auto caption = [&] { return look.caption + (" - " + str(bar.percent, 3) + " %"); };
+        parts.push_back(ui::Group{form.label(QString("lab_") + look.short_name, caption), bar.frame, look.meaning});
     }
     parts.push_back(ui::Buttons{form.cancel_button("Powrót do pracy")});
     form.layout(ui::Column(parts));

@@ -5,8 +5,10 @@
 
 namespace vuk::common {
 
-/// The user administration, behind the general password.
-void sys_kody(Context& ctx);
+/// The user administration, behind the general password. `system` follows the caption, and its first three
+/// characters head the printed list in place of the program's code.
+void sys_kody(Context& ctx, const QString& system);
+inline void sys_kody(Context& ctx) { sys_kody(ctx, {}); }
 /// The workstation's printer list.
 void ustaw_druk(Context& ctx);
 
@@ -22,7 +24,9 @@ void sys_info(Context& ctx);
 
 /// `sys_dir` as WIN_VUK.MEM in the start folder has it; "" when no data folder has been chosen.
 QString saved_data_folder(const Path& start_folder);
-/// Asks for the data folder and saves the answer in that file.
-void get_sys_dir(os::Desktop& desktop, const Path& start_folder);
+/// Asks for the data folder and saves the answer in that file; false when the user gave up. The field shows `in_use`
+/// when it is given, else the saved folder, else the start folder's "dane".
+bool get_sys_dir(os::Desktop& desktop, const Path& start_folder, const QString& in_use = {});
+void save_data_folder(const Path& start_folder, const QString& folder);
 
 }  // namespace vuk::common

@@ -19,9 +19,10 @@ Kody blank_user() {
 
 class UserAdministration : public Screen {
 public:
-    explicit UserAdministration(Context& ctx)
-        : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu ") {  // the menu names no system
+    UserAdministration(Context& ctx, const QString& system)
+        : Screen(ctx, "get_users", "Definiowanie listy użytkowników systemu " + system), system_(system.left(3)) {
         stay_on_top();
+        set_size(0, 50);
         setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         set_up_list();
         layout(Column{
@@ -133,7 +134,7 @@ private:
             }),
             button("bt_blokada", "&BLOKADA", [this] { block(); }).enabled_when([this] { return user_ || editing(); }),
             Stretch{},
-            button("bt_print", "&Wydrukuj", [this] { print_users(ctx); }),
+            button("bt_print", "&Wydrukuj", [this] { print_users(ctx, system_); }),
             button("bt_help", "?", [this] { screens::xol_help(ctx, "HASLA"); }).small(),
             cancel_button("Zakończ", "bt_end"),
         };
@@ -177,10 +178,13 @@ private:
         details_.kod = typed;
     }
 
+    /// What the fields showed stays for the language, the downloads and the printers.
     void add() {
         user_.reset();
         list_.select_none();
-        details_ = blank_user();
+        Kody shown = std::exchange(details_, blank_user());
+        std::tie(details_.lang, details_.user_down, details_.user_downw, details_.folder_prt) =
+            std::tie(shown.lang, shown.user_down, shown.user_downw, shown.folder_prt);
         set_mode(ui::Mode::New);
         focus("pole_ident");
     }
@@ -192,7 +196,12 @@ private:
 
     void save() {
         if (mode() == ui::Mode::New) {
-            changed(add_user(ctx, details_));
+            try {
+                changed(add_user(ctx, details_));
+            } catch (const Refusal&) {
+                set_mode(ui::Mode::Browse);
+                throw;
+            }
         } else if (user_) {
             changed(correct_user(ctx, *user_, details_));
         }
@@ -212,6 +221,8 @@ private:
     }
 
     ui::Grid<Kody> list_{"Grid1"};
+    /// Heads the printed list.
+    QString system_;
     QString password_;
     bool admitted_ = false;
     /// The selected user as he is stored, and what the fields show.
@@ -221,7 +232,7 @@ private:
 
 }  // namespace
 
-void sys_kody(Context& ctx) {
+void sys_kody(Context& ctx, const QString& system) {
     const QString folder = ctx.data_folder.shown();
     try {
         if (!(ctx.data_folder / "VUK.DBC").is_file() || !ctx.own_container().has_table(Kody::definition().name)) {
@@ -233,7 +244,7 @@ void sys_kody(Context& ctx) {
         if (failure.fault == Fault::Damaged) throw;
         throw Refusal("Nie udało się otworzyć pliku haseł w lokalizacji: " + folder, "Nic z tego...", 4s);
     }
-    UserAdministration(ctx).run();
+    UserAdministration(ctx, system).run();
 }
 
 }  // namespace vuk::common

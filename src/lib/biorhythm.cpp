@@ -14,10 +14,12 @@ bool can_chart_biorhythm(Date birth, Date day, Date today) {
     return birth > Date(1410, 7, 15) && birth <= today && birth <= day && day < Date(2099, 12, 31);
 }
 
-int affinity_percent(Date birth, Date other_birth, Cycle cycle) {
+double affinity(Date birth, Date other_birth, Cycle cycle) {
     const int length = static_cast<int>(cycle);
     const int apart = std::abs(birth - other_birth) % length;
-    return qRound(100 - 200.0 * std::min(apart, length - apart) / length);
+    return 100 - 200.0 * std::min(apart, length - apart) / length;
 }
+
+int affinity_percent(Date birth, Date other_birth, Cycle cycle) { return qRound(affinity(birth, other_birth, cycle)); }
 
 }  // namespace vuk

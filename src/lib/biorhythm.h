@@ -15,6 +15,8 @@ int uklad(Date birth, Date day, Cycle cycle);
 bool can_chart_biorhythm(Date birth, Date day, Date today);
 
 /// 100 when two people's phases coincide, 0 when they are half a cycle apart.
+double affinity(Date birth, Date other_birth, Cycle cycle);
+/// The same, to a whole percent.
 int affinity_percent(Date birth, Date other_birth, Cycle cycle);
 
 }  // namespace vuk

@@ -174,6 +174,8 @@ public:
     int glob_vat_b = 8;
     int glob_vat_c = 5;
     QString glob_vat_lista = "23,08,05,00,-1,-2";
+    /// The catalogue in which the invoicing program's services are looked up by code; nothing here changes it.
+    int glob_katalog = 0;
 
     // ---- What the user last chose, kept from one form to the next
 

@@ -91,11 +91,12 @@ Kody block_user(Context& ctx, const Kody& account) {
     return change_user(ctx, account, [](Kody& row) { row.acc_mod = blocked_status; });
 }
 
-void print_users(Context& ctx) {
+void print_users(Context& ctx, const QString& system) {
+    const QString opis_sys = is_blank(system) ? ctx.glob_sys : system;
     report::Data data = letterhead_data(ctx);
-    report::set_title(data, {.title = "Lista użytkowników systemu " + ctx.glob_sys});
+    report::set_title(data, {.title = "Lista użytkowników systemu " + opis_sys});
     // An installation may replace the layout, so the passwords are kept from it.
-    data.set("opis_sys", ctx.glob_sys).set_list("users", all_users(ctx).all(), [](Kody account) {
+    data.set("opis_sys", opis_sys).set_list("users", all_users(ctx).all(), [](Kody account) {
         account.pasword = account.wis_pass = "";
         return report::Data(account);
     });

@@ -28,7 +28,7 @@ Kody correct_user(Context& ctx, const Kody& account, const Kody& details);
 Kody clear_password(Context& ctx, const Kody& account);
 Kody block_user(Context& ctx, const Kody& account);
 
-/// `dr_kody`, on a printer that the user chooses.
-void print_users(Context& ctx);
+/// `dr_kody`, on a printer that the user chooses, headed by `system` or else by the program's code.
+void print_users(Context& ctx, const QString& system = {});
 
 }  // namespace vuk

@@ -89,7 +89,9 @@ private:
 class Splash : public Screen {
 public:
     explicit Splash(Context& ctx) : Screen(ctx, "starter", ap_name), view_(ctx, [this] { close(); }) {
-        setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+        setWindowFlags(Qt::SplashScreen);
+        without_title_bar();
+        stay_on_top();
         layout(view_);
         timer([this] { view_.move_texts(); }).once(5s);
         timer([this] { close(); }).once(7s);

@@ -89,6 +89,34 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
     EXPECT_EQ(user.painted("Grid1", 0), QColor(200, 200, 200));
 }
 
+TEST_F(Tools, TheUserAdministrationsGateNewUserAndRefusedSave) {
+    change(find_account(ctx, "ADM").value(), [](Kody& account) {
+        std::tie(account.lang, account.user_down, account.folder_prt) = std::tuple("DE", "d:\\epc", "d:\\drukarki");
+    });
+    user.start([this] { common::sys_kody(ctx, "HOXWIN"); });
+    EXPECT_EQ(user.front_form().height(), 50);  // only the general password shows
+    user.enter("pole_haslo", general_password);
+    EXPECT_EQ(user.title(), "Definiowanie listy użytkowników systemu HOXWIN");
+    user.click("bt_print");
+    EXPECT_TRUE(prints.last().text.contains("Lista użytkowników systemu HOX")) << prints.last().text;
+
+    // A new user starts from what the fields showed for the language, the downloads and the printers.
+    user.click_row("Grid1", 0);
+    user.click("bt_add");
+    EXPECT_EQ((QStringList{user.text("pole_lang"), user.text("pole_down"), user.text("pole_fol_prt")}),
+              (QStringList{"DE", "d:\\epc", "d:\\drukarki"}));
+    EXPECT_EQ(user.text("pole_ident"), "");
+
+    // A login already taken is refused, and the fields are left read-only.
+    user.type({{"pole_ident", "adm"}, {"pole_imie", "Ewa"}});
+    user.click("bt_save");
+    EXPECT_EQ(user.message().title, "Podałeś istniejący identyfikator...");
+    EXPECT_FALSE(user.usable("pole_imie"));
+    EXPECT_FALSE(user.usable("bt_save"));
+    EXPECT_TRUE(user.usable("bt_add"));
+    EXPECT_EQ(ctx.table<Kody>().count(), 1);
+}
+
 TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
     user.start([this] { common::ustaw_druk(ctx); });
     EXPECT_FALSE(user.usable("bvuk_1"));
@@ -188,6 +216,7 @@ TEST_F(Tools, Biorhythms) {
     const QImage chart = user.find<QWidget>("baza").grab().toImage();
     EXPECT_EQ(chart.pixelColor(404, 164), QColor(255, 0, 0));  // the intellectual dot, drawn last
     EXPECT_EQ(chart.pixelColor(401, 135), QColor(Qt::black));
+    EXPECT_EQ(chart.pixelColor(401, 164), QColor(Qt::black));  // the tick is added after the day's dots, over them
     EXPECT_EQ(chart.pixelColor(399, 135), QColor(Qt::white));
     user.fill("pole_data", birth.text());
     user.photograph();
@@ -196,10 +225,48 @@ TEST_F(Tools, Biorhythms) {
     user.start([this] { common::game2(ctx); });
     EXPECT_TRUE(user.stays_on_top());
     EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny -  13 %");
+    // Ten days apart in a cycle of 28 agree in 28.57 %: shown as 29, and the bar takes 28.57 % of its 936 pixels.
+    EXPECT_EQ(user.text("lab_psy"), "Cykl psychiczny -  29 %");
+    EXPECT_EQ(user.find<QWidget>("sh_psy").width(), 267);
     user.photograph();
     user.fill("pole_data2", (ctx.today() - 10 - 46).text());
     user.fill("pole_data1", (ctx.today() + 3).text());  // not born yet: nothing changes
     EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny - 100 %");
+}
+
+/// A site whose data folder has a long path, as on a server share several folders deep.
+struct DeepFolder {
+    DeepFolder() {
+        const QString deep = base.path() + "/Serwis Główny Warszawa/Dane programów warsztatowych/Archiwum bieżące";
+        QDir().mkpath(deep);
+        qputenv("TMPDIR", deep.toUtf8());
+    }
+    ~DeepFolder() { was.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", was); }
+
+    const QByteArray was = qgetenv("TMPDIR");
+    const QTemporaryDir base;
+};
+struct ToolsOnADeepFolder : DeepFolder, ScreenTest {};
+
+TEST_F(ToolsOnADeepFolder, TheAboutBoxShowsTheAuthorsHeadingAndTheWholeDataFolder) {
+    user.start([this] { common::sys_info(ctx); });
+    EXPECT_TRUE(user.visible("aut1"));  // the maker's lines, blank as the defaults have them, under "AUTOR"
+    const auto& folder = user.find<QLabel>("lab_folder");
+    EXPECT_EQ(folder.text(), ctx.data_folder.shown().toLower());
+    EXPECT_GT(folder.text().size(), 100);
+    EXPECT_LE(folder.fontMetrics().horizontalAdvance(folder.text()), folder.contentsRect().width());
+    user.photograph("deep folder");
+    user.press("Esc");
+}
+
+TEST_F(Tools, GivingUpTheFolderChoiceOfTheAboutBoxStillSavesTheFolderInUse) {
+    (ctx.program_folder / "WIN_VUK.MEM").remove();
+    user.start([this] { common::sys_info(ctx); });
+    user.click("bt_zmien");
+    EXPECT_EQ(user.text("pole_folder"), ctx.data_folder.shown());
+    user.click("bt_cancel");
+    EXPECT_EQ(common::saved_data_folder(ctx.program_folder), ctx.data_folder.shown());
+    EXPECT_TRUE(ui::program_has_ended());
 }
 
 TEST_F(Tools, TheAboutBoxClosesItselfButNotUnderTheFolderChoice) {

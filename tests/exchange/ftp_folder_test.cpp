@@ -100,5 +100,37 @@ TEST_F(FtpFolder, AServerThatStopsAnsweringMidwayIsGivenUp) {
     }
 }
 
+// A fetched file that cannot be written here (a full disk, a folder in its place) is a failed fetch, told as such,
+// not a fault that ends the caller's work.
+TEST_F(FtpFolder, ALocalFileThatCannotBeWrittenOrReadIsAFailedTransfer) {
+    const test::FtpTestServer server;
+    (server.folder() / "z.zlc").write("nowy");
+    const Path local = (site.scratch() / "z.zlc").make_folder();
+    std::vector<QString> seen;
+    const Progress watch = [&](const QString& text, std::chrono::milliseconds) { seen.push_back(text); };
+    EXPECT_FALSE(FtpGet(ctx, server.account(), "z.zlc", local, os::FtpTransfer::Text, watch));
+    EXPECT_EQ(seen.back(), "Nie można pobrać wskazanego pliku...");
+    const auto lister = TftpDir::open(server.account());
+    ASSERT_TRUE(lister);
+    EXPECT_FALSE(lister->downloads("z.zlc", site.scratch()));
+    EXPECT_TRUE(local.is_folder());
+    // Nor is a local file that is not there to send.
+    EXPECT_FALSE(FtpPut(ctx, server.account(), site.scratch() / "brak.zlc", "brak.zlc"));
+    EXPECT_FALSE((server.folder() / "brak.zlc").exists());
+}
+
+// Every caller sends text; a binary transfer leaves the line ends as they are.
+TEST_F(FtpFolder, TheCallerChoosesTheTransferType) {
+    const test::FtpTestServer server;
+    (server.folder() / "z.zlc").write("a\nb");
+    const Path local = site.scratch() / "z.zlc";
+    ASSERT_TRUE(FtpGet(ctx, server.account(), "z.zlc", local, os::FtpTransfer::Binary));
+    EXPECT_EQ(local.read(), "a\nb");
+    ASSERT_TRUE(FtpGet(ctx, server.account(), "z.zlc", local, os::FtpTransfer::Text));
+    EXPECT_EQ(local.read(), "a\r\nb");
+    ASSERT_TRUE(FtpPut(ctx, server.account(), local, "u.zlc", os::FtpTransfer::Binary));
+    EXPECT_EQ((server.folder() / "u.zlc").read(), "a\r\nb");
+}
+
 }  // namespace
 }  // namespace vuk::exchange

@@ -256,6 +256,34 @@ TEST_F(LedgerExport, PurchasesPostTheirSupplierCostsAndVat) {
     EXPECT_EQ(books.kst[0].data_dek, ctx.today());
 }
 
+// The branch code goes into the cost account at zof_kod_zak; a location "000" takes the second code, a blank one the
+// first. With zof_kb the function account is the location and the cost kind's account, and "#nnnnnn#" in the text
+// gives its last six characters.
+TEST_F(LedgerExport, ACostAccountCarriesTheBranchAndTheFunction) {
+    ctx.settings.zof.zof_kod_zak = 5, ctx.settings.zof.zof_kod = "777";
+    books.tpk = {
+        {"A", "Z", "401-0000-000000"}, {"F", "Z", "402-0000-000000", "500-0000-000000"}, {"R", "K", "409-4444-555555"}};
+    books.dst = {{.kod = 9, .nazwa = "Hurt"}};
+    const auto costs = [&](const QString& type, const QString& location, const QString& text) {
+        Purchase bought;
+        bought.data_kst = day, bought.typ_zak = 1, bought.kontrahent = 9, bought.typ_koszt = type;
+        bought.typ_rodz = "R", bought.typ_lok = location, bought.tresc = text;
+        bought.wartosc_zl = 1000, bought.netto[0] = 1000;
+        books.kst = {bought};
+        deks_zof(ctx, books, {day, day}, {.purchases = true});
+        QStringList postings = postings_in(site.scratch() / "fz/FZ760314.ZOF").mid(1);
+        for (QString& posting : postings) posting = posting.section('|', 0, 1);
+        return postings.join(' ');
+    };
+    EXPECT_EQ(costs("A", "123", "olej"), "WN|401-1230-000000");
+    EXPECT_EQ(costs("A", "000", "olej"), "WN|401-0090-000000");
+    EXPECT_EQ(costs("A", "", "olej"), "WN|401-7770-000000");
+    EXPECT_EQ(costs("F", "123", "olej"), "WN|402-0000-000000 MA|490-0000-000000 WN|500-1230-000000");
+    EXPECT_EQ(costs("F", "123", "#654321#olej"), "WN|402-0000-000000 MA|490-0000-000000 WN|500-1230-654321");
+    ctx.settings.zof.zof_kb = 1;
+    EXPECT_EQ(costs("A", "123", "#654321#olej"), "WN|401-0000-000000 MA|490-0000-000000 WN|123-4444-654321");
+}
+
 TEST_F(LedgerExport, ContractsOweTheGrossAndMoveEachDeduction) {
     books.prac = {{.kod = 7, .nazwa_1 = "Nowak", .nazwa_2 = "Jan"}};
     books.um.um_kkod[1] = "ZL", books.um.um_kkon[1] = "403-0000-000000";
@@ -326,6 +354,103 @@ TEST_F(LedgerExport, TheMonthsVatRegistersAndThePlanOnDemand) {
                   "from dbfread import DBF\nfor r in DBF(path): print(r['KONTO'] if 'KONTO' in r else r['konto'])\n",
                   site.scratch() / "plan/DEF_KNT.DBF"),
               "202-0009-000000\n");
+}
+
+// A large site's year end: a six-digit invoice number, seven-digit amounts at every rate, read back as the accounting
+// program reads the registers.
+TEST_F(LedgerExport, TheRegistersHoldALargeSitesYearEnd) {
+    ctx.settings.zof.zof_rejzak = (site.scratch() / "rej").native();
+    const Date last{2026, 12, 31};
+    SaleDocument sold = sale(100000, 9876543.21_d, 0, {});
+    sold.data = last, sold.datas = last - 1, sold.dnia = last, sold.data_rej = last, sold.sprzedawca = "ADM1";
+    for (int at = 0; at < 10; ++at) sold.netto[at] = Decimal(1000000 + at) + 0.01_d;
+    for (int at = 0; at < 7; ++at) sold.vat[at] = Decimal(2000000 + at) + 0.02_d;
+    books.faktury.push_back(sold);
+    Purchase bought;
+    bought.typ_zak = 3, bought.miesiac = 12, bought.rok = 2026, bought.kontrahent = 999999, bought.num_ewid = 100000;
+    bought.dokument = "FV/2026/12/100000", bought.tresc = "olej", bought.wartosc_zl = 9999999.99_d;
+    bought.data = last, bought.z_dnia = last - 2, bought.dnia = last;
+    for (int at = 0; at < 11; ++at) bought.netto[at] = Decimal(3000000 + at) + 0.03_d;
+    for (int at = 0; at < 8; ++at) bought.vat[at] = Decimal(4000000 + at) + 0.04_d;
+    books.kst.push_back(bought);
+    gen_rejzak(ctx, books, 12, 2026);
+
+    const auto read = [&](const QString& file) {
+        return formats::python(
+                   "from dbfread import DBF\n"
+                   "for r in DBF(path, lowernames=True):\n"
+                   "    for k, v in r.items():\n"
+                   "        if k.startswith(('netto', 'vat', 'brutto')): v = '%.2f' % v\n"
+                   "        if k != 'time_rej': print(k, v, sep='=')\n",
+                   site.scratch() / "rej" / file)
+            .split('\n', Qt::SkipEmptyParts);
+    };
+    EXPECT_EQ(read("REJ_SPR.DBF"), QStringList({"rejestr=11",
+                                                "pozycja=1",
+                                                "data_sp=2026-12-30",
+                                                "data=2026-12-31",
+                                                "dokument=100000/26/S-P",
+                                                "kontrahent=5",
+                                                "brutto=9876543.21",
+                                                "netto_np=1000000.01",
+                                                "netto_zw=1000001.01",
+                                                "netto_0=1000002.01",
+                                                "netto_2=1000003.01",
+                                                "netto_3=1000004.01",
+                                                "netto_4=1000005.01",
+                                                "netto_7=1000006.01",
+                                                "netto_12=1000007.01",
+                                                "netto_17=1000008.01",
+                                                "netto_22=1000009.01",
+                                                "vat_2=2000006.02",
+                                                "vat_3=2000005.02",
+                                                "vat_4=2000004.02",
+                                                "vat_7=2000003.02",
+                                                "vat_12=2000002.02",
+                                                "vat_17=2000001.02",
+                                                "vat_22=2000000.02",
+                                                "miesiac=12",
+                                                "rok=2026",
+                                                "data_rej=2026-12-31",
+                                                "user=ADM1",
+                                                "data_zapl=2026-12-31"}));
+    EXPECT_EQ(read("REJ_ZAK.DBF"), QStringList({"rejestr=3",
+                                                "pozycja=1",
+                                                "data_wp=2026-12-31",
+                                                "data=2026-12-29",
+                                                "dokument=FV/2026/12/100000",
+                                                "kontrahent=999999",
+                                                "brutto=9999999.99",
+                                                "netto_np=3000010.03",
+                                                "netto_zw=3000009.03",
+                                                "netto_0=3000008.03",
+                                                "netto_2=3000007.03",
+                                                "netto_3=3000006.03",
+                                                "netto_4=3000005.03",
+                                                "netto_5=3000004.03",
+                                                "netto_7=3000003.03",
+                                                "netto_12=3000002.03",
+                                                "netto_17=3000001.03",
+                                                "netto_22=3000000.03",
+                                                "vat_2=4000007.04",
+                                                "vat_3=4000006.04",
+                                                "vat_4=4000005.04",
+                                                "vat_5=4000004.04",
+                                                "vat_7=4000003.04",
+                                                "vat_12=4000002.04",
+                                                "vat_17=4000001.04",
+                                                "vat_22=4000000.04",
+                                                "przedmiot=[100000] olej",
+                                                "miesiac=12",
+                                                "rok=2026",
+                                                "data_rej=None",
+                                                "user=",
+                                                "data_zapl=2026-12-31"}));
+
+    // The entries name it whole in their description; their number column is 12 wide in the accounting program.
+    deks_zof(ctx, books, {last, last}, {.sales = true});
+    EXPECT_EQ(postings_in(site.scratch() / "fs/FS061231.ZOF").value(0),
+              "WN|201-0005-000000|9876543.21|FV100000/26/S-P 26.12.31|100000/26/S-");
 }
 
 }  // namespace

@@ -39,8 +39,29 @@ TEST_F(PaymentsList, ShowsADocumentsPaymentsAndWhoRegisteredThem) {
     user.photograph();
     user.press("Esc");
 
+    // In the program's catalogue, 0 unless something sets it.
     books.usl = {{0, "MYC", "Mycie"}, {1, "OPN", "Opony"}};
-    EXPECT_EQ(fun_usl(books, 0, "MYC") + fun_usl(books, 0, "OPN"), "Mycie???");
+    EXPECT_EQ(fun_usl(ctx, books, "MYC") + fun_usl(ctx, books, "OPN"), "Mycie???");
+    ctx.glob_katalog = 1;
+    EXPECT_EQ(fun_usl(ctx, books, "MYC") + fun_usl(ctx, books, "OPN"), "???Opony");
+}
+
+// A large site's payment at the year's end is shown whole in the list's narrow columns.
+TEST_F(PaymentsList, ALargePaymentFitsItsColumns) {
+    InvoicingBooks books;
+    const Date day(2026, 12, 31);
+    books.wpl = {{1, 100000, day, "23:59", 9876543.21_d, day, day, "23:59:59", "P", "przelew", "AN"}};
+    SaleDocument sold;
+    sold.faktura = 100000, sold.rok = 26, sold.opis = "S-P";
+    user.start([&] { screens::pok_wpl(ctx, books, {"FAKT", 1, 100000, day, "23:59", &sold}); });
+    EXPECT_EQ(user.front_form().windowTitle(), "100000/26/S-P z dnia: 2026.12.31  dla:");
+    const auto& grid = user.find<ui::GridView>("grid1");
+    EXPECT_EQ(user.cell("grid1", 0, "Kwota"), "9876543.21");
+    for (int column = 0; column < 4; ++column) {
+        const QString text = grid.model()->index(0, column).data().toString();
+        EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + 8, grid.columnWidth(column)) << text;
+    }
+    user.press("Esc");
 }
 
 }  // namespace

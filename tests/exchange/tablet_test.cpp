@@ -136,7 +136,7 @@ TEST_F(TabletLink, ARefusedLoginIsToldApartFromAnUnreachableServer) {
 }
 
 TEST_F(TabletLink, GoesThroughAFolder) {
-    EXPECT_FALSE(ref_tabl(ctx));
+    EXPECT_EQ(ref_tabl(ctx), -1);
     ctx.settings.con_par.con_lok = 1;
     ctx.settings.con_par.con_pth = " t:\\tablet ";
     ref_tabl(ctx);
@@ -155,8 +155,21 @@ TEST_F(TabletLink, ARefusedUploadIsReportedAndLosesNothing) {
     send_order_remarks(ctx, 12, "stuka");
     EXPECT_EQ((server.folder() / "zlecenia.txt").read(), "stara lista");
     EXPECT_TRUE((working_folder(ctx) / "u_000012.zlc").exists());
+    // A list that did not go is told too, though its caller does not ask: an obvious fault otherwise, as the rebuild
+    // would pass for done while the tablet works from an old list or none.
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_EQ(notices[0].title, "Transfer nieudany...");
+}
+
+// The old list goes before the new one is sent, so a list that cannot be sent leaves the tablet none rather than a
+// stale one.
+TEST_F(TabletLink, TheOldListIsDeletedBeforeTheNewOneGoes) {
+    const test::FtpTestServer server({.read_only = true, .deletes = true});
+    use(server);
+    (server.folder() / "zlecenia.txt").write("stara lista");
+    EXPECT_EQ(ref_tabl(ctx), 1);
+    EXPECT_FALSE((server.folder() / "zlecenia.txt").exists());
+    EXPECT_TRUE((working_folder(ctx) / "zlecenia.txt").exists());
 }
 
 TEST_F(TabletLink, ASilentServerIsGivenUp) {
@@ -184,6 +197,7 @@ TEST_F(TabletLink, TheFormTestsWhatIsTypedAndHidesThePassword) {
     EXPECT_EQ(user.find<QLineEdit>("pole_pwd").displayText(), QString(server.account().password.size(), u'*'));
     user.fill("pole_fol", "tablet");
     user.click("bt_test");
+    // An obvious fault otherwise: "parametry poprawne" for a folder that is not there, where every upload would fail.
     EXPECT_EQ(user.text("pole_status"), "Na serwerze nie ma foldera: tablet...");
     user.photograph("brak_foldera");
     (server.folder() / "tablet").make_folder();

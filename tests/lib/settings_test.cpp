@@ -102,6 +102,21 @@ TEST_F(SettingsTest, AShortFlagRowAndAnUnsetAccountAreMadeGoodAfterEveryRead) {
     EXPECT_EQ(ctx.flags().follow_up_days_warranty(), 3);
 }
 
+// The values the start-up derives from the row stay for the run; the switches read directly follow a re-read.
+TEST_F(SettingsTest, TheValuesDerivedFromTheFlagRowKeepWhatTheStartGaveThem) {
+    const QString row = QString(wzor_param).replace(16, 1, u'1').replace(57, 1, u'1').replace(3, 1, u'7');
+    put("STD.MEM", ("std_param = '" + with_flags(row, 2, "1") + "'").toUtf8());
+    ctx.reread_settings(&Settings::std_);
+    EXPECT_TRUE(ctx.flags().pop_up_vehicle_notes());
+    EXPECT_FALSE(ctx.flags().test_qy());
+    EXPECT_EQ(ctx.flags().glob_par(), "Paragon");
+    EXPECT_EQ(ctx.flags().glob_delay(), 1_d);
+    load_settings(ctx);
+    EXPECT_TRUE(ctx.flags().test_qy());
+    EXPECT_EQ(ctx.flags().glob_par(), "Faktura (P)");
+    EXPECT_EQ(ctx.flags().glob_delay(), 7_d);
+}
+
 TEST_F(SettingsTest, TheUsersAndTheShowroomsCopiesTakePart) {
     put("..\\..\\win_jaq\\dane\\logo.mem", "mb_logo1 = 'Inna'\nmb_logo2 = 'z salonu'\nmb_logo4 = 'z salonu'");
     put("..\\..\\win_jaq\\dane\\KLASC.MEM", "kls_1 = 'VIP'");

@@ -89,6 +89,9 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
     EXPECT_FALSE(claim_sole_use(second_workstation().ctx));
     user.photograph();
     user.switch_to("starter");
+    // No title bar, close box or other button on the splash.
+    EXPECT_TRUE(user.front_form().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(user.front_form().windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     user.photograph();
     user.wait(8s);
     EXPECT_FALSE(user.is_open("starter"));

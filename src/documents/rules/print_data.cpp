@@ -107,11 +107,13 @@ private:
     }
 
     /// A collective document's specification number; its specification stands without one as a line to fill in.
+    /// From the collective list only a specification names it.
     QString specification_number() const {
-        if (print_.origin != PrintOrigin::DocumentView) return document_.num_dcap;
-        if (!collective_) return {};
-        const bool to_fill = print_.collective_form == CollectiveForm::Specification && is_blank(document_.num_dcap);
-        return to_fill ? "___________" : document_.num_dcap;
+        const bool from_list = print_.origin == PrintOrigin::CollectiveList;
+        if (!from_list && print_.origin != PrintOrigin::DocumentView) return document_.num_dcap;
+        const bool specification = print_.collective_form == CollectiveForm::Specification;
+        if (!collective_ || (from_list && !specification)) return {};
+        return specification && is_blank(document_.num_dcap) ? "___________" : document_.num_dcap;
     }
 
     void set_heading() {

@@ -12,7 +12,8 @@ public:
     PaymentsListForm(Context& ctx, const InvoicingBooks& books, const PaymentsOf& document)
         : Screen(ctx, "lista_wpl", payments_caption(books, document)) {
         stay_on_top();
-        list_.column("Kwota", &Payment::kwota).pixels(80).right();
+        // Plain digits: a seven-digit amount, grouped, would not fit the column.
+        list_.column("Kwota", &Payment::kwota).ungrouped().pixels(80).right();
         list_.column("Dnia", &Payment::data).pixels(80).right();
         list_.column("Data rej.", &Payment::data_rej).pixels(80).right();
         list_.column("Godz.rej.", &Payment::godzina).pixels(80).right();

@@ -1,5 +1,7 @@
 #include "exchange/rules/ftp_folder.h"
 
+#include "exchange/rules/ftp_transfers.h"
+
 namespace vuk::exchange {
 
 TftpDir::TftpDir(const os::FtpServer& server, const QString& folder, const QString& mask)
@@ -52,7 +54,7 @@ void TftpDir::ScanFiles() {
 
 bool TftpDir::downloads(const QString& name, const Path& folder) {
     const QString file = QString(name).replace(u'\\', u'/').section(u'/', -1);
-    return ftp_.get(name, folder / file, os::FtpTransfer::Text) == os::FtpResult::Done;
+    return fetched(ftp_, name, folder / file);
 }
 
 }  // namespace vuk::exchange

@@ -23,39 +23,56 @@ bool connect2ftp(const Context& ctx, os::Ftp& ftp, const QString& host, const QS
 
 /// For a server that will not overwrite. The new file goes up under another name before the old one is given up, so a
 /// server that takes no uploads at all keeps what it has.
-FtpResult replace_by_force(os::Ftp& ftp, const Path& local, const QString& remote) {
+FtpResult replace_by_force(os::Ftp& ftp, const Path& local, const QString& remote, os::FtpTransfer transfer) {
     const QString spare = remote + ".tmp";
-    if (const FtpResult trial = ftp.put(local, spare, os::FtpTransfer::Text); trial != FtpResult::Done) return trial;
+    if (const FtpResult trial = ftp.put(local, spare, transfer); trial != FtpResult::Done) return trial;
     ftp.remove(remote);
     if (ftp.rename(spare, remote) == FtpResult::Done) return FtpResult::Done;
     ftp.remove(spare);
-    return ftp.put(local, remote, os::FtpTransfer::Text);
+    return ftp.put(local, remote, transfer);
+}
+
+/// A local file that cannot be read is a failed upload, not a fault that ends the caller's work.
+FtpResult sent(os::Ftp& ftp, const Path& local, const QString& remote, os::FtpTransfer transfer) {
+    try {
+        const FtpResult result = ftp.put(local, remote, transfer);
+        return result == FtpResult::Refused ? replace_by_force(ftp, local, remote, transfer) : result;
+    } catch (const Failure&) {
+        return FtpResult::Refused;
+    }
 }
 
 }  // namespace
 
+bool fetched(os::Ftp& ftp, const QString& remote, const Path& local, os::FtpTransfer transfer) {
+    try {
+        return ftp.get(remote, local, transfer) == FtpResult::Done;
+    } catch (const Failure&) {
+        // A full disk, or no right to write there: the file has not come, and the local one is as it was.
+        return false;
+    }
+}
+
 bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remote, const Path& local,
-            const Progress& progress) {
+            os::FtpTransfer transfer, const Progress& progress) {
     os::Ftp ftp(server);
     if (!connect2ftp(ctx, ftp, server.host, "Brak połączenia z serwerem: " + server.host)) return false;
     progress("Transfer pliku: " + remote + " do: " + local.shown() + "...", {});
-    const bool fetched = ftp.get(remote, local, os::FtpTransfer::Text) == FtpResult::Done;
-    if (fetched) {
+    if (fetched(ftp, remote, local, transfer)) {
         progress("Gotowe...", 1s);
     } else {
         progress("Nie można pobrać wskazanego pliku...", 2s);
+        return false;
     }
-    return fetched;
+    return true;
 }
 
 bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, const QString& remote,
-            const Progress& progress) {
+            os::FtpTransfer transfer, const Progress& progress) {
     os::Ftp ftp(server);
     if (!connect2ftp(ctx, ftp, server.host, "Brak dostępu do serwera: " + server.host)) return false;
     progress("transfer danych, czekaj....", {});
-    FtpResult result = ftp.put(local, remote, os::FtpTransfer::Text);
-    if (result == FtpResult::Refused) result = replace_by_force(ftp, local, remote);
-    if (result != FtpResult::Done) return false;
+    if (sent(ftp, local, remote, transfer) != FtpResult::Done) return false;
     progress(local.shown() + " transfer zakończony.", 2s);
     return true;
 }

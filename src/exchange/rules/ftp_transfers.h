@@ -14,11 +14,15 @@ namespace vuk::exchange {
 using Progress = std::function<void(const QString& text, std::chrono::milliseconds stays)>;
 inline const Progress unwatched = [](const QString&, std::chrono::milliseconds) {};
 
+/// The file on the server into `local`, replacing it; false, and the local file as it was, when it cannot be fetched
+/// or written. Gives no Failure.
+bool fetched(os::Ftp& ftp, const QString& remote, const Path& local, os::FtpTransfer transfer = os::FtpTransfer::Text);
+
 /// Both replace the file that is there. The old one on the server goes first only when the server insists.
 bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remote, const Path& local,
-            const Progress& progress = unwatched);
+            os::FtpTransfer transfer = os::FtpTransfer::Text, const Progress& progress = unwatched);
 bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, const QString& remote,
-            const Progress& progress = unwatched);
+            os::FtpTransfer transfer = os::FtpTransfer::Text, const Progress& progress = unwatched);
 /// Says nothing when it fails.
 bool FptDelete(const os::FtpServer& server, const QString& remote);
 /// Makes a folder on the server. False only when the server cannot be reached or refuses the login, which it says: a

@@ -78,8 +78,8 @@ public:
     void add(const SaleDocument& document, int month, int year) {
         const int position = ++positions_[-1];
         address("O", document.platnik, books_.odb, zof_.zof_rejs, position);
-        const QString number = str(document.faktura, 5) + "/" + strzero(document.rok, 2) + "/" + document.opis;
-        formats::Record row{zof_.zof_rejs,    position,        now_, document.datas, document.data, number,
+        formats::Record row{zof_.zof_rejs,    position,        now_,
+                            document.datas,   document.data,   sale_number(document),
                             document.platnik, document.wartosc};
         for (const Decimal amount : document.netto) row.push_back(amount);
         const auto& v = document.vat;

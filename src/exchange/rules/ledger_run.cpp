@@ -99,6 +99,10 @@ QString entry_file_name(const ZofSettings& zof, const QString& prefix, Date day)
            strzero(day.day(), 2) + ".ZOF";
 }
 
+QString sale_number(const SaleDocument& document) {
+    return QString::number(document.faktura).rightJustified(5) + "/" + strzero(document.rok, 2) + "/" + document.opis;
+}
+
 QString overwrite(QString account, int position, const QString& part) {
     if (position <= 0) return account;
     account = pad_right(account, std::max<int>(account.size(), position - 1 + part.size()));

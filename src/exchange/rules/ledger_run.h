@@ -80,6 +80,10 @@ private:
     QSet<QString> known_;
 };
 
+/// A sales document's number: its number right-aligned in 5 characters, the year with 2 digits and the suffix. A
+/// number of six digits or more keeps them all.
+QString sale_number(const SaleDocument& document);
+
 /// The characters of the account from the 1-based `position` on become `part`; nothing changes for position 0.
 QString overwrite(QString account, int position, const QString& part);
 

@@ -44,9 +44,7 @@ const LedgerCategory* sales_class(const InvoicingBooks& books, const QString& kl
 
 void post_sale(LedgerRun& run, const SaleDocument& document, Date day) {
     const ZofSettings& zof = run.zof;
-    const LedgerDocument self{document.rodzaj == "V" ? zof.zof_fv : zof.zof_fr,
-                              rtrim(str(document.faktura, 5) + "/" + strzero(document.rok, 2) + "/" + document.opis),
-                              day};
+    const LedgerDocument self{document.rodzaj == "V" ? zof.zof_fv : zof.zof_fr, rtrim(sale_number(document)), day};
     const Decimal gross = document.wartosc.round(2);
     Decimal vat;
     for (const Decimal amount : document.vat) vat += amount.round(2);

@@ -41,9 +41,9 @@ QString payments_caption(const InvoicingBooks& books, const PaymentsOf& document
 
 QString def_user(const Context& ctx, const QString& code) { return user_full_name(ctx, code).value_or("???"); }
 
-QString fun_usl(const InvoicingBooks& books, int katalog, const QString& code) {
+QString fun_usl(const Context& ctx, const InvoicingBooks& books, const QString& code) {
     const auto found = std::ranges::find_if(books.usl, [&](const Service& service) {
-        return service.katalog == katalog && service.kod.trimmed() == code.trimmed();
+        return service.katalog == ctx.glob_katalog && service.kod.trimmed() == code.trimmed();
     });
     return found == books.usl.end() ? QString("???") : found->nazwa_1;
 }

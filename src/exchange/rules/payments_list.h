@@ -23,7 +23,7 @@ QString payments_caption(const InvoicingBooks& books, const PaymentsOf& document
 
 /// A user's first name and surname; "???" for a code that is not among the users.
 QString def_user(const Context& ctx, const QString& code);
-/// A service's name in the catalogue `katalog`; "???" when it has none of that code.
-QString fun_usl(const InvoicingBooks& books, int katalog, const QString& code);
+/// A service's name in the catalogue `glob_katalog`; "???" when it has none of that code.
+QString fun_usl(const Context& ctx, const InvoicingBooks& books, const QString& code);
 
 }  // namespace vuk::exchange

@@ -17,7 +17,8 @@ void report_failed_transfer(const Context& ctx) { ctx.notify({"Spróbuj ponownie
 
 Delivery deliver(const Context& ctx, const Path& file, const Progress& progress) {
     if (uses_ftp(ctx)) {
-        const bool sent = FtpPut(ctx, tablet_server(ctx), file, tablet_file(ctx, file.name()), progress);
+        const bool sent =
+            FtpPut(ctx, tablet_server(ctx), file, tablet_file(ctx, file.name()), os::FtpTransfer::Text, progress);
         return sent ? Delivery::Done : Delivery::Failed;
     }
     if (!shared_folder(ctx).is_folder()) return Delivery::NoFolder;
@@ -41,20 +42,22 @@ bool tablet_link_is_on(const Context& ctx) { return uses_ftp(ctx) || ctx.setting
 
 Path working_folder(const Context& ctx) { return (ctx.data_folder / "doks").make_folder(); }
 
-bool ref_tabl(const Context& ctx, const Progress& progress) {
-    if (!tablet_link_is_on(ctx)) return false;
+int ref_tabl(const Context& ctx, const Progress& progress) {
+    if (!tablet_link_is_on(ctx)) return -1;
     progress("Aktualizacja listy zleceń - czekaj...", {});
     const QByteArray list = open_order_list(ctx);
     reporting_failure(ctx, [&] {
         const Path file = working_folder(ctx) / "zlecenia.txt";
         file.write(list);
+        // The tablet is better off with no list than with a stale one, should the new one not go.
+        if (uses_ftp(ctx)) del_ftp(ctx, file.name());
         const Delivery delivery = deliver(ctx, file, progress);
         if (delivery == Delivery::Failed) report_failed_transfer(ctx);
         if (delivery == Delivery::NoFolder) {
             ctx.notify({"Folder: " + shared_folder(ctx).shown() + " nie jest dostępny...", "Nic z tego...", 4s});
         }
     });
-    return true;
+    return 1;
 }
 
 QString reception_record_name(int order_number) { return "z_" + strzero(order_number, 6); }
@@ -66,7 +69,8 @@ std::optional<ReceptionRecord> fetch_reception_record(const Context& ctx, int or
     reporting_failure(ctx, [&] {
         const Path local = working_folder(ctx) / name;
         if (uses_ftp(ctx)) {
-            if (!FtpGet(ctx, tablet_server(ctx), tablet_file(ctx, name), local, progress)) return;
+            if (!FtpGet(ctx, tablet_server(ctx), tablet_file(ctx, name), local, os::FtpTransfer::Text, progress))
+                return;
         } else {
             const Path shared = shared_folder(ctx) / name;
             if (!shared.is_file()) return;

@@ -12,8 +12,8 @@ bool tablet_link_is_on(const Context& ctx);
 /// "doks" in the data folder, through which the files pass. It is made when missing.
 Path working_folder(const Context& ctx);
 
-/// Rebuilds the list of open orders and delivers it. False when the link is off.
-bool ref_tabl(const Context& ctx, const Progress& progress = unwatched);
+/// Rebuilds the list of open orders and delivers it: -1 when the link is off, else 1, delivered or not.
+int ref_tabl(const Context& ctx, const Progress& progress = unwatched);
 
 /// The name of an order's reception record without its extension: "z_000123".
 QString reception_record_name(int order_number);

@@ -12,7 +12,10 @@ inline constexpr char wzor_param[] = "000100000001000100010000000000000000001000
 
 class Flags {
 public:
-    explicit Flags(QString std_param) : row_(std::move(std_param)) {}
+    /// `at_start`, when given, is the row of the start-up, which the derived values (`test_qy`, `sec_line`, `no_org`,
+    /// `glob_par`, `glob_delay`) keep; the other switches follow `std_param` as it was last read.
+    explicit Flags(QString std_param, const QString& at_start = {})
+        : row_{std::move(std_param)}, start_{at_start.isEmpty() ? row_.text : at_start} {}
 
     /// 1: the order board starts with its recount of open orders off
     bool board_recount_off() const { return on(1); }
@@ -21,7 +24,7 @@ public:
     /// 3: a station may use only the stores of its list `vuk_m`
     bool station_limits_stores() const { return on(3); }
     /// 4: digit; the sibling programs' pause when they switch stores
-    Decimal glob_delay() const { return digit(4) == 0 ? 0.5_d : Decimal(digit(4)); }
+    Decimal glob_delay() const { return start_.digit(4) == 0 ? 0.5_d : Decimal(start_.digit(4)); }
     /// 5: a vehicle found in the vehicle-sales stock is marked as the dealer's own
     bool mark_own_vehicles() const { return on(5); }
     /// 7: a mechanic's turnover shows hours without amounts
@@ -45,13 +48,13 @@ public:
     /// 16: changing an order's type needs right "A" or "D"
     bool order_type_guarded() const { return on(16); }
     /// 17: bus-dealer mode
-    bool test_qy() const { return on(17); }
+    bool test_qy() const { return start_.on(17); }
     /// 19: the vehicle's note file is not opened
     bool skip_vehicle_note_file() const { return on(19); }
     /// 21-28: by station; invoices show labour as 1 piece, not in man-hours (`glob_szt`)
     bool labour_as_pieces(int station) const { return station_on(20, station); }
     /// 26-27: also read as one number, the code of this branch
-    int own_branch() const { return Decimal::leading(row_.mid(25, 2)).to_int(); }
+    int own_branch() const { return Decimal::leading(row_.text.mid(25, 2)).to_int(); }
     /// 30: a parts line cannot be changed into a cost at closing
     bool change_to_cost_refused() const { return on(30); }
     /// 31-38: by station; its prints use the "D" layouts
@@ -63,7 +66,7 @@ public:
     /// 41: off: ticking "unia" at closing also ticks the currency box
     bool eu_sale_in_currency() const { return !on(41); }
     /// 42: off: layouts print a line's second text
-    bool sec_line() const { return !on(42); }
+    bool sec_line() const { return !start_.on(42); }
     /// 43: the vehicle card has one consent box in place of two
     bool single_consent_box() const { return on(43); }
     /// 44: digit; days to the follow-up of a paid order
@@ -79,7 +82,7 @@ public:
     /// 49: without right "Z", deleting an order needs right "A" rather than "S"
     bool deleting_orders_needs_administrator() const { return on(49); }
     /// 50: layouts leave out the word "oryginał"
-    bool no_org() const { return on(50); }
+    bool no_org() const { return start_.on(50); }
     /// 51: closing needs the date of the vehicle's next inspection
     bool inspection_date_required() const { return on(51); }
     /// 52: closing needs the date of the vehicle's OC insurance
@@ -93,7 +96,7 @@ public:
     /// 57: a service sale needs a contract number
     bool contract_required() const { return on(57); }
     /// 58: receipts are printed as "Faktura (P)", not "Paragon"
-    QString glob_par() const { return on(58) ? "Faktura (P)" : "Paragon"; }
+    QString glob_par() const { return start_.on(58) ? "Faktura (P)" : "Paragon"; }
     /// 59: code; a client's name lines open to non-administrators: 3 all and NIP, 0 or 1 lines 2-4 and NIP, 4 lines 3-4
     QChar client_name_editing() const { return at(59); }
     /// 60: a line's contract category also becomes its part's, when that has none
@@ -116,12 +119,21 @@ public:
     bool split_payment() const { return on(68); }
 
 private:
-    QChar at(int position) const { return position <= row_.size() ? row_[position - 1] : QChar(u' '); }
-    bool on(int position) const { return at(position) == u'1'; }
-    bool station_on(int base, int station) const { return station >= 1 && station <= 8 && on(base + station); }
-    int digit(int position) const { return at(position).isDigit() ? at(position).digitValue() : 0; }
+    struct Row {
+        QString text;
 
-    QString row_;
+        QChar at(int position) const { return position <= text.size() ? text[position - 1] : QChar(u' '); }
+        bool on(int position) const { return at(position) == u'1'; }
+        int digit(int position) const { return at(position).isDigit() ? at(position).digitValue() : 0; }
+    };
+
+    QChar at(int position) const { return row_.at(position); }
+    bool on(int position) const { return row_.on(position); }
+    bool station_on(int base, int station) const { return station >= 1 && station <= 8 && on(base + station); }
+    int digit(int position) const { return row_.digit(position); }
+
+    Row row_;
+    Row start_;
 };
 
 /// `std_param` with `characters` from the 1-based `position` on; a shorter row is filled up with "0".

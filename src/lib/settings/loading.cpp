@@ -237,6 +237,7 @@ QStringList load_settings(Context& ctx, const std::function<void()>& pause) {
         }
     }
     read_into(ctx, ctx.settings, members_of(ctx.settings.cen_zew), own_file(ctx, CenZewSettings::file), &passed_over);
+    ctx.settings.std_param_at_start = ctx.settings.std_.std_param;
     ctx.forget_containers();
     return passed_over;
 }

@@ -82,7 +82,10 @@ struct Settings {
     /// Whether KONTA.MEM was there at start-up and position 13 on: documents then carry their station's account.
     bool glob_konta = false;
 
-    Flags flags() const { return Flags(std_.std_param); }
+    /// The flag row as the start-up completed it: what is derived from it keeps these values for the whole run.
+    QString std_param_at_start;
+
+    Flags flags() const { return Flags(std_.std_param, std_param_at_start); }
 };
 
 struct GroupMembers;

@@ -53,6 +53,8 @@ TEST_F(ArchiveTest, GathersWarrantyRepairsIntoOneInvoice) {
     EXPECT_EQ(document_totals(lines_of(invoice), invoice.status).gross(), invoice.wartosc);
     EXPECT_EQ(fresh(second).rozl_ne, invoice.num_ewid);
     EXPECT_EQ(settlement_of(fresh(first)), Settlement::ByInvoice);
+    // A document that already has a reason of its own keeps it: putting the collective invoice's reason, or an empty
+    // one, over it would lose the reason of a correction from the tax record (lost data).
     EXPECT_EQ(fresh(first).info, "własna przyczyna");
     user.click("bt_cancel");
     EXPECT_EQ(user.rows("Grid1"), 4);
@@ -165,12 +167,58 @@ TEST_F(ArchiveTest, ACollectiveInvoiceWithCurrencyPriorityTurnsItsCurrencyTotals
 }
 
 TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyWithoutPriorityTurnsItsZlotyTotalsIntoTheCurrency) {
-    // Each row is 429.60 zł, 100.33 EUR; the invoice's 859.20 zł are 200.67 EUR, with 46.15 EUR VAT, 197.60 zł.
+    // Each row is 429.60 zł, 100.33 EUR. The invoice's 859.20 zł turned as a whole would be 200.67 EUR, a grosz more
+    // than its lines and its printout add up to: the euro totals stored are the rows' sums, so that the register says
+    // what the buyer's invoice says (a plainly wrong result otherwise).
     const Faktury invoice = register_in_euro(*this, false, "pr_u", "429,60");
-    EXPECT_EQ(std::tie(invoice.wart_t, invoice.vat_t), std::tuple(246.82_d, 46.15_d));
+    EXPECT_EQ(std::tie(invoice.wart_t, invoice.vat_t), std::tuple(246.81_d, 46.15_d));
     EXPECT_EQ(std::tie(invoice.wart_r_23, invoice.wart_m_23, invoice.vat_23), std::tuple(859.20_d, 0_d, 197.60_d));
     // The gross in złoty is what its per-rate fields add up to.
     EXPECT_EQ(std::tie(invoice.wartosc, invoice.vat), std::tuple(1056.80_d, 197.60_d));
+    user.click("bt_druk");
+    EXPECT_THAT(prints.last().text, HasText("Do zapłaty 246.81 EUR"));
+    EXPECT_THAT(prints.last().text, HasText("VAT: EUR 46.15 = złotych: 197.60"));
+}
+
+TEST_F(ArchiveTest, ASingleLineInvoiceNeedsItsFirstTwoLinesAndASpecificationTakesNoNumber) {
+    issue("G");
+    issue("G");
+    open();
+    user.click("pg_rozliczenie");
+    user.click("bt_zb");
+    user.switch_to("archiwum");
+    user.click_row("Grid1", 1);
+    user.click("bt_zb");
+    user.switch_to("zbior_fak");
+    user.click("pg_wydruk");
+    user.choose("opc_typ", "wydruk jako faktura jednopozycyjna (z załącznikiem) o treści");
+    user.fill({{"pole_tr1", ""}, {"pole_tr2", ""}, {"pole_tr3", "trzecia"}, {"pole_tr4", "czwarta"}});
+    user.click("bt_rej");
+    EXPECT_EQ(user.message().text, "W przypadku faktury jednopozycyjnej musisz podać jej treść...");
+    EXPECT_EQ(user.focused(), "pole_tr1");
+    user.click("pg_uwagi");
+    user.fill("pole_ile", "2");
+    prints.clear();
+    user.click("bt_druk");
+    EXPECT_EQ(prints.layouts(), (QStringList{"fakt_drz3a", "fakt_drz3b", "fakt_drz3a", "fakt_drz3b"}));
+
+    // The specification's number is printed under its lines, a line to fill in while there is none; an invoice prints
+    // none even when one was typed.
+    user.click("pg_wydruk");
+    user.choose("opc_typ", "wydruk jako faktura VAT numer");
+    user.fill("pole_spec", "S-1");
+    user.click("bt_druk");
+    EXPECT_EQ(prints.last().data.text("ff_spec"), "");
+    user.choose("opc_typ", "wydruk jako specyfikacja o numerze");
+    user.click("bt_druk");
+    EXPECT_THAT(prints.last().text, HasText("Numer specyfikacji: ___________"));
+    user.fill("pole_spec", "S-2026/12/31");
+    user.click("bt_rej");
+    user.answer(true);
+    EXPECT_EQ(ctx.table<Faktury>().last()->faktura, 0);
+    EXPECT_EQ(peek_fnum(ctx, 1, Series::CollectiveWarranty).number, 1);
+    user.click("bt_druk");
+    EXPECT_EQ(prints.last().data.text("ff_fak_opis"), "SPECYFIKACJA - wtórnik do f-ry: S-2026/12/31");
 }
 
 TEST_F(ArchiveTest, ADocumentSettledMeanwhileIsNotInvoicedAgain) {

@@ -9,6 +9,7 @@
 #include "kit/site/pictures.h"
 #include "kit/site/screen_test.h"
 #include "platform/formats/excel.h"
+#include "platform/ui/grid_view.h"
 #include "schema/hox/cennik.h"
 #include "schema/hox/kontrakt.h"
 #include "schema/vuk/crm.h"
@@ -617,6 +618,13 @@ TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {
         EXPECT_LT(edit.fontMetrics().horizontalAdvance(edit.text()), edit.contentsRect().width() - 4) << name;
     }
     user.photograph("large-correction");
+    // The lines take the room that the pages below leave free: more of them stand in view than the three that a grid
+    // is always given.
+    const auto& grid = user.find<ui::GridView>("Grid1");
+    int shown = 0;
+    for (int row = 0; row < grid.row_count(); ++row)
+        shown += grid.viewport()->rect().contains(grid.cell_rect(row, 0).adjusted(0, 0, 0, -1)) ? 1 : 0;
+    EXPECT_GE(shown, 8);
 }
 
 }  // namespace

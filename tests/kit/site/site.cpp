@@ -79,6 +79,7 @@ Workstation::Workstation(const Site& site, const Path& machine)
 void Workstation::set_flag(int position, const QString& characters) {
     const QString row = with_flags(ctx.settings.std_.std_param, position, characters);
     ctx.change_settings(&Settings::std_, [&](StdSettings& firm) { firm.std_param = row; });
+    ctx.settings.std_param_at_start = row;  // as if the site had the switch when the program started
 }
 
 db::AnyQuery Workstation::table_of(const db::TableDef& definition) const {

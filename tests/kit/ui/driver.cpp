@@ -700,15 +700,15 @@ QStringList cut_texts(const ui::Form& form) {
             check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
     }
     for (const QLabel* label : form.findChildren<QLabel*>()) {
-        if (!label->isVisible()) continue;
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        // A label that leads to a control shows its access key underlined, without the "&".
+        const QString text = label->buddy() ? without_access_key(label->text()) : label->text();
         if (label->wordWrap()) {
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
-            if (needed.height() > label->contentsRect().height())
-                cut << label->objectName() + " [" + label->text() + "]";
+            const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, text);
+            if (needed.height() > label->contentsRect().height()) cut << label->objectName() + " [" + text + "]";
             continue;
         }
-        for (const QString& line : label->text().split(u'\n')) check(*label, line, label->contentsRect().width());
+        for (const QString& line : text.split(u'\n')) check(*label, line, label->contentsRect().width());
     }
     for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
         for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {

@@ -525,6 +525,8 @@ TEST_F(BoardTest, SummarisesTheLinesAndCountsTheYearsOfLoyalty) {
     EXPECT_EQ(fresh(order).tw_ile, 2);
 }
 
+// The client's remarks and the vehicle state, locked for a user without "O", are not written back with the values
+// shown: that would put back what another workstation has changed meanwhile (lost data).
 TEST_F(BoardTest, SavesOnlyTheFieldsThatWereOpen) {
     set_rights("A");
     open();
@@ -623,6 +625,21 @@ TEST_F(BoardTest, ItsButtonsOpenTheFormsOfTheOtherModules) {
     EXPECT_EQ(fresh(order).edycja, "");
 }
 
+// The list load that follows a parts request only clears the request's mark; the one after it loads, and stands on
+// the order whose parts were requested.
+TEST_F(BoardTest, TheLoadAfterAPartsRequestIsSkippedOnce) {
+    open();
+    user.click("pg_ogolne");
+    user.click("bt_zam_cz");
+    user.close();
+    add_at(4568, 1, "P", "");
+    user.click("bt_ref");
+    EXPECT_THAT(listed(), ElementsAre("4567"));
+    user.click("bt_ref");
+    EXPECT_THAT(listed(), ElementsAre("4567", "4568"));
+    EXPECT_EQ(user.current("Grid1", "Zlecenie"), "4567");
+}
+
 // Open requisitions keep their order: the board's button takes the user into them, whichever order it points at.
 TEST_F(BoardTest, ThePartsRequestGoesToTheOpenRequisitionsWhateverTheirOrder) {
     add_at(4568, 1, "P", "");
@@ -637,6 +654,8 @@ TEST_F(BoardTest, ThePartsRequestGoesToTheOpenRequisitionsWhateverTheirOrder) {
               std::tuple("zam_cz", "  4567", "pole_info"));
 }
 
+// A save that writes nothing says so: locking the group over the typed values without a word would be a failure
+// reported as success.
 TEST_F(BoardTest, ARefusedSaveSaysSoAndShowsWhatIsStored) {
     set_rights("S");
     open();

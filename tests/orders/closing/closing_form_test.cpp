@@ -210,6 +210,8 @@ TEST_F(ClosingScreen, ListsTheLinesAgainOnComingBackFromAnotherWindow) {
     EXPECT_EQ(user.cell("Grid1", 1, "Ilość"), "3.000");
 }
 
+// A contact picker closed without a choice keeps the contact's telephone and e-mail, in the form and in the order:
+// emptying them would throw away what the order holds (lost data).
 TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     add_client(400, "Asekuracja S.A.");
     add<Kontakty>(
@@ -431,6 +433,25 @@ TEST_F(ClosingScreen, TheContactsAddressShowsWholeWithOrWithoutTheRating) {
     EXPECT_EQ(user.find<QComboBox>("cb_koment").maxVisibleItems(), 30) << "the reasons' list shows up to 30 rows";
     EXPECT_EQ(field.width(), width);
     EXPECT_EQ(remarks.width(), remarks_width) << "the remarks keep their width";
+}
+
+// The reasons' list holds the reasons of the settings that are not empty, in their order, and nothing else: the reason
+// that the order brings from the editor stands beside it until another is chosen.
+TEST_F(ClosingScreen, TheReasonsListHoldsOnlyTheSetReasons) {
+    ctx.settings.pozc.nzw_[3] = "";
+    add_work(1);
+    change(order, [](Zlecenia& row) { row.tel_po = "T", row.lev = "2", row.lev_opis = "klient oczekiwał rabatu"; });
+    open();
+    EXPECT_EQ(user.text("pole_koment"), "klient oczekiwał rabatu");
+    const auto& list = user.find<QComboBox>("cb_koment");
+    QStringList reasons;
+    for (int row = 0; row < list.count(); ++row) reasons << list.itemText(row);
+    EXPECT_EQ(reasons.size(), 10);
+    EXPECT_EQ(reasons.mid(1, 2), (QStringList{"02 - zbyt długi czas oczekiwania na przyjęcie (wydanie) pojazdu",
+                                              "04 - brak części zamiennych"}));
+    EXPECT_FALSE(reasons.contains("klient oczekiwał rabatu"));
+    user.choose("cb_koment", "04 - brak części zamiennych");
+    EXPECT_EQ(user.text("pole_koment"), "04 - brak części zamiennych");
 }
 
 // A firm's four names at their full width, its tax number and its points show whole in the buyer's block, and the

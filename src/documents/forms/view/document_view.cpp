@@ -20,6 +20,15 @@ namespace vuk::documents {
 
 namespace {
 
+/// A grid below the lines that asks for no more than its rows that are always in view, so that a tall header leaves the
+/// room to the lines; it still grows into room to spare.
+template <class Row>
+class CompactGrid : public ui::Grid<Row> {
+public:
+    using ui::Grid<Row>::Grid;
+    QSize sizeHint() const override { return {ui::Grid<Row>::sizeHint().width(), this->minimumSizeHint().height()}; }
+};
+
 class DocumentViewForm : public Screen {
 public:
     /// A surname, a blank and a first name, each of 30 letters.
@@ -39,8 +48,7 @@ public:
             Row{ui::grow(document_group(), 3), ui::grow(parties_group(), 6), ui::grow(order_group(), 3)},
             ui::grow(lines_, 3),
             correction_bar(),
-            ui::grow(Row{ui::grow(detail_pages()), totals_group()}, 1),
-            print_options(),
+            lower_part(),
             buttons(),
         });
         set_size(1320, 700);
@@ -69,8 +77,6 @@ private:
         rates_.column("VAT", &VatRow::vat).blank_zero();
         rates_.column("Brutto", &VatRow::gross).blank_zero();
         rates_.setMinimumWidth(440);
-        // Every rate row stands in view, the lines grid above giving up the room.
-        rates_.min_rows(8);
 
         // The amount stands before the name, which may be long enough to need scrolling to.
         mechanics_.column("Kod", &MechanicTotal::mechanic);
@@ -146,6 +152,9 @@ private:
         };
         return box(bar).visible_when([this] { return shown_.shows_correction(); });
     }
+
+    /// The pages with the print options under them, and the totals.
+    Item lower_part() { return Row{ui::grow(Column{ui::grow(detail_pages()), print_options()}), totals_group()}; }
 
     Item detail_pages() {
         const Column work_time{
@@ -255,6 +264,8 @@ private:
         std::erase_if(rates, [](const VatRow& row) { return row.code == 24 || row.code == 9; });
         std::ranges::stable_sort(rates, {}, place);
         rates_.set_rows(rates);
+        // Every rate row stands in view, the lines grid above giving up the room.
+        rates_.min_rows(static_cast<int>(rates.size()));
         rates_.select_none();
         show_current_line();
     }
@@ -362,8 +373,8 @@ private:
     DocumentLinePanel line_panel_;
     DocumentNotesPanel notes_;
     ui::Grid<OrderLine> lines_{"Grid1"};
-    ui::Grid<VatRow> rates_{"grid_vat"};
-    ui::Grid<MechanicTotal> mechanics_{"grid_mech"};
+    CompactGrid<VatRow> rates_{"grid_vat"};
+    CompactGrid<MechanicTotal> mechanics_{"grid_mech"};
     /// The status of the document that a blocked station was asked for.
     QString blocked_;
     bool without_vehicle_;

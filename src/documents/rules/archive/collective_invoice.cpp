@@ -187,18 +187,15 @@ void CollectiveInvoice::correct(const Faktury& typed) {
 std::pair<SettledAmounts, SettledAmounts> CollectiveInvoice::registered_totals() const {
     SettledAmounts zloty = zloty_, foreign = foreign_;
     if (!in_currency()) return {zloty, foreign};
-    // The leading totals stand; the others are turned from them as wholes, not summed from rounded rows. With priority,
-    // a row without an amount in the currency keeps its złoty one, as the recount leaves it.
+    // With priority the currency totals stand and the złoty ones are turned from them as wholes; a row without an
+    // amount in the currency keeps its złoty one, as the recount leaves it. Without it the currency totals stay the
+    // sums of the rows, which are what the lines and the printout add up to.
+    if (!currency_first_) return {zloty, foreign};
     for (size_t i = 0; i < settled_amounts.size(); ++i) {
-        const auto amount = settled_amounts[i];
-        if (currency_first_) {
-            Decimal kept;
-            for (const Faktury& row : rows_)
-                if ((row.*currency_fields[i]).is_zero()) kept += row.*zloty_fields[i];
-            zloty.*amount = to_zloty(foreign.*amount) + kept;
-        } else if (!header.kurs.is_zero()) {
-            foreign.*amount = to_currency(zloty.*amount);
-        }
+        Decimal kept;
+        for (const Faktury& row : rows_)
+            if ((row.*currency_fields[i]).is_zero()) kept += row.*zloty_fields[i];
+        zloty.*settled_amounts[i] = to_zloty(foreign.*settled_amounts[i]) + kept;
     }
     return {zloty, foreign};
 }

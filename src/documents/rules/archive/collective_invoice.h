@@ -59,7 +59,7 @@ public:
     Decimal gross() const { return net() + vat(); }
     Decimal vat_in_zloty() const { return in_currency() ? to_zloty(vat()) : vat(); }
     /// In a currency, the net and the VAT of the list, each turned into złoty. The registration instead adds up the
-    /// totals that it stores, which may differ from this by a grosz without currency priority.
+    /// totals that it stores, which may differ from this by a few grosze without currency priority.
     Decimal gross_in_zloty() const { return in_currency() ? to_zloty(net()) + vat_in_zloty() : gross(); }
     /// Whether some amount is negative, which calls for a reason.
     bool is_correcting() const { return correcting_; }

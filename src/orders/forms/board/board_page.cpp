@@ -47,7 +47,10 @@ BoardPage::BoardPage(Context& ctx)
           ctx, [this](const ExtraFilter& filter) { apply_filter(filter); }, [this] { follow_change(); }),
       counting_(!ctx.flags().board_recount_off()) {
     set_up_list();
-    details_.parts_requested = [this](int number) { remembered_ = number; };
+    details_.parts_requested = [this](int number) {
+        remembered_ = number;
+        skip_next_load_ = true;
+    };
     const QString hint =
         "przeliczanie możesz wyłączyć klikając dwuktronie w napis \"ilość otwartych zleceń\" u góry ekranu";
     layout(Column{
@@ -253,6 +256,8 @@ void BoardPage::toggle_counting() {
 
 void BoardPage::load() {
     if (station_ == 0) return;
+    // The load that coming back from the requisition form brings is not wanted: the list stays as it was.
+    if (std::exchange(skip_next_load_, false)) return;
     if (mode_ == ViewMode::Orders && has_oil_link(ctx)) {
         // An action of its own: trouble with the oil must not keep the list from loading.
         ui::run_action(this, [this] {

@@ -77,6 +77,8 @@ private:
     Counters counters_;
     /// The order that every load returns to.
     int remembered_ = 0;
+    /// Set by a parts request: the next list load only clears it.
+    bool skip_next_load_ = false;
     QString sought_, filter_caption_, stores_;
 };
 

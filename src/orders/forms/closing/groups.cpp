@@ -340,7 +340,13 @@ Item follow_up_column(Screen& form, Draft& draft) {
                            {best_rating, ctx.pl_de("5-b.zadowolony", "sehr zufrieden")}})
                  .visible_when(wanted)},
             {form.label("lab_koment", "Komentarz").visible_when(needs_reason),
-             Row{form.choice("cb_koment", follow_up.comment)
+             // The list offers only the reasons of the settings; one brought from the editor shows beside it.
+             Row{form.choice(
+                         "cb_koment",
+                         [&follow_up, reasons] {
+                             return reasons.contains(follow_up.comment) ? follow_up.comment : QString();
+                         },
+                         [&follow_up](const QString& reason) { follow_up.comment = reason; })
                      .options({reasons.begin(), reasons.end()})
                      .shown_width(2)
                      .rows_shown(30)
