@@ -220,7 +220,7 @@ TEST_F(Contacts, ShowsTwentyPersonsAtTheirFullWidthWhole) {
     for (int n = 0; n < 20; ++n) {
         add_person(name.left(28) + QString::number(n + 10), [&](Kontakty& row) {
             row.imie = name.left(20), row.kod_poczt = "00-950", row.miasto = name.left(30);
-            row.adres = name.left(40), row.telefon = QString(20, u'8'), row.komorka = QString(20, u'8');
+            row.adres = name.left(40), row.telefon = QString(30, u'8'), row.komorka = QString(30, u'9');
             row.e_mail = QString("malgorzata.wisniewska-zawadzka@przedsiebiorstwo-handlowe.pl").left(50);
             row.pj_kat = "ABCDE", row.pj_num = "ABC1234567", row.dw_num = "ABC1234567";
             row.data_ur = row.data_im = row.pj_dat = row.dw_dat = Date(2026, 12, 31);
@@ -232,6 +232,7 @@ TEST_F(Contacts, ShowsTwentyPersonsAtTheirFullWidthWhole) {
     open();
     user.click_row("Grid1", 19);
     user.photograph("long");
+    EXPECT_EQ(user.text("pole_telefon") + "|" + user.text("pole_komorka"), QString(30, u'8') + "|" + QString(30, u'9'));
     const auto* scroller = user.front_form().findChild<QScrollArea*>("form_scroller");
     const QSize least = scroller ? scroller->widget()->minimumSizeHint() : user.front_form().minimumSizeHint();
     EXPECT_LE(least.width(), 1350);

@@ -103,8 +103,10 @@ private:
                               detail("pole_miasto", &Kontakty::miasto).shown_width(20).stretch().tooltip("Miasto")}},
                 // The street stands under the postcode and town, in the same "Adres".
                 {Item(), detail("pole_adres", &Kontakty::adres).shown_width(30).stretch().tooltip("Ulica")},
-                {"Tel.stacj.", detail("pole_telefon", &Kontakty::telefon).width(20)},
-                {"Tel.komórk.", detail("pole_komorka", &Kontakty::komorka).width(20)},
+                // The numbers take all that the record keeps, as other screens write them: a shorter field would
+                // show a long one cut.
+                {"Tel.stacj.", detail("pole_telefon", &Kontakty::telefon)},
+                {"Tel.komórk.", detail("pole_komorka", &Kontakty::komorka)},
                 {"E-mail", detail("pole_email", &Kontakty::e_mail).shown_width(30).stretch()},
                 {Item(), either("opt_plec", person_.plec, {Gender::Woman, "kobieta"}, {Gender::Man, "mężczyzna"})},
                 {Item(),
