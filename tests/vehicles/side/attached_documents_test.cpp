@@ -140,6 +140,11 @@ TEST_F(AttachedDocuments, AContractorsViewerShowsOnlyALinkedPicture) {
     user.start([&] { screens::doks_kln(ctx, "", "O", 12, "Kowalski Jan"); });
     EXPECT_FALSE(enlarges(0));
     EXPECT_TRUE(enlarges(1));
+    // A linked picture that has since gone still opens the viewer on its own path.
+    user.press("Esc");
+    (site.scratch() / "szkoda.JPG").remove();
+    user.start([&] { screens::doks_kln(ctx, "", "O", 12, "Kowalski Jan"); });
+    EXPECT_TRUE(enlarges(1));
 }
 
 }  // namespace vuk::test
