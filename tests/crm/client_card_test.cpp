@@ -1,5 +1,3 @@
-#include <QScrollArea>
-
 #include "crm/forms/sales_forms.h"
 #include "kit/site/screen_test.h"
 #include "schema/jaq/odbiorcy.h"
@@ -164,11 +162,7 @@ TEST_F(ClientCard, ShowsAClientAndTwentyContactsAtTheirFullWidthWhole) {
     user.photograph("long");
     EXPECT_EQ(user.rows("grid_kontakty"), 20);
     // On a 1366x768 screen the card stands whole, without scrolling sideways.
-    const auto* scroller = user.front_form().findChild<QScrollArea*>("form_scroller");
-    const QSize least = scroller ? scroller->widget()->minimumSizeHint() : user.front_form().minimumSizeHint();
-    EXPECT_LE(least.width(), 1350);
-    EXPECT_LE(least.height(), 700);
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    expect_whole(user.front_form());
     for (const QString& name :
          QStringList{"pole_nazw", "pole_imie_k", "pole_kod_k", "pole_miasto_k", "pole_adres_k", "pole_nip",
                      "pole_nazwisko", "pole_imie", "pole_kod_poczt", "pole_miasto", "pole_adres", "pole_telefon",

@@ -1,4 +1,3 @@
-#include <QScrollArea>
 #include <QScrollBar>
 
 #include "registers/rules/contacts.h"
@@ -233,11 +232,7 @@ TEST_F(Contacts, ShowsTwentyPersonsAtTheirFullWidthWhole) {
     user.click_row("Grid1", 19);
     user.photograph("long");
     EXPECT_EQ(user.text("pole_telefon") + "|" + user.text("pole_komorka"), QString(30, u'8') + "|" + QString(30, u'9'));
-    const auto* scroller = user.front_form().findChild<QScrollArea*>("form_scroller");
-    const QSize least = scroller ? scroller->widget()->minimumSizeHint() : user.front_form().minimumSizeHint();
-    EXPECT_LE(least.width(), 1350);
-    EXPECT_LE(least.height(), 700);
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    expect_whole(user.front_form());
     EXPECT_FALSE(user.find<QAbstractScrollArea>("pole_hobby").verticalScrollBar()->isVisible());
 }
 

@@ -1,5 +1,3 @@
-#include <QScrollArea>
-
 #include "registers/forms/party_controls.h"
 #include "registers_test.h"
 #include "schema/hox/cennik.h"
@@ -155,11 +153,7 @@ TEST_F(Receivables, ShowsALargeClientWhole) {
     open();
     user.click_row("Grid1", 29);
     user.photograph("large");
-    const auto* scroller = user.front_form().findChild<QScrollArea*>("form_scroller");
-    const QSize least = scroller ? scroller->widget()->minimumSizeHint() : user.front_form().minimumSizeHint();
-    EXPECT_LE(least.width(), 1350);
-    EXPECT_LE(least.height(), 700);
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    expect_whole(user.front_form());
     EXPECT_EQ(user.text("pole_nal"), "199 999 999.80");
 }
 

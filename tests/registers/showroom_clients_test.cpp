@@ -1,5 +1,3 @@
-#include <QScrollArea>
-
 #include "registers/rules/showroom_clients.h"
 
 #include "registers_test.h"
@@ -162,11 +160,7 @@ TEST_F(ShowroomClients, ShowsTwentyClientsAtTheirFullWidthWhole) {
     open();
     user.click_row("Grid1", 19);
     user.photograph("long");
-    const auto* scroller = user.front_form().findChild<QScrollArea*>("form_scroller");
-    const QSize least = scroller ? scroller->widget()->minimumSizeHint() : user.front_form().minimumSizeHint();
-    EXPECT_LE(least.width(), 1350);
-    EXPECT_LE(least.height(), 700);
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    expect_whole(user.front_form());
 }
 
 }  // namespace vuk::test

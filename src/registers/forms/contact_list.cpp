@@ -44,7 +44,10 @@ private:
 
     void set_up_list() {
         list_.column("Kod", &Kontakty::kod);
-        list_.column("Imię i nazwisko", [](const Kontakty& row) { return join_filled({row.imie, row.nazwisko}); })
+        list_.column("Imię i nazwisko",
+                     [](const Kontakty& row) {
+                         return join_filled({row.imie, row.nazwisko});
+                     })
             .whole();
         list_.column("Status",
                      [](const Kontakty& row) { return QString(is_yes(row.prezes) ? "prezes" : "pracownik"); });

@@ -1,5 +1,3 @@
-#include <QScrollArea>
-
 #include "kit/site/screen_test.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
@@ -153,25 +151,23 @@ namespace vuk::test {
 
 // A large site: twenty entries described at full width, linked to files whose paths are as long as the list keeps.
 TEST_F(AttachedDocuments, AContractorsListShowsLongDescriptionsAndPathsWhole) {
-    const QString words = QString("Umowa leasingu operacyjnego Wiśniewska-Zawadzka Przedsiębiorstwo Handlowe ").repeated(2);
+    const QString words =
+        QString("Umowa leasingu operacyjnego Wiśniewska-Zawadzka Przedsiębiorstwo Handlowe ").repeated(2);
     Path folder = site.scratch();
     while (folder.native().size() < 110) folder = folder / "dokumenty_klienta";
     folder.make_folder();
     const auto archive = vehicles::contractor_archive(ctx, "", "O", 999999);
     for (int n = 0; n < 20; ++n) {
         const QString stem = QString("skan_%1_").arg(n, 2, 10, QChar('0'));
-        const Path linked = folder / (stem + QString(150 - folder.native().size() - 1 - stem.size() - 4, u'x') + ".pdf");
+        const Path linked =
+            folder / (stem + QString(150 - folder.native().size() - 1 - stem.size() - 4, u'x') + ".pdf");
         linked.write("x");
         archive->attach(linked, words.left(100), AttachBy::Link);
     }
     user.start([&] { screens::doks_kln(ctx, "", "O", 999999, "Wiśniewska-Zawadzka Małgorzata"); });
     user.click_row("Grid1", 19);
     user.photograph("long");
-    const auto* scroller = user.front_form().findChild<QScrollArea*>("form_scroller");
-    const QSize least = scroller ? scroller->widget()->minimumSizeHint() : user.front_form().minimumSizeHint();
-    EXPECT_LE(least.width(), 1350);
-    EXPECT_LE(least.height(), 700);
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    expect_whole(user.front_form());
 }
 
 }  // namespace vuk::test
