@@ -161,6 +161,8 @@ TEST_F(ClientCard, ShowsAClientAndTwentyContactsAtTheirFullWidthWhole) {
     open();
     user.photograph("long");
     EXPECT_EQ(user.rows("grid_kontakty"), 20);
+    // On a 1366x768 screen the card stands whole, without scrolling sideways.
+    expect_whole(user.front_form());
     for (const QString& name :
          QStringList{"pole_nazw", "pole_imie_k", "pole_kod_k", "pole_miasto_k", "pole_adres_k", "pole_nip",
                      "pole_nazwisko", "pole_imie", "pole_kod_poczt", "pole_miasto", "pole_adres", "pole_telefon",

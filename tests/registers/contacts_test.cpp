@@ -1,3 +1,5 @@
+#include <QScrollBar>
+
 #include "registers/rules/contacts.h"
 
 #include "registers/rules/consent_form.h"
@@ -205,6 +207,33 @@ TEST_F(Contacts, OnlyTheRegisterProgramChangesTheLogin) {
     user.click("bt_save");
     EXPECT_EQ(fresh(person).user_pas, "SEKRET");
     EXPECT_EQ(user.current("Grid1", "Login") + user.current("Grid1", "Hasło"), "JANN******");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large site: twenty persons, every field at the width that the record keeps.
+TEST_F(Contacts, ShowsTwentyPersonsAtTheirFullWidthWhole) {
+    const QString name = QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(5);
+    for (int n = 0; n < 20; ++n) {
+        add_person(name.left(28) + QString::number(n + 10), [&](Kontakty& row) {
+            row.imie = name.left(20), row.kod_poczt = "00-950", row.miasto = name.left(30);
+            row.adres = name.left(40), row.telefon = QString(30, u'8'), row.komorka = QString(30, u'9');
+            row.e_mail = QString("malgorzata.wisniewska-zawadzka@przedsiebiorstwo-handlowe.pl").left(50);
+            row.pj_kat = "ABCDE", row.pj_num = "ABC1234567", row.dw_num = "ABC1234567";
+            row.data_ur = row.data_im = row.pj_dat = row.dw_dat = Date(2026, 12, 31);
+            row.time_rod = row.time_rej = row.time_upd = DateTime(Date(2026, 12, 31), 23, 59, 59);
+            row.user_rej = row.user_upd = "WWWW", row.hobbys = name.left(250), row.vip = VipMark::Warning;
+            row.zgoda_a = row.zgoda_t = "T", row.zgoda_b = row.zgoda_p = "N";
+        });
+    }
+    open();
+    user.click_row("Grid1", 19);
+    user.photograph("long");
+    EXPECT_EQ(user.text("pole_telefon") + "|" + user.text("pole_komorka"), QString(30, u'8') + "|" + QString(30, u'9'));
+    expect_whole(user.front_form());
+    EXPECT_FALSE(user.find<QAbstractScrollArea>("pole_hobby").verticalScrollBar()->isVisible());
 }
 
 }  // namespace vuk::test

@@ -130,3 +130,31 @@ TEST_F(Receivables, GoesOnWithoutAStoreOrTheWarehouse) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large site: thirty documents of seven-digit amounts, a client named at full width, a line described at full width.
+TEST_F(Receivables, ShowsALargeClientWhole) {
+    const QString name = QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(3);
+    add_client(7, name.left(60), [&](Odbiorcy& c) {
+        c.nazwa_2 = name.left(60), c.nazwa_3 = "00-950 " + name.left(53), c.nazwa_4 = name.left(60);
+    });
+    Faktury last;
+    for (int n = 1; n <= 30; ++n) {
+        last = add_document<Faktury>(99960 + n, Date(today.year(), 12, 31) - n * 12, [&](auto& d) {
+            d.wartosc = 9999999.99_d, d.vat = 1869918.70_d, d.termin = Date(today.year(), 12, 31);
+            d.zaplacono = n % 3 == 0 ? 9999999.99_d : 0_d;
+        });
+    }
+    add_line<Obroty>(last, [&](auto& line) {
+        line.kod = QString(20, u'W'), line.opis = name.left(50), line.opis_2 = name.left(50);
+        line.ilosc = 9999999.99_d, line.cenar = 9999999.99_d;
+    });
+    open();
+    user.click_row("Grid1", 29);
+    user.photograph("large");
+    expect_whole(user.front_form());
+    EXPECT_EQ(user.text("pole_nal"), "199 999 999.80");
+}
+
+}  // namespace vuk::test

@@ -143,4 +143,24 @@ TEST_F(ShowroomClients, LinksInTheRegisterThatTheVehicleSalesProgramNames) {
     EXPECT_FALSE(find_client(ctx, 70).has_value());
 }
 
+// A large site: twenty clients, every name, town, street, phone and e-mail at the width that the file keeps.
+TEST_F(ShowroomClients, ShowsTwentyClientsAtTheirFullWidthWhole) {
+    const QString name = QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(3);
+    for (int n = 0; n < 20; ++n) {
+        add<ShowroomClient>([&](ShowroomClient& row) {
+            row.kod = 999980 + n, row.kart_cent = 999999;
+            row.nazwa = name.left(23).toUpper() + QString::number(n + 10);
+            row.nazwisko = row.imie = row.miasto = row.adres = name.left(50);
+            row.nazwisko2 = row.imie2 = row.miasto2 = row.adres2 = name.left(50);
+            row.kod_poczt = row.kod_poczt2 = "00-950", row.nip = "123-456-78-90x";
+            row.komorka2 = QString(30, u'8');
+            row.email2 = QString("malgorzata.wisniewska-zawadzka@przedsiebiorstwo-handlowe.com.pl").left(60);
+        });
+    }
+    open();
+    user.click_row("Grid1", 19);
+    user.photograph("long");
+    expect_whole(user.front_form());
+}
+
 }  // namespace vuk::test

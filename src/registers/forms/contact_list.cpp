@@ -44,12 +44,16 @@ private:
 
     void set_up_list() {
         list_.column("Kod", &Kontakty::kod);
-        list_.column("Imię i nazwisko", [](const Kontakty& row) { return join_filled({row.imie, row.nazwisko}); });
+        list_.column("Imię i nazwisko",
+                     [](const Kontakty& row) {
+                         return join_filled({row.imie, row.nazwisko});
+                     })
+            .whole();
         list_.column("Status",
                      [](const Kontakty& row) { return QString(is_yes(row.prezes) ? "prezes" : "pracownik"); });
-        list_.column("Telefon", &Kontakty::telefon);
-        list_.column("Tel.kom.", &Kontakty::komorka);
-        list_.column("E-mail", &Kontakty::e_mail);
+        list_.column("Telefon", &Kontakty::telefon).whole();
+        list_.column("Tel.kom.", &Kontakty::komorka).whole();
+        list_.column("E-mail", &Kontakty::e_mail).whole();
         list_.column("VIP", vip_text).centred();
         list_.column("Rej.", &Kontakty::time_rej);
         list_.column("User", &Kontakty::user_rej);
@@ -63,7 +67,7 @@ private:
         list_.column("B", &Kontakty::zgoda_b).centred().header_tooltip("marketing wewn.");
         list_.column("C", &Kontakty::zgoda_c).centred().header_tooltip("marketing zewn.");
         list_.column("RODO", &Kontakty::time_rod);
-        list_.column("Lista hobby", &Kontakty::hobbys);
+        list_.column("Lista hobby", &Kontakty::hobbys).whole();
         if (keeps_logins()) {
             list_.column("Login", &Kontakty::user_log);
             list_.column("Hasło", [](const Kontakty& row) { return row.user_pas.isEmpty() ? "" : masked_password; });
@@ -102,8 +106,10 @@ private:
                               detail("pole_miasto", &Kontakty::miasto).shown_width(20).stretch().tooltip("Miasto")}},
                 // The street stands under the postcode and town, in the same "Adres".
                 {Item(), detail("pole_adres", &Kontakty::adres).shown_width(30).stretch().tooltip("Ulica")},
-                {"Tel.stacj.", detail("pole_telefon", &Kontakty::telefon).width(20)},
-                {"Tel.komórk.", detail("pole_komorka", &Kontakty::komorka).width(20)},
+                // The numbers take all that the record keeps, as other screens write them: a shorter field would
+                // show a long one cut.
+                {"Tel.stacj.", detail("pole_telefon", &Kontakty::telefon)},
+                {"Tel.komórk.", detail("pole_komorka", &Kontakty::komorka)},
                 {"E-mail", detail("pole_email", &Kontakty::e_mail).shown_width(30).stretch()},
                 {Item(), either("opt_plec", person_.plec, {Gender::Woman, "kobieta"}, {Gender::Man, "mężczyzna"})},
                 {Item(),
@@ -124,7 +130,8 @@ private:
                     {Item(), Row{"Data wyd.", detail("pole_pj_dat", &Kontakty::pj_dat)}},
                     {"Dowód osobisty:", Row{detail("pole_dw_num", &Kontakty::dw_num).upper(), "Data wyd.",
                                             detail("pole_dw_dat", &Kontakty::dw_dat)}},
-                    {"Hobby", detail("pole_hobby", &Kontakty::hobbys).shown_width(30).stretch()},
+                    // The interests run to a few lines, so that all of them are seen.
+                    {"Hobby", memo("pole_hobby", person_, &Kontakty::hobbys).lines(5, true).wrapped().in_edit()},
                     {Item(), label("lab_hobby", "(lista zainteresowań oddzielona przecinkami)").font(11)},
                     {Item(),
                      vip_boxes(

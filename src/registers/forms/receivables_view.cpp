@@ -25,8 +25,8 @@ public:
     ReceivablesView(Context& ctx, int client) : Screen(ctx, "pok_roz", title_for(ctx, client)), account_(ctx, client) {
         set_up_documents();
         set_up_turnover();
-        lines_.column("Oznaczenie", &SoldLine::oznaczenie);
-        lines_.column("Opis", &SoldLine::nazwa).stretch();
+        lines_.column("Oznaczenie", &SoldLine::oznaczenie).whole();
+        lines_.column("Opis", &SoldLine::nazwa).stretch().whole();
         lines_.column("Ilość", &SoldLine::ilosc);
         lines_.column("Cena", &SoldLine::cena);
         const auto overdue_colour = [this] { return account_.overdue() > 0 ? ui::colours::red : ui::colours::usual; };

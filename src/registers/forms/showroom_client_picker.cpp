@@ -19,11 +19,11 @@ public:
           list_(
               showroom_clients(ctx), [this] { show_current(); }, [this] { accept(); }) {
         list_.add_key_columns("Nazwa");
-        list_.column("Nazwisko", &ShowroomClient::nazwisko);
-        list_.column("Imię", &ShowroomClient::imie);
+        list_.column("Nazwisko", &ShowroomClient::nazwisko).whole();
+        list_.column("Imię", &ShowroomClient::imie).whole();
         list_.column("Kod.p.", &ShowroomClient::kod_poczt);
-        list_.column("Miasto", &ShowroomClient::miasto);
-        list_.column("Ulica", &ShowroomClient::adres);
+        list_.column("Miasto", &ShowroomClient::miasto).whole();
+        list_.column("Ulica", &ShowroomClient::adres).whole();
         layout(Column{
             Row{"Szuk&any tekst", list_.search_field(*this, 20, showroom_client_keys()).placeholder("kod, nazwa, NIP"),
                 button("bt_search", "&szukaj", [this] { list_.find_text(); })},
@@ -43,7 +43,7 @@ public:
 private:
     ui::Field& detail(const QString& name, TextField member) {
         ui::Field& edit = field(name, shown_, member).in_edit();
-        return db::field_of(member).width > 30 ? edit.shown_width(24).stretch() : edit;
+        return db::field_of(member).width > 14 ? edit.whole() : edit;
     }
 
     /// A field of the client whose text the contact person takes too.
@@ -67,10 +67,13 @@ private:
                              })}},
                 {"Nazwa-1 / Nazwisko", followed("pole_nazwisko", &C::nazwisko, &C::nazwisko2)},
                 {"Nazwa-2 / Imię", followed("pole_imie", &C::imie, &C::imie2)},
-                {"Kod poczt.", Row{detail("pole_kod_poczt", &C::kod_poczt).on_edit(shape_postcode), "Miasto",
-                                   followed("pole_miasto", &C::miasto, &C::miasto2)}},
+                // The town has a line of its own, so that a long one is seen whole.
+                {"Kod poczt.", detail("pole_kod_poczt", &C::kod_poczt).on_edit(shape_postcode)},
+                {"Miasto", followed("pole_miasto", &C::miasto, &C::miasto2)},
                 {"Adres:", followed("pole_adres", &C::adres, &C::adres2)},
             },
+            Row{"Kod klienta w karotece centralnej:",
+                field("pole_cent", shown_, &C::kart_cent).read_only().picker("bt_cent", [this] { link(); }), Stretch()},
         };
     }
 
@@ -82,10 +85,10 @@ private:
             Fields{
                 {"Nazwisko", detail("pole_nazwisko2", &C::nazwisko2)},
                 {"Imię", detail("pole_imie2", &C::imie2)},
-                {"Kod poczt.", Row{detail("pole_kod_poczt2", &C::kod_poczt2).on_edit(shape_postcode), "Miasto",
-                                   detail("pole_miasto2", &C::miasto2).shown_width(14)}},
+                {"Kod poczt.", detail("pole_kod_poczt2", &C::kod_poczt2).on_edit(shape_postcode)},
+                {"Miasto", detail("pole_miasto2", &C::miasto2)},
                 {"Adres:", detail("pole_adres2", &C::adres2)},
-                {"Telefon", detail("pole_komorka2", &C::komorka2).shown_width(20)},
+                {"Telefon", detail("pole_komorka2", &C::komorka2)},
                 {"E-mail", detail("pole_email2", &C::email2)},
             },
         };
@@ -95,9 +98,6 @@ private:
         return Group{
             "Informacje dodatkowe:",
             memo("pole_info", shown_, &ShowroomClient::inf_dod).lines(7, true).in_edit(),
-            Row{"Kod klienta w karotece centralnej:", field("pole_cent", shown_, &ShowroomClient::kart_cent)
-                                                          .read_only()
-                                                          .picker("bt_cent", [this] { link(); })},
         };
     }
 

@@ -719,4 +719,12 @@ QStringList cut_texts(const ui::Form& form) {
     return cut;
 }
 
+void expect_whole(const ui::Form& form) {
+    const auto* scroller = form.findChild<QScrollArea*>("form_scroller", Qt::FindDirectChildrenOnly);
+    const QSize least = scroller ? scroller->widget()->minimumSizeHint() : form.minimumSizeHint();
+    EXPECT_TRUE(least.width() <= largest_form.width() && least.height() <= largest_form.height())
+        << form.objectName() << " needs " << least.width() << "x" << least.height() << " pixels";
+    EXPECT_EQ(cut_texts(form), QStringList());
+}
+
 }  // namespace vuk::test

@@ -166,4 +166,7 @@ private:
 /// The fields, labels and list cells of a window whose text does not fit where it is shown.
 QStringList cut_texts(const ui::Form& form);
 
+/// Fails the test unless the window's content stands in 1350x700 pixels without scrolling, with no text cut.
+void expect_whole(const ui::Form& form);
+
 }  // namespace vuk::test

@@ -185,6 +185,36 @@ TEST_F(AttachedDocuments, AContractorsViewerShowsOnlyALinkedPicture) {
     user.start([&] { screens::doks_kln(ctx, "", "O", 12, "Kowalski Jan"); });
     EXPECT_FALSE(enlarges(0));
     EXPECT_TRUE(enlarges(1));
+    // A linked picture that has since gone still opens the viewer on its own path.
+    user.press("Esc");
+    (site.scratch() / "szkoda.JPG").remove();
+    user.start([&] { screens::doks_kln(ctx, "", "O", 12, "Kowalski Jan"); });
+    EXPECT_TRUE(enlarges(1));
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large site: twenty entries described at full width, linked to files whose paths are as long as the list keeps.
+TEST_F(AttachedDocuments, AContractorsListShowsLongDescriptionsAndPathsWhole) {
+    const QString words =
+        QString("Umowa leasingu operacyjnego Wiśniewska-Zawadzka Przedsiębiorstwo Handlowe ").repeated(2);
+    Path folder = site.scratch();
+    while (folder.native().size() < 110) folder = folder / "dokumenty_klienta";
+    folder.make_folder();
+    const auto archive = vehicles::contractor_archive(ctx, "", "O", 999999);
+    for (int n = 0; n < 20; ++n) {
+        const QString stem = QString("skan_%1_").arg(n, 2, 10, QChar('0'));
+        const Path linked =
+            folder / (stem + QString(150 - folder.native().size() - 1 - stem.size() - 4, u'x') + ".pdf");
+        linked.write("x");
+        archive->attach(linked, words.left(100), AttachBy::Link);
+    }
+    user.start([&] { screens::doks_kln(ctx, "", "O", 999999, "Wiśniewska-Zawadzka Małgorzata"); });
+    user.click_row("Grid1", 19);
+    user.photograph("long");
+    expect_whole(user.front_form());
 }
 
 }  // namespace vuk::test

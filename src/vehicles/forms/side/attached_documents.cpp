@@ -84,7 +84,8 @@ private:
 
     Item details(bool has_owners) {
         std::vector<Fields::Line> lines{
-            {"Opis &pliku", field("pole_opis", entry_, &Dokums::opis).shown_width(40).stretch().in_edit()},
+            {"Opis &pliku", field("pole_opis", entry_, &Dokums::opis).whole().in_edit()},
+            // A path as long as the list keeps runs to a second line.
             {"Ścieżka do pliku",
              Row{memo("pole_plik", [this] { return file_.shown(); }).read_only().lines(2, true).wrapped(),
                  button("bt_seek", "&szukaj", [this] { choose_file(); }).in_edit()}},
@@ -148,9 +149,12 @@ private:
 
     void enlarge() {
         screens::close_photo_viewer(ctx);
-        // The shown file is the linked one exactly when the link still leads to it.
-        const bool shown_link = entry_.is_link() && file_ == ctx.path(entry_.pic_plk);
-        if (enlarges_links_only_ && !shown_link) return;
+        // A contractor's viewer takes the linked picture's own path, even when the file has since gone from there.
+        if (enlarges_links_only_) {
+            const Path linked = entry_.is_link() ? ctx.path(entry_.pic_plk) : Path();
+            if (!linked.empty() && can_be_enlarged(linked)) screens::pok_pic(ctx, linked);
+            return;
+        }
         if (available_ && can_be_enlarged(file_)) screens::pok_pic(ctx, file_);
     }
 
