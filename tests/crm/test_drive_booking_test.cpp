@@ -290,3 +290,22 @@ TEST_F(DriveBookingTest, TheDayBarOnlyTellsAndTakesNoStart) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// What is typed into the client, contact and description boxes goes into the schedule row as it is, so a box takes
+// no more than the row's column holds.
+TEST_F(DriveBookingTest, TheTextBoxesTakeNoMoreThanTheScheduleRowHolds) {
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 14), 2, "10:00", 60); });
+    for (const auto& [box, width] : std::vector<std::pair<QString, int>>{
+             {"pole_kln_opis", 40}, {"pole_osoba", 50}, {"pole_tel", 25}, {"pole_opis1", 250}}) {
+        user.type(box, QString(300, u'Ż'));
+        EXPECT_EQ(user.text(box).size(), width) << box.toStdString();
+    }
+    user.click("bt_zap");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].kln_opis, QString(40, u'Ż'));
+    EXPECT_EQ(rows()[0].opis, QString(250, u'Ż'));
+}
+
+}  // namespace vuk::test
