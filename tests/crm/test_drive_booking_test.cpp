@@ -61,6 +61,8 @@ TEST(DrivePieces, KeepEachDayWithinTheSchedulesHours) {
     EXPECT_EQ(pieces("22:00", 30), "22:00/5");
 }
 
+// Several marked places each book their own vehicle: rows and tasks written with vehicle 0 and no description would
+// lose which vehicle each place booked (an obvious fault), and the warning about unset vehicles would then be untrue.
 TEST_F(DriveBookingTest, EachMarkedVehicleGetsItsOwnRowsAndTask) {
     crm::DriveBooking booking = drive("10:00", 1440);
     booking.positions = {2, 3};
@@ -216,6 +218,7 @@ TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothi
     user.click("bt_kntk");
     EXPECT_EQ(user.window(), "get_ktnt");
     user.press("Esc");
+    // Leaving the list without a choice keeps the typed phone: emptying it would lose what was typed (an obvious fault).
     EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Nowak Anna|600 100 200");
 
     // A person chosen from the list leaves her mark on the booking only while she stays the contact.
