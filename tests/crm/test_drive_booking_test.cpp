@@ -192,6 +192,18 @@ TEST_F(DriveBookingTest, OneMarkedVehicleOpensItsDayWhereTheStartIsPointedAt) {
     user.click("bt_prop");  // "wskaż" forgets that start before opening the day
     EXPECT_EQ(ctx.glob_czas, "00:00");
     EXPECT_TRUE(user.is_open("pok_stan"));
+
+    // Each marking opens a day of its own, beside those still open.
+    const auto open_days = [] {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += window->objectName() == "pok_stan" && window->isVisible();
+        return count;
+    };
+    const int before = open_days();
+    user.switch_to("new_jazd");
+    user.click("bt_poj2");
+    EXPECT_EQ(open_days(), before + 1);
 }
 
 TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothing) {

@@ -138,10 +138,11 @@ private:
 
     QString class_of_vehicle() const;
 
-    /// The marked vehicle's day in the schedule, where a start and a length can be picked for this booking.
+    /// The marked vehicle's day in the schedule, where a start and a length can be picked for this booking. Each
+    /// opens anew, and the days opened before stay open.
     void show_place() {
         if (booking_.positions.size() != 1) return;
-        screens::pok_stan(ctx, booking_.positions[0], booking_.day, {}, booking_.minutes);
+        screens::pok_stan_beside(ctx, booking_.positions[0], booking_.day, {}, booking_.minutes);
     }
 
     /// "wskaż": the marked vehicle's day, with no start taken there yet.
