@@ -230,7 +230,8 @@ TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothi
     user.click("bt_kntk");
     EXPECT_EQ(user.window(), "get_ktnt");
     user.press("Esc");
-    // Leaving the list without a choice keeps the typed phone: emptying it would lose what was typed (an obvious fault).
+    // Leaving the list without a choice keeps the typed phone: emptying it would lose what was typed (an obvious
+    // fault).
     EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Nowak Anna|600 100 200");
 
     // A person chosen from the list leaves her mark on the booking only while she stays the contact.
