@@ -24,6 +24,8 @@ bool schedule_is_open(const Context& ctx);
 void rob_rezerw(Context& ctx, Date day, const QString& group, bool view_only = false);
 /// The day of one workstation, or of an adviser (1001 and up); modeless.
 void pok_stan(Context& ctx, int position, Date day, const QString& group, int minutes = 0);
+/// The same, opened beside any such day that is already open.
+void pok_stan_beside(Context& ctx, int position, Date day, const QString& group, int minutes = 0);
 /// The card of the visit that a schedule row belongs to.
 void pok_graf1(Context& ctx, db::RecNo booking);
 

@@ -1,6 +1,7 @@
 #include "crm/rules/export.h"
 
 #include "crm/rules/lists.h"
+#include "kit/base/tiny_disk.h"
 #include "kit/site/screen_test.h"
 #include "lib/crm_texts.h"
 #include "platform/formats/excel.h"
@@ -192,6 +193,31 @@ TEST_F(CrmExport, TheFormWritesTheFileAndSaysSoOnlyThen) {
     user.click("ch_prz_prac");
     user.click("ch_prz_prac");
     EXPECT_FALSE(user.usable("pole_prac"));
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(CrmExport, AFullDiskIsToldAndLeavesNoFile) {
+    TinyDisk disk;
+    if (!disk) GTEST_SKIP() << "needs root to mount a small disk";
+    ctx.write([&](db::Tx& tx) {
+        for (int i = 0; i < 3000; ++i) {
+            Crm row;
+            row.status = "NEW", row.kategoria = 2, row.termin = ctx.today(), row.time_rej = ctx.now();
+            row.przeznacz = "VUK", row.tresc = QString(200, u'x');
+            tx.insert(ctx.table<Crm>(), row);
+        }
+    });
+    user.start([&] { screens::crm_exp(ctx, crm::task_list(ctx, {})); });
+    user.type("pole_folder", disk.folder.path().native());
+    disk.fill();
+    user.click("bt_wyslij");
+    EXPECT_TRUE(user.message().text.startsWith("Nie mogę zapisać pliku"));
+    EXPECT_FALSE((disk.folder.path() / "dane_crm.xls").exists());
+    disk.empty();
+    user.press("Esc");
 }
 
 }  // namespace vuk::test

@@ -61,6 +61,8 @@ TEST(DrivePieces, KeepEachDayWithinTheSchedulesHours) {
     EXPECT_EQ(pieces("22:00", 30), "22:00/5");
 }
 
+// Several marked places each book their own vehicle: rows and tasks written with vehicle 0 and no description would
+// lose which vehicle each place booked (an obvious fault), and the warning about unset vehicles would then be untrue.
 TEST_F(DriveBookingTest, EachMarkedVehicleGetsItsOwnRowsAndTask) {
     crm::DriveBooking booking = drive("10:00", 1440);
     booking.positions = {2, 3};
@@ -190,6 +192,18 @@ TEST_F(DriveBookingTest, OneMarkedVehicleOpensItsDayWhereTheStartIsPointedAt) {
     user.click("bt_prop");  // "wskaż" forgets that start before opening the day
     EXPECT_EQ(ctx.glob_czas, "00:00");
     EXPECT_TRUE(user.is_open("pok_stan"));
+
+    // Each marking opens a day of its own, beside those still open.
+    const auto open_days = [] {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += window->objectName() == "pok_stan" && window->isVisible();
+        return count;
+    };
+    const int before = open_days();
+    user.switch_to("new_jazd");
+    user.click("bt_poj2");
+    EXPECT_EQ(open_days(), before + 1);
 }
 
 TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothing) {
@@ -216,6 +230,8 @@ TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothi
     user.click("bt_kntk");
     EXPECT_EQ(user.window(), "get_ktnt");
     user.press("Esc");
+    // Leaving the list without a choice keeps the typed phone: emptying it would lose what was typed (an obvious
+    // fault).
     EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel"), "Nowak Anna|600 100 200");
 
     // A person chosen from the list leaves her mark on the booking only while she stays the contact.
@@ -287,6 +303,25 @@ TEST_F(DriveBookingTest, TheDayBarOnlyTellsAndTakesNoStart) {
     EXPECT_FALSE(user.visible("Grid2"));
     EXPECT_FALSE(user.visible("pole_det"));
     user.click("bt_cancel");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// What is typed into the client, contact and description boxes goes into the schedule row as it is, so a box takes
+// no more than the row's column holds.
+TEST_F(DriveBookingTest, TheTextBoxesTakeNoMoreThanTheScheduleRowHolds) {
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 14), 2, "10:00", 60); });
+    for (const auto& [box, width] : std::vector<std::pair<QString, int>>{
+             {"pole_kln_opis", 40}, {"pole_osoba", 50}, {"pole_tel", 25}, {"pole_opis1", 250}}) {
+        user.type(box, QString(300, u'Ż'));
+        EXPECT_EQ(user.text(box).size(), width) << box.toStdString();
+    }
+    user.click("bt_zap");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].kln_opis, QString(40, u'Ż'));
+    EXPECT_EQ(rows()[0].opis, QString(250, u'Ż'));
 }
 
 }  // namespace vuk::test

@@ -9,6 +9,7 @@
 #include "lib/showroom_rows.h"
 #include "lib/visits.h"
 #include "schedule/rules/schedule_settings.h"
+#include "schema/vuk/schedul.h"
 #include "screens/jaq.h"
 #include "screens/registers.h"
 #include "screens/schedule.h"
@@ -137,10 +138,11 @@ private:
 
     QString class_of_vehicle() const;
 
-    /// The marked vehicle's day in the schedule, where a start and a length can be picked for this booking.
+    /// The marked vehicle's day in the schedule, where a start and a length can be picked for this booking. Each
+    /// opens anew, and the days opened before stay open.
     void show_place() {
         if (booking_.positions.size() != 1) return;
-        screens::pok_stan(ctx, booking_.positions[0], booking_.day, {}, booking_.minutes);
+        screens::pok_stan_beside(ctx, booking_.positions[0], booking_.day, {}, booking_.minutes);
     }
 
     /// "wskaż": the marked vehicle's day, with no start taken there yet.
@@ -229,17 +231,17 @@ private:
                     .width(6)
                     .blank_zero()
                     .picker("bt_odb", [this] { pick_client(); }),
-                field("pole_kln_opis", booking_.client_description).stretch(),
+                field("pole_kln_opis", booking_.client_description).like(&Schedul::kln_opis).stretch(),
                 check("ch_vip", "VIP", booking_.vip).visible_when(anonymous).on_change([this] {
                     if (booking_.vip) booking_.flagged = false;
                 }),
                 check("ch_lewus", "@", booking_.flagged).visible_when(anonymous).on_change([this] {
                     if (booking_.flagged) booking_.vip = false;
                 })},
-            Row{"Osoba - kontakt", field("pole_osoba", booking_.person).stretch(),
+            Row{"Osoba - kontakt", field("pole_osoba", booking_.person).like(&Schedul::osoba).stretch(),
                 button("bt_kntk", "?", [this] { pick_contact(); }).small(),
-                field("pole_tel", booking_.phone).stretch()},
-            Row{"Opis dodatkowy", ui::grow(memo("pole_opis1", booking_.description).lines(2))},
+                field("pole_tel", booking_.phone).like(&Schedul::tel_osoba).stretch()},
+            Row{"Opis dodatkowy", ui::grow(memo("pole_opis1", booking_.description).max_length(250).lines(2))},
             Row{marker_button("A"), marker_button("B"), marker_button("C"), "Status", status_button("0"),
                 status_button("1"), status_button("2"), status_button("3"),
                 field("pole_typ", std::as_const(booking_.status)).width(1).background([this] {

@@ -117,4 +117,8 @@ void pok_stan(Context& ctx, int position, Date day, const QString& group, int mi
     open_anew<schedule::WorkstationDayView>(ctx, position, day, group, minutes);
 }
 
+void pok_stan_beside(Context& ctx, int position, Date day, const QString& group, int minutes) {
+    ui::show_modeless(std::make_unique<schedule::WorkstationDayView>(ctx, position, day, group, minutes));
+}
+
 }  // namespace vuk::screens
