@@ -251,6 +251,19 @@ TEST_F(WallBoard, ShowsANewBookingFiveSecondsAfterTheMarker) {
     EXPECT_TRUE((www / "anna.jpg").is_file());
 }
 
+// While a marker's pause runs the board still moves on an hour when the time line passes two thirds of its height.
+TEST_F(WallBoard, MovesOnAnHourDuringAMarkersPause) {
+    open();
+    schedule::change_marker(ctx).write("x");
+    user.wait(1s);
+    ctx.clock.set(DateTime(test_moment.date(), 11, 45));
+    user.wait(1s);
+    EXPECT_TRUE(schedule::change_marker(ctx).exists());
+    EXPECT_EQ(board().picture().first_hour, 10);
+    user.wait(4s);
+    EXPECT_FALSE(schedule::change_marker(ctx).exists());
+}
+
 TEST_F(WallBoard, AClickOnTheBackgroundOrANewSizeRebuildsIt) {
     open();
     book(1001, "10:00", 30, "MOVED");                                        // written elsewhere, without a marker
