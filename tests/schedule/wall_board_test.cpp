@@ -215,6 +215,19 @@ TEST_F(WallBoard, PaintsItsLinesInTheSchemesColours) {
     }
 }
 
+// The board counts what its last drawing of the bars made: a separator per column, and per booking its bar, its mark,
+// a reception's vehicle and, in the light scheme, a shadow.
+TEST_F(WallBoard, CountsTheObjectsOfItsLastBarDrawing) {
+    book(1001, "10:00", 30, "KR 1", "W");
+    book(1002, "10:30", 30, "KR 2", "P");
+    for (const auto& [scheme, objects] : {std::pair{"B", 4 + 2 + 3}, std::pair{"W", 4 + 3 + 4}}) {
+        ctx.settings.grf.grf_kolor = scheme;
+        open();
+        EXPECT_EQ(board().lp_t(), objects) << scheme;
+        user.press("Esc");
+    }
+}
+
 TEST_F(WallBoard, ItsTwoControlsStandClearOfTheHourScalesBar) {
     for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
         const BoardPicture board = picture(size);
