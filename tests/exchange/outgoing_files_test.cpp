@@ -141,6 +141,8 @@ TEST_F(Outgoing, HistoryIsPrintedAndSaved) {
     EXPECT_FALSE(prints.last().text.contains("Zlecenie 14"));
     const auto rows = formats::read_excel(folder / "H_7.xls").at(0).rows;
     ASSERT_EQ(rows.size(), 4u);
+    // A share of 100 % does not fit two digits: the shares take three, as the lines store them, so that none is lost
+    // (an obvious fault).
     EXPECT_EQ(rows[1][16], Value(100));
     // Each labour line carries its own category; the parts line has none.
     const int category = 20;
