@@ -107,7 +107,8 @@ TEST_F(WallBoard, ScalesItsTextWithTheScreen) {
         const BoardPicture board = picture(c.size);
         EXPECT_EQ(board.mark_points, c.points) << c.size.width() << " " << c.advisers;
         EXPECT_LE(board.mark_points * 9, board.columns[0].width + 9);  // a mark of ten letters fits its bar
-        // The hours fill the screen whatever its height.
+        // The hours fill the screen whatever its height, and end above its bottom margin: shared out over the height
+        // plus the margin, the last hour would run past the board and cut its last bookings (an obvious fault).
         EXPECT_NEAR(board.top + board.hours * board.pitch, c.size.height() - 30, board.hours);
     }
 }
