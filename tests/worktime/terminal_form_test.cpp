@@ -102,10 +102,12 @@ TEST_F(TerminalForm, TheTurnoverEndsWithAKeyOrAMinute) {
 
 // Labour is a line of kind "U" or in hours, whatever else it carries; an outside service never is.
 TEST_F(TerminalForm, TheTurnoverCountsEveryLineOfLabourInHours) {
-    add<Faktury>([](Faktury& f) { f.num_ewid = f.faktura = 7, f.rok = 26, f.data = test_moment.date(), f.zlecenie = 4567; });
+    add<Faktury>(
+        [](Faktury& f) { f.num_ewid = f.faktura = 7, f.rok = 26, f.data = test_moment.date(), f.zlecenie = 4567; });
     const auto sell = [&](const QString& code, const QString& kind, int index) {
         add<Obroty>([&](Obroty& line) {
-            line.num_ewid = 7, line.data = test_moment.date(), line.kod = code, line.typ_oper = kind, line.indeks = index;
+            line.num_ewid = 7, line.data = test_moment.date(), line.kod = code, line.typ_oper = kind,
+            line.indeks = index;
             line.jedn_miary = "rbg", line.ilosc = 2, line.cenar = 100, line.mechanik = 12;
         });
     };

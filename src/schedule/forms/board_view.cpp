@@ -46,7 +46,8 @@ void BoardView::set_clock(const QString& text, std::optional<int> line) {
 
 int BoardView::lp_t() const {
     int objects = int(picture_.columns.size());
-    for (const BoardBar& bar : picture_.bars) objects += (colours_.shadow ? 1 : 0) + 2 + (bar.vehicle.isEmpty() ? 0 : 1);
+    for (const BoardBar& bar : picture_.bars)
+        objects += (colours_.shadow ? 1 : 0) + 2 + (bar.vehicle.isEmpty() ? 0 : 1);
     return objects;
 }
 

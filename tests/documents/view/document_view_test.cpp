@@ -452,7 +452,8 @@ TEST_F(DocumentViewTest, TheMailedClaimKeepsTheLineEndsOfItsRemarksAsTheyAre) {
     ASSERT_EQ(desktop.opened.size(), 1U);
     const QByteArray mail = desktop.opened[0].read();
     const QString html = QString::fromUtf8(QByteArray::fromBase64(mail.mid(mail.indexOf("\r\n\r\n") + 4)));
-    EXPECT_TRUE(html.contains("<br>Uwagi: <br>Stuka\r\nz przodu---\rLuz na &lt;piaście&gt;<br><br><br>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<br>Uwagi: <br>Stuka\r\nz przodu---\rLuz na &lt;piaście&gt;<br><br><br>"))
+        << html.toStdString();
 }
 
 TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
