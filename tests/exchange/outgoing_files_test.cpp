@@ -86,6 +86,8 @@ TEST_F(Outgoing, TurnoverTakesCancelledLabourBack) {
     EXPECT_TRUE(fun_obrc(ctx, TurnoverPeriod::Month, 9).endsWith("zablokowana przez administratora\r"));
 }
 
+// A fixed-amount labour line holds an amount, not hours: counted as hours and multiplied by the rate, it would make
+// the claim's total plainly wrong (an obvious fault), so it is claimed as an amount and added to the labour's value.
 TEST_F(Outgoing, AClaimKeepsAmountsApartFromHours) {
     OrderLines lines(4);
     lines[0].ssl = "B", lines[0].kod = ">123<", lines[0].opis_1 = "Łożysko <2>", lines[0].jednostki = 1.5_d,
@@ -95,7 +97,7 @@ TEST_F(Outgoing, AClaimKeepsAmountsApartFromHours) {
     lines[3].ssl = "B", lines[3].typ_oper = "O", lines[3].jednostki = 80;
     expect_inside(
         warranty_claim(ctx, order, lines).html,
-        {"Stuka &lt;b&gt;z przodu---<br>", "2 - Kod uszkodzenia: B", "02.  [-123-]  Lozysko &lt;2&gt;....",
+        {"Stuka &lt;b&gt;z przodu---\r<br>", "2 - Kod uszkodzenia: B", "02.  [-123-]  Lozysko &lt;2&gt;....",
          ". = 200.00 zł", " = 2.0 szt, wart. 21.00 zł",
          "Ilość godzin: 1.500  Stawka: 100.00 zł/rbg   Wartość usług: 350.00 zł", "obcych (netto): 80.00 zł"});
     wns_send(ctx, order, lines);
@@ -139,6 +141,8 @@ TEST_F(Outgoing, HistoryIsPrintedAndSaved) {
     EXPECT_FALSE(prints.last().text.contains("Zlecenie 14"));
     const auto rows = formats::read_excel(folder / "H_7.xls").at(0).rows;
     ASSERT_EQ(rows.size(), 4u);
+    // A share of 100 % does not fit two digits: the shares take three, as the lines store them, so that none is lost
+    // (an obvious fault).
     EXPECT_EQ(rows[1][16], Value(100));
     // Each labour line carries its own category; the parts line has none.
     const int category = 20;

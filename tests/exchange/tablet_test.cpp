@@ -233,6 +233,8 @@ TEST_F(TabletLink, ASaveOfAnotherFieldLeavesTheStoredPasswordAlone) {
     EXPECT_EQ(ctx.stored_settings(&Settings::con_par).con_fol, "inny");
 }
 
+// Two pictures of one second under one name would print one order's protocol with another vehicle's marks, a plainly
+// wrong result (an obvious fault): the later picture takes the next free name instead.
 TEST_F(TabletLink, TwoPicturesOfOneSecondKeepTheirOwnMarks) {
     QImage white(60, 60, QImage::Format_RGB32);
     white.fill(Qt::white);

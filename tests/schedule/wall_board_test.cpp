@@ -107,7 +107,8 @@ TEST_F(WallBoard, ScalesItsTextWithTheScreen) {
         const BoardPicture board = picture(c.size);
         EXPECT_EQ(board.mark_points, c.points) << c.size.width() << " " << c.advisers;
         EXPECT_LE(board.mark_points * 9, board.columns[0].width + 9);  // a mark of ten letters fits its bar
-        // The hours fill the screen whatever its height.
+        // The hours fill the screen whatever its height, and end above its bottom margin: shared out over the height
+        // plus the margin, the last hour would run past the board and cut its last bookings (an obvious fault).
         EXPECT_NEAR(board.top + board.hours * board.pitch, c.size.height() - 30, board.hours);
     }
 }
@@ -215,6 +216,19 @@ TEST_F(WallBoard, PaintsItsLinesInTheSchemesColours) {
     }
 }
 
+// The board counts what its last drawing of the bars made: a separator per column, and per booking its bar, its mark,
+// a reception's vehicle and, in the light scheme, a shadow.
+TEST_F(WallBoard, CountsTheObjectsOfItsLastBarDrawing) {
+    book(1001, "10:00", 30, "KR 1", "W");
+    book(1002, "10:30", 30, "KR 2", "P");
+    for (const auto& [scheme, objects] : {std::pair{"B", 4 + 2 + 3}, std::pair{"W", 4 + 3 + 4}}) {
+        ctx.settings.grf.grf_kolor = scheme;
+        open();
+        EXPECT_EQ(board().lp_t(), objects) << scheme;
+        user.press("Esc");
+    }
+}
+
 TEST_F(WallBoard, ItsTwoControlsStandClearOfTheHourScalesBar) {
     for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
         const BoardPicture board = picture(size);
@@ -249,6 +263,19 @@ TEST_F(WallBoard, ShowsANewBookingFiveSecondsAfterTheMarker) {
     const QString page = decode((www / "grafik_klienta.html").read());
     EXPECT_TRUE(page.contains("&lt;b&gt;WX&lt;/b&gt;"));
     EXPECT_TRUE((www / "anna.jpg").is_file());
+}
+
+// While a marker's pause runs the board still moves on an hour when the time line passes two thirds of its height.
+TEST_F(WallBoard, MovesOnAnHourDuringAMarkersPause) {
+    open();
+    schedule::change_marker(ctx).write("x");
+    user.wait(1s);
+    ctx.clock.set(DateTime(test_moment.date(), 11, 45));
+    user.wait(1s);
+    EXPECT_TRUE(schedule::change_marker(ctx).exists());
+    EXPECT_EQ(board().picture().first_hour, 10);
+    user.wait(4s);
+    EXPECT_FALSE(schedule::change_marker(ctx).exists());
 }
 
 TEST_F(WallBoard, AClickOnTheBackgroundOrANewSizeRebuildsIt) {

@@ -2,7 +2,9 @@
 #include "kit/site/screen_test.h"
 #include "lib/barcodes.h"
 #include "platform/ui/ending.h"
+#include "schema/vuk/faktury.h"
 #include "schema/vuk/lista_zl.h"
+#include "schema/vuk/obroty.h"
 #include "schema/vuk/prac.h"
 #include "schema/vuk/zlecenia.h"
 #include "screens/worktime.h"
@@ -96,6 +98,26 @@ TEST_F(TerminalForm, TheTurnoverEndsWithAKeyOrAMinute) {
         user.wait(600ms);
         EXPECT_EQ(user.text("lab_info"), "podaj swój kod...  ('Alt+X' lub '-'  wyjście z programu)");
     }
+}
+
+// Labour is a line of kind "U" or in hours, whatever else it carries; an outside service never is.
+TEST_F(TerminalForm, TheTurnoverCountsEveryLineOfLabourInHours) {
+    add<Faktury>(
+        [](Faktury& f) { f.num_ewid = f.faktura = 7, f.rok = 26, f.data = test_moment.date(), f.zlecenie = 4567; });
+    const auto sell = [&](const QString& code, const QString& kind, int index) {
+        add<Obroty>([&](Obroty& line) {
+            line.num_ewid = 7, line.data = test_moment.date(), line.kod = code, line.typ_oper = kind,
+            line.indeks = index;
+            line.jedn_miary = "rbg", line.ilosc = 2, line.cenar = 100, line.mechanik = 12;
+        });
+    };
+    sell("INDEKS", "", 5);
+    sell("OBCA", "O", 0);
+    open();
+    scan("0000012");
+    scan("1999102");
+    EXPECT_TRUE(user.text("edit_rej").contains("  - INDEKS ,  100%,  2.0h,   200.00zł")) << user.text("edit_rej");
+    EXPECT_FALSE(user.text("edit_rej").contains("OBCA"));
 }
 
 // A car-wash worker who gives another operation than 99 is told so in a box of its own, then the terminal resets.

@@ -32,7 +32,7 @@ struct OrderTurnover {
 };
 
 bool is_own_labour(const Obroty& line) {
-    if (line.indeks != 0 || line.typ_oper == LineKind::OutsideService) return false;
+    if (line.typ_oper == LineKind::OutsideService) return false;
     return line.typ_oper == LineKind::Labour || line.jedn_miary == LineUnit::Hours;
 }
 

@@ -25,7 +25,8 @@ public:
     }
 
     Body& operator<<(const QString& line) {
-        html_ += line.toHtmlEscaped().replace("\r\n", "<br>").replace("\r", "<br>").replace("\n", "<br>") + "<br>";
+        // Line ends inside a line (a memo's, or the one before the diagnosis) stay as they are.
+        html_ += line.toHtmlEscaped() + "<br>";
         return *this;
     }
     void set_face(const QString& face, int size) {

@@ -44,6 +44,13 @@ void BoardView::set_clock(const QString& text, std::optional<int> line) {
     update();
 }
 
+int BoardView::lp_t() const {
+    int objects = int(picture_.columns.size());
+    for (const BoardBar& bar : picture_.bars)
+        objects += (colours_.shadow ? 1 : 0) + 2 + (bar.vehicle.isEmpty() ? 0 : 1);
+    return objects;
+}
+
 void BoardView::clicked(Click click, QPoint point) {
     if (click != Click::Single) return;
     if (picture_.close_box.contains(point)) return on_close();

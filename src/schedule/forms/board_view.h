@@ -18,6 +18,8 @@ public:
     void set_clock(const QString& text, std::optional<int> line);
     const QString& clock() const { return clock_; }
     std::optional<int> line() const { return line_; }
+    /// What the last drawing of the bars made: the column separators, and each booking's shadow, bar and texts.
+    int lp_t() const;
 
     bool maximised = false;
     std::function<void()> on_close;

@@ -67,8 +67,9 @@ private:
         }
         const std::optional<int> line = view_.picture().time_line(now.hour(), now.minute());
         view_.set_clock(now.time_text(), line);
-        if (change_marker(ctx).exists()) {
-            if (!pause_.running()) pause_.once(5s);
+        // A pause already running leaves the board to move on with the hours.
+        if (!pause_.running() && change_marker(ctx).exists()) {
+            pause_.once(5s);
             return;
         }
         // Past two thirds of the height the board moves on an hour, and so the present hour is back in the second row.

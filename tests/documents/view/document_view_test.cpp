@@ -435,6 +435,27 @@ TEST_F(DocumentViewTest, EachCopyOfAWarrantyConfirmationCarriesTheSameClaim) {
     EXPECT_EQ(ctx.glob_st_k, "2");
 }
 
+// The claim's lines end in "<br>"; the remarks keep their own line ends, and the diagnosis follows a bare CR.
+TEST_F(DocumentViewTest, TheMailedClaimKeepsTheLineEndsOfItsRemarksAsTheyAre) {
+    set_flag(17);
+    request.kind = DocumentKind::Warranty;
+    request.category = 300;
+    request.order = change(request.order, [](Zlecenia& order) {
+        order.typ_zlec = OrderType::WarrantyG;
+        order.uwagi = "Stuka\r\nz przodu";
+        order.diagnoza = "Luz na <piaście>";
+    });
+    for (OrderLine& line : request.lines) line.vat = VatCode::NotSubject;
+    open(sell().document);
+    user.click("bt_druk");
+    EXPECT_EQ(user.answer(true).text, "Wysłać wniosek mailem?");
+    ASSERT_EQ(desktop.opened.size(), 1U);
+    const QByteArray mail = desktop.opened[0].read();
+    const QString html = QString::fromUtf8(QByteArray::fromBase64(mail.mid(mail.indexOf("\r\n\r\n") + 4)));
+    EXPECT_TRUE(html.contains("<br>Uwagi: <br>Stuka\r\nz przodu---\rLuz na &lt;piaście&gt;<br><br><br>"))
+        << html.toStdString();
+}
+
 TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
     request.lines[0].koszt_op = 10.01_d;
     const Faktury invoice = sell().document;
