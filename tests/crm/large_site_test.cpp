@@ -1,0 +1,87 @@
+// The CRM lists at a large site's values: thousands of tasks, and one whose every text fills its field.
+#include "crm/rules/lists.h"
+#include "kit/site/screen_test.h"
+#include "lib/codes.h"
+#include "lib/parties.h"
+#include "lib/settings/settings.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/crm.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct LargeCrmSite : ScreenTest {
+    LargeCrmSite() {
+        ctx.clock.set(DateTime(year_end, 10));
+        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+        add<Odbiorcy>([](auto& client) {
+            client.kod = 999999, client.nazwa_1 = QString("Przedsiębiorstwo Handlowo-Usługowe MOTO").leftJustified(40);
+            client.nazwa_2 = "Wielkopolska Spółka Akcyjna";
+        });
+        const QString line = "Klient prosi o kontakt w sprawie przeglądu i opon.";  // fifty characters
+        const QString text = line + "\r" + line + "\r" + line + "\r" + line;
+        for (int i = 0; i < 4999; ++i) {
+            add<Crm>([&](Crm& row) {
+                row.status = "OLD", row.termin = Date(2026, 1, 1) + i % 300, row.termin_g = "08:00";
+                row.kontrahent = 999999, row.typ_kontr = "O", row.tresc = "zwykłe", row.kat_opis = "kontakt";
+                row.time_rej = DateTime(Date(2026, 1, 1) + i % 300, 7);
+            });
+        }
+        wide = add<Crm>([&](Crm& row) {
+            row.status = "NEW", row.termin = year_end, row.termin_g = "23:59", row.czas = 9999;
+            row.kontrahent = 999999, row.typ_kontr = "O", row.kategoria = CrmCategory::Contact, row.sub_kat = 0;
+            row.przeznacz = "VUK", row.priorytet = "5";
+            row.tresc = row.tresc_kon = row.komentarz = text;
+            row.vin = "WVWZZZ1KZAW123456789";
+            row.kat_opis = QString("Kontakt telefoniczny z klientem").left(30);
+            row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
+            row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
+            row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+            row.prac_opis = "Grzegorz Brzęczyszczykiewicz W";
+            row.kontr_kat = "WWWWWWW";
+            row.klasa_1 = "WWW", row.klasa_2 = "WWW", row.klasa_3 = "WWW", row.klasa_4 = "WWW", row.klasa_5 = "WWW";
+            row.user_rej = "EWA", row.time_rej = DateTime(year_end, 9, 59, 59);
+            row.time_prev = DateTime(year_end - 1, 23, 59, 59), row.time_next = DateTime(year_end, 23, 59, 59);
+        });
+    }
+    /// The cut texts of the front window's list, on its first row, which is the wide task.
+    QStringList cut_in(const QString& grid) const {
+        QStringList cut = cut_texts(user.front_form()).filter(grid + " [");
+        return cut;
+    }
+
+    const Date year_end = Date(2026, 12, 31);
+    Crm wide;
+};
+
+}  // namespace
+
+TEST_F(LargeCrmSite, TheOlderListShowsAFullWidthTaskWhole) {
+    ctx.settings.grf.grf_old = "T";
+    user.start([this] { screens::crm_proc(ctx, {}); });
+    ASSERT_EQ(user.window(), "crm");
+    EXPECT_EQ(user.current("Grid1", "opis"), wide.ktr_opis);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("large");
+}
+
+TEST_F(LargeCrmSite, TheFilteredViewShowsAFullWidthTaskWhole) {
+    user.start([this] { screens::crm_flt(ctx, 999999); });
+    ASSERT_EQ(user.window(), "crm_flt");
+    EXPECT_EQ(user.rows("Grid1"), 5000);
+    EXPECT_EQ(user.current("Grid1", "opis"), wide.ktr_opis);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("large");
+}
+
+TEST_F(LargeCrmSite, TheClientCardShowsAFullWidthTaskWhole) {
+    user.start([this] { screens::crm_k_kl(ctx, 999999); });
+    ASSERT_EQ(user.window(), "crm_k_kl");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("large");
+}
+
+}  // namespace vuk::test
