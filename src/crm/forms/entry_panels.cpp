@@ -83,11 +83,13 @@ ThreadPanel::ThreadPanel(Context& ctx, Entry& entry) : Pane(ctx, "watki"), entry
     list_.column("Zarejestrowano", [](const Thread& row) { return row.record.time_rej; });
     list_.column("Jako zadanie dla", [](const Thread& row) { return row.record.prac_opis; });
     list_.identify_by([](const Thread& row) { return row.record.recno; });
-    list_.min_rows(2);
+    // Three rows in view, the others a scroll away: the panel stands beside the task's text.
+    list_.min_rows(3);
+    list_.setMaximumHeight(list_.minimumSizeHint().height());
     list_.empty_text("brak otwartych wątków");
     layout(Group{"Inne, aktywne wątki CRM związane z klientem",
                  label("lab_watki", [this] { return QString(entry_.description).replace('\n', "  "); }).wrapped(),
-                 "Zaznacz wątki do zamknięcia", ui::grow(list_)});
+                 "Zaznacz wątki do zamknięcia", list_});
 }
 
 void ThreadPanel::reload() {
