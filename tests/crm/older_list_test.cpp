@@ -61,10 +61,7 @@ TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
     user.click("bf_7");  // today, and the day stays under the next button
     user.click("bf_10");
     EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"DEL", "AKT"}));
-    const auto shade = [this](const QString& name) {
-        const auto& button = user.find<QWidget>(name);
-        return button.palette().color(button.backgroundRole());
-    };
+    const auto shade = [this](const QString& name) { return user.face(name); };
     for (int i = 1; i <= 11; ++i) {  // the button in force green, every other one orange
         EXPECT_EQ(shade("bf_" + QString::number(i)), i == 10 ? QColor(0, 255, 0) : QColor(255, 127, 0)) << i;
     }

@@ -92,10 +92,7 @@ TEST_F(ServiceCard, ShowsTheClientAndPrintsOnlyAListThatMatchesItsFilter) {
     EXPECT_EQ(remarked.status, "NEW");
     user.photograph();
 
-    const auto refresh = [this] {
-        const auto& button = user.find<QWidget>("bt_odsw");
-        return button.palette().color(button.backgroundRole());
-    };
+    const auto refresh = [this] { return user.face("bt_odsw"); };
     EXPECT_EQ(refresh(), QColor(224, 223, 227));
     user.type("plan_do", (today - 2).text());
     EXPECT_FALSE(user.usable("bt_druk"));

@@ -100,7 +100,7 @@ private:
         return button(name, std::move(caption), [this, number] { press(number); }).background([this, number] {
             if (in_force_ == 0) return QColor();
             return number == in_force_ ? green : orange;
-        });
+        }).exact_colours();
     }
 
     Item actions() {

@@ -43,7 +43,7 @@ private:
                                choose_salesman(i);
                            }).background([this, i] {
                                  return chosen_ == i ? chosen_colour : other_colour;
-                             }).enabled_when([unused = one.unused] { return !unused; }));
+                             }).exact_colours().enabled_when([unused = one.unused] { return !unused; }));
         }
         return Group{"Dla kogo", Row{Column(first), Column(second),
                                      label("lab_prac", [this] { return entry_.employee_name; }), Stretch()}};

@@ -36,7 +36,7 @@ public:
             Group{"Zdarzenia", Column{filters(), ui::grow(events_)}},
             Buttons{button("bt_odsw", "&Odśwież listę", [this] { rebuild(); }).background([this] {
                         return changed_ ? refresh_green : refresh_grey;
-                    }),
+                    }).exact_colours(),
                     button("bt_druk", "&Drukuj", [this] { print(); }).enabled_when([this] { return !changed_; }),
                     Stretch(), cancel_button().cancels()},
         });
