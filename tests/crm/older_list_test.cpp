@@ -311,3 +311,21 @@ TEST_F(OlderList, EveryServiceListPaintsTheStateColoursExactly) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The filtered view leads the open task list, the older one as much as the usual one, to the task selected in it.
+TEST_F(OlderList, FollowsTheTaskSelectedInTheFilteredView) {
+    task("NEW", today, "pierwsze");
+    task("AKT", today - 1, "drugie");
+    open({});
+    EXPECT_EQ(user.current("Grid1", "zadanie"), "pierwsze");
+    user.start([this] { screens::crm_flt(ctx, 5); });
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.text("pole_zad").section('\n', 1), "drugie");
+    user.switch_to("crm");
+    EXPECT_EQ(user.current("Grid1", "zadanie"), "drugie");
+    EXPECT_EQ(user.text("pole_kl"), "5");
+}
+
+}  // namespace vuk::test

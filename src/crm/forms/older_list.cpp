@@ -41,6 +41,11 @@ public:
         rebuild();
     }
 
+    void follow(db::RecNo record) {
+        if (const auto row = ctx.table<Crm>().get(record)) list_.select(*row);
+        show_current();
+    }
+
     /// Another call with a day: the list stands on that day, under no button's filter.
     void go_to_day(Date day) {
         filter_.day = day;
@@ -175,11 +180,6 @@ private:
                    check("ch_b", "@", marks_.flag_order).visible_when(beside(false))};
     }
 
-    void follow(db::RecNo record) {
-        if (const auto row = ctx.table<Crm>().get(record)) list_.select(*row);
-        show_current();
-    }
-
     Crm current_or_blank() const { return detail_.record().value_or(Crm()); }
 
     static bool has_document(const Crm& row) { return has_source_document(row); }
@@ -280,6 +280,13 @@ void open_older_list(Context& ctx, Date day) {
         return;
     }
     open_once<OlderList>(ctx, day);
+}
+
+void follow_in_older_list(Context& ctx, db::RecNo record) {
+    if (auto* list = find_screen<OlderList>(ctx)) {
+        list->follow(record);
+        list->refresh();
+    }
 }
 
 }  // namespace vuk::crm
