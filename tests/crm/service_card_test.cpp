@@ -64,6 +64,8 @@ TEST_F(ServiceCard, ListsTheClientsEventsByStatusAndBothPeriodsNewestFirst) {
     filter.registered_to = {};  // an empty end lets nothing through
     EXPECT_EQ(listed(filter), QStringList{});
 
+    // A supplier's code names an unrelated client in the client table, so its card would be a plainly wrong result
+    // (an obvious fault): "Karta klienta" serves the tasks of clients alone.
     Crm supplier;
     supplier.kontrahent = 5, supplier.typ_kontr = "D";
     EXPECT_FALSE(crm::has_client_card(supplier));
