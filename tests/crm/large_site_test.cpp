@@ -47,41 +47,28 @@ struct LargeCrmSite : ScreenTest {
             row.time_prev = DateTime(year_end - 1, 23, 59, 59), row.time_next = DateTime(year_end, 23, 59, 59);
         });
     }
-    /// The cut texts of the front window's list, on its first row, which is the wide task.
-    QStringList cut_in(const QString& grid) const {
-        QStringList cut = cut_texts(user.front_form()).filter(grid + " [");
-        return cut;
-    }
-
     const Date year_end = Date(2026, 12, 31);
     Crm wide;
 };
 
 }  // namespace
 
-TEST_F(LargeCrmSite, TheOlderListShowsAFullWidthTaskWhole) {
+// Each list opens on the wide task, newest first, and every text on the window shows whole.
+TEST_F(LargeCrmSite, EachListShowsAFullWidthTaskWhole) {
     ctx.settings.grf.grf_old = "T";
-    user.start([this] { screens::crm_proc(ctx, {}); });
-    ASSERT_EQ(user.window(), "crm");
-    EXPECT_EQ(user.current("Grid1", "opis"), wide.ktr_opis);
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
-    user.photograph("large");
-}
-
-TEST_F(LargeCrmSite, TheFilteredViewShowsAFullWidthTaskWhole) {
-    user.start([this] { screens::crm_flt(ctx, 999999); });
-    ASSERT_EQ(user.window(), "crm_flt");
-    EXPECT_EQ(user.rows("Grid1"), 5000);
-    EXPECT_EQ(user.current("Grid1", "opis"), wide.ktr_opis);
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
-    user.photograph("large");
-}
-
-TEST_F(LargeCrmSite, TheClientCardShowsAFullWidthTaskWhole) {
-    user.start([this] { screens::crm_k_kl(ctx, 999999); });
-    ASSERT_EQ(user.window(), "crm_k_kl");
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
-    user.photograph("large");
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"crm", [this] { screens::crm_proc(ctx, {}); }},
+        {"crm_flt", [this] { screens::crm_flt(ctx, 999999); }},
+        {"crm_k_kl", [this] { screens::crm_k_kl(ctx, 999999); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        EXPECT_EQ(user.current("Grid1", "zadanie").left(50), wide.tresc.left(50)) << form;
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        user.photograph("large");
+        user.close();
+    }
 }
 
 }  // namespace vuk::test

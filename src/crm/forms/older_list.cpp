@@ -102,10 +102,12 @@ private:
     }
 
     ui::Button& filter_button(const QString& name, ui::Text caption, int number) {
-        return button(name, std::move(caption), [this, number] { press(number); }).background([this, number] {
-            if (in_force_ == 0) return QColor();
-            return number == in_force_ ? green : orange;
-        }).exact_colours();
+        return button(name, std::move(caption), [this, number] { press(number); })
+            .background([this, number] {
+                if (in_force_ == 0) return QColor();
+                return number == in_force_ ? green : orange;
+            })
+            .exact_colours();
     }
 
     Item actions() {
