@@ -66,6 +66,9 @@ TEST_F(LargeCrmSite, EachListShowsAFullWidthTaskWhole) {
         ASSERT_EQ(user.window(), form);
         EXPECT_EQ(user.current("Grid1", "zadanie").left(50), wide.tresc.left(50)) << form;
         EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        const auto& grid = user.find<ui::GridView>("Grid1");
+        for (int column = 0; column < grid.column_count(); ++column)
+            EXPECT_EQ(grid.cell_tooltip(0, column), "") << form << " " << grid.captions()[column] << " is cut";
         user.photograph("large");
         user.close();
     }
