@@ -526,6 +526,7 @@ TEST_F(CrmEntry, TheThreadPanelShowsALongClientAndTextWhole) {
     const QRect needed = head.fontMetrics().boundingRect(head.contentsRect(), Qt::TextWordWrap, head.text());
     EXPECT_LE(needed.height(), head.contentsRect().height()) << head.text().toStdString();
     EXPECT_LE(needed.width(), head.contentsRect().width());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("long-client");
 }
 
@@ -575,6 +576,12 @@ TEST_F(CrmEntry, TheDayViewListsABusyDaysContactsAndTasksWhole) {
             EXPECT_EQ(grid.cell_tooltip(row, column), "") << grid.captions()[column] << " is cut in row " << row;
         }
     }
+    // The day's list has the room: a busy day is read eight rows at a time, not two.
+    user.click_row("Grid2", 0);
+    int in_view = 0;
+    for (int row = 0; row < 31; ++row) in_view += grid.viewport()->rect().contains(grid.cell_rect(row, 0)) ? 1 : 0;
+    EXPECT_GE(in_view, 8);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("pelny-dzien");
 }
 

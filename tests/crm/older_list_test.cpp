@@ -61,10 +61,7 @@ TEST_F(OlderList, FiltersByItsButtonsAndStatusAndKeepsTheDay) {
     user.click("bf_7");  // today, and the day stays under the next button
     user.click("bf_10");
     EXPECT_EQ(user.column("Grid1", "Status"), (QStringList{"DEL", "AKT"}));
-    const auto shade = [this](const QString& name) {
-        const auto& button = user.find<QWidget>(name);
-        return button.palette().color(button.backgroundRole());
-    };
+    const auto shade = [this](const QString& name) { return user.face(name); };
     for (int i = 1; i <= 11; ++i) {  // the button in force green, every other one orange
         EXPECT_EQ(shade("bf_" + QString::number(i)), i == 10 ? QColor(0, 255, 0) : QColor(255, 127, 0)) << i;
     }
@@ -311,6 +308,24 @@ TEST_F(OlderList, EveryServiceListPaintsTheStateColoursExactly) {
         EXPECT_GE(checked, 2);
         user.close();
     }
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The filtered view leads the open task list, the older one as much as the usual one, to the task selected in it.
+TEST_F(OlderList, FollowsTheTaskSelectedInTheFilteredView) {
+    task("NEW", today, "pierwsze");
+    task("AKT", today - 1, "drugie");
+    open({});
+    EXPECT_EQ(user.current("Grid1", "zadanie"), "pierwsze");
+    user.start([this] { screens::crm_flt(ctx, 5); });
+    user.click_row("Grid1", 1);
+    EXPECT_EQ(user.text("pole_zad").section('\n', 1), "drugie");
+    user.switch_to("crm");
+    EXPECT_EQ(user.current("Grid1", "zadanie"), "drugie");
+    EXPECT_EQ(user.text("pole_kl"), "5");
 }
 
 }  // namespace vuk::test

@@ -78,6 +78,8 @@ TEST_F(SalesEntry, TheDayViewOfAGroupBSalesmanChoosesHim) {
     ctx.settings.grf.grf_dor[2] = 4;
     user.start([this] { screens::crm_newo(ctx, Date(2026, 5, 14), 11, "14:30", 45); });
     EXPECT_EQ(user.text("bt_3"), "Piotr Wrona   [21]");
+    EXPECT_EQ(user.face("bt_3"), QColor(0, 255, 0));  // the chosen one green, the others grey, as given
+    EXPECT_EQ(user.face("bt_1"), QColor(224, 223, 227));
     EXPECT_EQ(user.text("licz_do"), "do: 2026.05.14 15:15");
     EXPECT_ANY_THROW(user.visible("bt_kal"));  // the caller's date has no calendar beside it
     user.photograph();

@@ -64,6 +64,8 @@ TEST_F(ServiceCard, ListsTheClientsEventsByStatusAndBothPeriodsNewestFirst) {
     filter.registered_to = {};  // an empty end lets nothing through
     EXPECT_EQ(listed(filter), QStringList{});
 
+    // A supplier's code names an unrelated client in the client table, so its card would be a plainly wrong result
+    // (an obvious fault): "Karta klienta" serves the tasks of clients alone.
     Crm supplier;
     supplier.kontrahent = 5, supplier.typ_kontr = "D";
     EXPECT_FALSE(crm::has_client_card(supplier));
@@ -92,10 +94,7 @@ TEST_F(ServiceCard, ShowsTheClientAndPrintsOnlyAListThatMatchesItsFilter) {
     EXPECT_EQ(remarked.status, "NEW");
     user.photograph();
 
-    const auto refresh = [this] {
-        const auto& button = user.find<QWidget>("bt_odsw");
-        return button.palette().color(button.backgroundRole());
-    };
+    const auto refresh = [this] { return user.face("bt_odsw"); };
     EXPECT_EQ(refresh(), QColor(224, 223, 227));
     user.type("plan_do", (today - 2).text());
     EXPECT_FALSE(user.usable("bt_druk"));

@@ -43,6 +43,9 @@ TEST_F(StartupPopup, ListsOpenTasksOfTwoYearsAndThoseHeHasInProgress) {
     EXPECT_FALSE(user.visible("lab_brak"));
     EXPECT_EQ(user.painted("grid_zadania", 1), QColor(0, 255, 0));  // due next year, painted as it is
     EXPECT_EQ(user.painted("grid_zadania", 2), QColor(0, 255, 255));
+    const auto& grid = user.find<ui::GridView>("grid_zadania");  // a client's name is shown whole
+    for (int column = 0; column < grid.column_count(); ++column)
+        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
     user.photograph();
 }
 

@@ -42,8 +42,8 @@ ui::Item DetailPanel::texts() {
 ui::Item DetailPanel::party(const QString& phone_caption) {
     return Column{
         // As wide as the contact's fields, so that a long name or number shows whole.
-        Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).shown_width(50).stretch()},
-               {phone_caption, field("pole_tel", std::as_const(phone_)).shown_width(25)}},
+        Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).width(50).whole().stretch()},
+               {phone_caption, field("pole_tel", std::as_const(phone_)).width(25).whole()}},
         ui::grow(Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4).on_click([this] {
                          view("pole_opis", party_.description);
                      })),

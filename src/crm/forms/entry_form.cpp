@@ -34,8 +34,9 @@ public:
               options.warehouse ? BarTips::StoredText : BarTips::TextOnly),
           threads_(ctx, entry_) {
         layout(Column{
+            // The client's threads keep their few rows; the day's list takes the rest of its column.
             Row{ui::grow(Column{client_group(), category_group(), ui::grow(text_group())}),
-                ui::grow(Column{responsible_group(), due_group(), ui::grow(day_), threads_})},
+                ui::grow(Column{responsible_group(), due_group(), ui::grow(day_), ui::grow(threads_, 0)})},
             Buttons{label("lab_tyt", entry_.correcting() ? "Korekta zadania" : "Nowe zadanie / zdarzenie").bold(),
                     Stretch(), button("bt_save", "&Zapisz zadanie", [this] { save(); }).primary(), cancel_button()},
         });

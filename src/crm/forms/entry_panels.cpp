@@ -36,9 +36,11 @@ DayView::DayView(Context& ctx, std::function<void(const QString&)> pick_hour, Ba
     Row heading{label("lab_graf", [this] { return caption_; }).bold(),
                 label("lab_data", [this] { return day_.text(); }).visible_when([this] { return date_label_; }),
                 Stretch(), label("lab_brak", [this] { return note_; })};
-    ui::Memo& details = memo("pole_det", std::as_const(details_)).lines(3, true);
+    // Beside the list it grows with it; under the bar alone it is not shown.
+    ui::Memo& details = memo("pole_det", std::as_const(details_)).lines(3, !with_list);
     if (with_list) {
-        layout(Group{heading, ui::grow(list_), details, bar_});
+        // The details stand beside the list, which so has the panel's height.
+        layout(Group{heading, ui::grow(Row{ui::grow(list_, 2), ui::grow(details, 1)}), bar_});
     } else {
         // The bar alone stands under its heading; the list and its details are kept out of sight.
         const auto never = [] { return false; };
@@ -78,16 +80,18 @@ ThreadPanel::ThreadPanel(Context& ctx, Entry& entry) : Pane(ctx, "watki"), entry
     });
     list_.column("Termin", [](const Thread& row) { return row.record.termin.text() + " " + row.record.termin_g; });
     list_.column("Status", [](const Thread& row) { return row.record.status; });
-    // The whole text on one line; a cell too narrow for it gives it in its tooltip.
-    list_.column("Opis", [](const Thread& row) { return row.record.tresc.simplified(); }).stretch();
+    // The whole text on one line; the list scrolls sideways for a long one.
+    list_.column("Opis", [](const Thread& row) { return row.record.tresc.simplified(); }).whole().stretch();
     list_.column("Zarejestrowano", [](const Thread& row) { return row.record.time_rej; });
     list_.column("Jako zadanie dla", [](const Thread& row) { return row.record.prac_opis; });
     list_.identify_by([](const Thread& row) { return row.record.recno; });
+    // Two rows in view, the others a scroll away, so that the day's list above has the height.
     list_.min_rows(2);
+    list_.setMaximumHeight(list_.minimumSizeHint().height());
     list_.empty_text("brak otwartych wątków");
     layout(Group{"Inne, aktywne wątki CRM związane z klientem",
                  label("lab_watki", [this] { return QString(entry_.description).replace('\n', "  "); }).wrapped(),
-                 "Zaznacz wątki do zamknięcia", ui::grow(list_)});
+                 "Zaznacz wątki do zamknięcia", list_});
 }
 
 void ThreadPanel::reload() {

@@ -41,6 +41,11 @@ public:
         rebuild();
     }
 
+    void follow(db::RecNo record) {
+        if (const auto row = ctx.table<Crm>().get(record)) list_.select(*row);
+        show_current();
+    }
+
     /// Another call with a day: the list stands on that day, under no button's filter.
     void go_to_day(Date day) {
         filter_.day = day;
@@ -97,10 +102,12 @@ private:
     }
 
     ui::Button& filter_button(const QString& name, ui::Text caption, int number) {
-        return button(name, std::move(caption), [this, number] { press(number); }).background([this, number] {
-            if (in_force_ == 0) return QColor();
-            return number == in_force_ ? green : orange;
-        });
+        return button(name, std::move(caption), [this, number] { press(number); })
+            .background([this, number] {
+                if (in_force_ == 0) return QColor();
+                return number == in_force_ ? green : orange;
+            })
+            .exact_colours();
     }
 
     Item actions() {
@@ -173,11 +180,6 @@ private:
         return Row{check("ch_wiz", "zaznacz potwierdzenie w grafiku", marks_.confirmed).visible_when(beside(true)),
                    check("ch_wiz2", "skasuj zapis w grafiku", marks_.cancelled).visible_when(beside(true)),
                    check("ch_b", "@", marks_.flag_order).visible_when(beside(false))};
-    }
-
-    void follow(db::RecNo record) {
-        if (const auto row = ctx.table<Crm>().get(record)) list_.select(*row);
-        show_current();
     }
 
     Crm current_or_blank() const { return detail_.record().value_or(Crm()); }
@@ -280,6 +282,13 @@ void open_older_list(Context& ctx, Date day) {
         return;
     }
     open_once<OlderList>(ctx, day);
+}
+
+void follow_in_older_list(Context& ctx, db::RecNo record) {
+    if (auto* list = find_screen<OlderList>(ctx)) {
+        list->follow(record);
+        list->refresh();
+    }
 }
 
 }  // namespace vuk::crm

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/date.h"
+#include "platform/db/definition.h"
 
 namespace vuk {
 class Context;
@@ -11,5 +12,7 @@ namespace vuk::crm {
 
 /// Opens the list on the day, or brings the open one forward on it.
 void open_older_list(Context& ctx, Date day);
+/// Moves the open older list, when there is one, to the record, as another window selects it.
+void follow_in_older_list(Context& ctx, db::RecNo record);
 
 }  // namespace vuk::crm

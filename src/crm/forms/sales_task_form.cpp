@@ -39,11 +39,10 @@ private:
         for (int i = 1; i <= salesmen_in_group; ++i) {
             const Salesman& one = salesmen_[i - 1];
             (i <= 4 ? first : second)
-                .push_back(button("bt_" + QString::number(i), one.caption(), [this, i] {
-                               choose_salesman(i);
-                           }).background([this, i] {
-                                 return chosen_ == i ? chosen_colour : other_colour;
-                             }).enabled_when([unused = one.unused] { return !unused; }));
+                .push_back(button("bt_" + QString::number(i), one.caption(), [this, i] { choose_salesman(i); })
+                               .background([this, i] { return chosen_ == i ? chosen_colour : other_colour; })
+                               .exact_colours()
+                               .enabled_when([unused = one.unused] { return !unused; }));
         }
         return Group{"Dla kogo", Row{Column(first), Column(second),
                                      label("lab_prac", [this] { return entry_.employee_name; }), Stretch()}};

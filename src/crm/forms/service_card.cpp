@@ -34,9 +34,9 @@ public:
                 ui::grow(Group{"Osoby do kontaktów", memo("pole_kntk", contacts_).read_only().lines(5)}),
                 ui::grow(Group{"Pojazdy", memo("pole_sam", vehicles_).read_only().lines(5)})},
             Group{"Zdarzenia", Column{filters(), ui::grow(events_)}},
-            Buttons{button("bt_odsw", "&Odśwież listę", [this] { rebuild(); }).background([this] {
-                        return changed_ ? refresh_green : refresh_grey;
-                    }),
+            Buttons{button("bt_odsw", "&Odśwież listę", [this] { rebuild(); })
+                        .background([this] { return changed_ ? refresh_green : refresh_grey; })
+                        .exact_colours(),
                     button("bt_druk", "&Drukuj", [this] { print(); }).enabled_when([this] { return !changed_; }),
                     Stretch(), cancel_button().cancels()},
         });

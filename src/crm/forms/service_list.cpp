@@ -269,6 +269,7 @@ void follow_in_service_list(Context& ctx, db::RecNo record) {
         list->follow(record);
         list->refresh();
     }
+    follow_in_older_list(ctx, record);
 }
 
 }  // namespace vuk::crm

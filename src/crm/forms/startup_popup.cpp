@@ -48,13 +48,13 @@ private:
         list_.column("Dział", &Crm::przeznacz);
         list_.column("termin", &Crm::termin);
         list_.column("godzina", &Crm::termin_g);
-        list_.column("Osoba", [](const Crm& task) { return person_and_phone(task); }).width(24);
+        list_.column("Osoba", [](const Crm& task) { return person_and_phone(task); }).width(24).whole();
         list_.column("Ktr.", &Crm::kontrahent).right();
-        list_.column("Kontrahent", &Crm::ktr_opis).width(32);
-        list_.column("kategoria", &Crm::kat_opis).width(22);
-        list_.column("zadanie", [](const Crm& task) { return first_lines(task.tresc); }).stretch();
+        list_.column("Kontrahent", &Crm::ktr_opis).width(32).whole();
+        list_.column("kategoria", &Crm::kat_opis).width(22).whole();
+        list_.column("zadanie", [](const Crm& task) { return first_lines(task.tresc); }).whole().stretch();
         list_.column("z dnia", &Crm::time_rej);
-        list_.column("Dla kogo", &Crm::prac_opis).width(18);
+        list_.column("Dla kogo", &Crm::prac_opis).width(18).whole();
         list_.colour([this](const Crm& task) {
             return fun_kol_stat(task.status, task.termin, task.termin_g, task.system, this->ctx.now());
         });

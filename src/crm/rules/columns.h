@@ -51,17 +51,19 @@ struct ColumnSpec {
     std::function<Value(const Crm&)> value;
     bool right = false;
     bool stretch = false;
-    int width = 0;  ///< in characters; 0 as wide as what it shows
+    int width = 0;  ///< the least, in characters; 0 as wide as what it shows
 };
 
 const ColumnSpec& column(Col which);
 
 /// Adds the columns to a ui::Grid<Crm>, in this order. A caption may be replaced by the list that needs another.
+/// Each grows with its texts, its width being the least it takes, so that a name or a task that fills its field is
+/// never cut short: the list scrolls sideways for it.
 template <class Grid>
 void add_columns(Grid& grid, std::initializer_list<Col> which) {
     for (const Col one : which) {
         const ColumnSpec& spec = column(one);
-        auto& added = grid.column(spec.caption, spec.value);
+        auto& added = grid.column(spec.caption, spec.value).whole();
         if (spec.right) added.right();
         if (spec.stretch) added.stretch();
         if (spec.width > 0) added.width(spec.width);

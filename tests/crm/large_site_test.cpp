@@ -1,0 +1,77 @@
+// The CRM lists at a large site's values: thousands of tasks, and one whose every text fills its field.
+#include "crm/rules/lists.h"
+#include "kit/site/screen_test.h"
+#include "lib/codes.h"
+#include "lib/parties.h"
+#include "lib/settings/settings.h"
+#include "schema/vuk/kody.h"
+#include "schema/vuk/odbiorcy.h"
+#include "screens/crm.h"
+
+namespace vuk::test {
+
+namespace {
+
+struct LargeCrmSite : ScreenTest {
+    LargeCrmSite() {
+        ctx.clock.set(DateTime(year_end, 10));
+        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+        add<Odbiorcy>([](auto& client) {
+            client.kod = 999999, client.nazwa_1 = QString("Przedsiębiorstwo Handlowo-Usługowe MOTO").leftJustified(40);
+            client.nazwa_2 = "Wielkopolska Spółka Akcyjna";
+        });
+        const QString line = "Klient prosi o kontakt w sprawie przeglądu i opon.";  // fifty characters
+        const QString text = line + "\r" + line + "\r" + line + "\r" + line;
+        for (int i = 0; i < 4999; ++i) {
+            add<Crm>([&](Crm& row) {
+                row.status = "OLD", row.termin = Date(2026, 1, 1) + i % 300, row.termin_g = "08:00";
+                row.kontrahent = 999999, row.typ_kontr = "O", row.tresc = "zwykłe", row.kat_opis = "kontakt";
+                row.time_rej = DateTime(Date(2026, 1, 1) + i % 300, 7);
+            });
+        }
+        wide = add<Crm>([&](Crm& row) {
+            row.status = "NEW", row.termin = year_end, row.termin_g = "23:59", row.czas = 9999;
+            row.kontrahent = 999999, row.typ_kontr = "O", row.kategoria = CrmCategory::Contact, row.sub_kat = 0;
+            row.przeznacz = "VUK", row.priorytet = "5";
+            row.tresc = row.tresc_kon = row.komentarz = text;
+            row.vin = "WVWZZZ1KZAW123456789";
+            row.kat_opis = QString("Kontakt telefoniczny z klientem").left(30);
+            row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
+            row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
+            row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+            row.prac_opis = "Grzegorz Brzęczyszczykiewicz W";
+            row.kontr_kat = "WWWWWWW";
+            row.klasa_1 = "WWW", row.klasa_2 = "WWW", row.klasa_3 = "WWW", row.klasa_4 = "WWW", row.klasa_5 = "WWW";
+            row.user_rej = "EWA", row.time_rej = DateTime(year_end, 9, 59, 59);
+            row.time_prev = DateTime(year_end - 1, 23, 59, 59), row.time_next = DateTime(year_end, 23, 59, 59);
+        });
+    }
+    const Date year_end = Date(2026, 12, 31);
+    Crm wide;
+};
+
+}  // namespace
+
+// Each list opens on the wide task, newest first, and every text on the window shows whole.
+TEST_F(LargeCrmSite, EachListShowsAFullWidthTaskWhole) {
+    ctx.settings.grf.grf_old = "T";
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"crm", [this] { screens::crm_proc(ctx, {}); }},
+        {"crm_flt", [this] { screens::crm_flt(ctx, 999999); }},
+        {"crm_k_kl", [this] { screens::crm_k_kl(ctx, 999999); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        EXPECT_EQ(user.current("Grid1", "zadanie").left(50), wide.tresc.left(50)) << form;
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        const auto& grid = user.find<ui::GridView>("Grid1");
+        for (int column = 0; column < grid.column_count(); ++column)
+            EXPECT_EQ(grid.cell_tooltip(0, column), "") << form << " " << grid.captions()[column] << " is cut";
+        user.photograph("large");
+        user.close();
+    }
+}
+
+}  // namespace vuk::test
