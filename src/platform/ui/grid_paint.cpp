@@ -291,8 +291,11 @@ QString GridView::cell_text(int row, int column) const { return spec(column).tex
 QString GridView::cell_tooltip(int row, int column) const {
     QString tip;
     if (spec(column).tooltip) guarded([&] { tip = spec(column).tooltip(row_any(row).get()); });
-    const bool cut_short = text_width(cell_text(row, column), spec(column).bold) > columnWidth(column);
-    return tip.isEmpty() && cut_short ? cell_value(row, column).text() : tip;
+    return tip.isEmpty() && is_cut_short(row, column) ? cell_value(row, column).text() : tip;
+}
+
+bool GridView::is_cut_short(int row, int column) const {
+    return text_width(cell_text(row, column), spec(column).bold) > columnWidth(column);
 }
 
 QColor GridView::row_colour(int row) const {

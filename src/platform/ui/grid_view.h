@@ -85,6 +85,8 @@ public:
     /// A tick box reads "T" or "N".
     QString cell_text(int row, int column) const;
     QString cell_tooltip(int row, int column) const;
+    /// Whether the cell's text is wider than its column, so that the grid shows it cut short.
+    bool is_cut_short(int row, int column) const;
     /// The colours as the form gave them; invalid where it gave none. A cell without its own has its row's.
     QColor row_colour(int row) const;
     QColor cell_colour(int row, int column) const;

@@ -712,8 +712,10 @@ QStringList cut_texts(const ui::Form& form) {
     }
     for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
         for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
-            for (int row = 0; row < grid->row_count(); ++row)
-                check(*grid, grid->cell_text(row, column), grid->cell_rect(row, column).width() - 4);
+            for (int row = 0; row < grid->row_count(); ++row) {
+                if (grid->is_cut_short(row, column))
+                    cut << grid->objectName() + " [" + grid->cell_text(row, column) + "] row " + str(row + 1);
+            }
         }
     }
     return cut;
