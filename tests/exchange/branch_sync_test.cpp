@@ -109,6 +109,22 @@ TEST_F(BranchSync, SingleRecordsGoOutAppendedAndComeInOnce) {
     EXPECT_TRUE(ctx.path(stp.stp_si_odb).files().empty());
 }
 
+// A table that cannot be read (its writer may not have finished it) is put back for the next run, and says so.
+TEST_F(BranchSync, AnImportTableThatCannotBeReadStaysForTheNextRun) {
+    StpSettings& stp = ctx.settings.stp;
+    stp.stp_si_odb = (site.scratch() / "in").make_folder().native();
+    const Path in = ctx.path(stp.stp_si_odb) / "HOX_ODB.DBF";
+    formats::write_dbase(in, {{Column::number("kod", 6), Column::text("nazwa", 40)}, {{7, "Żuraw"}}}, CodePage::Cp852);
+    const QByteArray whole = in.read();
+    in.write(whole.left(whole.size() - 30));
+    EXPECT_THROW(syn_online(ctx, "I", "O"), Failure);
+    EXPECT_EQ(ctx.path(stp.stp_si_odb).files(), std::vector{in});
+    in.write(whole);
+    syn_online(ctx, "I", "O");
+    EXPECT_EQ(find_client(ctx, 7).value().nazwa, "Żuraw");
+    EXPECT_TRUE(ctx.path(stp.stp_si_odb).files().empty());
+}
+
 TEST_F(BranchSync, TheImportFormAddsOnlyTheCodesThatAreMissing) {
     add<Odbiorcy>([](auto& client) { client.kod = 1, client.nazwa = "Stary"; });
     const Path hox = (site.scratch() / "hox").make_folder();
