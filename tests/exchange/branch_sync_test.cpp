@@ -81,6 +81,10 @@ TEST_F(BranchSync, PullsEachBranchDocumentOnceFromTheFirstDayOn) {
     EXPECT_EQ(shown, QStringList{"C Z E K A J . . . trwa synchronizacja danych"});
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(formats::read_dbase(ctx.path(stp.stp_se_odb) / "ODBIORCY.DBF").rows.size(), 1u);
+    // The import steps that the other programs call take nothing in.
+    syn_imp(ctx);
+    syn_imp2(ctx);
+    EXPECT_EQ(ctx.table<Odbiorcy>().count(), 1);
 }
 
 TEST_F(BranchSync, SingleRecordsGoOutAppendedAndComeInOnce) {

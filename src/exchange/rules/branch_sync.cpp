@@ -144,11 +144,16 @@ void syn_exp(const Context& ctx) {
     export_register(ctx, stp.stp_se_prac, "PRAC", ctx.central_employees());
 }
 
+void syn_imp(const Context& /*ctx*/) {}
+
+void syn_imp2(const Context& /*ctx*/) {}
+
 void synchro(Context& ctx, InvoicingRegister& target, const Progress& progress) {
     const int mode = ctx.settings.stp.stp_syn;
     if (mode == 0) return;
     progress("C Z E K A J . . . trwa synchronizacja danych", {});
     if (mode == 1 || mode == 2) syn_exp(ctx);
+    if (mode == 1 || mode == 3) syn_imp(ctx);
     if (mode == 1 || (mode == 3 && ctx.user.has(Right::Administrator))) {
         const StpSettings& stp = ctx.settings.stp;
         for (int branch = 1; branch <= 4; ++branch) {
