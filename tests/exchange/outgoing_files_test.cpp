@@ -213,6 +213,8 @@ TEST_F(Outgoing, VehicleXmlIsWellFormed) {
     expect_inside(text, {"<ResultSet>\r\n\t<CUSTOMER CUSTID=\"5\">\r\n\t\t<USERID>ADM</USERID> \r\n",
                          "<FIRSTNAME>Żak  Syn<", "<CITY>Łódź<", "\t\t\t<PRESFUEL>ON        <", "Tipo &lt;S&amp;S&gt;",
                          "\r\n\t\t</PRESENTVEHICLE>\r\n\t</CUSTOMER>\r\n</ResultSet>\r\n"});
+    // Text is escaped where the bare file would not be XML at all (an obvious fault: a "<" or "&" in a model would
+    // break every reader); the ampersand is still dropped from the names where it always was.
     // The receiving program reads it in its own code page; so does an independent parser.
     EXPECT_EQ(formats::python("import xml.etree.ElementTree as ET\n"
                               "root = ET.fromstring(open(path, encoding='cp1250', newline='').read())\n"
