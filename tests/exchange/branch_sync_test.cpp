@@ -1,4 +1,7 @@
 #include "exchange/rules/branch_sync.h"
+
+#include <chrono>
+
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
 #include "platform/formats/dbase.h"
@@ -81,6 +84,10 @@ TEST_F(BranchSync, PullsEachBranchDocumentOnceFromTheFirstDayOn) {
     EXPECT_EQ(shown, QStringList{"C Z E K A J . . . trwa synchronizacja danych"});
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(formats::read_dbase(ctx.path(stp.stp_se_odb) / "ODBIORCY.DBF").rows.size(), 1u);
+    // The import steps that the other programs call take nothing in.
+    syn_imp(ctx);
+    syn_imp2(ctx);
+    EXPECT_EQ(ctx.table<Odbiorcy>().count(), 1);
 }
 
 TEST_F(BranchSync, SingleRecordsGoOutAppendedAndComeInOnce) {
@@ -106,6 +113,47 @@ TEST_F(BranchSync, SingleRecordsGoOutAppendedAndComeInOnce) {
     EXPECT_FALSE(in.exists());
     EXPECT_EQ(find_client(ctx, 6)->nazwa, "Łódź");
     EXPECT_EQ(find_client(ctx, 7)->nazwa + find_client(ctx, 7)->system, "ŻurawHOX");
+    EXPECT_TRUE(ctx.path(stp.stp_si_odb).files().empty());
+}
+
+// A branch's year of documents, each of a one-off buyer, is pulled in moments, and a second run adds none of them.
+TEST_F(BranchSync, PullsALargeBranchQuickly) {
+    const Path folder = (site.scratch() / "vuk").make_folder();
+    formats::Table documents{{Column::number("num_ewid", 6), Column::number("odbiorca", 6),
+                              Column::number("nabywca", 6), Column::number("wartosc", 12, 2), Column::date("data"),
+                              Column::date("data_rej"), Column::text("godzina", 8), Column::number("pozycja", 6)}};
+    formats::Table cards{{Column::number("pozycja", 6), Column::text("nazwisko", 30)}};
+    const int count = 20'000;
+    for (int number = 1; number <= count; ++number) {
+        documents.rows.push_back(
+            {number, 9999, 9999, 9'999'999.99_d, Date(2026, 12, 31), Date(2026, 12, 31), "23:59:59", number});
+        cards.rows.push_back({count + 1 - number, "Żółw " + QString::number(count + 1 - number)});
+    }
+    formats::write_dbase(folder / "FAKTURY.DBF", documents);
+    formats::write_dbase(folder / "MAIN.DBF", cards, CodePage::Cp852);
+    InvoicingRegister target;
+    const auto started = std::chrono::steady_clock::now();
+    get_vuk(ctx, target, folder.native(), "W", "001");
+    get_vuk(ctx, target, folder.native(), "W", "001");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    ASSERT_EQ(target.fakt.size(), size_t(count));
+    ASSERT_EQ(target.adr.size(), size_t(count));
+    EXPECT_EQ(target.adr.back().nazwa[0], "Żółw 20000");
+}
+
+// A table that cannot be read (its writer may not have finished it) is put back for the next run, and says so.
+TEST_F(BranchSync, AnImportTableThatCannotBeReadStaysForTheNextRun) {
+    StpSettings& stp = ctx.settings.stp;
+    stp.stp_si_odb = (site.scratch() / "in").make_folder().native();
+    const Path in = ctx.path(stp.stp_si_odb) / "HOX_ODB.DBF";
+    formats::write_dbase(in, {{Column::number("kod", 6), Column::text("nazwa", 40)}, {{7, "Żuraw"}}}, CodePage::Cp852);
+    const QByteArray whole = in.read();
+    in.write(whole.left(whole.size() - 30));
+    EXPECT_THROW(syn_online(ctx, "I", "O"), Failure);
+    EXPECT_EQ(ctx.path(stp.stp_si_odb).files(), std::vector{in});
+    in.write(whole);
+    syn_online(ctx, "I", "O");
+    EXPECT_EQ(find_client(ctx, 7).value().nazwa, "Żuraw");
     EXPECT_TRUE(ctx.path(stp.stp_si_odb).files().empty());
 }
 

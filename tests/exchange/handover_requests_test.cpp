@@ -2,6 +2,7 @@
 
 #include "kit/site/screen_test.h"
 #include "lib/vehicle_cards.h"
+#include "schema/jaq/prac.h"
 #include "screens/exchange.h"
 
 namespace vuk::exchange {
@@ -56,6 +57,22 @@ TEST_F(HandoverRequests, AreListedCommentedAndAccepted) {
     EXPECT_EQ(user.column("Grid1", "Stat."), QStringList{"OLD"});
     EXPECT_FALSE(user.usable("bt_kom"));
     EXPECT_TRUE(user.usable("bt_zlec"));
+}
+
+// At full width the list keeps the vehicle's first 50 characters; the acceptances name their employees.
+TEST_F(HandoverRequests, ShowAFullWidthRequest) {
+    add<jaq::Prac>([](jaq::Prac& p) { p.kod = 999999, p.imie = "Grzegorz", p.nazwisko = "Brzęczyszczykiewicz"; });
+    add<HandoverRequest>([&](auto& r) {
+        r.status = "NEW", r.pozycja = 999999, r.poz_vuk = 7, r.marka = QString(20, u'Ł'), r.model = QString(20, u'Ą');
+        r.wersja = QString(40, u'ź'), r.nr_podw = "WDB9066331S777888", r.zamowienie = 999999, r.typ_zam = "E";
+        r.platne = "P", r.prac_hox = 999999, r.time_rej = r.time_hox = DateTime(Date(2026, 12, 31), 23, 59, 59);
+    });
+    user.start([&] { screens::zam_sa(ctx); });
+    EXPECT_EQ(user.current("Grid1", "Pojazd"), QString(20, u'Ł') + " " + QString(20, u'Ą') + " " + QString(8, u'ź'));
+    EXPECT_EQ(user.text("lab_prac_hox"), "Grzegorz Brzęczyszczykiewicz");
+    EXPECT_EQ(user.text("pole_time_hox"), "2026.12.31 23:59:59");
+    EXPECT_EQ(user.text("lab_typ") + " " + user.text("lab_platne"), "Ekspres płatne");
+    user.photograph("full-width");
 }
 
 TEST_F(HandoverRequests, FollowTheirOrder) {

@@ -177,6 +177,36 @@ TEST_F(Outgoing, ClientFilesOfOneSecondBothSurviveAndCanBeReadBack) {
     EXPECT_TRUE(folder.files().empty());
 }
 
+// A file that cannot be read as lines is invalid and goes; one that its writer is still writing waits for the next
+// run, since deleting it would lose the client and reading it would register him without his name; neither holds up
+// the files after it.
+TEST_F(Outgoing, ABrokenOrHalfWrittenClientFileStopsNoOther) {
+    ctx.change_settings(&Settings::frst, [](FrstSettings& s) { s.frst_pthe = s.frst_pthi = "x:\\wymiana"; });
+    const Path folder = ctx.path("x:\\wymiana");
+    Odbiorcy late = client;
+    late.kod = 8, late.nazwa_1 = "Łukasiewicz";
+    fexp_ktr(ctx, "O", late);
+    const Path whole = folder.files("*.ODB").at(0);
+    const QByteArray written = whole.read();
+    whole.remove();
+    (folder / "S0000001.ODB").write(QByteArray(3 << 20, '\x01'));
+    const Path half = folder / "S0000002.ODB";
+    half.write(written.left(7 * 262 + 50));
+    Odbiorcy other = client;
+    other.kod = 6;
+    fexp_ktr(ctx, "O", other);
+
+    fimp_ktr(ctx);
+    EXPECT_TRUE(find_client(ctx, 6));
+    EXPECT_FALSE(find_client(ctx, 8));
+    ASSERT_EQ(folder.files().size(), 1u);
+    EXPECT_EQ(folder.files().at(0), half);
+    half.write(written);
+    fimp_ktr(ctx);
+    EXPECT_EQ(find_client(ctx, 8).value().nazwa_1, "Łukasiewicz");
+    EXPECT_TRUE(folder.files().empty());
+}
+
 TEST_F(Outgoing, VehicleXmlIsWellFormed) {
     ctx.settings.frst.frst_pthe = "x:\\wymiana";
     fexp_xml(ctx, 7, 5);
@@ -187,6 +217,8 @@ TEST_F(Outgoing, VehicleXmlIsWellFormed) {
     expect_inside(text, {"<ResultSet>\r\n\t<CUSTOMER CUSTID=\"5\">\r\n\t\t<USERID>ADM</USERID> \r\n",
                          "<FIRSTNAME>Żak  Syn<", "<CITY>Łódź<", "\t\t\t<PRESFUEL>ON        <", "Tipo &lt;S&amp;S&gt;",
                          "\r\n\t\t</PRESENTVEHICLE>\r\n\t</CUSTOMER>\r\n</ResultSet>\r\n"});
+    // Text is escaped where the bare file would not be XML at all (an obvious fault: a "<" or "&" in a model would
+    // break every reader); the ampersand is still dropped from the names where it always was.
     // The receiving program reads it in its own code page; so does an independent parser.
     EXPECT_EQ(formats::python("import xml.etree.ElementTree as ET\n"
                               "root = ET.fromstring(open(path, encoding='cp1250', newline='').read())\n"

@@ -12,6 +12,9 @@ namespace vuk::exchange {
 
 namespace {
 
+/// The list's column of make, model and version joined holds this many characters.
+constexpr int vehicle_width = 50;
+
 class HandoverRequestsForm : public Screen {
 public:
     explicit HandoverRequestsForm(Context& ctx) : Screen(ctx, "zam_sa", "ZAPOTRZEBOWANIE NA WYDANIE SAMOCHODU") {
@@ -45,7 +48,7 @@ private:
         list_
             .column("Pojazd",
                     [](const R& request) {
-                        return join_filled({request.marka, request.model, request.wersja});
+                        return join_filled({request.marka, request.model, request.wersja}).left(vehicle_width);
                     })
             .stretch();
         list_.column("Zamówienie", &R::zamowienie);

@@ -52,6 +52,18 @@ void export_record(const Context& ctx, const QString& kind, const Path& folder) 
     formats::write_dbase(file, table, CodePage::Cp852);
 }
 
+std::vector<ImportedParty> parties_in(const Path& file) {
+    const formats::Table table = formats::read_dbase(file, {CodePage::Cp852, true});
+    std::vector<ImportedParty> parties;
+    for (const formats::Record& row : table.rows) {
+        const auto text = [&](const char* name) { return table.value(row, name).text(); };
+        parties.push_back({table.value(row, "kod").as<Decimal>().trunc().to_int(), text("nazwa"), text("nazwa_1"),
+                           text("nazwa_2"), text("nazwa_3"), text("nazwa_4"), text("nip"), text("system"), text("user"),
+                           table.value(row, "data_rej").as<Date>()});
+    }
+    return parties;
+}
+
 void import_records(Context& ctx, const QString& kind, const Path& folder) {
     const Path file = folder / ((kind == "P" ? "JAQ_" : "HOX_") + suffix(kind) + ".DBF");
     if (!file.is_file()) return;
@@ -63,15 +75,13 @@ void import_records(Context& ctx, const QString& kind, const Path& folder) {
     } catch (const Failure&) {
         return;
     }
-    const formats::Table table = formats::read_dbase(taken, {CodePage::Cp852, true});
-    std::vector<ImportedParty> parties;
-    for (const formats::Record& row : table.rows) {
-        const auto text = [&](const char* name) { return table.value(row, name).text(); };
-        parties.push_back({table.value(row, "kod").as<Decimal>().trunc().to_int(), text("nazwa"), text("nazwa_1"),
-                           text("nazwa_2"), text("nazwa_3"), text("nazwa_4"), text("nip"), text("system"), text("user"),
-                           table.value(row, "data_rej").as<Date>()});
+    try {
+        add_new_parties(ctx, kind, parties_in(taken));
+    } catch (const Failure&) {
+        // Unread, or not added: it goes back for the next run, unless a newer table has taken its place.
+        if (!file.exists()) taken.move_to(file);
+        throw;
     }
-    add_new_parties(ctx, kind, parties);
     taken.remove();
 }
 

@@ -1,5 +1,9 @@
 #include "exchange/rules/branch_sync.h"
 
+#include <QHash>
+#include <QSet>
+#include <functional>
+
 #include "lib/codes.h"
 #include "platform/formats/dbase.h"
 #include "schema/file_table.h"
@@ -51,25 +55,37 @@ BranchDocument document_of(const Reader& in, const QString& system, const QStrin
     return document;
 }
 
-bool registered(const InvoicingRegister& target, const BranchDocument& document) {
-    return std::ranges::any_of(target.fakt, [&](const BranchDocument& known) {
-        return known.num_ewid == document.num_ewid && known.data == document.data &&
-               known.time_rej == document.time_rej;
-    });
+/// What tells a document already in the register: its number, date and registration time.
+QString register_key(const BranchDocument& document) {
+    return QString::number(document.num_ewid) + "|" + document.data.text() + "|" + document.time_rej.text();
 }
 
 bool one_off(const BranchDocument& document) {
     return document.platnik == ClientCode::OneOffShort && document.odbiorca == ClientCode::OneOffShort;
 }
 
-template <class Names>
+/// How a one-off buyer's names are found: the key of a names row and of a document, and what the row gives.
+struct NamesLookup {
+    std::function<QString(const Reader&)> row_key;
+    std::function<QString(const BranchDocument&)> document_key;
+    std::function<void(const Reader&, OneOffBuyer&)> fill;
+};
+
 void pull(const Context& ctx, InvoicingRegister& target, const QString& folder_setting, const QString& system,
-          const QString& names_table, const QString& branch, Names&& names_of) {
+          const QString& names_table, const QString& branch, const NamesLookup& lookup) {
     if (folder_setting.trimmed().isEmpty()) return;
     const Path folder = ctx.path(folder_setting.trimmed());
     const std::optional<Table> documents = branch_table(folder, "FAKTURY");
     const std::optional<Table> names = branch_table(folder, names_table, {CodePage::Cp852, true});
     if (!documents || !names) return;
+    // The work index of the names, where the first row of a key counts, and the documents that the register has.
+    QHash<QString, const formats::Record*> names_by_key;
+    for (const formats::Record& row : names->rows) {
+        const QString key = lookup.row_key({*names, row});
+        if (!names_by_key.contains(key)) names_by_key.insert(key, &row);
+    }
+    QSet<QString> known;
+    for (const BranchDocument& document : target.fakt) known.insert(register_key(document));
     const Date first = ctx.settings.stp.stp_data_imp;
     for (const formats::Record& row : documents->rows) {
         const Reader in{*documents, row};
@@ -85,10 +101,14 @@ void pull(const Context& ctx, InvoicingRegister& target, const QString& folder_s
             }
             document.vat_22 = in.number("vat_22"), document.vat_7 = in.number("vat_7");
         }
-        if (registered(target, document)) continue;
+        const QString key = register_key(document);
+        if (known.contains(key)) continue;
+        known.insert(key);
         if (one_off(document)) {
             OneOffBuyer buyer{document.num_ewid, document.data, document.rodzaj};
-            names_of(*names, document, buyer);
+            if (const auto found = names_by_key.find(lookup.document_key(document)); found != names_by_key.end()) {
+                lookup.fill({*names, **found}, buyer);
+            }
             target.adr.push_back(buyer);
         }
         target.fakt.push_back(document);
@@ -108,33 +128,35 @@ void export_register(const Context& ctx, const QString& setting, const QString& 
 
 void get_hox(const Context& ctx, InvoicingRegister& target, const QString& folder, const QString& /*access*/,
              const QString& branch) {
+    const auto key = [](int store, int number, int year) {
+        return QString::number(store) + "|" + QString::number(number) + "|" + QString::number(year);
+    };
     pull(ctx, target, folder, "HOX", "ADRESY", branch,
-         [](const Table& names, const BranchDocument& document, OneOffBuyer& buyer) {
-             for (const formats::Record& row : names.rows) {
-                 const Reader in{names, row};
-                 if (in.integer("magazyn") != document.magazyn || in.integer("num_ewid") != document.num_ewid ||
-                     in.date("data").year() != document.data.year()) {
-                     continue;
-                 }
-                 for (int at = 0; at < 4; ++at) buyer.nazwa[at] = in.text("nazwa_" + QString::number(at + 1));
-                 buyer.nip = in.text("nip");
-                 return;
-             }
-         });
+         {.row_key =
+              [&](const Reader& in) {
+                  return key(in.integer("magazyn"), in.integer("num_ewid"), in.date("data").year());
+              },
+          .document_key =
+              [&](const BranchDocument& document) {
+                  return key(document.magazyn, document.num_ewid, document.data.year());
+              },
+          .fill =
+              [](const Reader& in, OneOffBuyer& buyer) {
+                  for (int at = 0; at < 4; ++at) buyer.nazwa[at] = in.text("nazwa_" + QString::number(at + 1));
+                  buyer.nip = in.text("nip");
+              }});
 }
 
 void get_vuk(const Context& ctx, InvoicingRegister& target, const QString& folder, const QString& /*access*/,
              const QString& branch) {
     pull(ctx, target, folder, "VUK", "MAIN", branch,
-         [](const Table& cards, const BranchDocument& document, OneOffBuyer& buyer) {
-             for (const formats::Record& row : cards.rows) {
-                 const Reader in{cards, row};
-                 if (in.integer("pozycja") != document.pozycja) continue;
-                 buyer.nazwa = {in.text("nazwisko"), in.text("imie"), in.text("miasto"), in.text("adres")};
-                 buyer.nip = in.text("nip");
-                 return;
-             }
-         });
+         {.row_key = [](const Reader& in) { return QString::number(in.integer("pozycja")); },
+          .document_key = [](const BranchDocument& document) { return QString::number(document.pozycja); },
+          .fill =
+              [](const Reader& in, OneOffBuyer& buyer) {
+                  buyer.nazwa = {in.text("nazwisko"), in.text("imie"), in.text("miasto"), in.text("adres")};
+                  buyer.nip = in.text("nip");
+              }});
 }
 
 void syn_exp(const Context& ctx) {
@@ -144,11 +166,16 @@ void syn_exp(const Context& ctx) {
     export_register(ctx, stp.stp_se_prac, "PRAC", ctx.central_employees());
 }
 
+void syn_imp(const Context& /*ctx*/) {}
+
+void syn_imp2(const Context& /*ctx*/) {}
+
 void synchro(Context& ctx, InvoicingRegister& target, const Progress& progress) {
     const int mode = ctx.settings.stp.stp_syn;
     if (mode == 0) return;
     progress("C Z E K A J . . . trwa synchronizacja danych", {});
     if (mode == 1 || mode == 2) syn_exp(ctx);
+    if (mode == 1 || mode == 3) syn_imp(ctx);
     if (mode == 1 || (mode == 3 && ctx.user.has(Right::Administrator))) {
         const StpSettings& stp = ctx.settings.stp;
         for (int branch = 1; branch <= 4; ++branch) {

@@ -50,6 +50,9 @@ struct InvoicingRegister {
 void synchro(Context& ctx, InvoicingRegister& target, const Progress& progress = unwatched);
 /// The three registers as whole tables, into the export folders that are set and there.
 void syn_exp(const Context& ctx);
+/// The import step of a run, kept under the names that the family's other programs call: here both do nothing.
+void syn_imp(const Context& ctx);
+void syn_imp2(const Context& ctx);
 /// The documents of a branch's warehouse or service program that the register lacks. `access` is not used.
 void get_hox(const Context& ctx, InvoicingRegister& target, const QString& folder, const QString& access,
              const QString& branch);

@@ -51,11 +51,26 @@ QByteArray party_file(const Context& ctx, const QString& kind, const Odbiorcy& p
     return formats::fixed_width_bytes(table);
 }
 
-void import_party(Context& ctx, const Path& file) {
-    QHash<QString, QString> values;
-    for (const formats::Record& row : formats::read_fixed_width(file, key_and_value).rows) {
-        values[row[0].text().trimmed()] = row[1].text().trimmed();
+/// Its writer has not yet ended its last line; the end-of-file mark of the older programs does not count.
+bool still_being_written(QByteArray bytes) {
+    while (bytes.endsWith('\x1a')) bytes.chop(1);
+    return !bytes.isEmpty() && !bytes.endsWith('\n');
+}
+
+/// The file's keys and their last values; none when it is not made of lines.
+QHash<QString, QString> keys_of(const Path& file, const QByteArray& bytes) {
+    formats::Table lines;
+    try {
+        lines = formats::read_fixed_width({bytes, file.shown()}, key_and_value);
+    } catch (const Failure&) {
+        return {};
     }
+    QHash<QString, QString> values;
+    for (const formats::Record& row : lines.rows) values[row[0].text().trimmed()] = row[1].text().trimmed();
+    return values;
+}
+
+void import_party(Context& ctx, QHash<QString, QString> values) {
     const Decimal code = Decimal::leading(values["KART_CENT"]).trunc();
     if (values["DATA_REJ"].isEmpty() || values["SYSTEM"].isEmpty() || code <= 0 || code > 999'999) return;
 
@@ -185,8 +200,15 @@ void fimp_ktr(Context& ctx) {
     const auto lock = ctx.db.try_lock(ctx.own_container(), "crm_tmp");
     if (!lock) return;
     for (const Path& file : folder.files("*.ODB")) {
-        if (!file.exists()) continue;
-        import_party(ctx, file);
+        QByteArray bytes;
+        try {
+            bytes = file.read();
+        } catch (const Failure&) {
+            continue;  // gone meanwhile, or held by its writer
+        }
+        const QHash<QString, QString> keys = keys_of(file, bytes);
+        if (!keys.isEmpty() && still_being_written(bytes)) continue;
+        import_party(ctx, keys);
         file.remove();
     }
 }
