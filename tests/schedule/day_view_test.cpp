@@ -130,6 +130,29 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     EXPECT_TRUE(timeline().plan().columns[0].frames.empty());
 }
 
+// A booking shorter than 20 minutes is too low for the usual caption: its caption is set smaller, whole in height.
+TEST_F(DayViews, AShortBookingsCaptionIsSmallerAndFitsItsBar) {
+    const Schedul short_one = book(1009, "09:30", 15, "WPI38201");
+    book(1010, "09:30", 20, "WPI38202");
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    ASSERT_EQ(user.title(), "Grafik [B] - rezerwacje - doradcy serwisowi");
+    EXPECT_TRUE(timeline().plan().columns[0].frames.at(0).small_print);
+    EXPECT_FALSE(timeline().plan().columns[1].frames.at(0).small_print);
+    const QImage picture = timeline().grab().toImage();
+    // No letter of the caption touches the bar's top or bottom edge, where a cut would leave it.
+    const QRect bar = timeline().frame_rect(static_cast<int>(short_one.recno));
+    const auto inked = [&](int y) {
+        int dark = 0;
+        for (int x = bar.left() + 4; x < bar.left() + bar.width() / 2; ++x) dark += picture.pixelColor(x, y).value() < 100;
+        return dark;
+    };
+    EXPECT_GT(inked(bar.center().y()), 0);
+    EXPECT_EQ(inked(bar.top() + 1), 0);
+    EXPECT_EQ(inked(bar.bottom() - 1), 0);
+    EXPECT_GE(bar.height(), 9);
+}
+
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });

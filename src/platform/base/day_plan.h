@@ -94,6 +94,8 @@ struct PlanFrame {
     QColor colour;
     /// As many as fit are shown.
     QStringList lines;
+    /// The lines in a smaller font, for a booking too short for the usual one.
+    bool small_print = false;
     /// In bold red under the lines.
     QString marks;
     /// In bold red at the right edge.

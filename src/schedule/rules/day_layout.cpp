@@ -277,6 +277,7 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
                     .confirmed = row.status == "P",
                     .stripe = stripe(1, row.czas)};
     // A visit that lacks its reception, its release or its work stands out.
+    drawn.small_print = row.czas < short_caption_minutes;
     drawn.shadow = booking.visit_rows < 3 ? QColor(255, 0, 0) : row.vip == 1 ? vip_blue : shadow_grey;
     drawn.lines << (row.oznaczenie.trimmed() + " " + row.godzina + "  =" + QString::number(row.czas) + " min.   (" +
                     QString::number(row.klient) + "-" + row.kln_opis.trimmed() + ") " + row.opis.trimmed())

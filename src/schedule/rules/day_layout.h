@@ -48,6 +48,9 @@ private:
     std::optional<double> previous_bottom_;
 };
 
+/// A booking or task shorter than this many minutes has its caption in a smaller font.
+constexpr int short_caption_minutes = 20;
+
 /// Where the current-time line stands: only on today, and held within the window.
 std::optional<int> now_line(const DayFrame& frame);
 
