@@ -144,13 +144,31 @@ TEST_F(DayViews, AShortBookingsCaptionIsSmallerAndFitsItsBar) {
     const QRect bar = timeline().frame_rect(static_cast<int>(short_one.recno));
     const auto inked = [&](int y) {
         int dark = 0;
-        for (int x = bar.left() + 4; x < bar.left() + bar.width() / 2; ++x) dark += picture.pixelColor(x, y).value() < 100;
+        for (int x = bar.left() + 4; x < bar.left() + bar.width() / 2; ++x)
+            dark += picture.pixelColor(x, y).value() < 100;
         return dark;
     };
     EXPECT_GT(inked(bar.center().y()), 0);
     EXPECT_EQ(inked(bar.top() + 1), 0);
     EXPECT_EQ(inked(bar.bottom() - 1), 0);
     EXPECT_GE(bar.height(), 9);
+}
+
+// An adviser's column is nine tenths of its pitch; his bookings stand 12 pixels in, 70 % of the column wide, one over
+// another where they overlap.
+TEST_F(DayViews, TheAdvisersBookingsStandAtTheirPlaceInTheColumn) {
+    const Schedul first = book(1009, "09:00", 60, "KR 1");
+    const Schedul over = book(1009, "09:30", 60, "KR 2");
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    const QRect column = timeline().header_rect(0);
+    const int pitch = timeline().header_rect(1).left() - column.left();
+    EXPECT_NEAR(column.width(), pitch * 0.9, 1);
+    for (const Schedul& booking : {first, over}) {
+        const QRect bar = timeline().frame_rect(static_cast<int>(booking.recno));
+        EXPECT_EQ(bar.left() - column.left(), 12);
+        EXPECT_NEAR(bar.width(), column.width() * 0.7, 1);
+    }
 }
 
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {

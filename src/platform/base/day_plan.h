@@ -153,6 +153,12 @@ struct DayPlan {
     int now_width = 2;
     /// Shown while there is no column.
     QString empty_text;
+    /// When set, a column is so many percent of its pitch wide and the rest is the gap before the next.
+    int column_percent = 0;
+    /// When `frame_percent` is set, every booking stands `frame_left` pixels right of its column's left edge and is
+    /// that share of the column wide, and overlapping bookings lie on one another; otherwise they are set in by turns.
+    int frame_left = 0;
+    int frame_percent = 0;
     /// The colours are those that users know the screen by: painted as given, not softened, with black frames;
     /// a column and its working hours cast their shadows in grey.
     bool exact_colours = false;

@@ -189,6 +189,12 @@ QColor schedule_colour(int schedule) {
     return colours[std::clamp(schedule, 1, schedules) - 1];
 }
 
+void place_as_advisers(DayPlan& plan) {
+    plan.column_percent = 90;
+    plan.frame_left = 12;
+    plan.frame_percent = 70;
+}
+
 QString entry_kind_name(const QString& kind) {
     if (kind == "P") return "Przyjęcie pojazdu";
     if (kind == "W") return "Wydanie pojazdu";
@@ -338,6 +344,7 @@ AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, con
     plan.marked_scale = true;
     plan.empty_text = "Brak doradców w tym grafiku";
     plan.exact_colours = true;
+    place_as_advisers(plan);
 
     const bool by_order = colours_by_order(settings, frame.schedule);
     for (const ColumnDay& day : advisers) {

@@ -77,6 +77,9 @@ struct AdviserView {
 AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, const std::vector<ColumnDay>& advisers,
                          const std::vector<Workstation>& shown, const std::vector<ColumnDay>& workstations);
 
+/// An adviser's or salesman's column is nine tenths of its pitch, and its bookings 70 % of it, 12 pixels in.
+void place_as_advisers(DayPlan& plan);
+
 /// The first line of a booking's tooltip in the adviser view names its kind.
 QString entry_kind_name(const QString& kind);
 /// The background of each schedule.

@@ -79,6 +79,7 @@ SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, c
                  .empty_text = "Brak sprzedawców w tym grafiku",
                  .exact_colours = true,
                  .marked_scale = true};
+    place_as_advisers(view.plan);
     for (const SalesmanDay& day : columns) {
         const QString name = column_name(settings, day.number);
         PlanColumn column{
