@@ -171,6 +171,23 @@ TEST_F(DayViews, TheAdvisersBookingsStandAtTheirPlaceInTheColumn) {
     }
 }
 
+// The workstations' rows beside the advisers share the height of the plan, however many there are.
+TEST_F(DayViews, TheWorkstationsRowsShareTheHeightOfThePlan) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    const int plan_height = user.find<QWidget>("sh_plan").height();
+    EXPECT_GE(user.find<QWidget>("sh_mech1").height() * 3, plan_height * 0.8);
+    user.close();
+
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_ile[2] = 22; });
+    open();
+    EXPECT_EQ(user.find<QWidget>("sh_plan").height(), plan_height);
+    const QRect first = user.find<QWidget>("sh_mech1").geometry();
+    const QRect last = user.find<QWidget>("sh_mech22").geometry();
+    EXPECT_LE(last.bottom() - first.top(), plan_height);
+    EXPECT_GE((last.top() - first.top()) / 21 * 22, plan_height * 0.9);
+}
+
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });
