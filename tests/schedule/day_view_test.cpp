@@ -188,6 +188,26 @@ TEST_F(DayViews, TheWorkstationsRowsShareTheHeightOfThePlan) {
     EXPECT_GE((last.top() - first.top()) / 21 * 22, plan_height * 0.9);
 }
 
+// A workstation's row with a booking has ticks along its bottom: 5 pixels at full hours, 8 at noon and 16:00, 2 at
+// half hours.
+TEST_F(DayViews, TheWorkstationsRowHasItsHalfHourTicks) {
+    book(23, "08:00", 60);
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    auto& row = user.find<ui::TimeBar>("sh_mech1");
+    const QImage picture = row.grab().toImage();
+    const auto tick = [&](int minute) {
+        const int x = row.point_of(minute).x();
+        int high = 0;
+        for (int y = picture.height() - 2; y > 0 && picture.pixelColor(x, y) == ui::tint::faint_ink; --y) ++high;
+        return high;
+    };
+    EXPECT_EQ(tick(at(12)), 8);
+    EXPECT_EQ(tick(at(16)), 8);
+    EXPECT_EQ(tick(at(14)), 5);
+    EXPECT_EQ(tick(at(14, 30)), 2);
+}
+
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });
