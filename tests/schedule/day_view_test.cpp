@@ -312,6 +312,23 @@ TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
     EXPECT_EQ(fresh(early).czas, 5);
 }
 
+// A booking lifted by a right click is dragged by the middle of its outline, wherever the mouse takes hold of it.
+TEST_F(DayViews, ALiftedBookingsOutlineIsCentredOnTheMouse) {
+    const Schedul booking = book(23, "08:00", 60);
+    open();
+    user.click_at("sh_plan", on_booking(booking.recno), Qt::RightButton);
+    const QRect outline = timeline().outline_rect();
+    const QPoint target = timeline().point_of(1, at(13));
+    user.drag("sh_plan", outline.topLeft() + QPoint(3, 3), target, Qt::RightButton);
+    const Schedul moved = fresh(booking);
+    EXPECT_EQ(moved.pracownik, 24);
+    // The outline's top stands half its height above the mouse, and the start is rounded down to five minutes.
+    const double pixels = timeline().minute_height();
+    const int top =
+        at(6) + static_cast<int>((target.y() - outline.height() / 2.0 - timeline().point_of(0, at(6)).y()) / pixels);
+    EXPECT_NEAR(minutes_of_day(moved.godzina).value_or(0), top - top % 5, 5);
+}
+
 TEST_F(DayViews, ABookingMadeElsewhereShowsWithinASecond) {
     open();
     EXPECT_TRUE(marks_in(2).isEmpty());

@@ -209,7 +209,8 @@ void Timeline::mousePressEvent(QMouseEvent* event) {
     press_point_ = event->position().toPoint();
     if (lifted_) {
         if (!outline_rect().adjusted(-3, -3, 3, 3).contains(press_point_)) return abandon();
-        lifted_->grip = press_point_ - outline_rect().topLeft();
+        // Taken again, the outline follows the mouse by its middle.
+        lifted_->grip = QPointF(outline_rect().width() / 2.0, outline_rect().height() / 2.0);
         lifted_->taken_again = true;
         return;
     }
