@@ -208,6 +208,21 @@ TEST_F(DayViews, TheWorkstationsRowHasItsHalfHourTicks) {
     EXPECT_EQ(tick(at(14, 30)), 2);
 }
 
+// A caption keeps its blanks as they stand ("  =", " min.   ("): two bookings whose texts differ only in their runs of
+// blanks are drawn differently.
+TEST_F(DayViews, ACaptionKeepsItsRunsOfBlanks) {
+    const Schedul wide = book(1009, "09:00", 60, "KR   1");
+    const Schedul narrow = book(1010, "09:00", 60, "KR 1");
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    const QImage picture = timeline().grab().toImage();
+    const auto caption = [&](const Schedul& booking) {
+        const QRect bar = timeline().frame_rect(static_cast<int>(booking.recno));
+        return picture.copy(bar.adjusted(2, 2, -2, -bar.height() / 2));
+    };
+    EXPECT_NE(caption(wide), caption(narrow));
+}
+
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });
