@@ -223,6 +223,25 @@ TEST_F(DayViews, ACaptionKeepsItsRunsOfBlanks) {
     EXPECT_NE(caption(wide), caption(narrow));
 }
 
+// The entry kind's letter stands in bold red just right of the adviser's booking, not inside it.
+TEST_F(DayViews, TheEntryKindsLetterStandsRightOfTheBar) {
+    const Schedul reception = book(1009, "09:00", 60, "KR 1");
+    change(reception, [](Schedul& row) { row.typ_zap = "P"; });
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    const QImage picture = timeline().grab().toImage();
+    const QRect bar = timeline().frame_rect(static_cast<int>(reception.recno));
+    const auto red_between = [&](int from, int to) {
+        int red = 0;
+        for (int x = from; x < to; ++x) {
+            for (int y = bar.top(); y < bar.top() + 14; ++y) red += picture.pixelColor(x, y) == QColor(255, 0, 0);
+        }
+        return red;
+    };
+    EXPECT_EQ(red_between(bar.left(), bar.right()), 0);
+    EXPECT_GT(red_between(bar.right() + 3, bar.right() + 20), 0);
+}
+
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });

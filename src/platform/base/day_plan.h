@@ -98,7 +98,7 @@ struct PlanFrame {
     bool small_print = false;
     /// In bold red under the lines.
     QString marks;
-    /// In bold red at the right edge.
+    /// In bold red just right of the frame.
     QString letter;
     QString tooltip;
     bool rounded = false;

@@ -204,9 +204,6 @@ void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const
     line.setRight(box.right() - 2);
 
     const QColor red = plan_.exact_colours ? QColor(255, 0, 0) : tint::alarm.darker(125);
-    painter.setPen(red);
-    draw_line_of_text(painter, line, Qt::AlignRight, frame.letter);
-    const qreal letter_width = painter.fontMetrics().horizontalAdvance(frame.letter);
 
     // The marks keep their line when there is room for two.
     const int room =
@@ -216,14 +213,21 @@ void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const
     painter.setFont(plain);
     painter.setPen(ink);
     for (int index = 0; index < count; ++index) {
-        draw_line_of_text(painter, line.adjusted(0, 0, index == 0 ? -letter_width : 0, 0), Qt::AlignLeft,
-                          frame.lines[index]);
+        draw_line_of_text(painter, line, Qt::AlignLeft, frame.lines[index]);
         line.translate(0, line_height);
     }
     painter.setFont(bold);
     painter.setPen(red);
     if (marked) draw_line_of_text(painter, line, Qt::AlignLeft, frame.marks);
     painter.restore();
+
+    // The letter stands beside the bar, past its shadow.
+    if (frame.letter.isEmpty()) return;
+    painter.setFont(bold);
+    painter.setPen(red);
+    const QRectF beside(box.right() + 4, box.top(), painter.fontMetrics().horizontalAdvance(frame.letter) + 2,
+                        painter.fontMetrics().height());
+    draw_line_of_text(painter, beside, Qt::AlignLeft, frame.letter);
 }
 
 void Timeline::paint_outline(QPainter& painter, const Slot& slot) const {
