@@ -242,6 +242,26 @@ TEST_F(DayViews, TheEntryKindsLetterStandsRightOfTheBar) {
     EXPECT_GT(red_between(bar.right() + 3, bar.right() + 20), 0);
 }
 
+// In a workstation's row the working hours are white along its bottom 15 pixels, the bookings grey (192,192,192)
+// along its bottom 25, and the current-time marker 10 pixels high at its bottom edge.
+TEST_F(DayViews, TheWorkstationsRowShowsItsHoursAndBookingsAlongItsBottom) {
+    works(23, "07:00", 480);
+    book(23, "11:00", 120);
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    auto& row = user.find<ui::TimeBar>("sh_mech1");
+    const QImage picture = row.grab().toImage();
+    const auto high = [&](int minute, const QColor& colour) {
+        const int x = row.point_of(minute).x();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) count += picture.pixelColor(x, y) == colour;
+        return count;
+    };
+    EXPECT_NEAR(high(at(8, 10), QColor(255, 255, 255)), 15, 1);   // the row's frame line over its last pixel
+    EXPECT_NEAR(high(at(12, 10), QColor(192, 192, 192)), 25, 2);  // inside its black frame
+    EXPECT_EQ(high(at(10), ui::tint::alarm), 10);
+}
+
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });

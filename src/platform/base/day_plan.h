@@ -80,6 +80,11 @@ struct DayBar {
     /// The full hours from the first after the axis's start to the last before its end marked from `inset.rise`
     /// pixels above the bar's top, 1 pixel wide and 4 high, 12:00 and 16:00 3 wide and 5 high.
     bool ticks_above = false;
+    /// When set, in pixels: the working hours stand along the bar's bottom edge so high, the spans over them in
+    /// exactly their colours so high, and the current-time line so high; each at most the bar's height.
+    struct Bottom {
+        int working = 0, spans = 0, now = 0;
+    } bottom;
     /// Pixels: from the bar's top and bottom to the exactly coloured spans, and from the bar's top up to the ticks.
     struct Inset {
         int top = 4, bottom = 4, rise = 2;

@@ -300,6 +300,7 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
 DayBar mechanics_bar(const GrfSettings& settings, const DayFrame& frame, const Workstation& place,
                      const ColumnDay& day) {
     DayBar bar{.axis = frame.axis, .now = now_line(frame), .now_width = 3};
+    bar.bottom = {.working = 15, .spans = 25, .now = 10};
     QStringList tip;
     for (const Grafik& row : day.hours) {
         tip << row.data.text() + " od: " + row.godzina + ", czas pracy: " + one_decimal(row.czas / 60.0) + "h";
