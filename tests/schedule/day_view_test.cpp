@@ -130,6 +130,138 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     EXPECT_TRUE(timeline().plan().columns[0].frames.empty());
 }
 
+// A booking shorter than 20 minutes is too low for the usual caption: its caption is set smaller, whole in height.
+TEST_F(DayViews, AShortBookingsCaptionIsSmallerAndFitsItsBar) {
+    const Schedul short_one = book(1009, "09:30", 15, "WPI38201");
+    book(1010, "09:30", 20, "WPI38202");
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    ASSERT_EQ(user.title(), "Grafik [B] - rezerwacje - doradcy serwisowi");
+    EXPECT_TRUE(timeline().plan().columns[0].frames.at(0).small_print);
+    EXPECT_FALSE(timeline().plan().columns[1].frames.at(0).small_print);
+    const QImage picture = timeline().grab().toImage();
+    // No letter of the caption touches the bar's top or bottom edge, where a cut would leave it.
+    const QRect bar = timeline().frame_rect(static_cast<int>(short_one.recno));
+    const auto inked = [&](int y) {
+        int dark = 0;
+        for (int x = bar.left() + 4; x < bar.left() + bar.width() / 2; ++x)
+            dark += picture.pixelColor(x, y).value() < 100;
+        return dark;
+    };
+    EXPECT_GT(inked(bar.center().y()), 0);
+    EXPECT_EQ(inked(bar.top() + 1), 0);
+    EXPECT_EQ(inked(bar.bottom() - 1), 0);
+    EXPECT_GE(bar.height(), 9);
+}
+
+// An adviser's column is nine tenths of its pitch; his bookings stand 12 pixels in, 70 % of the column wide, one over
+// another where they overlap.
+TEST_F(DayViews, TheAdvisersBookingsStandAtTheirPlaceInTheColumn) {
+    const Schedul first = book(1009, "09:00", 60, "KR 1");
+    const Schedul over = book(1009, "09:30", 60, "KR 2");
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    const QRect column = timeline().header_rect(0);
+    const int pitch = timeline().header_rect(1).left() - column.left();
+    EXPECT_NEAR(column.width(), pitch * 0.9, 1);
+    for (const Schedul& booking : {first, over}) {
+        const QRect bar = timeline().frame_rect(static_cast<int>(booking.recno));
+        EXPECT_EQ(bar.left() - column.left(), 12);
+        EXPECT_NEAR(bar.width(), column.width() * 0.7, 1);
+    }
+}
+
+// The workstations' rows beside the advisers share the height of the plan, however many there are.
+TEST_F(DayViews, TheWorkstationsRowsShareTheHeightOfThePlan) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    const int plan_height = user.find<QWidget>("sh_plan").height();
+    EXPECT_GE(user.find<QWidget>("sh_mech1").height() * 3, plan_height * 0.8);
+    user.close();
+
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_ile[2] = 22; });
+    open();
+    EXPECT_EQ(user.find<QWidget>("sh_plan").height(), plan_height);
+    const QRect first = user.find<QWidget>("sh_mech1").geometry();
+    const QRect last = user.find<QWidget>("sh_mech22").geometry();
+    EXPECT_LE(last.bottom() - first.top(), plan_height);
+    EXPECT_GE((last.top() - first.top()) / 21 * 22, plan_height * 0.9);
+}
+
+// A workstation's row with a booking has ticks along its bottom: 5 pixels at full hours, 8 at noon and 16:00, 2 at
+// half hours.
+TEST_F(DayViews, TheWorkstationsRowHasItsHalfHourTicks) {
+    book(23, "08:00", 60);
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    auto& row = user.find<ui::TimeBar>("sh_mech1");
+    const QImage picture = row.grab().toImage();
+    const auto tick = [&](int minute) {
+        const int x = row.point_of(minute).x();
+        int high = 0;
+        for (int y = picture.height() - 2; y > 0 && picture.pixelColor(x, y) == ui::tint::faint_ink; --y) ++high;
+        return high;
+    };
+    EXPECT_EQ(tick(at(12)), 8);
+    EXPECT_EQ(tick(at(16)), 8);
+    EXPECT_EQ(tick(at(14)), 5);
+    EXPECT_EQ(tick(at(14, 30)), 2);
+}
+
+// A caption keeps its blanks as they stand ("  =", " min.   ("): two bookings whose texts differ only in their runs of
+// blanks are drawn differently.
+TEST_F(DayViews, ACaptionKeepsItsRunsOfBlanks) {
+    const Schedul wide = book(1009, "09:00", 60, "KR   1");
+    const Schedul narrow = book(1010, "09:00", 60, "KR 1");
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    const QImage picture = timeline().grab().toImage();
+    const auto caption = [&](const Schedul& booking) {
+        const QRect bar = timeline().frame_rect(static_cast<int>(booking.recno));
+        return picture.copy(bar.adjusted(2, 2, -2, -bar.height() / 2));
+    };
+    EXPECT_NE(caption(wide), caption(narrow));
+}
+
+// The entry kind's letter stands in bold red just right of the adviser's booking, not inside it.
+TEST_F(DayViews, TheEntryKindsLetterStandsRightOfTheBar) {
+    const Schedul reception = book(1009, "09:00", 60, "KR 1");
+    change(reception, [](Schedul& row) { row.typ_zap = "P"; });
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    const QImage picture = timeline().grab().toImage();
+    const QRect bar = timeline().frame_rect(static_cast<int>(reception.recno));
+    const auto red_between = [&](int from, int to) {
+        int red = 0;
+        for (int x = from; x < to; ++x) {
+            for (int y = bar.top(); y < bar.top() + 14; ++y) red += picture.pixelColor(x, y) == QColor(255, 0, 0);
+        }
+        return red;
+    };
+    EXPECT_EQ(red_between(bar.left(), bar.right()), 0);
+    EXPECT_GT(red_between(bar.right() + 3, bar.right() + 20), 0);
+}
+
+// In a workstation's row the working hours are white along its bottom 15 pixels, the bookings grey (192,192,192)
+// along its bottom 25, and the current-time marker 10 pixels high at its bottom edge.
+TEST_F(DayViews, TheWorkstationsRowShowsItsHoursAndBookingsAlongItsBottom) {
+    works(23, "07:00", 480);
+    book(23, "11:00", 120);
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    auto& row = user.find<ui::TimeBar>("sh_mech1");
+    const QImage picture = row.grab().toImage();
+    const auto high = [&](int minute, const QColor& colour) {
+        const int x = row.point_of(minute).x();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) count += picture.pixelColor(x, y) == colour;
+        return count;
+    };
+    EXPECT_NEAR(high(at(8, 10), QColor(255, 255, 255)), 15, 1);   // the row's frame line over its last pixel
+    EXPECT_NEAR(high(at(12, 10), QColor(192, 192, 192)), 25, 2);  // inside its black frame
+    EXPECT_EQ(high(at(10), ui::tint::alarm), 10);
+}
+
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });
@@ -212,6 +344,9 @@ TEST_F(DayViews, AFreeDayCannotBeChosenButTheMonthButtonsReachIt) {
     EXPECT_EQ(timeline().plan().bands.at(0).minutes, 480);
 }
 
+// Moving keeps the booking's own length rather than one measured back from the drawn outline: an obvious fault of
+// the letter, which would cut a booking clipped at the window's edge to its visible part, lengthen a short one to the
+// drawn minimum, and shift others by a minute of rounding, all by a mere move.
 TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
     const Schedul early = book(23, "05:30", 60);  // cut short at the window's start
     open();
@@ -229,6 +364,23 @@ TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
     user.wheel("sh_plan", timeline().outline_rect().center(), 200);
     user.click_at("sh_plan", timeline().outline_rect().center(), Qt::RightButton);
     EXPECT_EQ(fresh(early).czas, 5);
+}
+
+// A booking lifted by a right click is dragged by the middle of its outline, wherever the mouse takes hold of it.
+TEST_F(DayViews, ALiftedBookingsOutlineIsCentredOnTheMouse) {
+    const Schedul booking = book(23, "08:00", 60);
+    open();
+    user.click_at("sh_plan", on_booking(booking.recno), Qt::RightButton);
+    const QRect outline = timeline().outline_rect();
+    const QPoint target = timeline().point_of(1, at(13));
+    user.drag("sh_plan", outline.topLeft() + QPoint(3, 3), target, Qt::RightButton);
+    const Schedul moved = fresh(booking);
+    EXPECT_EQ(moved.pracownik, 24);
+    // The outline's top stands half its height above the mouse, and the start is rounded down to five minutes.
+    const double pixels = timeline().minute_height();
+    const int top =
+        at(6) + static_cast<int>((target.y() - outline.height() / 2.0 - timeline().point_of(0, at(6)).y()) / pixels);
+    EXPECT_NEAR(minutes_of_day(moved.godzina).value_or(0), top - top % 5, 5);
 }
 
 TEST_F(DayViews, ABookingMadeElsewhereShowsWithinASecond) {

@@ -80,6 +80,11 @@ struct DayBar {
     /// The full hours from the first after the axis's start to the last before its end marked from `inset.rise`
     /// pixels above the bar's top, 1 pixel wide and 4 high, 12:00 and 16:00 3 wide and 5 high.
     bool ticks_above = false;
+    /// When set, in pixels: the working hours stand along the bar's bottom edge so high, the spans over them in
+    /// exactly their colours so high, and the current-time line so high; each at most the bar's height.
+    struct Bottom {
+        int working = 0, spans = 0, now = 0;
+    } bottom;
     /// Pixels: from the bar's top and bottom to the exactly coloured spans, and from the bar's top up to the ticks.
     struct Inset {
         int top = 4, bottom = 4, rise = 2;
@@ -94,9 +99,11 @@ struct PlanFrame {
     QColor colour;
     /// As many as fit are shown.
     QStringList lines;
+    /// The lines in a smaller font, for a booking too short for the usual one.
+    bool small_print = false;
     /// In bold red under the lines.
     QString marks;
-    /// In bold red at the right edge.
+    /// In bold red just right of the frame.
     QString letter;
     QString tooltip;
     bool rounded = false;
@@ -151,6 +158,12 @@ struct DayPlan {
     int now_width = 2;
     /// Shown while there is no column.
     QString empty_text;
+    /// When set, a column is so many percent of its pitch wide and the rest is the gap before the next.
+    int column_percent = 0;
+    /// When `frame_percent` is set, every booking stands `frame_left` pixels right of its column's left edge and is
+    /// that share of the column wide, and overlapping bookings lie on one another; otherwise they are set in by turns.
+    int frame_left = 0;
+    int frame_percent = 0;
     /// The colours are those that users know the screen by: painted as given, not softened, with black frames;
     /// a column and its working hours cast their shadows in grey.
     bool exact_colours = false;

@@ -23,7 +23,13 @@ QFont PaintedView::small_font(bool bold) const {
 
 void PaintedView::draw_line_of_text(QPainter& painter, const QRectF& room, Qt::Alignment alignment,
                                     const QString& text) {
-    const QString shown = painter.fontMetrics().elidedText(text.simplified(), Qt::ElideRight, qCeil(room.width()));
+    // One line: line breaks become blanks, while runs of blanks stay as they stand.
+    QString line = text.trimmed();
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& character : line) {
+        if (character == u'\n' || character == u'\r' || character == u'\t') character = u' ';
+    }
+    const QString shown = painter.fontMetrics().elidedText(line, Qt::ElideRight, qCeil(room.width()));
     painter.drawText(room, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
 }
 

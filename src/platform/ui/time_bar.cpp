@@ -53,7 +53,14 @@ QRectF TimeBar::bar() const {
 
 QRectF TimeBar::band() const { return bar().adjusted(0, heading_height() + 4, 0, -7); }
 
+QRectF TimeBar::along_bottom(int pixels) const {
+    const QRectF whole = bar();
+    const int shown = std::min(pixels, height());
+    return {whole.left(), static_cast<qreal>(height() - shown), whole.width(), static_cast<qreal>(shown)};
+}
+
 QRectF TimeBar::spans_band() const {
+    if (day_.bottom.spans > 0) return along_bottom(day_.bottom.spans);
     return day_.exact_colours ? bar().adjusted(0, day_.inset.top, 0, -day_.inset.bottom) : band();
 }
 
@@ -141,6 +148,10 @@ void TimeBar::paint(QPainter& painter) const {
     }
     const QRectF lower = bar().adjusted(0, heading_height() > 0 ? heading_height() + 2 : 0, 0, 0);
     for (const TimeSpan& span : day_.working) {
+        if (day_.bottom.working > 0) {
+            painter.fillRect(stretch(span, along_bottom(day_.bottom.working)), span.colour);
+            continue;
+        }
         painter.fillRect(stretch(span, lower), span.colour.isValid() ? tint::soften(span.colour) : tint::paper);
     }
     painter.setPen(tint::blend(tint::rule, tint::faint_ink, 0.3F));
@@ -154,7 +165,7 @@ void TimeBar::paint(QPainter& painter) const {
         const QColor colour = span.colour.isValid() ? span.colour : tint::rule;
         const QRectF place = stretch(span, spans_band());
         if (span.shadow.isValid()) painter.fillRect(place.translated(2, 2), span.shadow);
-        if (day_.exact_colours) {
+        if (day_.exact_colours || day_.bottom.spans > 0) {
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(QPen(Qt::black, 1));
@@ -181,7 +192,8 @@ void TimeBar::paint(QPainter& painter) const {
 
     if (day_.now) {
         const qreal x = x_of(std::clamp(*day_.now, day_.axis.from, day_.axis.from + day_.axis.minutes()));
-        painter.fillRect(QRectF(qRound(x) - day_.now_width / 2, lower.top(), day_.now_width, lower.height()),
+        const QRectF span = day_.bottom.now > 0 ? along_bottom(day_.bottom.now) : lower;
+        painter.fillRect(QRectF(qRound(x) - day_.now_width / 2, span.top(), day_.now_width, span.height()),
                          tint::alarm);
     }
     if (follows_pointer_) paint_pointer(painter);
@@ -192,7 +204,7 @@ void TimeBar::paint_hours(QPainter& painter) const {
     const int labelled_every = hour_width >= 40 ? 60 : hour_width >= 20 ? 120 : 240;
     for (int minute = (day_.axis.from + 29) / 30 * 30; minute <= day_.axis.to; minute += 30) {
         const bool landmark = minute == 12 * 60 || minute == 16 * 60;
-        const int length = landmark ? 7 : minute % 60 == 0 ? 5 : 2;
+        const int length = landmark ? 8 : minute % 60 == 0 ? 5 : 2;
         const int x = qFloor(x_of(minute));
         if (day_.hour_marks && minute > day_.axis.from && minute < day_.axis.to) {
             painter.fillRect(QRect(x, qFloor(bar().bottom()) - length, landmark ? 2 : 1, length), tint::faint_ink);

@@ -56,6 +56,7 @@ private:
     QRectF bar() const;
     QRectF band() const;
     QRectF spans_band() const;
+    QRectF along_bottom(int height) const;
     void paint_ticks_above(QPainter& painter) const;
     int heading_height() const;
     int captions_height() const;

@@ -48,6 +48,10 @@ QRectF Timeline::area() const {
 QRectF Timeline::column_rect(int column) const {
     const QRectF all = area();
     const qreal pitch = all.width() / std::max<qreal>(1, plan_.columns.size());
+    if (plan_.column_percent > 0) {
+        const qreal left = qRound(all.left() + column * pitch);
+        return {QPointF(left, all.top()), QSizeF(qRound(pitch * plan_.column_percent / 100), all.height())};
+    }
     const int gap = pitch > 60 ? 3 : 1;
     return {QPointF(qRound(all.left() + column * pitch) + gap, all.top()),
             QPointF(qRound(all.left() + (column + 1) * pitch) - gap, all.bottom())};
@@ -76,17 +80,22 @@ QRectF Timeline::stretch(int start, int minutes, const QRectF& within) const {
 QRectF Timeline::frame_box(int column, int index) const {
     const std::vector<PlanFrame>& frames = plan_.columns[column].frames;
     const PlanFrame& frame = frames[index];
+    const auto nudge = nudges_.find(frame.id);
+    const int nudged = nudge == nudges_.end() ? 0 : nudge->second;
+    const QRectF whole = column_rect(column);
+    if (plan_.frame_percent > 0) {
+        const QRectF lane(whole.left() + plan_.frame_left, whole.top(),
+                          qRound(whole.width() * plan_.frame_percent / 100), whole.height());
+        return stretch(frame.start, frame.minutes, lane).translated(nudged, 0);
+    }
     const auto covered = std::count_if(frames.begin(), frames.begin() + index, [&](const PlanFrame& other) {
         return other.start + std::max(1, other.minutes) > frame.start &&
                frame.start + std::max(1, frame.minutes) > other.start;
     });
     // The strip at the left stays free, so that the column itself can be clicked at any hour.
-    const QRectF whole = column_rect(column);
     const qreal step = std::clamp(qRound(whole.width() / 10), 3, 14);
     const qreal inset = std::min<qreal>(step * (1 + covered), qRound(whole.width() * 0.6));
-    const auto nudge = nudges_.find(frame.id);
-    return stretch(frame.start, frame.minutes, whole.adjusted(inset, 0, -3, 0))
-        .translated(nudge == nudges_.end() ? 0 : nudge->second, 0);
+    return stretch(frame.start, frame.minutes, whole.adjusted(inset, 0, -3, 0)).translated(nudged, 0);
 }
 
 QRect Timeline::frame_rect(int frame_id) const {
@@ -200,7 +209,8 @@ void Timeline::mousePressEvent(QMouseEvent* event) {
     press_point_ = event->position().toPoint();
     if (lifted_) {
         if (!outline_rect().adjusted(-3, -3, 3, 3).contains(press_point_)) return abandon();
-        lifted_->grip = press_point_ - outline_rect().topLeft();
+        // Taken again, the outline follows the mouse by its middle.
+        lifted_->grip = QPointF(outline_rect().width() / 2.0, outline_rect().height() / 2.0);
         lifted_->taken_again = true;
         return;
     }

@@ -191,32 +191,43 @@ void Timeline::paint_frame(QPainter& painter, const PlanFrame& frame, const QRec
 void Timeline::paint_frame_text(QPainter& painter, const PlanFrame& frame, const QRectF& box, const QColor& ink) const {
     painter.save();
     painter.setClipRect(box.adjusted(1, 0, -1, 0));
-    painter.setFont(small_font(true));
+    QFont bold = small_font(true);
+    QFont plain = small_font();
+    if (frame.small_print) {
+        // As high as the bar within its frame, where the usual size is too high.
+        bold.setPixelSize(std::clamp(qFloor(box.height()) - 3, 7, bold.pixelSize() - 2));
+        plain.setPixelSize(bold.pixelSize());
+    }
+    painter.setFont(bold);
     const qreal line_height = painter.fontMetrics().ascent() + 2;
     QRectF line(box.left() + (frame.confirmed ? 7 : 4), box.top() + 1, 0, std::min(line_height, box.height() - 1));
     line.setRight(box.right() - 2);
 
     const QColor red = plan_.exact_colours ? QColor(255, 0, 0) : tint::alarm.darker(125);
-    painter.setPen(red);
-    draw_line_of_text(painter, line, Qt::AlignRight, frame.letter);
-    const qreal letter_width = painter.fontMetrics().horizontalAdvance(frame.letter);
 
     // The marks keep their line when there is room for two.
     const int room =
         std::max(box.height() >= line_height - 3 ? 1 : 0, static_cast<int>((box.height() - 1) / line_height));
     const bool marked = !frame.marks.isEmpty() && room > 1;
     const int count = std::min<int>(frame.lines.size(), room - (marked ? 1 : 0));
-    painter.setFont(small_font());
+    painter.setFont(plain);
     painter.setPen(ink);
     for (int index = 0; index < count; ++index) {
-        draw_line_of_text(painter, line.adjusted(0, 0, index == 0 ? -letter_width : 0, 0), Qt::AlignLeft,
-                          frame.lines[index]);
+        draw_line_of_text(painter, line, Qt::AlignLeft, frame.lines[index]);
         line.translate(0, line_height);
     }
-    painter.setFont(small_font(true));
+    painter.setFont(bold);
     painter.setPen(red);
     if (marked) draw_line_of_text(painter, line, Qt::AlignLeft, frame.marks);
     painter.restore();
+
+    // The letter stands beside the bar, past its shadow.
+    if (frame.letter.isEmpty()) return;
+    painter.setFont(bold);
+    painter.setPen(red);
+    const QRectF beside(box.right() + 4, box.top(), painter.fontMetrics().horizontalAdvance(frame.letter) + 2,
+                        painter.fontMetrics().height());
+    draw_line_of_text(painter, beside, Qt::AlignLeft, frame.letter);
 }
 
 void Timeline::paint_outline(QPainter& painter, const Slot& slot) const {

@@ -34,6 +34,8 @@ DayView::DayView(Context& ctx, Date day, int schedule, bool view_only)
     for (int row = 1; row <= most_columns; ++row) {
         mechanics_.push_back(std::make_unique<ui::TimeBar>(QString("sh_mech%1").arg(row)));
         mechanics_.back()->compact();
+        // The shown workstations' rows share the plan's height between them, however many there are.
+        mechanics_.back()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     }
 
     layout(Column{
@@ -174,9 +176,8 @@ ui::Item DayView::group_buttons() {
 ui::Item DayView::body() {
     std::vector<Item> bars;
     for (int row = 0; row < most_columns; ++row) {
-        bars.push_back(box(*mechanics_[row]).visible_when([this, row] { return row < mechanics_shown_; }));
+        bars.push_back(grow(box(*mechanics_[row]).visible_when([this, row] { return row < mechanics_shown_; })));
     }
-    bars.push_back(Stretch());
     tasks_.column("Status", &Crm::status);
     tasks_.column("Dla", &Crm::przeznacz);
     tasks_.column("Godzina", &Crm::termin_g);

@@ -189,6 +189,12 @@ QColor schedule_colour(int schedule) {
     return colours[std::clamp(schedule, 1, schedules) - 1];
 }
 
+void place_as_advisers(DayPlan& plan) {
+    plan.column_percent = 90;
+    plan.frame_left = 12;
+    plan.frame_percent = 70;
+}
+
 QString entry_kind_name(const QString& kind) {
     if (kind == "P") return "Przyjęcie pojazdu";
     if (kind == "W") return "Wydanie pojazdu";
@@ -277,6 +283,7 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
                     .confirmed = row.status == "P",
                     .stripe = stripe(1, row.czas)};
     // A visit that lacks its reception, its release or its work stands out.
+    drawn.small_print = row.czas < short_caption_minutes;
     drawn.shadow = booking.visit_rows < 3 ? QColor(255, 0, 0) : row.vip == 1 ? vip_blue : shadow_grey;
     drawn.lines << (row.oznaczenie.trimmed() + " " + row.godzina + "  =" + QString::number(row.czas) + " min.   (" +
                     QString::number(row.klient) + "-" + row.kln_opis.trimmed() + ") " + row.opis.trimmed())
@@ -293,6 +300,7 @@ PlanFrame adviser_frame(const DayBooking& booking, const QColor& colour) {
 DayBar mechanics_bar(const GrfSettings& settings, const DayFrame& frame, const Workstation& place,
                      const ColumnDay& day) {
     DayBar bar{.axis = frame.axis, .now = now_line(frame), .now_width = 3};
+    bar.bottom = {.working = 15, .spans = 25, .now = 10};
     QStringList tip;
     for (const Grafik& row : day.hours) {
         tip << row.data.text() + " od: " + row.godzina + ", czas pracy: " + one_decimal(row.czas / 60.0) + "h";
@@ -337,6 +345,7 @@ AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, con
     plan.marked_scale = true;
     plan.empty_text = "Brak doradców w tym grafiku";
     plan.exact_colours = true;
+    place_as_advisers(plan);
 
     const bool by_order = colours_by_order(settings, frame.schedule);
     for (const ColumnDay& day : advisers) {

@@ -48,6 +48,9 @@ private:
     std::optional<double> previous_bottom_;
 };
 
+/// A booking or task shorter than this many minutes has its caption in a smaller font.
+constexpr int short_caption_minutes = 20;
+
 /// Where the current-time line stands: only on today, and held within the window.
 std::optional<int> now_line(const DayFrame& frame);
 
@@ -73,6 +76,9 @@ struct AdviserView {
 /// `advisers` holds the days of the schedule's advisers in their order.
 AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, const std::vector<ColumnDay>& advisers,
                          const std::vector<Workstation>& shown, const std::vector<ColumnDay>& workstations);
+
+/// An adviser's or salesman's column is nine tenths of its pitch, and its bookings 70 % of it, 12 pixels in.
+void place_as_advisers(DayPlan& plan);
 
 /// The first line of a booking's tooltip in the adviser view names its kind.
 QString entry_kind_name(const QString& kind);

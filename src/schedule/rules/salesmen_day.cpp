@@ -17,6 +17,7 @@ PlanFrame task_frame(const Crm& task, bool overlapping, const Names& names, cons
                     .minutes = task.czas,
                     .colour = overlapping ? QColor(255, 0, 0) : QColor(245, 222, 179),
                     .shadow = QColor(128, 128, 128)};
+    frame.small_print = task.czas < short_caption_minutes;
     frame.lines << (task.termin_g + "  =" + QString::number(task.czas) + " min.   (" +
                     QString::number(task.kontrahent) + "-" + task.ktr_opis.trimmed() + ") " + task.tresc)
                        .left(255);
@@ -78,6 +79,7 @@ SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, c
                  .empty_text = "Brak sprzedawców w tym grafiku",
                  .exact_colours = true,
                  .marked_scale = true};
+    place_as_advisers(view.plan);
     for (const SalesmanDay& day : columns) {
         const QString name = column_name(settings, day.number);
         PlanColumn column{
