@@ -130,6 +130,20 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
     EXPECT_TRUE(timeline().plan().columns[0].frames.empty());
 }
 
+// The month schedule comes back to the day that the view last left for it: on a change of month, on the jump to
+// today and on closing, but not on a day's button.
+TEST_F(DayViews, HandsTheMonthScheduleTheDayItLeaves) {
+    open();
+    user.click("bt20");
+    EXPECT_TRUE(ctx.glob_data.empty());
+    user.click("bt_next");
+    EXPECT_EQ(ctx.glob_data, Date(2026, 4, 20));
+    user.click("bt25");
+    EXPECT_EQ(ctx.glob_data, Date(2026, 4, 20));
+    user.click("Command1");
+    EXPECT_EQ(ctx.glob_data, Date(2026, 4, 25));
+}
+
 // A booking shorter than 20 minutes is too low for the usual caption: its caption is set smaller, whole in height.
 TEST_F(DayViews, AShortBookingsCaptionIsSmallerAndFitsItsBar) {
     const Schedul short_one = book(1009, "09:30", 15, "WPI38201");

@@ -110,6 +110,7 @@ ui::Item DayView::action_buttons() {
             .tooltip("kliknij dwukrotnie żeby przejść do \"dziś\"")
             .on_click([this] {
                 set_day(ctx.today());
+                ctx.glob_data = day_;
                 repaint();
             })
             .on_right_click([this] {
@@ -264,8 +265,11 @@ void DayView::show_blink() {
 
 void DayView::step_month(int months) {
     set_day(day_.add_months(months));
+    ctx.glob_data = day_;
     repaint();
 }
+
+void DayView::closed() { ctx.glob_data = day_; }
 
 void DayView::switch_view() {
     workstations_view_ = !workstations_view_;

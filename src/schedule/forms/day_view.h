@@ -48,6 +48,7 @@ private:
     void tick();
     void check_size();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closed() override;
     /// Gives the adviser columns so many tenths of the width, and the workstations' bars the rest.
     void share_width(int columns_share);
 
