@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "kit/site/site.h"
+#include "lib/barcodes.h"
 #include "lib/categories.h"
 #include "lib/colours.h"
 #include "lib/crm_texts.h"
@@ -59,14 +60,28 @@ TEST_F(SharedRules, AChainOfSubstitutesIsFollowedOnlySoFar) {
     EXPECT_EQ(dod_zam(store().warehouse, "0").size(), 100u);
 }
 
-TEST_F(SharedRules, AKitsComponentsGetBarcodes) {
+TEST_F(SharedRules, AKitsComponentsAreAddedAndEveryRowGetsABarcode) {
     add_item(12, "U1", "Uszczelka");
-    add<hox::Zestawy>([](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(5, 12, 2); });
-    const auto components = def_k_tch(ctx, store().warehouse, 5, 3);
-    ASSERT_EQ(components.size(), 1u);
-    EXPECT_EQ(std::tie(components[0].nazwa, components[0].ilosc, components[0].kod),
-              std::tuple("Uszczelka", 6, "9999000000121"));
-    EXPECT_FALSE(QImage((ctx.data_folder / "doks/tmp_9999000000121.jpg").native()).isNull());
+    add_item(13, "U2", "Podkładka");
+    for (const auto& [component, quantity] : {std::pair(12, 1), std::pair(13, 2)})
+        add<hox::Zestawy>([&](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(5, component, quantity); });
+    add<hox::Zestawy>([](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(6, 13, 4); });
+
+    std::vector<KitComponent> k_tch;
+    def_k_tch(ctx, store().warehouse, k_tch, 6, 1, Barcodes::No);
+    EXPECT_EQ(k_tch.at(0).kod, "999900000013");
+    def_k_tch(ctx, store().warehouse, k_tch, 5, 3);
+    ASSERT_EQ(k_tch.size(), 3u);
+    EXPECT_EQ(std::tie(k_tch[1].licz_porz, k_tch[1].nazwa, k_tch[1].ilosc, k_tch[1].kod),
+              std::tuple(1, "Uszczelka", 3, "9999000000121"));
+    EXPECT_EQ(std::tie(k_tch[2].licz_porz, k_tch[2].ilosc_jedn, k_tch[2].ilosc), std::tuple(2, 2, 6));
+    // The row that was there before gets its barcode too.
+    EXPECT_EQ(k_tch[0].kod, "9999000000138");
+    for (const KitComponent& row : k_tch) {
+        EXPECT_EQ(row.bars, gen_ean13(row.kod).pattern);
+        EXPECT_EQ(QImage(row.pic_name.native()).height(), 47) << row.kod;
+    }
+    EXPECT_EQ(k_tch[1].pic_name, ctx.data_folder / "doks/tmp_9999000000121.jpg");
 }
 
 TEST_F(SharedRules, LabourValuationsAndLoyalty) {
