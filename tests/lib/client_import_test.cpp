@@ -52,19 +52,22 @@ TEST_F(ClientImport, AnXmlFileOverwritesOnlyTheNameAndTaxFields) {
     });
     const QString body =
         " <AKRONIM>912345</AKRONIM>\n<NAZWA1>x</NAZWA1>\n<NAZWA1>&quot;Alfa&quot; &amp;</NAZWA1>\n"
-        "<KODP>00-950\n<MIASTO>Łomża</MIASTO>\n";
+        "<KODP>00-950\n<MIASTO>Łomża</MIASTO>\n<ULICA> Rynek 1</ULICA>-</ULICA>\n";
     drop("12345.XML", "<TYP>16</TYP>\n" + body);
     drop("22222.XML", "<TYP>17</TYP>\n<AKRONIM>022222</AKRONIM>\n");
     drop("1234.XML", "<TYP>16</TYP>\n<AKRONIM>001234</AKRONIM>\n");
     EXPECT_THAT(imp_kov(ctx), IsEmpty());
 
     const Odbiorcy row = client(12345);
-    EXPECT_THAT((QStringList{row.nazwa_1, row.nazwa_2, row.nazwa_3, row.tel_2}),
-                ElementsAre("\"Alfa\" &amp;", "", "00-950 Łomża", "555"));
+    // Only the first closing tag is taken off.
+    EXPECT_THAT((QStringList{row.nazwa_1, row.nazwa_2, row.nazwa_3, row.nazwa_4, row.tel_2}),
+                ElementsAre("\"Alfa\" &amp;", "", "00-950 Łomża", "Rynek 1-</ULICA>", "555"));
     EXPECT_EQ(client(22222).recno + client(1234).recno, 0);
     EXPECT_THAT(files(), testing::UnorderedElementsAre("1234.XML", "12345.XM$", "22222.XM$"));
 }
 
+// A file whose client could not be stored keeps its name, so that it is tried again: renaming it would report the
+// failure as success and lose the client (an obvious fault).
 TEST_F(ClientImport, AFileWhoseClientCannotBeStoredKeepsItsName) {
     drop("A.KOV", "1234567\tZa długi kod");
     drop("B.KOV", "0\tNikt");
