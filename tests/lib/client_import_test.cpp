@@ -78,5 +78,19 @@ TEST_F(ClientImport, AFileWhoseClientCannotBeStoredKeepsItsName) {
     EXPECT_EQ(ctx.table<Odbiorcy>().count(), before + 1);
 }
 
+TEST_F(ClientImport, AWarehouseDocumentsBuyerIsNamedOnTwoLines) {
+    const Date day(2026, 12, 31);
+    EXPECT_EQ(fun_ktr_imp(db::Table<hox::Adresy>(), 1, 5, day), "brak...");
+    const auto addresses = store().warehouse.table<hox::Adresy>();
+    add<hox::Adresy>([&](hox::Adresy& row) {
+        std::tie(row.magazyn, row.num_ewid, row.data) = std::tuple(1, 5, day);
+        std::tie(row.nazwa_1, row.nazwa_2, row.nazwa_3, row.nazwa_4) =
+            std::tuple(" Nowak ", "Anna", "90-001 Łódź", "Długa 1 ");
+    });
+    EXPECT_EQ(fun_ktr_imp(addresses, 1, 5, day), "Nowak Anna\r90-001 Łódź Długa 1");
+    EXPECT_EQ(fun_ktr_imp(addresses, 1, 5, day - 1), "");
+    EXPECT_EQ(fun_ktr_imp(addresses, 2, 5, day), "");
+}
+
 }  // namespace
 }  // namespace vuk

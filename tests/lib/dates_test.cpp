@@ -9,7 +9,8 @@ const Date pi_day(2023, 3, 14);
 
 TEST(Dates, WrittenForms) {
     const std::tuple<QString (*)(Date), const char*, const char*> forms[] = {
-        {datpl, "14.03.2023", "  .  .    "},     {datplk, "14-03-2023", "  -  -    "},
+        {datpl, "14.03.2023", "  .  .    "},     {dtogr, "14.03.2023", "  .  .    "},
+        {datplk, "14-03-2023", "  -  -    "},
         {dat8pl, "14032023", "        "},        {dat8, "20230314", "        "},
         {sdat, "23.03.14", "  .  .  "},          {dat6, "230314", "      "},
         {usdat, "03.14.2023", "  .  .    "},     {usdat2, "14/03/2023", "  /  /    "},

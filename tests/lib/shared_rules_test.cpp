@@ -191,6 +191,20 @@ TEST(Categories, TheMostSpecificPatternWins) {
     const PatternLookup listed = [&](const QString& key) { return patterns.contains(key); };
     EXPECT_EQ(test_kat(listed, "ABC.DEFG.HIJKLM", "K"), "ABC.DE??.??????");
     EXPECT_EQ(test_kat(listed, "ABC-DEFG.HIJKLM", "K"), " ");
+    EXPECT_EQ(get_kat(listed, "K", "XYZ.DEFG.HIJKLM"), "???.????.??????");
+}
+
+TEST(Categories, PartsCategoriesAndVehicleKinds) {
+    EXPECT_EQ(kat_fun("01") + "|" + kat_fun("00") + "|" + kat_fun("09"), "Części przeglądowe|Inne|Inne marki");
+    for (const char* other : {"10", "1", ""}) EXPECT_EQ(kat_fun(other), "") << other;
+    // The switches of O, D, C, M and other, each alone switched off.
+    const char* kinds[] = {"O", "D", "C", "M", "I"};
+    for (int off = 0; off < 5; ++off) {
+        bool on[5] = {true, true, true, true, true};
+        on[off] = false;
+        for (int kind = 0; kind < 5; ++kind)
+            EXPECT_EQ(check_rodzaj(kinds[kind], on[0], on[1], on[2], on[3], on[4]), kind != off) << kinds[kind] << off;
+    }
 }
 
 }  // namespace
