@@ -84,7 +84,8 @@ void add_barcode(const Context& ctx, KitComponent& component) {
 
 QString pok_zn(const Warehouse& warehouse, int index, const QString& part_code) {
     auto item = index != 0 ? item_by_index(warehouse, index) : std::nullopt;
-    if (!item) item = item_by_code(warehouse, up_pl(part_code));
+    if (!item) item = item_by_code(warehouse, rtrim(part_code));
+    if (!item) item = item_by_code(warehouse, up_pl(rtrim(part_code)));
     return item ? item->nazwa : QString();
 }
 

@@ -8,7 +8,8 @@
 
 namespace vuk {
 
-/// The name of the part with this index or, failing that, with this code; "" when the price list has neither.
+/// The name of the part with this index or, failing that, with this code as written or in capitals; "" when the price
+/// list has neither.
 QString pok_zn(const Warehouse& warehouse, int index, const QString& part_code);
 
 struct Substitute {

@@ -49,7 +49,11 @@ TEST_F(SharedRules, SubstitutesAreListedDepthFirstAndOnce) {
                 testing::ElementsAre("B --- 0", "D Filtr 1", "A --- 2", "b Świeca 0"));
     EXPECT_TRUE(get_in_z(store().warehouse, "d").empty());
     EXPECT_THAT(listed(dod_zam(store().warehouse, "a")), testing::ElementsAre("B  0", "D Filtr 1", "A  2", "X  3"));
-    EXPECT_EQ(pok_zn(store().warehouse, 99, "D"), "Filtr");
+    // A part's name is found by its index, failing that by its code as written, or else in capitals.
+    const QStringList names{pok_zn(store().warehouse, 99, "D"), pok_zn(store().warehouse, 0, "b"),
+                            pok_zn(store().warehouse, 4, "b"), pok_zn(store().warehouse, 0, "d"),
+                            pok_zn(store().warehouse, 99, "zz"), pok_zn(store().warehouse, 0, "")};
+    EXPECT_EQ(names, (QStringList{"Filtr", "Świeca", "Filtr", "Filtr", "", ""}));
 }
 
 TEST_F(SharedRules, AChainOfSubstitutesIsFollowedOnlySoFar) {
