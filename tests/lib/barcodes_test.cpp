@@ -25,7 +25,7 @@ TEST(Barcodes, CodesAreCompletedOnlyAtTheirOwnLength) {
     EXPECT_EQ(order_barcode(3, 417).code, "30004177");
 }
 
-// Worked out by hand from the published digit sets: each first digit of an EAN-13 picks another parity of the left half.
+// Worked out by hand from the published digit sets; an EAN-13's first digit picks the parity of its left half.
 TEST(Barcodes, PatternsUseTheStandardsDigitSets) {
     const std::pair<const char*, const char*> patterns[] = {
         {"590123412345",

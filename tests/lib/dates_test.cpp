@@ -9,8 +9,7 @@ const Date pi_day(2023, 3, 14);
 
 TEST(Dates, WrittenForms) {
     const std::tuple<QString (*)(Date), const char*, const char*> forms[] = {
-        {datpl, "14.03.2023", "  .  .    "},     {dtogr, "14.03.2023", "  .  .    "},
-        {datplk, "14-03-2023", "  -  -    "},
+        {datpl, "14.03.2023", "  .  .    "},     {datplk, "14-03-2023", "  -  -    "},
         {dat8pl, "14032023", "        "},        {dat8, "20230314", "        "},
         {sdat, "23.03.14", "  .  .  "},          {dat6, "230314", "      "},
         {usdat, "03.14.2023", "  .  .    "},     {usdat2, "14/03/2023", "  /  /    "},
@@ -22,6 +21,7 @@ TEST(Dates, WrittenForms) {
         EXPECT_EQ(form({}), empty);
     }
     EXPECT_EQ(dat8({1410, 7, 14}), "        ");
+    EXPECT_EQ(dtogr(pi_day) + " " + dtogr(Date(2026, 12, 31)), "14.03.2023 31.12.2026");
     EXPECT_EQ(dzien_de(pi_day + 2), "Donerstag   ");
     EXPECT_EQ(mies(0) + mies(10) + mies(13), "PAŹDZIERNIK");
     EXPECT_EQ(dzien(pi_day + 1), "środa       ");

@@ -50,8 +50,8 @@ TEST_F(SharedRules, SubstitutesAreListedDepthFirstAndOnce) {
     EXPECT_TRUE(get_in_z(store().warehouse, "d").empty());
     EXPECT_THAT(listed(dod_zam(store().warehouse, "a")), testing::ElementsAre("B  0", "D Filtr 1", "A  2", "X  3"));
     // A part's name is found by its index, failing that by its code as written, or else in capitals.
-    const QStringList names{pok_zn(store().warehouse, 99, "D"), pok_zn(store().warehouse, 0, "b"),
-                            pok_zn(store().warehouse, 4, "b"), pok_zn(store().warehouse, 0, "d"),
+    const QStringList names{pok_zn(store().warehouse, 99, "D"),  pok_zn(store().warehouse, 0, "b"),
+                            pok_zn(store().warehouse, 4, "b"),   pok_zn(store().warehouse, 0, "d"),
                             pok_zn(store().warehouse, 99, "zz"), pok_zn(store().warehouse, 0, "")};
     EXPECT_EQ(names, (QStringList{"Filtr", "Świeca", "Filtr", "Filtr", "", ""}));
 }
@@ -68,7 +68,8 @@ TEST_F(SharedRules, AKitsComponentsAreAddedAndEveryRowGetsABarcode) {
     add_item(12, "U1", "Uszczelka");
     add_item(13, "U2", "Podkładka");
     for (const auto& [component, quantity] : {std::pair(12, 1), std::pair(13, 2)})
-        add<hox::Zestawy>([&](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(5, component, quantity); });
+        add<hox::Zestawy>(
+            [&](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(5, component, quantity); });
     add<hox::Zestawy>([](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(6, 13, 4); });
 
     std::vector<KitComponent> k_tch;

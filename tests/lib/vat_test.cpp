@@ -120,7 +120,8 @@ protected:
         print.vat_tr_lp = used < 0 ? static_cast<int>(rows.size()) : used;
         fill_stopka(ctx);
         QStringList texts;
-        for (const VatRow& row : print.vat_stopka) texts << vat_text(row.code) + " " + row.net().text(2) + " " + row.vat.text(2);
+        for (const VatRow& row : print.vat_stopka)
+            texts << vat_text(row.code) + " " + row.net().text(2) + " " + row.vat.text(2);
         return texts << print.vat_sum_netto.text(2) + " " + print.vat_sum_vat.text(2) + " " +
                             print.vat_sum_brutto.text(2);
     }
@@ -135,8 +136,8 @@ TEST_F(VatFooter, SumsTheRowsOfThePrintOncePerRate) {
     EXPECT_EQ(footer_of({{VatCode::Exempt, 20}}).at(3), "zw 20.00 0.00");
     // A correction's lines are negative; a seven-digit net keeps its grosze.
     EXPECT_EQ(footer_of({{23, 1234567.89_d}, {23, -0.07_d}, {8, -1.12_d}, {VatCode::NotSubject, 30}}),
-              (QStringList{"23 1234567.82 283950.60", "8 -1.12 -0.09", "0 0.00 0.00", "zw 0.00 0.00",
-                           "np 30.00 0.00", "1234596.70 283950.51 1518547.21"}));
+              (QStringList{"23 1234567.82 283950.60", "8 -1.12 -0.09", "0 0.00 0.00", "zw 0.00 0.00", "np 30.00 0.00",
+                           "1234596.70 283950.51 1518547.21"}));
     // Only the counted rows are summed.
     EXPECT_EQ(footer_of({{23, 100}, {23, 50}}, 1).last(), "100.00 23.00 123.00");
     ctx.glob_vat_a = 22, ctx.glob_vat_b = 7;
