@@ -130,7 +130,13 @@ void czyt_kox(Context& ctx, const Path& file) {
     std::map<QString, QString> tags = read_tags(file);
     const QString type = tags["TYP"].left(2);
     if (type != "16" && type != "24") return;
-    const auto text = [&](const QString& tag) { return tags[tag].remove("</" + tag + ">").trimmed(); };
+    // The value, its closing tag and nothing else stand on the line; only the first closing tag is taken off.
+    const auto text = [&](const QString& tag) {
+        QString value = tags[tag].trimmed();
+        const QString closing = "</" + tag + ">";
+        if (const qsizetype at = value.indexOf(closing); at >= 0) value.remove(at, closing.size());
+        return value.trimmed();
+    };
     const auto quoted = [&](const QString& tag) { return text(tag).replace("&quot;", "\""); };
     // The sender puts a character of its own before the five digits of the code.
     store_client(ctx, Decimal::leading(tags["AKRONIM"].mid(1, 5)).to_int(), [&](Odbiorcy& client) {

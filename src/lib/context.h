@@ -231,6 +231,8 @@ public:
         };
         std::vector<VatTr> vat_tr;
         int vat_tr_lp = 0;
+        /// "N": a rate's VAT is worked out from its net sum, the only way this program sums.
+        QString vat_tr_typ = "N";
         std::vector<VatRow> vat_stopka;
         Decimal vat_sum_netto, vat_sum_vat, vat_sum_brutto;
     };

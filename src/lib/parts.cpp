@@ -72,7 +72,8 @@ std::vector<Substitute> substitutes(SubstituteSearch search, const QString& part
 }
 
 void add_barcode(const Context& ctx, KitComponent& component) {
-    const Barcode barcode = gen_ean13(component.kod);
+    const Barcode barcode = gen_ean13(component.kod.trimmed());
+    if (barcode.code.isEmpty()) return;
     component.kod = barcode.code;
     component.bars = barcode.pattern;
     component.pic_name = (ctx.data_folder / "doks").make_folder() / ("tmp_" + barcode.code + ".jpg");
@@ -83,7 +84,8 @@ void add_barcode(const Context& ctx, KitComponent& component) {
 
 QString pok_zn(const Warehouse& warehouse, int index, const QString& part_code) {
     auto item = index != 0 ? item_by_index(warehouse, index) : std::nullopt;
-    if (!item) item = item_by_code(warehouse, up_pl(part_code));
+    if (!item) item = item_by_code(warehouse, rtrim(part_code));
+    if (!item) item = item_by_code(warehouse, up_pl(rtrim(part_code)));
     return item ? item->nazwa : QString();
 }
 
@@ -108,13 +110,13 @@ std::vector<Substitute> dod_zam(const Warehouse& warehouse, const QString& part_
         {.warehouse = warehouse, .deepest_level = 99, .unknown_name = "", .letters = Qt::CaseInsensitive}, part_code);
 }
 
-std::vector<KitComponent> def_k_tch(const Context& ctx, const Warehouse& warehouse, int kit_index, Decimal kits,
-                                    Barcodes barcodes) {
-    std::vector<KitComponent> components;
+void def_k_tch(const Context& ctx, const Warehouse& warehouse, std::vector<KitComponent>& k_tch, int kit_index,
+               Decimal kits, Barcodes barcodes) {
+    int line = 0;
     for (const auto& row : warehouse.table<hox::Zestawy>().match(hox::Zestawy::by::zestawy1, {kit_index}).all()) {
         const Cennik item = item_by_index(warehouse, row.indeks_bis).value_or(Cennik());
-        KitComponent& component = components.emplace_back();
-        component.licz_porz = static_cast<int>(components.size());
+        KitComponent& component = k_tch.emplace_back();
+        component.licz_porz = ++line;
         component.indeks = row.indeks_bis;
         component.kod_prod = item.kod_prod;
         component.nazwa = item.nazwa;
@@ -122,9 +124,10 @@ std::vector<KitComponent> def_k_tch(const Context& ctx, const Warehouse& warehou
         component.ilosc_jedn = row.ilosc;
         component.ilosc = row.ilosc * kits;
         component.kod = "9999" + strzero(row.indeks_bis, 8);
-        if (barcodes == Barcodes::Yes) add_barcode(ctx, component);
     }
-    return components;
+    if (barcodes == Barcodes::Yes) {
+        for (KitComponent& component : k_tch) add_barcode(ctx, component);
+    }
 }
 
 }  // namespace vuk

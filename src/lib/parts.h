@@ -8,7 +8,8 @@
 
 namespace vuk {
 
-/// The name of the part with this index or, failing that, with this code; "" when the price list has neither.
+/// The name of the part with this index or, failing that, with this code as written or in capitals; "" when the price
+/// list has neither.
 QString pok_zn(const Warehouse& warehouse, int index, const QString& part_code);
 
 struct Substitute {
@@ -48,8 +49,9 @@ struct KitComponent {
 };
 
 enum class Barcodes { No, Yes };
-/// The components of `kits` kits. Each barcode's picture is written to the folder "doks".
-std::vector<KitComponent> def_k_tch(const Context& ctx, const Warehouse& warehouse, int kit_index, Decimal kits,
-                                    Barcodes barcodes = Barcodes::Yes);
+/// Adds the components of `kits` kits to `k_tch`, numbered from 1. With barcodes, every row of `k_tch` gets its EAN-13
+/// code and pattern, and its picture in the folder "doks"; a row whose code cannot become one keeps it.
+void def_k_tch(const Context& ctx, const Warehouse& warehouse, std::vector<KitComponent>& k_tch, int kit_index,
+               Decimal kits, Barcodes barcodes = Barcodes::Yes);
 
 }  // namespace vuk

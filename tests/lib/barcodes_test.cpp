@@ -25,6 +25,24 @@ TEST(Barcodes, CodesAreCompletedOnlyAtTheirOwnLength) {
     EXPECT_EQ(order_barcode(3, 417).code, "30004177");
 }
 
+// Worked out by hand from the published digit sets; an EAN-13's first digit picks the parity of its left half.
+TEST(Barcodes, PatternsUseTheStandardsDigitSets) {
+    const std::pair<const char*, const char*> patterns[] = {
+        {"590123412345",
+         "10100010110100111011001100100110111101001110101010110011011011001000010101110010011101000100101"},
+        {"978020137962",
+         "10101110110001001010011100100110100111001100101010100001010001001110100101000011011001011100101"},
+        {"000000000000",
+         "10100011010001101000110100011010001101000110101010111001011100101110010111001011100101110010101"},
+        {"7351353", "1010111011011110101100010011001010101000010100111010000101000100101"},
+    };
+    for (const auto& [digits, pattern] : patterns) {
+        const Barcode barcode = QString(digits).size() == 7 ? gen_ean8(digits) : gen_ean13(digits);
+        EXPECT_EQ(barcode.pattern, pattern) << digits;
+        EXPECT_TRUE(check_ean(barcode.code)) << digits;
+    }
+}
+
 TEST(Barcodes, PicturesHaveLightMarginsAndLongerGuards) {
     const auto picture = [](const QString& pattern, int module, double factor) {
         return QImage::fromData(draw_ean(pattern, module, factor), "JPEG");

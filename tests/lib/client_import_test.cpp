@@ -52,19 +52,22 @@ TEST_F(ClientImport, AnXmlFileOverwritesOnlyTheNameAndTaxFields) {
     });
     const QString body =
         " <AKRONIM>912345</AKRONIM>\n<NAZWA1>x</NAZWA1>\n<NAZWA1>&quot;Alfa&quot; &amp;</NAZWA1>\n"
-        "<KODP>00-950\n<MIASTO>Łomża</MIASTO>\n";
+        "<KODP>00-950\n<MIASTO>Łomża</MIASTO>\n<ULICA> Rynek 1</ULICA>-</ULICA>\n";
     drop("12345.XML", "<TYP>16</TYP>\n" + body);
     drop("22222.XML", "<TYP>17</TYP>\n<AKRONIM>022222</AKRONIM>\n");
     drop("1234.XML", "<TYP>16</TYP>\n<AKRONIM>001234</AKRONIM>\n");
     EXPECT_THAT(imp_kov(ctx), IsEmpty());
 
     const Odbiorcy row = client(12345);
-    EXPECT_THAT((QStringList{row.nazwa_1, row.nazwa_2, row.nazwa_3, row.tel_2}),
-                ElementsAre("\"Alfa\" &amp;", "", "00-950 Łomża", "555"));
+    // Only the first closing tag is taken off.
+    EXPECT_THAT((QStringList{row.nazwa_1, row.nazwa_2, row.nazwa_3, row.nazwa_4, row.tel_2}),
+                ElementsAre("\"Alfa\" &amp;", "", "00-950 Łomża", "Rynek 1-</ULICA>", "555"));
     EXPECT_EQ(client(22222).recno + client(1234).recno, 0);
     EXPECT_THAT(files(), testing::UnorderedElementsAre("1234.XML", "12345.XM$", "22222.XM$"));
 }
 
+// A file whose client could not be stored keeps its name, so that it is tried again: renaming it would report the
+// failure as success and lose the client (an obvious fault).
 TEST_F(ClientImport, AFileWhoseClientCannotBeStoredKeepsItsName) {
     drop("A.KOV", "1234567\tZa długi kod");
     drop("B.KOV", "0\tNikt");
@@ -73,6 +76,20 @@ TEST_F(ClientImport, AFileWhoseClientCannotBeStoredKeepsItsName) {
     EXPECT_THAT(imp_kov(ctx), ElementsAre(testing::Field(&Message::title, test::HasText("A.KOV"))));
     EXPECT_THAT(files(), ElementsAre("A.KOV", "B.KO$", "C.KO$"));
     EXPECT_EQ(ctx.table<Odbiorcy>().count(), before + 1);
+}
+
+TEST_F(ClientImport, AWarehouseDocumentsBuyerIsNamedOnTwoLines) {
+    const Date day(2026, 12, 31);
+    EXPECT_EQ(fun_ktr_imp(db::Table<hox::Adresy>(), 1, 5, day), "brak...");
+    const auto addresses = store().warehouse.table<hox::Adresy>();
+    add<hox::Adresy>([&](hox::Adresy& row) {
+        std::tie(row.magazyn, row.num_ewid, row.data) = std::tuple(1, 5, day);
+        std::tie(row.nazwa_1, row.nazwa_2, row.nazwa_3, row.nazwa_4) =
+            std::tuple(" Nowak ", "Anna", "90-001 Łódź", "Długa 1 ");
+    });
+    EXPECT_EQ(fun_ktr_imp(addresses, 1, 5, day), "Nowak Anna\r90-001 Łódź Długa 1");
+    EXPECT_EQ(fun_ktr_imp(addresses, 1, 5, day - 1), "");
+    EXPECT_EQ(fun_ktr_imp(addresses, 2, 5, day), "");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST(Dates, WrittenForms) {
         EXPECT_EQ(form({}), empty);
     }
     EXPECT_EQ(dat8({1410, 7, 14}), "        ");
+    EXPECT_EQ(dtogr(pi_day) + " " + dtogr(Date(2026, 12, 31)), "14.03.2023 31.12.2026");
     EXPECT_EQ(dzien_de(pi_day + 2), "Donerstag   ");
     EXPECT_EQ(mies(0) + mies(10) + mies(13), "PAŹDZIERNIK");
     EXPECT_EQ(dzien(pi_day + 1), "środa       ");

@@ -1,5 +1,6 @@
 #include "kit/site/site.h"
 #include "lib/parties.h"
+#include "lib/shared_names.h"
 #include "lib/station_block.h"
 #include "lib/summaries.h"
 #include "lib/vehicle_campaigns.h"
@@ -102,6 +103,14 @@ TEST_F(PartyLookups, SummarisesPaymentsAndDeposits) {
         });
     }
     EXPECT_EQ(get_deps(ctx, "ABC"), "\rOpony      4.0 szt.   (2026.03.16 09:15)\rMagazyn: [PIW1]   Lokalizacja: [R3]");
+}
+
+TEST(SharedNames, GiveTheValuesOfNothingHere) {
+    EXPECT_EQ(kart_cent("O", 0), 0);
+    EXPECT_TRUE(open_vuk("C:\\HOX"));
+    EXPECT_EQ(fun_brutto(), 0);
+    for (const char* code : {"", "0", "A1", "999"}) EXPECT_EQ(us_cen(code), 0) << code;
+    ref_tb_zl(), check_stan(), show_stn(), upd_mg();
 }
 
 }  // namespace

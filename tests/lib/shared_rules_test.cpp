@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "kit/site/site.h"
+#include "lib/barcodes.h"
 #include "lib/categories.h"
 #include "lib/colours.h"
 #include "lib/crm_texts.h"
@@ -48,7 +49,11 @@ TEST_F(SharedRules, SubstitutesAreListedDepthFirstAndOnce) {
                 testing::ElementsAre("B --- 0", "D Filtr 1", "A --- 2", "b Świeca 0"));
     EXPECT_TRUE(get_in_z(store().warehouse, "d").empty());
     EXPECT_THAT(listed(dod_zam(store().warehouse, "a")), testing::ElementsAre("B  0", "D Filtr 1", "A  2", "X  3"));
-    EXPECT_EQ(pok_zn(store().warehouse, 99, "D"), "Filtr");
+    // A part's name is found by its index, failing that by its code as written, or else in capitals.
+    const QStringList names{pok_zn(store().warehouse, 99, "D"),  pok_zn(store().warehouse, 0, "b"),
+                            pok_zn(store().warehouse, 4, "b"),   pok_zn(store().warehouse, 0, "d"),
+                            pok_zn(store().warehouse, 99, "zz"), pok_zn(store().warehouse, 0, "")};
+    EXPECT_EQ(names, (QStringList{"Filtr", "Świeca", "Filtr", "Filtr", "", ""}));
 }
 
 TEST_F(SharedRules, AChainOfSubstitutesIsFollowedOnlySoFar) {
@@ -59,14 +64,29 @@ TEST_F(SharedRules, AChainOfSubstitutesIsFollowedOnlySoFar) {
     EXPECT_EQ(dod_zam(store().warehouse, "0").size(), 100u);
 }
 
-TEST_F(SharedRules, AKitsComponentsGetBarcodes) {
+TEST_F(SharedRules, AKitsComponentsAreAddedAndEveryRowGetsABarcode) {
     add_item(12, "U1", "Uszczelka");
-    add<hox::Zestawy>([](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(5, 12, 2); });
-    const auto components = def_k_tch(ctx, store().warehouse, 5, 3);
-    ASSERT_EQ(components.size(), 1u);
-    EXPECT_EQ(std::tie(components[0].nazwa, components[0].ilosc, components[0].kod),
-              std::tuple("Uszczelka", 6, "9999000000121"));
-    EXPECT_FALSE(QImage((ctx.data_folder / "doks/tmp_9999000000121.jpg").native()).isNull());
+    add_item(13, "U2", "Podkładka");
+    for (const auto& [component, quantity] : {std::pair(12, 1), std::pair(13, 2)})
+        add<hox::Zestawy>(
+            [&](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(5, component, quantity); });
+    add<hox::Zestawy>([](auto& row) { std::tie(row.indeks, row.indeks_bis, row.ilosc) = std::tuple(6, 13, 4); });
+
+    std::vector<KitComponent> k_tch;
+    def_k_tch(ctx, store().warehouse, k_tch, 6, 1, Barcodes::No);
+    EXPECT_EQ(k_tch.at(0).kod, "999900000013");
+    def_k_tch(ctx, store().warehouse, k_tch, 5, 3);
+    ASSERT_EQ(k_tch.size(), 3u);
+    EXPECT_EQ(std::tie(k_tch[1].licz_porz, k_tch[1].nazwa, k_tch[1].ilosc, k_tch[1].kod),
+              std::tuple(1, "Uszczelka", 3, "9999000000121"));
+    EXPECT_EQ(std::tie(k_tch[2].licz_porz, k_tch[2].ilosc_jedn, k_tch[2].ilosc), std::tuple(2, 2, 6));
+    // The row that was there before gets its barcode too.
+    EXPECT_EQ(k_tch[0].kod, "9999000000138");
+    for (const KitComponent& row : k_tch) {
+        EXPECT_EQ(row.bars, gen_ean13(row.kod).pattern);
+        EXPECT_EQ(QImage(row.pic_name.native()).height(), 47) << row.kod;
+    }
+    EXPECT_EQ(k_tch[1].pic_name, ctx.data_folder / "doks/tmp_9999000000121.jpg");
 }
 
 TEST_F(SharedRules, LabourValuationsAndLoyalty) {
@@ -176,6 +196,20 @@ TEST(Categories, TheMostSpecificPatternWins) {
     const PatternLookup listed = [&](const QString& key) { return patterns.contains(key); };
     EXPECT_EQ(test_kat(listed, "ABC.DEFG.HIJKLM", "K"), "ABC.DE??.??????");
     EXPECT_EQ(test_kat(listed, "ABC-DEFG.HIJKLM", "K"), " ");
+    EXPECT_EQ(get_kat(listed, "K", "XYZ.DEFG.HIJKLM"), "???.????.??????");
+}
+
+TEST(Categories, PartsCategoriesAndVehicleKinds) {
+    EXPECT_EQ(kat_fun("01") + "|" + kat_fun("00") + "|" + kat_fun("09"), "Części przeglądowe|Inne|Inne marki");
+    for (const char* other : {"10", "1", ""}) EXPECT_EQ(kat_fun(other), "") << other;
+    // The switches of O, D, C, M and other, each alone switched off.
+    const char* kinds[] = {"O", "D", "C", "M", "I"};
+    for (int off = 0; off < 5; ++off) {
+        bool on[5] = {true, true, true, true, true};
+        on[off] = false;
+        for (int kind = 0; kind < 5; ++kind)
+            EXPECT_EQ(check_rodzaj(kinds[kind], on[0], on[1], on[2], on[3], on[4]), kind != off) << kinds[kind] << off;
+    }
 }
 
 }  // namespace

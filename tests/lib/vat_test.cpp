@@ -1,6 +1,7 @@
 #include "lib/vat.h"
 
-#include "kit/base/testing.h"
+#include "kit/site/site.h"
+#include "lib/vat_footer.h"
 
 namespace vuk {
 namespace {
@@ -107,6 +108,40 @@ TEST(Vat, RateWithoutFieldsCountsInTheSumsAndComesBackFromTheLines) {
     // An older document holds the same line under 23 %: it must not count twice.
     put_totals(header, totals({{23, Labour, 100}, {23, Parts, 40}}));
     EXPECT_EQ(header_totals(header, lines).gross(), 172.20_d);
+}
+
+class VatFooter : public test::SiteTest {
+protected:
+    /// The footer of these rows, as "rate net vat" each and then the three totals.
+    QStringList footer_of(const std::vector<std::pair<int, Decimal>>& rows, int used = -1) {
+        Context::LastDocumentPrint& print = ctx.last_print;
+        print.vat_tr.clear();
+        for (const auto& [code, net] : rows) print.vat_tr.push_back({code, net, 0});
+        print.vat_tr_lp = used < 0 ? static_cast<int>(rows.size()) : used;
+        fill_stopka(ctx);
+        QStringList texts;
+        for (const VatRow& row : print.vat_stopka)
+            texts << vat_text(row.code) + " " + row.net().text(2) + " " + row.vat.text(2);
+        return texts << print.vat_sum_netto.text(2) + " " + print.vat_sum_vat.text(2) + " " +
+                            print.vat_sum_brutto.text(2);
+    }
+};
+
+TEST_F(VatFooter, SumsTheRowsOfThePrintOncePerRate) {
+    EXPECT_EQ(footer_of({}), (QStringList{"23 0.00 0.00", "8 0.00 0.00", "0 0.00 0.00", "zw 0.00 0.00", "np 0.00 0.00",
+                                          "0.00 0.00 0.00"}));
+    EXPECT_EQ(footer_of({{23, 0.07_d}, {23, 0.07_d}}).first(), "23 0.14 0.03");
+    EXPECT_EQ(footer_of({{23, 100}, {5, 10}}), (QStringList{"23 100.00 23.00", "8 0.00 0.00", "5 10.00 0.50",
+                                                            "0 0.00 0.00", "zw 0.00 0.00", "110.00 23.50 133.50"}));
+    EXPECT_EQ(footer_of({{VatCode::Exempt, 20}}).at(3), "zw 20.00 0.00");
+    // A correction's lines are negative; a seven-digit net keeps its grosze.
+    EXPECT_EQ(footer_of({{23, 1234567.89_d}, {23, -0.07_d}, {8, -1.12_d}, {VatCode::NotSubject, 30}}),
+              (QStringList{"23 1234567.82 283950.60", "8 -1.12 -0.09", "0 0.00 0.00", "zw 0.00 0.00", "np 30.00 0.00",
+                           "1234596.70 283950.51 1518547.21"}));
+    // Only the counted rows are summed.
+    EXPECT_EQ(footer_of({{23, 100}, {23, 50}}, 1).last(), "100.00 23.00 123.00");
+    ctx.glob_vat_a = 22, ctx.glob_vat_b = 7;
+    EXPECT_EQ(footer_of({}).mid(0, 2), (QStringList{"22 0.00 0.00", "7 0.00 0.00"}));
 }
 
 }  // namespace

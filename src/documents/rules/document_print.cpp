@@ -8,6 +8,7 @@
 #include "lib/document_lines.h"
 #include "lib/letterhead.h"
 #include "lib/printer_list.h"
+#include "lib/vat_footer.h"
 #include "lib/vehicle_cards.h"
 #include "platform/base/text.h"
 
@@ -68,7 +69,6 @@ std::vector<Context::LastDocumentPrint::VatTr> footer_rows(const DocumentPrint& 
 
 /// Leaves in the context what the copy handed its layouts under the names that outlive a print.
 void keep_print_values(Context& ctx, const DocumentPrint& print, const OrderLines& lines, const report::Data& data) {
-    const VatTotals totals = document_totals(lines, print.document.status);
     Context::LastDocumentPrint& kept = ctx.last_print;
     kept.glob_bank = data.text("glob_bank");
     kept.glob_der = data.text("glob_der");
@@ -82,10 +82,7 @@ void keep_print_values(Context& ctx, const DocumentPrint& print, const OrderLine
     kept.dokum_numer = data.text("dokum_numer");
     kept.vat_tr = footer_rows(print, lines);
     kept.vat_tr_lp = static_cast<int>(kept.vat_tr.size());
-    kept.vat_stopka = totals.footer(ctx.glob_vat_a, ctx.glob_vat_b);
-    kept.vat_sum_netto = totals.net();
-    kept.vat_sum_vat = totals.vat();
-    kept.vat_sum_brutto = totals.gross();
+    fill_stopka(ctx);
 }
 
 class PrintRun {
