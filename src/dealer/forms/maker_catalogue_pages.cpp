@@ -1,5 +1,7 @@
 // The dictionaries' pages "Operacje MB" and "Operacje pakietowe": the maker's labour-time catalogue and service
 // packages, as imported.
+#include <QScopeGuard>
+
 #include "dealer/forms/imports.h"
 #include "dealer/rules/labour_imports.h"
 #include "platform/ui/tints.h"
@@ -53,9 +55,10 @@ public:
     }
 
 private:
+    /// However the import stops, the lists show the tables as they now are.
     void start_import() {
+        const auto shown_again = qScopeGuard([this] { activated(); });
         import_maker_catalogue(ctx);
-        activated();
     }
 
     void choose_standard() {
