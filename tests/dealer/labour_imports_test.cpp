@@ -305,3 +305,31 @@ TEST_F(LabourImports, WithoutAStandardBothButtonsAskForOne) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(LabourImports, TheMakersPickerHandsBackTheChosenOperation) {
+    const std::vector<screens::MakerOperation> listed{{"0123-02", "Skrzynia biegów  wymontować ", 2.5_d},
+                                                      {"-??", "Sprzęgło", 0_d}};
+    std::optional<screens::MakerOperation> chosen;
+    const auto pick = [&](int row) {
+        user.start([&] { chosen = screens::dod_usl_mb(ctx, "27", "638074", listed); });
+        EXPECT_EQ(user.title(), "Katalog MB - grupa konstrukcyjna: 27   Baumuster: 638074");
+        user.double_click_row("Grid1", row);
+        return chosen.value_or(screens::MakerOperation{"none", "", 0_d});
+    };
+    const auto timed = pick(0);
+    EXPECT_EQ(std::tie(timed.kod, timed.opis, timed.czas),
+              std::tuple("27012302", "Skrzynia biegów  wymontować", 2.5_d));
+    // An operation without a time keeps the width of a full code.
+    EXPECT_EQ(pick(1).kod, "27-??   ");
+
+    user.start([&] { chosen = screens::dod_usl_mb(ctx, "27", "638074", {listed[1]}); });
+    user.click("bt_filter");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_EQ(user.text("bt_filter"), "wszystkie operacje");
+    user.click("bt_cancel");
+    EXPECT_FALSE(chosen);
+}
+
+}  // namespace vuk::test
