@@ -333,3 +333,22 @@ TEST_F(LabourImports, TheMakersPickerHandsBackTheChosenOperation) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(LabourImports, ALongImportFolderIsShownWhole) {
+    const QString folder_name = "/srv/serwer-dealera/dane/WIN_VUK/import/Mercedes-Benz/katalog czasów pracy 2026/źródło";
+    ctx.change_settings(&Settings::stat_imp, [&](StatImpSettings& stored) { stored.stat_pth = folder_name; });
+    ctx.change_settings(&Settings::std_, [&](StdSettings& stored) { stored.std_paki_pth = folder_name; });
+    show_page(screens::operations_page(ctx));
+    EXPECT_THAT(cut_texts(user.front_form()).join(";"), testing::Not(HasText("pole_import")));
+    show_page(screens::labour_times_page(ctx));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.right_click("bt_import");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_cancel");
+    show_page(screens::packages_page(ctx));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
+}  // namespace vuk::test

@@ -66,6 +66,8 @@ TEST_F(OperationsCatalogue, PricesEachModelTypeByHoursOrAmount) {
     EXPECT_EQ(stored.kwota, 0_d);
 }
 
+// Obvious faults: "Nowa operacja" under a stored code would overwrite that operation's texts without a word, and an
+// operation under a blank code could never be taken into an order, where a blank code is a line of free text.
 TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingOrEmptyCode) {
     for (const QString code : {"roz01", ""}) {
         user.click("bt_nowa");

@@ -40,11 +40,10 @@ public:
             grow(Row{grow(Group{"Baumuster", models_}), grow(Group{"Standartext", texts_})}),
             grow(Group{"Richtzeiten", times_}, 2),
             Row{"Dane pobierz z:",
-                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).shown_width(40),
+                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).stretch(),
                 button("bt_import", "Start importu", [this] { start_import(); }).on_right_click([this] {
                     choose_standard();
-                }),
-                Stretch{}},
+                })},
         });
     }
 
@@ -88,8 +87,8 @@ public:
         on_grey(list_);
         layout(Column{
             list_,
-            Row{"Pobierz dane z:", field("pole_pth", folder_).shown_width(50).width(250),
-                button("bt_import", "Start importu", [this] { start_import(); }), Stretch{}},
+            Row{"Pobierz dane z:", field("pole_pth", folder_).width(250).stretch(),
+                button("bt_import", "Start importu", [this] { start_import(); })},
         });
     }
 

@@ -40,8 +40,8 @@ public:
                 button("bt_typy", "&Typy modelowe", [this] { open_model_types(); }).enabled_when([this] {
                     return !in_model_types_;
                 }),
-                Stretch{}, "Dane pobierz z:",
-                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).shown_width(30),
+                "Dane pobierz z:",
+                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).stretch(),
                 button(
                     "bt_import", [this] { return catalogue_import_caption(this->ctx); }, [this] { import_files(); })
                     .on_right_click([this] { stn_imp(this->ctx); })},
