@@ -110,7 +110,8 @@ std::optional<vuk::screens::MakerOperation> vuk::screens::dod_usl_mb(Context& ct
     dealer::MakerOperationsForm form(ctx, group, model, operations);
     if (!form.run()) return std::nullopt;
     const MakerOperation& row = form.shown;
-    return MakerOperation{group + substr(row.kod, 1, 4) + substr(row.kod, 6, 2), row.opis.trimmed(), row.czas};
+    return MakerOperation{group + substr(row.kod, 1, 4) + substr(row.kod, 6, 2), row.opis.trimmed(), row.czas,
+                          row.licznik};
 }
 
 void vuk::screens::bm_def(Context& ctx) { open_once<dealer::ModelSubstitutionsForm>(ctx); }
