@@ -324,6 +324,13 @@ TEST_F(LabourImports, TheMakersPickerHandsBackTheChosenOperation) {
     // An operation without a time keeps the width of a full code.
     EXPECT_EQ(pick(1).kod, "27-??   ");
 
+    // A text at its full width, with the longest time.
+    const QString text = QString("Skrzynia biegów wymontować i zamontować ŻÓŁĆ ").repeated(3).left(120);
+    user.start([&] { chosen = screens::dod_usl_mb(ctx, "27", "638074", {{"0123-99", text, 9999.9_d}}); });
+    EXPECT_EQ(user.text("pole_czas"), "9999.9");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_cancel");
+
     user.start([&] { chosen = screens::dod_usl_mb(ctx, "27", "638074", {listed[1]}); });
     user.click("bt_filter");
     EXPECT_EQ(user.rows("Grid1"), 0);

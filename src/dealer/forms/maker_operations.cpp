@@ -19,7 +19,7 @@ public:
           operations_(std::move(operations)) {
         without_close_box();
         list_.column("Kod", &MakerOperation::kod);
-        list_.column("Opis", &MakerOperation::opis).stretch();
+        list_.column("Opis", &MakerOperation::opis).stretch().whole();
         list_.column("Czas", &MakerOperation::czas).decimals(1).blank_zero();
         list_.colour([](const MakerOperation& row) {
             return row.czas.is_zero() ? QColor(230, 230, 230) : QColor(200, 240, 205);
@@ -39,7 +39,7 @@ public:
                     }),
                     cancel_button()},
         });
-        set_size(900, 580);
+        set_size(1000, 580);  // room for a text of 120 characters beside its code and time
         fill_list();
     }
 
