@@ -344,7 +344,8 @@ TEST_F(LabourImports, TheMakersPickerHandsBackTheChosenOperation) {
 namespace vuk::test {
 
 TEST_F(LabourImports, ALongImportFolderIsShownWhole) {
-    const QString folder_name = "/srv/serwer-dealera/dane/WIN_VUK/import/Mercedes-Benz/katalog czasów pracy 2026/źródło";
+    const QString folder_name =
+        "/srv/serwer-dealera/dane/WIN_VUK/import/Mercedes-Benz/katalog czasów pracy 2026/źródło";
     ctx.change_settings(&Settings::stat_imp, [&](StatImpSettings& stored) { stored.stat_pth = folder_name; });
     ctx.change_settings(&Settings::std_, [&](StdSettings& stored) { stored.std_paki_pth = folder_name; });
     show_page(screens::operations_page(ctx));

@@ -113,7 +113,11 @@ private:
             {"Il.rbg", field("pole_rbg", pricing_.hours).width(7, 3).editable_when(editing_pricing), "Stw.",
              field("pole_stw", pricing_.rate_code).width(1).upper().editable_when(editing_pricing), "Kwota",
              // Typed up to 999999.99; hours at a high rate can price more, which is shown whole.
-             field("pole_kwota", pricing_.amount).width(9, 2).shown_width(12).unit("zł").editable_when(editing_pricing)},
+             field("pole_kwota", pricing_.amount)
+                 .width(9, 2)
+                 .shown_width(12)
+                 .unit("zł")
+                 .editable_when(editing_pricing)},
         };
     }
 
