@@ -58,6 +58,8 @@ struct MakerOperation {
     QString kod;
     QString opis;
     Decimal czas;
+    /// Of the time line within its operation, from 0.
+    int licznik = 0;
 };
 /// Picks one of a construction group's operations; the code that it gives is the full one of eight characters.
 std::optional<MakerOperation> dod_usl_mb(Context& ctx, const QString& group, const QString& model,

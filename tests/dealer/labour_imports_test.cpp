@@ -13,6 +13,7 @@
 #include "schema/vuk/pakiety.h"
 #include "schema/vuk/prac.h"
 #include "schema/vuk/r_zeit.h"
+#include "schema/vuk/std_text.h"
 #include "schema/vuk/typy_mdl.h"
 #include "schema/vuk/zlec_dod.h"
 #include "screens/dealer.h"
@@ -98,20 +99,52 @@ TEST_F(LabourImports, AnImportedMakersCatalogueGivesAnOrderItsTimes) {
     EXPECT_EQ(ctx.table<ZlecDod>().require().opis_1, "Skrzynia biegów wymontować");
 }
 
-TEST_F(LabourImports, AMissingFileOrABadLineChangesNothing) {
+// The files are loaded one after another: a missing or bad one stops the import and leaves its own table as it was,
+// and the tables loaded before it new.
+TEST_F(LabourImports, AMissingOrBadFileStopsTheImportThere) {
     add<Baumust>([](Baumust& row) { row.baumuster = "111111"; });
+    add<RZeit>([](RZeit& row) { row.arbeitnum = "9999"; });
     write_maker_files();
     (folder / "RIZDAT.TXT").remove();
     show_page(screens::labour_times_page(ctx));
     user.click("bt_import");
     EXPECT_TRUE(user.message().text.endsWith("RIZDAT.TXT  (Richtzeit)"));
+    EXPECT_EQ(user.column("Grid1", "baumuster"), QStringList{"638074"});
+    EXPECT_EQ(user.column("Grid3", "arbeitnum"), QStringList{"9999"});
 
     write_maker_files();
     write("STATEXT.TXT", {"0027012301", QString("00270124") + QChar(0) + "1"});
     user.click("bt_import");
     EXPECT_EQ(user.message().text, "Błędny wiersz nr 2 w pliku STATEXT.TXT - dane nie zostały zmienione...");
-    EXPECT_EQ(ctx.table<Baumust>().require().baumuster, "111111");
-    EXPECT_FALSE(ctx.table<RZeit>().exists());
+    EXPECT_EQ(ctx.table<RZeit>().count(), 11);
+    EXPECT_FALSE(ctx.table<StdText>().exists());
+}
+
+// An empty file, as left by a copy that failed, would empty a catalogue that every order reads: it is refused.
+TEST_F(LabourImports, AnEmptyFileLeavesItsCatalogueAsItWas) {
+    write_maker_files();
+    show_page(screens::labour_times_page(ctx));
+    user.click("bt_import");
+    EXPECT_EQ(user.message().text, "Dane zostały wczytane...");
+    for (const char* name : {"WSWBAU.TXT", "RIZDAT.TXT", "STATEXT.TXT"}) {
+        write_maker_files();
+        (folder / name).write("\r\n");
+        user.click("bt_import");
+        EXPECT_EQ(user.message().text, QString("Plik %1 jest pusty - dane nie zostały zmienione...").arg(name));
+    }
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    EXPECT_EQ(user.rows("Grid2"), 1);
+    EXPECT_EQ(user.rows("Grid3"), 11);
+
+    ctx.change_settings(&Settings::std_, [&](StdSettings& stored) { stored.std_paki_pth = folder.native(); });
+    add<Pakiety>([](Pakiety& row) { row.pakiet = "P1"; });
+    (folder / "mbpak.txt").write(QByteArray());
+    show_page(screens::packages_page(ctx));
+    user.click("bt_import");
+    user.answer(true);
+    EXPECT_EQ(user.message().text, "Plik mbpak.txt jest pusty - dane nie zostały zmienione...");
+    EXPECT_FALSE(ui::program_has_ended());
+    EXPECT_EQ(user.rows("Grid1"), 1);
 }
 
 TEST_F(LabourImports, TheWorkshopsStandardMergesIntoItsCatalogue) {
@@ -269,6 +302,61 @@ TEST_F(LabourImports, WithoutAStandardBothButtonsAskForOne) {
     set_rights("S");
     user.right_click("bt_import");
     EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'D'-dyspozytor...");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(LabourImports, TheMakersPickerHandsBackTheChosenOperation) {
+    const std::vector<screens::MakerOperation> listed{{"0123-02", "Skrzynia biegów  wymontować ", 2.5_d},
+                                                      {"-??", "Sprzęgło", 0_d}};
+    std::optional<screens::MakerOperation> chosen;
+    const auto pick = [&](int row) {
+        user.start([&] { chosen = screens::dod_usl_mb(ctx, "27", "638074", listed); });
+        EXPECT_EQ(user.title(), "Katalog MB - grupa konstrukcyjna: 27   Baumuster: 638074");
+        user.double_click_row("Grid1", row);
+        return chosen.value_or(screens::MakerOperation{"none", "", 0_d});
+    };
+    const auto timed = pick(0);
+    EXPECT_EQ(std::tie(timed.kod, timed.opis, timed.czas),
+              std::tuple("27012302", "Skrzynia biegów  wymontować", 2.5_d));
+    // An operation without a time keeps the width of a full code.
+    EXPECT_EQ(pick(1).kod, "27-??   ");
+
+    // A text at its full width, with the longest time.
+    const QString text = QString("Skrzynia biegów wymontować i zamontować ŻÓŁĆ ").repeated(3).left(120);
+    user.start([&] { chosen = screens::dod_usl_mb(ctx, "27", "638074", {{"0123-99", text, 9999.9_d}}); });
+    EXPECT_EQ(user.text("pole_czas"), "9999.9");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_cancel");
+
+    user.start([&] { chosen = screens::dod_usl_mb(ctx, "27", "638074", {listed[1]}); });
+    user.click("bt_filter");
+    EXPECT_EQ(user.rows("Grid1"), 0);
+    EXPECT_EQ(user.text("bt_filter"), "wszystkie operacje");
+    user.click("bt_cancel");
+    EXPECT_FALSE(chosen);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(LabourImports, ALongImportFolderIsShownWhole) {
+    const QString folder_name =
+        "/srv/serwer-dealera/dane/WIN_VUK/import/Mercedes-Benz/katalog czasów pracy 2026/źródło";
+    ctx.change_settings(&Settings::stat_imp, [&](StatImpSettings& stored) { stored.stat_pth = folder_name; });
+    ctx.change_settings(&Settings::std_, [&](StdSettings& stored) { stored.std_paki_pth = folder_name; });
+    show_page(screens::operations_page(ctx));
+    EXPECT_THAT(cut_texts(user.front_form()).join(";"), testing::Not(HasText("pole_import")));
+    show_page(screens::labour_times_page(ctx));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.right_click("bt_import");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_cancel");
+    show_page(screens::packages_page(ctx));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
 }  // namespace vuk::test

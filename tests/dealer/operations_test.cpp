@@ -66,6 +66,8 @@ TEST_F(OperationsCatalogue, PricesEachModelTypeByHoursOrAmount) {
     EXPECT_EQ(stored.kwota, 0_d);
 }
 
+// Obvious faults: "Nowa operacja" under a stored code would overwrite that operation's texts without a word, and an
+// operation under a blank code could never be taken into an order, where a blank code is a line of free text.
 TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingOrEmptyCode) {
     for (const QString code : {"roz01", ""}) {
         user.click("bt_nowa");
@@ -147,6 +149,43 @@ TEST_F(OperationsCatalogue, DeletesWithStrongRightsOnly) {
     EXPECT_EQ(user.answer(true).title, "Masz świadomość konsekwencji?");
     EXPECT_EQ(ctx.table<Operacje>().count(), 0);
     EXPECT_EQ(ctx.table<Jednost>().count(), 0);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large site: texts at their full width, a seven-digit price at the highest rate.
+TEST_F(OperationsCatalogue, ShowsFullWidthTextsAndSevenDigitPricesWhole) {
+    change(ctx.table<Operacje>().require(), [](Operacje& row) {
+        row.kod = "ŻÓŁ12345678901";
+        row.opis_1 = QString("Wymiana łożyska źródła ĘĄŚ ").leftJustified(60, u'Ż');
+        row.opis_2 = QString("Druga linia opisu ąęćłńóśźż ").leftJustified(60, u'W');
+    });
+    change(ctx.table<TypyMdl>().require(), [](TypyMdl& type) {
+        type.kod = "WWWWWW";
+        type.opis = QString("Mercedes-Benz Sprinter 519 CDI ŻÓŁĆ ").leftJustified(40, u'W');
+    });
+    add<Jednost>([](auto& row) {
+        row.operacja = "ŻÓŁ12345678901";
+        row.model_typ = "WWWWWW";
+        row.jednostki = 999.999_d;
+        row.stawka = "N";
+    });
+    ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[23] = 9999.99_d; });
+    user.click("bt_odswiez");
+    user.click_row("Grid2", 1);  // after "B2"
+    EXPECT_EQ(user.text("pole_kwota"), "9 999 980.00");
+    EXPECT_EQ(user.cell("Grid2", 1, "Kwota br."), "12 299 975.40");
+    user.photograph("large");
+    expect_whole(user.front_form());
+}
+
+// The mechanic's rate is one of the rate table's codes, or blank: it comes from the table, not from typing.
+TEST_F(OperationsCatalogue, TheMechanicsRateIsChosenFromTheRateTable) {
+    user.click("bt_koryguj");
+    EXPECT_TRUE(user.usable("bt_stawka_m"));
+    EXPECT_FALSE(user.usable("pole_stawka_m"));
 }
 
 }  // namespace vuk::test

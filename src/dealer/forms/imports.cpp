@@ -15,7 +15,7 @@ public:
         without_close_box();
         layout(Column{
             Fields{{"Określ format plików wejściowych:", field("pole_std", standard_).width(1).upper()},
-                   {"Ścieżka plików źródłowych:", field("pole_pth", folder_).upper().shown_width(40)}},
+                   {"Ścieżka plików źródłowych:", field("pole_pth", folder_).upper().shown_width(80).whole()}},
             Buttons{button("bt_save", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
     }

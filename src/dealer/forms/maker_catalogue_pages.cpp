@@ -1,5 +1,7 @@
 // The dictionaries' pages "Operacje MB" and "Operacje pakietowe": the maker's labour-time catalogue and service
 // packages, as imported.
+#include <QScopeGuard>
+
 #include "dealer/forms/imports.h"
 #include "dealer/rules/labour_imports.h"
 #include "platform/ui/tints.h"
@@ -38,11 +40,10 @@ public:
             grow(Row{grow(Group{"Baumuster", models_}), grow(Group{"Standartext", texts_})}),
             grow(Group{"Richtzeiten", times_}, 2),
             Row{"Dane pobierz z:",
-                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).shown_width(40),
+                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).stretch(),
                 button("bt_import", "Start importu", [this] { start_import(); }).on_right_click([this] {
                     choose_standard();
-                }),
-                Stretch{}},
+                })},
         });
     }
 
@@ -53,9 +54,10 @@ public:
     }
 
 private:
+    /// However the import stops, the lists show the tables as they now are.
     void start_import() {
+        const auto shown_again = qScopeGuard([this] { activated(); });
         import_maker_catalogue(ctx);
-        activated();
     }
 
     void choose_standard() {
@@ -85,8 +87,8 @@ public:
         on_grey(list_);
         layout(Column{
             list_,
-            Row{"Pobierz dane z:", field("pole_pth", folder_).shown_width(50).width(250),
-                button("bt_import", "Start importu", [this] { start_import(); }), Stretch{}},
+            Row{"Pobierz dane z:", field("pole_pth", folder_).width(250).stretch(),
+                button("bt_import", "Start importu", [this] { start_import(); })},
         });
     }
 

@@ -19,7 +19,7 @@ public:
           operations_(std::move(operations)) {
         without_close_box();
         list_.column("Kod", &MakerOperation::kod);
-        list_.column("Opis", &MakerOperation::opis).stretch();
+        list_.column("Opis", &MakerOperation::opis).stretch().whole();
         list_.column("Czas", &MakerOperation::czas).decimals(1).blank_zero();
         list_.colour([](const MakerOperation& row) {
             return row.czas.is_zero() ? QColor(230, 230, 230) : QColor(200, 240, 205);
@@ -39,7 +39,7 @@ public:
                     }),
                     cancel_button()},
         });
-        set_size(900, 580);
+        set_size(1000, 580);  // room for a text of 120 characters beside its code and time
         fill_list();
     }
 
@@ -110,7 +110,8 @@ std::optional<vuk::screens::MakerOperation> vuk::screens::dod_usl_mb(Context& ct
     dealer::MakerOperationsForm form(ctx, group, model, operations);
     if (!form.run()) return std::nullopt;
     const MakerOperation& row = form.shown;
-    return MakerOperation{group + substr(row.kod, 1, 4) + substr(row.kod, 6, 2), row.opis.trimmed(), row.czas};
+    return MakerOperation{group + substr(row.kod, 1, 4) + substr(row.kod, 6, 2), row.opis.trimmed(), row.czas,
+                          row.licznik};
 }
 
 void vuk::screens::bm_def(Context& ctx) { open_once<dealer::ModelSubstitutionsForm>(ctx); }

@@ -25,10 +25,11 @@ public:
                 button("bt_stawka", "?", [this] { pick_default_rate(); }).small(),
                 label("lab_stawka", [this] { return per_hour(rate()); }).width(16),
                 label("lab_stawka_br", [this] { return per_hour(gross(rate())); }).width(16)},
-            Row{grow(Group{"Operacje", Column{operations_, details()}}, 3),
-                grow(Group{label("lab_wycena", [this] { return "Wycena: " + operation_.kod; }),
-                           Column{types_, pricing_fields(), pricing_buttons()}},
-                     2)},
+            // One above the other, so that both lists show their longest texts and every column beside them.
+            grow(Group{"Operacje", Column{grow(operations_), details()}}, 3),
+            grow(Group{label("lab_wycena", [this] { return "Wycena: " + operation_.kod; }),
+                       Row{grow(types_), Column{pricing_fields(), pricing_buttons(), Stretch{}}}},
+                 2),
             Row{button("bt_nowa", "&Nowa operacja", [this] { add(); }).enabled_when(browsing()),
                 button("bt_koryguj", "&Koryguj", [this] { correct(); }).enabled_when(browsing()),
                 button("bt_zapisz", "&Zapisz", [this] { save(); }).enabled_when([this] {
@@ -39,8 +40,8 @@ public:
                 button("bt_typy", "&Typy modelowe", [this] { open_model_types(); }).enabled_when([this] {
                     return !in_model_types_;
                 }),
-                Stretch{}, "Dane pobierz z:",
-                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).shown_width(30),
+                "Dane pobierz z:",
+                field("pole_import", [this] { return this->ctx.settings.stat_imp.stat_pth; }).stretch(),
                 button(
                     "bt_import", [this] { return catalogue_import_caption(this->ctx); }, [this] { import_files(); })
                     .on_right_click([this] { stn_imp(this->ctx); })},
@@ -58,8 +59,8 @@ private:
 
     void set_up_operations() {
         operations_.column("Kod", &Operacje::kod).sorts_by(Operacje::by::oper1);
-        operations_.column("Nazwa część 1", &Operacje::opis_1).stretch().sorts_by(Operacje::by::oper2);
-        operations_.column("Nazwa część 2", &Operacje::opis_2);
+        operations_.column("Nazwa część 1", &Operacje::opis_1).stretch().whole().sorts_by(Operacje::by::oper2);
+        operations_.column("Nazwa część 2", &Operacje::opis_2).whole();
         operations_.column("Max.rabat", &Operacje::max_rab).decimals(1);
         operations_.column("Stat.", &Operacje::status).centred();
         operations_.column("St.dod.", &Operacje::stawka_m).centred();
@@ -69,7 +70,7 @@ private:
 
     void set_up_types() {
         types_.column("Kod", [](const ModelPricing& row) { return row.type.kod; });
-        types_.column("Opis", [](const ModelPricing& row) { return row.type.opis; }).stretch();
+        types_.column("Opis", [](const ModelPricing& row) { return row.type.opis; }).stretch().whole();
         types_.column("Ilosc rbg", [](const ModelPricing& row) { return row.hours; }).decimals(1).blank_zero();
         types_.column("Stw.", [](const ModelPricing& row) { return row.rate_code; }).centred();
         types_.column("Kwota", [](const ModelPricing& row) { return row.amount; }).decimals(2);
@@ -96,9 +97,9 @@ private:
                            {operation_kind::discount, "upust"}})
                  .enabled_when(editing_operation),
              label("lab_status", [this] { return operation_.status; }).width(2)},
+            // Filled from the rate table only, so that it holds a rate's code or a blank.
             {"Stawka mech.", field("pole_stawka_m", operation_, &Operacje::stawka_m)
-                                 .upper()
-                                 .editable_when(editing_operation)
+                                 .read_only()
                                  .picker(
                                      "bt_stawka_m", [this] { pick_mechanic_rate(); }, editing_operation)},
         };
@@ -108,10 +109,15 @@ private:
         const auto editing_pricing = [this] { return editing_ == Editing::Pricing; };
         return Fields{
             {"Opis", field("pole_typ_opis", pricing_.type.opis).read_only().stretch()},
-            {"Kod", field("pole_typ_kod", pricing_.type.kod).read_only().width(6)},
+            {"Kod", field("pole_typ_kod", pricing_.type.kod).read_only().width(6).shown_width(8)},
             {"Il.rbg", field("pole_rbg", pricing_.hours).width(7, 3).editable_when(editing_pricing), "Stw.",
              field("pole_stw", pricing_.rate_code).width(1).upper().editable_when(editing_pricing), "Kwota",
-             field("pole_kwota", pricing_.amount).width(9, 2).unit("zł").editable_when(editing_pricing)},
+             // Typed up to 999999.99; hours at a high rate can price more, which is shown whole.
+             field("pole_kwota", pricing_.amount)
+                 .width(9, 2)
+                 .shown_width(12)
+                 .unit("zł")
+                 .editable_when(editing_pricing)},
         };
     }
 
@@ -238,7 +244,7 @@ private:
     void pick_default_rate() {
         ctx.glob_st_k = default_rate_;
         default_rate_ = valid_rate_code(screens::stw_cen(ctx, default_rate_).value_or(default_rate_));
-        show_types();
+        show_operation();
     }
 
     void pick_mechanic_rate() {

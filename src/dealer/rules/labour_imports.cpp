@@ -37,22 +37,29 @@ struct FileShare {
     }
 };
 
-/// Replaces the table's rows with the file's lines, one row for each line that is not empty.
+enum class WhenEmpty { Refill, Refuse };
+
+/// Replaces the table's rows with the file's lines, one row for each line that is not empty. A table that the
+/// workshop reads can be refused a file without lines, which would leave it empty.
 template <db::RowStruct R>
-void refill(db::Tx& tx, const Context& ctx, const Path& file, const FileShare& share) {
+void refill(db::Tx& tx, const Context& ctx, const Path& file, const FileShare& share,
+            WhenEmpty when_empty = WhenEmpty::Refill) {
     const formats::Columns columns = line_layout(R::definition());
     const RowFiller filler(R::definition(), columns);
     const db::Table<R> table = ctx.table<R>();
     tx.clear(table);
     formats::LineReader reader(file);
+    int rows = 0;
     while (const auto line = reader.next()) {
         if (line->trimmed().isEmpty()) continue;
         check_line(file, reader.line_number(), *line);
         R row;
         filler.fill(row, formats::cut_fixed_width(*line, columns));
         tx.insert(table, row);
+        ++rows;
         if (reader.line_number() % 1000 == 0) share.report(reader.percent());
     }
+    if (rows == 0 && when_empty == WhenEmpty::Refuse) refuse_empty(file);
     share.report(100);
 }
 
@@ -128,6 +135,10 @@ void add_times(db::Tx& tx, const Context& ctx) {
 
 }  // namespace
 
+void refuse_empty(const Path& file) {
+    throw nothing_doing("Plik " + file.name() + " jest pusty - dane nie zostały zmienione...");
+}
+
 void check_line(const Path& file, int number, const QString& line) {
     if (std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; })) return;
     throw nothing_doing("Błędny wiersz nr " + str(number) + " w pliku " + file.name() +
@@ -161,14 +172,13 @@ void import_maker_times(Context& ctx, const Path& folder, const ProgressReport& 
         const Path path = folder / name;
         return require_file(folder, name, "Nieznaleziono pliku danych " + path.shown() + "  (" + label + ")");
     };
+    // File by file: a file found missing or bad stops the import there, and the tables loaded before it stay new.
     const Path models = file("WSWBAU.TXT", "Baumuster");
+    ctx.write([&](db::Tx& tx) { refill<Baumust>(tx, ctx, models, {progress, 0, 10}, WhenEmpty::Refuse); });
     const Path times = file("RIZDAT.TXT", "Richtzeit");
+    ctx.write([&](db::Tx& tx) { refill<RZeit>(tx, ctx, times, {progress, 10, 50}, WhenEmpty::Refuse); });
     const Path texts = file("STATEXT.TXT", "Standardtext");
-    ctx.write([&](db::Tx& tx) {
-        refill<Baumust>(tx, ctx, models, {progress, 0, 10});
-        refill<RZeit>(tx, ctx, times, {progress, 10, 50});
-        refill<StdText>(tx, ctx, texts, {progress, 60, 40});
-    });
+    ctx.write([&](db::Tx& tx) { refill<StdText>(tx, ctx, texts, {progress, 60, 40}, WhenEmpty::Refuse); });
 }
 
 }  // namespace vuk::dealer

@@ -49,7 +49,7 @@ int import_packages(Context& ctx, const Path& folder, const PackageProgress& pro
         const auto table = ctx.table<Pakiety>();
         tx.clear(table);
         formats::LineReader reader(file, CodePage::Utf8);
-        int packages = 0;
+        int packages = 0, rows = 0;
         QString package;
         Pakiety remembered;
         while (const auto read = reader.next()) {
@@ -84,8 +84,10 @@ int import_packages(Context& ctx, const Path& folder, const PackageProgress& pro
             row.wmc = remembered.wmc;
             row.operacja = remembered.operacja;
             tx.insert(table, row);
+            ++rows;
             if (progress && reader.line_number() % 10 == 0) progress(reader.percent(), package);
         }
+        if (rows == 0) refuse_empty(file);  // a file of no package's lines would empty the table
         if (progress) progress(100, package);
         return packages;
     });

@@ -1,6 +1,7 @@
 #include "orders/forms/lines/line_pickers.h"
 #include "orders/lines/lines_site.h"
 #include "orders/rules/lines/labour_draft.h"
+#include "orders/rules/lines/maker_times.h"
 #include "platform/ui/grid_view.h"
 #include "schema/hox/ceny_dew.h"
 #include "schema/vuk/baumust.h"
@@ -249,6 +250,10 @@ TEST_F(LabourLine, WithoutTheMechanicsOwnValuationOnlyTheirGrossStaysOpen) {
 
 TEST_F(LabourLine, TakesTimesFromTheMakersCatalogueOfASubstitutedModel) {
     add_maker_times();
+    // Each time line knows its place within its operation.
+    const auto listed = orders::MakerTimes(ctx, "638074").group("27");
+    EXPECT_EQ(std::pair(listed[10].code, listed[10].place), std::pair(QString("0123-11"), 10));
+    EXPECT_EQ(std::pair(listed[11].code, listed[11].place), std::pair(QString("-??"), 0));
     request.model_type = "638078";
     open();
     for (const auto& [code, refusal] : {std::pair("AB", "Żeby skorzystać"), std::pair("00", "Nieznana grupa")}) {

@@ -252,7 +252,7 @@ private:
             if (!exact->hours.is_zero()) return;
         }
         std::vector<screens::MakerOperation> listed;
-        for (const auto& [code, text, hours] : times.group(group)) listed.push_back({code, text, hours});
+        for (const auto& [code, text, hours, place] : times.group(group)) listed.push_back({code, text, hours, place});
         if (const auto chosen = screens::dod_usl_mb(ctx, group, designation_, listed)) {
             second_locked_ = false;
             draft_.take_maker_operation(chosen->kod, chosen->opis, chosen->czas);

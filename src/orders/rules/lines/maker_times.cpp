@@ -81,8 +81,11 @@ std::vector<TimedOperation> MakerTimes::group(const QString& group) const {
     }
     std::vector<TimedOperation> listed;
     for (const auto& [operation, text] : texts) {
-        for (const RZeit& row : lines[operation])
-            listed.push_back({pad_right(operation, 4) + "-" + row.zeilenum, text, hours_in(row, *time_column_)});
+        int place = 0;
+        for (const RZeit& row : lines[operation]) {
+            listed.push_back(
+                {pad_right(operation, 4) + "-" + row.zeilenum, text, hours_in(row, *time_column_), place++});
+        }
         if (lines[operation].empty()) listed.push_back({"-??", text, 0});
     }
     return listed;

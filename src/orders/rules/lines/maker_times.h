@@ -17,6 +17,8 @@ struct TimedOperation {
     QString code;
     QString text;
     Decimal hours;
+    /// Of the time line within its operation, from 0.
+    int place = 0;
 };
 
 class MakerTimes {
