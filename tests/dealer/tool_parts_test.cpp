@@ -146,6 +146,14 @@ TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRigh
     EXPECT_EQ(user.text("bt_cena"), "D");
 }
 
+TEST_F(ToolParts, AnUnknownPriceKindBecomesTheRetailPrice) {
+    user.start(
+        [this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .price_kind = "X", .vin = vin}); });
+    EXPECT_EQ(user.text("bt_cena"), "D");
+    user.press("Esc");
+    EXPECT_EQ(ctx.glob_cen, "D");
+}
+
 TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {
     const Path broken = site.scratch() / "broken_hox";
     (broken / "MAG_01").make_folder();

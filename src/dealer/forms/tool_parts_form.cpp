@@ -368,6 +368,6 @@ private:
 }  // namespace vuk::dealer
 
 void vuk::screens::ewis_epc(Context& ctx, const PartsFromTools& order) {
-    ctx.glob_cen = order.price_kind;
+    ctx.glob_cen = dealer::valid_kind(order.price_kind);
     dealer::ToolPartsForm(ctx, order).run();
 }
