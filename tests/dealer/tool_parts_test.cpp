@@ -82,11 +82,13 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     EXPECT_EQ(arguments.mid(6),
               (QStringList{"-application", "EPC-Net", "-userid", "jan kowalski", "-userpwd", "ta jna\"hasło"}));
 
+    user.type("pole_kod_u", "ab-12 x");
     user.click("bt_save");
     EXPECT_FALSE(user.is_open("ewis_epc"));
     const auto lines = ctx.table<Rezerw>().order_by(db::Column::recno()).all();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(std::tie(lines[0].indeks, lines[0].ilosc, lines[0].rezerwacja), std::tuple(7, 3, 2));
+    EXPECT_EQ(lines[0].ssl, "ab-12 x");  // the damage code as typed
     EXPECT_EQ(stock_of(7).stan_dp, 0);
     EXPECT_EQ(lines[1].kod_prod, "b9");  // as the answer wrote it
     const auto added = store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).require();

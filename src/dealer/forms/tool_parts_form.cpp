@@ -65,7 +65,7 @@ public:
             Row{check("ch_tymcz", "pozycje tymczasowe - czekają na akceptację klienta", provisional_).colour([this] {
                     return provisional_ ? ui::colours::red : ui::colours::usual;
                 }),
-                Stretch{}, "Kod uszkodzenia", field("pole_kod_u", damage_code_).width(20).upper()},
+                Stretch{}, "Kod uszkodzenia", field("pole_kod_u", damage_code_).width(20)},
             Buttons{button("bt_notatnik", "otwórz w Notatniku", [this] { open_listing(); }).enabled_when([this] {
                         return !parts_.empty();
                     }),
