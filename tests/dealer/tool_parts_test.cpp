@@ -148,6 +148,17 @@ TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRigh
     EXPECT_EQ(user.text("bt_cena"), "D");
 }
 
+TEST_F(ToolParts, TakesTheVinFromTheCardForThisProgramAndAsHandedOverForAnother) {
+    for (const auto& [system, shown] : {std::pair("VUK", vin), std::pair("HOX", "WDD2040011A000001")}) {
+        user.start([this, system] {
+            screens::ewis_epc(ctx, {.system = system, .vehicle = 123, .order = order.zlecenie,
+                                    .vin = " WDD2040011A000001 "});
+        });
+        EXPECT_EQ(user.text("pole_vin"), shown) << system;
+        user.press("Esc");
+    }
+}
+
 TEST_F(ToolParts, AnUnknownPriceKindBecomesTheRetailPrice) {
     user.start(
         [this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .price_kind = "X", .vin = vin}); });

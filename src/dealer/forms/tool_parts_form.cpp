@@ -79,6 +79,7 @@ public:
 
 private:
     static QString vehicle_vin(const Context& ctx, const screens::PartsFromTools& request) {
+        if (request.system != "VUK") return request.vin.trimmed();
         return ctx.table<Main>().match(Main::by::main7, {request.vehicle}).first_or_blank().nr_nadwoz.trimmed();
     }
 
