@@ -74,6 +74,8 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     user.wait(1s);
     EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{part_name(7), "Uszczelka"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Do zam."), "1.00");
+    EXPECT_TRUE((site.scratch() / "user" / "epc_wis" / "ew004567.txt").exists()) << "erased half a second later";
+    user.wait(500ms);
     EXPECT_FALSE((site.scratch() / "user" / "epc_wis" / "ew004567.txt").exists());
     user.photograph();
 
@@ -157,6 +159,30 @@ TEST_F(ToolParts, TakesTheVinFromTheCardForThisProgramAndAsHandedOverForAnother)
         EXPECT_EQ(user.text("pole_vin"), shown) << system;
         user.press("Esc");
     }
+}
+
+TEST_F(ToolParts, AfterTenIdleMinutesTheStatusBoxSaysSoAndTheFormClosesFiveSecondsLater) {
+    user.start([this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .vin = vin}); });
+    user.wait(601s);
+    ASSERT_TRUE(user.is_open("ewis_epc"));
+    EXPECT_TRUE(user.text("pole_status").endsWith("\n...znudziło mi się...")) << user.text("pole_status");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_FALSE(user.usable("bt_save"));
+    user.photograph("idle");
+    user.wait(5s);
+    EXPECT_FALSE(user.is_open("ewis_epc"));
+}
+
+TEST_F(ToolParts, WithoutAnExchangeFolderTheStatusBoxSaysSoAndTheFormCloses) {
+    const Path blocked = site.scratch() / "plik";
+    blocked.write("not a folder");
+    ctx.user.has_folder = blocked.native();
+    user.start([this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .vin = vin}); });
+    ASSERT_TRUE(user.is_open("ewis_epc"));
+    EXPECT_EQ(user.text("pole_status"), "brak foldera użytkownika: " + (blocked / "epc_wis").shown());
+    EXPECT_TRUE(programs.started.empty());
+    user.wait(5s);
+    EXPECT_FALSE(user.is_open("ewis_epc"));
 }
 
 TEST_F(ToolParts, AnUnknownPriceKindBecomesTheRetailPrice) {

@@ -85,9 +85,7 @@ private:
 
     void opened() override {
         waiting_.start(true, "czekam od odpowiedź...");
-        if (!waiting_.bored()) return;
-        ui::say(waiting_.status, "Dane z EPC", 5s);
-        close();
+        if (waiting_.bored()) waiting_.give_up();
     }
 
     void set_up_list() {
@@ -260,10 +258,7 @@ private:
             list_.select_first();
             show_current();
         }
-        if (waiting_.bored()) {
-            ui::say(waiting_.status, "Dane z EPC", 5s);
-            close();
-        }
+        if (waiting_.bored()) waiting_.give_up();
     }
 
     void reprice() {
