@@ -153,8 +153,8 @@ TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRigh
 TEST_F(ToolParts, TakesTheVinFromTheCardForThisProgramAndAsHandedOverForAnother) {
     for (const auto& [system, shown] : {std::pair("VUK", vin), std::pair("HOX", "WDD2040011A000001")}) {
         user.start([this, system] {
-            screens::ewis_epc(ctx, {.system = system, .vehicle = 123, .order = order.zlecenie,
-                                    .vin = " WDD2040011A000001 "});
+            screens::ewis_epc(
+                ctx, {.system = system, .vehicle = 123, .order = order.zlecenie, .vin = " WDD2040011A000001 "});
         });
         EXPECT_EQ(user.text("pole_vin"), shown) << system;
         user.press("Esc");

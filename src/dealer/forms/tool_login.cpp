@@ -51,8 +51,7 @@ private:
             throw nothing_doing("Wpisz coś, nie mogę zapisać takich danych...").at("pole_login");
         // A scrambled password cut to the column could never be read back.
         const QString scrambled = crypt_wis(ctx, password);
-        if (scrambled.size() > stored_password_width)
-            throw nothing_doing("Hasło jest za długie...").at("pole_haslo");
+        if (scrambled.size() > stored_password_width) throw nothing_doing("Hasło jest za długie...").at("pole_haslo");
         ctx.write([&](db::Tx& tx) {
             const auto account = ctx.table<Kody>().match(Kody::by::kody, {ctx.user.has_user}).first();
             if (!account) throw nothing_doing("Nie znalazłem Twojego konta...");
