@@ -41,6 +41,8 @@ struct LabourFromTools {
 void ewis_asra(Context& ctx, const LabourFromTools& order);
 
 struct PartsFromTools {
+    /// The calling program: this one's "VUK" takes the VIN from the vehicle card, any other the VIN handed over.
+    QString system = "VUK";
     int vehicle = 0;
     int order = 0;
     QString price_kind;

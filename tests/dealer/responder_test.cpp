@@ -57,6 +57,8 @@ const QString client_a =
 
 }  // namespace
 
+// A query that names no client is not answered with client 99's data, and a query's missing parameter is not taken
+// from the query behind it (which would then be lost): both would be a plainly wrong result, an obvious fault.
 TEST_F(Responder, AnswersAQueryFileByteForByteAndKeepsMissingApartFromNinetyNine) {
     const Path queries = (site.scratch() / "sbox_in").make_folder();
     const Path answers = (site.scratch() / "sbox_out").make_folder();
@@ -142,6 +144,16 @@ TEST_F(Responder, FindsVehiclesPartsAndOrdersOrSaysThatItHasNone) {
               R"(<LZRC23 Code= "00" TexteDMS=""><VEHICULE)");
     EXPECT_EQ(answer(R"(TYPE="09" VEHICULE_DMS_ID=/> "123")"),
               R"(<LZRC23 Code= "99" TexteDMS="Brak danych"></LZRC23>)");
+}
+
+TEST(QueryPieces, CutsAQueryBeforeEachOfItsElements) {
+    const std::pair<QString, QStringList> cases[] = {
+        {R"(<DMS TYPE="51" DOSSIER_DMS_ID="7" ><LDT A="1" /><PR B="2" /><MO C="3" /></DMS>)",
+         {R"(<DMS TYPE="51" DOSSIER_DMS_ID="7" >)", R"(<LDT A="1" />)", R"(<PR B="2" />)", R"(<MO C="3" /></DMS>)"}},
+        {"  <?xml?><DMS />||<PR />", {"  <?xml?>", "<DMS />", "<PR />"}},
+        {"", {}},
+    };
+    for (const auto& [text, pieces] : cases) EXPECT_EQ(dealer::query_pieces(text), pieces) << text.toStdString();
 }
 
 // "99" is the tool's mark of no value: as a code it ends the file, and query 02 passes such a card number over.

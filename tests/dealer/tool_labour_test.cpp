@@ -108,6 +108,7 @@ TEST_F(ToolLabour, TakesAnEmptyOrDamagedAnswer) {
     answer.write(QByteArray());
     user.wait(1s);
     EXPECT_EQ(user.rows("Grid1"), 0);
+    user.wait(500ms);  // the tool is given half a second to let go of it
     EXPECT_FALSE(answer.exists());
     EXPECT_TRUE(user.text("pole_status").endsWith("wczytano..."));
     user.click("bt_save");
@@ -198,8 +199,9 @@ TEST_F(ToolLabour, GivesUpAfterTenMinutesWithoutTheUser) {
     user.wait(300s);
     EXPECT_TRUE(user.is_open("ewis_asra"));
     user.wait(301s);
+    EXPECT_TRUE(user.text("pole_status").endsWith("\n...znudziło mi się..."));
+    user.wait(5s);
     EXPECT_FALSE(user.is_open("ewis_asra"));
-    EXPECT_TRUE(user.messages().back().endsWith("...znudziło mi się..."));
 }
 
 }  // namespace vuk::test

@@ -35,6 +35,27 @@ TEST_F(ScreenTest, TheToolLoginWantsTheSamePasswordTwiceAndStoresItScrambled) {
     EXPECT_EQ(decrypt_wis(ctx, account.wis_pass), "tajne 1");
 }
 
+// The login takes no more than its column holds, and a password whose scrambled form would not fit is refused rather
+// than stored cut, which could never be read back.
+TEST_F(ScreenTest, TheToolLoginKeepsWithinWhatItsColumnsHold) {
+    user.start([this] { screens::ewis_has(ctx); });
+    user.type("pole_login", QString(150, 'l'));
+    EXPECT_EQ(user.text("pole_login").size(), 100);
+    user.type("pole_haslo", QString(75, 'p'));
+    user.type("pole_haslo2", QString(75, 'p'));
+    user.click("bt_save");
+    EXPECT_EQ(user.message().text, "Hasło jest za długie...");
+    EXPECT_TRUE(ctx.table<Kody>().match(Kody::by::kody, {admin_login}).require().wis_pass.isEmpty());
+
+    user.type("pole_haslo", QString(74, 'p'));
+    user.type("pole_haslo2", QString(74, 'p'));
+    user.click("bt_save");
+    EXPECT_FALSE(user.is_open("ewis_has"));
+    const Kody account = ctx.table<Kody>().match(Kody::by::kody, {admin_login}).require();
+    EXPECT_EQ(account.wis_user, QString(100, 'l'));
+    EXPECT_EQ(decrypt_wis(ctx, account.wis_pass), QString(74, 'p'));
+}
+
 // Whatever a desktop's style masks a password with, the login shows a star for each character.
 TEST_F(ScreenTest, TheToolLoginShowsBothPasswordsAsStars) {
     struct DesktopStyle {

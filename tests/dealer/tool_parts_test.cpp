@@ -74,6 +74,8 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     user.wait(1s);
     EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{part_name(7), "Uszczelka"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Do zam."), "1.00");
+    EXPECT_TRUE((site.scratch() / "user" / "epc_wis" / "ew004567.txt").exists()) << "erased half a second later";
+    user.wait(500ms);
     EXPECT_FALSE((site.scratch() / "user" / "epc_wis" / "ew004567.txt").exists());
     user.photograph();
 
@@ -82,11 +84,13 @@ TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     EXPECT_EQ(arguments.mid(6),
               (QStringList{"-application", "EPC-Net", "-userid", "jan kowalski", "-userpwd", "ta jna\"hasło"}));
 
+    user.type("pole_kod_u", "ab-12 x");
     user.click("bt_save");
     EXPECT_FALSE(user.is_open("ewis_epc"));
     const auto lines = ctx.table<Rezerw>().order_by(db::Column::recno()).all();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(std::tie(lines[0].indeks, lines[0].ilosc, lines[0].rezerwacja), std::tuple(7, 3, 2));
+    EXPECT_EQ(lines[0].ssl, "ab-12 x");  // the damage code as typed
     EXPECT_EQ(stock_of(7).stan_dp, 0);
     EXPECT_EQ(lines[1].kod_prod, "b9");  // as the answer wrote it
     const auto added = store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).require();
@@ -144,6 +148,49 @@ TEST_F(ToolParts, ThePriceKindLeavesOutTheBuyersOwnKindWithoutTheDispatchersRigh
     EXPECT_FALSE(user.usable("bt_3"));
     user.press("Esc");
     EXPECT_EQ(user.text("bt_cena"), "D");
+}
+
+TEST_F(ToolParts, TakesTheVinFromTheCardForThisProgramAndAsHandedOverForAnother) {
+    for (const auto& [system, shown] : {std::pair("VUK", vin), std::pair("HOX", "WDD2040011A000001")}) {
+        user.start([this, system] {
+            screens::ewis_epc(
+                ctx, {.system = system, .vehicle = 123, .order = order.zlecenie, .vin = " WDD2040011A000001 "});
+        });
+        EXPECT_EQ(user.text("pole_vin"), shown) << system;
+        user.press("Esc");
+    }
+}
+
+TEST_F(ToolParts, AfterTenIdleMinutesTheStatusBoxSaysSoAndTheFormClosesFiveSecondsLater) {
+    user.start([this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .vin = vin}); });
+    user.wait(601s);
+    ASSERT_TRUE(user.is_open("ewis_epc"));
+    EXPECT_TRUE(user.text("pole_status").endsWith("\n...znudziło mi się...")) << user.text("pole_status");
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_FALSE(user.usable("bt_save"));
+    user.photograph("idle");
+    user.wait(5s);
+    EXPECT_FALSE(user.is_open("ewis_epc"));
+}
+
+TEST_F(ToolParts, WithoutAnExchangeFolderTheStatusBoxSaysSoAndTheFormCloses) {
+    const Path blocked = site.scratch() / "plik";
+    blocked.write("not a folder");
+    ctx.user.has_folder = blocked.native();
+    user.start([this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .vin = vin}); });
+    ASSERT_TRUE(user.is_open("ewis_epc"));
+    EXPECT_EQ(user.text("pole_status"), "brak foldera użytkownika: " + (blocked / "epc_wis").shown());
+    EXPECT_TRUE(programs.started.empty());
+    user.wait(5s);
+    EXPECT_FALSE(user.is_open("ewis_epc"));
+}
+
+TEST_F(ToolParts, AnUnknownPriceKindBecomesTheRetailPrice) {
+    user.start(
+        [this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .price_kind = "X", .vin = vin}); });
+    EXPECT_EQ(user.text("bt_cena"), "D");
+    user.press("Esc");
+    EXPECT_EQ(ctx.glob_cen, "D");
 }
 
 TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {

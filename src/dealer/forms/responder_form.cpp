@@ -184,6 +184,11 @@ private:
                 [] { ui::say("!!!!!"); }};
     }
 
+    /// For looking into a query by hand: each of its elements in a message of its own. Nothing on the form asks for it.
+    [[maybe_unused]] void show_pieces() const {
+        for (const QString& piece : query_pieces(query_text_)) ui::say(piece);
+    }
+
     void show_order() {
         const auto order = find_order(ctx, view_.order);
         if (!order) {

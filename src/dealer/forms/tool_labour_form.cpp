@@ -64,9 +64,7 @@ private:
         } else {
             waiting_.start(true, "czekam na odpowiedź...");
         }
-        if (!waiting_.bored()) return;
-        ui::say(waiting_.status, "Dane z WIS-ASRA", 5s);
-        close();
+        if (waiting_.bored()) waiting_.give_up();
     }
 
     void set_up_list() {
@@ -198,10 +196,7 @@ private:
             list_.select_first();
         }
         if (request_.bus_variant) waiting_.look();
-        if (waiting_.bored()) {
-            ui::say(waiting_.status, "Dane z WIS-ASRA", 5s);
-            close();
-        }
+        if (waiting_.bored()) waiting_.give_up();
     }
 
     void decode_record() {

@@ -12,6 +12,10 @@ namespace vuk::dealer {
 
 namespace {
 
+/// What `kody` holds: the login as typed, the password scrambled.
+constexpr int login_width = 100;
+constexpr int stored_password_width = 160;
+
 class ToolLoginForm : public Screen {
 public:
     explicit ToolLoginForm(Context& ctx)
@@ -26,7 +30,7 @@ public:
                                             return this->ctx.user.has_imie + " " + this->ctx.user.has_nazwisko + "  (" +
                                                    this->ctx.user.has_user + ")";
                                         })},
-                   {"- login", field("pole_login", login_).width(200).shown_width(30)},
+                   {"- login", field("pole_login", login_).width(login_width).shown_width(30)},
                    {"- hasło", field("pole_haslo", password_).width(200).shown_width(30).password(u'*')},
                    {"", field("pole_haslo2", repeated_).width(200).shown_width(30).password(u'*')}},
             Buttons{button("bt_save", "&Zapamiętaj", [this] { save(); }).primary(), cancel_button()},
@@ -45,12 +49,15 @@ private:
         }
         if (login.isEmpty() || password.isEmpty())
             throw nothing_doing("Wpisz coś, nie mogę zapisać takich danych...").at("pole_login");
+        // A scrambled password cut to the column could never be read back.
+        const QString scrambled = crypt_wis(ctx, password);
+        if (scrambled.size() > stored_password_width) throw nothing_doing("Hasło jest za długie...").at("pole_haslo");
         ctx.write([&](db::Tx& tx) {
             const auto account = ctx.table<Kody>().match(Kody::by::kody, {ctx.user.has_user}).first();
             if (!account) throw nothing_doing("Nie znalazłem Twojego konta...");
             tx.change(*account, [&](Kody& row) {
                 row.wis_user = login;
-                row.wis_pass = crypt_wis(ctx, password);
+                row.wis_pass = scrambled;
             });
         });
         ctx.user.has_wis_user = login;

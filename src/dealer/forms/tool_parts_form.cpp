@@ -65,7 +65,7 @@ public:
             Row{check("ch_tymcz", "pozycje tymczasowe - czekają na akceptację klienta", provisional_).colour([this] {
                     return provisional_ ? ui::colours::red : ui::colours::usual;
                 }),
-                Stretch{}, "Kod uszkodzenia", field("pole_kod_u", damage_code_).width(20).upper()},
+                Stretch{}, "Kod uszkodzenia", field("pole_kod_u", damage_code_).width(20)},
             Buttons{button("bt_notatnik", "otwórz w Notatniku", [this] { open_listing(); }).enabled_when([this] {
                         return !parts_.empty();
                     }),
@@ -79,14 +79,13 @@ public:
 
 private:
     static QString vehicle_vin(const Context& ctx, const screens::PartsFromTools& request) {
+        if (request.system != "VUK") return request.vin.trimmed();
         return ctx.table<Main>().match(Main::by::main7, {request.vehicle}).first_or_blank().nr_nadwoz.trimmed();
     }
 
     void opened() override {
         waiting_.start(true, "czekam od odpowiedź...");
-        if (!waiting_.bored()) return;
-        ui::say(waiting_.status, "Dane z EPC", 5s);
-        close();
+        if (waiting_.bored()) waiting_.give_up();
     }
 
     void set_up_list() {
@@ -259,10 +258,7 @@ private:
             list_.select_first();
             show_current();
         }
-        if (waiting_.bored()) {
-            ui::say(waiting_.status, "Dane z EPC", 5s);
-            close();
-        }
+        if (waiting_.bored()) waiting_.give_up();
     }
 
     void reprice() {
@@ -368,6 +364,6 @@ private:
 }  // namespace vuk::dealer
 
 void vuk::screens::ewis_epc(Context& ctx, const PartsFromTools& order) {
-    ctx.glob_cen = order.price_kind;
+    ctx.glob_cen = dealer::valid_kind(order.price_kind);
     dealer::ToolPartsForm(ctx, order).run();
 }

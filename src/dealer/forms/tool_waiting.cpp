@@ -1,8 +1,10 @@
 #include "dealer/forms/tool_waiting.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "platform/ui/tints.h"
 
@@ -61,7 +63,9 @@ ToolWaiting::ToolWaiting(Screen& form, Tool tool, int order, QString vin, QStrin
       files_(query_files(form.ctx, tool, order)),
       vin_(std::move(vin)),
       waiting_text_(std::move(waiting_text)),
-      last_action_(form.ctx.now()) {}
+      last_action_(form.ctx.now()),
+      erase_(form.timer([this] { erase_handled(std::exchange(handled_, {})); })),
+      closing_(form.timer([this] { form_.close(); })) {}
 
 ToolWaiting::~ToolWaiting() = default;
 
@@ -83,6 +87,7 @@ void ToolWaiting::start(bool ask, const QString& asked_text) {
 }
 
 std::optional<QString> ToolWaiting::look() {
+    if (bored_) return std::nullopt;
     if (bar_) bar_->show_time();
     if ((form_.ctx.now() - last_action_) > longest_wait.count()) {
         status += "\n...znudziło mi się...";
@@ -91,9 +96,25 @@ std::optional<QString> ToolWaiting::look() {
     }
     if (waiting_text_.isEmpty()) return std::nullopt;
     status = stamp() + "\n" + waiting_text_;
-    auto answer = take_answer(files_, vin_);
-    if (answer) status = stamp() + "\nwczytano...";
-    return answer;
+    if (erase_.running()) return std::nullopt;  // what was read is not yet erased
+    ToolAnswer found = look_for_answer(files_, vin_);
+    if (!found.handled.empty()) {
+        // The tool is given half a second to let go of its files.
+        handled_ = std::move(found.handled);
+        erase_.once(500ms);
+    }
+    if (found.text) status = stamp() + "\nwczytano...";
+    return found.text;
+}
+
+void ToolWaiting::give_up() {
+    if (closing_.running()) return;
+    form_.refresh();
+    // Its last line says why.
+    if (auto* box = form_.findChild<QAbstractScrollArea*>("pole_status"))
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    form_.setEnabled(false);
+    closing_.once(5s);
 }
 
 int ToolWaiting::time_left() const {

@@ -56,6 +56,8 @@ public:
     void watch_user(bool keys_count);
     /// The form should end.
     bool bored() const { return bored_; }
+    /// The form ends five seconds after the status box has told why, taking nothing more from the user.
+    void give_up();
 
     QString status;
     /// The share of the waiting time that is left, in percent.
@@ -76,6 +78,9 @@ private:
     DateTime last_action_;
     std::unique_ptr<QObject> watch_;
     std::unique_ptr<TimeLeftBar> bar_;
+    ui::Timer& erase_;
+    ui::Timer& closing_;
+    std::vector<Path> handled_;
     bool bored_ = false;
 };
 

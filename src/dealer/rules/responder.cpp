@@ -306,6 +306,8 @@ bool is_known(const QString& code) {
 
 std::optional<QString> QueryReader::code() { return value(next_query, rest_.size()); }
 
+// A parameter is looked for in its own query only: one that is missing must not take the next query's value and
+// swallow that query with it.
 std::optional<QString> QueryReader::parameter(const QString& key) {
     const qsizetype next = rest_.indexOf(next_query);
     return value(key, next < 0 ? rest_.size() : next);
@@ -375,6 +377,12 @@ QByteArray answer_queries(const Context& ctx, const std::optional<Store>& store,
     while (file.answer_next(view, hooks)) {
     }
     return file.answer();
+}
+
+QStringList query_pieces(const QString& text) {
+    QString marked = text;
+    for (const char* element : {"<DMS", "<LDT", "<PR", "<MO"}) marked.replace(element, QString("||") + element);
+    return marked.split("||", Qt::SkipEmptyParts);
 }
 
 }  // namespace vuk::dealer

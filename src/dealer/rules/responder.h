@@ -79,4 +79,8 @@ private:
 QByteArray answer_queries(const Context& ctx, const std::optional<Store>& store, const QString& text,
                           ResponderView& view, const ResponderHooks& hooks = {});
 
+/// A query text cut into its elements, each from its "<DMS", "<LDT", "<PR" or "<MO" on; the pieces that a "||"
+/// already parts stay apart, and empty ones are left out.
+QStringList query_pieces(const QString& text);
+
 }  // namespace vuk::dealer

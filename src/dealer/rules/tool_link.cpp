@@ -66,26 +66,27 @@ bool ask_tool(Context& ctx, Tool tool, const QString& vin, const QueryFiles& fil
     return ctx.programs().start(tool_command(ctx, tool, vin, files));
 }
 
-std::optional<QString> take_answer(const QueryFiles& files, const QString& vin) {
+ToolAnswer look_for_answer(const QueryFiles& files, const QString& vin) {
     if (files.answer.is_file()) {
         auto text = read_text(files.answer);
-        if (text) erase(files.answer);
-        return text;
+        if (!text) return {};
+        return {std::move(text), {files.answer}};
     }
-    if (files.error.is_file()) {
-        erase(files.error);
-        return std::nullopt;
-    }
+    if (files.error.is_file()) return {std::nullopt, {files.error}};
     const QString wanted = vin.trimmed();
-    if (wanted.size() != 17 || !files.fallback_folder.is_folder()) return std::nullopt;
-    std::optional<QString> found;
+    if (wanted.size() != 17 || !files.fallback_folder.is_folder()) return {};
+    ToolAnswer found;
     for (const Path& file : files.fallback_folder.files(files.fallback_mask)) {
-        const auto text = read_text(file);
+        auto text = read_text(file);
         if (!text || !text->contains(wanted)) continue;
-        found = text;
-        erase(file);
+        found.text = std::move(text);
+        found.handled.push_back(file);
     }
     return found;
+}
+
+void erase_handled(const std::vector<Path>& files) {
+    for (const Path& file : files) erase(file);
 }
 
 }  // namespace vuk::dealer

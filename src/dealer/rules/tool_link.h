@@ -33,8 +33,15 @@ os::Command tool_command(const Context& ctx, Tool tool, const QString& vin, cons
 /// Starts the tool. False when the exchange folder cannot be made or the program would not start.
 bool ask_tool(Context& ctx, Tool tool, const QString& vin, const QueryFiles& files);
 
-/// The text of an answer: of the answer file, else of the last fallback file that names the VIN. Every file that it
-/// reads is erased; an error file is erased without a word. Nothing when no answer has come.
-std::optional<QString> take_answer(const QueryFiles& files, const QString& vin);
+struct ToolAnswer {
+    /// Of the answer file, else of the last fallback file that names the VIN; nothing when no answer has come.
+    std::optional<QString> text;
+    /// The files read, the error file among them, which are to be erased a moment later.
+    std::vector<Path> handled;
+};
+/// Looks for the tool's answer; an error file is handled without a word.
+ToolAnswer look_for_answer(const QueryFiles& files, const QString& vin);
+/// Erases them; one that the tool still holds is erased at the next look.
+void erase_handled(const std::vector<Path>& files);
 
 }  // namespace vuk::dealer
