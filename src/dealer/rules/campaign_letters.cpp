@@ -74,6 +74,19 @@ std::optional<Addressee> showroom_addressee(const Context& ctx, const QString& v
     return row;
 }
 
+/// The texts that a text file's code page cannot hold whole, as the dBase and Excel writers give them.
+std::vector<formats::LostCharacters> lost_in_text_file(const formats::Table& table, CodePage page) {
+    std::vector<formats::LostCharacters> lost;
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        for (size_t at = 0; at < table.columns.size(); ++at) {
+            const QString text = table.rows[row][at].text();
+            if (decode(encode(text, page), page) != text)
+                lost.push_back({static_cast<int>(row) + 1, table.columns[at].name, text.trimmed()});
+        }
+    }
+    return lost;
+}
+
 QString campaign_description(const AksList& campaign) {
     return campaign.opis_1.trimmed() + " " + campaign.opis_2.trimmed() + " " + campaign.opis_3.trimmed();
 }
@@ -217,6 +230,7 @@ Path export_addressees(const Context& ctx, const std::vector<Addressee>& list, c
     const formats::Table table = addressee_table(list);
     if (format == ExportFormat::Text) {
         formats::write_delimited(file, table);
+        tell_lost_characters(ctx, lost_in_text_file(table, formats::csv.page));
     } else if (format == ExportFormat::Excel) {
         tell_lost_characters(ctx, formats::write_excel(file, table));
     } else {
