@@ -215,6 +215,25 @@ TEST_F(Campaigns, TheListShowsTheCountJustWritten) {
     EXPECT_EQ(ctx.table<AksList>().where(&AksList::num_ewid, 2).require().ilosc, 0);
 }
 
+TEST_F(Campaigns, ANewCampaignKeepsTheListInEntryOrderUntilAHeadingIsClicked) {
+    add<AksList>([](AksList& row) {
+        std::tie(row.num_ewid, row.data, row.oznaczenie) = std::tuple(7, Date(2026, 12, 31), "AKCJA-GRUDZIEN");
+    });
+    MainPage& page = show_page(screens::campaigns_page(ctx));
+    user.click("bt_nowa");
+    user.type("pole_ozn", "AKCJA-MARZEC");
+    user.click("bt_zapisz");
+    EXPECT_EQ(ctx.table<AksList>().where(&AksList::oznaczenie, "AKCJA-MARZEC").require().num_ewid, 8);
+    const QStringList entered{"AKCJA-GRUDZIEN", "AKCJA-MARZEC"};
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), entered);
+    user.start([&] { page.activated(); });  // the user comes back to the page
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), entered);
+    EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "AKCJA-GRUDZIEN");
+    user.click_header("Grid1", "Data");
+    user.start([&] { page.activated(); });
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"AKCJA-MARZEC", "AKCJA-GRUDZIEN"}));
+}
+
 TEST_F(Campaigns, AnEntryWithoutAVinFindsNoCardWithoutOne) {
     add_client(10, "Nowak");
     add_card(1, "", 10);
