@@ -269,6 +269,10 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     const auto notes = ctx.table<Crm>().all();
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(std::tie(notes[0].kontrahent, notes[0].status, notes[0].sub_kat), std::tuple(11, "OLD", 7));
+    // The default templates end every line, the last too, with a carriage return alone, and so does the note.
+    for (const QString& text : {ctx.settings.aks.aks_list, ctx.settings.aks.aks_kop})
+        EXPECT_TRUE(text.endsWith('\r') && !text.contains('\n'));
+    EXPECT_TRUE(notes[0].tresc.contains("Szanowni Państwo,\r\r") && !notes[0].tresc.contains('\n'));
     prints.save_last_in_gallery("list_dr-campaign");
     user.photograph();
 
