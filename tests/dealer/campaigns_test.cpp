@@ -269,6 +269,8 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     const auto notes = ctx.table<Crm>().all();
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(std::tie(notes[0].kontrahent, notes[0].status, notes[0].sub_kat), std::tuple(11, "OLD", 7));
+    EXPECT_EQ(notes[0].time_rej, ctx.now());                                 // when the form was opened
+    EXPECT_TRUE(notes[0].time_upd.empty() && notes[0].stamp_upd.isEmpty());  // a note is never corrected
     // The default templates end every line, the last too, with a carriage return alone, and so does the note.
     for (const QString& text : {ctx.settings.aks.aks_list, ctx.settings.aks.aks_kop})
         EXPECT_TRUE(text.endsWith('\r') && !text.contains('\n'));
