@@ -1,7 +1,10 @@
 #include "dealer/rules/campaign_letters.h"
 
+#include <QPainter>
+
 #include "kit/site/screen_test.h"
 #include "platform/formats/text_files.h"
+#include "platform/report/pages.h"
 #include "schema/jaq/prac.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/main.h"
@@ -52,6 +55,27 @@ struct Campaigns : ScreenTest {
     AksPart entry(const QString& vin) const { return ctx.table<AksPart>().where(&AksPart::nr_nadwoz, vin).require(); }
 };
 
+/// The first and the last column of the page that carry ink, as parts of its width.
+std::pair<double, double> inked_columns(const Print& print) {
+    const report::Pages pages(report::Layouts(), {print.layout, print.data});
+    const QSize size = (pages.paper_mm() * 3).toSize();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        pages.paint(painter, 0, QRectF(QPointF(), QSizeF(size)));
+    }
+    int first = size.width(), last = -1;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 128) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return {double(first) / size.width(), double(last) / size.width()};
+}
+
 }  // namespace
 
 TEST_F(Campaigns, EntersACampaignAndItsVinsAndMatchesNoBlankVin) {
@@ -65,6 +89,8 @@ TEST_F(Campaigns, EntersACampaignAndItsVinsAndMatchesNoBlankVin) {
     user.click("bt_zapisz");
     EXPECT_EQ(ctx.table<AksList>().require().num_ewid, 1);
 
+    // A blank VIN is refused, an obvious fault otherwise: the row would count as a vehicle of the campaign that no
+    // card and no letter can ever match.
     user.click("bt_vin_dodaj");
     user.click("bt_vin_zapisz");
     EXPECT_EQ(user.message().text, "Podaj numer VIN...");
@@ -118,6 +144,62 @@ TEST_F(Campaigns, ADbaseListSaysWhichNamesLostCharacters) {
     EXPECT_EQ(notices.size(), 1u);
 }
 
+TEST_F(Campaigns, EveryListFileSaysWhichNamesLostCharacters) {
+    add_client(10, "Żak");
+    add_client(11, "Иванов");
+    add_card(1, "VIN00000000000001", 10);
+    add_card(2, "VIN00000000000002", 11);
+    add_campaign_with({"VIN00000000000001", "VIN00000000000002"});
+    show_page(screens::campaigns_page(ctx));
+    user.click("bt_eksport");
+    user.click("bt_generuj");
+    user.fill("pole_folder", site.scratch().native());
+    for (const auto& [format, file] : {std::pair("ch_txt", "adresy_aks.csv"), std::pair("ch_xls", "adresy_aks.xls"),
+                                       std::pair("ch_dbf", "adresy_aks.dbf")}) {
+        SCOPED_TRACE(file);
+        notices.clear();
+        if (!user.checked(format)) user.click(format);
+        user.click("bt_eksport");
+        EXPECT_EQ(user.message().text, "Lista została wygenerowana...");
+        EXPECT_TRUE((site.scratch() / file).exists());
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_THAT(notices[0].text, HasText("\nwiersz 2, nazwa_1: \"Иванов\""));
+    }
+}
+
+TEST_F(Campaigns, AFullWidthAddressStandsWholeOnItsEnvelope) {
+    add<Odbiorcy>([](Odbiorcy& client) {
+        client.kod = 123456;
+        client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe \"Żółw\" Ślęża Gęś";
+        client.nazwa_3 = "00-950 Świętochłowice Wielkopolskie Mazowieckie Ąę";
+        client.nazwa_4 = "ul. Żółkiewskiego Stanisława Hetmana 123/45 m. 678";
+    });
+    add<Main>([](Main& card) {
+        std::tie(card.pozycja, card.nr_nadwoz, card.wlasciciel) = std::tuple(999999, "VIN00000000000001", 123456);
+        std::tie(card.marka, card.wersja) = std::tuple("MB", "4MATIC");  // no model
+    });
+    add_campaign_with({"VIN00000000000001"});
+    show_page(screens::campaigns_page(ctx));
+    user.click("bt_eksport");
+    user.click("bt_generuj");
+    // The pieces are trimmed and joined by one blank each, an empty one keeping its place; a name line is cut to 50.
+    EXPECT_EQ(user.cell("Grid1", 0, "Pojazd"), "MB  4MATIC");
+    EXPECT_EQ(user.cell("Grid1", 0, "Klient"),
+              "Przedsiębiorstwo Handlowo-Usługowe \"Żółw\" Ślęża Gę  00-950 Świętochłowice Wielkopolskie "
+              "Mazowieckie Ąę ul. Żółkiewskiego Stanisława Hetmana 123/45 m. 678");
+    user.click("ch_koperty");
+    user.click("bt_drukuj");
+    ASSERT_EQ(prints.all().size(), 1u);
+    // A site's own layout may print any of the row's fields.
+    EXPECT_EQ(prints.last().data.text("nazwa_4"), "ul. Żółkiewskiego Stanisława Hetmana 123/45 m. 678");
+    EXPECT_EQ(prints.last().data.text("klient"), "123456");
+    // After its 73 blanks each line of the address stays on its line, inside the paper.
+    const auto [first, last] = inked_columns(prints.last());
+    EXPECT_GT(first, 0.4);
+    EXPECT_LT(last, 0.97);
+    prints.save_last_in_gallery("list_dr-envelope-full");
+}
+
 TEST_F(Campaigns, TheListShowsTheCountJustWritten) {
     // Rows that came in beside the page: the stored counts are stale until each campaign is shown.
     add_campaign_with({"VIN00000000000001", "VIN00000000000002"});
@@ -131,6 +213,25 @@ TEST_F(Campaigns, TheListShowsTheCountJustWritten) {
     user.click_row("Grid1", 1);
     EXPECT_EQ(user.column("Grid1", "Ilość"), (QStringList{"2", "0"}));
     EXPECT_EQ(ctx.table<AksList>().where(&AksList::num_ewid, 2).require().ilosc, 0);
+}
+
+TEST_F(Campaigns, ANewCampaignKeepsTheListInEntryOrderUntilAHeadingIsClicked) {
+    add<AksList>([](AksList& row) {
+        std::tie(row.num_ewid, row.data, row.oznaczenie) = std::tuple(7, Date(2026, 12, 31), "AKCJA-GRUDZIEN");
+    });
+    MainPage& page = show_page(screens::campaigns_page(ctx));
+    user.click("bt_nowa");
+    user.type("pole_ozn", "AKCJA-MARZEC");
+    user.click("bt_zapisz");
+    EXPECT_EQ(ctx.table<AksList>().where(&AksList::oznaczenie, "AKCJA-MARZEC").require().num_ewid, 8);
+    const QStringList entered{"AKCJA-GRUDZIEN", "AKCJA-MARZEC"};
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), entered);
+    user.start([&] { page.activated(); });  // the user comes back to the page
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), entered);
+    EXPECT_EQ(user.current("Grid1", "Oznaczenie"), "AKCJA-GRUDZIEN");
+    user.click_header("Grid1", "Data");
+    user.start([&] { page.activated(); });
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), (QStringList{"AKCJA-MARZEC", "AKCJA-GRUDZIEN"}));
 }
 
 TEST_F(Campaigns, AnEntryWithoutAVinFindsNoCardWithoutOne) {
@@ -168,9 +269,17 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     const auto notes = ctx.table<Crm>().all();
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(std::tie(notes[0].kontrahent, notes[0].status, notes[0].sub_kat), std::tuple(11, "OLD", 7));
+    EXPECT_EQ(notes[0].time_rej, ctx.now());                                 // when the form was opened
+    EXPECT_TRUE(notes[0].time_upd.empty() && notes[0].stamp_upd.isEmpty());  // a note is never corrected
+    // The default templates end every line, the last too, with a carriage return alone, and so does the note.
+    for (const QString& text : {ctx.settings.aks.aks_list, ctx.settings.aks.aks_kop})
+        EXPECT_TRUE(text.endsWith('\r') && !text.contains('\n'));
+    EXPECT_TRUE(notes[0].tresc.contains("Szanowni Państwo,\r\r") && !notes[0].tresc.contains('\n'));
     prints.save_last_in_gallery("list_dr-campaign");
     user.photograph();
 
+    // A row is stamped and noted once it has printed, not before: otherwise an obvious fault, a vehicle whose letter
+    // was cancelled in the printer dialog standing as notified.
     user.fill("pole_ile", "1");
     prints.cancel_next();
     user.click("bt_drukuj");

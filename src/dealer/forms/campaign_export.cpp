@@ -11,9 +11,19 @@ namespace vuk::dealer {
 
 namespace {
 
-QString joined_vehicle(const Addressee& row) { return join_filled({row.marka, row.model, row.wersja}); }
+QString joined_vehicle(const Addressee& row) { return join_trimmed({row.marka, row.model, row.wersja}); }
 QString joined_client(const Addressee& row) {
-    return join_filled({row.nazwa_1, row.nazwa_2, row.nazwa_3, row.nazwa_4});
+    return join_trimmed({row.nazwa_1, row.nazwa_2, row.nazwa_3, row.nazwa_4});
+}
+
+/// The filled text, and the row's fields under the names of the list file, for a site's own layout.
+report::Data letter_data(const Context& ctx, const QString& filled, bool letter, const AksList& campaign,
+                         const Addressee& row) {
+    report::Data data = letterhead_data(ctx);
+    data.set("dr_list", QString(filled).replace('\r', '\n')).set("list", letter).set("oznaczenie", campaign.oznaczenie);
+    const formats::Table fields = addressee_table({row});
+    for (size_t at = 0; at < fields.columns.size(); ++at) data.set(fields.columns[at].name, fields.rows[0][at]);
+    return data;
 }
 
 class CampaignExportForm : public Screen {
@@ -190,11 +200,7 @@ private:
             if (row.licz_porz < from_) continue;
             list_.select_index(place);
             filled_ = fill_for(row);
-            report::Data data = letterhead_data(ctx);
-            data.set("dr_list", QString(filled_).replace('\r', '\n'))
-                .set("list", letters_)
-                .set("oznaczenie", campaign_.oznaczenie)
-                .set("VIN", row.vin);
+            const report::Data data = letter_data(ctx, filled_, letters_, campaign_, row);
             if (!ctx.prints().print({.parts = {{"list_dr", data}}, .destination = report::Destination::Ask})) break;
             stamp_notification(ctx, row.rekord);
             if (note_in_crm_) note_letter(ctx, row, filled_, registered_);

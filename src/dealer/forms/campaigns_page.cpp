@@ -36,8 +36,10 @@ public:
         });
     }
 
+    /// The list keeps its present order, the entry order after a new campaign's save too; at first it is by date.
     void activated() override {
-        campaigns_.set_query(campaigns(ctx, campaigns_.order() == AksList::by::aks_l2));
+        campaigns_.set_query(listed_ ? campaigns_.query() : campaigns(ctx));
+        listed_ = true;
         campaigns_.select_first();
         show_campaign();
     }
@@ -238,6 +240,7 @@ private:
     QString vin_;
     QString settlement_;
     bool adding_vin_ = false;
+    bool listed_ = false;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "dealer/rules/campaign_letters.h"
 
-#include "crm/rules/records.h"
 #include "lib/codes.h"
 #include "lib/lost_characters.h"
 #include "lib/parties.h"
@@ -10,6 +9,7 @@
 #include "platform/formats/text_files.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/prac.h"
+#include "schema/vuk/crm.h"
 #include "schema/vuk/main.h"
 #include "vehicles/rules/showroom.h"
 
@@ -72,6 +72,19 @@ std::optional<Addressee> showroom_addressee(const Context& ctx, const QString& v
         row.klient = buyer->kart_cent;
     }
     return row;
+}
+
+/// The texts that a text file's code page cannot hold whole, as the dBase and Excel writers give them.
+std::vector<formats::LostCharacters> lost_in_text_file(const formats::Table& table, CodePage page) {
+    std::vector<formats::LostCharacters> lost;
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        for (size_t at = 0; at < table.columns.size(); ++at) {
+            const QString text = table.rows[row][at].text();
+            if (decode(encode(text, page), page) != text)
+                lost.push_back({static_cast<int>(row) + 1, table.columns[at].name, text.trimmed()});
+        }
+    }
+    return lost;
 }
 
 QString campaign_description(const AksList& campaign) {
@@ -165,7 +178,6 @@ void note_letter(Context& ctx, const Addressee& addressee, const QString& letter
     const Odbiorcy client = find_client(ctx, addressee.klient).value_or(Odbiorcy());
     Crm note;
     note.status = "OLD";
-    note.user_rej = ctx.user.has_user;
     note.termin = ctx.today();
     note.termin_g = ctx.now().hhmm();
     note.kontrahent = note.kontr_lok = addressee.klient;
@@ -181,7 +193,11 @@ void note_letter(Context& ctx, const Addressee& addressee, const QString& letter
     note.zgoda_2 = client.zgoda_2;
     note.pracownik = ctx.user.has_prac;
     note.prac_opis = join_filled({ctx.user.has_imie, ctx.user.has_nazwisko});
-    ctx.write([&](db::Tx& tx) { crm::add_record(ctx, tx, note, registered); });
+    // Registered when the form was opened and never corrected, so the change time stays empty.
+    note.user_rej = ctx.user.has_user;
+    note.time_rej = registered;
+    note.stamp_rej = registered.compact();
+    ctx.write([&](db::Tx& tx) { tx.insert(ctx.table<Crm>(), note); });
 }
 
 formats::Table addressee_table(const std::vector<Addressee>& list) {
@@ -217,6 +233,7 @@ Path export_addressees(const Context& ctx, const std::vector<Addressee>& list, c
     const formats::Table table = addressee_table(list);
     if (format == ExportFormat::Text) {
         formats::write_delimited(file, table);
+        tell_lost_characters(ctx, lost_in_text_file(table, formats::csv.page));
     } else if (format == ExportFormat::Excel) {
         tell_lost_characters(ctx, formats::write_excel(file, table));
     } else {

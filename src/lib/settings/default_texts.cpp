@@ -51,23 +51,23 @@ const char* const data_processing_notice =
     "Na podany przez Państwa adres e-mail możemy wysyłać oferty.";
 
 const char* const campaign_letter =
-    "<<MIASTO>>; <<DATA>>\n\n"
-    "<<KL_NAZWISKO>>\n<<KL_IMIE>>\n<<KL_MIASTO>>\n<<KL_ADRES>>\n\n\n\n"
-    "Szanowni Państwo,\n\n\n\n"
+    "<<MIASTO>>; <<DATA>>\r\r"
+    "<<KL_NAZWISKO>>\r<<KL_IMIE>>\r<<KL_MIASTO>>\r<<KL_ADRES>>\r\r\r\r"
+    "Szanowni Państwo,\r\r\r\r"
     "uprzejmie informujemy, że w Państwa samochodzie <<MARKA>> <<MODEL>> <<WERSJA>> o numerze rejestracyjnym "
-    "<<NR_REJ>> i numerze nadwozia <<NR_VIN>> należy przeprowadzić akcję serwisową:\n"
-    "<<OPIS_AKCJI>>\n\n"
-    "Prosimy o kontakt z recepcją serwisu (tel. 00 000 00 00) w celu uzgodnienia terminu.\n\n"
-    "Z poważaniem\n\n"
-    "Kierownik Serwisu: Jan Przykładowy\n"
-    "Doradca Serwisowy: <<PR_IMIE>> <<PR_NAZWISKO>>";
+    "<<NR_REJ>> i numerze nadwozia <<NR_VIN>> należy przeprowadzić akcję serwisową:\r"
+    "<<OPIS_AKCJI>>\r\r"
+    "Prosimy o kontakt z recepcją serwisu (tel. 00 000 00 00) w celu uzgodnienia terminu.\r\r"
+    "Z poważaniem\r\r"
+    "Kierownik Serwisu: Jan Przykładowy\r"
+    "Doradca Serwisowy: <<PR_IMIE>> <<PR_NAZWISKO>>\r";
 
 const char* const campaign_envelope =
-    "\n\n\n\n"
-    "                                                                         <<KL_NAZWISKO>>\n"
-    "                                                                         <<KL_IMIE>>\n"
-    "                                                                         <<KL_MIASTO>>\n"
-    "                                                                         <<KL_ADRES>>";
+    "\r\r\r\r"
+    "                                                                         <<KL_NAZWISKO>>\r"
+    "                                                                         <<KL_IMIE>>\r"
+    "                                                                         <<KL_MIASTO>>\r"
+    "                                                                         <<KL_ADRES>>\r";
 
 const char* const loan_contract =
     "UMOWA zawarta w dniu @PX26@ pomiędzy:\n"

@@ -9,6 +9,7 @@ extern const char* const consent_to_importer_marketing;
 extern const char* const information_clause;
 extern const char* const service_promises;
 extern const char* const data_processing_notice;
+/// A campaign's letter and its envelope, whose lines end with a carriage return alone, the last one too.
 extern const char* const campaign_letter;
 extern const char* const campaign_envelope;
 /// The replacement car's loan contract, with the placeholders that the contract print fills.
