@@ -88,6 +88,20 @@ TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
     EXPECT_EQ(picked, std::nullopt);
 }
 
+// A site with a vehicle on every place, each described by a model and version at their full width.
+TEST_F(TestVehicles, EveryPlaceShowsItsVehiclesWholeDescription) {
+    jaq::Pojazdy van;
+    van.pozycja = 999999, van.marka = "Mercedes-Benz";
+    van.model = "SPRINTER 519 CDI MAX", van.wersja = "FURGON WYSOKI DŁUGI 4X4 AUTOMAT 190KM AB";
+    insert(van);
+    for (int k = 1; k <= 22; ++k) ctx.settings.grf.grf_nrp[k] = 999999;
+    user.start([&] { screens::poj_graf(ctx, day); });
+    EXPECT_EQ(user.text("pole_opis22"), van.model + " " + van.wersja);
+    expect_whole(user.front_form());
+    user.photograph("wide");
+    user.press("Esc");
+}
+
 TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTheDaysEnd) {
     booking("22:00", 30);
     booking("22:40", 30);
