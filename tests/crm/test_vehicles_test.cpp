@@ -147,3 +147,27 @@ TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTh
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The hours' ticks, once drawn, stay for the life of the form; a form that never had a vehicle draws none.
+TEST_F(TestVehicles, TheHoursTicksStayOnceDrawn) {
+    const auto come_back = [] {
+        QApplication::setActiveWindow(nullptr);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "poj_graf" && window->isVisible()) QApplication::setActiveWindow(window);
+        }
+    };
+    user.start([&] { screens::poj_graf(ctx, day); });
+    EXPECT_TRUE(user.find<ui::TimeBar>("sh_1").day().ticks_above);
+    ctx.settings.grf.grf_nrp[2] = ctx.settings.grf.grf_nrp[5] = 0;  // meanwhile the vehicles leave their places
+    come_back();
+    EXPECT_FALSE(user.usable("bt_2"));
+    EXPECT_TRUE(user.find<ui::TimeBar>("sh_1").day().ticks_above);
+    user.press("Esc");
+    user.start([&] { screens::poj_graf(ctx, day); });
+    EXPECT_FALSE(user.find<ui::TimeBar>("sh_1").day().ticks_above);
+    user.click("bt_cancel");
+}
+
+}  // namespace vuk::test

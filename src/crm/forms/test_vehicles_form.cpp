@@ -71,11 +71,12 @@ private:
     }
 
     void show_bars() {
-        // The hours are marked above the first bar, once some place has a vehicle to show.
-        const bool any_vehicle = std::ranges::any_of(places_, [](const TestVehicle& place) { return place.vehicle; });
+        // The hours are marked above the first bar once some place has had a vehicle to show, and stay marked.
+        ticks_drawn_ = ticks_drawn_ ||
+                       std::ranges::any_of(places_, [](const TestVehicle& place) { return place.vehicle; });
         for (std::size_t i = 0; i < places_.size(); ++i) {
             DayBar day = places_[i].bar;
-            day.ticks_above = any_vehicle && i == 0;
+            day.ticks_above = ticks_drawn_ && i == 0;
             if (places_[i].vehicle == 0) day.bands.push_back({6 * 60, 16 * 60, unused_place});
             bars_[i]->set_day(std::move(day));
         }
@@ -90,6 +91,7 @@ private:
     std::vector<TestVehicle> places_;
     std::vector<std::unique_ptr<ui::TimeBar>> bars_;
     std::optional<int> picked_;
+    bool ticks_drawn_ = false;
 };
 
 }  // namespace
