@@ -155,8 +155,10 @@ namespace vuk::test {
 
 // The sender's town at its full hundred characters shows whole on the form.
 TEST_F(ThankYouLetter, ATownAtItsFullWidthShowsWhole) {
-    const QString town = QString("Konstancin-Jeziorna, ul. Warszawska 150, Salon Samochodowy WIELKOPOLSKA, wjazd od "
-                                 "ul. Mirkowskiej").leftJustified(100, u'W');
+    const QString town = QString(
+                             "Konstancin-Jeziorna, ul. Warszawska 150, Salon Samochodowy WIELKOPOLSKA, wjazd od "
+                             "ul. Mirkowskiej")
+                             .leftJustified(100, u'W');
     ctx.change_settings(&Settings::list, [&](ListSettings& list) { list.list_miasto = town; });
     user.start([this] { screens::crm_zad14b(ctx, task.recno); });
     EXPECT_EQ(user.text("pole_miasto"), town);

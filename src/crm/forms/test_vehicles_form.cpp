@@ -72,8 +72,8 @@ private:
 
     void show_bars() {
         // The hours are marked above the first bar once some place has had a vehicle to show, and stay marked.
-        ticks_drawn_ = ticks_drawn_ ||
-                       std::ranges::any_of(places_, [](const TestVehicle& place) { return place.vehicle; });
+        ticks_drawn_ =
+            ticks_drawn_ || std::ranges::any_of(places_, [](const TestVehicle& place) { return place.vehicle; });
         for (std::size_t i = 0; i < places_.size(); ++i) {
             DayBar day = places_[i].bar;
             day.ticks_above = ticks_drawn_ && i == 0;
