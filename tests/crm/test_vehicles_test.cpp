@@ -88,6 +88,20 @@ TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
     EXPECT_EQ(picked, std::nullopt);
 }
 
+// A site with a vehicle on every place, each described by a model and version at their full width.
+TEST_F(TestVehicles, EveryPlaceShowsItsVehiclesWholeDescription) {
+    jaq::Pojazdy van;
+    van.pozycja = 999999, van.marka = "Mercedes-Benz";
+    van.model = "SPRINTER 519 CDI MAX", van.wersja = "FURGON WYSOKI DŁUGI 4X4 AUTOMAT 190KM AB";
+    insert(van);
+    for (int k = 1; k <= 22; ++k) ctx.settings.grf.grf_nrp[k] = 999999;
+    user.start([&] { screens::poj_graf(ctx, day); });
+    EXPECT_EQ(user.text("pole_opis22"), van.model + " " + van.wersja);
+    expect_whole(user.front_form());
+    user.photograph("wide");
+    user.press("Esc");
+}
+
 TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTheDaysEnd) {
     booking("22:00", 30);
     booking("22:40", 30);
@@ -130,6 +144,30 @@ TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTh
     EXPECT_TRUE(user.usable("bt_1"));
     EXPECT_EQ(booked_at(10 * 60 + 30), "10:00");
     user.press("Esc");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The hours' ticks, once drawn, stay for the life of the form; a form that never had a vehicle draws none.
+TEST_F(TestVehicles, TheHoursTicksStayOnceDrawn) {
+    const auto come_back = [] {
+        QApplication::setActiveWindow(nullptr);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "poj_graf" && window->isVisible()) QApplication::setActiveWindow(window);
+        }
+    };
+    user.start([&] { screens::poj_graf(ctx, day); });
+    EXPECT_TRUE(user.find<ui::TimeBar>("sh_1").day().ticks_above);
+    ctx.settings.grf.grf_nrp[2] = ctx.settings.grf.grf_nrp[5] = 0;  // meanwhile the vehicles leave their places
+    come_back();
+    EXPECT_FALSE(user.usable("bt_2"));
+    EXPECT_TRUE(user.find<ui::TimeBar>("sh_1").day().ticks_above);
+    user.press("Esc");
+    user.start([&] { screens::poj_graf(ctx, day); });
+    EXPECT_FALSE(user.find<ui::TimeBar>("sh_1").day().ticks_above);
+    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

@@ -150,3 +150,59 @@ TEST_F(ThankYouLetter, AClientOfTheCentralRegisterIsDescribedByItsCard) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The sender's town at its full hundred characters shows whole on the form.
+TEST_F(ThankYouLetter, ATownAtItsFullWidthShowsWhole) {
+    const QString town = QString(
+                             "Konstancin-Jeziorna, ul. Warszawska 150, Salon Samochodowy WIELKOPOLSKA, wjazd od "
+                             "ul. Mirkowskiej")
+                             .leftJustified(100, u'W');
+    ctx.change_settings(&Settings::list, [&](ListSettings& list) { list.list_miasto = town; });
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    EXPECT_EQ(user.text("pole_miasto"), town);
+    expect_whole(user.front_form());
+    user.photograph("wide-town");
+    user.click("bt_cancel");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// Restoring the built-in letters asks first, touches only the task's letter kind and resets the town; a town typed
+// but not saved changes nothing, and a hand correction of the letter goes at the next change of kind.
+TEST_F(ThankYouLetter, RestoringTheBuiltInLettersKeepsTheOtherKindsTemplates) {
+    ctx.change_settings(&Settings::list, [](ListSettings& list) {
+        list.list_tekst_k = "moja <<MIASTO>>", list.list_tekst2_k = "zakup", list.list_tekst2_m = "zakup m";
+        list.list_miasto = "Kielce";
+    });
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    EXPECT_EQ(user.text("pole_list"), "moja Kielce");
+    user.type("pole_miasto", "Lublin");
+    user.type("pole_list", "poprawione");
+    user.click("bt_k");
+    EXPECT_EQ(user.text("pole_list"), "moja Kielce");
+    EXPECT_EQ(user.text("pole_miasto"), "Kielce");
+    set_rights("D");
+    user.click("bt_def");
+    EXPECT_EQ(user.answer(false).text, "Czy jesteś przekonany, że chcesz to zrobić?!");
+    EXPECT_EQ(ctx.stored_settings(&Settings::list).list_tekst_k, "moja <<MIASTO>>");
+    user.click("bt_def");
+    EXPECT_EQ(user.answer(true).title, "Jeśli bardzo chcesz... ale...");
+    const ListSettings stored = ctx.stored_settings(&Settings::list);
+    EXPECT_EQ(stored.list_tekst_k, crm::built_in_template(true, crm::Addressee::Woman));
+    EXPECT_EQ(stored.list_tekst_m, crm::built_in_template(true, crm::Addressee::Man));
+    EXPECT_EQ(stored.list_tekst2_k + "|" + stored.list_tekst2_m + "|" + stored.list_miasto, "zakup|zakup m|Radom");
+    EXPECT_TRUE(user.text("pole_list").startsWith("Radom; 2026.05.12"));
+    // No logo files: the logo layout prints with the pictures' names empty.
+    ctx.settings.logo.mb_logo_fak = "T";
+    user.click("bt_druk");
+    EXPECT_EQ(prints.layouts(), QStringList{"list_drl"});
+    EXPECT_EQ(prints.last().data.text("src_l0") + prints.last().data.text("src_l1") + prints.last().data.text("src_l2"),
+              "");
+    user.click("bt_cancel");
+}
+
+}  // namespace vuk::test

@@ -10,6 +10,8 @@ namespace vuk::crm {
 namespace {
 
 const QColor unused_place(240, 240, 240);
+// A vehicle's model and version, joined by a blank.
+constexpr int vehicle_description_width = 20 + 1 + 40;
 
 class TestVehiclesForm : public Screen {
 public:
@@ -17,13 +19,13 @@ public:
         : Screen(ctx, "poj_graf", "Pojazdy przewidziane w grafiku jazd testowych"),
           day_(day),
           places_(test_vehicles(ctx, day)) {
-        // Two columns of eleven places, so that all 22 fit on the screen.
-        std::vector<Item> left, right;
+        // One row per place, one under another, so that each vehicle's model and version show whole beside its bar.
+        std::vector<Item> rows;
         for (std::size_t i = 0; i < places_.size(); ++i) {
             const QString k = QString::number(places_[i].position);
             auto& bar = *bars_.emplace_back(std::make_unique<ui::TimeBar>("sh_" + k));
-            // The first place of each column carries the hours' captions above its bar.
-            if (places_[i].position == 1 || places_[i].position == test_drive_places / 2 + 1) {
+            // The first place carries the hours' captions above its bar.
+            if (i == 0) {
                 bar.caption_times({6 * 60, 12 * 60, 16 * 60, 19 * 60});
             } else {
                 bar.compact();
@@ -34,19 +36,21 @@ public:
             QSizePolicy keeps_room = number.widget()->sizePolicy();
             keeps_room.setRetainSizeWhenHidden(true);
             number.widget()->setSizePolicy(keeps_room);
-            (places_[i].position <= test_drive_places / 2 ? left : right)
-                .push_back(Row{
-                    label("lab_" + k, k + ".").right().width(3),
-                    number,
-                    button("bt_" + k, "?", [this, i] { pick(places_[i].vehicle); }).small().enabled_when(has_vehicle),
-                    field("pole_opis" + k, std::as_const(places_[i].description)).width(18),
-                    ui::grow(bar),
-                });
+            rows.push_back(Row{
+                label("lab_" + k, k + ".").right().width(3),
+                number,
+                button("bt_" + k, "?", [this, i] { pick(places_[i].vehicle); }).small().enabled_when(has_vehicle),
+                field("pole_opis" + k, std::as_const(places_[i].description)).width(vehicle_description_width).whole(),
+                ui::grow(bar),
+            });
         }
         show_bars();
+        // Close together, so that all 22 places fit on the screen.
+        Column places(rows);
+        places.layout->setSpacing(2);
         layout(Column{
             label("lab_dzien", day.text()).bold(),
-            Row{ui::grow(Column(left)), ui::grow(Column(right))},
+            ui::grow(places),
             Stretch(),
             Buttons{Stretch(), cancel_button()},
         });
@@ -67,11 +71,12 @@ private:
     }
 
     void show_bars() {
-        // The hours are marked above the first bar of each column, once some place has a vehicle to show.
-        const bool any_vehicle = std::ranges::any_of(places_, [](const TestVehicle& place) { return place.vehicle; });
+        // The hours are marked above the first bar once some place has had a vehicle to show, and stay marked.
+        ticks_drawn_ =
+            ticks_drawn_ || std::ranges::any_of(places_, [](const TestVehicle& place) { return place.vehicle; });
         for (std::size_t i = 0; i < places_.size(); ++i) {
             DayBar day = places_[i].bar;
-            day.ticks_above = any_vehicle && (i == 0 || i == test_drive_places / 2);
+            day.ticks_above = ticks_drawn_ && i == 0;
             if (places_[i].vehicle == 0) day.bands.push_back({6 * 60, 16 * 60, unused_place});
             bars_[i]->set_day(std::move(day));
         }
@@ -86,6 +91,7 @@ private:
     std::vector<TestVehicle> places_;
     std::vector<std::unique_ptr<ui::TimeBar>> bars_;
     std::optional<int> picked_;
+    bool ticks_drawn_ = false;
 };
 
 }  // namespace

@@ -39,16 +39,16 @@ public:
                     Group{"Osoba odpowiedzialna",
                           Row{field("pole_prac", std::as_const(task.employee)).width(6).blank_zero(),
                               memo("pole_prac_opis", std::as_const(employee_text_)).lines(2, true)}}}},
-            Row{ui::grow(Group{"Szablon listu",
-                               Row{"Miasto", field("pole_miasto", town_).width(100).shown_width(40),
-                                   button("bt_m", "M", [this] { select(Addressee::Man); }).small().background([this] {
-                                       return colour_of(Addressee::Man);
-                                   }),
-                                   button("bt_k", "K", [this] { select(Addressee::Woman); }).small().background([this] {
-                                       return colour_of(Addressee::Woman);
-                                   }),
-                                   Stretch()},
-                               ui::grow(memo("pole_szablon", template_).lines(16)),
+            // The sender's town on a line of its own across the form, so that all it holds shows.
+            Row{"Miasto", field("pole_miasto", town_).width(100).whole(),
+                button("bt_m", "M", [this] { select(Addressee::Man); }).small().background([this] {
+                    return colour_of(Addressee::Man);
+                }),
+                button("bt_k", "K", [this] { select(Addressee::Woman); }).small().background([this] {
+                    return colour_of(Addressee::Woman);
+                }),
+                Stretch()},
+            Row{ui::grow(Group{"Szablon listu", ui::grow(memo("pole_szablon", template_).lines(16)),
                                Row{button("bt_zap_sz", "zapisz szablon i odśwież", [this] { save_template(); }),
                                    button("bt_def", "przywróć szablony domyślne", [this] { restore(); }), Stretch()}}),
                 ui::grow(Group{"do wydruku", ui::grow(memo("pole_list", letter_text_).lines(18))})},
