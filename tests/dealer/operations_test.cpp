@@ -135,6 +135,16 @@ TEST_F(OperationsCatalogue, TheRateTableIsHandedTheRateItIsOpenedFor) {
     user.press("Esc");
 }
 
+// The model types open at the current model type, and leaving them changes nothing here.
+TEST_F(OperationsCatalogue, OpensTheModelTypesAtTheCurrentOne) {
+    ctx.glob_mdl = "B2";
+    user.click("bt_typy");
+    EXPECT_EQ(user.window(), "get_mdl");
+    EXPECT_EQ(user.text("pole_opis"), "Kombi");
+    user.press("Esc");
+    EXPECT_EQ(user.window(), "katalog_operacji");
+}
+
 TEST_F(OperationsCatalogue, DeletesWithStrongRightsOnly) {
     add<Jednost>([](auto& row) {
         row.operacja = "ROZ01";

@@ -63,4 +63,20 @@ TEST_F(ModelTypes, AddsCorrectsAndDeletes) {
     EXPECT_FALSE(chosen);
 }
 
+// The chosen code and the rate code are left in the shared codes that the other windows read.
+TEST_F(ModelTypes, LeavesTheChosenCodeAndTheRateCode) {
+    add_type("205004", "Sedan klasy średniej");
+    change(*vehicles::find_model_type(ctx, "205004"), [](TypyMdl& type) { type.stawka = "X"; });
+    open("205004");
+    user.click("bt_edit");
+    user.click("bt_st");
+    user.press("Esc");  // no rate chosen: a code outside the rate table's is blanked, here and for the others
+    EXPECT_EQ(std::pair(user.text("pole_stw"), ctx.glob_st_k), std::pair(QString(), QString()));
+    user.click("bt_ok");
+    EXPECT_EQ(ctx.glob_mdl, "205004");
+    open("205004");
+    user.click("bt_cancel");
+    EXPECT_EQ(ctx.glob_mdl, "");
+}
+
 }  // namespace vuk::test

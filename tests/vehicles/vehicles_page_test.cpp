@@ -83,16 +83,16 @@ TEST_F(VehiclesTest, ModelTypesAndDriversShowLongValuesWhole) {
 
     add<Prac>([](Prac& employee) {
         employee.kod = 41;
-        employee.imie = "Małgorzata Krystyna";
+        employee.imie = "Małgorzata Krystyna Aleksandra";
         employee.nazwisko = "Wiśniewska-Kowalczyk-Szczepańska-Nowako";
         employee.nazwa = "WIŚNIEWSKA";
         employee.rodzaj = "U";
     });
     user.start([&] { kier_ch(ctx, 1); });
     user.click("bt_save");
-    EXPECT_EQ(driver_history(ctx, 1).require().opis, "Małgorzata Krystyna Wiśniewska-Kowalczyk");  // cut to its column
+    EXPECT_EQ(driver_history(ctx, 1).require().opis, "Małgorzata Krystyna Aleksandra Wiśniewsk");  // cut to its column
     user.start([&] { kier_ch(ctx, 1); });
-    EXPECT_EQ(cut_texts(user.front_form()).filter("Grid"), QStringList());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
 TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {

@@ -255,7 +255,7 @@ private:
 
     void open_model_types() {
         in_model_types_ = true;
-        screens::get_mdl(ctx);
+        screens::get_mdl(ctx, ctx.glob_mdl);  // only kept here: the choice is not read
         in_model_types_ = false;
         show_types();
     }

@@ -96,7 +96,11 @@ private:
         focus("pole_opis");
     }
 
-    void pick_rate() { type_.stawka = model_rate_code(screens::stw_cen(ctx, type_.stawka).value_or(type_.stawka)); }
+    /// The rate table leaves its choice, or the code shown, as the current rate code; one it does not offer is blanked.
+    void pick_rate() {
+        screens::stw_cen(ctx, type_.stawka);
+        type_.stawka = ctx.glob_st_k = model_rate_code(ctx.glob_st_k);
+    }
 
     void save() {
         if (code().isEmpty()) return;
@@ -126,6 +130,8 @@ private:
 std::optional<QString> vuk::screens::get_mdl(Context& ctx, const QString& start_code) {
     vehicles::ensure_base_model_type(ctx);
     vehicles::ModelTypesForm form(ctx, start_code);
-    if (!form.run() || form.code().isEmpty()) return std::nullopt;
-    return form.code();
+    // The code chosen, or an empty one after "Rezygnacja", stays as the current model type.
+    ctx.glob_mdl = form.run() ? form.code() : QString();
+    if (ctx.glob_mdl.isEmpty()) return std::nullopt;
+    return ctx.glob_mdl;
 }

@@ -53,7 +53,7 @@ public:
                       drivers_},
                 Group{"Dotychczasowa historia", history_}},
             Row{"kierowca", field("pole_kod", [this] { return chosen().kod; }),
-                field("pole_opis", [this] { return first_name_first(chosen()); }),
+                field("pole_opis", [this] { return first_name_first(chosen()); }).shown_width(61).whole(),
                 "od dnia:", field("pole_data", from_), Stretch{},
                 button("bt_save", "&Zapisz nowego kierowcę", [this] { save(); }).primary().enabled_when([this] {
                     return chosen().kod != 0;
