@@ -142,7 +142,6 @@ TEST_F(HelpTest, TheCodeIsComparedExactlyAndTypingIsLostWithTheWindow) {
     EXPECT_EQ(user.text("pole_info"), text);
 }
 
-
 // Each "?" of the program's screens opens its topic in the one shared window, brings that window back whatever it
 // shows, or opens one more window of its own.
 TEST_F(HelpTest, EachScreensHelpButtonReplacesKeepsOrAddsAWindow) {
