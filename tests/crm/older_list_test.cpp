@@ -214,6 +214,23 @@ TEST_F(OlderList, TheDataFoldersComeFromTheFileAndOnlyTheChangedOnesAreSaved) {
     EXPECT_EQ(stored.crm_pth[7], "d:\\jaq");
 }
 
+// Only "Gotowe" saves the folders; a network folder of a large site is shown whole.
+TEST_F(OlderList, TheDataFoldersAreSavedOnlyByGotoweAndShownWhole) {
+    const QString folder = "\\\\SERWER-DANYCH\\WARSZTAT\\DANE\\CRM\\EKSPORT\\MIESIECZNY\\2026\\GRUDZIEN";
+    for (const QString leave : {"Esc", "close box"}) {
+        user.start([this] { screens::crm_par(ctx); });
+        user.type("Text1", "c:\\dane\\hox");
+        leave == "Esc" ? user.press("Esc") : user.close();
+        EXPECT_EQ(user.window(), "");
+        EXPECT_EQ(ctx.stored_settings(&Settings::crm).crm_pth[1], "") << leave.toStdString();
+    }
+    user.start([this] { screens::crm_par(ctx); });
+    user.type("Text9", folder);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_ok");
+    EXPECT_EQ(ctx.stored_settings(&Settings::crm).crm_pth[9], folder);
+}
+
 TEST_F(OlderList, TheDetailsVisitBoxesCarryIntoTheCompletion) {
     Crm visit = task("AKT", today, "wizyta w serwisie");
     ctx.write([&](db::Tx& tx) {

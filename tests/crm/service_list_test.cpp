@@ -52,7 +52,8 @@ TEST_F(ServiceList, StandsOnTheDayAskedForAndShowsTheTaskInDetail) {
     EXPECT_TRUE(user.usable("bt_old"));
     EXPECT_FALSE(user.usable("bt_akt"));
     EXPECT_EQ(user.text("bf_3"), "dzień: (26.05.12)");
-    EXPECT_EQ(user.text("bt_det"), "?");  // the source document's button
+    EXPECT_EQ(user.text("bt_det"), "?");     // the source document's button
+    EXPECT_FALSE(user.visible("bt_opcje"));  // the data folders' button, which nothing shows
     user.photograph();
 
     user.click("pole_zad");  // a larger view of the text, until the user leaves it

@@ -1,5 +1,6 @@
 // The help texts, and the screens that they describe.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTabBar>
 
@@ -139,6 +140,69 @@ TEST_F(HelpTest, TheCodeIsComparedExactlyAndTypingIsLostWithTheWindow) {
     EXPECT_EQ(user.window(), "");
     user.start([&] { screens::xol_help(ctx, "ABCXYZ", screens::OpenHelp::Ignore); });
     EXPECT_EQ(user.text("pole_info"), text);
+}
+
+// Each "?" of the program's screens opens its topic in the one shared window, brings that window back whatever it
+// shows, or opens one more window of its own.
+TEST_F(HelpTest, EachScreensHelpButtonReplacesKeepsOrAddsAWindow) {
+    const auto windows = [] {
+        int count = 0;
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            count += top->objectName() == "xol_help" && top->isVisible();
+        return count;
+    };
+    user.start([&] { common::sys_kody(ctx); });
+    user.enter("pole_haslo", general_password);
+    user.click("bt_help");
+    user.switch_to("get_users");
+    user.click("bt_help");
+    EXPECT_EQ(user.text("lab_opis"), "Definiowanie indentyfikatorów i uprawnień");
+    EXPECT_EQ(windows(), 1);
+    user.switch_to("get_users");
+    user.close();
+
+    // The monitor only goes back to the open window; once it is closed, its own topic opens.
+    show_page(screens::board_page(ctx));
+    user.click("bt_mon");
+    user.click("Command3");
+    EXPECT_EQ(user.text("lab_opis"), "Definiowanie indentyfikatorów i uprawnień");
+    EXPECT_EQ(user.focused(), "pole_info");
+    user.press("Esc");
+    EXPECT_EQ(windows(), 0);
+    user.switch_to("monit");
+    user.click("Command3");
+    EXPECT_EQ(user.text("lab_opis"), "Monitor stanu zleceń");
+    user.switch_to("monit");
+    user.close();
+    user.switch_to("board");
+    user.click("Command104");
+    EXPECT_EQ(user.text("lab_opis"), "Obsługa bieżących zleceń");
+    show_page(screens::archive_page(ctx));
+    user.switch_to("archiwum");
+    user.click("bt_help");
+    EXPECT_EQ(user.text("lab_opis"), "Obsługa dokumentów archiwalnych");
+    EXPECT_EQ(windows(), 1);
+
+    // Both schedule options forms open one more window at each click, beside the shared one.
+    user.start([&] { screens::opc_graf(ctx); });
+    user.click("page_umowy");
+    for (int click = 0; click < 2; ++click) {
+        user.switch_to("opc_graf");
+        user.click("Command1");
+    }
+    user.switch_to("opc_graf");
+    user.close();
+    user.start([&] { screens::opc_graf0(ctx); });
+    user.click("Command1");
+    EXPECT_EQ(user.text("lab_opis"), "Definiowanie umowy i oświadczenia");
+    EXPECT_EQ(windows(), 4);
+    user.switch_to("opc_graf0");
+    user.close();
+    user.switch_to("board");
+    user.click("bt_mon");
+    user.click("Command3");
+    EXPECT_EQ(user.text("lab_opis"), "Obsługa dokumentów archiwalnych");
+    EXPECT_EQ(windows(), 4);
 }
 
 }  // namespace vuk::test

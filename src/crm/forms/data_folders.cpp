@@ -24,13 +24,15 @@ public:
         const QString own = without_drive(ctx.data_folder.native());
         std::vector<Item> boxes{"Określ katalogi do systemów generujących dane dla CRM"};
         for (int i = 1; i <= 9; ++i) {
-            auto& box = field("Text" + QString::number(i), draft_.edited.crm_pth[i]).shown_width(60);
+            auto& box = field("Text" + QString::number(i), draft_.edited.crm_pth[i]).stretch();
             // The box is compared as it stands: another drive or another spelling is another folder.
             if (draft_.edited.crm_pth[i].trimmed() == own && !own.isEmpty()) box.read_only();
             boxes.push_back(box);
         }
         boxes.push_back(Buttons{button("bt_ok", "&Gotowe", [this] { save(); }).primary(), Stretch()});
         layout(Column(boxes));
+        // Room for a network folder of a large site.
+        set_size(640, 0);
     }
 
 protected:

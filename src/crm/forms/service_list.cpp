@@ -142,6 +142,7 @@ private:
             Row{button("bt_del", "&Skasuj zapis", [this] { remove(); }).enabled_when([this] { return may_delete(); }),
                 button("Command1", "&Eksport", [this] { screens::crm_exp(ctx, list_.query()); })},
             Row{button("Command3", "e-mail", [] {}).enabled_when([] { return false; }),
+                button("bt_opcje", "opcje", [this] { screens::crm_par(ctx); }).visible_when([] { return false; }),
                 button("bt_end", "Zamknij", [this] { close(); })},
         };
     }
