@@ -61,9 +61,9 @@ TEST_F(DealerTools, PartsAndLabourTimesComeFromTheToolsIntoTheOrder) {
 // any of them; the letters that only the store page shows leave the tool refused.
 TEST_F(DealerTools, TheMakersToolTakesTheListsThatTheBoardOpens) {
     open();
-    for (const auto& [letter, usable] : {std::pair("S", true), std::pair("P", true), std::pair("C", true),
-                                         std::pair("N", true), std::pair("D", true), std::pair("Z", false),
-                                         std::pair("E", false)}) {
+    for (const auto& [letter, usable] :
+         {std::pair("S", true), std::pair("P", true), std::pair("C", true), std::pair("N", true), std::pair("D", true),
+          std::pair("Z", false), std::pair("E", false)}) {
         ctx.change_settings(&Settings::hox, [&](HoxSettings& link) { link.hox_zfrm = letter; });
         answer_with("ew004567.txt", "Nr|Nazwa|Ilość\r\n A0001|Filtr|1\r\n");
         user.click("bt_epc");
