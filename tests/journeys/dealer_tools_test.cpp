@@ -57,4 +57,21 @@ TEST_F(DealerTools, PartsAndLabourTimesComeFromTheToolsIntoTheOrder) {
     EXPECT_TRUE(user.column("Grid1", "Opis").join(" ").contains("WYMIANA POMPY"));
 }
 
+// The board opens the external list for these letters before it opens an order, so the maker's tool is reached with
+// any of them; the letters that only the store page shows leave the tool refused.
+TEST_F(DealerTools, TheMakersToolTakesTheListsThatTheBoardOpens) {
+    open();
+    for (const auto& [letter, usable] :
+         {std::pair("S", true), std::pair("P", true), std::pair("C", true), std::pair("N", true), std::pair("D", true),
+          std::pair("Z", false), std::pair("E", false)}) {
+        ctx.change_settings(&Settings::hox, [&](HoxSettings& link) { link.hox_zfrm = letter; });
+        answer_with("ew004567.txt", "Nr|Nazwa|Ilość\r\n A0001|Filtr|1\r\n");
+        user.click("bt_epc");
+        user.wait(1s);
+        const QStringList told = user.messages();
+        EXPECT_EQ(told.join(" ").contains("Zdefiniuj położenie cennika zewnętrznego"), !usable) << letter;
+        if (user.window() != "new_zlec") user.press("Esc");
+    }
+}
+
 }  // namespace vuk::test

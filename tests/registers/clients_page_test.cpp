@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "registers/rules/client_card.h"
 #include "registers/rules/client_tasks.h"
 #include "registers_test.h"
@@ -105,6 +107,26 @@ TEST_F(ClientsPage, OpensTheFieldsThatTheUserMayChange) {
     EXPECT_TRUE(user.message().text.contains("'S'-sprzedawca"));
     user.click("bt_location");
     EXPECT_TRUE(user.message().text.contains("'A'-administrator"));
+}
+
+// The page shows the register's place as the administrator has just set it, a folder on a network share whole.
+TEST_F(ClientsPage, ShowsTheRegistersNewPlaceWhole) {
+    const QString share =
+        "\\\\serwer-glowny\\udzialy\\Warsztat_Wschod\\dokumenty_klientow\\archiwum_2026\\skany_dowodow";
+    ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) { places.cent_typ = "HOX"; });
+    set_rights("A");
+    open();
+    user.click("bt_location");
+    ASSERT_EQ(user.window(), "par_cent");
+    user.type("cent_pth", share);
+    user.click("bt_save");
+    (void)user.messages();
+    EXPECT_EQ(user.text("pole_cent_pth"), share);
+    EXPECT_EQ(user.text("pole_cent_typ"), "HOX");
+    const auto& shown = user.find<QLineEdit>("pole_cent_pth");
+    EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()),
+              shown.contentsRect().marginsRemoved(shown.textMargins()).width() - 4);
+    user.photograph("kartoteka");
 }
 
 TEST_F(ClientsPage, SavesTheCardWithinTheUsersDiscountCaps) {

@@ -489,6 +489,7 @@ TEST_F(Options, AFolderOfANetworkShareShowsWhole) {
         {[this] { screens::par_cent(ctx); }, "", {"cent_pth", "cent_dpth", "cent_ppth"}},
         {[this] { screens::hox_opc(ctx); }, "", {"hox_p1", "hox_p8", "hox_zpth"}},
         {[this] { screens::def_pap(ctx); }, "", {"mb_logo_pth", "mb_logo_p1", "mb_logo_p8"}},
+        {[this] { screens::def_pap(ctx); }, "mb_logo_db", {"mb_logo_graf"}},
         {[this] { screens::wis_pth(ctx); }, "", {"pole_pth"}},
         {[this] { orders::prints::zlec_opc(ctx); }, "page_texts", {"zdrk_plk_graf", "zdrk_plk_zal"}},
         {[this] { screens::vuk_opct(ctx); }, "", {"pole_fol", "pole_pth"}},
@@ -509,6 +510,23 @@ TEST_F(Options, AFolderOfANetworkShareShowsWhole) {
         user.photograph();
         while (!user.window().isEmpty()) user.close();
     }
+}
+
+// A station folder that lacks its main logo has nothing to show, whatever else it holds.
+TEST_F(Options, AStationFolderWithoutItsMainLogoHasNothingToShow) {
+    QImage logo(120, 40, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(((ctx.data_folder / "tylko2").make_folder() / "LOGO2.JPG").native()));
+    ASSERT_TRUE(logo.save(((ctx.data_folder / "oba").make_folder() / "LOGO1.JPG").native()));
+    open(screens::def_pap);
+    user.type("mb_logo_p3", "tylko2");
+    EXPECT_FALSE(user.usable("bt_p3"));
+    user.type("mb_logo_p3", "oba");
+    EXPECT_TRUE(user.usable("bt_p3"));
+    user.type("mb_logo_p3", "tylko2");
+    EXPECT_FALSE(user.usable("bt_p3"));
+    EXPECT_FALSE(user.usable("bt_p0"));
+    user.click("bt_cancel");
 }
 
 // The letterhead's firm name heads two of its blocks, and a long one is shown whole there.

@@ -1,6 +1,7 @@
 #include "worktime/rules/activity_plans.h"
 
 #include <QLineEdit>
+#include "worktime/forms/pin_entry.h"
 #include "worktime/rules/turnover_plans.h"
 
 #include "kit/site/screen_test.h"
@@ -335,6 +336,15 @@ TEST_F(ActivityPlans, TheFormChangesAPlanOfOneCategory) {
     EXPECT_EQ(user.painted("Grid1", 0), QColor(255, 255, 0));    // an employee's heading
     EXPECT_EQ(user.painted("Grid1", 1), QColor(240, 240, 240));  // his categories
     EXPECT_EQ(user.text("lab_kat"), "Kategoria: (4) - umowa");
+    EXPECT_EQ(user.face("bt_plan"), QColor(224, 223, 227));
+    user.click("bt_plan");
+    EXPECT_EQ(user.face("bt_plan"), QColor(0, 255, 0));
+    user.type("pole_p_02", "9");
+    user.click_row("Grid1", 5);  // another row drops the change
+    EXPECT_EQ(user.text("bt_plan"), "zmień plan aktywności");
+    EXPECT_EQ(user.face("bt_plan"), QColor(224, 223, 227));
+    EXPECT_TRUE(ctx.jaq()->table<jaq::Plan>().all().empty());
+    user.click_row("Grid1", 4);
     user.click("bt_plan");
     user.type("pole_p_02", "3");
     user.click("bt_plan");
@@ -355,6 +365,42 @@ TEST_F(ActivityPlans, TheFormChangesAPlanOfOneCategory) {
     user.click("bt_zakres");
     EXPECT_EQ(user.cell("Grid1", 4, "Luty"), "1");
     EXPECT_EQ(user.current("Grid1", "Pracownik"), user.cell("Grid1", 0, "Pracownik"));  // back at the first row
+}
+
+TEST_F(ActivityPlans, TheChartShowsEveryPercentageWhole) {
+    jaq::Plan plan;
+    plan.kod = 5;
+    plan.rok = 2026;
+    plan.kategoria = 4;
+    worktime::Months months{};
+    months[1] = Decimal(4);
+    months[2] = Decimal(1);
+    worktime::set_months(plan, months);
+    insert(ctx.jaq()->table<jaq::Plan>(), plan);
+    for (int record = 0; record < 10; ++record) add_record("OLD", 4, 5, Date(2026, 2, 1));
+    for (int record = 0; record < 120; ++record) add_record("OLD", 4, 5, Date(2026, 3, 1));
+    user.start([this] { screens::plan_obrs(ctx, 2026); });
+    user.type("pole_dzial", "sp");
+    user.click("bt_odswiez");
+    const auto list_bottom = [&] { return user.find<QTableView>("Grid1").geometry().bottom(); };
+    const int over_the_chart = list_bottom();
+    user.click("bt_licz");
+    EXPECT_LT(list_bottom(), over_the_chart);  // the count makes room for the chart under the list
+    user.click_row("Grid1", 4);
+    ASSERT_EQ(user.text("lab_kat"), "Kategoria: (4) - umowa");
+    const ui::BarChart& chart = user.find<ui::BarChart>("chart");
+    EXPECT_EQ(chart.note(1), "250 %");
+    EXPECT_EQ(chart.note(2), "12000 %");
+    user.photograph("procenty");
+    // Coming back to the form flattens the chart until a row is chosen again.
+    user.start([this] { (void)worktime::get_pin(ctx, 5, worktime::PinMode::New); });
+    user.press("Esc");
+    ASSERT_EQ(user.window(), "plan_obrs");
+    EXPECT_EQ(chart.note(1), "0 %");
+    EXPECT_EQ(chart.chart().series[0].values[1], 1);
+    user.click_row("Grid1", 4);
+    EXPECT_EQ(chart.note(1), "250 %");
+    user.press("Esc");
 }
 
 }  // namespace vuk::test

@@ -91,7 +91,8 @@ private:
             button("bt_search", pl_de("&Szukaj", "&Suchen"), [this] { search(); }).primary(),
             Stretch(),
             "Kartoteka",
-            field("pole_cent_pth", places.cent_pth).shown_width(40),
+            // Wide enough for a folder on a network share.
+            field("pole_cent_pth", places.cent_pth).shown_width(folder_shown_width).whole(),
             field("pole_cent_typ", places.cent_typ).width(3),
             button("bt_location", pl_de("zmień", "veraend."), [this] { change_location(); }).small(),
         };

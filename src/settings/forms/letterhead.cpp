@@ -87,11 +87,16 @@ private:
                     .on_change(only_one(logo_.mb_logo_db, logo_.mb_logo_db2)),
                 check("mb_logo_db2", "wydruki z logo w formacie 'D' - typ 2", logo_.mb_logo_db2)
                     .on_change(only_one(logo_.mb_logo_db2, logo_.mb_logo_db))},
-            // The picture goes only with the "D" layouts, so its caption shows only with them too.
-            Row{label("lab_graf",
-                      "Na odwrocie 1-szej strony oryginału faktury umieść plik graficzny (wydruk na drukarkę domyślną)")
-                    .visible_when([this] { return format_d(); }),
-                field("mb_logo_graf", logo_.mb_logo_graf).stretch().visible_when([this] { return format_d(); })},
+            // The picture goes only with the "D" layouts, so its caption shows only with them too. The name has a
+            // line of its own under the long caption, so that a picture on a network share shows whole.
+            label("lab_graf",
+                  "Na odwrocie 1-szej strony oryginału faktury umieść plik graficzny (wydruk na drukarkę domyślną)")
+                .visible_when([this] { return format_d(); }),
+            field("mb_logo_graf", logo_.mb_logo_graf)
+                .shown_width(folder_shown_width)
+                .whole()
+                .stretch()
+                .visible_when([this] { return format_d(); }),
         };
     }
 

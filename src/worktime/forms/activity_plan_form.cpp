@@ -25,13 +25,14 @@ public:
             Row{label("lab_kto", [this] { return who_; }).font(15, true),
                 label("lab_kat", [this] { return category_text_; }).font(15), Stretch(),
                 view_title(*this, plans_shown_)},
-            ui::grow(list_),
-            Row{Group{QString::number(year),
-                      Fields(std::vector<Fields::Line>{
-                          month_captions(*this, "lab_m_"),
-                          month_boxes(*this, "plan", "pole_p_", plan_, [this] { return editing_; }),
-                          month_boxes(*this, "realizac,", "pole_r_", counts_, [] { return false; })})},
-                ui::grow(box(chart_).visible_when([this] { return counted_; }))},
+            ui::grow(list_, 3),
+            // The chart spans the form, so that a month's percentage has room beside its neighbours.
+            ui::grow(box(chart_).visible_when([this] { return counted_; }), 2),
+            Group{QString::number(year),
+                  Fields(std::vector<Fields::Line>{
+                      month_captions(*this, "lab_m_"),
+                      month_boxes(*this, "plan", "pole_p_", plan_, [this] { return editing_; }),
+                      month_boxes(*this, "realizac,", "pole_r_", counts_, [] { return false; })})},
             Buttons{button("bt_licz", "&przelicz i pokaż wyniki", [this] { count(); }),
                     view_switch(
                         *this, plans_shown_, [this] { return counted_; }, [this] { switched(); }),
@@ -41,6 +42,8 @@ public:
                     cancel_button()},
         });
         set_size(1366, 740);
+        // Each time the form comes to the front its chart starts flat, until a row is chosen again.
+        on_coming_back([this] { show_bars(chart_, flat_bars(), plan_, counts_); });
         load();
     }
 

@@ -79,7 +79,8 @@ ui::Item plan_change_button(ui::Panel& pane, const QString& caption, bool& editi
                 save();
             })
         .enabled_when(std::move(usable))
-        .background([&editing] { return editing ? saving_green : button_grey; });
+        .background([&editing] { return editing ? saving_green : button_grey; })
+        .exact_colours();
 }
 
 void show_bars(ui::BarChart& chart, const ChartBars& bars, const Months& planned, const Months& reached) {

@@ -92,7 +92,9 @@ void OrderEditor::open_labour_times() {
 void OrderEditor::open_parts_catalogue() {
     if (!find_warehouse(ctx))
         refuse("Zdefiniuj położenie foldera danych programu WIN_HOX.EXE... ('magazyn', 'opcje')...");
-    if (!external_price_list(ctx)) refuse("Zdefiniuj położenie cennika zewnętrznego... ('magazyn', 'opcje')...");
+    // The board opens the lists of these letters before it opens an order, so the editor finds any of them.
+    if (!external_price_list(ctx, "MSCPND"))
+        refuse("Zdefiniuj położenie cennika zewnętrznego... ('magazyn', 'opcje')...");
     require_full_vin();
     screens::ewis_epc(ctx, {.vehicle = header_.pozycja,
                             .order = header_.zlecenie,
