@@ -1,3 +1,5 @@
+#include <QClipboard>
+
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
 #include "lib/visits.h"
@@ -664,6 +666,34 @@ TEST_F(SampleDayView, TheCardOfAVisitWhoseOrderIsOpen) {
     EXPECT_EQ(user.text("pole_zlec"), str(with_order->zlecenie));
     EXPECT_EQ(user.text("bt_zlec"), "Edytuj zlecenie");
     user.photograph("przyklad");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(DayViews, ClearingADayNoteDeletesItButAnyVisibleCharacterKeepsIt) {
+    add<DayInf>([](DayInf& note) {
+        note.data = today;
+        note.info = "Dostawa opon";
+    });
+    open();
+    EXPECT_EQ(user.face("bt_info"), QColor(255, 0, 0));
+    user.click("bt_info");
+    user.type("pole_info", " \n\t ");  // blanks, tabs and line breaks alone are no note
+    user.click("bt_zap");
+    EXPECT_FALSE(schedule::day_note(ctx, today));
+    user.wait(std::chrono::milliseconds(900));
+    EXPECT_EQ(user.face("bt_info"), QColor(224, 223, 227));
+
+    // A pasted vertical tab is none of those, and is kept as the day's note.
+    user.click("bt_info");
+    QApplication::clipboard()->setText(QString("\v"));
+    user.focus("pole_info");
+    user.press("Ctrl+V");
+    user.click("bt_zap");
+    ASSERT_TRUE(schedule::day_note(ctx, today));
+    EXPECT_EQ(schedule::day_note(ctx, today)->info, "\v");
 }
 
 }  // namespace vuk::test
