@@ -134,3 +134,21 @@ TEST_F(VisitLists, FindPlannedVisitsByRegistration) {
 }
 
 }  // namespace vuk::test
+namespace vuk::test {
+
+TEST_F(VisitLists, ShowTheLongestDescriptionsWhole) {
+    const Schedul row = booking(1, "08:00", 90);
+    change(row, [](Schedul& r) {
+        r.opis = QString("Wymiana rozrządu, ").repeated(14).left(250);
+        r.uwagi = QString("Klient czeka; ").repeated(18).left(250);
+        r.kln_opis = QString(40, u'W');
+    });
+    user.start([&] { screens::lista_wizyt(ctx, tuesday, "A"); });
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.close();
+    user.start([&] { screens::pok_zaps(ctx); });
+    user.type("pole_seek", "wpr");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
+}  // namespace vuk::test

@@ -31,9 +31,10 @@ private:
         list_.column("Godzina", &Schedul::godzina);
         list_.column("Czas min", &Schedul::czas);
         list_.column("Pozycja", &Schedul::pozycja).blank_zero();
-        list_.column("Poj.opis", &Schedul::poj_opis);
-        list_.column("Opis", &Schedul::opis).stretch();
-        list_.column("Uwagi", &Schedul::uwagi);
+        list_.column("Poj.opis", &Schedul::poj_opis).whole();
+        // The work and the remarks run past the window: the list scrolls sideways rather than cut them.
+        list_.column("Opis", &Schedul::opis).whole();
+        list_.column("Uwagi", &Schedul::uwagi).whole();
         list_.column("Zlecenie", &Schedul::zlecenie).blank_zero();
         list_.column("Info", &Schedul::znak);
         list_.colour([this](const Schedul& row) { return day_colour(row.data, ctx.today()); });
