@@ -1,6 +1,7 @@
 #include "schedule/rules/visit_lists.h"
 
 #include "kit/site/screen_test.h"
+#include "platform/ui/grid_view.h"
 #include "schedule/rules/day_actions.h"
 #include "schedule/rules/day_notes.h"
 #include "screens/schedule.h"
@@ -149,6 +150,30 @@ TEST_F(VisitLists, ShowTheLongestDescriptionsWhole) {
     user.start([&] { screens::pok_zaps(ctx); });
     user.type("pole_seek", "wpr");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(VisitLists, PlannedVisitsShowNoColumnsUntilAMarkIsFound) {
+    booking(1, "08:00", 90, false, "WPR1234");
+    user.start([&] { screens::pok_zaps(ctx); });
+    const auto shown_columns = [&] {
+        const auto& view = user.find<ui::GridView>("Grid1");
+        QStringList shown;
+        for (int column = 0; column < view.column_count(); ++column)
+            if (!view.isColumnHidden(column)) shown << view.captions()[column];
+        return shown;
+    };
+    EXPECT_EQ(shown_columns(), QStringList());
+    user.type("pole_seek", "wpr");
+    EXPECT_EQ(shown_columns().size(), 10);
+    user.type("pole_seek", "wx");  // no mark begins so
+    EXPECT_EQ(shown_columns(), QStringList());
+    user.type("pole_seek", "w");
+    user.type("pole_seek", "");
+    EXPECT_EQ(shown_columns(), QStringList());
 }
 
 }  // namespace vuk::test

@@ -39,13 +39,19 @@ private:
         list_.column("Info", &Schedul::znak);
         list_.colour([this](const Schedul& row) { return day_colour(row.data, ctx.today()); });
         list_.exact_colours();
-        list_.set_rows(found_);
+        show_rows();
     }
 
     void search() {
         found_ = planned_visits(ctx, sought_);
-        list_.set_rows(found_);
+        show_rows();
         list_.select_first();
+    }
+
+    /// A search that finds nothing leaves the table without its columns.
+    void show_rows() {
+        for (int column = 0; column < list_.column_count(); ++column) list_.column_at(column).visible(!found_.empty());
+        list_.set_rows(found_);
     }
 
     void print() {
