@@ -342,10 +342,12 @@ TEST_F(DayViews, BookingNeedsAnAdviserOrTheReceptionAndFillsAnOpenBookingForm) {
 TEST_F(DayViews, ADoubleClickOnAnAdvisersColumnOpensHisDayWithNoStartTaken) {
     ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
     ctx.glob_czas = "14:20";  // a start taken in an earlier day
+    ctx.glob_minuty = 40;
     open();
     user.click_at("sh_plan", timeline().point_of(1, at(14)), Qt::LeftButton, true);
     EXPECT_EQ(user.window(), "pok_stan");
     EXPECT_EQ(ctx.glob_czas, "00:00");
+    EXPECT_EQ(ctx.glob_minuty, 0);
     EXPECT_EQ(user.text("lab_naz"), "Doradca: Adam Gil");
     user.press("Esc");
     EXPECT_EQ(user.window(), "pok_rez");
@@ -357,6 +359,7 @@ TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
     book(1001, "09:00", 30);  // an adviser's booking makes no mark
     QStringList calls;
     user.start([&] { ui::show_modeless(std::make_unique<BookingStandIn>(ctx, calls)); });
+    ctx.glob_data = today - 7;
     user.start([&] { screens::pok_stan(ctx, 24, today, "B", 0); });
     EXPECT_EQ(user.text("bt_ok"), "00:00");
     EXPECT_EQ(user.text("lab_naz"), "Podnośnik 1");
@@ -376,6 +379,8 @@ TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
     EXPECT_FALSE(user.is_open("pok_stan"));
     EXPECT_EQ(calls, QStringList{"time 2026.03.16 11:20 45"});
     EXPECT_EQ(ctx.glob_data_sc, today);
+    EXPECT_EQ(ctx.glob_data, today);
+    EXPECT_EQ(ctx.glob_czas + " " + QString::number(ctx.glob_minuty), "11:20 45");
 }
 
 TEST_F(DayViews, TheWorkstationDayHasAMinuteToEveryPixel) {

@@ -90,8 +90,10 @@ TEST_F(VisitLists, ShowTheListWindow) {
     EXPECT_EQ(user.rows("Grid1"), 2);
     EXPECT_EQ(user.current("Grid1", "Stanow."), "1");  // each rebuild starts at the first row
     user.photograph();
+    ctx.glob_data = {};
     user.click("bt_dr");
     EXPECT_EQ(prints.layouts(), QStringList{"graf_drk"});
+    EXPECT_EQ(ctx.glob_data, tuesday);
     user.press("Esc");
 }
 

@@ -119,6 +119,7 @@ private:
     }
 
     void print() {
+        ctx.glob_data = day_;
         report::Data data = letterhead_data(ctx);
         report::set_title(data, {.title = "Grafik dnia " + day_.text(),
                                  .subtitle = "Grupa " + letter_of(schedule_),
