@@ -201,6 +201,10 @@ public:
     Date glob_data;
     /// The start (HH:MM) last taken in a workstation's day view; "00:00" for none.
     QString glob_czas = "00:00";
+    /// The length in minutes taken with it; 0 for none.
+    int glob_minuty = 0;
+    /// The day last handed on by the schedule's views and the print of a day's visits; today at start-up.
+    Date glob_data;
     /// The visit last booked at an adviser or picked from the list of visits: its code, its reception and its release
     /// (day and HH:MM), and "T" when it has its CRM confirmation task. A release that is booked next proposes it.
     QString glob_wizyta;

@@ -121,7 +121,8 @@ TEST_F(BookingForm, ComingBackTakesTheScheduleViewsDayAndShowsTheNotesOnce) {
     EXPECT_EQ(desktop.opened.size(), 4u);
 }
 
-// The workstation's day opens with no start taken, whether "wskaż" opens it or the one selection does.
+// The workstation's day opens with no start taken and the form's length, whether "wskaż" opens it or the one
+// selection does.
 TEST_F(BookingForm, OpensTheWorkstationsDayWithNoStartTaken) {
     open();
     user.click("bs1");
@@ -134,9 +135,12 @@ TEST_F(BookingForm, OpensTheWorkstationsDayWithNoStartTaken) {
     user.click("bt_c2");
     user.click("bs1");  // deselected
     ctx.glob_czas = "14:20";
+    ctx.glob_minuty = 0;
     user.click("bs1");
     EXPECT_EQ(user.window(), "pok_stan");
     EXPECT_EQ(ctx.glob_czas, "00:00");
+    EXPECT_GT(ctx.glob_minuty, 0);
+    EXPECT_EQ(user.text("lab_czas"), QString::number(ctx.glob_minuty) + " min.");
     user.press("Esc");
 }
 

@@ -1,3 +1,5 @@
+#include <QClipboard>
+
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
 #include "lib/visits.h"
@@ -506,10 +508,12 @@ TEST_F(DayViews, BookingNeedsAnAdviserOrTheReceptionAndFillsAnOpenBookingForm) {
 TEST_F(DayViews, ADoubleClickOnAnAdvisersColumnOpensHisDayWithNoStartTaken) {
     ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
     ctx.glob_czas = "14:20";  // a start taken in an earlier day
+    ctx.glob_minuty = 40;
     open();
     user.click_at("sh_plan", timeline().point_of(1, at(14)), Qt::LeftButton, true);
     EXPECT_EQ(user.window(), "pok_stan");
     EXPECT_EQ(ctx.glob_czas, "00:00");
+    EXPECT_EQ(ctx.glob_minuty, 0);
     EXPECT_EQ(user.text("lab_naz"), "Doradca: Adam Gil");
     user.press("Esc");
     EXPECT_EQ(user.window(), "pok_rez");
@@ -521,6 +525,7 @@ TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
     book(1001, "09:00", 30);  // an adviser's booking makes no mark
     QStringList calls;
     user.start([&] { ui::show_modeless(std::make_unique<BookingStandIn>(ctx, calls)); });
+    ctx.glob_data = today - 7;
     user.start([&] { screens::pok_stan(ctx, 24, today, "B", 0); });
     EXPECT_EQ(user.text("bt_ok"), "00:00");
     EXPECT_EQ(user.text("lab_naz"), "Podnośnik 1");
@@ -540,6 +545,8 @@ TEST_F(DayViews, TheWorkstationDayHandsThePointedTimeToTheBookingForm) {
     EXPECT_FALSE(user.is_open("pok_stan"));
     EXPECT_EQ(calls, QStringList{"time 2026.03.16 11:20 45"});
     EXPECT_EQ(ctx.glob_data_sc, today);
+    EXPECT_EQ(ctx.glob_data, today);
+    EXPECT_EQ(ctx.glob_czas + " " + QString::number(ctx.glob_minuty), "11:20 45");
 }
 
 TEST_F(DayViews, TheWorkstationDayHasAMinuteToEveryPixel) {
@@ -830,6 +837,34 @@ TEST_F(SampleDayView, TheCardOfAVisitWhoseOrderIsOpen) {
     EXPECT_EQ(user.text("pole_zlec"), str(with_order->zlecenie));
     EXPECT_EQ(user.text("bt_zlec"), "Edytuj zlecenie");
     user.photograph("przyklad");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(DayViews, ClearingADayNoteDeletesItButAnyVisibleCharacterKeepsIt) {
+    add<DayInf>([](DayInf& note) {
+        note.data = today;
+        note.info = "Dostawa opon";
+    });
+    open();
+    EXPECT_EQ(user.face("bt_info"), QColor(255, 0, 0));
+    user.click("bt_info");
+    user.type("pole_info", " \n\t ");  // blanks, tabs and line breaks alone are no note
+    user.click("bt_zap");
+    EXPECT_FALSE(schedule::day_note(ctx, today));
+    user.wait(std::chrono::milliseconds(900));
+    EXPECT_EQ(user.face("bt_info"), QColor(224, 223, 227));
+
+    // A pasted vertical tab is none of those, and is kept as the day's note.
+    user.click("bt_info");
+    QApplication::clipboard()->setText(QString("\v"));
+    user.focus("pole_info");
+    user.press("Ctrl+V");
+    user.click("bt_zap");
+    ASSERT_TRUE(schedule::day_note(ctx, today));
+    EXPECT_EQ(schedule::day_note(ctx, today)->info, "\v");
 }
 
 }  // namespace vuk::test

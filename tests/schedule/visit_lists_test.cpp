@@ -1,6 +1,7 @@
 #include "schedule/rules/visit_lists.h"
 
 #include "kit/site/screen_test.h"
+#include "platform/ui/grid_view.h"
 #include "schedule/rules/day_actions.h"
 #include "schedule/rules/day_notes.h"
 #include "screens/schedule.h"
@@ -89,8 +90,10 @@ TEST_F(VisitLists, ShowTheListWindow) {
     EXPECT_EQ(user.rows("Grid1"), 2);
     EXPECT_EQ(user.current("Grid1", "Stanow."), "1");  // each rebuild starts at the first row
     user.photograph();
+    ctx.glob_data = {};
     user.click("bt_dr");
     EXPECT_EQ(prints.layouts(), QStringList{"graf_drk"});
+    EXPECT_EQ(ctx.glob_data, tuesday);
     user.press("Esc");
 }
 
@@ -131,6 +134,48 @@ TEST_F(VisitLists, FindPlannedVisitsByRegistration) {
     user.click_row("Grid1", 1);
     user.press("Esc");  // from the list as from the field
     EXPECT_FALSE(user.is_open("pok_zaps"));
+}
+
+}  // namespace vuk::test
+namespace vuk::test {
+
+TEST_F(VisitLists, ShowTheLongestDescriptionsWhole) {
+    const Schedul row = booking(1, "08:00", 90);
+    change(row, [](Schedul& r) {
+        r.opis = QString("Wymiana rozrządu, ").repeated(14).left(250);
+        r.uwagi = QString("Klient czeka; ").repeated(18).left(250);
+        r.kln_opis = QString(40, u'W');
+    });
+    user.start([&] { screens::lista_wizyt(ctx, tuesday, "A"); });
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.close();
+    user.start([&] { screens::pok_zaps(ctx); });
+    user.type("pole_seek", "wpr");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+TEST_F(VisitLists, PlannedVisitsShowNoColumnsUntilAMarkIsFound) {
+    booking(1, "08:00", 90, false, "WPR1234");
+    user.start([&] { screens::pok_zaps(ctx); });
+    const auto shown_columns = [&] {
+        const auto& view = user.find<ui::GridView>("Grid1");
+        QStringList shown;
+        for (int column = 0; column < view.column_count(); ++column)
+            if (!view.isColumnHidden(column)) shown << view.captions()[column];
+        return shown;
+    };
+    EXPECT_EQ(shown_columns(), QStringList());
+    user.type("pole_seek", "wpr");
+    EXPECT_EQ(shown_columns().size(), 10);
+    user.type("pole_seek", "wx");  // no mark begins so
+    EXPECT_EQ(shown_columns(), QStringList());
+    user.type("pole_seek", "w");
+    user.type("pole_seek", "");
+    EXPECT_EQ(shown_columns(), QStringList());
 }
 
 }  // namespace vuk::test

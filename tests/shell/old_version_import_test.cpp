@@ -176,6 +176,8 @@ TEST_F(OldVersion, AsksBeforeErasingAnythingThatUsersEntered) {
     EXPECT_TRUE(ui::program_has_ended());
 }
 
+// An import that fails is undone and says so, and is not then told as "Gotowe...": saying "done" after a failure
+// would report it as a success, an obvious fault. The program still ends.
 TEST_F(OldVersion, AnUnreadableFileUndoesTheImport) {
     write("NIS_RAP", "kod", {{1}});
     cut_short(old / "NIS_RAP.DBF");
@@ -186,6 +188,7 @@ TEST_F(OldVersion, AnUnreadableFileUndoesTheImport) {
     EXPECT_THAT(user.messages(), ElementsAre(testing::AllOf(HasText("bez zmian"), HasText("Tabela NIS_RAP"))));
     EXPECT_EQ(ctx.table<Kody>().require().kod, admin_login);
     EXPECT_FALSE(ctx.table<Faktury>().exists());
+    EXPECT_TRUE(ui::program_has_ended());
 }
 
 TEST_F(OldVersion, AWrongFolderClosesTheDialog) {

@@ -218,7 +218,7 @@ Message passed_over_settings(const QStringList& passed_over) {
 
 QStringList load_settings(Context& ctx, const std::function<void()>& pause) {
     set_vat_rates(ctx);
-    ctx.glob_dzis = ctx.glob_data_sc = ctx.today();
+    ctx.glob_dzis = ctx.glob_data_sc = ctx.glob_data = ctx.today();
     ctx.settings = defaults(ctx);
     ctx.settings_passed_over.clear();
     QStringList passed_over;

@@ -150,6 +150,7 @@ void DayView::open_workstation_day(int number) {
     if (screens::BookingWindow* booking = screens::open_booking(ctx)) return booking->take_column(number, day_);
     // The day opens with nothing taken yet, so that a start taken in an earlier one is not proposed again.
     ctx.glob_czas = "00:00";
+    ctx.glob_minuty = 0;
     screens::pok_stan(ctx, number, day_, letter_of(schedule_), 0);
 }
 

@@ -31,20 +31,27 @@ private:
         list_.column("Godzina", &Schedul::godzina);
         list_.column("Czas min", &Schedul::czas);
         list_.column("Pozycja", &Schedul::pozycja).blank_zero();
-        list_.column("Poj.opis", &Schedul::poj_opis);
-        list_.column("Opis", &Schedul::opis).stretch();
-        list_.column("Uwagi", &Schedul::uwagi);
+        list_.column("Poj.opis", &Schedul::poj_opis).whole();
+        // The work and the remarks run past the window: the list scrolls sideways rather than cut them.
+        list_.column("Opis", &Schedul::opis).whole();
+        list_.column("Uwagi", &Schedul::uwagi).whole();
         list_.column("Zlecenie", &Schedul::zlecenie).blank_zero();
         list_.column("Info", &Schedul::znak);
         list_.colour([this](const Schedul& row) { return day_colour(row.data, ctx.today()); });
         list_.exact_colours();
-        list_.set_rows(found_);
+        show_rows();
     }
 
     void search() {
         found_ = planned_visits(ctx, sought_);
-        list_.set_rows(found_);
+        show_rows();
         list_.select_first();
+    }
+
+    /// A search that finds nothing leaves the table without its columns.
+    void show_rows() {
+        for (int column = 0; column < list_.column_count(); ++column) list_.column_at(column).visible(!found_.empty());
+        list_.set_rows(found_);
     }
 
     void print() {

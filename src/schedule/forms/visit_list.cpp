@@ -48,8 +48,9 @@ private:
         list_.column("CZAS", &Schedul::czas);
         list_.column("Stanow.", &Schedul::pracownik);
         list_.column("Nr.VIN", &Schedul::oznaczenie);
-        list_.column("Klient", &Schedul::kln_opis);
-        list_.column("Opis operacji", &Schedul::opis).stretch();
+        list_.column("Klient", &Schedul::kln_opis).whole();
+        // The longest description runs past the window: the list scrolls sideways rather than cut it.
+        list_.column("Opis operacji", &Schedul::opis).whole();
     }
 
     int in_use() const { return std::min(ctx.settings.grf.grf_ile[schedule_], workstations_per_schedule); }
@@ -118,6 +119,7 @@ private:
     }
 
     void print() {
+        ctx.glob_data = day_;
         report::Data data = letterhead_data(ctx);
         report::set_title(data, {.title = "Grafik dnia " + day_.text(),
                                  .subtitle = "Grupa " + letter_of(schedule_),

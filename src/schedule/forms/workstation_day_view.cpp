@@ -80,8 +80,9 @@ void WorkstationDayView::take() {
     if (!pointed) return;
     const QString start = hhmm(pointed->start);
     const int minutes = pointed->minutes;
-    ctx.glob_data_sc = day_;
+    ctx.glob_data_sc = ctx.glob_data = day_;
     ctx.glob_czas = start;
+    ctx.glob_minuty = minutes;
     Context& context = ctx;
     const int number = number_;
     const Date day = day_;

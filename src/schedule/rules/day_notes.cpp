@@ -1,5 +1,7 @@
 #include "schedule/rules/day_notes.h"
 
+#include <algorithm>
+
 #include "lib/dates.h"
 #include "schedule/rules/day_actions.h"
 
@@ -7,7 +9,10 @@ namespace vuk::schedule {
 
 QString day_note_caption(Date day) { return day.text() + " - " + dzien(day).trimmed(); }
 
-bool is_empty_note(const QString& text) { return text.trimmed().isEmpty(); }
+bool is_empty_note(const QString& text) {
+    // Other invisible characters, such as a vertical tab or a no-break space, still make a note.
+    return std::ranges::all_of(text, [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
+}
 
 void save_day_note(Context& ctx, Date day, bool had_note, const QString& text) {
     ctx.write([&](db::Tx& tx) {

@@ -183,6 +183,7 @@ private:
         if (number == 0) return;
         // The day opens with nothing taken yet, so that a start taken in an earlier one is not proposed again.
         ctx.glob_czas = "00:00";
+        ctx.glob_minuty = draft_.booking().minutes;
         screens::pok_stan(ctx, number, draft_.booking().day, draft_.booking().group, draft_.booking().minutes);
     }
 
