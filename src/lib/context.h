@@ -196,9 +196,6 @@ public:
     Numbered<QString, 4> glob_nazwa_;
     int glob_igla = 0;  ///< the print boxes "druk.poz.koszt." and "pomiń pojazd"
     Date glob_data_sc;  ///< the day that the schedule shows; today at start-up
-    /// The day that the reservations day view last left for the month schedule: on closing, on a change of month and
-    /// on its jump to today.
-    Date glob_data;
     /// The start (HH:MM) last taken in a workstation's day view; "00:00" for none.
     QString glob_czas = "00:00";
     /// The length in minutes taken with it; 0 for none.

@@ -136,8 +136,9 @@ TEST_F(DayViews, ShowsTheWorkstationsAndSwitchesToTheAdvisers) {
 // today and on closing, but not on a day's button.
 TEST_F(DayViews, HandsTheMonthScheduleTheDayItLeaves) {
     open();
+    const Date before = ctx.glob_data;
     user.click("bt20");
-    EXPECT_TRUE(ctx.glob_data.empty());
+    EXPECT_EQ(ctx.glob_data, before);
     user.click("bt_next");
     EXPECT_EQ(ctx.glob_data, Date(2026, 4, 20));
     user.click("bt25");
