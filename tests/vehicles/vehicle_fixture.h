@@ -1,48 +1,11 @@
 // A site with a few cards, for the tests of the vehicle register's screens.
 #pragma once
-
-#include <QLabel>
-#include <QLineEdit>
-
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
 #include "screens/vehicles.h"
 
 namespace vuk::test {
-
-/// The fields, labels and list cells of the front window whose text does not fit where it is shown.
-inline QStringList cut_texts(const ui::Form& form) {
-    QStringList cut;
-    const auto check = [&](const QWidget& shown, const QString& text, int room) {
-        const int needed = shown.fontMetrics().horizontalAdvance(text);
-        if (needed > room) cut << shown.objectName() + " [" + text + "] " + str(needed) + " > " + str(room);
-    };
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
-        if (edit->isVisible())
-            check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
-    }
-    for (const QLabel* label : form.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty()) continue;
-        if (label->wordWrap()) {
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
-            if (needed.height() > label->contentsRect().height())
-                cut << label->objectName() + " [" + label->text() + "]";
-            continue;
-        }
-        // A caption's access key is drawn underlined, without its "&".
-        const QString shown = label->buddy() ? QString(label->text()).remove(u'&') : label->text();
-        for (const QString& line : shown.split(u'\n')) check(*label, line, label->contentsRect().width());
-    }
-    for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
-        for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
-            for (int row = 0; row < grid->row_count(); ++row)
-                check(*grid, grid->cell_text(row, column), grid->cell_rect(row, column).width() - 4);
-        }
-    }
-    return cut;
-}
 
 class VehiclesTest : public ScreenTest {
 public:
