@@ -1,5 +1,6 @@
 // A site with a few cards, for the tests of the vehicle register's screens.
 #pragma once
+
 #include "kit/site/screen_test.h"
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
