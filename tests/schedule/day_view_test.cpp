@@ -361,8 +361,8 @@ TEST_F(DayViews, AFreeDayCannotBeChosenButTheMonthButtonsReachIt) {
     EXPECT_EQ(timeline().plan().bands.at(0).minutes, 480);
 }
 
-// Moving keeps the booking's own length rather than one measured back from the drawn outline: an obvious fault of
-// the letter, which would cut a booking clipped at the window's edge to its visible part, lengthen a short one to the
+// Moving keeps the booking's own length rather than one measured back from the drawn outline: an obvious fault
+// otherwise, which would cut a booking clipped at the window's edge to its visible part, lengthen a short one to the
 // drawn minimum, and shift others by a minute of rounding, all by a mere move.
 TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
     const Schedul early = book(23, "05:30", 60);  // cut short at the window's start

@@ -41,7 +41,7 @@ TEST_F(VisitCodes, GathersTheRecentVisitsThatABookingMayJoin) {
     row("2026031600003", 3, "", today, "08:00", true);  // cancelled first, so the next row opens it
     row("2026031600003", 30, "", today);                // beyond schedule A
     row("2026031600004", 1001, "P", today - 5);
-    // A cancelled row supplies no date: an obvious fault of the letter otherwise, as a cancelled release would count
+    // A cancelled row supplies no date: an obvious fault otherwise, as a cancelled release would count
     // the vehicle as released, and its release could never be booked.
     row("2026031600004", 1001, "W", today - 1, "10:00", true);
     row("2026031600005", 5, "", today - 2);

@@ -107,7 +107,7 @@ TEST_F(TyreDeposits, ListOnlyTheVehiclesAndItsOwnersAndNoticeAChangeMadeElsewher
     user.double_click_row("Grid1", 0);
     EXPECT_EQ(user.rows("Grid1"), 3);
 
-    // The Part would change only the list, silently, when the stored row was changed elsewhere: an obvious fault
+    // Changing only the list, silently, when the stored row was changed elsewhere would be an obvious fault
     // (a failure reported as success), so the form says so and shows the stored state.
     change(former_owners, [](Deposit& row) { row.status = "S"; });
     user.click_row("Grid1", 0);
