@@ -1,5 +1,6 @@
 #include "common/suppliers.h"
 
+#include "kit/site/rows.h"
 #include "kit/site/site.h"
 #include "kit/ui/driver.h"
 #include "schema/vuk/dostawcy.h"
@@ -40,13 +41,12 @@ TEST_F(Suppliers, TheDetailsFollowTheListAndADeletedSupplierCanBeRestored) {
 }
 
 TEST_F(Suppliers, NamesAtTheirFullWidthShowWhole) {
-    add<Dostawcy>([](auto& row) {
-        row.kod = 999999;
+    const QStringList names{"Przedsiębiorstwo Produkcyjno-Handlowe Części Zamiennych MMMM",
+                            "Wiśniewski, Zawadzki i Wspólnicy spółka komandytowo-akcyjna",
+                            "00-950 Wólka Kosowska-Południowa Gmina Lesznowola Powiat Pias",
+                            "ul. Generała Władysława Andersa 1234/56 lok. 789 klatka B II"};
+    test::add_party<Dostawcy>(*this, 999999, names, [](Dostawcy& row) {
         row.nazwa = "WARSZTATOWE CZĘŚCI MMMMM";
-        row.nazwa_1 = "Przedsiębiorstwo Produkcyjno-Handlowe Części Zamiennych MMMM";
-        row.nazwa_2 = "Wiśniewski, Zawadzki i Wspólnicy spółka komandytowo-akcyjna";
-        row.nazwa_3 = "00-950 Wólka Kosowska-Południowa Gmina Lesznowola Powiat Pias";
-        row.nazwa_4 = "ul. Generała Władysława Andersa 1234/56 lok. 789 klatka B II";
         row.nip = "PL817000123456";
         std::tie(row.tel_2, row.fax_2) = std::tuple("+48 22 630 10 20 wew. 1234", "+48 22 630 10 21 wew. 1235");
         row.info = QString("Dostawy we wtorki i piątki, zamówienia do godziny 14:00. ").repeated(3).left(132);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
 #include "platform/formats/text_files.h"
 #include "platform/report/pages.h"
@@ -168,12 +169,10 @@ TEST_F(Campaigns, EveryListFileSaysWhichNamesLostCharacters) {
 }
 
 TEST_F(Campaigns, AFullWidthAddressStandsWholeOnItsEnvelope) {
-    add<Odbiorcy>([](Odbiorcy& client) {
-        client.kod = 123456;
-        client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe \"Żółw\" Ślęża Gęś";
-        client.nazwa_3 = "00-950 Świętochłowice Wielkopolskie Mazowieckie Ąę";
-        client.nazwa_4 = "ul. Żółkiewskiego Stanisława Hetmana 123/45 m. 678";
-    });
+    add_party<Odbiorcy>(
+        *this, 123456,
+        {"Przedsiębiorstwo Handlowo-Usługowe \"Żółw\" Ślęża Gęś", "",
+         "00-950 Świętochłowice Wielkopolskie Mazowieckie Ąę", "ul. Żółkiewskiego Stanisława Hetmana 123/45 m. 678"});
     add<Main>([](Main& card) {
         std::tie(card.pozycja, card.nr_nadwoz, card.wlasciciel) = std::tuple(999999, "VIN00000000000001", 123456);
         std::tie(card.marka, card.wersja) = std::tuple("MB", "4MATIC");  // no model

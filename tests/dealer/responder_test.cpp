@@ -1,6 +1,7 @@
 #include "dealer/rules/responder.h"
 
 #include "kit/site/order_site.h"
+#include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
 #include "lib/settings/loading.h"
 #include "platform/base/code_page.h"
@@ -15,26 +16,17 @@ namespace {
 
 struct Responder : WithUser<OrderTest> {
     Responder() {
-        add<Odbiorcy>([](Odbiorcy& client) {
-            client.kod = 12;
-            client.nazwa = "KOWALSKI";
-            client.nazwa_1 = "Kowalski";
-            client.nazwa_2 = "Jan \"Junior\"";
-            client.nazwa_3 = "00-950 Warszawa";
-            client.nazwa_4 = "ul. Polna 1";
-            client.tel_2 = "600100200";
-            client.e_mail = "jan@x.pl";
-        });
+        add_party<Odbiorcy>(*this, 12, {"Kowalski", "Jan \"Junior\"", "00-950 Warszawa", "ul. Polna 1"},
+                            [](Odbiorcy& client) {
+                                client.nazwa = "KOWALSKI";
+                                client.tel_2 = "600100200";
+                                client.e_mail = "jan@x.pl";
+                            });
         add<Odbiorcy>([](Odbiorcy& client) {
             client.kod = 99;
             client.nazwa_1 = "Nie ten";
         });
-        add<Main>([](Main& card) {
-            card.pozycja = 123;
-            card.marka = "MB";
-            card.model = "Sprinter";
-            card.nr_nadwoz = "WDB9066331S123456";
-            card.nr_rej_pl = "WX 12345";
+        add_vehicle(*this, 123, "MB", "Sprinter", "WX 12345", "WDB9066331S123456", [](Main& card) {
             card.wlasciciel = 12;
             card.start_gwar = Date(2024, 5, 7);
         });

@@ -304,7 +304,7 @@ TEST_F(DocumentPrintTest, ACollectiveInvoiceIsSummedInItsCurrency) {
         EXPECT_EQ(run(print(CollectiveForm::OneLineWithAttachment)), (QStringList{stem + "3a", stem + "3b"}));
         expect_says({"Za naprawy wg załącznika", due});
         ctx.settings.logo.mb_logo_fak = "T";
-        EXPECT_EQ(run(print(CollectiveForm::Specification)), QStringList{stem + "l"});
+        EXPECT_EQ(run(print(CollectiveForm::ItemisedList)), QStringList{stem + "l"});
         expect_says({"SPECYFIKACJA - wtórnik do f-ry: ___________"});
         header.waluta = "EUR";
         header.kurs = 4, header.wart_t = 307.5_d, header.vat_t = 57.5_d, header.vat = 230;

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "documents/rules/sale_registration.h"
+#include "kit/site/rows.h"
 #include "kit/site/site.h"
 #include "lib/document_lines.h"
 #include "schema/vuk/deks.h"
@@ -31,13 +32,7 @@ public:
     SaleTest() {
         add_client(buyer, "Transport Drogowy Wiśniewski Sp. z o.o.", "725-180-11-26");
         add_client(insurer, "Towarzystwo Ubezpieczeń Tarcza S.A.", "526-025-10-49");
-        add<Main>([](Main& card) {
-            card.pozycja = 7;
-            card.marka = "Tebra";
-            card.model = "Kurier 316";
-            card.nr_rej_pl = "EL 4821K";
-            card.nr_nadwoz = "TBR9066331S123456";
-        });
+        add_vehicle(*this, 7, "Tebra", "Kurier 316", "EL 4821K", "TBR9066331S123456");
         request.order = add<Zlecenia>([](Zlecenia& order) {
             order.pozycja = 7;
             order.zlecenie = 123;

@@ -1,6 +1,7 @@
 #include "hox/rules/collective_rw.h"
 #include "hox/rules/parts_move.h"
 #include "kit/site/order_site.h"
+#include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
 #include "platform/base/code_page.h"
 #include "platform/ui/grid_view.h"
@@ -19,13 +20,7 @@ namespace vuk::test {
 class PartsCardTest : public WithUser<OrderTest> {
 public:
     PartsCardTest() {
-        add<Main>([](Main& card) {
-            card.pozycja = 123;
-            card.marka = "Skoda";
-            card.model = "Octavia";
-            card.nr_rej_pl = "PO 1234";
-            card.nr_nadwoz = "TMBJJ7NE1K0123456";
-        });
+        add_vehicle(*this, 123, "Skoda", "Octavia", "PO 1234", "TMBJJ7NE1K0123456");
         order = change(order, [](Zlecenia& row) { row.data = Date(2026, 3, 16); });
         sub_order = add_order(4568);
         sub_order = change(sub_order, [](Zlecenia& row) {

@@ -23,7 +23,7 @@ enum class PrintOrigin {
 };
 
 /// `opc_typz`, `zbi_typ`
-enum class CollectiveForm { Invoice = 1, Specification = 2, OneLineWithAttachment = 3 };
+enum class CollectiveForm { Invoice = 1, ItemisedList = 2, OneLineWithAttachment = 3 };
 
 struct DocumentPrint {
     PrintOrigin origin = PrintOrigin::DocumentView;

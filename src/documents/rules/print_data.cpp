@@ -79,7 +79,7 @@ private:
     }
 
     QString collective_title() const {
-        if (print_.collective_form == CollectiveForm::Specification)
+        if (print_.collective_form == CollectiveForm::ItemisedList)
             return "SPECYFIKACJA - wtórnik do f-ry: " +
                    (is_blank(document_.num_dcap) ? "___________" : document_.num_dcap);
         if (!print_.registered) return "PROFORMA:" + document_number(document_, 5);
@@ -106,14 +106,14 @@ private:
         return number + pl_de(" z dnia: ", " vom ") + document_.old_dt.text();
     }
 
-    /// A collective document's specification number; its specification stands without one as a line to fill in.
-    /// From the collective list only a specification names it.
+    /// A collective document's list number; an itemised list without one shows a line to fill in.
+    /// From the collective list only an itemised list names it.
     QString specification_number() const {
         const bool from_list = print_.origin == PrintOrigin::CollectiveList;
         if (!from_list && print_.origin != PrintOrigin::DocumentView) return document_.num_dcap;
-        const bool specification = print_.collective_form == CollectiveForm::Specification;
-        if (!collective_ || (from_list && !specification)) return {};
-        return specification && is_blank(document_.num_dcap) ? "___________" : document_.num_dcap;
+        const bool itemised = print_.collective_form == CollectiveForm::ItemisedList;
+        if (!collective_ || (from_list && !itemised)) return {};
+        return itemised && is_blank(document_.num_dcap) ? "___________" : document_.num_dcap;
     }
 
     void set_heading() {
@@ -130,7 +130,7 @@ private:
         data_.set("dokum_opis", name).set("dokum_numer", number).set("ff_fak_opis", title);
         if (print_.origin == PrintOrigin::DocumentView && !collective_) set_reprint_names();
         data_.set("ff_rejestr", print_.registered).set("org", print_.original).set("ff_id", document_.num_ewid);
-        const bool lists_only = collective_ && print_.collective_form == CollectiveForm::Specification;
+        const bool lists_only = collective_ && print_.collective_form == CollectiveForm::ItemisedList;
         data_.set("glob_vdr", print_.registered && document_.rodzaj != DocumentKind::InternalPaid && !lists_only);
         data_.set("ff_data", document_.data).set("ff_datas", document_.datas).set("ff_termin", document_.termin);
         data_.set("ff_dok_src", source_document());

@@ -101,7 +101,7 @@ public:
     QChar client_name_editing() const { return at(59); }
     /// 60: a line's contract category also becomes its part's, when that has none
     bool contract_category_to_part() const { return on(60); }
-    /// 61: a collective invoice is followed by its specification
+    /// 61: a collective invoice is followed by its itemised list
     bool collective_with_specification() const { return on(61); }
     /// 62: code; the payer on the order print: 0 none, 1 short name and NIP, else full name and NIP
     QChar payer_on_order() const { return at(62); }

@@ -202,7 +202,7 @@ TEST_F(ArchiveTest, ASingleLineInvoiceNeedsItsFirstTwoLinesAndASpecificationTake
     user.click("bt_druk");
     EXPECT_EQ(prints.layouts(), (QStringList{"fakt_drz3a", "fakt_drz3b", "fakt_drz3a", "fakt_drz3b"}));
 
-    // The specification's number is printed under its lines, a line to fill in while there is none; an invoice prints
+    // An itemised list prints its number under its lines, a line to fill in while there is none; an invoice prints
     // none even when one was typed.
     user.click("pg_wydruk");
     user.choose("opc_typ", "wydruk jako faktura VAT numer");

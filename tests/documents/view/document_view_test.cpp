@@ -387,7 +387,7 @@ TEST_F(DocumentViewTest, AReprintNamesItsSourceAndCarriesTheOrdersTexts) {
     EXPECT_EQ(cancelled.text("ff_zalecenia"), "Wymienić tarcze przy następnym przeglądzie");
 }
 
-// A collective document's specification without a number leaves a line to fill it in; a document of a logo number
+// A collective document's itemised list without a number leaves a line to fill it in; a document of a logo number
 // leaves that number's header in force after its print.
 TEST_F(DocumentViewTest, ACollectiveSpecificationAndALogoNumberAsTheReprintHandsThem) {
     ctx.settings.info_d.station_pth[3] = "naglowek3";

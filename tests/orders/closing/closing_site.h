@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/site/order_site.h"
+#include "kit/site/rows.h"
 #include "schema/hox/tab_kur.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
@@ -39,14 +40,8 @@ public:
     }
 
     Odbiorcy buyer = add_client(501, "Transbud Sp. z o.o.");
-    Main vehicle = add<Main>([](Main& card) {
-        card.pozycja = 123;
-        card.marka = "Falcon";
-        card.model = "Cargo 316";
-        card.nr_rej_pl = "PO 4821K";
-        card.nr_nadwoz = "XFA9066331S123456";
-        card.rodzaj = "D";
-    });
+    Main vehicle = add_vehicle(*this, 123, "Falcon", "Cargo 316", "PO 4821K", "XFA9066331S123456",
+                               [](Main& card) { card.rodzaj = "D"; });
 
     Odbiorcy add_client(int code, const QString& name) {
         return add<Odbiorcy>([&](Odbiorcy& client) {

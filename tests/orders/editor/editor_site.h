@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/site/order_site.h"
+#include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
@@ -31,15 +32,10 @@ public:
         row.rabat_2 = 10;
         row.rabat = 5;
     });
-    Main card = add<Main>([](Main& row) {
-        row.pozycja = 123;
-        row.marka = "Furgon";
-        row.model = "316 CDI";
+    Main card = add_vehicle(*this, 123, "Furgon", "316 CDI", "WA 12345", "WXX9066331S123456", [](Main& row) {
         row.wersja = "długi";
         row.model_typ = "906633";
-        row.nr_nadwoz = "WXX9066331S123456";
         row.nr_silnika = "65195531234567";
-        row.nr_rej_pl = "WA 12345";
         row.telefon = "601-200-300";
         row.uzytkownik = 9999;
         row.wlasciciel = 501;

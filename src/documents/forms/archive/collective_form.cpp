@@ -206,7 +206,7 @@ ui::Item CollectiveInvoiceForm::printout() {
     return Column{
         Row{radios("opc_typ", invoice_.form)
                 .options({{CollectiveForm::Invoice, "wydruk jako faktura VAT numer"},
-                          {CollectiveForm::Specification, "wydruk jako specyfikacja o numerze"},
+                          {CollectiveForm::ItemisedList, "wydruk jako specyfikacja o numerze"},
                           {CollectiveForm::OneLineWithAttachment,
                            "wydruk jako faktura jednopozycyjna (z załącznikiem) o treści"}})
                 .vertical()

@@ -202,7 +202,7 @@ private:
             check("ch_all", "szczegóły", details_).visible_when([this] { return is_yes(heading().zbiorcza); }),
             radios("opc_typz", collective_form_)
                 .options({{CollectiveForm::Invoice, "F-ra"},
-                          {CollectiveForm::Specification, "Specyf."},
+                          {CollectiveForm::ItemisedList, "Specyf."},
                           {CollectiveForm::OneLineWithAttachment, "F-ra + specyf."}})
                 .visible_when([this] { return !shown_.shows_correction() && !shown_.is_correctable(); }),
         };

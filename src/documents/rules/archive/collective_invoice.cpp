@@ -254,7 +254,7 @@ std::vector<Obroty> CollectiveInvoice::document_lines() const {
 
 void CollectiveInvoice::require_complete() const {
     const auto refuse = [](const QString& why, const QString& at) { throw Refusal(why, "Nic z tego...", 4s).at(at); };
-    if (form == CollectiveForm::Specification && is_blank(header.num_dcap))
+    if (form == CollectiveForm::ItemisedList && is_blank(header.num_dcap))
         refuse("Podaj numer specyfikacji lub zmień typ dokumentu...", "pole_spec");
     if (form == CollectiveForm::OneLineWithAttachment && is_blank(header.opis_1 + header.opis_2))
         refuse("W przypadku faktury jednopozycyjnej musisz podać jej treść...", "pole_tr1");
@@ -284,7 +284,7 @@ void CollectiveInvoice::register_invoice() {
     registered_ = ctx_.write([&](db::Tx& tx) {
         Faktury invoice = document();
         const QString& series = list_.is_for_warranty() ? Series::CollectiveWarranty : Series::CollectivePaid;
-        if (form != CollectiveForm::Specification) invoice.faktura = get_fnum(ctx_, tx, 1, series).number;
+        if (form != CollectiveForm::ItemisedList) invoice.faktura = get_fnum(ctx_, tx, 1, series).number;
         invoice = write_document(ctx_, tx, invoice, document_lines());
         settle_sources(tx, invoice);
         tx.clear(list_.rows());

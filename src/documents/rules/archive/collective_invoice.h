@@ -12,7 +12,7 @@ public:
     CollectiveInvoice(Context& ctx, const Faktury& confirmation);
 
     // ---- What is typed, and stored as it stands
-    /// Holds the dates, suffix, specification number, notes, text lines, dealer code, account and currency data.
+    /// Holds the dates, suffix, itemised list's number, notes, text lines, dealer code, account and currency data.
     Faktury header;
     CollectiveForm form = CollectiveForm::Invoice;
     int copies = 1;
