@@ -1,4 +1,6 @@
 // The visit card through its window: a booking's work order opened from it, and the card's own changes.
+#include <memory>
+
 #include "hox/rules/requests.h"
 #include "lib/vehicle_cards.h"
 #include "lib/visits.h"
@@ -47,12 +49,16 @@ struct VisitCardForm : EditorScreen {
         row.pracownik = 1002;
     });
     void open_card(const Schedul& row) {
-        user.start([&] {
-            screens::pok_graf1(ctx, row.recno);
-            card_closed = true;
+        // The card may still be open when the test ends, and close only as the fixture goes: the flag outlives it.
+        const auto closed = closed_;
+        *closed = false;
+        user.start([this, closed, recno = row.recno] {
+            screens::pok_graf1(ctx, recno);
+            *closed = true;
         });
     }
-    bool card_closed = false;
+    bool card_closed() const { return *closed_; }
+    std::shared_ptr<bool> closed_ = std::make_shared<bool>(false);
 };
 
 }  // namespace
@@ -69,8 +75,8 @@ TEST_F(VisitCardForm, OpensTheVisitsWorkOrder) {
     user.press("Esc");
     user.answer(true);
     user.messages();  // the editor goes on to the month schedule, which this version may not have yet
-    if (!card_closed) user.press("Esc");
-    EXPECT_TRUE(card_closed);
+    if (!card_closed()) user.press("Esc");
+    EXPECT_TRUE(card_closed());
     const Schedul linked = fresh(booking);
     ASSERT_NE(linked.zlecenie, 0);
     EXPECT_EQ(fresh(release).zlecenie, linked.zlecenie);
@@ -120,7 +126,7 @@ TEST_F(VisitCardForm, TheRemarksBoxCarriesTheLineOnTheOrder) {
     EXPECT_EQ(user.text("pole_uwagi"), "bez mycia\n" + line);
     user.click("bt_kor");
     user.click("bt_zap");
-    EXPECT_TRUE(card_closed);
+    EXPECT_TRUE(card_closed());
     EXPECT_EQ(fresh(booking).uwagi, "bez mycia\n" + line);
     open_card(booking);
     EXPECT_EQ(user.text("pole_uwagi"), "bez mycia\n" + line + "\n" + line);
@@ -276,12 +282,11 @@ TEST_F(VisitCardForm, MarksTheArrivalAtAnOpenOrderAndFramesALateOneInRed) {
     EXPECT_FALSE(user.usable("bt_przyj"));
     user.press("Esc");
     change(booking, [](Schedul& row) { row.zlecenie = 77; });
-    card_closed = false;
     open_card(booking);
     EXPECT_TRUE(user.text("lab_stan").contains("PO TERMINIE"));
     EXPECT_EQ(user.text("bt_przyj"), "klient przyjechał");
     user.click("bt_przyj");
-    EXPECT_TRUE(card_closed);
+    EXPECT_TRUE(card_closed());
     open_card(booking);
     EXPECT_EQ(user.text("bt_przyj"), "");  // the order has its reception now
     EXPECT_FALSE(user.usable("bt_przyj"));
