@@ -7,6 +7,7 @@
 
 #include "kit/base/ftp_server.h"
 #include "kit/base/own_postgres.h"
+#include "kit/ui/shown_whole.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
@@ -475,6 +476,17 @@ TEST_F(OrderEditor, TheLoyaltyOptionsTakeEffectInTheOrderWhenTheyClose) {
     EXPECT_EQ(std::tuple(user.text("rbl_u"), user.text("rbl_t"), user.text("lab_loj")),
               std::tuple("12.0", "7.5", "pr.loj.-4"));
     EXPECT_EQ(fresh(card).tw, "T");
+}
+
+TEST_F(OrderEditor, ALabourDescriptionAtItsFullWidthIsShownWhole) {
+    add_lines([](auto& row) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, ZlecDod>) {
+            row.opis_1 = "Wymiana sprzęgła kompletnego z kołem dwumasowym, regulacja l";
+            row.opis_2 = "oraz odpowietrzenie układu hydraulicznego i jazda próbna 2km";
+        }
+    });
+    open();
+    EXPECT_EQ(cut_texts(user, "Grid1"), QStringList());
 }
 
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
