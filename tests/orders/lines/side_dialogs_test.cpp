@@ -167,8 +167,8 @@ TEST_F(SideDialogs, TheLoyaltyListIsReplacedWithoutSavingTypedDiscounts) {
 
 TEST_F(SideDialogs, TheLoyaltyImportCountsDownAtEveryRow) {
     using formats::Column;
-    formats::write_dbase(ctx.data_folder / "qx_par.dbf",
-                         {{Column::text("partnr", 18), Column::text("servtype", 2)}, {{"A1", "F"}, {"A2", "F"}, {"A3", "F"}}});
+    formats::write_dbase(ctx.data_folder / "qx_par.dbf", {{Column::text("partnr", 18), Column::text("servtype", 2)},
+                                                          {{"A1", "F"}, {"A2", "F"}, {"A3", "F"}}});
     user.start([&] { screens::opc_loj(ctx); });
     user.fill("loj_pth", "");
     user.click("bt_import");
