@@ -3,6 +3,7 @@
 
 #include "common/tools.h"
 #include "lib/login.h"
+#include "lib/program.h"
 #include "lib/users.h"
 #include "screens/screen.h"
 #include "screens/settings.h"
@@ -101,7 +102,8 @@ private:
                  detail("pole_dor", &Kody::nr_dor)},
                 {"Dostępne serwisy (dot.VUK)", detail("pole_serwis", &Kody::serwis), "Etat (%)",
                  foreign("pole_etat", 3)},
-                {"Wyróżnik do faktur", foreign("pole_dop", 6), "Lokalizacja (jeśli występuje)", foreign("pole_lok", 6)},
+                {"Wyróżnik do faktur", foreign("pole_dop", 6), "Lokalizacja (jeśli występuje)",
+                 foreign("pole_lok", 6).accepts("[" + letters + "]{0,3}")},
                 {"Maksymalny rabat", Row{"towary", detail("pole_rt", &Kody::rabat_t).unit("%"), "usługi",
                                          detail("pole_ru", &Kody::rabat_u).unit("%")}},
             },

@@ -14,6 +14,9 @@ inline constexpr int max_tip = 2048;
 /// The decimals to which part prices are rounded.
 inline constexpr int dokl_2 = 2;
 
+/// The digits and the plain Latin letters: what a user's location code may hold.
+inline const QString letters = "1234567890qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM";
+
 /// The family's log folder. The program uses it when it is there, and never makes it.
 inline constexpr char log_folder[] = "c:\\tebral\\logs";
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "common/tools.h"
+#include "lib/program.h"
 #include "lib/settings/loading.h"
 #include "platform/base/text.h"
 #include "platform/ui/action.h"
@@ -36,6 +37,13 @@ private:
 };
 
 }  // namespace
+
+QString starting_caption(const InstallationSettings& firm) {
+    const QString office = firm.is_accounting_office() ? " biuro rachunkowe" : "";
+    const QString lines =
+        QStringList{firm.line_adr1.trimmed(), firm.line_adr2.trimmed(), firm.line_adr3.trimmed()}.join(u' ');
+    return "(" + ap_name + " " + ap_ver + office + ") (" + lines + ")";
+}
 
 Path settle_data_folder(os::Desktop& desktop, const Path& start_folder, const Path& drives) {
     if (common::saved_data_folder(start_folder).isEmpty()) common::get_sys_dir(desktop, start_folder);
@@ -79,8 +87,11 @@ void start_up(Context& ctx, const QString& auts) {
             ui::say(note);
         }
     }
+    // The frame is not there yet, so the caption that the firm lines give it stands as a notice until it opens.
+    ui::notice(starting_caption(ctx.settings.installation), 0ms);
     if (!is_unattended && is_blank(ctx.settings.installation.line_haslo.stored)) common::ask_installation_data(ctx);
     if (!has_container) ui::say("Skorzystaj z opcji 'weryfikacja struktur", "UWAGA");
+    ui::clear_notice();
     open_start_menu(ctx);
     not_started.dismiss();
 }

@@ -9,6 +9,10 @@ namespace vuk::shell {
 /// A Refusal when none is chosen.
 Path settle_data_folder(os::Desktop& desktop, const Path& start_folder, const Path& drives);
 
+/// "(Tebral-VUK v.2.62p) (firm lines)", with " biuro rachunkowe" after the version for an accounting office: the
+/// frame's caption from the loading of the settings until the start menu gives it its own.
+QString starting_caption(const InstallationSettings& firm);
+
 /// Installs the error handler, loads the settings and opens the start menu. When it throws, the program cannot run.
 void start_up(Context& ctx, const QString& auts);
 

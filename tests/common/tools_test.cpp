@@ -1,5 +1,8 @@
 #include "common/tools.h"
 
+#include <QLineEdit>
+#include <QValidator>
+
 #include "kit/site/screen_test.h"
 #include "lib/attendance.h"
 #include "lib/biorhythm.h"
@@ -64,6 +67,22 @@ TEST_F(Tools, AddsCorrectsAndPrintsUsers) {
     enter_user("aw");
     EXPECT_EQ(user.message().title, "Podałeś istniejący identyfikator...");
     EXPECT_EQ(ctx.table<Kody>().count(), 2);
+}
+
+// The location code belongs to the family's other programs: it is shown read-only, and takes three digits or plain
+// Latin letters at most.
+TEST_F(Tools, TheLocationCodeKeepsToDigitsAndPlainLetters) {
+    open_users();
+    user.click("bt_add");
+    EXPECT_FALSE(user.usable("pole_lok"));
+    const QValidator* validator = user.find<QLineEdit>("pole_lok").validator();
+    ASSERT_NE(validator, nullptr);
+    for (const auto& [text, taken] : {std::pair("A1z", true), std::pair("Q9", true), std::pair("Ł12", false),
+                                      std::pair("AB12", false), std::pair("a-1", false)}) {
+        QString typed = text;
+        int at = 0;
+        EXPECT_EQ(validator->validate(typed, at) != QValidator::Invalid, taken) << text;
+    }
 }
 
 TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {

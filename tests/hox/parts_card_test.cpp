@@ -228,6 +228,23 @@ TEST_F(PartsCardTest, TheCollectivePrintNamesTheDocumentsItCannotShow) {
     EXPECT_EQ(prints.last().layout, "rw_zb");
 }
 
+// A store that opens but whose books cannot be read stops the print, which the user is asked to repeat. The document
+// is of the second slot, whose store is read in its own folder, though the first slot has a store of that number.
+TEST_F(PartsCardTest, TheCollectivePrintStopsWhereAStoresBooksCannotBeRead) {
+    add_second_warehouse();
+    const Path second = store_file(site.root() / "second_hox", store().number);
+    const QString broken = "ALTER TABLE obroty RENAME TO obroty_old; CREATE TABLE obroty (indeks INTEGER)";
+    ASSERT_EQ(std::system(("sqlite3 '" + second.native() + "' '" + broken + "'").toUtf8().constData()), 0);
+    add<ListaRw>([&](ListaRw& row) {
+        std::tie(row.pozycja, row.zlecenie, row.magazyn, row.system, row.dokument) =
+            std::tuple(123, 4567, store().number, 2, "    3/26/_07");
+    });
+    open_card();
+    user.click("bt_rw");
+    EXPECT_EQ(user.message(), (Message{"Chwilowy problem, powtórz wydruk...", "Hm...", 4s}));
+    EXPECT_TRUE(prints.all().empty());
+}
+
 TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
     const Warehouse warehouse = store().warehouse;
     open_card();

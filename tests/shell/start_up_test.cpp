@@ -86,6 +86,9 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
         firm.line_adr3 = "ul. Polna 1 ";
     });
     start();
+    // Until the frame opens, its caption stands as a notice.
+    EXPECT_TRUE(user.notices().contains("(Tebral-VUK v.2.62p) (Serwis Testowy 00-950 Warszawa ul. Polna 1)"))
+        << user.notices().join(" | ").toStdString();
     EXPECT_FALSE(claim_sole_use(second_workstation().ctx));
     user.photograph();
     user.switch_to("starter");
@@ -114,8 +117,10 @@ TEST_F(StartUp, TheScheduleModeOpensTheMonthScheduleAfterTheLoginAndLendsItsUser
         firm.line_adr1 = "Serwis Testowy";
         firm.line_adr2 = "";
         firm.line_adr3 = "ul. Polna 1";
+        firm.line_biuro = "1";
     });
     start();
+    EXPECT_TRUE(user.notices().contains("(Tebral-VUK v.2.62p biuro rachunkowe) (Serwis Testowy  ul. Polna 1)"));
     user.wait(8s);
     choose("3 - START - GRAFIK i CRM");
     ASSERT_EQ(user.window(), "get_user");

@@ -84,7 +84,7 @@ private:
         };
         list_.column("Indeks", &Zamien::indeks).blank_zero();
         list_.column("Oznaczenie", &Zamien::kod_prod);
-        list_.column("Nazwa", name(&Zamien::indeks, &Zamien::kod_prod)).stretch();
+        list_.column("Nazwa", name(&Zamien::indeks, &Zamien::kod_prod)).whole().stretch();
         list_.column("Indeks zam.", &Zamien::indeks_z).blank_zero();
         list_.column("Oznacz.zam.", &Zamien::kod_prod_z);
         list_
@@ -93,6 +93,7 @@ private:
                         return is_blank(pair.nazwa_z) ? pok_zn(store_.warehouse, pair.indeks_z, pair.kod_prod_z)
                                                       : pair.nazwa_z;
                     })
+            .whole()
             .stretch();
         list_.column("Dostawca", &Zamien::dostawca).blank_zero();
         list_.column("Kod.Z-1", &Zamien::kod_zam1);

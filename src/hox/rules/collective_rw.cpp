@@ -20,14 +20,31 @@ namespace vuk::hox {
 
 namespace {
 
-std::optional<Store> store_of_document(const Context& ctx, const ListaRw& document) {
-    const int slot = document.magazyn == 0 ? 0 : slot_of(ctx, document.system, document.magazyn);
-    if (slot == 0) return std::nullopt;
+using Place = std::pair<int, int>;  // system digit and store number
+using OpenedStores = std::map<Place, std::optional<Store>>;
+
+std::optional<Store> open_in_slot(const Context& ctx, int slot, int number) {
     try {
-        return open_mag(ctx, open_hox(ctx, ctx.path(ctx.settings.hox.hox_p[slot])), document.magazyn);
+        return open_mag(ctx, open_hox(ctx, ctx.path(ctx.settings.hox.hox_p[slot])), number);
     } catch (const Refusal&) {
         return std::nullopt;
     }
+}
+
+std::optional<Store> store_of_document(const Context& ctx, const ListaRw& document) {
+    const int slot = document.magazyn == 0 ? 0 : slot_of(ctx, document.system, document.magazyn);
+    if (slot == 0) return std::nullopt;
+    return open_in_slot(ctx, slot, document.magazyn);
+}
+
+/// The print starts with store 1 of the first slot open; it serves the documents of that store, and when it cannot be
+/// opened the print goes on without it. A store of that number under another slot's folder is opened on its own.
+OpenedStores first_store(const Context& ctx) {
+    OpenedStores opened;
+    std::optional<Store> first = open_in_slot(ctx, 1, 1);
+    const Place place(ctx.settings.hox.hox_s[1], 1);
+    if (first && slot_of(ctx, place.first, place.second) == 1) opened[place] = std::move(first);
+    return opened;
 }
 
 QString receiver(const Context& ctx, int employee) {
@@ -58,19 +75,25 @@ CollectiveRw collective_rw(const Context& ctx, int vehicle, int order) {
         return std::tuple(row.data, row.magazyn, row.num_ewid, row.time_rej);
     });
     CollectiveRw result;
-    std::map<std::pair<int, int>, std::optional<Store>> stores;
+    OpenedStores stores = first_store(ctx);
     for (const ListaRw& document : documents) {
-        const auto place = std::pair(document.system, document.magazyn);
+        const Place place(document.system, document.magazyn);
         if (!stores.contains(place)) stores[place] = store_of_document(ctx, document);
         const std::optional<Store>& store = stores[place];
         if (!store) {
             result.left_out.push_back(document);
             continue;
         }
-        const auto category =
-            store->table<ZofDek>().match(ZofDek::by::zof_dek1, {"RW", document.kategoria}).first_or_blank();
-        result.documents.push_back({document, "[" + strzero(document.kategoria, 4) + "] - " + category.nazwa,
-                                    receiver(ctx, document.odbiera), movements(*store, document)});
+        try {
+            const auto category =
+                store->table<ZofDek>().match(ZofDek::by::zof_dek1, {"RW", document.kategoria}).first_or_blank();
+            result.documents.push_back({document, "[" + strzero(document.kategoria, 4) + "] - " + category.nazwa,
+                                        receiver(ctx, document.odbiera), movements(*store, document)});
+        } catch (const Failure& failure) {
+            // A lost connection has its own handling, which offers to go on.
+            if (failure.fault == Fault::ConnectionLost) throw;
+            throw Refusal("Chwilowy problem, powtórz wydruk...", "Hm...", 4s);
+        }
     }
     return result;
 }

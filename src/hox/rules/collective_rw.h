@@ -27,7 +27,8 @@ struct CollectiveRw {
 };
 
 /// The order's documents by date, store, number and time, each with the movements that its store holds for it.
-/// A document's store is that of the first slot with its system digit and store number.
+/// A document's store is that of the first slot with its system digit and store number. When an opened store's books
+/// cannot be read, refuses with "Chwilowy problem, powtórz wydruk...", and nothing is printed.
 CollectiveRw collective_rw(const Context& ctx, int vehicle, int order);
 /// What the user is told of the documents left out.
 Message left_out_message(const std::vector<ListaRw>& left_out);

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "kit/base/ftp_server.h"
 #include "kit/base/own_postgres.h"
+#include "kit/ui/shown_whole.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
@@ -448,6 +450,43 @@ TEST_F(OrderEditor, AnOrderOutsideTheLoyaltyProgrammeTakesItsVehicleOut) {
     EXPECT_EQ(fresh(card).tw, "");
     user.click("bt_save");
     EXPECT_EQ(fresh(card).tw, "N");
+}
+
+// The programme's options are reached through a button that is never shown; the manager's rights enable it.
+TEST_F(OrderEditor, TheLoyaltyOptionsTakeEffectInTheOrderWhenTheyClose) {
+    change(card, [&](Main& row) {
+        row.tw = "T";
+        row.dat_rej_pl = ctx.today() - (3 * 365 + 10);
+    });
+    order = change(order, [](Zlecenia& row) { row.tw = "T"; });
+    for (const QString rights : {"S", "D"}) {
+        set_rights(rights);
+        open();
+        EXPECT_FALSE(user.visible("bt_loj"));
+        EXPECT_EQ(user.find<QPushButton>("bt_loj").isEnabled(), rights == "D") << rights;
+        if (rights == "S") user.click("Command1");
+    }
+    EXPECT_EQ(user.text("rbl_u"), "0.0");
+    user.start([&] { user.find<QPushButton>("bt_loj").click(); });  // as the program itself would press it
+    EXPECT_EQ(user.window(), "opc_loj");
+    user.fill({{"loj_u4", "12"}, {"loj_t4", "7,5"}});
+    user.click("bt_save");
+    EXPECT_EQ(user.message().title, "Już !");
+    user.click("bt_cancel");
+    EXPECT_EQ(std::tuple(user.text("rbl_u"), user.text("rbl_t"), user.text("lab_loj")),
+              std::tuple("12.0", "7.5", "pr.loj.-4"));
+    EXPECT_EQ(fresh(card).tw, "T");
+}
+
+TEST_F(OrderEditor, ALabourDescriptionAtItsFullWidthIsShownWhole) {
+    add_lines([](auto& row) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, ZlecDod>) {
+            row.opis_1 = "Wymiana sprzęgła kompletnego z kołem dwumasowym, regulacja l";
+            row.opis_2 = "oraz odpowietrzenie układu hydraulicznego i jazda próbna 2km";
+        }
+    });
+    open();
+    EXPECT_EQ(cut_texts(user, "Grid1"), QStringList());
 }
 
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {

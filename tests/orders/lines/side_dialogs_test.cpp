@@ -165,4 +165,17 @@ TEST_F(SideDialogs, TheLoyaltyListIsReplacedWithoutSavingTypedDiscounts) {
     EXPECT_EQ(second_workstation().ctx.settings.loj.loj_u[10], 7.5_d);
 }
 
+TEST_F(SideDialogs, TheLoyaltyImportCountsDownAtEveryRow) {
+    using formats::Column;
+    formats::write_dbase(ctx.data_folder / "qx_par.dbf", {{Column::text("partnr", 18), Column::text("servtype", 2)},
+                                                          {{"A1", "F"}, {"A2", "F"}, {"A3", "F"}}});
+    user.start([&] { screens::opc_loj(ctx); });
+    user.fill("loj_pth", "");
+    user.click("bt_import");
+    const QString waiting = "Trwa import listy części programu lojalnościowego, czekaj...";
+    EXPECT_EQ(user.notices(), (QStringList{waiting, waiting + "\npozostało      2", waiting + "\npozostało      1",
+                                           waiting + "\npozostało      0"}));
+    EXPECT_EQ(user.text("lab_1") + user.text("lab_2"), "pozycji zgodnych     0");
+}
+
 }  // namespace vuk::test

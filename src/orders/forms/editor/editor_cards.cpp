@@ -41,7 +41,8 @@ ui::Item OrderEditor::order_card() {
             label(
                 "lab_loj",
                 [this] { return draft_.in_loyalty_programme() ? "pr.loj.-" + str(draft_.loyalty_year()) : QString(); })
-                .colour(colours::green)},
+                .colour(colours::green),
+            loyalty_options_button()},
         Row{ctx.pl_de("Przebieg", "Km.zahl"),
             field("pole_licz", header_.licznik).width(8).range(0, 99999999).unit("km"),
             field("pole_mth", header_.moto_godz).width(8).range(0, 99999999).unit("mth")},
@@ -140,8 +141,8 @@ ui::Item OrderEditor::prices_card() {
         draft_.type_goods_discount(percent);
         rebuild_parts();
     };
-    const auto loyalty = [this](const QString& name, Decimal percent) -> ui::Field& {
-        return field(name, [percent] { return percent; })
+    const auto loyalty = [this](const QString& name, Decimal (OrderDraft::*percent)() const) -> ui::Field& {
+        return field(name, [this, percent] { return (draft_.*percent)(); })
             .width(7, 1)
             .tooltip("progr.lojalnościowy")
             .visible_when([this] { return draft_.in_loyalty_programme(); });
@@ -159,11 +160,11 @@ ui::Item OrderEditor::prices_card() {
             {ctx.pl_de("Usługi:", "Dienste"),
              Row{field("p_ru", header_.rabat, set_labour_discount).width(5, 1).set_on_leave().unit("%"),
                  label("lab_ru", [this] { return "max." + draft_.labour_discount_limit().text(1); }),
-                 loyalty("rbl_u", draft_.loyalty_labour_discount())}},
+                 loyalty("rbl_u", &OrderDraft::loyalty_labour_discount)}},
             {ctx.pl_de("Towary:", "Waren"),
              Row{field("p_rt", header_.rabat_2, set_goods_discount).width(5, 1).set_on_leave().unit("%"),
                  label("lab_rt", [this] { return "max." + draft_.goods_discount_limit().text(1); }),
-                 loyalty("rbl_t", draft_.loyalty_goods_discount())}},
+                 loyalty("rbl_t", &OrderDraft::loyalty_goods_discount)}},
             {"Stawka",
              Row{button(
                      "bt_s", [this] { return header_.typ_cen; }, [this] { pick_rate(); })
@@ -175,6 +176,22 @@ ui::Item OrderEditor::prices_card() {
                      .small()}},
         },
     };
+}
+
+/// The programme's options, for the manager. Like the programme's tick it is never shown; as a hidden control keeps
+/// the state it was given, its rights are set once here, and it takes no focus, which would hold its press back.
+ui::Button& OrderEditor::loyalty_options_button() {
+    ui::Button& options =
+        button("bt_loj", "?", [this] { open_loyalty_options(); }).small().visible_when([] { return false; });
+    options.widget()->setEnabled(ctx.user.has_any({Right::Administrator, Right::Dispatcher}));
+    options.widget()->setFocusPolicy(Qt::NoFocus);
+    return options;
+}
+
+void OrderEditor::open_loyalty_options() {
+    screens::opc_loj(ctx);
+    draft_.restart_loyalty();
+    rebuild_lists();
 }
 
 void OrderEditor::pick_buyer() {

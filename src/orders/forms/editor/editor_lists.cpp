@@ -80,7 +80,8 @@ void OrderEditor::set_up_labour_grid() {
     auto& grid = labour_grid_;
     grid.column("Lp.", &OrderLine::licz_porz);
     grid.column("Kod oper.", [](Line line) { return join_filled({line.kod, line.is_flat_rate() ? "ryczałt" : ""}); });
-    grid.column("Opis", &OrderLine::description).stretch();
+    // Both description lines at their full width are shown whole, the list scrolling sideways where it must.
+    grid.column("Opis", &OrderLine::description).whole().stretch();
     grid.column("Ilość",
                 [](Line line) { return line.jedn_miary == LineUnit::FixedAmount ? Value("") : Value(line.jednostki); })
         .decimals(2)

@@ -37,6 +37,8 @@ private:
     Item buyer_card();
     Item prices_card();
     ui::Button& campaigns_button();
+    ui::Button& loyalty_options_button();
+    void open_loyalty_options();
     void pick_buyer();
     void pick_rate();
     void pick_price_kind();

@@ -11,8 +11,6 @@ namespace vuk::orders {
 
 namespace {
 
-constexpr int rows_between_reports = 100;
-
 class LoyaltyOptionsForm : public Screen {
 public:
     explicit LoyaltyOptionsForm(Context& ctx)
@@ -83,10 +81,10 @@ private:
     void import_list() {
         const QString waiting = "Trwa import listy części programu lojalnościowego, czekaj...";
         ui::WaitNotice notice(waiting);
+        // The count goes down at every row, the labels and the notice together.
         const int matched = import_loyalty_list(ctx, options_.loj_pth, [&](int left) {
-            if (left % rows_between_reports != 0) return;
             show_count("pozostało", left);
-            notice.set_text(waiting + "\npozostało " + str(left));
+            notice.set_text(waiting + "\n" + counted_ + " " + count_);
         });
         show_count("pozycji zgodnych", matched);
         show_list();

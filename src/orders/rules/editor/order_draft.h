@@ -73,6 +73,9 @@ public:
     int loyalty_year() const;
     Decimal loyalty_labour_discount() const { return loyalty_labour_; }
     Decimal loyalty_goods_discount() const { return loyalty_goods_; }
+    /// Sets the order's state in the programme again as it stands, so that the percentages follow the settings now in
+    /// force; the vehicle card follows it at once.
+    void restart_loyalty() { start_loyalty(); }
 
     // These write the vehicle card at once.
     void set_first_registration(Date date);
