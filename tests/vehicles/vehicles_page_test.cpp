@@ -115,6 +115,20 @@ TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {
     EXPECT_EQ(user.message().text, "Powtórz edycję...");
 }
 
+// The list's columns stay as the page set them up, a new login included; the commission number is shown as the
+// number it is, 0 too; "szukaj" only stands beside the search field, which searches as it is typed in.
+TEST_F(VehiclesTest, TheListKeepsItsColumnsAndShowsEveryCommissionNumber) {
+    change(transit, [](Main& card) { card.nr_komis = 9'876'543'210; });
+    MainPage& page = open_page();
+    EXPECT_EQ(user.column("Grid1", "Nr.komis."), (QStringList{"0", "9876543210"}));
+    user.focus("Grid1");
+    user.click("bt_seek");
+    EXPECT_NE(user.focused(), "pole_seek");
+    set_flag(17);
+    page.user_changed();
+    EXPECT_EQ(user.column("Grid1", "Pozycja"), (QStringList{"1", "2"}));
+}
+
 TEST_F(VehiclesTest, SwitchesToTheFirmsOwnVehicles) {
     change(transit, [](Main& card) { card.wlasny = "T"; });
     open_page();

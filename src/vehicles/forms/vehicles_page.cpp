@@ -62,8 +62,8 @@ public:
         if (card && !list_.select(*card)) list_.go_to({Main::by::main7, card});
     }
 
+    // The list's columns were set up with the page and stay as they are; a new login only redraws the card.
     void user_changed() override {
-        list_.set_up_columns();
         changing_folder_ = false;
         show_card();
     }
@@ -90,7 +90,8 @@ private:
                                              : ctx.pl_de("pokaż tylko 'własne'", "Zeige nur eigene");
         };
         return Row{
-            button("bt_seek", pl_de("&szukaj", "&Suche"), [this] { focus("pole_seek"); }).in_browse(),
+            // The search runs as the field is typed in; the button itself does nothing.
+            button("bt_seek", pl_de("&szukaj", "&Suche"), [] {}).in_browse(),
             field("pole_seek", sought_)
                 .shown_width(42)
                 .upper()
