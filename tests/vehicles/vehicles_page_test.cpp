@@ -552,10 +552,21 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
         EXPECT_FALSE(file.exists());
     };
     open_page();
-    const bool even = ctx.now().second() % 2 == 0;
-    EXPECT_EQ(user.visible("sh_bc"), even) << "the scanner's light shows on the even seconds";
+    EXPECT_TRUE(user.visible("sh_bc")) << "the scanner's light is on as the page opens";
+    for (int second = 0; second < 2; ++second) {
+        user.wait(1s);
+        EXPECT_EQ(user.visible("sh_bc"), ctx.now().second() % 2 == 0) << "it shows on the even seconds";
+    }
+    // Another window in front stops the watch, and the light stays as it was.
+    const bool lit = user.visible("sh_bc");
+    user.start([] { ui::show_modeless(std::make_unique<ui::Form>("okno", "Okno")); });
+    for (int second = 0; second < 3; ++second) {
+        user.wait(1s);
+        EXPECT_EQ(user.visible("sh_bc"), lit);
+    }
+    user.close();
     user.wait(1s);
-    EXPECT_EQ(user.visible("sh_bc"), !even);
+    EXPECT_EQ(user.visible("sh_bc"), ctx.now().second() % 2 == 0);
     scan("WF0XXXTTGXAB00777");
     EXPECT_EQ(user.text("lab_id"), "2");
     scan("");
