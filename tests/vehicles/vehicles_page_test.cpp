@@ -233,10 +233,14 @@ TEST_F(VehiclesTest, AFullWidthCardShowsWhole) {
         card.ubezp_ac = "LIBERTY DIRECT SA PL";
     });
     change(transit, [](Main& card) {
+        card.e_mail = "serwis.piaseczno-zalesie@przedsiebiorstwo-moto-centrum.compl";
+        card.telefon = "+48 600 100 200 w.12";
         card.nazwisko = "KONSTANTYNOPOLITAŃCZYKIEWICZÓWNA";
         card.imie = "MAŁGORZATA-KATARZYNA WIŚNIEWSK";
     });
     open_page();
+    EXPECT_EQ(user.text("pole_email"), "serwis.piaseczno-zalesie@przedsiebiorstwo-moto-centrum.compl");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.click_row("Grid1", 1);
     EXPECT_EQ(user.text("pole_wersja"), "4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC");
     user.photograph("pelna_szerokosc");
