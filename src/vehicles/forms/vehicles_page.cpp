@@ -71,7 +71,8 @@ public:
 private:
     void set_up_list() {
         list_.set_up_columns();
-        list_.min_rows(5);
+        // Four rows at the least leave the card its room on a screen 700 points high.
+        list_.min_rows(4);
         list_.on_current([this] { show_card(); });
         list_.on_click([this] { show_card(); });
         list_.on_right_click([this](const Main& card) {
