@@ -1,6 +1,6 @@
 #include "documents/rules/document_print.h"
 
-#include "documents/rules/barcode_file.h"
+#include "lib/barcode_file.h"
 #include "documents/rules/print_data.h"
 #include "documents/rules/printed_lines.h"
 #include "documents/rules/release_print.h"
