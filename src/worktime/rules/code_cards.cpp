@@ -78,7 +78,8 @@ report::Data sheet_data(const CardSheet& sheet, const CardPictures& pictures) {
             report::Data shown;
             shown.set("kod", card.code).set("opis", card.text);
             // The layout takes the picture as the file holds it; a picture that could not be written shows no bars.
-            if (const Path& picture = pictures[at].file(); picture.is_file()) shown.set_picture("pic_name", picture.read());
+            if (const Path& picture = pictures[at].file(); picture.is_file())
+                shown.set_picture("pic_name", picture.read());
             row.add("cards", shown);
         }
         data.add("rows", row);

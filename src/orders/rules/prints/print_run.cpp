@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "crm/rules/records.h"
-#include "lib/barcode_file.h"
 #include "documents/rules/claim_print.h"
 #include "documents/rules/release_print.h"
 #include "exchange/rules/warranty_mail.h"
+#include "lib/barcode_file.h"
 #include "lib/barcodes.h"
 #include "lib/letterhead.h"
 #include "lib/parties.h"
