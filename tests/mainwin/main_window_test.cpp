@@ -318,6 +318,23 @@ TEST_F(MainWindowTest, TellsOfTheInstallation) {
     EXPECT_EQ(user.message().title, "Opcja niedostępna...");
 }
 
+// The responder runs until it is ended; asked for again meanwhile, it gives the focus to its end button, and no second
+// one opens.
+TEST_F(MainWindowTest, TheResponderIsAskedForAgainWhileItRuns) {
+    ctx.settings.installation.line_adr1 = "Auto-Test Sp. z o.o.";
+    open();
+    user.click("Command2");
+    ASSERT_EQ(user.window(), "gox_test");
+    user.focus("ch_blok");
+    user.switch_to("main");
+    user.click("Command2");
+    user.switch_to("gox_test");
+    EXPECT_EQ(user.focused(), "bt_koniec");
+    user.click("bt_koniec");
+    EXPECT_FALSE(user.is_open("gox_test"));
+    EXPECT_EQ(user.window(), "main");
+}
+
 TEST_F(MainWindowTest, DrawsAMissingOutlineUnlessAServerIsSet) {
     ASSERT_TRUE(has_vehicle_outlines(ctx));
     const Path van = outline_folder(ctx) / "pic_dot.jpg";

@@ -115,6 +115,20 @@ TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {
     EXPECT_EQ(user.message().text, "Powtórz edycję...");
 }
 
+// The list's columns stay as the page set them up, a new login included; the commission number is shown as the
+// number it is, 0 too; "szukaj" only stands beside the search field, which searches as it is typed in.
+TEST_F(VehiclesTest, TheListKeepsItsColumnsAndShowsEveryCommissionNumber) {
+    change(transit, [](Main& card) { card.nr_komis = 9'876'543'210; });
+    MainPage& page = open_page();
+    EXPECT_EQ(user.column("Grid1", "Nr.komis."), (QStringList{"0", "9876543210"}));
+    user.focus("Grid1");
+    user.click("bt_seek");
+    EXPECT_NE(user.focused(), "pole_seek");
+    set_flag(17);
+    page.user_changed();
+    EXPECT_EQ(user.column("Grid1", "Pozycja"), (QStringList{"1", "2"}));
+}
+
 TEST_F(VehiclesTest, SwitchesToTheFirmsOwnVehicles) {
     change(transit, [](Main& card) { card.wlasny = "T"; });
     open_page();
@@ -219,10 +233,14 @@ TEST_F(VehiclesTest, AFullWidthCardShowsWhole) {
         card.ubezp_ac = "LIBERTY DIRECT SA PL";
     });
     change(transit, [](Main& card) {
+        card.e_mail = "serwis.piaseczno-zalesie@przedsiebiorstwo-moto-centrum.compl";
+        card.telefon = "+48 600 100 200 w.12";
         card.nazwisko = "KONSTANTYNOPOLITAŃCZYKIEWICZÓWNA";
         card.imie = "MAŁGORZATA-KATARZYNA WIŚNIEWSK";
     });
     open_page();
+    EXPECT_EQ(user.text("pole_email"), "serwis.piaseczno-zalesie@przedsiebiorstwo-moto-centrum.compl");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.click_row("Grid1", 1);
     EXPECT_EQ(user.text("pole_wersja"), "4X4 PODWOZIE Z KABINA BRYGADOWA 7 MIEJSC");
     user.photograph("pelna_szerokosc");
@@ -538,10 +556,21 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
         EXPECT_FALSE(file.exists());
     };
     open_page();
-    const bool even = ctx.now().second() % 2 == 0;
-    EXPECT_EQ(user.visible("sh_bc"), even) << "the scanner's light shows on the even seconds";
+    EXPECT_TRUE(user.visible("sh_bc")) << "the scanner's light is on as the page opens";
+    for (int second = 0; second < 2; ++second) {
+        user.wait(1s);
+        EXPECT_EQ(user.visible("sh_bc"), ctx.now().second() % 2 == 0) << "it shows on the even seconds";
+    }
+    // Another window in front stops the watch, and the light stays as it was.
+    const bool lit = user.visible("sh_bc");
+    user.start([] { ui::show_modeless(std::make_unique<ui::Form>("okno", "Okno")); });
+    for (int second = 0; second < 3; ++second) {
+        user.wait(1s);
+        EXPECT_EQ(user.visible("sh_bc"), lit);
+    }
+    user.close();
     user.wait(1s);
-    EXPECT_EQ(user.visible("sh_bc"), !even);
+    EXPECT_EQ(user.visible("sh_bc"), ctx.now().second() % 2 == 0);
     scan("WF0XXXTTGXAB00777");
     EXPECT_EQ(user.text("lab_id"), "2");
     scan("");

@@ -204,7 +204,8 @@ TEST_F(Employees, SetsAndRemovesAPinWithoutShowingIt) {
     EXPECT_TRUE(user.usable("bt_pin"));
 }
 
-// The whole road of a card: printed, read by a scanner, and typed by it into the terminal.
+// The whole road of a card: printed, read by a scanner, and typed by it into the terminal. Each card's bars are a
+// picture in doks that its sheet shows while it prints; none is left afterwards.
 TEST_F(Employees, APrintedCardWorksTheTerminal) {
     add_employee(12, "Mazur", "M");
     add_employee(2, "Doradca", "D");
@@ -213,6 +214,14 @@ TEST_F(Employees, APrintedCardWorksTheTerminal) {
         row.zlecenie = 4567;
         row.status = "N";
     });
+    const Path doks = ctx.data_folder / "doks";
+    const auto pictures = [&] {
+        QStringList names;
+        for (const Path& file : doks.files("tmp_*.jpg")) names << file.name();
+        return names;
+    };
+    std::vector<QStringList> while_printed;
+    prints.on_print = [&](const Print&) { while_printed.push_back(pictures()); };
     open();
     user.click("bt_karty");
     ASSERT_EQ(prints.all().size(), 3u);
@@ -224,6 +233,13 @@ TEST_F(Employees, APrintedCardWorksTheTerminal) {
     EXPECT_EQ(workers, QStringList{"00000123"});
     EXPECT_EQ(operations.size(), 11);
     EXPECT_TRUE(operations.contains("91000996"));
+    for (size_t sheet = 0; sheet < 3; ++sheet) {
+        QStringList shown;
+        for (const QString& code : scanned(prints.all()[sheet])) shown << "tmp_" + code + ".jpg";
+        shown.sort();
+        EXPECT_EQ(while_printed.at(sheet), shown);
+    }
+    EXPECT_EQ(pictures(), QStringList());
 
     ctx.clock.set(DateTime(test_moment.date(), 7, 0));
     user.start([this] { screens::vuk_c(ctx, "C"); });

@@ -1,4 +1,5 @@
 // "TEST": answers a dealer tool's query files while it runs.
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "dealer/rules/responder.h"
@@ -219,4 +220,15 @@ private:
 
 }  // namespace vuk::dealer
 
-void vuk::screens::gox_test(Context& ctx) { dealer::ResponderForm(ctx).run(); }
+void vuk::screens::gox_test(Context& ctx) {
+    // The responder is modal, and the open one is its own handle: asked for again, it only takes the focus to its
+    // end button.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* open = dynamic_cast<dealer::ResponderForm*>(window);
+        if (!open || &open->ctx != &ctx || open->is_closed() || !open->isVisible()) continue;
+        open->bring_forward();
+        open->focus("bt_koniec");
+        return;
+    }
+    dealer::ResponderForm(ctx).run();
+}

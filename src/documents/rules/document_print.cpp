@@ -1,9 +1,9 @@
 #include "documents/rules/document_print.h"
 
-#include "documents/rules/barcode_file.h"
 #include "documents/rules/print_data.h"
 #include "documents/rules/printed_lines.h"
 #include "documents/rules/release_print.h"
+#include "lib/barcode_file.h"
 #include "lib/barcodes.h"
 #include "lib/document_lines.h"
 #include "lib/letterhead.h"

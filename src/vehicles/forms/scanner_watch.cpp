@@ -7,14 +7,19 @@ namespace vuk::vehicles {
 ScannerWatch::ScannerWatch(ui::Panel& panel, Context& ctx, Handlers handlers)
     : panel_(panel), ctx_(ctx), handlers_(std::move(handlers)), polling_(panel.timer([this] { poll(); })) {}
 
-void ScannerWatch::start() { has_scanner(ctx_) ? polling_.every(1s) : stop(); }
+void ScannerWatch::start() {
+    if (!has_scanner(ctx_)) return stop();
+    lit_ = true;
+    polling_.every(1s);
+}
 
 ui::Item ScannerWatch::indicator() {
-    // It blinks by showing on the even seconds and hiding on the odd ones, keeping its place in between.
+    // It blinks by showing on the even seconds and hiding on the odd ones, keeping its place in between. While
+    // another window is in front it stays as the last tick left it.
     ui::Label& light = panel_.label("sh_bc", "●")
                            .tooltip("Skaner dowodów rejestracyjnych")
                            .colour(ui::colours::green)
-                           .visible_when([this] { return polling_.running() && ctx_.now().second() % 2 == 0; });
+                           .visible_when([this] { return polling_.running() && lit_; });
     QSizePolicy room = light.widget()->sizePolicy();
     room.setRetainSizeWhenHidden(true);
     light.widget()->setSizePolicy(room);
@@ -27,6 +32,7 @@ void ScannerWatch::poll() {
     stop();
     const auto scan = take_scan(ctx_);
     start();
+    lit_ = ctx_.now().second() % 2 == 0;
     if (!scan) return;
     if (handlers_.show_basic_data) handlers_.show_basic_data();
     if (const auto card = find_scanned_vehicle(ctx_, *scan)) return handlers_.show_card(*card);

@@ -30,6 +30,7 @@ private:
     Context& ctx_;
     Handlers handlers_;
     ui::Timer& polling_;
+    bool lit_ = false;
 };
 
 }  // namespace vuk::vehicles

@@ -29,7 +29,7 @@ void VehicleList::set_up_columns() {
     add("Dat.rej.", "Dat.der Erstanm.", &Main::dat_rej_pl);
     add("Klasa", "Kategorie", &Main::klasa);
     column("Status", loyalty_status);
-    column("Nr.komis.", &Main::nr_komis).blank_zero();
+    column("Nr.komis.", &Main::nr_komis);
     add("Term.winiety", "Vignette", &Main::data_wn);
     column("Term.podat.", &Main::data_pd);
     add("Term.OC", "Versicherung", &Main::data_oc);

@@ -62,8 +62,8 @@ public:
         if (card && !list_.select(*card)) list_.go_to({Main::by::main7, card});
     }
 
+    // The list's columns were set up with the page and stay as they are; a new login only redraws the card.
     void user_changed() override {
-        list_.set_up_columns();
         changing_folder_ = false;
         show_card();
     }
@@ -71,7 +71,8 @@ public:
 private:
     void set_up_list() {
         list_.set_up_columns();
-        list_.min_rows(5);
+        // Four rows at the least leave the card its room on a screen 700 points high.
+        list_.min_rows(4);
         list_.on_current([this] { show_card(); });
         list_.on_click([this] { show_card(); });
         list_.on_right_click([this](const Main& card) {
@@ -90,7 +91,8 @@ private:
                                              : ctx.pl_de("pokaż tylko 'własne'", "Zeige nur eigene");
         };
         return Row{
-            button("bt_seek", pl_de("&szukaj", "&Suche"), [this] { focus("pole_seek"); }).in_browse(),
+            // The search runs as the field is typed in; the button itself does nothing.
+            button("bt_seek", pl_de("&szukaj", "&Suche"), [] {}).in_browse(),
             field("pole_seek", sought_)
                 .shown_width(42)
                 .upper()

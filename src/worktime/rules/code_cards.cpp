@@ -1,5 +1,8 @@
 #include "worktime/rules/code_cards.h"
 
+#include <deque>
+
+#include "lib/barcode_file.h"
 #include "lib/barcodes.h"
 #include "platform/base/text.h"
 #include "platform/report/blocks.h"
@@ -17,7 +20,10 @@ constexpr int sheet_codes[] = {999000, 999002, 999003, 999013, 999023, 999004, 9
 
 constexpr int operation_cards = 10;
 
-CodeCard card(const QString& body, const QString& text) { return {gen_ean8(body).code, text}; }
+CodeCard card(const QString& body, const QString& text) {
+    const Barcode barcode = gen_ean8(body);
+    return {barcode.code, text, barcode.pattern};
+}
 
 CardSheet code_sheet() {
     CardSheet sheet{"KARTA KODÓW", {card(QString(reset_card).left(7), "reset")}};
@@ -45,7 +51,17 @@ CardSheet operation_sheet() {
 
 constexpr size_t cards_in_row = 3;
 
-report::Data sheet_data(const CardSheet& sheet) {
+/// The picture of every card's bars, "doks\tmp_" and its code, ".jpg", for as long as the sheet is being printed.
+using CardPictures = std::deque<BarcodeFile>;
+
+CardPictures card_pictures(const Context& ctx, const CardSheet& sheet) {
+    const Path folder = (ctx.data_folder / "doks").make_folder();
+    CardPictures pictures;
+    for (const CodeCard& card : sheet.cards) pictures.emplace_back(folder / ("tmp_" + card.code + ".jpg"), card.bars);
+    return pictures;
+}
+
+report::Data sheet_data(const CardSheet& sheet, const CardPictures& pictures) {
     report::Data data;
     report::set_title(data,
                       {.title = sheet.title, .subtitle = "karty dla czytnika terminala rejestracji czasu obsługi"});
@@ -59,8 +75,12 @@ report::Data sheet_data(const CardSheet& sheet) {
                 continue;
             }
             const CodeCard& card = sheet.cards[at];
-            row.add("cards",
-                    report::Data().set("kod", card.code).set("opis", card.text).set_barcode("bars", card.code));
+            report::Data shown;
+            shown.set("kod", card.code).set("opis", card.text);
+            // The layout takes the picture as the file holds it; a picture that could not be written shows no bars.
+            if (const Path& picture = pictures[at].file(); picture.is_file())
+                shown.set_picture("pic_name", picture.read());
+            row.add("cards", shown);
         }
         data.add("rows", row);
     }
@@ -74,7 +94,8 @@ std::vector<CardSheet> card_sheets(const Context& ctx) { return {code_sheet(), w
 bool print_card_sheets(const Context& ctx) {
     bool all = true;
     for (const CardSheet& sheet : card_sheets(ctx)) {
-        all = ctx.prints().print({.parts = {{"kart_bar", sheet_data(sheet)}},
+        const CardPictures pictures = card_pictures(ctx, sheet);
+        all = ctx.prints().print({.parts = {{"kart_bar", sheet_data(sheet, pictures)}},
                                   .destination = report::Destination::Ask,
                                   .title = sheet.title}) &&
               all;

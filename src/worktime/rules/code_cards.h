@@ -9,6 +9,8 @@ struct CodeCard {
     /// The 8 digits with the check digit.
     QString code;
     QString text;
+    /// "1" for each dark module and "0" for each light one.
+    QString bars;
 };
 
 struct CardSheet {

@@ -38,6 +38,7 @@ bool RecordedPrints::print(const report::Job& job) {
                            .pages = pages->count(),
                            .text = pages->text(),
                            .data = part.data});
+        if (on_print) on_print(prints_.back());
     }
     return job.destination != report::Destination::Preview;
 }

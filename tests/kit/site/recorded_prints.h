@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "platform/report/print_service.h"
@@ -47,6 +48,9 @@ public:
     /// For a variant of a layout that is worth a look of its own.
     void save_last_in_gallery(const QString& name) const;
     void clear() { prints_.clear(); }
+
+    /// Runs as each layout is recorded, while the job is still printing: for what it needs only meanwhile.
+    std::function<void(const Print&)> on_print;
 
 private:
     Path own_layouts_;

@@ -1,6 +1,6 @@
 #include "orders/rules/editor/editor_prints.h"
 
-#include "documents/rules/barcode_file.h"
+#include "lib/barcode_file.h"
 #include "lib/barcodes.h"
 #include "lib/letterhead.h"
 #include "lib/parties.h"
@@ -70,7 +70,7 @@ bool print_acceptance_sheet(Context& ctx, const Zlecenia& order, const OrderLine
         .set_money("accepted_net", sums.accepted)
         .set_money("accepted_gross", gross_of(sums.accepted, ctx.glob_vat_a));
     // Held for the print: a layout may name the picture.
-    const documents::BarcodeFile picture(ctx, order.serwis, order.zlecenie);
+    const BarcodeFile picture(ctx, order.serwis, order.zlecenie);
     if (picture.file().is_file()) data.set_picture("zlec_bar", picture.file());
     data.set("glob_bar", barcode.code);
     data.set_list("lines", lines, [](const OrderLine& line) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "crm/rules/records.h"
-#include "documents/rules/barcode_file.h"
 #include "documents/rules/claim_print.h"
 #include "documents/rules/release_print.h"
 #include "exchange/rules/warranty_mail.h"
+#include "lib/barcode_file.h"
 #include "lib/barcodes.h"
 #include "lib/letterhead.h"
 #include "lib/parties.h"
@@ -162,7 +162,7 @@ void print_order_papers(Context& ctx, const Zlecenia& order, const PrintChoices&
             .lines = printed_lines(ctx, order).lines};
     run.values = order_values(run);
     // Held for the whole run: an installation's own layout may name the picture.
-    const documents::BarcodeFile barcode(ctx, order.serwis, order.zlecenie);
+    const BarcodeFile barcode(ctx, order.serwis, order.zlecenie);
     if (barcode.file().is_file()) run.values.set_picture("zlec_bar", barcode.file());
 
     const auto wanted = [&](int document) { return choices.documents[document].wanted; };

@@ -117,12 +117,14 @@ private:
         };
         // A client's telephone may be longer than the card's own.
         ui::Field& phone = field("pole_tel", card_.telefon).in_edit().stretch();
-        ui::Field& mail = controls_.entry("pole_email", &Main::e_mail).stretch();
+        // An e-mail at its full width needs the room of a name, so it has a line of its own below them.
+        ui::Field& mail = controls_.entry("pole_email", &Main::e_mail);
         return Fields{
             {controls_.caption("Nazwisko", "Name"), line("pole_naz", card_.nazwisko, client_name_width),
              controls_.caption("Imię", "Vorname"), line("pole_im", card_.imie, first_name_width), "Tel.", phone},
             {controls_.caption("Miasto", "Stadt"), line("pole_miasto", card_.miasto, client_name_width),
-             controls_.caption("Adres", "Adresse"), line("pole_adres", card_.adres, first_name_width), "e-mail", mail},
+             controls_.caption("Adres", "Adresse"), line("pole_adres", card_.adres, first_name_width)},
+            {"e-mail", mail},
         };
     }
 
