@@ -383,6 +383,21 @@ TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
     EXPECT_EQ(fresh(early).czas, 5);
 }
 
+// A notch of the wheel over a lifted booking's outline changes its height by one pixel; the length written is that
+// height in minutes.
+TEST_F(DayViews, AWheelNotchChangesALiftedBookingByOnePixel) {
+    const Schedul booking = book(23, "08:00", 60);
+    open();
+    user.click_at("sh_plan", on_booking(booking.recno), Qt::RightButton);
+    const int home = timeline().outline_rect().height();
+    user.wheel("sh_plan", timeline().outline_rect().center(), -3);
+    EXPECT_EQ(timeline().outline_rect().height(), home + 3);
+    user.wheel("sh_plan", timeline().outline_rect().center(), 1);
+    EXPECT_EQ(timeline().outline_rect().height(), home + 2);
+    user.click_at("sh_plan", timeline().outline_rect().center(), Qt::RightButton);
+    EXPECT_EQ(fresh(booking).czas, qRound((home + 2) / timeline().minute_height()));
+}
+
 // A booking lifted by a right click is dragged by the middle of its outline, wherever the mouse takes hold of it.
 TEST_F(DayViews, ALiftedBookingsOutlineIsCentredOnTheMouse) {
     const Schedul booking = book(23, "08:00", 60);
