@@ -318,6 +318,29 @@ TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     user.photograph("kolory");
 }
 
+// The current-time line reaches 10 pixels past the columns on each side (the working-day band, 5 pixels wider than the
+// columns, and 5 more), in the workstations' view and the advisers' alike, with no dot at its end.
+TEST_F(DayViews, TheCurrentTimeLineSpansTheColumnsAndTenPixelsMore) {
+    for (const char* kind : {"MECH", "DOR"}) {
+        SCOPED_TRACE(kind);
+        ctx.change_settings(&Settings::grf, [&](GrfSettings& grf) { grf.grf_graf = kind; });
+        open();
+        const QImage picture = timeline().grab().toImage();
+        const int y = timeline().point_of(0, at(10)).y();
+        int first = -1, last = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != ui::tint::alarm) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        EXPECT_NEAR(last - first + 1, timeline().columns_width() + 20, 1);
+        int thick = 0;
+        for (int row = y - 6; row <= y + 6; ++row) thick += picture.pixelColor(first, row) == ui::tint::alarm;
+        EXPECT_EQ(thick, 5);
+        user.close();
+    }
+}
+
 // The working hours are drawn at the workstation's productivity: half as wide at 50 %, one and a half times as wide
 // at 150 %, reaching over the next column.
 TEST_F(DayViews, TheWorkingHoursAreAsWideAsTheProductivity) {
@@ -342,7 +365,8 @@ TEST_F(DayViews, TheWorkingHoursAreAsWideAsTheProductivity) {
         return x - left;
     };
     const int full = bar_width(0, at(15, 10));
-    EXPECT_NEAR(bar_width(1, at(15, 10)), full * 1.5, 2);
+    // Columns are whole pixels wide and may differ by one, which the half more makes one and a half.
+    EXPECT_NEAR(bar_width(1, at(15, 10)), full * 1.5, 3);
     EXPECT_NEAR(bar_width(2, at(19, 10)), full / 2.0, 2);
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int scale_width = 48;
 constexpr int marks_width = 44;
+/// Room for the current-time line, which reaches 10 pixels past the columns, inside the frame.
+constexpr int right_margin = 11;
 constexpr int farthest_nudge = 9;
 constexpr int wheel_notch = 120;
 constexpr int day_minutes = 24 * 60;
@@ -42,7 +44,7 @@ QRectF Timeline::area() const {
     const int line = fontMetrics().height();
     const bool notes = std::ranges::any_of(plan_.columns, [](const PlanColumn& one) { return !one.note.isEmpty(); });
     return QRectF(rect()).adjusted(scale_width, line + 16 + (notes ? line - 4 : 0),
-                                   plan_.marks.empty() ? -4 : -marks_width, -line - 4);
+                                   plan_.marks.empty() ? -right_margin : -marks_width, -line - 4);
 }
 
 QRectF Timeline::column_rect(int column) const {
