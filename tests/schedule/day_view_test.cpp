@@ -205,6 +205,35 @@ TEST_F(DayViews, TheWorkstationsRowsShareTheHeightOfThePlan) {
     EXPECT_GE((last.top() - first.top()) / 21 * 22, plan_height * 0.9);
 }
 
+// A workstation's row is drawn in the top nine tenths of its height, over a grey shadow 2 pixels right and down, with
+// its hours ("dostępne: ...") on the line below its title.
+TEST_F(DayViews, TheWorkstationsRowHasItsShadowAndItsHoursUnderItsTitle) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    auto& row = user.find<ui::TimeBar>("sh_mech1");
+    const QImage picture = row.grab().toImage();
+    const int x = row.point_of(at(18)).x();
+    int lowest_shadow = -1, shadowed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        if (picture.pixelColor(x, y) != QColor(192, 192, 192)) continue;
+        lowest_shadow = y;
+        ++shadowed;
+    }
+    EXPECT_EQ(shadowed, 2);
+    EXPECT_NEAR(lowest_shadow, picture.height() * 0.9 + 2, 2);
+
+    const int line = QFontMetrics(row.font()).height();
+    const auto inked = [&](int left, int right, int top, int bottom) {
+        int dark = 0;
+        for (int across = left; across < right; ++across) {
+            for (int y = top; y < bottom; ++y) dark += picture.pixelColor(across, y).value() < 100;
+        }
+        return dark;
+    };
+    EXPECT_EQ(inked(picture.width() / 2, picture.width() - 4, 0, line), 0);
+    EXPECT_GT(inked(4, 60, line, 2 * line), 0);
+}
+
 // A workstation's row with a booking has ticks along its bottom: 5 pixels at full hours, 8 at noon and 16:00, 2 at
 // half hours.
 TEST_F(DayViews, TheWorkstationsRowHasItsHalfHourTicks) {
@@ -216,7 +245,9 @@ TEST_F(DayViews, TheWorkstationsRowHasItsHalfHourTicks) {
     const auto tick = [&](int minute) {
         const int x = row.point_of(minute).x();
         int high = 0;
-        for (int y = picture.height() - 2; y > 0 && picture.pixelColor(x, y) == ui::tint::faint_ink; --y) ++high;
+        // Up from the bar's bottom edge, at nine tenths of the row.
+        for (int y = qRound(picture.height() * 0.9) - 2; y > 0 && picture.pixelColor(x, y) == ui::tint::faint_ink; --y)
+            ++high;
         return high;
     };
     EXPECT_EQ(tick(at(12)), 8);
