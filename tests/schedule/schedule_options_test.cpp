@@ -301,6 +301,22 @@ TEST_F(ScheduleOptionsTest, TheOlderFormsCountsTakeEffectAtOnceAndLeavingKeepsTh
     EXPECT_EQ(ctx.settings.grf.grf_ile[1], 3);
 }
 
+// Opened from a small window at the screen's left, the older form stands in the middle of the screen all the same.
+TEST_F(ScheduleOptionsTest, TheOlderFormIsCentredOnTheScreen) {
+    struct Opener : Screen {
+        explicit Opener(Context& ctx) : Screen(ctx, "opener", "Okno") {
+            layout(Column{button("bt_go", "Opcje", [this] { screens::opc_graf0(this->ctx); })});
+            set_size(240, 120);
+            move(20, 60);
+        }
+    };
+    user.start([this] { Opener(ctx).run(); });
+    user.click("bt_go");
+    const QWidget& form = *user.find<QWidget>("Spinner1").window();
+    // Nearly as wide as the screen, it stands a pixel further left when it is centred on the window beneath.
+    EXPECT_EQ(form.geometry().center().x(), form.screen()->availableGeometry().center().x());
+}
+
 TEST_F(ScheduleOptionsTest, TheOlderFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
     save_settings([](GrfSettings& grf) { grf.grf_aut[2] = ""; });
     user.start([this] { screens::opc_graf0(ctx); });

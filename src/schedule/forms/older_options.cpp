@@ -22,6 +22,7 @@ public:
                     cancel_button("Rezygnacja", "bt_end")},
         });
         without_close_box();
+        centred_on_screen();
         set_size(1340, 700);
     }
 
