@@ -46,9 +46,9 @@ void Timeline::paint(QPainter& painter) const {
     if (plan_.now && *plan_.now >= plan_.axis.from && *plan_.now <= plan_.axis.to) {
         const int y = qRound(y_of(*plan_.now));
         // Across the working-day band, which is 5 pixels wider than the columns on each side, and 5 pixels more.
-        painter.fillRect(QRectF(all.left() - now_reach, y - plan_.now_width / 2, all.width() + 2 * now_reach,
-                                plan_.now_width),
-                         tint::alarm);
+        painter.fillRect(
+            QRectF(all.left() - now_reach, y - plan_.now_width / 2, all.width() + 2 * now_reach, plan_.now_width),
+            tint::alarm);
     }
 
     for (int column = 0; column < std::ssize(plan_.columns); ++column) {
