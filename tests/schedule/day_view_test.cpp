@@ -205,6 +205,35 @@ TEST_F(DayViews, TheWorkstationsRowsShareTheHeightOfThePlan) {
     EXPECT_GE((last.top() - first.top()) / 21 * 22, plan_height * 0.9);
 }
 
+// A workstation's row is drawn in the top nine tenths of its height, over a grey shadow 2 pixels right and down, with
+// its hours ("dostępne: ...") on the line below its title.
+TEST_F(DayViews, TheWorkstationsRowHasItsShadowAndItsHoursUnderItsTitle) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    auto& row = user.find<ui::TimeBar>("sh_mech1");
+    const QImage picture = row.grab().toImage();
+    const int x = row.point_of(at(18)).x();
+    int lowest_shadow = -1, shadowed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        if (picture.pixelColor(x, y) != QColor(192, 192, 192)) continue;
+        lowest_shadow = y;
+        ++shadowed;
+    }
+    EXPECT_EQ(shadowed, 2);
+    EXPECT_NEAR(lowest_shadow, picture.height() * 0.9 + 2, 2);
+
+    const int line = QFontMetrics(row.font()).height();
+    const auto inked = [&](int left, int right, int top, int bottom) {
+        int dark = 0;
+        for (int across = left; across < right; ++across) {
+            for (int y = top; y < bottom; ++y) dark += picture.pixelColor(across, y).value() < 100;
+        }
+        return dark;
+    };
+    EXPECT_EQ(inked(picture.width() / 2, picture.width() - 4, 0, line), 0);
+    EXPECT_GT(inked(4, 60, line, 2 * line), 0);
+}
+
 // A workstation's row with a booking has ticks along its bottom: 5 pixels at full hours, 8 at noon and 16:00, 2 at
 // half hours.
 TEST_F(DayViews, TheWorkstationsRowHasItsHalfHourTicks) {
@@ -216,7 +245,9 @@ TEST_F(DayViews, TheWorkstationsRowHasItsHalfHourTicks) {
     const auto tick = [&](int minute) {
         const int x = row.point_of(minute).x();
         int high = 0;
-        for (int y = picture.height() - 2; y > 0 && picture.pixelColor(x, y) == ui::tint::faint_ink; --y) ++high;
+        // Up from the bar's bottom edge, at nine tenths of the row.
+        for (int y = qRound(picture.height() * 0.9) - 2; y > 0 && picture.pixelColor(x, y) == ui::tint::faint_ink; --y)
+            ++high;
         return high;
     };
     EXPECT_EQ(tick(at(12)), 8);
@@ -318,6 +349,29 @@ TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     user.photograph("kolory");
 }
 
+// The current-time line reaches 10 pixels past the columns on each side (the working-day band, 5 pixels wider than the
+// columns, and 5 more), in the workstations' view and the advisers' alike, with no dot at its end.
+TEST_F(DayViews, TheCurrentTimeLineSpansTheColumnsAndTenPixelsMore) {
+    for (const char* kind : {"MECH", "DOR"}) {
+        SCOPED_TRACE(kind);
+        ctx.change_settings(&Settings::grf, [&](GrfSettings& grf) { grf.grf_graf = kind; });
+        open();
+        const QImage picture = timeline().grab().toImage();
+        const int y = timeline().point_of(0, at(10)).y();
+        int first = -1, last = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != ui::tint::alarm) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        EXPECT_NEAR(last - first + 1, timeline().columns_width() + 20, 1);
+        int thick = 0;
+        for (int row = y - 6; row <= y + 6; ++row) thick += picture.pixelColor(first, row) == ui::tint::alarm;
+        EXPECT_EQ(thick, 5);
+        user.close();
+    }
+}
+
 // The working hours are drawn at the workstation's productivity: half as wide at 50 %, one and a half times as wide
 // at 150 %, reaching over the next column.
 TEST_F(DayViews, TheWorkingHoursAreAsWideAsTheProductivity) {
@@ -342,7 +396,8 @@ TEST_F(DayViews, TheWorkingHoursAreAsWideAsTheProductivity) {
         return x - left;
     };
     const int full = bar_width(0, at(15, 10));
-    EXPECT_NEAR(bar_width(1, at(15, 10)), full * 1.5, 2);
+    // Columns are whole pixels wide and may differ by one, which the half more makes one and a half.
+    EXPECT_NEAR(bar_width(1, at(15, 10)), full * 1.5, 3);
     EXPECT_NEAR(bar_width(2, at(19, 10)), full / 2.0, 2);
 }
 
@@ -381,6 +436,21 @@ TEST_F(DayViews, AMoveKeepsTheStoredLengthUnlessTheWheelChangesIt) {
     user.wheel("sh_plan", timeline().outline_rect().center(), 200);
     user.click_at("sh_plan", timeline().outline_rect().center(), Qt::RightButton);
     EXPECT_EQ(fresh(early).czas, 5);
+}
+
+// A notch of the wheel over a lifted booking's outline changes its height by one pixel; the length written is that
+// height in minutes.
+TEST_F(DayViews, AWheelNotchChangesALiftedBookingByOnePixel) {
+    const Schedul booking = book(23, "08:00", 60);
+    open();
+    user.click_at("sh_plan", on_booking(booking.recno), Qt::RightButton);
+    const int home = timeline().outline_rect().height();
+    user.wheel("sh_plan", timeline().outline_rect().center(), -3);
+    EXPECT_EQ(timeline().outline_rect().height(), home + 3);
+    user.wheel("sh_plan", timeline().outline_rect().center(), 1);
+    EXPECT_EQ(timeline().outline_rect().height(), home + 2);
+    user.click_at("sh_plan", timeline().outline_rect().center(), Qt::RightButton);
+    EXPECT_EQ(fresh(booking).czas, qRound((home + 2) / timeline().minute_height()));
 }
 
 // A booking lifted by a right click is dragged by the middle of its outline, wherever the mouse takes hold of it.

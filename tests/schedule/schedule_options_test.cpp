@@ -301,6 +301,45 @@ TEST_F(ScheduleOptionsTest, TheOlderFormsCountsTakeEffectAtOnceAndLeavingKeepsTh
     EXPECT_EQ(ctx.settings.grf.grf_ile[1], 3);
 }
 
+// An hour box keeps an hour typed in part, blanks and all, and saving sets it to the day's usual first or last hour
+// ("06:00", "22:00"); a whole hour stands. Both forms alike.
+TEST_F(ScheduleOptionsTest, AnHourTypedInPartIsSavedAsTheUsualHour) {
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "older" : "newer");
+        user.start([this, older] { older ? screens::opc_graf0(ctx) : screens::opc_graf(ctx); });
+        user.fill("pole_od", "7");
+        user.fill("pole_do", "2:3");
+        EXPECT_EQ(user.text("pole_od"), "7 :");
+        EXPECT_EQ(user.text("pole_do"), "2 :3");
+        user.click("bt_zap");
+        EXPECT_EQ(stored().grf_od, "06:00");
+        EXPECT_EQ(stored().grf_do, "22:00");
+
+        user.start([this, older] { older ? screens::opc_graf0(ctx) : screens::opc_graf(ctx); });
+        user.fill("pole_od", "0730");
+        user.fill("pole_do", "18:00");
+        user.click("bt_zap");
+        EXPECT_EQ(stored().grf_od, "07:30");
+        EXPECT_EQ(stored().grf_do, "18:00");
+    }
+}
+
+// Opened from a small window at the screen's left, the older form stands in the middle of the screen all the same.
+TEST_F(ScheduleOptionsTest, TheOlderFormIsCentredOnTheScreen) {
+    struct Opener : Screen {
+        explicit Opener(Context& ctx) : Screen(ctx, "opener", "Okno") {
+            layout(Column{button("bt_go", "Opcje", [this] { screens::opc_graf0(this->ctx); })});
+            set_size(240, 120);
+            move(20, 60);
+        }
+    };
+    user.start([this] { Opener(ctx).run(); });
+    user.click("bt_go");
+    const QWidget& form = *user.find<QWidget>("Spinner1").window();
+    // Nearly as wide as the screen, it stands a pixel further left when it is centred on the window beneath.
+    EXPECT_EQ(form.geometry().center().x(), form.screen()->availableGeometry().center().x());
+}
+
 TEST_F(ScheduleOptionsTest, TheOlderFormKeepsWhatAnotherWorkstationSavedMeanwhile) {
     save_settings([](GrfSettings& grf) { grf.grf_aut[2] = ""; });
     user.start([this] { screens::opc_graf0(ctx); });

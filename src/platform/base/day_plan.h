@@ -89,6 +89,12 @@ struct DayBar {
     struct Inset {
         int top = 4, bottom = 4, rise = 2;
     } inset;
+    /// The share of the height that the bar takes from the top, for bars stacked with a gap between them.
+    int height_percent = 100;
+    /// A drop shadow 2 pixels right of and below the bar.
+    QColor shadow;
+    /// The note on its own line under the title rather than right of it.
+    bool note_below = false;
 };
 
 /// A booking in a column of the timeline.

@@ -46,8 +46,24 @@ QString with_separators(QString text, const QString& picture) {
     return text;
 }
 
-std::optional<Value> typed_time(QString text, bool late_hours) {
+/// An hour typed in part, in the places of HH:MM with the rest blank; empty when it is whole.
+QString with_blanks(QString text) {
+    text.replace(u'.', u':').replace(u',', u':');
+    const qsizetype colon = text.indexOf(u':');
+    const QString hours = colon < 0 ? text.left(2) : text.left(colon);
+    const QString minutes = colon < 0 ? text.mid(2) : text.mid(colon + 1);
+    const QString placed = hours.leftJustified(2, u' ') + ":" + minutes.leftJustified(2, u' ');
+    return placed.contains(u' ') || placed.size() > 5 ? placed : QString();
+}
+
+std::optional<Value> typed_time(QString text, bool late_hours, bool keeps_blanks) {
     if (text.isEmpty()) return Value("");
+    if (keeps_blanks) {
+        if (const QString placed = with_blanks(text); !placed.isEmpty()) {
+            if (placed.size() > 5) return std::nullopt;
+            return Value(placed);
+        }
+    }
     text.replace(u'.', u':').replace(u',', u':');
     if (!text.contains(u':')) text += ":00";
     if (text.size() == 4 && text[2] == u':')
@@ -249,7 +265,7 @@ std::optional<Value> Field::typed_value() const {
         }
         case Format::Date: return Date::parse(text);
         case Format::DateTime: return DateTime::parse(text);
-        default: return typed_time(text, late_hours_);
+        default: return typed_time(text, late_hours_, keeps_blanks_);
     }
 }
 

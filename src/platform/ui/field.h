@@ -41,6 +41,9 @@ public:
     /// A time field that also takes, as typed, an hour that sorts after "23:59" ("25:10"), for a form that says what
     /// such an hour becomes. Any other hour that is no time of day is still refused.
     Field& late_hours() { return set(late_hours_, true); }
+    /// A time field that keeps an hour typed only in part in the places of HH:MM, the rest blank ("7" is "7 :  ",
+    /// "7:3" is "7 :3 "), rather than completing it, for a form that says what such an hour becomes.
+    Field& keeps_blanks() { return set(keeps_blanks_, true); }
     /// Typed letters are shown as dots, or as `shown_as` where a form fixes the character.
     Field& password(QChar shown_as = {});
     Field& blank_zero() { return set(blank_zero_, true); }
@@ -112,7 +115,7 @@ private:
     bool stretch_ = false, upper_ = false, blank_zero_ = false, set_on_leave_ = false, in_edit_ = false;
     bool lockable_ = false, unlocked_ = false, backspace_moves_on_ = false, highlight_focus_ = false;
     bool ungrouped_ = false, skipped_by_tab_ = false, late_hours_ = false, leaves_when_read_only_ = false;
-    bool whole_ = false;
+    bool whole_ = false, keeps_blanks_ = false;
     std::optional<std::pair<Decimal, Decimal>> range_;
     bool changed_ = false;    ///< since the field was entered
     bool unwritten_ = false;  ///< the text has not reached the binding

@@ -36,7 +36,9 @@ void TimeBar::caption_times(std::vector<int> minutes) {
 int TimeBar::captions_height() const { return captions_.empty() ? 0 : QFontMetrics(small_font()).height() + 2; }
 
 int TimeBar::heading_height() const {
-    return day_.title.isEmpty() && day_.note.isEmpty() ? 0 : QFontMetrics(small_font()).height();
+    if (day_.title.isEmpty() && day_.note.isEmpty()) return 0;
+    const int lines = day_.note_below && !day_.note.isEmpty() && !day_.title.isEmpty() ? 2 : 1;
+    return lines * QFontMetrics(small_font()).height();
 }
 
 QSize TimeBar::sizeHint() const {
@@ -48,15 +50,18 @@ QRectF TimeBar::bar() const {
     const QRectF whole =
         QRectF(rect()).adjusted(side, labelled_ ? fontMetrics().height() + 0.5 : captions_height() + 0.5, -side, -0.5);
     const int room = std::max(0, day_.room_after);
-    return whole.adjusted(0, 0, -whole.width() * room / (day_.axis.minutes() + room), 0);
+    const int shadow = day_.shadow.isValid() ? 2 : 0;
+    const int bottom = std::min(qRound(height() * std::clamp(day_.height_percent, 0, 100) / 100.0), height() - shadow);
+    return whole.adjusted(0, 0, -whole.width() * room / (day_.axis.minutes() + room) - shadow, bottom - height());
 }
 
 QRectF TimeBar::band() const { return bar().adjusted(0, heading_height() + 4, 0, -7); }
 
 QRectF TimeBar::along_bottom(int pixels) const {
     const QRectF whole = bar();
-    const int shown = std::min(pixels, height());
-    return {whole.left(), static_cast<qreal>(height() - shown), whole.width(), static_cast<qreal>(shown)};
+    const int edge = qRound(whole.bottom() + 0.5);
+    const int shown = std::min(pixels, edge);
+    return {whole.left(), static_cast<qreal>(edge - shown), whole.width(), static_cast<qreal>(shown)};
 }
 
 QRectF TimeBar::spans_band() const {
@@ -139,6 +144,7 @@ void TimeBar::paint_pointer(QPainter& painter) const {
 
 void TimeBar::paint(QPainter& painter) const {
     painter.setPen(Qt::NoPen);
+    if (day_.shadow.isValid()) painter.fillRect(bar().adjusted(-0.5, -0.5, 0.5, 0.5).translated(2, 2), day_.shadow);
     painter.setBrush(day_.working.empty() ? tint::paper : tint::blend(tint::stripe, tint::rule, 0.5F));
     painter.drawRoundedRect(bar(), 3, 3);
     for (const TimeSpan& span : day_.bands) {
@@ -180,13 +186,18 @@ void TimeBar::paint(QPainter& painter) const {
         painter.drawRoundedRect(place, 2, 2);
     }
 
-    const QRectF heading(bar().left() + 4, bar().top() + 1, bar().width() - 8, heading_height());
+    const bool two_lines = heading_height() > QFontMetrics(small_font()).height();
+    QRectF heading(bar().left() + 4, bar().top() + 1, bar().width() - 8, heading_height() / (two_lines ? 2 : 1));
     painter.setPen(tint::ink);
     painter.setFont(small_font(true));
     draw_line_of_text(painter, heading, Qt::AlignLeft, day_.title);
-    const int taken = painter.fontMetrics().horizontalAdvance(day_.title) + 8;
     painter.setFont(small_font());
-    draw_line_of_text(painter, heading.adjusted(taken, 0, 0, 0), Qt::AlignRight, day_.note);
+    if (two_lines) {
+        draw_line_of_text(painter, heading.translated(0, heading.height()), Qt::AlignLeft, day_.note);
+    } else {
+        const int taken = QFontMetrics(small_font(true)).horizontalAdvance(day_.title) + 8;
+        draw_line_of_text(painter, heading.adjusted(taken, 0, 0, 0), Qt::AlignRight, day_.note);
+    }
     painter.setPen(tint::faint_ink);
     if (day_.spans.empty()) draw_line_of_text(painter, band(), Qt::AlignHCenter, day_.empty_text);
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int scale_width = 48;
 constexpr int marks_width = 44;
+/// Room for the current-time line, which reaches 10 pixels past the columns, inside the frame.
+constexpr int right_margin = 11;
 constexpr int farthest_nudge = 9;
 constexpr int wheel_notch = 120;
 constexpr int day_minutes = 24 * 60;
@@ -42,7 +44,7 @@ QRectF Timeline::area() const {
     const int line = fontMetrics().height();
     const bool notes = std::ranges::any_of(plan_.columns, [](const PlanColumn& one) { return !one.note.isEmpty(); });
     return QRectF(rect()).adjusted(scale_width, line + 16 + (notes ? line - 4 : 0),
-                                   plan_.marks.empty() ? -4 : -marks_width, -line - 4);
+                                   plan_.marks.empty() ? -right_margin : -marks_width, -line - 4);
 }
 
 QRectF Timeline::column_rect(int column) const {
@@ -113,8 +115,11 @@ QRect Timeline::header_rect(int column) const {
 }
 
 QRect Timeline::outline_rect() const {
-    if (lifted_)
-        return stretch(lifted_->slot.start, lifted_->slot.minutes, {lifted_->left, 0, lifted_->width, 0}).toRect();
+    if (lifted_) {
+        QRect box = stretch(lifted_->slot.start, lifted_->slot.minutes, {lifted_->left, 0, lifted_->width, 0}).toRect();
+        if (lifted_->height) box.setHeight(*lifted_->height);
+        return box;
+    }
     if (!pointer_) return {};
     return stretch(pointer_->start, pointer_->minutes, {area().left(), 0, 36, 0}).toRect();
 }
@@ -259,8 +264,10 @@ void Timeline::wheelEvent(QWheelEvent* event) {
     update();
 
     if (lifted_) {
-        const int pixel = std::max(1, qRound(plan_.axis.minutes() / area().height()));
-        lifted_->slot.minutes = std::clamp(lifted_->slot.minutes - notches * pixel, 0, day_minutes);
+        // A pixel a notch; the length is the outline's height in whole minutes.
+        const int height = std::max(0, (lifted_->height ? *lifted_->height : outline_rect().height()) - notches);
+        lifted_->height = height;
+        lifted_->slot.minutes = std::min(qRound(height / minute_height()), day_minutes);
     } else if (pointer_) {
         const int step = outline_rect().adjusted(0, -4, 0, 4).contains(point) ? 1 : 5;
         pointer_->minutes = std::max(0, pointer_->minutes - notches * step);

@@ -85,6 +85,8 @@ private:
         bool dragged = false;
         /// Letting go drops it even if it has not been dragged.
         bool taken_again = false;
+        /// The outline's height in pixels once the wheel has changed it; its minutes follow from it.
+        std::optional<int> height;
         int column = -1;
     };
 

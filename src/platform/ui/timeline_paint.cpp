@@ -8,6 +8,8 @@
 namespace vuk::ui {
 namespace {
 
+constexpr int now_reach = 10;
+
 /// So that a line one pixel wide falls on whole pixels.
 QRectF crisp(const QRectF& box) { return box.adjusted(0.5, 0.5, -0.5, -0.5); }
 
@@ -43,9 +45,10 @@ void Timeline::paint(QPainter& painter) const {
     // The line of the present moment lies under the bookings, so that it never hides a booking's text.
     if (plan_.now && *plan_.now >= plan_.axis.from && *plan_.now <= plan_.axis.to) {
         const int y = qRound(y_of(*plan_.now));
-        painter.fillRect(QRectF(all.left(), y - plan_.now_width / 2, all.width(), plan_.now_width), tint::alarm);
-        painter.setBrush(tint::alarm);
-        painter.drawEllipse(QPointF(all.left(), y), 3.5, 3.5);
+        // Across the working-day band, which is 5 pixels wider than the columns on each side, and 5 pixels more.
+        painter.fillRect(
+            QRectF(all.left() - now_reach, y - plan_.now_width / 2, all.width() + 2 * now_reach, plan_.now_width),
+            tint::alarm);
     }
 
     for (int column = 0; column < std::ssize(plan_.columns); ++column) {

@@ -22,6 +22,7 @@ public:
                     cancel_button("Rezygnacja", "bt_end")},
         });
         without_close_box();
+        centred_on_screen();
         set_size(1340, 700);
     }
 
@@ -102,8 +103,9 @@ private:
     Item times() {
         GrfSettings& grf = options_.grf();
         return Group{Fields{
-            {"Grafik pokazuj w przedziale od:", Row{field("pole_od", options_.first_hour).time(),
-                                                    "do:", field("pole_do", options_.last_hour).time(), Stretch()}},
+            {"Grafik pokazuj w przedziale od:",
+             Row{field("pole_od", options_.first_hour).time().keeps_blanks(),
+                 "do:", field("pole_do", options_.last_hour).time().keeps_blanks(), Stretch()}},
             {"Tolerancja nakładania wizyt", field("pole_tol", grf.grf_tol).width(4).unit("min")},
             {"Średni czas przyjęcia", field("t_in", grf.grf_in).width(3).unit("min")},
             {"Średni czas wydania", field("t_out", grf.grf_out).width(3).unit("min")},

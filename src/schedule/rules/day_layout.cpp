@@ -301,6 +301,9 @@ DayBar mechanics_bar(const GrfSettings& settings, const DayFrame& frame, const W
                      const ColumnDay& day) {
     DayBar bar{.axis = frame.axis, .now = now_line(frame), .now_width = 3};
     bar.bottom = {.working = 15, .spans = 25, .now = 10};
+    bar.height_percent = 90;
+    bar.shadow = QColor(192, 192, 192);
+    bar.note_below = true;
     QStringList tip;
     for (const Grafik& row : day.hours) {
         tip << row.data.text() + " od: " + row.godzina + ", czas pracy: " + one_decimal(row.czas / 60.0) + "h";

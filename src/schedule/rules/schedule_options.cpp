@@ -34,14 +34,23 @@ QString next_contract_name(const QString& name, int contract) {
     return lease;
 }
 
+namespace {
+
+const QString usual_first_hour = "06:00";
+const QString usual_last_hour = "22:00";
+
+QString corrected_hour(const QString& typed, const QString& usual) {
+    return typed.contains(' ') || typed.size() < 5 ? usual : typed.left(5);
+}
+
+}  // namespace
+
 QString saved_first_hour(const QString& typed) {
-    const QString hour = typed.contains(' ') || typed.size() < 5 ? "06:00" : typed.left(5);
-    return std::max(QString("01:00"), hour);
+    return std::max(QString("01:00"), corrected_hour(typed, usual_first_hour));
 }
 
 QString saved_last_hour(const QString& typed) {
-    const QString hour = typed.contains(' ') || typed.size() < 5 ? "22:00" : typed.left(5);
-    return std::min(QString("23:00"), hour);
+    return std::min(QString("23:00"), corrected_hour(typed, usual_last_hour));
 }
 
 int refresh_choice(int seconds) {
@@ -107,9 +116,18 @@ bool ScheduleOptions::older_vehicle_fields(int row) const {
     return row <= vehicle_bound_.value_or(grf.grf_ile[1]);
 }
 
-void ScheduleOptions::save() { draft_.save(settled()); }
+void ScheduleOptions::correct_hours() {
+    first_hour = corrected_hour(first_hour, usual_first_hour);
+    last_hour = corrected_hour(last_hour, usual_last_hour);
+}
+
+void ScheduleOptions::save() {
+    correct_hours();
+    draft_.save(settled());
+}
 
 void ScheduleOptions::save_older() {
+    correct_hours();
     GrfSettings wanted = settled();
     const GrfSettings& loaded = draft_.loaded();
     for (int place = 1; place <= workstations_per_schedule; ++place)

@@ -68,6 +68,8 @@ public:
     QString export_schedule() const;
 
 private:
+    /// A box that holds a blank shows the usual hour from the saving on.
+    void correct_hours();
     GrfSettings settled() const;
 
     Context& ctx_;

@@ -216,9 +216,10 @@ TEST_F(TimelineTest, ABookingIsDraggedOrLiftedAndLengthened) {
     drag(Qt::LeftButton, grip, timeline.point_of(1, at(13, 17)));
 
     QTest::mouseClick(&timeline, Qt::RightButton, {}, grip);
+    // Fifteen notches make the outline 15 pixels higher, 14 minutes at this size; it lands so as to end at 22:00.
     turn_wheel(timeline, grip, -15);
     drag(Qt::RightButton, grip, timeline.point_of(0, at(21, 50)));
-    EXPECT_THAT(events, ElementsAre("7 to 24 at 13:05 for 60", "7 to 23 at 20:45 for 75"));
+    EXPECT_THAT(events, ElementsAre("7 to 24 at 13:05 for 60", "7 to 23 at 20:46 for 74"));
 }
 
 TEST_F(TimelineTest, AMoveThatIsGivenUpChangesNothing) {
