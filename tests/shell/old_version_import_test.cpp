@@ -57,6 +57,9 @@ TEST_F(OldVersion, ConvertsLettersMemosAndDocuments) {
 
     const Kody account = ctx.table<Kody>().require();
     EXPECT_EQ(account.nazwisko, "Małek 1");
+    // The old version kept the users' passwords in the clear, and so the password fields of the blocks' overrides and
+    // of the deleted reservations: carried over as they stand they would be secrets stored in the clear, and a digest
+    // does not fit their twelve characters, so they are blanked like the users' own.
     EXPECT_EQ(account.pasword + ctx.table<ZmBlok>().require().pasword + ctx.table<RezSkas>().require().password, "");
     const auto orders = ctx.table<Zlecenia>().all();
     EXPECT_EQ(orders.at(0).stan_opis, "rysa\r\rbłotnik");
