@@ -1,5 +1,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/maintenance/old_version.h"
+#include "lib/maintenance/old_version_conversion.h"
+#include "platform/db/maintenance.h"
 #include "platform/ui/ending.h"
 #include "schema/hox/odbiorcy.h"
 #include "schema/vuk/day_inf.h"
@@ -127,6 +129,24 @@ TEST_F(OldVersion, TurnsLineTotalsIntoUnitPrices) {
         const QStringList values{line.ilosc.text(), line.cenar.text(), line.cenas.text(), line.rabat_dod.text()};
         EXPECT_EQ(line.deleted ? "deleted" : values.join(u' '), cases[at].second);
     }
+}
+
+// The import fills every table before the conversion, so only a table gone from the data itself is missing here.
+TEST_F(OldVersion, SaysAtItsStepThatATableIsMissingAndGoesOn) {
+    db::drop_table(ctx.own_container(), "kolory");
+    QStringList shown;
+    ctx.notify = [&](const Message& message) {
+        shown << QString("%1 | %2 | %3").arg(message.title, message.text).arg(message.timeout.count());
+    };
+    std::vector<Message> remarks;
+    ctx.write([&](db::Tx& tx) {
+        remarks = cnv_bazy_pl(ctx, tx, {u'L', u'W'}, [&](const QString& text) { shown << text; });
+    });
+    EXPECT_TRUE(remarks.empty());
+    const qsizetype at = shown.indexOf("Tabela zostanie pominięta... | Brak tabeli: KOLORY | 4000");
+    ASSERT_GT(at, 0) << shown.join("\n").toStdString();
+    EXPECT_EQ(shown[at - 1], "DAY_INF  - konwersja polskich znaków - czekaj...");
+    EXPECT_EQ(shown[at + 1], "OPERACJE - konwersja polskich znaków - czekaj...");
 }
 
 TEST_F(OldVersion, MakesClientsOfTheVehiclesOwners) {
