@@ -135,16 +135,21 @@ TEST_F(OldVersion, TurnsLineTotalsIntoUnitPrices) {
 TEST_F(OldVersion, SaysAtItsStepThatATableIsMissingAndGoesOn) {
     db::drop_table(ctx.own_container(), "kolory");
     QStringList shown;
+    // As the program tells the user: in a box, while the conversion's transaction runs.
     ctx.notify = [&](const Message& message) {
-        shown << QString("%1 | %2 | %3").arg(message.title, message.text).arg(message.timeout.count());
+        shown << "box";
+        ui::say(message);
     };
     std::vector<Message> remarks;
-    ctx.write([&](db::Tx& tx) {
-        remarks = cnv_bazy_pl(ctx, tx, {u'L', u'W'}, [&](const QString& text) { shown << text; });
+    user.start([&] {
+        ctx.write([&](db::Tx& tx) {
+            remarks = cnv_bazy_pl(ctx, tx, {u'L', u'W'}, [&](const QString& text) { shown << text; });
+        });
     });
+    EXPECT_EQ(user.message(), (Message{"Brak tabeli: KOLORY", "Tabela zostanie pominięta...", 4s}));
     EXPECT_TRUE(remarks.empty());
-    const qsizetype at = shown.indexOf("Tabela zostanie pominięta... | Brak tabeli: KOLORY | 4000");
-    ASSERT_GT(at, 0) << shown.join("\n").toStdString();
+    const qsizetype at = shown.indexOf("box");
+    ASSERT_TRUE(at > 0 && at + 1 < shown.size()) << shown.join("\n").toStdString();
     EXPECT_EQ(shown[at - 1], "DAY_INF  - konwersja polskich znaków - czekaj...");
     EXPECT_EQ(shown[at + 1], "OPERACJE - konwersja polskich znaków - czekaj...");
 }
