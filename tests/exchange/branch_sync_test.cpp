@@ -99,8 +99,9 @@ TEST_F(BranchSync, SingleRecordsGoOutAppendedAndComeInOnce) {
     syn_online(ctx, "E", "O");
     syn_online(ctx, "E", "O");
     const Path out = ctx.path(stp.stp_se_odb) / "QIV_ODB.DBF";
-    const QString rows = "from dbfread import DBF\nt = DBF(path, lowernames=True)\nprint(t.encoding)\n"
-                         "for r in t: print(r['kod'], r['nazwa'], r['system'], sep='|')\n";
+    const QString rows =
+        "from dbfread import DBF\nt = DBF(path, lowernames=True)\nprint(t.encoding)\n"
+        "for r in t: print(r['kod'], r['nazwa'], r['system'], sep='|')\n";
     EXPECT_EQ(formats::python(rows, out), "cp852\n6|Łódź|VUK\n6|Łódź|VUK\n");
 
     // A peer's table of another shape, with a record that it deleted: its bytes stay as they are, the records follow.

@@ -70,9 +70,9 @@ TEST_F(Dbase, AppendsRecordsInPlaceAfterAPeersOwn) {
     EXPECT_EQ(reader.read(1).values, (Record{1, "Stary", 1, Date(2025, 1, 2)}));
     EXPECT_EQ(reader.read(3).values, (Record{7, "Łódź", 0, Date(2026, 12, 31)}));
     EXPECT_EQ(reader.read(4).values, (Record{123456, "?????? i d", 0, Date()}));
-    EXPECT_EQ(python("import dbfread\nprint(len(dbfread.DBF(path, encoding='cp852', ignore_missing_memofile=True)))",
-                     file),
-              "3\n");
+    EXPECT_EQ(
+        python("import dbfread\nprint(len(dbfread.DBF(path, encoding='cp852', ignore_missing_memofile=True)))", file),
+        "3\n");
 
     // A value that the field cannot hold leaves the table as it was.
     EXPECT_TRUE(test::fault_of([&] { append_dbase(file, given, {"x", 1234567, Date()}); }));
