@@ -48,8 +48,9 @@ class FileLines {
 public:
     explicit FileLines(const Path& file) : reader_(file, code_page_of(file)) {}
 
-    std::optional<QString> next() {
-        std::optional<QString> line = reader_.next();
+    /// With `longest`, longer lines come in pieces of that many characters.
+    std::optional<QString> next(std::optional<qsizetype> longest = {}) {
+        std::optional<QString> line = longest ? reader_.next(*longest) : reader_.next();
         if (line && reader_.line_number() == 1 && line->startsWith(QChar(0xFEFF))) line->remove(0, 1);
         return line;
     }
@@ -75,12 +76,11 @@ std::map<QString, QString> read_tags(const Path& file) {
                                   "MIASTO", "ULICA",   "KRAJ",   "NIPE",   "REGON"};
     std::map<QString, QString> found;
     FileLines reader(file);
-    while (const auto whole_line = reader.next()) {
-        const QString line = whole_line->left(xml_line_width);
+    while (const auto line = reader.next(xml_line_width)) {
         for (const QString& tag : tags) {
             const QString opening = "<" + tag + ">";
-            if (const qsizetype at = line.indexOf(opening); at >= 0) {
-                found[tag] = line.mid(at + opening.size(), xml_value_width);
+            if (const qsizetype at = line->indexOf(opening); at >= 0) {
+                found[tag] = line->mid(at + opening.size(), xml_value_width);
                 break;
             }
         }

@@ -4,6 +4,7 @@
 #include <QStorageInfo>
 
 #include "platform/base/text.h"
+#include "platform/os/disk.h"
 
 namespace vuk {
 
@@ -32,7 +33,8 @@ int read_minutes(const Path& path) {
 void write_minutes(const Path& path, int minutes) {
     QFile file(path.native());
     if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        file.write(str(minutes, 2).toLatin1());
+        // The other workstations watch this file: the minutes go to the disk at once.
+        if (file.write(str(minutes, 2).toLatin1()) == 2) (void)os::force_to_disk(file);
     }
 }
 

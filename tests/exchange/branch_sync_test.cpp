@@ -99,10 +99,26 @@ TEST_F(BranchSync, SingleRecordsGoOutAppendedAndComeInOnce) {
     syn_online(ctx, "E", "O");
     syn_online(ctx, "E", "O");
     const Path out = ctx.path(stp.stp_se_odb) / "QIV_ODB.DBF";
-    EXPECT_EQ(formats::python("from dbfread import DBF\nt = DBF(path, lowernames=True)\nprint(t.encoding)\n"
-                              "for r in t: print(r['kod'], r['nazwa'], r['system'], sep='|')\n",
-                              out),
-              "cp852\n6|Łódź|VUK\n6|Łódź|VUK\n");
+    const QString rows =
+        "from dbfread import DBF\nt = DBF(path, lowernames=True)\nprint(t.encoding)\n"
+        "for r in t: print(r['kod'], r['nazwa'], r['system'], sep='|')\n";
+    EXPECT_EQ(formats::python(rows, out), "cp852\n6|Łódź|VUK\n6|Łódź|VUK\n");
+
+    // A peer's table of another shape, with a record that it deleted: its bytes stay as they are, the records follow.
+    formats::write_dbase(out,
+                         {{Column::text("nazwa", 20), Column::number("kod", 6), Column::text("system", 3)},
+                          {{"Peer", 1, "HOX"}, {"Skasowany", 2, "HOX"}}},
+                         CodePage::Cp852);
+    QByteArray peers = out.read();
+    peers[1] = 99;
+    peers[peers.size() - 1 - 30] = '*';
+    out.write(peers);
+    syn_online(ctx, "E", "O");
+    syn_online(ctx, "E", "O");
+    const QByteArray now = out.read();
+    EXPECT_EQ(now.mid(8, peers.size() - 9), peers.mid(8, peers.size() - 9));
+    EXPECT_EQ(formats::DbaseReader(out).record_count(), 4);
+    EXPECT_EQ(formats::python(rows, out), "cp852\n1|Peer|HOX\n6|Łódź|VUK\n6|Łódź|VUK\n");
 
     const Path in = ctx.path(stp.stp_si_odb) / "HOX_ODB.DBF";
     formats::write_dbase(in,

@@ -1,5 +1,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/maintenance/old_version.h"
+#include "lib/maintenance/old_version_conversion.h"
+#include "platform/db/maintenance.h"
 #include "platform/ui/ending.h"
 #include "schema/hox/odbiorcy.h"
 #include "schema/vuk/day_inf.h"
@@ -57,6 +59,9 @@ TEST_F(OldVersion, ConvertsLettersMemosAndDocuments) {
 
     const Kody account = ctx.table<Kody>().require();
     EXPECT_EQ(account.nazwisko, "Małek 1");
+    // The old version kept the users' passwords in the clear, and so the password fields of the blocks' overrides and
+    // of the deleted reservations: carried over as they stand they would be secrets stored in the clear, and a digest
+    // does not fit their twelve characters, so they are blanked like the users' own.
     EXPECT_EQ(account.pasword + ctx.table<ZmBlok>().require().pasword + ctx.table<RezSkas>().require().password, "");
     const auto orders = ctx.table<Zlecenia>().all();
     EXPECT_EQ(orders.at(0).stan_opis, "rysa\r\rbłotnik");
@@ -124,6 +129,29 @@ TEST_F(OldVersion, TurnsLineTotalsIntoUnitPrices) {
         const QStringList values{line.ilosc.text(), line.cenar.text(), line.cenas.text(), line.rabat_dod.text()};
         EXPECT_EQ(line.deleted ? "deleted" : values.join(u' '), cases[at].second);
     }
+}
+
+// The import fills every table before the conversion, so only a table gone from the data itself is missing here.
+TEST_F(OldVersion, SaysAtItsStepThatATableIsMissingAndGoesOn) {
+    db::drop_table(ctx.own_container(), "kolory");
+    QStringList shown;
+    // As the program tells the user: in a box, while the conversion's transaction runs.
+    ctx.notify = [&](const Message& message) {
+        shown << "box";
+        ui::say(message);
+    };
+    std::vector<Message> remarks;
+    user.start([&] {
+        ctx.write([&](db::Tx& tx) {
+            remarks = cnv_bazy_pl(ctx, tx, {u'L', u'W'}, [&](const QString& text) { shown << text; });
+        });
+    });
+    EXPECT_EQ(user.message(), (Message{"Brak tabeli: KOLORY", "Tabela zostanie pominięta...", 4s}));
+    EXPECT_TRUE(remarks.empty());
+    const qsizetype at = shown.indexOf("box");
+    ASSERT_TRUE(at > 0 && at + 1 < shown.size()) << shown.join("\n").toStdString();
+    EXPECT_EQ(shown[at - 1], "DAY_INF  - konwersja polskich znaków - czekaj...");
+    EXPECT_EQ(shown[at + 1], "OPERACJE - konwersja polskich znaków - czekaj...");
 }
 
 TEST_F(OldVersion, MakesClientsOfTheVehiclesOwners) {

@@ -41,15 +41,12 @@ void export_record(const Context& ctx, const QString& kind, const Path& folder) 
     const std::optional<formats::Record> record = last_record(ctx, kind);
     if (!record) return;
     const Path file = folder / ("QIV_" + suffix(kind) + ".DBF");
-    formats::Table table{record_columns};
-    if (file.is_file()) table = formats::read_dbase(file, {CodePage::Cp852, true});
-    formats::Record row;
-    for (const Column& column : table.columns) {
-        const auto at = formats::find_column(record_columns, column.name);
-        row.push_back(at ? (*record)[*at] : Value());
+    // The table is shared with the other branches: the record is added at its end, and what is there stays as it is.
+    if (file.is_file()) {
+        formats::append_dbase(file, record_columns, *record, CodePage::Cp852);
+    } else {
+        formats::write_dbase(file, {record_columns, {*record}}, CodePage::Cp852);
     }
-    table.rows.push_back(row);
-    formats::write_dbase(file, table, CodePage::Cp852);
 }
 
 std::vector<ImportedParty> parties_in(const Path& file) {

@@ -109,11 +109,12 @@ public:
     }
 
 private:
+    /// A missing table is told at once and its step skipped; the data is in sole use, so the pause holds up nobody.
     void step(const QString& table, const std::function<void()>& work) {
         if (own_.has_table(table.toLower())) {
             on_table(table, work);
         } else {
-            remarks_.push_back(table_skipped(table));
+            ctx_.notify(table_skipped(table));
         }
     }
 

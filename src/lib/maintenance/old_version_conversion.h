@@ -15,7 +15,8 @@ struct Conversion {
 
 /// Recodes the Polish letters, joins the old line fields into memos, copies the vehicles' numbers into the orders,
 /// turns line totals into unit prices and, when asked, makes clients of the vehicles' owners. It is for one run only: a
-/// second would convert the letters again. Returns what the user must be told once the transaction is over.
+/// second would convert the letters again. A table that the data lacks is told as its step comes, and passed over.
+/// Returns what the user must be told once the transaction is over.
 std::vector<Message> cnv_bazy_pl(const Context& ctx, db::Tx& tx, const Conversion& conversion,
                                  const Progress& progress = silently);
 

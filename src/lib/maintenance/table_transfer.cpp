@@ -44,7 +44,8 @@ bool is(const db::TableDef& table) {
     return &table == &R::definition();
 }
 
-/// Earlier versions kept passwords in the clear.
+/// Earlier versions kept passwords in the clear. The password fields of the blocks' overrides and of the deleted
+/// reservations cannot hold a digest in their twelve characters, so they are not kept at all.
 void protect_password(const db::TableDef& table, db::Row& row, OldPasswords passwords) {
     if (is<ZmBlok>(table)) static_cast<ZmBlok&>(row).pasword.clear();
     if (is<RezSkas>(table)) static_cast<RezSkas&>(row).password.clear();

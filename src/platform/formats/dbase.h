@@ -76,6 +76,13 @@ enum class DbaseDialect {
     Extended,   ///< memos in an .FPT file, and date-time columns
 };
 
+/// Adds one record at the end of the table on disk, in place: the records already there stay byte for byte, the
+/// header's count goes up by one and the end mark follows the new record. The values are taken by the names of
+/// `columns`; a field that they do not name is left empty. Fields whose bytes are binary (and memos) can only be left
+/// empty. Gives the texts that lost characters.
+std::vector<LostCharacters> append_dbase(const Path& file, const Columns& columns, const Record& record,
+                                         CodePage page = CodePage::Windows1250);
+
 /// The code page is marked in the header. Column names are cut to 10 characters, texts to 254. Gives the texts that
 /// lost characters, in the order of the rows.
 std::vector<LostCharacters> write_dbase(const Path& file, const Table& table, CodePage page = CodePage::Windows1250,

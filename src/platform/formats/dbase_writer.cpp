@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "platform/formats/binary.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/dbase_layout.h"
@@ -28,6 +30,16 @@ public:
             for (size_t at = 0; at < row.size(); ++at) put_value(columns_[at], row[at]);
         }
         table_.u8(end_mark);
+    }
+
+    /// Only for the bytes of single fields, through field().
+    explicit Writer(CodePage page) : page_(page), dialect_(DbaseDialect::Three) {}
+
+    /// The field's bytes as a table of the dBase III kind holds them.
+    QByteArray field(const Column& column, const Value& value) {
+        table_.data.clear();
+        put_value(column, value);
+        return table_.data;
     }
 
     /// The table and its memo file are replaced together or not at all; the memos are put in place first, so that
@@ -139,7 +151,86 @@ private:
     Bytes memos_;
 };
 
+/// A field of a table on disk, as its descriptor states it.
+struct Field {
+    QString name;
+    char type;
+    int length;
+    int decimals;
+};
+
+std::vector<Field> fields_of(Input& table, int header_length) {
+    const QByteArray header = table.read(0, header_length);
+    std::vector<Field> fields;
+    for (int at = entry_size; at + entry_size <= header.size() && header[at] != end_of_fields; at += entry_size) {
+        fields.push_back({QString::fromLatin1(header.mid(at, 11).split('\0').front()).trimmed().toLower(),
+                          header[at + 11], little<quint8>(header, at + 16), little<quint8>(header, at + 17)});
+    }
+    return fields;
+}
+
+/// The column that writes the field, for the kinds whose bytes are text.
+std::optional<Column> text_column(const Field& field) {
+    switch (field.type) {
+        case 'C': return Column::text(field.name, field.length);
+        case 'N':
+        case 'F': return Column::number(field.name, field.length, field.decimals);
+        case 'D': return Column::date(field.name);
+        case 'L': return Column::flag(field.name);
+        default: return std::nullopt;
+    }
+}
+
+/// The field left empty: blanks where it holds text, zeros where it holds a binary number or a block.
+QByteArray empty_field(const Field& field) {
+    const bool as_text = text_column(field) || (field.type == 'M' && field.length == 10);
+    return QByteArray(field.length, as_text ? ' ' : '\0');
+}
+
+void put_at(const Path& file, QFile& device, qint64 offset, const QByteArray& bytes) {
+    if (!device.seek(offset) || device.write(bytes) != bytes.size()) throw write_failure(file, device);
+}
+
 }  // namespace
+
+std::vector<LostCharacters> append_dbase(const Path& file, const Columns& columns, const Record& record,
+                                         CodePage page) {
+    auto opened = std::make_unique<QFile>(file.native());
+    QFile& device = *opened;
+    if (!device.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) throw write_failure(file, device);
+    Input table(std::move(opened), file.native());
+    const QByteArray header = table.read(0, entry_size);
+    const qint64 count = little<quint32>(header, 4);
+    const int header_length = little<quint16>(header, 8);
+    const int record_length = little<quint16>(header, 10);
+    const std::vector<Field> fields = fields_of(table, header_length);
+    int length = 1;
+    for (const Field& field : fields) length += field.length;
+    if (length != record_length || header_length + count * record_length > table.size()) {
+        table.reject("błędny nagłówek tabeli");
+    }
+
+    Writer writer(page);
+    QByteArray bytes(1, ' ');
+    for (const Field& field : fields) {
+        const auto given = find_column(columns, field.name);
+        const auto column = text_column(field);
+        if (given && !column && !record[*given].text().isEmpty()) {
+            table.reject("pola " + field.name + " nie umiem dopisać", Fault::Internal);
+        }
+        bytes += given && column ? writer.field(*column, record[*given]) : empty_field(field);
+    }
+    bytes += end_mark;
+
+    // The record and the end mark go first, the count after them: a write cut short leaves the table as it was.
+    const QDate today = QDate::currentDate();
+    put_at(file, device, header_length + count * record_length, bytes);
+    put_at(file, device, 1, Bytes().u8(today.year() - 1900).u8(today.month()).u8(today.day()).u32(count + 1).data);
+    if (!device.flush()) throw write_failure(file, device);
+    std::vector<LostCharacters> lost = writer.lost();
+    for (LostCharacters& each : lost) each.row = static_cast<int>(count + 1);
+    return lost;
+}
 
 std::vector<LostCharacters> write_dbase(const Path& file, const Table& table, CodePage page, DbaseDialect dialect) {
     table.check_shape();

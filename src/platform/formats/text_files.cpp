@@ -79,15 +79,22 @@ private:
 
 }  // namespace
 
-std::optional<QString> LineReader::next() {
+qsizetype LineReader::fetch_line(qsizetype enough) {
     qsizetype end = buffer_.indexOf('\n', consumed_);
-    while (end < 0 && fetched_ < input_.size()) {
+    while (end < 0 && buffer_.size() - consumed_ < enough && fetched_ < input_.size()) {
         buffer_.remove(0, std::exchange(consumed_, 0));
-        if (buffer_.size() > longest_line) input_.reject(QString("wiersz %1 jest za długi").arg(line_number_ + 1));
         const qint64 length = std::min(chunk_size, input_.size() - fetched_);
         buffer_ += input_.read(fetched_, length);
         fetched_ += length;
         end = buffer_.indexOf('\n');
+    }
+    return end;
+}
+
+std::optional<QString> LineReader::next() {
+    const qsizetype end = fetch_line(longest_line + 1);
+    if (end < 0 && buffer_.size() - consumed_ > longest_line) {
+        input_.reject(QString("wiersz %1 jest za długi").arg(line_number_ + 1));
     }
     const bool last = end < 0;
     QByteArray line = buffer_.mid(consumed_, last ? -1 : end - consumed_);
@@ -97,6 +104,22 @@ std::optional<QString> LineReader::next() {
     if (line.endsWith('\r')) line.chop(1);
     ++line_number_;
     return decode(line, page_);
+}
+
+std::optional<QString> LineReader::next(qsizetype longest) {
+    const bool utf8 = page_ == CodePage::Utf8;
+    const qsizetype end = fetch_line((utf8 ? 4 : 1) * longest + 2);
+    const QByteArrayView rest(buffer_.constData() + consumed_, (end < 0 ? buffer_.size() : end) - consumed_);
+    // The bytes of the first `longest` characters; in UTF-8 a character's further bytes are 10xxxxxx.
+    qsizetype piece = 0;
+    for (qsizetype characters = 0; piece < rest.size(); ++piece) {
+        if (utf8 && (static_cast<uchar>(rest[piece]) & 0xC0) == 0x80) continue;
+        if (characters++ == longest) break;
+    }
+    if (piece == rest.size() || (piece == rest.size() - 1 && rest.back() == '\r')) return next();
+    consumed_ += piece;
+    ++line_number_;
+    return decode(rest.first(piece).toByteArray(), page_);
 }
 
 int LineReader::percent() const {

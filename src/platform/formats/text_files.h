@@ -15,12 +15,19 @@ public:
 
     /// The next line without its end; nothing after the last. A line of more than a megabyte makes the file bad.
     std::optional<QString> next();
+    /// The same, but a line of more than `longest` characters comes in pieces of that many (the rest of it in the
+    /// last), each piece given as a line of its own; a line of any length is read.
+    std::optional<QString> next(qsizetype longest);
     /// Of the line given last, from 1.
     int line_number() const { return line_number_; }
     /// How much of the file has been given, for a progress bar.
     int percent() const;
 
 private:
+    /// Reads on until the buffer holds the end of the line being read, `enough` bytes of it, or the file's end.
+    /// Gives where the line ends in the buffer, or -1.
+    qsizetype fetch_line(qsizetype enough);
+
     Input input_;
     CodePage page_;
     QByteArray buffer_;

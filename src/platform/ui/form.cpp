@@ -38,7 +38,8 @@ void Form::refresh() {
 }
 
 void Form::open(QWidget* over) {
-    if (db::in_transaction()) throw Failure(Fault::Internal, "Okno " + objectName() + " otwierane w trakcie zapisu.");
+    if (db::in_transaction() && !while_writing_)
+        throw Failure(Fault::Internal, "Okno " + objectName() + " otwierane w trakcie zapisu.");
     accepted_ = closed_ = false;
     ++forms_opened;
     refresh();

@@ -24,6 +24,8 @@ public:
     void stay_on_top() { on_top_ = true; }
     /// Opens in the middle of the screen rather than over the window that opened it. Set before it opens.
     void centred_on_screen() { on_screen_ = true; }
+    /// May open while a transaction runs: for a window that waits for no answer and closes itself soon.
+    void opens_while_writing() { while_writing_ = true; }
 
     /// Shows the form over the window that opened it and waits. True when it ended with `accept`.
     bool run();
@@ -85,6 +87,7 @@ private:
     bool close_box_ = true;
     bool title_bar_ = true;
     bool on_top_ = false;
+    bool while_writing_ = false;
     bool on_screen_ = false;
     /// Until the window manager has placed the window.
     bool placing_ = false;

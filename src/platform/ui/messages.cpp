@@ -51,7 +51,9 @@ public:
         layout(Column{Row{Column{*icon}, " ", body}, " ", Row(buttons)});
         if (long_text) set_size(640, 560);
         buttons.at(1 + focused).widget->setFocus();
-        if (message.timeout > 0s) timer([this] { close(); }).once(message.timeout);
+        if (message.timeout > 0s) timer([this] { close(); }).even_while_busy().once(message.timeout);
+        // A notice that closes itself waits for nobody, so it may stand during a transaction.
+        if (message.timeout > 0s && answers.size() == 1) opens_while_writing();
     }
 
     std::optional<int> answer;

@@ -40,7 +40,7 @@ void Timer::stop() {
 
 void Timer::fire() {
     left_ = std::max(*interval_, Duration(1));
-    if (firing_ || db::in_transaction() || WaitNotice::any_shown()) return;
+    if (firing_ || (!even_while_busy_ && (db::in_transaction() || WaitNotice::any_shown()))) return;
     const auto* form = dynamic_cast<Form*>(owner_ ? owner_->window() : nullptr);
     if (form && form->is_closed()) return;
     if (!repeats_) stop();

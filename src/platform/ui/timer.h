@@ -19,6 +19,11 @@ public:
     void every(Duration interval);
     void once(Duration delay);
     void stop();
+    /// Fires during a transaction and a wait notice too: for an action that only closes its own window.
+    Timer& even_while_busy() {
+        even_while_busy_ = true;
+        return *this;
+    }
     bool running() const { return interval_.has_value(); }
 
     /// For tests: real time no longer moves the timers. `pass` moves them on to the next one due, but no further than
@@ -36,6 +41,7 @@ private:
     Duration left_{0};
     bool repeats_ = false;
     bool firing_ = false;
+    bool even_while_busy_ = false;
     int id_ = 0;
 };
 

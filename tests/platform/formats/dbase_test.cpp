@@ -49,6 +49,37 @@ TEST_F(Dbase, AnIndependentReaderAndOursReadEveryDialect) {
     }
 }
 
+TEST_F(Dbase, AppendsRecordsInPlaceAfterAPeersOwn) {
+    // A peer's table: a binary field that we are not given, and a deleted record.
+    const QByteArray peers = handmade(0x03, 0x64, {{'N', 6}, {'C', 10}, {'I', 4}, {'D', 8}},
+                                      {"      1Stary     " + QByteArray("\x01\0\0\0", 4) + "20250102",
+                                       "*     2Usuniety  " + QByteArray(4, '\0') + "20250103"});
+    file.write(peers);
+    const Columns given{Column::text("c", 40), Column::number("n", 6), Column::date("d")};
+    EXPECT_TRUE(append_dbase(file, given, {"Łódź", 7, Date(2026, 12, 31)}, CodePage::Cp852).empty());
+    const auto lost = append_dbase(file, given, {"Ελλάδα i dłuższa nazwa", 123456, Date()}, CodePage::Cp852);
+    EXPECT_EQ(lost, (std::vector<LostCharacters>{{4, "c", "Ελλάδα i d"}}));
+
+    const QByteArray now = file.read();
+    EXPECT_EQ(now.at(0), peers.at(0));
+    EXPECT_EQ(now.mid(8, peers.size() - 8), peers.mid(8));
+    EXPECT_EQ(now.size(), peers.size() + 2 * 29 + 1);
+    EXPECT_EQ(now.back(), end_mark);
+    DbaseReader reader(file, {CodePage::Cp852, true});
+    EXPECT_EQ(reader.record_count(), 4);
+    EXPECT_EQ(reader.read(1).values, (Record{1, "Stary", 1, Date(2025, 1, 2)}));
+    EXPECT_EQ(reader.read(3).values, (Record{7, "Łódź", 0, Date(2026, 12, 31)}));
+    EXPECT_EQ(reader.read(4).values, (Record{123456, "?????? i d", 0, Date()}));
+    EXPECT_EQ(
+        python("import dbfread\nprint(len(dbfread.DBF(path, encoding='cp852', ignore_missing_memofile=True)))", file),
+        "3\n");
+
+    // A value that the field cannot hold leaves the table as it was.
+    EXPECT_TRUE(test::fault_of([&] { append_dbase(file, given, {"x", 1234567, Date()}); }));
+    EXPECT_TRUE(test::fault_of([&] { append_dbase(file, {Column::number("i", 4)}, {5}); }));
+    EXPECT_EQ(file.read(), now);
+}
+
 TEST_F(Dbase, SaysWhichTextsTheCodePageCouldNotHold) {
     const Table table{{Column::text("nazwa", 20), Column::memo("uwagi")},
                       {{"Żak", "Łódź"}, {"Иванов ", "ok"}, {"x", "Ελλάδα"}}};

@@ -52,5 +52,22 @@ TEST(TextFiles, LineReaderCrossesItsChunks) {
     EXPECT_EQ(test::fault_of([] { LineReader(QByteArray(2'000'000, 'x')).next(); }), Fault::BadFile);
 }
 
+// Pieces hold whole characters, a line of exactly the length is one line, and a line of any length is read.
+TEST(TextFiles, LineReaderGivesLongLinesInPieces) {
+    const auto pieces = [](const QString& text, CodePage page) {
+        LineReader reader(encode(text, page), page);
+        QStringList given;
+        while (const auto line = reader.next(4)) given << *line;
+        return given;
+    };
+    EXPECT_EQ(pieces("abcd\r\nżółćźab\nxy\x1A", CodePage::Utf8), (QStringList{"abcd", "żółć", "źab", "xy"}));
+    EXPECT_EQ(pieces("żółćź\r\n\r\nabcdefghi", CodePage::Windows1250),
+              (QStringList{"żółć", "ź", "", "abcd", "efgh", "i"}));
+    LineReader reader(QByteArray(3'000'000, 'x') + "\n<A>");
+    int count = 0;
+    while (const auto line = reader.next(250)) ++count;
+    EXPECT_EQ(count, 12'001);
+}
+
 }  // namespace
 }  // namespace vuk::formats

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "kit/base/testing.h"
+#include "platform/os/disk.h"
 #include "platform/os/ports.h"
 #include "platform/os/printers.h"
 #include "platform/os/programs.h"
@@ -26,6 +27,16 @@ TEST(Programs, SaysHowARunEnded) {
     EXPECT_EQ(programs->run({Path("/bin/brak")}, 60s).end, End::NotStarted);
     EXPECT_TRUE(programs->start({Path("/bin/true")}));
     EXPECT_FALSE(programs->start({Path("/bin/brak")}));
+}
+
+TEST(Disk, ForcesAnOpenFileOnly) {
+    const test::TempFolder folder;
+    QFile file((folder / "STOP.VUK").native());
+    EXPECT_FALSE(force_to_disk(file));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("20");
+    EXPECT_TRUE(force_to_disk(file));
+    EXPECT_EQ((folder / "STOP.VUK").read(), "20");
 }
 
 TEST(Printers, AQueueThatIsNotThereTakesNothing) {

@@ -276,13 +276,25 @@ TEST_F(FormKit, TimersAndQuestionsThatTimeOut) {
     user.wait(31s);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(answer, false);
+
+    // While the program is busy only a timer that closes its own window fires, as a self-closing notice's does.
+    int closed = 0;
+    const ui::WaitNotice busy("C Z E K A J . . .");
+    form->timer([&] { ++closed; }).even_while_busy().once(4s);
+    user.wait(16s);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(closed, 1);
 }
 
-TEST_F(FormKit, AFailureReachesTheHandlerAndNoWindowOpensInATransaction) {
+TEST_F(FormKit, AFailureReachesTheHandlerAndInATransactionOnlyASelfClosingNoticeOpens) {
     std::optional<Fault> fault;
     ui::set_failure_handler([&](const Failure& failure) { fault = failure.fault; });
     user.start([] { db::Database().write([](db::Tx&) { ui::say("za wcześnie"); }); });
     EXPECT_EQ(fault, Fault::Internal);
+    fault.reset();
+    user.start([] { db::Database().write([](db::Tx&) { ui::say("Brak tabeli: X", "Pominięta...", 4s); }); });
+    EXPECT_EQ(user.message(), (Message{"Brak tabeli: X", "Pominięta...", 4s}));
+    EXPECT_FALSE(fault);
 }
 
 TEST(FormFocus, TabReachesAButtonThatHoldsALayout) {
