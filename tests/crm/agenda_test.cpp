@@ -87,6 +87,26 @@ TEST_F(Agenda, PaintsTheDaysAndTheTasksInTheirOwnColours) {
     EXPECT_LT(first_dark, top - 3);  // the tick stands above the band, at the bar's top
 }
 
+// A shape is as wide as its length at the bar's scale, rounded; where the scale is not whole pixels, the distance
+// between its rounded ends would make some shapes a pixel wider or narrower than others of the same length.
+TEST_F(Agenda, EveryShapeIsItsLengthAtTheScaleRounded) {
+    for (int i = 0; i < 14; ++i) change(task(today, "NEW", hhmm(7 * 60 + i * 67)), [](Crm& row) { row.czas = 0; });
+    open(today);
+    auto& bar = user.find<ui::TimeBar>("sh_g");
+    const qreal drawn = 10 * bar.pixels_per_minute();  // ten minutes, the shortest planned length
+    ASSERT_NE(drawn, std::floor(drawn)) << "the scale should not be whole here";
+    const QImage image = bar.grab().toImage();
+    const QColor fill(0, 255, 0);
+    for (int i = 0; i < 14; ++i) {
+        const QPoint middle = bar.point_of(7 * 60 + i * 67 + 5);
+        ASSERT_EQ(image.pixelColor(middle), fill) << i;
+        int left = middle.x(), right = middle.x();
+        while (image.pixelColor(left, middle.y()) == fill) --left;
+        while (image.pixelColor(right, middle.y()) == fill) ++right;
+        EXPECT_EQ(right - left, qRound(drawn)) << "the shape at " << hhmm(7 * 60 + i * 67).toStdString();
+    }
+}
+
 TEST_F(Agenda, ADayWithoutTasksShowsOnlyTheBar) {
     task(today, "NEW");
     open(today);
