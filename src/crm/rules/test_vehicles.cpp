@@ -103,8 +103,11 @@ std::vector<TestVehicle> test_vehicles(const Context& ctx, Date day) {
                 schedule ? schedule->match(Schedul::by::schedul3, {position, day}).all() : std::vector<Schedul>{};
             for (const Schedul& booking : rows) {
                 if (!booking.time_sks.empty()) continue;
-                TimeSpan span{minutes_of_day(booking.godzina).value_or(0), booking.czas, booking_colour(ctx, booking),
-                              booking_tooltip(ctx, booking, place.vehicle), static_cast<int>(booking.recno),
+                TimeSpan span{minutes_of_day(booking.godzina).value_or(0),
+                              booking.czas,
+                              booking_colour(ctx, booking),
+                              booking_tooltip(ctx, booking, place.vehicle),
+                              static_cast<int>(booking.recno),
                               booking.vip == 1 ? QColor(0, 0, 255) : QColor(128, 128, 128)};
                 span.comment = booking.opis.trimmed();
                 place.bar.spans.push_back(span);

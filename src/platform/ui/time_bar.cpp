@@ -85,8 +85,8 @@ QRectF TimeBar::place_of(const TimeSpan& span) const {
     // pixels those two can differ by one.
     const TimeSpan shown = drawn(span);
     const QRectF within = spans_band();
-    return {qFloor(x_of(shown.start)) + 0.5, within.top(), static_cast<qreal>(qRound(shown.minutes * pixels_per_minute())),
-            within.height()};
+    return {qFloor(x_of(shown.start)) + 0.5, within.top(),
+            static_cast<qreal>(qRound(shown.minutes * pixels_per_minute())), within.height()};
 }
 
 QPoint TimeBar::point_of(int minute) const { return {qRound(x_of(minute)), qRound(band().center().y())}; }
