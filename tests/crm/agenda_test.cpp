@@ -1,6 +1,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/dates.h"
 #include "platform/ui/time_bar.h"
+#include "schema/jaq/crm.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/jaq.h"
 
@@ -104,6 +105,25 @@ TEST_F(Agenda, EveryShapeIsItsLengthAtTheScaleRounded) {
         while (image.pixelColor(left, middle.y()) == fill) --left;
         while (image.pixelColor(right, middle.y()) == fill) ++right;
         EXPECT_EQ(right - left, qRound(drawn)) << "the shape at " << hhmm(7 * 60 + i * 67).toStdString();
+    }
+}
+
+// Under the showroom's code our own tasks stand beside the showroom's only while the showroom reaches our data.
+TEST_F(Agenda, UnderTheShowroomOurTasksJoinOnlyWhileOurDataAreReachable) {
+    jaq::Crm own;
+    own.status = "NEW", own.pracownik = 7, own.termin = today, own.termin_g = "12:00";
+    insert(own);
+    task(today, "AKT", "08:00");
+    task(today + 2, "NEW");
+    ctx.glob_sys = "JAQ";
+    for (const bool reachable : {false, true}) {
+        ctx.test_vuk = reachable;
+        open(today);
+        EXPECT_EQ(user.column("grid_zad", "Godzina"),
+                  reachable ? QStringList({"12:00", "08:00"}) : QStringList{"12:00"});
+        EXPECT_EQ(user.find<ui::TimeBar>("sh_g").day().spans.size(), reachable ? 2U : 1U);
+        EXPECT_EQ(user.rows("grid_dni"), reachable ? 2 : 1) << "the days counted";
+        user.press("Esc");
     }
 }
 
