@@ -164,6 +164,9 @@ public:
 
     /// The running program's code; forms that the family shares branch on it.
     QString glob_sys = "VUK";
+    /// Under the showroom's code: our own data are reachable beside the showroom's, our CRM table and our vehicle
+    /// cards. The showroom's program sets it when it opens them; this program never does.
+    bool test_vuk = false;
     /// The user's language: "PL" or "DE".
     QString glob_lang = "PL";
     bool is_german() const { return glob_lang == "DE"; }

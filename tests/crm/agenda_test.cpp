@@ -1,6 +1,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/dates.h"
 #include "platform/ui/time_bar.h"
+#include "schema/jaq/crm.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/jaq.h"
 
@@ -85,6 +86,45 @@ TEST_F(Agenda, PaintsTheDaysAndTheTasksInTheirOwnColours) {
     int first_dark = 0;
     while (first_dark < image.height() && image.pixelColor(tick_x, first_dark).lightness() > 60) ++first_dark;
     EXPECT_LT(first_dark, top - 3);  // the tick stands above the band, at the bar's top
+}
+
+// A shape is as wide as its length at the bar's scale, rounded; where the scale is not whole pixels, the distance
+// between its rounded ends would make some shapes a pixel wider or narrower than others of the same length.
+TEST_F(Agenda, EveryShapeIsItsLengthAtTheScaleRounded) {
+    for (int i = 0; i < 14; ++i) change(task(today, "NEW", hhmm(7 * 60 + i * 67)), [](Crm& row) { row.czas = 0; });
+    open(today);
+    auto& bar = user.find<ui::TimeBar>("sh_g");
+    const qreal drawn = 10 * bar.pixels_per_minute();  // ten minutes, the shortest planned length
+    ASSERT_NE(drawn, std::floor(drawn)) << "the scale should not be whole here";
+    const QImage image = bar.grab().toImage();
+    const QColor fill(0, 255, 0);
+    for (int i = 0; i < 14; ++i) {
+        const QPoint middle = bar.point_of(7 * 60 + i * 67 + 5);
+        ASSERT_EQ(image.pixelColor(middle), fill) << i;
+        int left = middle.x(), right = middle.x();
+        while (image.pixelColor(left, middle.y()) == fill) --left;
+        while (image.pixelColor(right, middle.y()) == fill) ++right;
+        EXPECT_EQ(right - left, qRound(drawn)) << "the shape at " << hhmm(7 * 60 + i * 67).toStdString();
+    }
+}
+
+// Under the showroom's code our own tasks stand beside the showroom's only while the showroom reaches our data.
+TEST_F(Agenda, UnderTheShowroomOurTasksJoinOnlyWhileOurDataAreReachable) {
+    jaq::Crm own;
+    own.status = "NEW", own.pracownik = 7, own.termin = today, own.termin_g = "12:00";
+    insert(own);
+    task(today, "AKT", "08:00");
+    task(today + 2, "NEW");
+    ctx.glob_sys = "JAQ";
+    for (const bool reachable : {false, true}) {
+        ctx.test_vuk = reachable;
+        open(today);
+        EXPECT_EQ(user.column("grid_zad", "Godzina"),
+                  reachable ? QStringList({"12:00", "08:00"}) : QStringList{"12:00"});
+        EXPECT_EQ(user.find<ui::TimeBar>("sh_g").day().spans.size(), reachable ? 2U : 1U);
+        EXPECT_EQ(user.rows("grid_dni"), reachable ? 2 : 1) << "the days counted";
+        user.press("Esc");
+    }
 }
 
 TEST_F(Agenda, ADayWithoutTasksShowsOnlyTheBar) {

@@ -100,6 +100,7 @@ TEST_F(DayBarTest, TheShowroomSeesItsOwnTasksAndThenTheWorkshops) {
     insert(own);
     task("08:00", 10);
     ctx.glob_sys = "JAQ";
+    ctx.test_vuk = true;  // the showroom reaches our data
     const std::vector<Crm> records = day_records(ctx, 7, today);
     ASSERT_EQ(records.size(), 2U);
     EXPECT_EQ(records[0].termin_g + records[0].typ_crm, "12:00JAQ");
@@ -127,6 +128,7 @@ TEST_F(DayBarTest, TheShowroomsAgendaCountsBothTablesDayByDay) {
     task("09:00", 10, "AKT", today - 1);
     task("09:00", 10, "OLD", today - 2);
     ctx.glob_sys = "JAQ";
+    ctx.test_vuk = true;
     const std::vector<AgendaDay> days = agenda_days(ctx, 7);
     ASSERT_EQ(days.size(), 2U);
     EXPECT_EQ(days[0].day, today - 1);

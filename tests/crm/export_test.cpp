@@ -8,6 +8,7 @@
 #include "schema/hox/crm_kat.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
+#include "schema/vuk/main.h"
 #include "screens/jaq.h"
 
 namespace vuk::test {
@@ -112,14 +113,18 @@ TEST_F(CrmExport, ClientColumnsAreFilledOnlyForTheShowroom) {
 
     insert(jaq::Odbiorcy([] {
         jaq::Odbiorcy client;
-        client.kod = 5, client.nazwisko = "Lis", client.branza = "U 013", client.podmiot = "T";
+        client.kod = 5, client.nazwisko = "Lis", client.branza = "U 013", client.podmiot = "T", client.kart_cent = 50;
         return client;
     }()));
+    add<Main>([](auto& card) { card.pozycja = 1, card.wlasciciel = 50, card.model = "Astra", card.wersja = "1.6"; });
     ctx.glob_sys = "JAQ";
     add<jaq::Crm>([](auto& row) { row.status = "NEW", row.kontrahent = 5, row.termin = Date(2026, 3, 16); });
     rows = exported(extra);
     ASSERT_EQ(rows.size(), 1U);  // the showroom's own table
     EXPECT_EQ(rows[0][37].text() + "|" + rows[0][44].text(), "Lis|TAK");
+    EXPECT_EQ(rows[0][49].text(), "");  // our vehicle cards, out of the showroom's reach
+    ctx.test_vuk = true;
+    EXPECT_EQ(exported(extra).at(0)[49].text().trimmed(), "Astra 1.6;");
     EXPECT_EQ(rows[0][46].text(), QString("Branża usługi - Organizacja imprez i public relations").left(50));
     EXPECT_EQ(crm::industry_text("H 000"), "Branża handel - ");
     EXPECT_EQ(crm::industry_text("X 001"), "");

@@ -8,6 +8,7 @@
 #include "schema/vuk/schedul.h"
 #include "screens/crm.h"
 
+#include <QLabel>
 #include <QMap>
 
 namespace vuk::test {
@@ -283,6 +284,24 @@ TEST_F(OlderList, TheCompletionStartsFromTheStoredReasonWhateverTheSalesRating) 
     EXPECT_EQ(user.text("pole_zak"), "");
     EXPECT_EQ(user.text("pole_sub_poz"), crm::completion_start(ctx, stored(follow_up)).stored_reason);
     EXPECT_TRUE(user.text("pole_sub_poz").startsWith("03"));
+}
+
+TEST_F(OlderList, TheCompletionShowsTheWholeClientDescriptionAboveTheComment) {
+    change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, 5).first().value(), [](Odbiorcy& client) {
+        client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
+        client.nazwa_2 = "Spółka z ograniczoną odpowiedzialnością Oddział w Poznaniu";
+        client.nazwa_3 = "61-896 Poznań", client.nazwa_4 = "ul. Grunwaldzka 123/45";
+        client.nip = "778-123-45-67", client.e_mail = "biuro@przedsiebiorstwo-wielkopolska.pl";
+    });
+    task("AKT", today, "oddzwonić");
+    open({});
+    const QString description = user.text("pole_opis").trimmed();
+    ASSERT_GE(description.count('\n'), 5) << description;
+    user.click("bt_old");
+    EXPECT_EQ(user.text("lab_zak"), "Komentarz  -  " + description);
+    const auto& label = user.find<QLabel>("lab_zak");
+    EXPECT_LE(label.heightForWidth(label.width()), label.height()) << "the description is cut";
+    user.photograph("whole_client");
 }
 
 // Each service list paints a task's row in the colour of its state as it is, without softening it.

@@ -224,6 +224,19 @@ TEST_F(SalesEntry, AServiceVisitGoesToTheWorkshopUnderTheCentralCode) {
     EXPECT_TRUE(showroom_rows().empty());
 }
 
+// Our CRM is offered as the destination only while the showroom reaches our data.
+TEST_F(SalesEntry, TheWorkshopsCrmIsOfferedOnlyWhileOurDataAreReachable) {
+    for (const bool reachable : {false, true}) {
+        ctx.test_vuk = reachable;
+        user.start([&] { screens::crm_news(ctx, {.client = 5, .central_code = 50}); });
+        user.choose("opc_k", "wizyta w serwisie");
+        EXPECT_EQ(user.usable("ch_vuk"), reachable);
+        EXPECT_EQ(user.checked("ch_vuk"), reachable);
+        EXPECT_EQ(user.checked("ch_lok"), !reachable);
+        user.press("Esc");
+    }
+}
+
 TEST_F(SalesEntry, ACorrectionShowsAndKeepsTheStoredValues) {
     jaq::Crm row;
     row.status = "NEW", row.kontrahent = 5, row.termin = Date(2026, 5, 20), row.termin_g = "16:45", row.czas = 90;

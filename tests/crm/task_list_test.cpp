@@ -278,6 +278,18 @@ TEST_F(TaskList, DeletionReopensTheCompletedPredecessorForTheDeletingUser) {
     EXPECT_EQ(fresh(strangers).status, "NEW");
 }
 
+// Under the showroom's code a row read from our table is left alone while our data are out of its reach.
+TEST_F(TaskList, UnderTheShowroomOurRowsAreLeftAloneWhileOurDataAreOutOfReach) {
+    const Crm ours = task("NEW");
+    ctx.glob_sys = "JAQ";
+    user.start([&] { crm::show_task_list(ctx, {czyt_crm(ours, "VUK")}, {.kind = "P", .code = 1}); });
+    user.click("bt_pobierz");
+    EXPECT_EQ(fresh(ours).status, "NEW");
+    ctx.test_vuk = true;
+    user.click("bt_pobierz");
+    EXPECT_EQ(fresh(ours).status, "AKT");
+}
+
 TEST_F(TaskList, TheShowroomWritesEachRowWhereItCameFrom) {
     const Crm ours = task("NEW", CrmCategory::Contact, [](Crm& row) { row.sub_kat = 14; });
     jaq::Crm own;
@@ -293,6 +305,7 @@ TEST_F(TaskList, TheShowroomWritesEachRowWhereItCameFrom) {
         return client;
     }()));
     ctx.glob_sys = "JAQ";
+    ctx.test_vuk = true;  // the showroom reaches our data
     user.start([&] {
         crm::show_task_list(ctx, {czyt_crm(showrooms, "JAQ"), czyt_crm(ours, "VUK")}, {.kind = "P", .code = 1});
     });

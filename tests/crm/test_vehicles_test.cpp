@@ -72,6 +72,25 @@ TEST_F(TestVehicles, ABookingTakesTheColourOfItsVisitsFirstTask) {
     EXPECT_EQ(crm::booking_colour(ctx, taken), QColor(255, 128, 0));
 }
 
+TEST_F(TestVehicles, ABookingsBarCarriesItsTagAndItsDescription) {
+    booking("08:00", 30);
+    const jaq::Schedul drive = change(booking("10:00", 90), [](jaq::Schedul& row) {
+        row.opis = "  Jazda testowa - klient z salonu  ", row.klient = 123, row.kln_opis = "Kowalski Jan";
+    });
+    user.start([&] { screens::poj_graf(ctx, day); });
+    const auto& bar = user.find<ui::TimeBar>("sh_2");
+    ASSERT_EQ(bar.day().spans.size(), 2u);
+    const TimeSpan& span = bar.day().spans[1];
+    EXPECT_EQ(span.comment, "Jazda testowa - klient z salonu");
+    const int left = qFloor(bar.mapTo(&user.front_form(), bar.place_of(span).topLeft()).x());
+    EXPECT_GT(left, bar.mapTo(&user.front_form(), QPoint(0, 0)).x());  // the bar's own place, not the strip's
+    EXPECT_EQ(span.tag, QString::number(drive.recno).rightJustified(7) + "2026.05.12" +
+                            QString::number(left + 16).rightJustified(10) +
+                            "2026.05.12 2026051210 10:00  ok.1.5 h   (123) Kowalski Jan");
+    EXPECT_EQ(bar.day().spans[0].tag.mid(27), "2026.05.12 2026051210 08:00  ok.0.5 h   (0) ");
+    user.press("Esc");
+}
+
 TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
     booking("10:00", 60);
     booking("13:00", 90, {}, false, 1);

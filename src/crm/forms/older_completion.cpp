@@ -16,7 +16,7 @@ constexpr int neutral = 3;
 
 OlderCompletion::OlderCompletion(Context& ctx) : Pane(ctx, "realizacja") {
     layout(Column{
-        label("lab_zak", [this] { return "Komentarz  -  " + party_; }).elided(),
+        label("lab_zak", [this] { return "Komentarz  -  " + party_; }).wrapped(),
         Row{ui::grow(memo("pole_zak", answers_.comment).lines(5)),
             Group{"Poziom satysfakcji klienta",
                   radios("opc_lev", answers_.satisfaction)

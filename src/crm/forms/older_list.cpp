@@ -225,7 +225,7 @@ private:
         if (!row) return;
         marks_.visit_boxes = shows_visit_boxes(*row);
         marks_.order_box = shows_order_box(*row);
-        completion_.start(*row, detail_.party_description().section('\n', 0, 0), marks_);
+        completion_.start(*row, detail_.party_description(), marks_);
         detail_.setVisible(false);
         completion_.setVisible(true);
         focus("pole_zak");

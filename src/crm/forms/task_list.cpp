@@ -170,7 +170,8 @@ private:
     /// The table that holds a row's record: ours, or under "JAQ" the showroom's own for its rows and ours for the
     /// rows read from us. Nothing for a row of any other mark there, or when that table is out of reach.
     std::optional<db::Table<Crm>> source_of(const Crm& row) const {
-        if (!showroom() || row.typ_crm == CrmSource::Workshop) return ctx.table<Crm>();
+        if (!showroom()) return ctx.table<Crm>();
+        if (row.typ_crm == CrmSource::Workshop) return workshop_crm_beside(ctx);
         if (row.typ_crm == CrmSource::VehicleSales) return own_crm(ctx);
         return std::nullopt;
     }

@@ -44,7 +44,6 @@ public:
                 ui::grow(bar),
             });
         }
-        show_bars();
         // Close together, so that all 22 places fit on the screen.
         Column places(rows);
         places.layout->setSpacing(2);
@@ -56,6 +55,7 @@ public:
         });
         set_size(1340, 560);
         without_close_box();
+        show_bars();
         // The bookings change at other workstations meanwhile: each return to the form reads them again.
         on_coming_back([this] { read_again(); });
     }
@@ -78,6 +78,12 @@ private:
             DayBar day = places_[i].bar;
             day.ticks_above = ticks_drawn_ && i == 0;
             if (places_[i].vehicle == 0) day.bands.push_back({6 * 60, 16 * 60, unused_place});
+            bars_[i]->set_day(day);
+            // Each bar's tag names its booking and where the bar stands in the form.
+            for (std::size_t j = 0; j < day.spans.size() && j < places_[i].bookings.size(); ++j) {
+                const QPointF place = bars_[i]->place_of(day.spans[j]).topLeft();
+                day.spans[j].tag = booking_tag(places_[i].bookings[j], qFloor(bars_[i]->mapTo(this, place).x()));
+            }
             bars_[i]->set_day(std::move(day));
         }
     }

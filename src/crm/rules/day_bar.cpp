@@ -36,7 +36,7 @@ std::optional<db::Table<Crm>> own_crm(const Context& ctx) {
 }
 
 std::optional<db::Table<Crm>> workshop_crm_beside(const Context& ctx) {
-    if (!under_showroom(ctx)) return std::nullopt;
+    if (!under_showroom(ctx) || !ctx.test_vuk) return std::nullopt;
     return ctx.table<Crm>();
 }
 

@@ -12,11 +12,13 @@ namespace vuk::crm {
 
 /// The running program's own CRM table: ours, or under "JAQ" the showroom's. Nothing when that one is out of reach.
 std::optional<db::Table<Crm>> own_crm(const Context& ctx);
-/// Under "JAQ", our table as the showroom sees it beside its own; nothing under any other code.
+/// Under "JAQ", our table as the showroom sees it beside its own, while `test_vuk` says it is open; nothing under any
+/// other code.
 std::optional<db::Table<Crm>> workshop_crm_beside(const Context& ctx);
 
 /// Working copies of every record of the employee due that day, of any status, by due time and then as stored. The own
-/// table's rows are marked "JAQ" (the family marks its own rows so), and under "JAQ" ours follow, marked "VUK".
+/// table's rows are marked "JAQ" (the family marks its own rows so), and under "JAQ" ours follow, marked "VUK", when
+/// the showroom reaches them.
 std::vector<Crm> day_records(const Context& ctx, int employee, Date day);
 
 /// How much a span's tooltip tells: the agenda names the client and the contact as well; the entry forms, which show

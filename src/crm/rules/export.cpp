@@ -122,7 +122,8 @@ private:
         const auto found =
             showroom_->table<jaq::Odbiorcy>().match(jaq::Odbiorcy::by::odbior1, {client}).first_or_blank();
         QString service_vehicles;
-        if (found.kart_cent != 0 && found.kart_cent != ClientCode::OneOff) {
+        // Our vehicle cards, where the showroom reaches them.
+        if (ctx_.test_vuk && found.kart_cent != 0 && found.kart_cent != ClientCode::OneOff) {
             const auto cards = ctx_.table<Main>().where(col(&Main::wlasciciel) == found.kart_cent ||
                                                         col(&Main::uzytkownik) == found.kart_cent);
             for (const Main& card : cards.all()) service_vehicles += vehicle_line(card.model, card.wersja);

@@ -74,6 +74,13 @@ QString booking_tooltip(const Context& ctx, const Schedul& booking, int vehicle)
     return lines.join(u'\r') + "\r";
 }
 
+QString booking_tag(const Schedul& booking, int left) {
+    const QString date = booking.data.text();
+    return QString::number(booking.recno).rightJustified(7) + date + QString::number(left + 16).rightJustified(10) +
+           date + " " + booking.oznaczenie.trimmed() + " " + booking.godzina + "  ok." + hours(booking.czas) + " h" +
+           "   (" + QString::number(booking.klient) + ") " + booking.kln_opis;
+}
+
 std::vector<TestVehicle> test_vehicles(const Context& ctx, Date day) {
     std::vector<TestVehicle> all;
     const auto schedule = drive_schedule(ctx);
@@ -96,10 +103,15 @@ std::vector<TestVehicle> test_vehicles(const Context& ctx, Date day) {
                 schedule ? schedule->match(Schedul::by::schedul3, {position, day}).all() : std::vector<Schedul>{};
             for (const Schedul& booking : rows) {
                 if (!booking.time_sks.empty()) continue;
-                place.bar.spans.push_back({minutes_of_day(booking.godzina).value_or(0), booking.czas,
-                                           booking_colour(ctx, booking), booking_tooltip(ctx, booking, place.vehicle),
-                                           static_cast<int>(booking.recno),
-                                           booking.vip == 1 ? QColor(0, 0, 255) : QColor(128, 128, 128)});
+                TimeSpan span{minutes_of_day(booking.godzina).value_or(0),
+                              booking.czas,
+                              booking_colour(ctx, booking),
+                              booking_tooltip(ctx, booking, place.vehicle),
+                              static_cast<int>(booking.recno),
+                              booking.vip == 1 ? QColor(0, 0, 255) : QColor(128, 128, 128)};
+                span.comment = booking.opis.trimmed();
+                place.bar.spans.push_back(span);
+                place.bookings.push_back(booking);
             }
         }
         all.push_back(place);

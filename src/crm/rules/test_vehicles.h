@@ -19,7 +19,10 @@ struct TestVehicle {
     int vehicle = 0;
     /// Its model and version.
     QString description;
+    /// Each span carries its booking's trimmed description as its comment; the form gives it its tag.
     DayBar bar;
+    /// The bookings drawn on the bar, one for each of its spans.
+    std::vector<Schedul> bookings;
 };
 
 /// All 22 places, with the bookings of `day` that have not been cancelled.
@@ -27,6 +30,10 @@ std::vector<TestVehicle> test_vehicles(const Context& ctx, Date day);
 
 /// The bar's fill: by the status of the earliest task of the booking's visit, else the booking's own colour.
 QColor booking_colour(const Context& ctx, const Schedul& booking);
+/// The tag of a booking's bar, laid out as the schedule's booking bars have it: the record number in 7 characters, the
+/// date, the bar's left edge in the form + 16 in 10 characters, then the booking in short: the date, its mark, start
+/// and length, and the client.
+QString booking_tag(const Schedul& booking, int left);
 /// What the bar says when the mouse rests on it.
 QString booking_tooltip(const Context& ctx, const Schedul& booking, int vehicle);
 

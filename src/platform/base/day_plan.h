@@ -20,6 +20,8 @@ struct TimeSpan {
     int id = 0;
     /// When set, the span casts a shadow of this colour 2 pixels to its right and below it.
     QColor shadow;
+    /// The caller's own texts, like `id`: what the span stands for, and a note on it. Neither is shown.
+    QString tag, comment;
 
     int end() const { return start + minutes; }
 };

@@ -71,14 +71,27 @@ QRectF TimeBar::spans_band() const {
 
 qreal TimeBar::x_of(int minute) const { return bar().left() + day_.axis.share(minute) * bar().width(); }
 
-QRectF TimeBar::stretch(const TimeSpan& span, const QRectF& within) const {
-    TimeSpan drawn = day_.axis.drawn(span.start, span.minutes);
+TimeSpan TimeBar::drawn(const TimeSpan& span) const {
     if (day_.room_after > 0 && span.start >= day_.axis.to) {
         const int last = day_.axis.to + std::max(0, day_.room_after - TimeAxis::shortest_drawn);
-        drawn = {std::min(span.start, last), TimeAxis::shortest_drawn};
+        return {std::min(span.start, last), TimeAxis::shortest_drawn};
     }
-    return {QPointF(qFloor(x_of(drawn.start)) + 0.5, within.top()),
-            QPointF(qFloor(x_of(drawn.end())) + 0.5, within.bottom())};
+    return day_.axis.drawn(span.start, span.minutes);
+}
+
+QRectF TimeBar::stretch(const TimeSpan& span, const QRectF& within) const {
+    const TimeSpan shown = drawn(span);
+    return {QPointF(qFloor(x_of(shown.start)) + 0.5, within.top()),
+            QPointF(qFloor(x_of(shown.end())) + 0.5, within.bottom())};
+}
+
+QRectF TimeBar::place_of(const TimeSpan& span) const {
+    // The width is the length at the scale, not the distance between the rounded ends: at a scale that is not whole
+    // pixels those two can differ by one.
+    const TimeSpan shown = drawn(span);
+    const QRectF within = spans_band();
+    return {qFloor(x_of(shown.start)) + 0.5, within.top(),
+            static_cast<qreal>(qRound(shown.minutes * pixels_per_minute())), within.height()};
 }
 
 QPoint TimeBar::point_of(int minute) const { return {qRound(x_of(minute)), qRound(band().center().y())}; }
@@ -86,7 +99,7 @@ QPoint TimeBar::point_of(int minute) const { return {qRound(x_of(minute)), qRoun
 TimeBar::Hit TimeBar::hit_at(QPoint point) const {
     Hit hit{day_.axis.minute_at((point.x() - bar().left()) / bar().width())};
     for (const TimeSpan& span : day_.spans) {
-        if (stretch(span, spans_band()).contains(point + QPointF(0.5, 0.5))) hit.span = span;
+        if (place_of(span).contains(point + QPointF(0.5, 0.5))) hit.span = span;
     }
     return hit;
 }
@@ -169,7 +182,7 @@ void TimeBar::paint(QPainter& painter) const {
 
     for (const TimeSpan& span : day_.spans) {
         const QColor colour = span.colour.isValid() ? span.colour : tint::rule;
-        const QRectF place = stretch(span, spans_band());
+        const QRectF place = place_of(span);
         if (span.shadow.isValid()) painter.fillRect(place.translated(2, 2), span.shadow);
         if (day_.exact_colours || day_.bottom.spans > 0) {
             painter.save();

@@ -43,6 +43,10 @@ public:
     Hit hit_at(QPoint point) const;
     /// A point on the spans' band.
     QPoint point_of(int minute) const;
+    /// Where a span is drawn: its left edge at its start, as wide as its drawn minutes at the bar's scale, rounded to
+    /// whole pixels.
+    QRectF place_of(const TimeSpan& span) const;
+    qreal pixels_per_minute() const { return bar().width() / day_.axis.minutes(); }
     QString tooltip_at(QPoint point) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {160, sizeHint().height()}; }
@@ -62,6 +66,7 @@ private:
     int captions_height() const;
     void paint_captions(QPainter& painter) const;
     qreal x_of(int minute) const;
+    TimeSpan drawn(const TimeSpan& span) const;
     QRectF stretch(const TimeSpan& span, const QRectF& within) const;
 
     DayBar day_;
