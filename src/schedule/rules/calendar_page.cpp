@@ -139,7 +139,10 @@ void add_bars(const Context& ctx, CalendarCell& cell, const QString& kind, int e
     }
     const bool own_codes = ctx.glob_sys == "VUK" || ctx.glob_sys == "JAQ";
     if (!own_codes && ctx.glob_sys != "DUQ" && cell.stored.kind == DayKind::Working) add_hour_ticks(cell, window);
-    if (ctx.glob_sys == "YEQ") return add_clock_records(ctx, cell, employee, window);
+    if (ctx.glob_sys == "YEQ") {
+        if (kind == CalendarOwner::Employee) add_clock_records(ctx, cell, employee, window);
+        return;
+    }
     if (ctx.glob_sys == "DUQ") return;  // the working hours alone
     if (!own_codes) return add_bookings(ctx, cell, employee, window);
     // Under the showroom's code its own CRM table holds the tasks.
