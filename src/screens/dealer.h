@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/db/definition.h"
 
@@ -10,6 +11,10 @@ namespace vuk {
 class Context;
 class MainPage;
 }  // namespace vuk
+
+namespace vuk::dealer {
+struct HandedPart;
+}  // namespace vuk::dealer
 
 namespace vuk::screens {
 
@@ -51,6 +56,9 @@ struct PartsFromTools {
     QString order_type;
     QString vin;
     int station = 1;
+    /// The open list of lines of the warehouse program's document that called: its parts order "ZMO" or its invoice
+    /// "FV" takes the parts there instead of order lines. Null while that document has no list open.
+    std::vector<dealer::HandedPart>* impt = nullptr;
 };
 /// Takes parts from the parts catalogue into an order, and reserves them.
 void ewis_epc(Context& ctx, const PartsFromTools& order);

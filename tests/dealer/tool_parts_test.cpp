@@ -9,6 +9,7 @@
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
 #include "platform/os/programs.h"
+#include "platform/ui/ending.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/dealer.h"
@@ -56,6 +57,15 @@ struct ToolParts : WithUser<OrderTest> {
 
     std::vector<dealer::ToolPart> answer_parts() {
         return dealer::read_parts_answer("Nr|Nazwa|Ilość\r\n A7|Pompa|3|i1|i2|i3\r\n b9|Uszczelka|2\r\n");
+    }
+
+    /// The first slot's warehouse and store, copied into the data folder, where the warehouse program keeps its own.
+    Store warehouse_in_data_folder() {
+        const Store first = store();
+        first.warehouse.container.file().copy_to(ctx.data_folder / "HOX.DBC");
+        store_file(ctx.data_folder, first.number).parent().make_folder();
+        first.container.file().copy_to(store_file(ctx.data_folder, first.number));
+        return first;
     }
 
     std::unique_ptr<os::Programs> real_programs;
@@ -223,10 +233,7 @@ TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {
 }
 
 TEST_F(ToolParts, InsideTheWarehouseProgramItOffersThatProgramsOwnStores) {
-    const Store first = store();
-    first.warehouse.container.file().copy_to(ctx.data_folder / "HOX.DBC");
-    store_file(ctx.data_folder, first.number).parent().make_folder();
-    first.container.file().copy_to(store_file(ctx.data_folder, first.number));
+    const Store first = warehouse_in_data_folder();
     (ctx.data_folder / "MAG_05").make_folder();  // a store folder without its data gives no button
     ctx.glob_sys = "HOX";
     install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n c4|Filtr|1\r\n");
@@ -253,6 +260,63 @@ TEST_F(ToolParts, InsideTheWarehouseProgramItOffersThatProgramsOwnStores) {
     // The new item is numbered from the warehouse's own counter, and the first slot's store is left alone.
     EXPECT_EQ(ctx.stored_settings(&Settings::ind_fir, ctx.data_folder).ind_fir, lines[1].indeks);
     EXPECT_FALSE(store().table<hox::Cennik>().where(&hox::Cennik::indeks, lines[1].indeks).exists());
+}
+
+TEST_F(ToolParts, InsideTheWarehouseProgramAStoreThatWillNotOpenEndsTheProgram) {
+    const Store first = warehouse_in_data_folder();
+    const int broken = first.number + 1;
+    store_file(ctx.data_folder, broken).parent().make_folder();
+    store_file(ctx.data_folder, broken).write("to nie jest baza");
+    ctx.glob_sys = "HOX";
+    user.start([this] { screens::ewis_epc(ctx, {.vehicle = 123, .order = order.zlecenie, .vin = vin}); });
+    EXPECT_FALSE(ui::program_has_ended()) << "its first store opens";
+    user.click("bt_mg2");
+    EXPECT_EQ(user.message().text, "Uruchom program ponownie...");
+    EXPECT_TRUE(ui::program_has_ended());
+    EXPECT_FALSE(user.is_open("ewis_epc"));
+}
+
+TEST_F(ToolParts, TheWarehouseProgramsPartsOrderAndInvoiceTakeThePartsIntoTheirOwnList) {
+    ctx.glob_vat_a = 8;  // the items have 23 %
+    struct Case {
+        QString system;
+        bool list_open;
+        QString flag, priority, order_kind;
+    };
+    for (const Case& caller : {Case{"ZMO", true, " ", "1", "P"}, Case{"FV", true, "", "", ""}, Case{"ZMO", false}}) {
+        SCOPED_TRACE(caller.system + (caller.list_open ? " with its list" : " without a list"));
+        install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n b9|Uszczelka|0\r\n");
+        std::vector<dealer::HandedPart> impt(1);  // a line that the document had already
+        user.start([&] {
+            screens::ewis_epc(ctx, {.system = caller.system,
+                                    .vehicle = 123,
+                                    .order = order.zlecenie,
+                                    .price_kind = "D",
+                                    .vin = vin,
+                                    .impt = caller.list_open ? &impt : nullptr});
+        });
+        wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
+        user.wait(1s);
+        ASSERT_EQ(user.column("Grid1", "Ilosć").size(), 2);
+        user.click("bt_p");
+        user.click("bt_save");
+        EXPECT_FALSE(ctx.table<Rezerw>().exists()) << "no order line";
+        EXPECT_EQ(stock_of(7).stan_dp, 2) << "nothing reserved";
+        if (!caller.list_open) {
+            EXPECT_TRUE(user.is_open("ewis_epc"));
+            EXPECT_EQ(impt.size(), 1u);
+            user.press("Esc");
+            continue;
+        }
+        EXPECT_FALSE(user.is_open("ewis_epc"));
+        ASSERT_EQ(impt.size(), 2u) << "the part of quantity 0 is left out";
+        const dealer::HandedPart& part = impt[1];
+        EXPECT_EQ(std::tie(part.indeks, part.kod_prod, part.nazwa, part.ilosc), std::tuple(7, "A7", part_name(7), 3));
+        EXPECT_EQ(std::tie(part.cenas, part.cenar, part.vat), std::tuple(40, 40, 8));
+        EXPECT_EQ(part.cenaz, 10) << "the stock value over the book stock";
+        EXPECT_EQ(std::tie(part.flaga, part.priorytet, part.stat_zam),
+                  std::tie(caller.flag, caller.priority, caller.order_kind));
+    }
 }
 
 TEST_F(ToolParts, ACostEstimateReservesNothingAndNewItemsTakeTheNextFreeIndex) {

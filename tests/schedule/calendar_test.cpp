@@ -8,6 +8,7 @@
 #include "schema/jaq/prac.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
+#include "schema/vuk/lista_zl.h"
 #include "schema/vuk/schedul.h"
 #include "screens/jaq.h"
 #include "screens/schedule.h"
@@ -224,6 +225,35 @@ TEST_F(CalendarTest, AWorkstationAndTheProgramCodeDuqTakeTheWorkingHoursFromTheC
     EXPECT_EQ(duq[0].colour, QColor(255, 255, 0));
     user.start([=, this] { screens::kalend(ctx, {.from = monday, .days = 0, .owner_kind = "P", .owner = 7}); });
     EXPECT_TRUE(cell(user.find<schedule::CalendarView>("kalendarz").page(), monday).ticks.empty());
+}
+
+TEST_F(CalendarTest, UnderTheTimeClocksCodeTheBarsAreTheEmployeesDaysAtTheClock) {
+    const Date monday = test_moment.date();
+    const auto clocked = [&](Date day, int employee, int order, const QString& start, const QString& stop) {
+        add<ListaZl>([&](ListaZl& row) {
+            std::tie(row.dnia, row.mechanik, row.zlecenie, row.start, row.stop) =
+                std::tuple(day, employee, order, start, stop);
+        });
+    };
+    clocked(monday, 7, WorkTimeCode::Attendance, "06:00:00", "08:00:00");
+    clocked(monday, 7, 4567, "06:30:00", "07:30:00");  // time on an order is no clocking in
+    clocked(monday, 8, WorkTimeCode::Attendance, "12:00:00", "14:00:00");
+    clocked(monday, 7, WorkTimeCode::Attendance, "09:00:00", "");              // still in at ten o'clock
+    clocked(monday + 1, 7, WorkTimeCode::Attendance, "05:00:00", "05:30:00");  // before the schedule's day
+    task(monday, "14:00", 60);
+    ctx.glob_sys = "YEQ";
+    user.start([=, this] { screens::kalend(ctx, {.from = monday, .days = 0, .owner_kind = "P", .owner = 7}); });
+    const auto& shown = user.find<schedule::CalendarView>("kalendarz").page();
+    const auto& day = cell(shown, monday);
+    // After the calendar's working hours, 08:00 to 16:00 of a day of 06:00 to 22:00, one minute an eighth of a unit.
+    ASSERT_EQ(day.bars.size(), 3U);
+    EXPECT_EQ(day.bars[0].colour, QColor(255, 255, 0));
+    EXPECT_EQ(day.bars[1].box, QRect(day.box.left(), day.box.top() + 40, 15, 50));
+    EXPECT_EQ(day.bars[2].box, QRect(day.box.left() + 23, day.box.top() + 40, 8, 50));
+    EXPECT_NE(day.bars[1].colour, day.bars[0].colour);
+    EXPECT_EQ(day.ticks.size(), 17U);
+    EXPECT_EQ(cell(shown, monday + 1).bars.size(), 1U);
+    user.photograph("zegar");
 }
 
 TEST_F(CalendarTest, UnderAnotherProgramCodeTheBarsAreTheBookingsWithHourTicks) {

@@ -10,6 +10,7 @@
 #include "platform/ui/tints.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/zlecenia.h"
+#include "screens/common.h"
 #include "screens/dealer.h"
 #include "screens/hox.h"
 
@@ -175,7 +176,10 @@ private:
             const Warehouse warehouse = open_hox(ctx, ctx.data_folder);
             store_ = open_mag(ctx, warehouse, number);
         } catch (const Refusal& refusal) {
+            // The warehouse program cannot go on without its store.
             ui::say("Uruchom program ponownie...", "Błąd otwarcia danych... " + refusal.message.title);
+            screens::quit_program(ctx);
+            close();
             return;
         }
         currency_ = external_currency(ctx, *store_);
@@ -321,21 +325,27 @@ private:
         ctx.desktop().open(file);
     }
 
+    /// The warehouse program's parts order and invoice take the parts into their own list of lines.
+    bool hands_over() const { return request_.system == "ZMO" || request_.system == "FV"; }
+
     void save() {
         if (parts_.empty()) return;
+        if (hands_over() && request_.impt == nullptr) return;  // the document has no list to take them
         if (!store_)
             throw Refusal("Magazyn " + slot_text() + " nie jest otwarty - wybierz inny...", "Nic z tego...", 4s);
-        save_parts(ctx, *store_,
-                   {.vehicle = request_.vehicle,
-                    .order = request_.order,
-                    .buyer = buyer(),
-                    .order_type = request_.order_type,
-                    .price_kind = kind_,
-                    .stat_zam = order_kind_,
-                    .provisional = provisional_,
-                    .damage_code = damage_code_,
-                    .exchange_rate = currency_.rate},
-                   parts_);
+        const PartsOrder order{.vehicle = request_.vehicle,
+                               .order = request_.order,
+                               .buyer = buyer(),
+                               .order_type = request_.order_type,
+                               .price_kind = kind_,
+                               .stat_zam = order_kind_,
+                               .provisional = provisional_,
+                               .damage_code = damage_code_,
+                               .exchange_rate = currency_.rate};
+        if (hands_over())
+            hand_parts_over(ctx, *store_, order, request_.system, parts_, *request_.impt);
+        else
+            save_parts(ctx, *store_, order, parts_);
         accept();
     }
 

@@ -148,33 +148,55 @@ void match_parts(Context& ctx, const Store& store, const QString& kind, int buye
     if (last_index != first_last) hox::save_last_catalogue_index(ctx, last_index);
 }
 
+namespace {
+
+/// What a saved part is priced at: its unit cost, its retail price (from the external list at the day's rate where
+/// the store has none) and its price of the chosen kind.
+struct SavedPart {
+    hox::Cennik item;
+    mag::Magazyn stock;
+    Decimal cenaz, cenas, cenar;
+};
+
+SavedPart priced_for_saving(Context& ctx, db::Tx& tx, const Store& store,
+                            const std::optional<hox::ExternalPrices>& external, const PartsOrder& order,
+                            const ToolPart& part) {
+    const auto item = hox::find_item(store.warehouse, part.indeks);
+    if (!item) throw Refusal("Towaru " + part.kod_prod().trimmed() + " nie ma już w cenniku...");
+    SavedPart saved{.item = *item, .stock = hox::stock_row(tx, store, item->indeks)};
+    saved.cenaz = cost_of(saved.stock);
+    saved.cenas = test_cena(ctx, store, *item, "D");
+    if (saved.cenas.is_zero()) {
+        if (const auto entry = external_entry(external, item->kod_prod))
+            saved.cenas = (entry->price * order.exchange_rate).round(2);
+    }
+    saved.cenar = test_cena(ctx, store, *item, order.price_kind, order.buyer);
+    return saved;
+}
+
+}  // namespace
+
 int save_parts(Context& ctx, const Store& store, const PartsOrder& order, const std::vector<ToolPart>& parts) {
     const auto external = hox::ExternalPrices::open(ctx);
     return ctx.write([&](db::Tx& tx) {
         int saved = 0;
         for (const ToolPart& part : parts) {
             if (part.ilosc.is_zero()) continue;
-            const auto item = hox::find_item(store.warehouse, part.indeks);
-            if (!item) throw Refusal("Towaru " + part.kod_prod().trimmed() + " nie ma już w cenniku...");
-            const mag::Magazyn stock = hox::stock_row(tx, store, item->indeks);
+            const SavedPart priced = priced_for_saving(ctx, tx, store, external, order, part);
             Rezerw line;
             line.pozycja = order.vehicle;
             line.zlecenie = order.order;
             line.magazyn = store.number;
             line.system = store.system;
-            line.indeks = item->indeks;
+            line.indeks = priced.item.indeks;
             line.kod_prod = part.kod_prod();
             line.nazwa = part.nazwa;
-            line.uzup = item->uzup;
-            line.jedn_miary = item->jedn_miary;
+            line.uzup = priced.item.uzup;
+            line.jedn_miary = priced.item.jedn_miary;
             line.ilosc = part.ilosc;
-            line.cenaz = cost_of(stock);
-            line.cenas = test_cena(ctx, store, *item, "D");
-            if (line.cenas.is_zero()) {
-                if (const auto entry = external_entry(external, item->kod_prod))
-                    line.cenas = (entry->price * order.exchange_rate).round(2);
-            }
-            line.cenar = test_cena(ctx, store, *item, order.price_kind, order.buyer);
+            line.cenaz = priced.cenaz;
+            line.cenas = priced.cenas;
+            line.cenar = priced.cenar;
             line.stat_zam = order.stat_zam;
             line.ext_op = order.provisional ? "T" : "";
             line.doradca = ctx.user.has_dor;
@@ -186,6 +208,34 @@ int save_parts(Context& ctx, const Store& store, const PartsOrder& order, const 
         }
         return saved;
     });
+}
+
+int hand_parts_over(Context& ctx, const Store& store, const PartsOrder& order, const QString& system,
+                    const std::vector<ToolPart>& parts, std::vector<HandedPart>& list) {
+    const auto external = hox::ExternalPrices::open(ctx);
+    std::vector<HandedPart> handed;
+    ctx.write([&](db::Tx& tx) {
+        for (const ToolPart& part : parts) {
+            if (part.ilosc.is_zero()) continue;
+            const SavedPart priced = priced_for_saving(ctx, tx, store, external, order, part);
+            HandedPart handed_part{.indeks = priced.item.indeks,
+                                   .kod_prod = part.kod_prod(),
+                                   .nazwa = part.nazwa,
+                                   .ilosc = part.ilosc,
+                                   .cenaz = priced.cenaz,
+                                   .cenas = priced.cenas,
+                                   .cenar = priced.cenar,
+                                   .vat = ctx.glob_vat_a};
+            if (system == "ZMO") {
+                handed_part.flaga = part.flaga();
+                handed_part.priorytet = "1";
+                handed_part.stat_zam = order.stat_zam;
+            }
+            handed.push_back(handed_part);
+        }
+    });
+    list.insert(list.end(), handed.begin(), handed.end());  // all of them or, when one fails, none
+    return static_cast<int>(handed.size());
 }
 
 bool order_has_item(const Context& ctx, int vehicle, int order, int index) {

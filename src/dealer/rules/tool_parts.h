@@ -74,6 +74,28 @@ struct PartsOrder {
 /// Gives the number of lines.
 int save_parts(Context& ctx, const Store& store, const PartsOrder& order, const std::vector<ToolPart>& parts);
 
+/// A part as a warehouse document of the calling program takes it into its own list of lines.
+struct HandedPart {
+    int indeks = 0;
+    QString kod_prod;  ///< as the answer wrote it
+    QString nazwa;
+    Decimal ilosc;
+    Decimal cenaz;  ///< the unit cost
+    Decimal cenas;  ///< the retail price
+    Decimal cenar;  ///< the price of the chosen kind
+    /// The program's usual rate, whatever the item's own.
+    int vat = 0;
+    // A parts order ("ZMO") takes these as well; an invoice leaves them empty.
+    QString flaga;
+    QString priorytet;
+    QString stat_zam;
+};
+/// In place of `save_parts`, for the warehouse program's parts order ("ZMO") or invoice ("FV"): appends every part
+/// with a quantity, priced as a parts line would be, to that document's list. No line is written and nothing is
+/// reserved. Gives the number of parts.
+int hand_parts_over(Context& ctx, const Store& store, const PartsOrder& order, const QString& system,
+                    const std::vector<ToolPart>& parts, std::vector<HandedPart>& list);
+
 /// Whether the order has a line of this item already.
 bool order_has_item(const Context& ctx, int vehicle, int order, int index);
 /// Gives the item and the part its new name.

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "crm/rules/day_bar.h"
+#include "lib/codes.h"
 #include "lib/dates.h"
 #include "platform/base/text.h"
 #include "schedule/rules/day_rows.h"
 #include "schema/jaq/prac.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/grafik.h"
+#include "schema/vuk/lista_zl.h"
 
 namespace vuk::schedule {
 
@@ -17,6 +19,7 @@ namespace {
 constexpr int origin = 10;
 constexpr int week_pitch = 110;
 const QColor working_bar(255, 255, 0);
+const QColor clock_bar(245, 222, 179);  // the bars' usual colour, where no booking type gives another
 
 std::optional<jaq::Prac> central_employee(const Context& ctx, int employee) {
     const auto file = ctx.central_employees();
@@ -91,6 +94,23 @@ void add_bookings(const Context& ctx, CalendarCell& cell, int employee, const Wi
     }
 }
 
+/// Under the time-clock program's code the bars are the employee's working days as the time clock holds them, each
+/// from clocking in to clocking out; one still running today runs to now.
+void add_clock_records(const Context& ctx, CalendarCell& cell, int employee, const Window& window) {
+    for (const ListaZl& record : ctx.table<ListaZl>().match(ListaZl::by::lista_z3, {cell.day, employee}).all()) {
+        if (record.zlecenie != WorkTimeCode::Attendance) continue;
+        const auto start = minutes_of_day(record.start);
+        const bool running = record.stop.trimmed().isEmpty();
+        const auto end = running
+                             ? (cell.day == ctx.today() ? std::optional(ctx.now().seconds_of_day() / 60) : std::nullopt)
+                             : minutes_of_day(record.stop);
+        if (!start || !end || *end < window.from || *start > window.to) continue;
+        const int width = int(std::lround(std::max(0, *end - *start) * window.scale()));
+        cell.bars.push_back(
+            {QRect(cell.box.left() + window.x(*start), cell.box.top() + 40, std::max(1, width), 50), clock_bar, {}});
+    }
+}
+
 /// A short mark at each full hour of the window, taller and wider at 12, 15 and 18 o'clock.
 void add_hour_ticks(CalendarCell& cell, const Window& window) {
     for (int hour = (window.from + 59) / 60; hour * 60 <= window.to; ++hour) {
@@ -119,7 +139,11 @@ void add_bars(const Context& ctx, CalendarCell& cell, const QString& kind, int e
     }
     const bool own_codes = ctx.glob_sys == "VUK" || ctx.glob_sys == "JAQ";
     if (!own_codes && ctx.glob_sys != "DUQ" && cell.stored.kind == DayKind::Working) add_hour_ticks(cell, window);
-    if (ctx.glob_sys == "DUQ" || ctx.glob_sys == "YEQ") return;  // the working hours alone
+    if (ctx.glob_sys == "YEQ") {
+        if (kind == CalendarOwner::Employee) add_clock_records(ctx, cell, employee, window);
+        return;
+    }
+    if (ctx.glob_sys == "DUQ") return;  // the working hours alone
     if (!own_codes) return add_bookings(ctx, cell, employee, window);
     // Under the showroom's code its own CRM table holds the tasks.
     const auto tasks = crm::own_crm(ctx);
