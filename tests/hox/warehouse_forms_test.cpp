@@ -343,8 +343,8 @@ TEST_F(WarehouseForms, TheRegisterShowsAFullWidthPairWhole) {
     user.start([&] { screens::zamien(ctx, store(), 1, ""); });
     const auto& grid = user.find<ui::GridView>("Grid1");
     // Two names at their full width and nine other columns need more than the screen's width: the list scrolls
-    // sideways, and every cell shows whole.
-    EXPECT_EQ(cut_texts(user, "Grid1"), QStringList());
+    // sideways, and every cell shows whole, as does the substitution code in the details at its ten widest capitals.
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kz1"}), QStringList());
     EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
     for (const char* field : {"pole_naz", "pole_naz_z"}) {
         const auto& shown = user.find<QLineEdit>(field);

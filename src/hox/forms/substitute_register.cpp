@@ -12,6 +12,8 @@ namespace {
 
 /// A name's 50 characters, also in capitals.
 constexpr int name_shown = 56;
+/// The substitution code's ten characters, even all of the widest capitals.
+constexpr int substitution_code_shown = 15;
 
 class SubstituteRegister : public Screen {
 public:
@@ -46,7 +48,7 @@ public:
                               })},
                              {"Nazwa", field("pole_naz_z", draft_.nazwa_z).shown_width(name_shown).whole()}}},
                 Group{
-                    Fields{{"Kod zamienn.", field("pole_kz1", draft_.kod_zam1).width(10)},
+                    Fields{{"Kod zamienn.", field("pole_kz1", draft_.kod_zam1).width(10).shown_width(substitution_code_shown)},
                            {"Rodzaj (1/2)",
                             Row{field("pole_kz2", draft_.kod_zam2).read_only().width(1),
                                 button("bt_kz2", "<>", [this] { draft_.kod_zam2 = draft_.kod_zam2 == "2" ? "1" : "2"; })
