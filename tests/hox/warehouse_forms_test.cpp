@@ -115,6 +115,28 @@ TEST_F(WarehouseForms, AClientsHundredOpenLinesAreShownWhole) {
         EXPECT_EQ(grid.cell_tooltip(99, column), "") << grid.captions()[column].toStdString() << " is cut";
 }
 
+// A typed code takes the name and supplier of the price list's code whose first 18 characters it gives, blanks
+// included: a shorter code is no beginning of a longer one, and a longer code is compared by its first 18 characters.
+TEST_F(WarehouseForms, ATypedCodeTakesTheItemOfItsFirstEighteenCharacters) {
+    const auto item = [&](int index, const QString& code, int supplier) {
+        change(add_goods({.index = index}), [&](hox::Cennik& row) {
+            std::tie(row.kod_prod, row.nazwa, row.dostawca) = std::tuple(code, "NAZWA " + code, supplier);
+        });
+    };
+    item(1, "B700", 123);
+    item(2, "WDB906633112345678", 45);
+    user.start([&] { screens::zamien(ctx, store(), 0, ""); });
+    user.type("pole_kod_z", "B7");
+    EXPECT_EQ(std::tuple(user.text("pole_naz_z"), user.text("pole_dost")), std::tuple("", ""));
+    user.type("pole_kod", "B7");
+    EXPECT_EQ(user.text("pole_naz"), "");
+    user.fill("pole_kod", "B700");
+    EXPECT_EQ(user.text("pole_naz"), "NAZWA B700");
+    user.fill("pole_kod_z", "WDB906633112345678X");
+    EXPECT_EQ(std::tuple(user.text("pole_naz_z"), user.text("pole_dost")),
+              std::tuple("NAZWA WDB906633112345678", "45"));
+}
+
 TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     add_goods({.index = 1});
     add_goods({.index = 2});

@@ -16,10 +16,14 @@ constexpr int code_width = 20;
 constexpr int compared_characters = 18;
 constexpr int longest_line = 500;
 
+/// The item whose code begins with the typed code's first 18 characters, blanks included: a typed code shorter than
+/// that is the whole code, and only a longer one leaves the code's last characters free.
 std::optional<Cennik> item_by_start(const Warehouse& warehouse, const QString& code) {
-    const QString start = pad_right(code.trimmed(), compared_characters).left(compared_characters).trimmed();
+    const QString start = rtrim(pad_right(code.trimmed(), compared_characters).left(compared_characters));
     if (start.isEmpty()) return std::nullopt;
-    return warehouse.table<Cennik>().seek(Cennik::by::cennik2, {start}).first();
+    const auto prices = warehouse.table<Cennik>();
+    if (start.size() == compared_characters) return prices.seek(Cennik::by::cennik2, {start}).first();
+    return prices.match(Cennik::by::cennik2, {start}).first();
 }
 
 std::optional<Zamien> registered(const Warehouse& warehouse, const QString& part, const QString& substitute) {
