@@ -117,7 +117,7 @@ TEST_F(WarehouseForms, AClientsHundredOpenLinesAreShownWhole) {
 
 // A typed code takes the name and supplier of the price list's code whose first 18 characters it gives, blanks
 // included: a shorter code is no beginning of a longer one, and a longer code is compared by its first 18 characters.
-TEST_F(WarehouseForms, ATypedCodeTakesTheItemOfItsFirstEighteenCharacters) {
+TEST_F(WarehouseForms, TheDetailsShowTheItemOfACodesFirstEighteenCharactersAndThePairsOwnKind) {
     const auto item = [&](int index, const QString& code, int supplier) {
         change(add_goods({.index = index}), [&](hox::Cennik& row) {
             std::tie(row.kod_prod, row.nazwa, row.dostawca) = std::tuple(code, "NAZWA " + code, supplier);
@@ -135,6 +135,11 @@ TEST_F(WarehouseForms, ATypedCodeTakesTheItemOfItsFirstEighteenCharacters) {
     user.fill("pole_kod_z", "WDB906633112345678X");
     EXPECT_EQ(std::tuple(user.text("pole_naz_z"), user.text("pole_dost")),
               std::tuple("NAZWA WDB906633112345678", "45"));
+
+    // A pair shows its own kind, also none, as a sheet's import leaves it.
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("B700", "C1"); });
+    user.type("pole_seek1", "b700");
+    EXPECT_EQ(std::tuple(user.text("pole_kod_z"), user.text("pole_kz2")), std::tuple("C1", ""));
 }
 
 TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {

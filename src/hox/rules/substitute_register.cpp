@@ -82,7 +82,7 @@ PairDraft shown_pair(const Warehouse& warehouse, const Zamien& pair) {
     draft.dostawca = pair.dostawca;
     draft.cenaz = pair.cenaz;
     draft.kod_zam1 = pair.kod_zam1;
-    draft.kod_zam2 = is_blank(pair.kod_zam2) ? "1" : pair.kod_zam2;
+    draft.kod_zam2 = pair.kod_zam2;
     return draft;
 }
 
