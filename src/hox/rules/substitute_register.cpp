@@ -13,18 +13,7 @@ namespace vuk::hox {
 namespace {
 
 constexpr int code_width = 20;
-constexpr int compared_characters = 18;
 constexpr int longest_line = 500;
-
-/// The item whose code begins with the typed code's first 18 characters, blanks included: a typed code shorter than
-/// that is the whole code, and only a longer one leaves the code's last characters free.
-std::optional<Cennik> item_by_start(const Warehouse& warehouse, const QString& code) {
-    const QString start = rtrim(pad_right(code.trimmed(), compared_characters).left(compared_characters));
-    if (start.isEmpty()) return std::nullopt;
-    const auto prices = warehouse.table<Cennik>();
-    if (start.size() == compared_characters) return prices.seek(Cennik::by::cennik2, {start}).first();
-    return prices.match(Cennik::by::cennik2, {start}).first();
-}
 
 std::optional<Zamien> registered(const Warehouse& warehouse, const QString& part, const QString& substitute) {
     return warehouse.table<Zamien>()
@@ -92,7 +81,7 @@ void take_part_by_index(const Warehouse& warehouse, PairDraft& draft) {
 }
 
 void take_part_by_code(const Warehouse& warehouse, PairDraft& draft) {
-    if (const auto item = item_by_start(warehouse, draft.kod_prod)) draft.nazwa = item->nazwa;
+    if (const auto item = find_item_by_start(warehouse, draft.kod_prod)) draft.nazwa = item->nazwa;
 }
 
 void take_substitute_by_index(const Warehouse& warehouse, PairDraft& draft) {
@@ -103,7 +92,7 @@ void take_substitute_by_index(const Warehouse& warehouse, PairDraft& draft) {
 }
 
 void take_substitute_by_code(const Warehouse& warehouse, PairDraft& draft) {
-    if (const auto item = item_by_start(warehouse, draft.kod_prod_z))
+    if (const auto item = find_item_by_start(warehouse, draft.kod_prod_z))
         std::tie(draft.nazwa_z, draft.dostawca) = std::tie(item->nazwa, item->dostawca);
 }
 
