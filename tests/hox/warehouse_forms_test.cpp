@@ -115,6 +115,33 @@ TEST_F(WarehouseForms, AClientsHundredOpenLinesAreShownWhole) {
         EXPECT_EQ(grid.cell_tooltip(99, column), "") << grid.captions()[column].toStdString() << " is cut";
 }
 
+// A typed code takes the name and supplier of the price list's code whose first 18 characters it gives, blanks
+// included: a shorter code is no beginning of a longer one, and a longer code is compared by its first 18 characters.
+TEST_F(WarehouseForms, TheDetailsShowTheItemOfACodesFirstEighteenCharactersAndThePairsOwnKind) {
+    const auto item = [&](int index, const QString& code, int supplier) {
+        change(add_goods({.index = index}), [&](hox::Cennik& row) {
+            std::tie(row.kod_prod, row.nazwa, row.dostawca) = std::tuple(code, "NAZWA " + code, supplier);
+        });
+    };
+    item(1, "B700", 123);
+    item(2, "WDB906633112345678", 45);
+    user.start([&] { screens::zamien(ctx, store(), 0, ""); });
+    user.type("pole_kod_z", "B7");
+    EXPECT_EQ(std::tuple(user.text("pole_naz_z"), user.text("pole_dost")), std::tuple("", ""));
+    user.type("pole_kod", "B7");
+    EXPECT_EQ(user.text("pole_naz"), "");
+    user.fill("pole_kod", "B700");
+    EXPECT_EQ(user.text("pole_naz"), "NAZWA B700");
+    user.fill("pole_kod_z", "WDB906633112345678X");
+    EXPECT_EQ(std::tuple(user.text("pole_naz_z"), user.text("pole_dost")),
+              std::tuple("NAZWA WDB906633112345678", "45"));
+
+    // A pair shows its own kind, also none, as a sheet's import leaves it.
+    add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("B700", "C1"); });
+    user.type("pole_seek1", "b700");
+    EXPECT_EQ(std::tuple(user.text("pole_kod_z"), user.text("pole_kz2")), std::tuple("C1", ""));
+}
+
 TEST_F(WarehouseForms, TheRegisterAddsPairsBothWaysAndDeletesOne) {
     add_goods({.index = 1});
     add_goods({.index = 2});
@@ -343,8 +370,8 @@ TEST_F(WarehouseForms, TheRegisterShowsAFullWidthPairWhole) {
     user.start([&] { screens::zamien(ctx, store(), 1, ""); });
     const auto& grid = user.find<ui::GridView>("Grid1");
     // Two names at their full width and nine other columns need more than the screen's width: the list scrolls
-    // sideways, and every cell shows whole.
-    EXPECT_EQ(cut_texts(user, "Grid1"), QStringList());
+    // sideways, and every cell shows whole, as does the substitution code in the details at its ten widest capitals.
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kz1"}), QStringList());
     EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
     for (const char* field : {"pole_naz", "pole_naz_z"}) {
         const auto& shown = user.find<QLineEdit>(field);

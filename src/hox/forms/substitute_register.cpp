@@ -12,6 +12,8 @@ namespace {
 
 /// A name's 50 characters, also in capitals.
 constexpr int name_shown = 56;
+/// The substitution code's ten characters, even all of the widest capitals.
+constexpr int substitution_code_shown = 15;
 
 class SubstituteRegister : public Screen {
 public:
@@ -45,14 +47,14 @@ public:
                                   take_substitute_by_code(prices, draft_);
                               })},
                              {"Nazwa", field("pole_naz_z", draft_.nazwa_z).shown_width(name_shown).whole()}}},
-                Group{
-                    Fields{{"Kod zamienn.", field("pole_kz1", draft_.kod_zam1).width(10)},
-                           {"Rodzaj (1/2)",
-                            Row{field("pole_kz2", draft_.kod_zam2).read_only().width(1),
-                                button("bt_kz2", "<>", [this] { draft_.kod_zam2 = draft_.kod_zam2 == "2" ? "1" : "2"; })
-                                    .small()}},
-                           {"Dostawca", field("pole_dost", draft_.dostawca).width(6).blank_zero()},
-                           {"Cena:", field("pole_cena", draft_.cenaz).width(6).unit("zł")}}}},
+                Group{Fields{
+                    {"Kod zamienn.", field("pole_kz1", draft_.kod_zam1).width(10).shown_width(substitution_code_shown)},
+                    {"Rodzaj (1/2)",
+                     Row{field("pole_kz2", draft_.kod_zam2).read_only().width(1),
+                         button("bt_kz2", "<>", [this] { draft_.kod_zam2 = draft_.kod_zam2 == "2" ? "1" : "2"; })
+                             .small()}},
+                    {"Dostawca", field("pole_dost", draft_.dostawca).width(6).blank_zero()},
+                    {"Cena:", field("pole_cena", draft_.cenaz).width(6).unit("zł")}}}},
             Buttons{button("bt_add", "&dopisz", [this] { add(); }).primary(),
                     button("bt_det", "&szczegóły", [this] { details(); }).enabled_when([this] { return !busy_; }),
                     button("bt_del", "&usuń wpis", [this] { remove(); }),

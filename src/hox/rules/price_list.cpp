@@ -34,6 +34,15 @@ std::optional<Cennik> find_item_by_code(const Warehouse& warehouse, const QStrin
     return warehouse.table<Cennik>().match(Cennik::by::cennik2, {part_code.trimmed().toUpper()}).first();
 }
 
+std::optional<Cennik> find_item_by_start(const Warehouse& warehouse, const QString& part_code) {
+    constexpr int compared = 18;
+    const QString start = rtrim(pad_right(part_code.trimmed(), compared).left(compared));
+    if (start.isEmpty()) return std::nullopt;
+    const auto prices = warehouse.table<Cennik>();
+    if (start.size() == compared) return prices.seek(Cennik::by::cennik2, {start}).first();
+    return prices.match(Cennik::by::cennik2, {start}).first();
+}
+
 bool is_price_locked(const Cennik& item) { return item.status_1 == ItemStatus::NoDiscounts; }
 
 bool is_free_of_minimum(const Cennik& item) {

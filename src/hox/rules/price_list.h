@@ -18,6 +18,9 @@ inline const QString NoDiscounts = "V";
 std::optional<Cennik> find_item(const Warehouse& warehouse, int index);
 /// By the whole part number, in any letter case.
 std::optional<Cennik> find_item_by_code(const Warehouse& warehouse, const QString& part_code);
+/// The item whose code begins with the first 18 characters of `part_code`, blanks included: a shorter number is the
+/// whole code, and only a longer one leaves the code's last characters free.
+std::optional<Cennik> find_item_by_start(const Warehouse& warehouse, const QString& part_code);
 
 /// The item takes no discounts.
 bool is_price_locked(const Cennik& item);

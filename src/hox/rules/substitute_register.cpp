@@ -13,14 +13,7 @@ namespace vuk::hox {
 namespace {
 
 constexpr int code_width = 20;
-constexpr int compared_characters = 18;
 constexpr int longest_line = 500;
-
-std::optional<Cennik> item_by_start(const Warehouse& warehouse, const QString& code) {
-    const QString start = pad_right(code.trimmed(), compared_characters).left(compared_characters).trimmed();
-    if (start.isEmpty()) return std::nullopt;
-    return warehouse.table<Cennik>().seek(Cennik::by::cennik2, {start}).first();
-}
 
 std::optional<Zamien> registered(const Warehouse& warehouse, const QString& part, const QString& substitute) {
     return warehouse.table<Zamien>()
@@ -78,7 +71,7 @@ PairDraft shown_pair(const Warehouse& warehouse, const Zamien& pair) {
     draft.dostawca = pair.dostawca;
     draft.cenaz = pair.cenaz;
     draft.kod_zam1 = pair.kod_zam1;
-    draft.kod_zam2 = is_blank(pair.kod_zam2) ? "1" : pair.kod_zam2;
+    draft.kod_zam2 = pair.kod_zam2;
     return draft;
 }
 
@@ -88,7 +81,7 @@ void take_part_by_index(const Warehouse& warehouse, PairDraft& draft) {
 }
 
 void take_part_by_code(const Warehouse& warehouse, PairDraft& draft) {
-    if (const auto item = item_by_start(warehouse, draft.kod_prod)) draft.nazwa = item->nazwa;
+    if (const auto item = find_item_by_start(warehouse, draft.kod_prod)) draft.nazwa = item->nazwa;
 }
 
 void take_substitute_by_index(const Warehouse& warehouse, PairDraft& draft) {
@@ -99,7 +92,7 @@ void take_substitute_by_index(const Warehouse& warehouse, PairDraft& draft) {
 }
 
 void take_substitute_by_code(const Warehouse& warehouse, PairDraft& draft) {
-    if (const auto item = item_by_start(warehouse, draft.kod_prod_z))
+    if (const auto item = find_item_by_start(warehouse, draft.kod_prod_z))
         std::tie(draft.nazwa_z, draft.dostawca) = std::tie(item->nazwa, item->dostawca);
 }
 

@@ -165,6 +165,24 @@ TEST_F(SideDialogs, TheLoyaltyListIsReplacedWithoutSavingTypedDiscounts) {
     EXPECT_EQ(second_workstation().ctx.settings.loj.loj_u[10], 7.5_d);
 }
 
+// A row's part number, padded to 18 characters, is the beginning of the price list's code: the number of a code with
+// more characters than that is found, and a shorter number is no beginning of a longer code.
+TEST_F(SideDialogs, TheLoyaltyImportFindsAPartByTheFirstEighteenCharactersOfItsCode) {
+    const auto item = [&](int index, const QString& code) {
+        change(add_goods({.index = index}), [&](hox::Cennik& row) { row.kod_prod = code; });
+    };
+    item(7, "WDB906633112345678XY");
+    item(8, "AB");
+    using formats::Column;
+    formats::write_dbase(ctx.data_folder / "qx_par.dbf", {{Column::text("partnr", 18), Column::text("servtype", 2)},
+                                                          {{"WDB906633112345678", "F"}, {"A", "F"}}});
+    user.start([&] { screens::opc_loj(ctx); });
+    user.fill("loj_pth", "");
+    user.click("bt_import");
+    EXPECT_EQ(user.column("Grid1", "Indeks"), (QStringList{"7", "0"}));
+    EXPECT_EQ(user.text("lab_1") + user.text("lab_2"), "pozycji zgodnych     1");
+}
+
 TEST_F(SideDialogs, TheLoyaltyImportCountsDownAtEveryRow) {
     using formats::Column;
     formats::write_dbase(ctx.data_folder / "qx_par.dbf", {{Column::text("partnr", 18), Column::text("servtype", 2)},

@@ -36,8 +36,7 @@ int import_loyalty_list(Context& ctx, const QString& folder, const std::function
     const std::optional<Warehouse> warehouse = find_warehouse(ctx, hox::current_slot(ctx));
     int matched = 0;
     for (int left = static_cast<int>(parts.size()); NisPar & part : parts) {
-        const QString code = part.partnr.left(db::field_of(&NisPar::partnr).width);
-        const auto item = warehouse && !is_blank(code) ? hox::find_item_by_code(*warehouse, code) : std::nullopt;
+        const auto item = warehouse ? hox::find_item_by_start(*warehouse, part.partnr) : std::nullopt;
         part.indeks = item ? item->indeks : 0;
         if (item) ++matched;
         progress(--left);
