@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -547,7 +548,8 @@ TEST_F(VehiclesTest, FlashesTheNoteAtEveryDisplayOfTheCard) {
 }
 
 TEST_F(VehiclesTest, TakesScannedDocuments) {
-    const Path file = ctx.path("c:\\tebral\\bar_code").make_folder() / "bc_last.txt";
+    const Path folder = ctx.path("c:\\tebral\\bar_code").make_folder();
+    const Path file = folder / "bc_last.txt";
     const auto scan = [&](const QByteArray& vin) {
         file.write("#DOWOD_REJESTR: 20260316100000\r\n#NR_NADWOZ    : " + vin +
                    "\r\n#MARKA_POJAZDU: SKODA\r\n#DAT_PIERW_REJ: 05.11.2019\n#POJEMNOSC_SILN:1968,00\r"
@@ -555,6 +557,8 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
         user.wait(1s);
         EXPECT_FALSE(file.exists());
     };
+    // On an odd second, when a tick would hide it.
+    ctx.clock.set(DateTime(test_moment.date(), 10, 0, 1));
     open_page();
     EXPECT_TRUE(user.visible("sh_bc")) << "the scanner's light is on as the page opens";
     for (int second = 0; second < 2; ++second) {
@@ -591,6 +595,14 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
     file.write("something else");
     user.wait(1s);
     EXPECT_TRUE(file.exists());
+
+    // Without the file and its folder the watch ends on an even second, and the light stays as that tick left it.
+    if (ctx.now().second() % 2 == 0) user.wait(1s);
+    ASSERT_TRUE(QDir(folder.native()).removeRecursively());
+    for (int second = 0; second < 3; ++second) {
+        user.wait(1s);
+        EXPECT_TRUE(user.visible("sh_bc"));
+    }
 }
 
 TEST_F(VehiclesTest, ThePickerFindsEntersAndCorrects) {
