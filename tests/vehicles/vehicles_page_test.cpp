@@ -575,6 +575,12 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
     user.close();
     user.wait(1s);
     EXPECT_EQ(user.visible("sh_bc"), ctx.now().second() % 2 == 0);
+    ASSERT_EQ(user.text("lab_id"), "1");
+    // Of two VIN lines the first counts.
+    file.write("#DOWOD_REJESTR: 20260316100000\r\n#NR_NADWOZ    : WF0XXXTTGXAB00777\r\n#NR_NADWOZ    : " +
+               QByteArray(astra_vin) + "\r\n");
+    user.wait(1s);
+    EXPECT_EQ(user.text("lab_id"), "2");
     scan("WF0XXXTTGXAB00777");
     EXPECT_EQ(user.text("lab_id"), "2");
     scan("");
@@ -585,6 +591,8 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
     EXPECT_TRUE(user.find<QLineEdit>("pole_vin").isVisible()) << "a scan brings the basic data forward, found or not";
     EXPECT_EQ(user.text("lab_id"), "2");
 
+    // A VIN shorter than 17 characters ends with its line: the 17 characters from the key on would take the line
+    // break and the next key into the VIN, a plainly wrong result.
     scan("SHORT1");
     EXPECT_EQ(user.answer(true).title, "SHORT1 - nowy pojazd!");
     user.click("bt_save");
