@@ -5,6 +5,10 @@
 
 namespace vuk {
 
+Path listed_barcode_picture(const Context& ctx, const QString& code) {
+    return (ctx.data_folder / "doks").make_folder() / ("tmp_" + code + ".jpg");
+}
+
 BarcodeFile::BarcodeFile(Path file, const QString& pattern) : file_(std::move(file)) {
     try {
         file_.write(draw_ean(pattern, 2, 1));

@@ -5,6 +5,10 @@
 
 namespace vuk {
 
+/// "doks\tmp_" and the code, ".jpg", in the data folder: where a barcode that a layout lists is drawn. Makes the
+/// folder when it is missing.
+Path listed_barcode_picture(const Context& ctx, const QString& code);
+
 /// The bars' picture, written when made and deleted when it goes. A picture that cannot be written leaves the layout
 /// without a barcode; it prints all the same.
 class BarcodeFile {

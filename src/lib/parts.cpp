@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "lib/barcode_file.h"
 #include "lib/barcodes.h"
 #include "lib/texts.h"
 #include "platform/base/text.h"
@@ -76,7 +77,7 @@ void add_barcode(const Context& ctx, KitComponent& component) {
     if (barcode.code.isEmpty()) return;
     component.kod = barcode.code;
     component.bars = barcode.pattern;
-    component.pic_name = (ctx.data_folder / "doks").make_folder() / ("tmp_" + barcode.code + ".jpg");
+    component.pic_name = listed_barcode_picture(ctx, barcode.code);
     component.pic_name.write(draw_ean(barcode.pattern, 2, 0.5));
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -547,7 +548,8 @@ TEST_F(VehiclesTest, FlashesTheNoteAtEveryDisplayOfTheCard) {
 }
 
 TEST_F(VehiclesTest, TakesScannedDocuments) {
-    const Path file = ctx.path("c:\\tebral\\bar_code").make_folder() / "bc_last.txt";
+    const Path folder = ctx.path("c:\\tebral\\bar_code").make_folder();
+    const Path file = folder / "bc_last.txt";
     const auto scan = [&](const QByteArray& vin) {
         file.write("#DOWOD_REJESTR: 20260316100000\r\n#NR_NADWOZ    : " + vin +
                    "\r\n#MARKA_POJAZDU: SKODA\r\n#DAT_PIERW_REJ: 05.11.2019\n#POJEMNOSC_SILN:1968,00\r"
@@ -555,6 +557,8 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
         user.wait(1s);
         EXPECT_FALSE(file.exists());
     };
+    // On an odd second, when a tick would hide it.
+    ctx.clock.set(DateTime(test_moment.date(), 10, 0, 1));
     open_page();
     EXPECT_TRUE(user.visible("sh_bc")) << "the scanner's light is on as the page opens";
     for (int second = 0; second < 2; ++second) {
@@ -571,6 +575,12 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
     user.close();
     user.wait(1s);
     EXPECT_EQ(user.visible("sh_bc"), ctx.now().second() % 2 == 0);
+    ASSERT_EQ(user.text("lab_id"), "1");
+    // Of two VIN lines the first counts.
+    file.write("#DOWOD_REJESTR: 20260316100000\r\n#NR_NADWOZ    : WF0XXXTTGXAB00777\r\n#NR_NADWOZ    : " +
+               QByteArray(astra_vin) + "\r\n");
+    user.wait(1s);
+    EXPECT_EQ(user.text("lab_id"), "2");
     scan("WF0XXXTTGXAB00777");
     EXPECT_EQ(user.text("lab_id"), "2");
     scan("");
@@ -581,6 +591,8 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
     EXPECT_TRUE(user.find<QLineEdit>("pole_vin").isVisible()) << "a scan brings the basic data forward, found or not";
     EXPECT_EQ(user.text("lab_id"), "2");
 
+    // A VIN shorter than 17 characters ends with its line: the 17 characters from the key on would take the line
+    // break and the next key into the VIN, a plainly wrong result.
     scan("SHORT1");
     EXPECT_EQ(user.answer(true).title, "SHORT1 - nowy pojazd!");
     user.click("bt_save");
@@ -591,6 +603,14 @@ TEST_F(VehiclesTest, TakesScannedDocuments) {
     file.write("something else");
     user.wait(1s);
     EXPECT_TRUE(file.exists());
+
+    // Without the file and its folder the watch ends on an even second, and the light stays as that tick left it.
+    if (ctx.now().second() % 2 == 0) user.wait(1s);
+    ASSERT_TRUE(QDir(folder.native()).removeRecursively());
+    for (int second = 0; second < 3; ++second) {
+        user.wait(1s);
+        EXPECT_TRUE(user.visible("sh_bc"));
+    }
 }
 
 TEST_F(VehiclesTest, ThePickerFindsEntersAndCorrects) {

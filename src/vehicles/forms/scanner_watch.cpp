@@ -8,18 +8,24 @@ ScannerWatch::ScannerWatch(ui::Panel& panel, Context& ctx, Handlers handlers)
     : panel_(panel), ctx_(ctx), handlers_(std::move(handlers)), polling_(panel.timer([this] { poll(); })) {}
 
 void ScannerWatch::start() {
-    if (!has_scanner(ctx_)) return stop();
+    shown_ = has_scanner(ctx_);
+    if (!shown_) return polling_.stop();
     lit_ = true;
     polling_.every(1s);
 }
 
+void ScannerWatch::stop() {
+    polling_.stop();
+    shown_ = false;
+}
+
 ui::Item ScannerWatch::indicator() {
     // It blinks by showing on the even seconds and hiding on the odd ones, keeping its place in between. While
-    // another window is in front it stays as the last tick left it.
+    // another window is in front, and once the folder has gone, it stays as the last tick left it.
     ui::Label& light = panel_.label("sh_bc", "●")
                            .tooltip("Skaner dowodów rejestracyjnych")
                            .colour(ui::colours::green)
-                           .visible_when([this] { return polling_.running() && lit_; });
+                           .visible_when([this] { return shown_ && lit_; });
     QSizePolicy room = light.widget()->sizePolicy();
     room.setRetainSizeWhenHidden(true);
     light.widget()->setSizePolicy(room);
@@ -28,11 +34,12 @@ ui::Item ScannerWatch::indicator() {
 
 void ScannerWatch::poll() {
     if (QApplication::activeWindow() != panel_.window()) return;
-    // Stopped meanwhile, so that a file that cannot be read or deleted is reported once and not every second.
-    stop();
-    const auto scan = take_scan(ctx_);
-    start();
     lit_ = ctx_.now().second() % 2 == 0;
+    // Stopped meanwhile, so that a file that cannot be read or deleted is reported once and not every second.
+    polling_.stop();
+    const auto scan = take_scan(ctx_);
+    // Without the file and its folder the watch ends.
+    if (has_scanner(ctx_)) polling_.every(1s);
     if (!scan) return;
     if (handlers_.show_basic_data) handlers_.show_basic_data();
     if (const auto card = find_scanned_vehicle(ctx_, *scan)) return handlers_.show_card(*card);

@@ -19,7 +19,8 @@ public:
 
     /// Does nothing without the scanner's folder.
     void start();
-    void stop() { polling_.stop(); }
+    /// Stops the watch and puts its light out.
+    void stop();
     /// Blinks while the folder is being watched.
     ui::Item indicator();
 
@@ -30,6 +31,7 @@ private:
     Context& ctx_;
     Handlers handlers_;
     ui::Timer& polling_;
+    bool shown_ = false;
     bool lit_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "vehicles/rules/scanner.h"
 
+#include <algorithm>
+
 #include "lib/vehicle_campaigns.h"
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
@@ -37,7 +39,10 @@ std::optional<ScannedDocument> parse_scan(const QString& text) {
     };
 
     ScannedDocument scan;
-    scan.vin = value("#NR_NADWOZ").left(full_vin_length).trimmed().toUpper();
+    // The VIN is the document's first one, taken from its key on; where it is short, its line ends it.
+    const auto vin_line = std::ranges::find_if(lines, [](const QString& line) { return line.contains("#NR_NADWOZ"); });
+    if (vin_line == lines.end()) return std::nullopt;
+    scan.vin = vin_line->mid(vin_line->indexOf("#NR_NADWOZ") + key_width, full_vin_length).trimmed().toUpper();
     if (scan.vin.isEmpty()) return std::nullopt;
     scan.make = value("#MARKA_POJAZDU");
     scan.model = value("#MODEL");

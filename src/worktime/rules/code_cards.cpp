@@ -55,9 +55,8 @@ constexpr size_t cards_in_row = 3;
 using CardPictures = std::deque<BarcodeFile>;
 
 CardPictures card_pictures(const Context& ctx, const CardSheet& sheet) {
-    const Path folder = (ctx.data_folder / "doks").make_folder();
     CardPictures pictures;
-    for (const CodeCard& card : sheet.cards) pictures.emplace_back(folder / ("tmp_" + card.code + ".jpg"), card.bars);
+    for (const CodeCard& card : sheet.cards) pictures.emplace_back(listed_barcode_picture(ctx, card.code), card.bars);
     return pictures;
 }
 
