@@ -149,6 +149,12 @@ TEST_F(VehiclesTest, SwitchesToTheFirmsOwnVehicles) {
     EXPECT_EQ(user.text("bt_own"), "pokaż tylko 'własne'");
     user.click("bt_own");
     EXPECT_EQ(user.text("bt_own"), "pokaż wszystkie pojazdy");
+
+    // An emptied search field is sought like any text: every key begins with it, so the first own vehicle by VIN.
+    user.click("bt_own");
+    user.fill("pole_seek", "");
+    EXPECT_EQ(user.rows("Grid1"), 1);
+    EXPECT_EQ(user.current("Grid1", "Marka"), "FORD");
 }
 
 TEST_F(VehiclesTest, ALongRegisterOpensAScreenfulBeforeItsLastCard) {

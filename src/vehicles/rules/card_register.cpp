@@ -36,8 +36,8 @@ SearchHit search_cards(const Context& ctx, const QString& typed, SearchDepth dep
     const bool full = depth == SearchDepth::Full;
 
     std::vector<std::pair<db::Tag, Value>> steps;
-    // An emptied search field must not leave the list with the firm's own vehicles only.
-    if (full && !text.isEmpty()) steps.emplace_back(By::main11, text);
+    // An emptied field is sought too: every key begins with nothing, so it finds the first own vehicle by VIN.
+    if (full) steps.emplace_back(By::main11, text);
     for (const db::Tag tag : {By::main1, By::main2, By::main3, By::main4, By::main5}) steps.emplace_back(tag, text);
     if (!text.isEmpty() && text.front().isDigit() && Decimal::leading(text) <= highest_code) {
         for (const db::Tag tag : {By::main6, By::main7}) steps.emplace_back(tag, Decimal::leading(text).to_int());

@@ -79,13 +79,10 @@ private:
     }
 
     void import_list() {
-        const QString waiting = "Trwa import listy części programu lojalnościowego, czekaj...";
-        ui::WaitNotice notice(waiting);
-        // The count goes down at every row, the labels and the notice together.
-        const int matched = import_loyalty_list(ctx, options_.loj_pth, [&](int left) {
-            show_count("pozostało", left);
-            notice.set_text(waiting + "\n" + counted_ + " " + count_);
-        });
+        ui::WaitNotice notice("Trwa import listy części programu lojalnościowego, czekaj...");
+        // The labels count the rows left down at every row; the notice keeps its one line.
+        const int matched =
+            import_loyalty_list(ctx, options_.loj_pth, [&](int left) { show_count("pozostało", left); });
         show_count("pozycji zgodnych", matched);
         show_list();
     }
