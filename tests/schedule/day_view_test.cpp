@@ -349,22 +349,28 @@ TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     user.photograph("kolory");
 }
 
-// The current-time line reaches 10 pixels past the columns on each side (the working-day band, 5 pixels wider than the
-// columns, and 5 more), in the workstations' view and the advisers' alike, with no dot at its end.
+// The working-day band is 5 pixels wider than the columns on each side, and the current-time line reaches 5 pixels
+// past the band, in the workstations' view and the advisers' alike, with no dot at its end.
 TEST_F(DayViews, TheCurrentTimeLineSpansTheColumnsAndTenPixelsMore) {
     for (const char* kind : {"MECH", "DOR"}) {
         SCOPED_TRACE(kind);
         ctx.change_settings(&Settings::grf, [&](GrfSettings& grf) { grf.grf_graf = kind; });
         open();
         const QImage picture = timeline().grab().toImage();
+        const auto reach = [&](int y, const QColor& colour) {
+            int first = -1, last = -1;
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y) != colour) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+            return std::pair{first, last - first + 1};
+        };
+        EXPECT_NEAR(reach(timeline().point_of(0, at(11, 15)).y(), QColor(240, 255, 200)).second,
+                    timeline().columns_width() + 10, 1);
         const int y = timeline().point_of(0, at(10)).y();
-        int first = -1, last = -1;
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixelColor(x, y) != ui::tint::alarm) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        EXPECT_NEAR(last - first + 1, timeline().columns_width() + 20, 1);
+        const auto [first, width] = reach(y, ui::tint::alarm);
+        EXPECT_NEAR(width, timeline().columns_width() + 20, 1);
         int thick = 0;
         for (int row = y - 6; row <= y + 6; ++row) thick += picture.pixelColor(first, row) == ui::tint::alarm;
         EXPECT_EQ(thick, 5);

@@ -321,6 +321,12 @@ TEST_F(ScheduleOptionsTest, AnHourTypedInPartIsSavedAsTheUsualHour) {
         user.click("bt_zap");
         EXPECT_EQ(stored().grf_od, "07:30");
         EXPECT_EQ(stored().grf_do, "18:00");
+
+        // Any four digits go into the last hour's box; past the day they are pulled back to the last hour shown.
+        user.start([this, older] { older ? screens::opc_graf0(ctx) : screens::opc_graf(ctx); });
+        user.fill("pole_do", "25:10");
+        user.click("bt_zap");
+        EXPECT_EQ(stored().grf_do, "23:00");
     }
 }
 

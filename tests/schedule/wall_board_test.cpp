@@ -306,11 +306,33 @@ TEST_F(WallBoard, OpensOnTheWholeScreenAndEndsTheProgram) {
         book(adviser, "10:" + QString::number(adviser % 6) + "0", 25 + adviser % 4 * 20,
              "KR " + QString::number(adviser));
     open("tm");
-    EXPECT_TRUE(board().maximised);
     user.wait(1s);
+    EXPECT_TRUE(board().maximised);
+    QWidget* window = user.find<QWidget>("board").window();
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
     EXPECT_EQ(board().picture().size, board().size());
     user.photograph("maximised");
     user.press("-");
+    EXPECT_TRUE(ui::program_has_ended());
+}
+
+// In a window the board is a tool window, whose type asks the window manager for the small title bar, with neither a
+// control box nor a close button; "Rozwiń" takes it onto the whole screen, and "Zamknij" ends the program.
+TEST_F(WallBoard, IsAToolWindowWithASmallTitleBarUntilItFillsTheScreen) {
+    open();
+    QWidget* window = user.find<QWidget>("board").window();
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_FALSE(window->isFullScreen());
+    user.click_at("board", board().picture().maximise_box.center());
+    user.wait(1s);
+    // Window managers fill the screen with a normal window only.
+    EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(window->isFullScreen());
+    user.click_at("board", board().picture().close_box.center());
     EXPECT_TRUE(ui::program_has_ended());
 }
 

@@ -159,6 +159,8 @@ struct DayPlan {
     QColor background;
     /// Across all columns, such as the opening hours.
     std::vector<TimeSpan> bands;
+    /// When set, the bands reach so many pixels past the columns on each side rather than across the whole width.
+    std::optional<int> band_reach;
     std::vector<PlanColumn> columns;
     std::vector<Mark> marks;
     std::optional<int> now;

@@ -36,9 +36,10 @@ void Timeline::paint(QPainter& painter) const {
                                                           : tint::blend(plan_.background, tint::paper, 0.7F);
     painter.setBrush(background);
     painter.drawRect(crisp(rect()));
-    for (const TimeSpan& band : plan_.bands) {
-        painter.fillRect(stretch(band.start, band.minutes, QRectF(rect()).adjusted(1, 0, -1, 0)), shown(band.colour));
-    }
+    const QRectF across = plan_.band_reach ? all.adjusted(-*plan_.band_reach, 0, *plan_.band_reach, 0)
+                                           : QRectF(rect()).adjusted(1, 0, -1, 0);
+    for (const TimeSpan& band : plan_.bands)
+        painter.fillRect(stretch(band.start, band.minutes, across), shown(band.colour));
     for (int column = 0; column < std::ssize(plan_.columns); ++column) paint_column(painter, column);
     for (int column = 0; column < std::ssize(plan_.columns); ++column) paint_working(painter, column);
     paint_scale(painter);

@@ -105,7 +105,7 @@ private:
         return Group{Fields{
             {"Grafik pokazuj w przedziale od:",
              Row{field("pole_od", options_.first_hour).time().keeps_blanks(),
-                 "do:", field("pole_do", options_.last_hour).time().keeps_blanks(), Stretch()}},
+                 "do:", field("pole_do", options_.last_hour).time().keeps_blanks().late_hours(), Stretch()}},
             {"Tolerancja nakładania wizyt", field("pole_tol", grf.grf_tol).width(4).unit("min")},
             {"Średni czas przyjęcia", field("t_in", grf.grf_in).width(3).unit("min")},
             {"Średni czas wydania", field("t_out", grf.grf_out).width(3).unit("min")},

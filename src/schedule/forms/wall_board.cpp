@@ -18,32 +18,43 @@ public:
         : Screen(ctx, "vuk_t", "Grafik przyjęć do serwisu"), whole_screen_(start_switch.toUpper() == "TM") {
         layout(Column{ui::grow(view_)});
         if (QWidget::layout()) QWidget::layout()->setContentsMargins(0, 0, 0, 0);
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        // In a window the board is a tool window, the type that asks the window manager for the small title bar; it
+        // has no control box and no close button, so it ends by its own controls only.
+        setWindowFlags(window_type(false));
         set_size(1024, 700);
         setAutoFillBackground(true);
         view_.on_close = [this] { close(); };
         view_.on_maximise = [this] { maximise(); };
         view_.on_background = [this] { rebuild(); };
         shortcut(QKeySequence(Qt::Key_Minus), [this] { close(); });
-        if (whole_screen_) {
-            view_.maximised = true;
-            setWindowState(Qt::WindowFullScreen);
-        }
     }
 
     const BoardPicture& picture() const { return view_.picture(); }
 
 private:
     // The clock greets until its first tick.
-    void opened() override { lay_out(); }
+    void opened() override {
+        lay_out();
+        // "TM" takes the board onto the whole screen a moment after it opens: the window manager shows a window that
+        // is made anew before it has framed the first one at the first one's size.
+        if (whole_screen_) whole_screen_later_.once(500ms);
+    }
+
     void closed() override { screens::quit_program(ctx); }
+
+    // Window managers fill the screen with a normal window only, so the whole screen takes that type; it has no title
+    // bar there.
+    static Qt::WindowFlags window_type(bool whole_screen) {
+        return (whole_screen ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    }
 
     void maximise() {
         if (view_.maximised) return;
         view_.maximised = true;
-        // The whole screen has no title bar. Changing the window's flags instead would make it a new window, which a
-        // window manager may leave at its old size.
+        // A new type makes a new window, which is shown on the whole screen from the start.
+        setWindowFlags(window_type(true));
         showFullScreen();
+        activateWindow();
     }
 
     void lay_out() {
@@ -92,6 +103,7 @@ private:
     ui::Timer& size_watch_ = every(1s, [this] { watch_size(); });
     ui::Timer& clock_ = every(800ms, [this] { tick(); });
     ui::Timer& pause_ = timer([this] { end_pause(); });
+    ui::Timer& whole_screen_later_ = timer([this] { maximise(); });
 };
 
 }  // namespace

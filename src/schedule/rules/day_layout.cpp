@@ -21,6 +21,8 @@ const QColor cell_shadow{192, 192, 192};
 const QColor shadow_grey{128, 128, 128};
 const QColor vip_blue{0, 0, 255};
 constexpr int now_line_width = 5;
+/// The working-day band is 5 pixels wider than the columns on each side.
+constexpr int band_reach = 5;
 
 QString one_decimal(double value) { return QString::number(value, 'f', 1); }
 
@@ -212,6 +214,7 @@ WorkstationView workstation_view(const GrfSettings& settings, const DayFrame& fr
     plan.axis = frame.axis;
     plan.background = schedule_colour(frame.schedule);
     plan.bands = {frame.opening};
+    plan.band_reach = band_reach;
     plan.now = now_line(frame);
     plan.now_width = now_line_width;
     plan.marked_scale = true;
@@ -343,6 +346,7 @@ AdviserView adviser_view(const GrfSettings& settings, const DayFrame& frame, con
     plan.axis = frame.axis;
     plan.background = schedule_colour(frame.schedule);
     plan.bands = {frame.opening};
+    plan.band_reach = band_reach;
     plan.now = now_line(frame);
     plan.now_width = now_line_width;
     plan.marked_scale = true;

@@ -74,6 +74,7 @@ SalesmenView salesmen_view(const GrfSettings& settings, const DayFrame& frame, c
     view.plan = {.axis = frame.axis,
                  .background = schedule_colour(frame.schedule),
                  .bands = {frame.opening},
+                 .band_reach = 5,
                  .now = now_line(frame),
                  .now_width = 5,
                  .empty_text = "Brak sprzedawców w tym grafiku",
