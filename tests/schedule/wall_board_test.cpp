@@ -312,6 +312,7 @@ TEST_F(WallBoard, OpensOnTheWholeScreenAndEndsTheProgram) {
     EXPECT_TRUE(window->isFullScreen());
     EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
     EXPECT_EQ(board().picture().size, board().size());
+    EXPECT_EQ(board().size(), window->size());  // the picture reaches the screen's edges
     user.photograph("maximised");
     user.press("-");
     EXPECT_TRUE(ui::program_has_ended());

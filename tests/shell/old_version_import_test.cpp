@@ -85,7 +85,8 @@ TEST_F(OldVersion, ConvertsLettersMemosAndDocuments) {
 
     import_old_version(ctx, {old, OldLetters::None, true});
     EXPECT_EQ(ctx.table<Faktury>().require().uwagi, "");
-    // Converting nothing still leaves the blank day without a note.
+    // Converting nothing still leaves the blank day without a note: the day-note table holds a row exactly when a
+    // day has a note, and where the import's steps and that table's own rule differ, the table's rule holds.
     ASSERT_EQ(ctx.table<DayInf>().count(), 1);
     EXPECT_EQ(ctx.table<DayInf>().require().info_02.trimmed(), "Dostawa opon");
     EXPECT_EQ(ctx.table<Main>().require().wlasciciel, 0);

@@ -43,7 +43,7 @@ void Form::open(QWidget* over) {
     accepted_ = closed_ = false;
     ++forms_opened;
     refresh();
-    if (QLayout* content = QWidget::layout()) content->setContentsMargins(10, 10, 10, 10);
+    if (QLayout* content = QWidget::layout()) content->setContentsMargins(margin_, margin_, margin_, margin_);
     if (!close_box_)
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     // Qt drops the frameless hint while any title-bar button is asked for, so they all go.

@@ -24,6 +24,8 @@ public:
     void stay_on_top() { on_top_ = true; }
     /// Opens in the middle of the screen rather than over the window that opened it. Set before it opens.
     void centred_on_screen() { on_screen_ = true; }
+    /// The content reaches the window's edges, without the usual margin. Set before it opens.
+    void edge_to_edge() { margin_ = 0; }
     /// May open while a transaction runs: for a window that waits for no answer and closes itself soon.
     void opens_while_writing() { while_writing_ = true; }
 
@@ -89,6 +91,7 @@ private:
     bool on_top_ = false;
     bool while_writing_ = false;
     bool on_screen_ = false;
+    int margin_ = 10;
     /// Until the window manager has placed the window.
     bool placing_ = false;
     bool following_screen_ = false;

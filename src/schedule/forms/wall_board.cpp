@@ -1,6 +1,5 @@
 // "Grafik przyjęć do serwisu": the board that hangs in the reception. It paints everything itself from one layout, so
 // a day of rebuilds creates nothing that stays behind.
-#include <QLayout>
 
 #include "schedule/forms/board_view.h"
 #include "schedule/rules/schedule_page.h"
@@ -17,7 +16,7 @@ public:
     WallBoard(Context& ctx, const QString& start_switch)
         : Screen(ctx, "vuk_t", "Grafik przyjęć do serwisu"), whole_screen_(start_switch.toUpper() == "TM") {
         layout(Column{ui::grow(view_)});
-        if (QWidget::layout()) QWidget::layout()->setContentsMargins(0, 0, 0, 0);
+        edge_to_edge();
         // In a window the board is a tool window, the type that asks the window manager for the small title bar; it
         // has no control box and no close button, so it ends by its own controls only.
         setWindowFlags(window_type(false));
