@@ -42,11 +42,7 @@ void export_record(const Context& ctx, const QString& kind, const Path& folder) 
     if (!record) return;
     const Path file = folder / ("QIV_" + suffix(kind) + ".DBF");
     // The table is shared with the other branches: the record is added at its end, and what is there stays as it is.
-    if (file.is_file()) {
-        formats::append_dbase(file, record_columns, *record, CodePage::Cp852);
-    } else {
-        formats::write_dbase(file, {record_columns, {*record}}, CodePage::Cp852);
-    }
+    formats::append_dbase(file, record_columns, *record, CodePage::Cp852);
 }
 
 std::vector<ImportedParty> parties_in(const Path& file) {

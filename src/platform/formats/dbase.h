@@ -79,7 +79,8 @@ enum class DbaseDialect {
 /// Adds one record at the end of the table on disk, in place: the records already there stay byte for byte, the
 /// header's count goes up by one and the end mark follows the new record. The values are taken by the names of
 /// `columns`; a field that they do not name is left empty. Fields whose bytes are binary (and memos) can only be left
-/// empty. Gives the texts that lost characters.
+/// empty. Where there is no table yet, one of `columns` is made. Appends from several workstations take turns, and
+/// one that fails (a full disk) leaves the table as it was. Gives the texts that lost characters.
 std::vector<LostCharacters> append_dbase(const Path& file, const Columns& columns, const Record& record,
                                          CodePage page = CodePage::Windows1250);
 

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLockFile>
 
 #include "platform/formats/binary.h"
 #include "platform/formats/dbase.h"
@@ -191,13 +192,14 @@ void put_at(const Path& file, QFile& device, qint64 offset, const QByteArray& by
     if (!device.seek(offset) || device.write(bytes) != bytes.size()) throw write_failure(file, device);
 }
 
-}  // namespace
-
-std::vector<LostCharacters> append_dbase(const Path& file, const Columns& columns, const Record& record,
-                                         CodePage page) {
+std::vector<LostCharacters> append_in_place(const Path& file, const Columns& columns, const Record& record,
+                                            CodePage page) {
     auto opened = std::make_unique<QFile>(file.native());
     QFile& device = *opened;
-    if (!device.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) throw write_failure(file, device);
+    // Unbuffered, so that a write that the disk refuses is known before the count is raised.
+    if (!device.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        throw write_failure(file, device);
+    }
     Input table(std::move(opened), file.native());
     const QByteArray header = table.read(0, entry_size);
     const qint64 count = little<quint32>(header, 4);
@@ -222,14 +224,41 @@ std::vector<LostCharacters> append_dbase(const Path& file, const Columns& column
     }
     bytes += end_mark;
 
-    // The record and the end mark go first, the count after them: a write cut short leaves the table as it was.
+    // The record and the end mark go first, the count after them. A write cut short (a full disk) is undone: the
+    // file takes back its length and the bytes that the record covered, so the table stays as it was.
     const QDate today = QDate::currentDate();
-    put_at(file, device, header_length + count * record_length, bytes);
-    put_at(file, device, 1, Bytes().u8(today.year() - 1900).u8(today.month()).u8(today.day()).u32(count + 1).data);
-    if (!device.flush()) throw write_failure(file, device);
+    const qint64 end = header_length + count * record_length;
+    const qint64 old_size = table.size();
+    const QByteArray covered = table.read(end, std::min<qint64>(bytes.size(), old_size - end));
+    try {
+        put_at(file, device, end, bytes);
+        put_at(file, device, 1, Bytes().u8(today.year() - 1900).u8(today.month()).u8(today.day()).u32(count + 1).data);
+    } catch (const Failure&) {
+        device.resize(old_size);
+        if (device.seek(end)) device.write(covered);
+        throw;
+    }
     std::vector<LostCharacters> lost = writer.lost();
     for (LostCharacters& each : lost) each.row = static_cast<int>(count + 1);
     return lost;
+}
+
+/// How long an append waits for another workstation's append to the same table.
+constexpr int append_patience_ms = 5000;
+
+}  // namespace
+
+std::vector<LostCharacters> append_dbase(const Path& file, const Columns& columns, const Record& record,
+                                         CodePage page) {
+    // Two workstations that append at the same moment would both write at the old end, and one record would be
+    // lost; so would one of two tables made at once. Appends take turns by the table's lock file.
+    QLockFile lock(file.native() + ".lock");
+    // Where the lock cannot be made at all, neither can the record, and writing it gives the better message.
+    if (!lock.tryLock(append_patience_ms) && lock.error() == QLockFile::LockFailedError) {
+        throw Failure(Fault::Busy, "Tabela " + file.shown() + " jest właśnie zapisywana na innym stanowisku.");
+    }
+    if (!file.exists()) return write_dbase(file, {columns, {record}}, page);
+    return append_in_place(file, columns, record, page);
 }
 
 std::vector<LostCharacters> write_dbase(const Path& file, const Table& table, CodePage page, DbaseDialect dialect) {

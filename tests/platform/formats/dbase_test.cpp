@@ -1,5 +1,9 @@
 #include "platform/formats/dbase.h"
 
+#include <thread>
+
+#include "kit/base/tiny_disk.h"
+
 #include "platform/formats/binary.h"
 #include "platform/formats/samples.h"
 
@@ -78,6 +82,43 @@ TEST_F(Dbase, AppendsRecordsInPlaceAfterAPeersOwn) {
     EXPECT_TRUE(test::fault_of([&] { append_dbase(file, given, {"x", 1234567, Date()}); }));
     EXPECT_TRUE(test::fault_of([&] { append_dbase(file, {Column::number("i", 4)}, {5}); }));
     EXPECT_EQ(file.read(), now);
+}
+
+TEST_F(Dbase, AppendsTakeTurnsAndOneThatTheDiskRefusesLeavesTheTable) {
+    // Workstations appending at once: none of the records is lost, nor is one of two first tables made at once.
+    const Columns kod{Column::number("kod", 6)};
+    std::vector<std::thread> stations;
+    for (int station = 0; station < 4; ++station) {
+        stations.emplace_back([&, station] {
+            for (int i = 0; i < 20; ++i) append_dbase(file, kod, {station * 100 + i});
+        });
+    }
+    for (std::thread& station : stations) station.join();
+    EXPECT_EQ(DbaseReader(file).record_count(), 80);
+
+    // A peer's table with a memo: the record's memo stays empty, and an outside reader reads it so.
+    write_dbase(
+        file, {{Column::text("nazwa", 20), Column::memo("uwagi"), Column::number("kod", 6)}, {{"Peer", "notatka", 1}}},
+        CodePage::Cp852);
+    append_dbase(file, {Column::number("kod", 6), Column::text("nazwa", 40)}, {7, "Łódź"}, CodePage::Cp852);
+    EXPECT_EQ(python("import dbfread\nfor r in dbfread.DBF(path, encoding='cp852'): print(*r.values())", file),
+              "Peer notatka 1\nŁódź None 7\n");
+
+    // A full disk, with the end mark on the last byte of the disk's block: the record cannot follow it.
+    const test::TinyDisk disk;
+    if (!disk) GTEST_SKIP() << "no disk of its own can be mounted";
+    const Path full = disk.folder / "PELNA.DBF";
+    Table table{{Column::text("nazwa", 30)}, {}};
+    for (int i = 0; i < 130; ++i) table.rows.push_back({QString::number(i)});
+    write_dbase(full, table);
+    const QByteArray before = full.read();
+    ASSERT_EQ(before.size(), 4096);
+    disk.fill();
+    EXPECT_TRUE(test::fault_of([&] { append_dbase(full, table.columns, {"nowy"}); }));
+    EXPECT_EQ(full.read(), before);
+    disk.empty();
+    append_dbase(full, table.columns, {"nowy"});
+    EXPECT_EQ(read_dbase(full).rows.back(), (Record{"nowy"}));
 }
 
 TEST_F(Dbase, SaysWhichTextsTheCodePageCouldNotHold) {
