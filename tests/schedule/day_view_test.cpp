@@ -310,6 +310,35 @@ TEST_F(DayViews, TheWorkstationsRowShowsItsHoursAndBookingsAlongItsBottom) {
     EXPECT_EQ(high(at(10), ui::tint::alarm), 10);
 }
 
+// A working-hours bar of a workstation's row is as wide as its minutes at the row's scale, rounded, as its bookings
+// are, so that a booking of the same hours covers it exactly.
+TEST_F(DayViews, AWorkstationsWorkingHoursAreTheirLengthAtTheScaleRounded) {
+    const std::vector<std::pair<QString, int>> blocks{{"12:07", 67},  {"13:31", 43}, {"14:29", 91},
+                                                      {"16:13", 131}, {"18:41", 59}, {"20:03", 71}};
+    for (const auto& [from, minutes] : blocks) works(23, from, minutes);
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) { grf.grf_graf = "DOR"; });
+    open();
+    auto& row = user.find<ui::TimeBar>("sh_mech1");
+    const QImage picture = row.grab().toImage();
+    const QColor white(255, 255, 255);
+    int uneven = 0;
+    for (const auto& [from, minutes] : blocks) {
+        const int start = minutes_of_day(from).value();
+        const qreal scaled = minutes * row.pixels_per_minute();
+        uneven += std::abs(scaled - std::floor(scaled) - 0.5) < 0.45;
+        const QPoint middle = row.point_of(start + minutes / 2);
+        int y = picture.height() - 1;
+        while (y > 0 && picture.pixelColor(middle.x(), y) != white) --y;
+        ASSERT_GT(y, 0) << from.toStdString();
+        int left = middle.x(), right = middle.x();
+        while (picture.pixelColor(left - 1, y) == white) --left;
+        while (picture.pixelColor(right + 1, y) == white) ++right;
+        // The fill lies inside the lines at which a span of the same hours draws its frame, its length apart.
+        EXPECT_EQ(right - left + 2, qRound(scaled)) << from.toStdString() << " for " << minutes;
+    }
+    EXPECT_GT(uneven, 0) << "the scale should not be whole pixels here";
+}
+
 TEST_F(DayViews, BarsFramesAndShadowsArePaintedInTheirOwnColours) {
     const Schedul waiting = book(24, "09:00", 90, "KR 2");
     change(waiting, [](Schedul& row) { row.typ = "1"; });

@@ -85,14 +85,15 @@ QRectF TimeBar::stretch(const TimeSpan& span, const QRectF& within) const {
             QPointF(qFloor(x_of(shown.end())) + 0.5, within.bottom())};
 }
 
-QRectF TimeBar::place_of(const TimeSpan& span) const {
+QRectF TimeBar::laid_out(const TimeSpan& span, const QRectF& within) const {
     // The width is the length at the scale, not the distance between the rounded ends: at a scale that is not whole
     // pixels those two can differ by one.
     const TimeSpan shown = drawn(span);
-    const QRectF within = spans_band();
     return {qFloor(x_of(shown.start)) + 0.5, within.top(),
             static_cast<qreal>(qRound(shown.minutes * pixels_per_minute())), within.height()};
 }
+
+QRectF TimeBar::place_of(const TimeSpan& span) const { return laid_out(span, spans_band()); }
 
 QPoint TimeBar::point_of(int minute) const { return {qRound(x_of(minute)), qRound(band().center().y())}; }
 
@@ -168,7 +169,8 @@ void TimeBar::paint(QPainter& painter) const {
     const QRectF lower = bar().adjusted(0, heading_height() > 0 ? heading_height() + 2 : 0, 0, 0);
     for (const TimeSpan& span : day_.working) {
         if (day_.bottom.working > 0) {
-            painter.fillRect(stretch(span, along_bottom(day_.bottom.working)), span.colour);
+            // Laid out as the spans over them, so that a span of the same hours covers them exactly.
+            painter.fillRect(laid_out(span, along_bottom(day_.bottom.working)), span.colour);
             continue;
         }
         painter.fillRect(stretch(span, lower), span.colour.isValid() ? tint::soften(span.colour) : tint::paper);

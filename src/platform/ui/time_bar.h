@@ -68,6 +68,8 @@ private:
     qreal x_of(int minute) const;
     TimeSpan drawn(const TimeSpan& span) const;
     QRectF stretch(const TimeSpan& span, const QRectF& within) const;
+    /// From the span's start, as wide as its drawn minutes at the scale, rounded, across `within`.
+    QRectF laid_out(const TimeSpan& span, const QRectF& within) const;
 
     DayBar day_;
     bool labelled_ = true;
