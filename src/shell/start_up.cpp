@@ -72,10 +72,7 @@ void start_up(Context& ctx, const QString& auts) {
     if (has_container && (!is_unattended || start_switch == "T1")) starter(ctx);
     // A start that cannot go on says why, and nothing may stand in front of that.
     auto not_started = qScopeGuard([&] { close_splash(ctx); });
-    {
-        const ui::WaitNotice wait("Testowanie systemu - C Z E K A J ...");
-        for (const char* folder : {"c:\\temp", "doks", "dokument", "zam_jaq", "pic"}) ctx.path(folder).make_folder();
-    }
+    ctx.path("c:\\temp").make_folder();
     // Nobody may be there to answer in the unattended modes, so what was passed over goes to the log.
     // The showroom's program may be writing its client classes as this one starts.
     const auto pause = [] { KeyPause(1s).run(); };
@@ -87,11 +84,14 @@ void start_up(Context& ctx, const QString& auts) {
             ui::say(note);
         }
     }
-    // The frame is not there yet, so the caption that the firm lines give it stands as a notice until it opens.
+    // The frame is not there yet, so the captions it takes before the start menu's stand as notices until it opens:
+    // the firm lines' once the settings are read, then the test of the data.
     ui::notice(starting_caption(ctx.settings.installation), 0ms);
     if (!is_unattended && is_blank(ctx.settings.installation.line_haslo.stored)) common::ask_installation_data(ctx);
+    ui::notice("Testowanie systemu - C Z E K A J ...", 0ms);
     if (!has_container) ui::say("Skorzystaj z opcji 'weryfikacja struktur", "UWAGA");
     ui::clear_notice();
+    for (const char* folder : {"doks", "dokument", "zam_jaq", "pic"}) ctx.path(folder).make_folder();
     open_start_menu(ctx);
     not_started.dismiss();
 }

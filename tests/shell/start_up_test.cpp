@@ -86,9 +86,11 @@ TEST_F(StartUp, ShowsTheSplashKeepsTheToolsOutAndEndsOnACancelledLogin) {
         firm.line_adr3 = "ul. Polna 1 ";
     });
     start();
-    // Until the frame opens, its caption stands as a notice.
-    EXPECT_TRUE(user.notices().contains("(Tebral-VUK v.2.62p) (Serwis Testowy 00-950 Warszawa ul. Polna 1)"))
-        << user.notices().join(" | ").toStdString();
+    // Until the frame opens, its captions stand as notices: the firm lines' from the settings, then the data's test.
+    const QStringList shown = user.notices();
+    const qsizetype firm = shown.indexOf("(Tebral-VUK v.2.62p) (Serwis Testowy 00-950 Warszawa ul. Polna 1)");
+    ASSERT_GE(firm, 0) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown.indexOf("Testowanie systemu - C Z E K A J ...", firm), firm + 1) << shown.join(" | ").toStdString();
     EXPECT_FALSE(claim_sole_use(second_workstation().ctx));
     user.photograph();
     user.switch_to("starter");
