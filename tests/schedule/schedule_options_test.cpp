@@ -260,6 +260,7 @@ TEST_F(ScheduleOptionsTest, TheOlderFormKeepsProductivityWithinAHundredAndSavesO
     });
     user.start([this] { screens::opc_graf0(ctx); });
     user.photograph();
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());  // the vehicles' default texts too
     EXPECT_TRUE(user.usable("p8"));
     EXPECT_FALSE(user.usable("p9"));
     EXPECT_FALSE(user.usable("r10"));

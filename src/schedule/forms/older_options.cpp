@@ -55,10 +55,10 @@ private:
             const auto vehicle = [this, row] { return options_.older_vehicle_fields(row); };
             lines.push_back({
                 "Stan.nr." + r,
-                field("Text" + r, grf.grf_naz[row]).shown_width(14).enabled_when(in_use),
+                field("Text" + r, grf.grf_naz[row]).shown_width(9).enabled_when(in_use),
                 field("pr" + r, grf.grf_prc[row]).width(3).unit("%").enabled_when(in_use),
-                field("p" + r, grf.grf_ops[row]).width(60).shown_width(12).enabled_when(vehicle),
-                field("r" + r, grf.grf_rej[row]).width(60).shown_width(9).enabled_when(vehicle),
+                field("p" + r, grf.grf_ops[row]).width(60).shown_width(13).enabled_when(vehicle),
+                field("r" + r, grf.grf_rej[row]).width(60).shown_width(15).enabled_when(vehicle),
                 field("nr" + r, grf.grf_nrp[row]).width(4).enabled_when(in_use),
             });
         }
