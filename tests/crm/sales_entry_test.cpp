@@ -286,7 +286,9 @@ TEST_F(SalesEntry, AClientsNamesContactAndRegisterLinesStandWhole) {
     const int room = lines.viewport()->width() - 2 * int(lines.document()->documentMargin());
     for (const QString& line : lines.toPlainText().split('\n'))
         EXPECT_LE(lines.fontMetrics().horizontalAdvance(line), room) << line.toStdString() << " wraps";
+    const int full = user.find<QWidget>("pole_zadanie").height();
     user.choose("opc_k", "jazda testowa");
+    EXPECT_NEAR(user.find<QWidget>("pole_zadanie").height(), full / 2, full / 6) << "a test drive halves the text";
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("full-width");
 }
