@@ -6,6 +6,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/crm_texts.h"
 #include "platform/ui/grid_view.h"
+#include "schema/vuk/dostawcy.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/crm.h"
@@ -96,13 +97,21 @@ TEST_F(ClientStats, TheMailingEntryShowsAnAddressAndANameLineWhole) {
         row.kod = 8, row.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe MOTOR-POL Sp.J.";
         row.e_mail = "biuro.obslugi.klienta.serwisu@przedsiebiorstwo-motorpol.com.pl";
     });
-    user.start([&] { screens::dod_list(ctx, "O", firm.recno); });
-    for (const QString name : {"pole_email", "pole_nazwisko"}) {
-        const auto& edit = user.find<QLineEdit>(name);
-        const int room = edit.contentsRect().marginsRemoved(edit.textMargins()).width() - 4;
-        EXPECT_LE(edit.fontMetrics().horizontalAdvance(edit.text()), room) << name.toStdString();
+    // Of the widest letters, too.
+    const Dostawcy widest = add<Dostawcy>([](auto& row) {
+        row.kod = 999999, row.nazwa_1 = QString(50, 'W'), row.nazwa_2 = QString(50, 'M');
+        row.e_mail = QString(64, 'm');
+    });
+    for (const auto& [kind, record] : {std::pair("O", firm.recno), {"D", widest.recno}}) {
+        user.start([&] { screens::dod_list(ctx, kind, record); });
+        for (const QString name : {"pole_email", "pole_nazwisko", "pole_imie"}) {
+            const auto& edit = user.find<QLineEdit>(name);
+            const int room = edit.contentsRect().marginsRemoved(edit.textMargins()).width() - 4;
+            EXPECT_LE(edit.fontMetrics().horizontalAdvance(edit.text()), room) << name.toStdString();
+        }
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+        user.click("bt_cancel");
     }
-    user.click("bt_cancel");
 }
 
 }  // namespace vuk::test

@@ -1,5 +1,7 @@
 #include "crm/rules/sales_entry.h"
 
+#include <QPlainTextEdit>
+
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
 #include "platform/ui/time_bar.h"
@@ -256,6 +258,39 @@ TEST_F(SalesEntry, ACorrectionShowsAndKeepsTheStoredValues) {
     EXPECT_EQ(after.czas * 100 + after.pracownik, 9009);
     EXPECT_EQ(after.time_rej, stored.time_rej);
     EXPECT_EQ(after.user_upd, "EWA");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A client with names, a contact and register lines at their full widths stands whole in the task form.
+TEST_F(SalesEntry, AClientsNamesContactAndRegisterLinesStandWhole) {
+    change(ctx.jaq()->table<jaq::Odbiorcy>().first().value(), [](jaq::Odbiorcy& client) {
+        client.nazwisko = "Przedsiębiorstwo Handlowo-Usługowe Wawrzyniak Sp.J";
+        client.imie = "Władysław Bartłomiej Konstanty Maksymilian Wiśniew";
+        client.nazwisko2 = "Wawrzyniak-Mężyk-Brzęczyszczykiewicz-Szczebrzeszyn", client.imie2 = "Bartłomiej Konstanty";
+        client.telefon2 = "+48 22 123 45 67 wew. 1234567", client.komorka2 = "+48 601 234 567 / 602 345 678";
+    });
+    change(ctx.table<Odbiorcy>().first().value(), [](Odbiorcy& card) {
+        card.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Transport Drogowy Wiśniew";
+        card.nazwa_2 = "ul. Wawrzyńca Świętokrzyskiego 123/456 lok. 789, 00-950 Wa";
+    });
+    ctx.settings.grf.grf_dor_names[11] = "Władysław Wawrzyniak-Mężyk";
+    user.start([this] { screens::crm_newo(ctx, Date(2026, 12, 31), 11, "23:30", 45); });
+    user.click("bt_odb");
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("pole_tel"), "+48 22 123 45 67 wew. 1234567; +48 601 234 567 / 602 345 678");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    const auto& lines = user.find<QPlainTextEdit>("pole_nazwa");
+    const int room = lines.viewport()->width() - 2 * int(lines.document()->documentMargin());
+    for (const QString& line : lines.toPlainText().split('\n'))
+        EXPECT_LE(lines.fontMetrics().horizontalAdvance(line), room) << line.toStdString() << " wraps";
+    const int full = user.find<QWidget>("pole_zadanie").height();
+    user.choose("opc_k", "jazda testowa");
+    EXPECT_NEAR(user.find<QWidget>("pole_zadanie").height(), full / 2, full / 6) << "a test drive halves the text";
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
 }
 
 }  // namespace vuk::test

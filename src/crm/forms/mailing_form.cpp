@@ -24,7 +24,7 @@ public:
             Buttons{button("bt_dodaj", "&Dodaj do listy", [this] { add(); }).primary(), Stretch(), cancel},
         });
         // Wide enough for an address and a name line at their full widths.
-        set_size(760, 200);
+        set_size(820, 200);
     }
 
 private:

@@ -17,15 +17,18 @@ namespace vuk::crm {
 SalesEntryScreen::SalesEntryScreen(Context& ctx, const QString& form, const QString& caption, Entry entry)
     : Screen(ctx, form, caption), entry_(std::move(entry)) {}
 
-auto SalesEntryScreen::contact_group() -> Item {
-    return Group{
-        "Dane osoby kontaktowej",
-        Row{"Imię i nazwisko", field("pole_osoba", std::as_const(entry_.person)).stretch(), "Telefon",
-            field("pole_tel", std::as_const(entry_.phone)).stretch(),
-            button("bt_kntk", "pokaż", [this] { pick_contact(); }).small().enabled_when([this] {
-                return client_.in_register;
-            })},
-    };
+auto SalesEntryScreen::contact_group(bool phone_below) -> Item {
+    Item person = field("pole_osoba", std::as_const(entry_.person)).stretch();
+    Item phone = field("pole_tel", std::as_const(entry_.phone)).stretch();
+    Item pick = button("bt_kntk", "pokaż", [this] { pick_contact(); }).small().enabled_when([this] {
+        return client_.in_register;
+    });
+    if (phone_below) {
+        return Group{"Dane osoby kontaktowej",
+                     Fields{{"Imię i nazwisko", std::move(person), std::move(pick)}, {"Telefon", std::move(phone)}}};
+    }
+    return Group{"Dane osoby kontaktowej",
+                 Row{"Imię i nazwisko", std::move(person), "Telefon", std::move(phone), std::move(pick)}};
 }
 
 void SalesEntryScreen::pick_contact() {

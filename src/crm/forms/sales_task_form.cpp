@@ -24,10 +24,12 @@ public:
         entry_.set_for_me(false);
         entry_.already_done = false;
         layout(Column{
-            Row{ui::grow(Column{salesmen_group(), client_group(), contact_group(), ui::grow(text_group())}),
-                ui::grow(Column{category_group(1, "Kategoria zadania"), vehicle_group(), due_group(false)})},
+            Row{ui::grow(Column{salesmen_group(), client_group(), contact_group(true), ui::grow(text_group())}, 4),
+                ui::grow(Column{category_group(1, "Kategoria zadania"), vehicle_group(), due_group(false)}, 3)},
             Buttons{Stretch(), button("bt_zap", "&Zapisz", [this] { save(); }).primary()},
         });
+        // Wide enough for a client's names, contact and register lines at their full widths.
+        set_size(1340, 640);
         if (column >= 1 && column <= 2 * salesmen_in_group) {
             choose_salesman(column > salesmen_in_group ? column - salesmen_in_group : column);
         }
@@ -57,15 +59,17 @@ private:
     Item client_group() {
         return Group{
             "Klient",
+            // The surname and the first name each take a line of their own, so that both stand whole.
             Row{" Kod  klienta JAQ",
                 field("pole_kod", std::as_const(client_.code))
                     .width(6)
                     .blank_zero()
                     .picker("bt_odb", [this] { pick_client(); }),
-                field("pole_nazwisko", std::as_const(client_.surname)).stretch(),
-                field("pole_imie", std::as_const(client_.first_name)).stretch()},
+                field("pole_nazwisko", std::as_const(client_.surname)).stretch()},
+            Row{field("pole_imie", std::as_const(client_.first_name)).stretch()},
             Row{"kod w kart.central.", field("pole_kart_cent", std::as_const(client_.central)).width(6).blank_zero(),
-                ui::grow(memo("pole_nazwa", std::as_const(client_.register_lines)).lines(3, true))},
+                Stretch()},
+            memo("pole_nazwa", std::as_const(client_.register_lines)).lines(4, true),
         };
     }
 
