@@ -79,14 +79,14 @@ TEST_F(StartupPopup, PrintsTheChosenPeriodsAndWritesThemToASheet) {
 }
 
 // Said nothing of, a sheet that was not written would pass for one that was: an obvious fault (a failure unseen).
-TEST_F(StartupPopup, ASheetThatCannotBeWrittenIsNotAnnounced) {
+TEST_F(StartupPopup, AFileThatCannotBeWrittenIsReportedAsSuch) {
     task("NEW", today, 7);
     ctx.user.has_folder = "c:\\zablokowany";
     ctx.path("c:\\zablokowany").write("a file where the folder should be");
     open();
     user.click("bt_drukuj");
-    EXPECT_EQ(user.messages(), QStringList());  // the print went out; only a written sheet is told
-    EXPECT_TRUE(user.is_open("zadania"));
+    EXPECT_TRUE(user.message().text.startsWith(
+        "Nie mogę zapisać pliku: " + ctx.path("c:\\zablokowany\\zadania_7.xls").shown() + "\r"));
 }
 
 TEST_F(StartupPopup, WithNothingToDoItSaysSoAndCloses) {

@@ -63,8 +63,8 @@ private:
     }
 
     void print() {
-        const auto file = print_startup_tasks(ctx, employee_, tasks_to_print(tasks_, periods_, ctx.today()));
-        if (file) ui::say("Wygenerowano plik: " + *file, "Gotowe...", 4s);
+        const QString file = print_startup_tasks(ctx, employee_, tasks_to_print(tasks_, periods_, ctx.today()));
+        ui::say("Wygenerowano plik: " + file, "Gotowe...", 4s);
     }
 
     void go_to_agenda() {

@@ -74,17 +74,16 @@ formats::Table crm_sheet(const std::vector<Crm>& records, const QStringList& fie
     return sheet;
 }
 
-bool write_crm_sheet(const Context& ctx, const Path& file, const formats::Table& sheet) {
+void write_crm_sheet(const Context& ctx, const Path& file, const formats::Table& sheet) {
     try {
         file.parent().make_folder();
         tell_lost_characters(ctx, formats::write_excel(file, sheet));
-    } catch (const Failure&) {
-        // The print has gone out already; the sheet is only announced where it now stands.
+    } catch (const Failure& failure) {
+        throw Refusal("Nie mogę zapisać pliku: " + file.shown() + "\r" + failure.message(), "Nic z tego...");
     }
-    return file.exists();
 }
 
-std::optional<QString> print_startup_tasks(Context& ctx, int employee, const std::vector<Crm>& printed) {
+QString print_startup_tasks(Context& ctx, int employee, const std::vector<Crm>& printed) {
     if (printed.empty()) throw Refusal("Nie ma nic do drukowania...", "Brak zapisów...", 4s);
     report::Data data = letterhead_data(ctx);
     report::set_title(
@@ -99,7 +98,7 @@ std::optional<QString> print_startup_tasks(Context& ctx, int employee, const std
         });
     ctx.prints().print({.parts = {{"crm_druk", data}}, .destination = report::Destination::Ask});
     const QString path = fun_pth(ctx.user.has_folder) + "zadania_" + QString::number(employee);
-    if (!write_crm_sheet(ctx, ctx.path(path + ".xls"), crm_sheet(printed, sheet_fields))) return std::nullopt;
+    write_crm_sheet(ctx, ctx.path(path + ".xls"), crm_sheet(printed, sheet_fields));
     return ctx.path(path).shown();
 }
 

@@ -1,7 +1,6 @@
 // The tasks that wait for an employee at the start of work, and their print and spreadsheet.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "lib/context.h"
@@ -29,12 +28,12 @@ std::vector<Crm> tasks_to_print(const std::vector<Crm>& tasks, const PrintedPeri
 
 /// Prints the layout "crm_druk" of those tasks and writes them to "zadania_" + the number + ".xls" in the user's own
 /// folder. Refuses when there is nothing to print. Gives where the file is, as a message shows it, without ".xls",
-/// when the file stands there afterwards; nothing when it could not be written.
-std::optional<QString> print_startup_tasks(Context& ctx, int employee, const std::vector<Crm>& printed);
+/// once the file is written.
+QString print_startup_tasks(Context& ctx, int employee, const std::vector<Crm>& printed);
 
 /// The named fields of the records as a sheet, in that order.
 formats::Table crm_sheet(const std::vector<Crm>& records, const QStringList& fields);
-/// Writes a sheet as an Excel workbook, making its folder; tells whether the file stands there afterwards.
-bool write_crm_sheet(const Context& ctx, const Path& file, const formats::Table& sheet);
+/// Writes a sheet as an Excel workbook, making its folder. A file that cannot be written is a Refusal that names it.
+void write_crm_sheet(const Context& ctx, const Path& file, const formats::Table& sheet);
 
 }  // namespace vuk::crm
