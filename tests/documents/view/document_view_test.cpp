@@ -456,6 +456,31 @@ TEST_F(DocumentViewTest, TheMailedClaimKeepsTheLineEndsOfItsRemarksAsTheyAre) {
         << html.toStdString();
 }
 
+// A stored document's line keeps its quantity in its units: a fixed amount or an outside service sold as 1 × 500 zł is
+// claimed at its 500 zł, not at the quantity taken as złoty (a plainly wrong claim, an obvious fault).
+TEST_F(DocumentViewTest, TheMailedClaimGivesAStoredAmountItsValue) {
+    set_flag(17);
+    request.kind = DocumentKind::Warranty;
+    request.category = 300;
+    request.order = change(request.order, [](Zlecenia& order) { order.typ_zlec = OrderType::WarrantyG; });
+    OrderLine fixed = labour("Ryczałt naprawy", 1, 500), outside = labour("Holowanie", 1, 350);
+    fixed.jedn_miary = outside.jedn_miary = LineUnit::FixedAmount;
+    outside.typ_oper = LineKind::OutsideService;
+    request.lines.insert(request.lines.end(), {fixed, outside});
+    for (OrderLine& line : request.lines) line.vat = VatCode::NotSubject;
+    open(sell().document);
+    user.click("bt_druk");
+    EXPECT_EQ(user.answer(true).text, "Wysłać wniosek mailem?");
+    ASSERT_EQ(desktop.opened.size(), 1U);
+    const QByteArray mail = desktop.opened[0].read();
+    const QString html = QString::fromUtf8(QByteArray::fromBase64(mail.mid(mail.indexOf("\r\n\r\n") + 4)));
+    for (const QString expected : {"Ryczalt naprawy....................................... = 500.00 zł",
+                                   "Holowanie............................................. = 350.00 zł",
+                                   "Stawka: 100.00 zł/rbg   Wartość usług: 650.00 zł",
+                                   "Wartość usług obcych (netto): 350.00 zł"})
+        EXPECT_TRUE(html.contains(expected)) << expected.toStdString() << "\n" << html.toStdString();
+}
+
 TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
     request.lines[0].koszt_op = 10.01_d;
     const Faktury invoice = sell().document;
