@@ -88,6 +88,8 @@ TEST_F(Outgoing, TurnoverTakesCancelledLabourBack) {
 
 // A fixed-amount labour line holds an amount, not hours: counted as hours and multiplied by the rate, it would make
 // the claim's total plainly wrong (an obvious fault), so it is claimed as an amount and added to the labour's value.
+// Texts are escaped: markup typed into a remark would otherwise change the mail (input handled unsafely, an obvious
+// fault).
 TEST_F(Outgoing, AClaimKeepsAmountsApartFromHours) {
     OrderLines lines(4);
     lines[0].ssl = "B", lines[0].kod = ">123<", lines[0].opis_1 = "Łożysko <2>", lines[0].jednostki = 1.5_d,

@@ -452,7 +452,9 @@ TEST_F(DocumentViewTest, EachCopyOfAWarrantyConfirmationCarriesTheSameClaim) {
     EXPECT_EQ(ctx.glob_st_k, "2");
 }
 
-// The claim's lines end in "<br>"; the remarks keep their own line ends, and the diagnosis follows a bare CR.
+// The claim's lines end in "<br>"; the remarks keep their own line ends, and the diagnosis follows a bare CR. A "<"
+// shows as text: markup typed into the order would otherwise change the mail (input handled unsafely, an obvious
+// fault).
 TEST_F(DocumentViewTest, TheMailedClaimKeepsTheLineEndsOfItsRemarksAsTheyAre) {
     const QString html = mailed_claim([](Zlecenia& order) {
         order.uwagi = "Stuka\r\nz przodu";
