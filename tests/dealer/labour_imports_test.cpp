@@ -100,7 +100,8 @@ TEST_F(LabourImports, AnImportedMakersCatalogueGivesAnOrderItsTimes) {
 }
 
 // The files are loaded one after another: a missing or bad one stops the import and leaves its own table as it was,
-// and the tables loaded before it new.
+// and the tables loaded before it new. A line holding control characters is refused, since loading a damaged file
+// would corrupt the catalogue (an obvious fault).
 TEST_F(LabourImports, AMissingOrBadFileStopsTheImportThere) {
     add<Baumust>([](Baumust& row) { row.baumuster = "111111"; });
     add<RZeit>([](RZeit& row) { row.arbeitnum = "9999"; });
@@ -120,7 +121,8 @@ TEST_F(LabourImports, AMissingOrBadFileStopsTheImportThere) {
     EXPECT_FALSE(ctx.table<StdText>().exists());
 }
 
-// An empty file, as left by a copy that failed, would empty a catalogue that every order reads: it is refused.
+// An empty file, as left by a copy that failed, would empty a catalogue that every order reads (lost data, an obvious
+// fault): it is refused.
 TEST_F(LabourImports, AnEmptyFileLeavesItsCatalogueAsItWas) {
     write_maker_files();
     show_page(screens::labour_times_page(ctx));

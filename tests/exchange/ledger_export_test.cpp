@@ -357,7 +357,8 @@ TEST_F(LedgerExport, TheMonthsVatRegistersAndThePlanOnDemand) {
 }
 
 // A large site's year end: a six-digit invoice number, seven-digit amounts at every rate, read back as the accounting
-// program reads the registers.
+// program reads the registers. The number is right-aligned in five places but kept whole when longer, where five
+// places would turn it into stars (lost data, an obvious fault).
 TEST_F(LedgerExport, TheRegistersHoldALargeSitesYearEnd) {
     ctx.settings.zof.zof_rejzak = (site.scratch() / "rej").native();
     const Date last{2026, 12, 31};

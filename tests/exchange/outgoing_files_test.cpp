@@ -88,13 +88,15 @@ TEST_F(Outgoing, TurnoverTakesCancelledLabourBack) {
 
 // A fixed-amount labour line holds an amount, not hours: counted as hours and multiplied by the rate, it would make
 // the claim's total plainly wrong (an obvious fault), so it is claimed as an amount and added to the labour's value.
+// Texts are escaped: markup typed into a remark would otherwise change the mail (input handled unsafely, an obvious
+// fault).
 TEST_F(Outgoing, AClaimKeepsAmountsApartFromHours) {
     OrderLines lines(4);
     lines[0].ssl = "B", lines[0].kod = ">123<", lines[0].opis_1 = "Łożysko <2>", lines[0].jednostki = 1.5_d,
     lines[0].jedn_miary = "rbg";
-    lines[1].ssl = "A", lines[1].jednostki = 200, lines[1].jedn_miary = "###";
+    lines[1].ssl = "A", lines[1].typ_rek = "2", lines[1].jednostki = 200, lines[1].jedn_miary = "###";
     lines[2].ssl = "B", lines[2].indeks = 4, lines[2].ilosc = 2, lines[2].cenar = 10.5_d;
-    lines[3].ssl = "B", lines[3].typ_oper = "O", lines[3].jednostki = 80;
+    lines[3].ssl = "B", lines[3].typ_rek = "2", lines[3].typ_oper = "O", lines[3].jednostki = 80;
     expect_inside(
         warranty_claim(ctx, order, lines).html,
         {"Stuka &lt;b&gt;z przodu---\r<br>", "2 - Kod uszkodzenia: B", "02.  [-123-]  Lozysko &lt;2&gt;....",

@@ -81,7 +81,8 @@ QString description_of(const OrderLine& line, int number) {
     return pad_right(text.trimmed(), description_width, u'.');
 }
 
-/// What the line claims, which is also added to the totals. A document's lines have no units, only their valuation.
+/// What the line claims, which is also added to the totals. A stored document's line (it names no source table) holds
+/// its quantity in its units, so its amount is its valuation.
 QString claim_of(const OrderLine& line, ClaimTotals& totals) {
     if (line.is_part() || line.typ_oper == LineKind::Material) {
         const Decimal value = line_value(line.ilosc, line.cenar);
@@ -90,7 +91,8 @@ QString claim_of(const OrderLine& line, ClaimTotals& totals) {
     }
     const bool outside = line.typ_oper == LineKind::OutsideService;
     if (outside || line.jedn_miary == LineUnit::FixedAmount || line.jedn_miary == LineUnit::Correction) {
-        const Decimal amount = line.jednostki.is_zero() ? line_value(line.ilosc, line.cenas) : line.jednostki;
+        const bool stored = line.typ_rek.isEmpty();
+        const Decimal amount = stored ? line_value(line.ilosc, line.cenas) : line.jednostki;
         (outside ? totals.outside_services : totals.fixed_labour) += amount;
         return " = " + amount.text(2) + " zł";
     }

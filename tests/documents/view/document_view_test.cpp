@@ -32,6 +32,23 @@ public:
     Faktury storno(const Faktury& document, bool reopen = false) {
         return register_correction(ctx, begin_storno(ctx, document), {.reason = "pomyłka", .reopen_order = reopen});
     }
+    /// Sells the request as a warranty claim, prints it from the document view and mails it: the mailed claim's HTML.
+    QString mailed_claim(const std::function<void(Zlecenia&)>& order_change = [](Zlecenia&) {}) {
+        set_flag(17);
+        request.kind = DocumentKind::Warranty;
+        request.category = 300;
+        request.order = change(request.order, [&](Zlecenia& order) {
+            order.typ_zlec = OrderType::WarrantyG;
+            order_change(order);
+        });
+        for (OrderLine& line : request.lines) line.vat = VatCode::NotSubject;
+        open(sell().document);
+        user.click("bt_druk");
+        EXPECT_EQ(user.answer(true).text, "Wysłać wniosek mailem?");
+        if (desktop.opened.size() != 1) return "no mail";
+        const QByteArray mail = desktop.opened[0].read();
+        return QString::fromUtf8(QByteArray::fromBase64(mail.mid(mail.indexOf("\r\n\r\n") + 4)));
+    }
 };
 
 void expect_opposite(const Faktury& document, const Faktury& storno) {
@@ -435,25 +452,31 @@ TEST_F(DocumentViewTest, EachCopyOfAWarrantyConfirmationCarriesTheSameClaim) {
     EXPECT_EQ(ctx.glob_st_k, "2");
 }
 
-// The claim's lines end in "<br>"; the remarks keep their own line ends, and the diagnosis follows a bare CR.
+// The claim's lines end in "<br>"; the remarks keep their own line ends, and the diagnosis follows a bare CR. A "<"
+// shows as text: markup typed into the order would otherwise change the mail (input handled unsafely, an obvious
+// fault).
 TEST_F(DocumentViewTest, TheMailedClaimKeepsTheLineEndsOfItsRemarksAsTheyAre) {
-    set_flag(17);
-    request.kind = DocumentKind::Warranty;
-    request.category = 300;
-    request.order = change(request.order, [](Zlecenia& order) {
-        order.typ_zlec = OrderType::WarrantyG;
+    const QString html = mailed_claim([](Zlecenia& order) {
         order.uwagi = "Stuka\r\nz przodu";
         order.diagnoza = "Luz na <piaście>";
     });
-    for (OrderLine& line : request.lines) line.vat = VatCode::NotSubject;
-    open(sell().document);
-    user.click("bt_druk");
-    EXPECT_EQ(user.answer(true).text, "Wysłać wniosek mailem?");
-    ASSERT_EQ(desktop.opened.size(), 1U);
-    const QByteArray mail = desktop.opened[0].read();
-    const QString html = QString::fromUtf8(QByteArray::fromBase64(mail.mid(mail.indexOf("\r\n\r\n") + 4)));
     EXPECT_TRUE(html.contains("<br>Uwagi: <br>Stuka\r\nz przodu---\rLuz na &lt;piaście&gt;<br><br><br>"))
         << html.toStdString();
+}
+
+// A stored document's line keeps its quantity in its units: a fixed amount or an outside service sold as 1 × 500 zł is
+// claimed at its 500 zł, not at the quantity taken as złoty (a plainly wrong claim, an obvious fault).
+TEST_F(DocumentViewTest, TheMailedClaimGivesAStoredAmountItsValue) {
+    OrderLine fixed = labour("Ryczałt naprawy", 1, 500), outside = labour("Holowanie", 1, 350);
+    fixed.jedn_miary = outside.jedn_miary = LineUnit::FixedAmount;
+    outside.typ_oper = LineKind::OutsideService;
+    request.lines.insert(request.lines.end(), {fixed, outside});
+    const QString html = mailed_claim();
+    for (const QString expected :
+         {"Ryczalt naprawy....................................... = 500.00 zł",
+          "Holowanie............................................. = 350.00 zł",
+          "Stawka: 100.00 zł/rbg   Wartość usług: 650.00 zł", "Wartość usług obcych (netto): 350.00 zł"})
+        EXPECT_TRUE(html.contains(expected)) << expected.toStdString() << "\n" << html.toStdString();
 }
 
 TEST_F(DocumentViewTest, EditsInPlaceLeaveTheAmountsAlone) {
