@@ -359,7 +359,8 @@ namespace vuk::test {
 
 // A target order of a vehicle and a client at their fields' full widths is listed whole.
 TEST_F(PartsCardTest, ATargetAtItsFieldsFullWidthIsShownWhole) {
-    add_vehicle(*this, 999999, "MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "WPI 12345678901", "WDB9066331S12345678X");
+    add_vehicle(*this, 999999, "MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "WPI 12345678901",
+                "WDB9066331S12345678X");
     add_full_width_client(*this, 999998);
     add<Zlecenia>([](Zlecenia& row) {
         std::tie(row.pozycja, row.zlecenie, row.status, row.typ_zlec, row.zlec_main, row.nabywca) =
