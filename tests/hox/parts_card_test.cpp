@@ -3,6 +3,7 @@
 #include "kit/site/order_site.h"
 #include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
+#include "kit/ui/shown_whole.h"
 #include "platform/base/code_page.h"
 #include "platform/ui/grid_view.h"
 #include "schema/hox/zof_dek.h"
@@ -350,6 +351,24 @@ TEST_F(PartsCardTest, LinesThatAnotherWorkstationMovedAreNotMovedAgain) {
     EXPECT_EQ(ctx.table<ListaRw>().count(), 2);
     EXPECT_EQ(fresh(order).suma_rw, -30);
     EXPECT_EQ(fresh(sub_order).suma_rw, 30);
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A target order of a vehicle and a client at their fields' full widths is listed whole.
+TEST_F(PartsCardTest, ATargetAtItsFieldsFullWidthIsShownWhole) {
+    add_vehicle(*this, 999999, "MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "WPI 12345678901",
+                "WDB9066331S12345678X");
+    add_full_width_client(*this, 999998);
+    add<Zlecenia>([](Zlecenia& row) {
+        std::tie(row.pozycja, row.zlecenie, row.status, row.typ_zlec, row.zlec_main, row.nabywca) =
+            std::tuple(999999, 999999, "N", "C", 4567, 999998);
+    });
+    open_card();
+    ASSERT_EQ(user.rows("Grid2"), 2);
+    EXPECT_EQ(cut_texts(user, "Grid2"), QStringList());
 }
 
 }  // namespace vuk::test

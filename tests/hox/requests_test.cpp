@@ -215,3 +215,19 @@ TEST_F(RequestsTest, TheShowroomsRequestsNeedTheShowroomsData) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The adviser's list of requests shows a VIN at the vehicle card's full width whole, as the warehouse's list does.
+TEST_F(RequestsTest, TheRequisitionListShowsAFullWidthVinWhole) {
+    change(table<Main>().where(&Main::pozycja, 123).require(),
+           [](Main& card) { card.nr_nadwoz = "WDB9066331S12345678X"; });
+    folder().make_folder();
+    put("ZS001234.100");
+    put("ZS009999.100");
+    user.start([&] { screens::zam_cz(ctx, 123, 1234, ctx.today()); });
+    EXPECT_EQ(user.column("Grid1", "Nr VIN"), (QStringList{"skasowane", "WDB9066331S12345678X"}));
+    expect_whole(user.front_form());
+}
+
+}  // namespace vuk::test

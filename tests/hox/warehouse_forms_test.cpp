@@ -381,3 +381,17 @@ TEST_F(WarehouseForms, TheRegisterShowsAFullWidthPairWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The folder of the export, at the depth a user's folder reaches, is read whole beside "eksportuj".
+TEST_F(WarehouseForms, TheGroupsShowALongExportFolderWhole) {
+    ctx.user.has_folder =
+        (site.scratch() / "Dokumenty_uzytkownika_serwisu" / "Eksporty_do_arkuszy_kalkulacyjnych" / "2026").native();
+    user.start([&] { screens::gr_rab(ctx, store().warehouse, "R", 0); });
+    EXPECT_EQ(user.text("pole_folder"), ctx.user.has_folder);
+    expect_whole(user.front_form());
+    user.close();
+}
+
+}  // namespace vuk::test

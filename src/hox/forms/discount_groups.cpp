@@ -22,17 +22,17 @@ public:
             set_title("Grupy rabatowe - klient [" + str(client) + "]  -  " + (buyer ? buyer->nazwa.trimmed() : ""));
         }
         set_up_list();
-        layout(Column{list_, editor(),
-                      Buttons{button("bt_add", "&Dodaj grupę", [this] { begin_new(); }),
-                              button("bt_save", "&Zapisz grupę", [this] { save(); }).primary(),
-                              button("bt_del", "&Usuń grupę", [this] { remove(); }).enabled_when([this] {
-                                  return may_delete_groups(this->ctx);
-                              }),
-                              Stretch{}, "Eksport tabeli do:", field("pole_folder", folder_).shown_width(24),
-                              button("bt_exp", "&eksportuj", [this] { export_file(); }).enabled_when([this] {
-                                  return discounts_;
-                              }),
-                              button("bt_imp", "&importuj", [this] { import_file(); }), cancel_button()}});
+        layout(Column{
+            list_, editor(),
+            Row{"Eksport tabeli do:", field("pole_folder", folder_).shown_width(folder_shown_width).whole().stretch(),
+                button("bt_exp", "&eksportuj", [this] { export_file(); }).enabled_when([this] { return discounts_; }),
+                button("bt_imp", "&importuj", [this] { import_file(); })},
+            Buttons{button("bt_add", "&Dodaj grupę", [this] { begin_new(); }),
+                    button("bt_save", "&Zapisz grupę", [this] { save(); }).primary(),
+                    button("bt_del", "&Usuń grupę", [this] { remove(); }).enabled_when([this] {
+                        return may_delete_groups(this->ctx);
+                    }),
+                    Stretch{}, cancel_button()}});
         set_size(1200, 620);
         remove_duplicate_groups(ctx, warehouse_, client_);
         list_.set_rows(client_groups(warehouse_, client_));

@@ -142,7 +142,7 @@ private:
                         const Main card = vehicle_of(row.pozycja);
                         return "[" + str(row.pozycja) + "]  " + card.marka.trimmed() + " " + card.model.trimmed();
                     })
-            .width(26);
+            .whole();
         targets_.column("Nr.rej.", [this](const Zlecenia& row) { return vehicle_of(row.pozycja).nr_rej_pl; });
         targets_
             .column("Klient",
@@ -150,7 +150,8 @@ private:
                         return "[" + str(row.nabywca) + "]  " +
                                fun_klio(ctx, PartyKind::Client, row.nabywca, row.pozycja);
                     })
-            .stretch();
+            .stretch()
+            .whole();
         targets_.column("Uwagi", [](const Zlecenia& row) { return order_type_remark(row.typ_zlec); });
         targets_.colour(handling_colour);
         const auto point_at = [this](const Zlecenia& row) {

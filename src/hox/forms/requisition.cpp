@@ -107,7 +107,7 @@ private:
     void set_up_list() {
         list_.column("Zlecenie", &RequestRow::zlecenie).on_header_click([this] { sort(false); });
         list_.column("z dnia", &RequestRow::data).on_header_click([this] { sort(true); });
-        list_.column("Nr VIN", &RequestRow::nr_nadwoz).width(20);
+        list_.column("Nr VIN", &RequestRow::nr_nadwoz).whole();
         list_.column("Pojazd", &RequestRow::pojazd).stretch();
         list_.column("Plik", &RequestRow::plik);
         list_.identify_by(&RequestRow::plik);

@@ -27,7 +27,7 @@ public:
         set_title(QString("Ważne terminy: " + card_.nr_rej_pl.trimmed()));
         layout(Column{
             Row{"Pojazd", field("pole_pozycja", card_, &Main::pozycja).read_only(),
-                field("pole_opis", [this] { return vehicle_description(card_); }).stretch(), "VIN",
+                label("pole_opis", [this] { return vehicle_description(card_); }).bold(), Stretch{}, "VIN",
                 field("pole_vin", reminders_.vin).width(20).read_only()},
             Row{Group{"Terminy, o których przypominamy", deadlines()}, Group{"Pozostałe daty", other_dates()}},
             Group{"Przypomnienia", reminder_rule(), contact()},
