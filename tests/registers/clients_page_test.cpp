@@ -129,6 +129,27 @@ TEST_F(ClientsPage, ShowsTheRegistersNewPlaceWhole) {
     user.photograph("kartoteka");
 }
 
+// A card whose every field is at its full width shows whole, also a long e-mail address and note.
+TEST_F(ClientsPage, ShowsACardAtItsFullWidthWhole) {
+    add_client(999'999, "Przedsiębiorstwo Handlowo-Usługowe Auto-Serwis Moto-Centrum", [](auto& row) {
+        row.nazwa = "PRZEDSIEBIORSTWO HANDLOW";
+        row.nazwa_2 = "Wiśniewski i Synowie Spółka Jawna, Oddział w Piasecznie nr 2";
+        row.nazwa_3 = "05-500 Piaseczno-Zalesie Górne, powiat piaseczyński, Polska";
+        row.nazwa_4 = "ul. Konstytucji Trzeciego Maja 140/142 lok. 12, budynek C";
+        row.nip = "PL779-234-56-7";
+        row.tel_2 = "+48 61 852 10 20 wewn. 1234567";
+        row.e_mail = "biuro.zarzadu.przedsiebiorstwa@wielkopolska-transport-mm.pl";
+        std::tie(row.kraj, row.kod_lit, row.kod_bis) = std::tuple("PL", "MWM", "KWM-2026/000451");
+        row.info =
+            "UWAGA: płatność wyłącznie przelewem, faktury wysyłać na adres e-mail księgowości. Kontakt w sprawie "
+            "napraw z kierownikiem floty SER.";
+    });
+    open();
+    QStringList cut = cut_texts(user.front_form());
+    cut.removeIf([](const QString& text) { return text.startsWith("grid_"); });
+    EXPECT_EQ(cut, QStringList());
+}
+
 TEST_F(ClientsPage, SavesTheCardWithinTheUsersDiscountCaps) {
     const Odbiorcy stored = add_client(7, "Transbud", [](auto& row) {
         row.vip = 1;

@@ -127,6 +127,8 @@ TEST_F(HistoryTest, CorrectsAnOrderWithinTheUsersRights) {
     user.fill("pole_data", "2026.01.05");
     user.right_click("pole_licznik");
     user.answer(true);
+    user.right_click("pole_licznik");
+    EXPECT_EQ(user.messages(), QStringList()) << "an odometer already open is not asked about again";
     user.fill("pole_licznik", "85000");
     user.right_click("p_dor2");
     confirm_with("Parkan trzymaly");

@@ -64,6 +64,7 @@ public:
     /// Read-only until `Panel::unlock`, and again once it has been left.
     Field& locked() { return set(lockable_, true); }
     void set_unlocked(bool unlocked) { unlocked_ = unlocked; }
+    bool unlocked() const { return unlocked_; }
 
     /// The binding is written only when the field is left or Enter is pressed, not at each keystroke.
     Field& set_on_leave() { return set(set_on_leave_, true); }

@@ -8,7 +8,7 @@
 namespace vuk::registers {
 
 ClientCardPane::ClientCardPane(Context& ctx) : Pane(ctx, "karta") {
-    layout(Row{name_fields(), contact_fields(), terms_fields()});
+    layout(Row{grow(name_fields()), grow(contact_fields()), grow(terms_fields(), 0)});
 }
 
 ui::Predicate ClientCardPane::opened_by(bool CardAccess::*group) const {
@@ -47,7 +47,7 @@ ui::Item ClientCardPane::contact_fields() {
         "Kontakt i status",
         Fields{
             {"Telefon", field("pole_tel", card_, &Odbiorcy::tel_2).in_edit()},
-            {"E-mail", field("pole_email", card_, &Odbiorcy::e_mail).shown_width(30).stretch().in_edit()},
+            {"E-mail", field("pole_email", card_, &Odbiorcy::e_mail).shown_width(33).stretch().in_edit()},
             {caption("lab_kraj", "Kraj", "Land"),
              Row{field("pole_kraj", card_.kraj).width(3).upper().in_edit(), "kd.",
                  field("pole_kod_lit", card_, &Odbiorcy::kod_lit).upper().in_edit().tooltip("Kod literowy")}},
@@ -56,9 +56,7 @@ ui::Item ClientCardPane::contact_fields() {
                          residence_box("ch_zagr", pl_de("zagraniczny", "Auslaendisch"), Residence::Foreign)}},
             {caption("lab_karta", "Kod karty klienta", "Kundenkarte"),
              field("pole_kod_bis", card_, &Odbiorcy::kod_bis).in_edit()},
-            {"Uwagi", field("pole_info", card_, &Odbiorcy::info).shown_width(30).stretch().in_edit().tooltip([this] {
-                 return card_.info;
-             })},
+            {"Uwagi", memo("pole_info", card_, &Odbiorcy::info).lines(3, true).wrapped().in_edit()},
         },
     };
 }

@@ -121,8 +121,9 @@ private:
         const auto print = [this](exchange::HistoryLines lines) {
             return [this, lines] { exchange::druk_hist(ctx, require_vehicle(), lines); };
         };
+        // An odometer already open for its correction is not asked about again.
         const auto may_change_odometer = [this] {
-            return ctx.user.has(Right::Administrator) &&
+            return !odometer_->unlocked() && ctx.user.has(Right::Administrator) &&
                    ui::ask("Czy na pewno chcesz zmienić stan licznika?!", "ROBISZ COŚ GŁUPIEGO!!!", ui::Default::No);
         };
         return Row{
@@ -133,7 +134,8 @@ private:
                 "pole_data", &Zlecenia::data, [this] { return may_change_locked_data(); }, Listed::Later),
             "Stan licznika",
             // Without an order, as for one whose reading was never taken, the reading stays empty.
-            correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer, Listed::InItsRow).blank_zero(),
+            (odometer_ = &correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer, Listed::InItsRow))
+                ->blank_zero(),
             "Status",
             field("pole_status", std::as_const(status_)).shown_width(11),
             Stretch{},
@@ -300,6 +302,7 @@ private:
         ui::say("Pozycja skasowana, kliknij w zlecenie żeby odświeżyć listę......", "STAŁO SIĘ...", 3s);
     }
 
+    ui::Field* odometer_ = nullptr;
     ui::Grid<Zlecenia> orders_{"grid_zlecenia"};
     ui::Grid<HistZl> branch_orders_{"grid_oddzialy"};
     ui::Grid<OrderLine> lines_{"grid_wykonano"};
