@@ -72,4 +72,13 @@ TEST_F(LargeRegisters, EachPickerShowsAFullWidthRowWhole) {
     }
 }
 
+// The clients' page lists the widest client whole, scrolling sideways, and shows his short name whole.
+TEST_F(LargeRegisters, TheClientsPageListsAFullWidthClientWhole) {
+    show_page(screens::clients_page(ctx));
+    EXPECT_EQ(cut_texts(user, "grid_odb", {"pole_nazwa"}), QStringList());
+    EXPECT_LE(user.front_form().width(), 1350);
+    EXPECT_LE(user.front_form().height(), 700);
+    user.photograph("full-width");
+}
+
 }  // namespace vuk::test
