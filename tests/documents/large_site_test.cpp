@@ -53,4 +53,20 @@ TEST_F(LargeDocumentForms, EachFormShowsAFullWidthRowWhole) {
     }
 }
 
+// A free receipt's line at its full width and an amount that makes a seven-digit total show whole.
+TEST_F(LargeDocumentForms, AFreeReceiptShowsAFullWidthLineWhole) {
+    ctx.settings.fisk.fisk_opc = "T";
+    user.start([&] { screens::fisk_dod(ctx); });
+    user.fill("pole_opis", QString("SPRZEDAŻ USŁUG MYJNI I PRZECHOWALNI OPON SEZONOWYCH").left(40));
+    user.fill("pole_op1", QString("MYCIE PODWOZIA I KONSERWACJA PROFILI ZAMKNIĘTYCH").left(40));
+    user.fill("pole_kw1", "8130081,29");
+    user.fill("pole_il1", "1");
+    user.fill("pole_vat1", "23");
+    user.fill("pole_linia", QString("PRÓBA WYDRUKU LINII O PEŁNEJ SZEROKOŚCI ZNAKÓW").left(40));
+    user.click("bt_go");
+    EXPECT_EQ(user.text("lab_razem"), "9,999,999.99");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
 }  // namespace vuk::test
