@@ -21,7 +21,7 @@ public:
           client_(client) {
         list_.column("Data", &Wplaty::data);
         list_.column("Kwota zł", &Wplaty::kwota);
-        list_.column("Opis", &Wplaty::opis).stretch();
+        list_.column("Opis", &Wplaty::opis).stretch().whole();
         list_.column("Status", advance_state);
         list_.on_current([this] { show_current(); });
         list_.on_click([this] { show_current(); });
@@ -35,7 +35,7 @@ private:
     Item details() {
         return Fields{
             {"Data:", field("pole_data", typed_.date).in_edit().skipped_by_tab()},
-            {"Kwota zaliczki:", Row{field("pole_kwota", typed_.amount).width(9, 2).in_edit(),
+            {"Kwota zaliczki:", Row{field("pole_kwota", typed_.amount).width(9, 2).shown_width(12).in_edit(),
                                     field("pole_wal", typed_.currency).width(3).upper().in_edit()}},
             {"Opis:", field("pole_opis", typed_.description).width(50).in_edit()},
             {"Status",

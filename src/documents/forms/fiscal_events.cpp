@@ -92,9 +92,9 @@ private:
                 {"Testowy wysuw papieru o 3 linie",
                  Row{command("bt_wysuw", driver_, [this] { report(fisk_hd_feed_paper(ctx)); })}},
             },
-            Row{"Linia", field("pole_linia", probe_).width(40).shown_width(28),
+            Row{"Linia", field("pole_linia", probe_).width(40).whole(),
                 button("bt_go", "Go", [this] { checked_probe_ = cnv_fisk(probe_.trimmed()); }).small(),
-                field("pole_wynik", checked_probe_).stretch().read_only()},
+                field("pole_wynik", checked_probe_).width(42).whole().read_only()},
         };
     }
 

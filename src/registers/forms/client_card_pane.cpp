@@ -27,7 +27,7 @@ ui::Item ClientCardPane::name_fields() {
         "Karta klienta",
         Fields{
             {"Skrót",
-             Row{field("pole_nazwa", card_, &Odbiorcy::nazwa).in_edit(),
+             Row{field("pole_nazwa", card_, &Odbiorcy::nazwa).shown_width(27).whole().in_edit(),
                  label("lab_prior", [this] { return priority_letters(card_, u'D'); }).bold().tooltip("Priorytety")}},
             {caption("lab_n1", "Nazwisko / Nazwa-1", "Name"),
              line("pole_n1", &Odbiorcy::nazwa_1, &CardAccess::name_line_1)},

@@ -55,8 +55,8 @@ private:
             .header_tooltip("Priorytety");
         clients_.column("Kod", &Odbiorcy::kod).sorts_by(Odbiorcy::by::odbior1);
         clients_.column("Nazwa skrócona", &Odbiorcy::nazwa).sorts_by(Odbiorcy::by::odbior2);
-        clients_.column("Nazwisko i imię  / Nazwa", client_name);
-        clients_.column("Adres", client_address);
+        clients_.column("Nazwisko i imię  / Nazwa", client_name).whole();
+        clients_.column("Adres", client_address).whole();
         clients_.column("Rab.tow.%", &Odbiorcy::rabat);
         clients_.column("Rab.usl.%", &Odbiorcy::rabat_2);
         clients_.column("St.V.", &Odbiorcy::status_vat).centred();

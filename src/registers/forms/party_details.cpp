@@ -34,7 +34,10 @@ ui::Item PartyDetails::name_fields() {
     return Group{
         is_firm_kind(kind_) ? "Dane kontrahenta" : "Dane pracownika",
         Fields{
+            // A short name is mostly capitals, wider than the field's usual allowance at 25 of them.
             {"Skrót", Row{field("pole_nazwa", party, &Odbiorcy::nazwa)
+                              .shown_width(27)
+                              .whole()
                               .in_edit()
                               .editable_when([this] { return is_new_() || lacks_short_name_; })
                               .colour(list_.mark(SearchKey::ShortName)),

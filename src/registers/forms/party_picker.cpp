@@ -30,8 +30,8 @@ Odbiorcy as_party(const Odbiorcy& party) { return party; }
 using registers::as_party;
 
 void add_columns(ui::Grid<Odbiorcy>& list) {
-    list.column("Nazwa", client_name).stretch();
-    list.column("Adres", client_address).stretch();
+    list.column("Nazwa", client_name).stretch().whole();
+    list.column("Adres", client_address).stretch().whole();
     list.column("Stat", &Odbiorcy::status).centred();
 }
 

@@ -43,11 +43,11 @@ public:
 private:
     void set_up_list(int client) {
         list_.column("Kod kateg.", &Kontrakt::kontr_kat).sorts_by(Kontrakt::by::kontrakt2);
-        list_.column("Opis", &Kontrakt::kontr_opis).stretch();
+        list_.column("Opis", &Kontrakt::kontr_opis).stretch().whole();
         list_.column("ID", &Kontrakt::kontr_nr).sorts_by(Kontrakt::by::kontrakt1);
         list_.column("Data rej.", &Kontrakt::kontr_dt);
         list_.column("Kontrahent", &Kontrakt::kontrahent).blank_zero().sorts_by(Kontrakt::by::kontrakt3);
-        list_.column("Opis", &Kontrakt::ktr_opis).stretch();
+        list_.column("Opis", &Kontrakt::ktr_opis).stretch().whole();
         list_.colour(
             [client](const Kontrakt& row) { return QColor(row.kontrahent == client ? Qt::yellow : Qt::lightGray); });
         list_.on_current([this] { show_current(); });

@@ -1,0 +1,84 @@
+// The registers' forms at a large site's values: a client, a supplier, an employee and a category whose every text
+// fills its field.
+#include "kit/ui/shown_whole.h"
+#include "registers/rules/party_entry.h"
+#include "registers_test.h"
+#include "schema/vuk/kategor.h"
+#include "schema/vuk/prac.h"
+
+namespace vuk::test {
+
+namespace {
+
+// A realistic text cut to a column of `width`; each is written longer than its column.
+QString to_width(const QString& text, int width) { return text.left(width); }
+
+struct LargeRegisters : RegistersTest {
+    LargeRegisters() {
+        const auto fill = [](Odbiorcy& party) {
+            party.nazwa = "PRZEDSIĘBIORSTWO HANDLOWO";
+            party.nazwa_1 = to_width("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA MOTORYZACJA", 60);
+            party.nazwa_2 = to_width("Spółka z ograniczoną odpowiedzialnością spółka komandytowo-akcyjna", 60);
+            party.nazwa_3 =
+                to_width("62-030 Luboń-Żabikowo, gmina Luboń, powiat poznański, województwo wielkopolskie", 60);
+            party.nazwa_4 = to_width("ul. Księdza Józefa Wujka i Stefana Żeromskiego 148/150 lokal usługowy 12", 60);
+            party.nip = "779-234-56-78", party.regon = "PL7792345678 REGON 639999999";
+            party.kontakt = to_width("Małgorzata Wiśniewska-Kowalczyk, kierownik serwisu i magazynu", 50);
+            party.tel_2 = "+48 61 830 44 10 wew. 12345678", party.fax_2 = "+48 61 830 44 11 wew. 12345678";
+            party.e_mail = to_width("serwis.lubon-zabikowo@przedsiebiorstwo-handlowo-uslugowe-auto-serwis.com.pl", 60);
+            party.kod_bis = "KARTA9999999999", party.odbiera = to_width("Grzegorz Brzęczyszczykiewicz-Żółkiewski", 30);
+            party.klucz_1 = party.klucz_2 = party.klucz_3 = party.klucz_4 = party.klucz_5 = "AUTOSERWISWIELK";
+            party.saldo = 9999999.99_d, party.kredyt_1 = party.kredyt_2 = 9999999.99_d;
+        };
+        add_client(999998, "", fill);
+        auto entry = registers::PartyEntry::blank();
+        fill(entry.party);
+        registers::save_party(ctx, "D", entry);
+        ctx.write([&](db::Tx& tx) { tx.clear(ctx.table<Prac>()); });
+        add<Prac>([](Prac& row) {
+            row.kod = 999999, row.nazwa = "BRZĘCZYSZCZYKIE";
+            row.imie = to_width("Małgorzata Krystyna Aleksandra Maria", 30);
+            row.nazwisko = to_width("Brzęczyszczykiewicz-Wiśniewska-Nowak", 30);
+            row.miasto = "Luboń-Żabikowo",
+            row.adres = to_width("ul. Księdza Józefa Wujka Żeromskiego 148/150 lok. 12", 40);
+        });
+        for (const QString kind : {"F", "C", "P"}) {
+            add<Kategor>(
+                [&](Kategor& row) { row.rodzaj = kind, row.kod = 999999, row.opis = "PRZEDSIĘBIORSTWO DUŻE"; });
+        }
+    }
+};
+
+}  // namespace
+
+// Each picker shows the widest row whole, in its list and in its details.
+TEST_F(LargeRegisters, EachPickerShowsAFullWidthRowWhole) {
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"get_kli", [this] { screens::get_kli(ctx, "O", 999998); }},
+        {"get_kli", [this] { screens::get_kli(ctx, "D", 1); }},
+        {"get_kli", [this] { screens::get_kli(ctx, "P", 999999); }},
+        {"get_ktrg", [this] { screens::get_ktrg(ctx, "F"); }},
+        {"get_ktrg", [this] { screens::get_ktrg(ctx, "C"); }},
+        {"get_ktrg", [this] { screens::get_ktrg(ctx, "P"); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form << " " << user.title();
+        EXPECT_LE(user.front_form().width(), 1350) << user.title();
+        EXPECT_LE(user.front_form().height(), 700) << user.title();
+        user.photograph("full-width");
+        user.close();
+    }
+}
+
+// The clients' page lists the widest client whole, scrolling sideways, and shows his short name whole.
+TEST_F(LargeRegisters, TheClientsPageListsAFullWidthClientWhole) {
+    show_page(screens::clients_page(ctx));
+    EXPECT_EQ(cut_texts(user, "grid_odb", {"pole_nazwa"}), QStringList());
+    EXPECT_LE(user.front_form().width(), 1350);
+    EXPECT_LE(user.front_form().height(), 700);
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test
