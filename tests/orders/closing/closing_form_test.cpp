@@ -483,5 +483,21 @@ TEST_F(ClosingScreen, TheBuyersAndPayersNamesShowWhole) {
     user.photograph("long-names");
 }
 
+// Line 100 of a large order, with a part's name and number and a labour text at their full width and a seven-digit
+// value, shows whole.
+TEST_F(ClosingScreen, ShowsALargeOrdersLinesWhole) {
+    change(add_work(1, 99, QString("Wymiana sprzęgła kompletnego z kołem dwumasowym, regulacja luzów").left(60)),
+           [](ZlecDod& row) { row.opis_2 = "oraz odpowietrzenie układu hydraulicznego i jazda próbna 2km"; });
+    const Rezerw part = add_stocked_part(100, 999);
+    change(part, [](Rezerw& row) {
+        row.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50);
+        row.kod_prod = "A6512500201-ZEST-XL";
+        row.ilosc = row.rezerwacja = 999, row.cenas = row.cenar = 10009.99_d;
+    });
+    open();
+    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
 }  // namespace
 }  // namespace vuk::orders
