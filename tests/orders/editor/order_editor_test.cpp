@@ -489,6 +489,31 @@ TEST_F(OrderEditor, ALabourDescriptionAtItsFullWidthIsShownWhole) {
     EXPECT_EQ(cut_texts(user, "Grid1"), QStringList());
 }
 
+// The lines awaiting the client's acceptance and the damage codes show whole a labour text and a part's name at their
+// full width, damage codes of twenty characters and seven-digit values.
+TEST_F(OrderEditor, TheSideListsShowFullWidthLinesWhole) {
+    add_lines([](auto& row) {
+        row.ext_op = "T";
+        row.ssl = "KU-2026-ABCDEFGHIJKL";
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, ZlecDod>) {
+            row.opis_1 = "Wymiana sprzęgła kompletnego z kołem dwumasowym, regulacja l";
+            row.opis_2 = "oraz odpowietrzenie układu hydraulicznego i jazda próbna 2km";
+            row.jednostki = 66666.666_d;
+        } else {
+            row.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50);
+            row.kod_prod = "A6512500201-ZEST-XL";
+            row.cenar = 4999999.99_d;
+        }
+    });
+    open();
+    for (const char* button : {"bt_akcept", "bt_zb"}) {
+        user.click(button);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << button;
+        user.photograph("full-width");
+        user.close();
+    }
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();
