@@ -350,8 +350,8 @@ TEST_F(OrderEditor, ANumberTakenMeanwhileStopsTheFirstSave) {
     EXPECT_EQ(table<Zlecenia>().where(&Zlecenia::zlecenie, 4569).require().pozycja, 123);
 }
 
-// A make, model and version and a client's names and address, each at its column's full width, show whole without a
-// scroll.
+// A make, model and version, a client's names and address and the order's contact person, telephone and e-mail, each
+// at its column's full width, show whole without a scroll on every page.
 TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
     change(card, [](Main& row) {
         row.marka = "Mercedes-Benz Trucks";
@@ -365,7 +365,19 @@ TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
         row.nazwa_4 = "ul. Generała Władysława Andersa 128/134 lok.56 klatka B p.12";
         row.nip = "123-456-32-18";
     });
+    change(card, [](Main& row) { row.nr_rej_pl = "WPI 12345 ABCDE", row.nr_nadwoz = "WDB9066331S123456789"; });
+    order = change(order, [](Zlecenia& row) {
+        row.osoba = QString("Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowakowska").left(50);
+        row.tel_osoba = "+48 61 123 45 67 wew. 123";
+        row.em_osoba = QString("malgorzata.wisniewska-kowalczyk@przedsiebiorstwo-auto.com.pl").left(60);
+        row.licznik = 9999999;
+    });
     open();
+    for (const char* page : {"str_pozycje", "str_diagnoza", "str_przyjecie"}) {
+        user.click(page);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << page;
+    }
+    expect_whole(user.front_form());
     user.photograph("long-names");
     for (const char* name : {"pole_opis", "pole_ktr_opis"}) {
         const auto& box = user.find<QPlainTextEdit>(name);
