@@ -55,7 +55,7 @@ void LinesView::add_columns() {
         .colour([](const OrderLine&) { return QColor(Qt::white); })
         .editable([this](OrderLine& line, const Value& typed) { type_line_number(draft_, line, typed.as<int>()); });
     grid_.column("Indeks", &OrderLine::indeks);
-    grid_.column("Oznaczenie", &OrderLine::kod_prod).width(15);
+    grid_.column("Oznaczenie", &OrderLine::kod_prod).width(15).whole();
     grid_.column("Opis", &OrderLine::opis_1).width(32).whole();
     grid_.column("Ilość", &OrderLine::ilosc);
     grid_.column("Rezerw.", &OrderLine::rezerwacja);
