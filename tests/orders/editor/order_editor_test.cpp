@@ -917,8 +917,9 @@ TEST_F(OrderEditor, TheDtrFormOfAnOrderWithoutNumberWritesNothing) {
 
 namespace vuk::test {
 
-// A large site's owner and authorised person are firms with names to the width of the client card, and the remarks of
-// the form take its full 80 characters: all of it must be read without scrolling.
+// A large site's owner and authorised person are firms with names to the width of the client card, the remarks of
+// the form take its full 80 characters, and the VIN, registration and parts their full widths: all of it must be read
+// without scrolling.
 TEST_F(OrderEditor, TheDtrFormShowsFullWidthNamesAndRemarksWhole) {
     const auto full_width = [](Odbiorcy& row) {
         row.nazwa_1 = "Przedsiębiorstwo Produkcyjno-Handlowo-Usługowe EKO-TRANS-BUD";
@@ -928,9 +929,18 @@ TEST_F(OrderEditor, TheDtrFormShowsFullWidthNamesAndRemarksWhole) {
     };
     change(client, full_width);
     add_client(777, full_width);
-    order = change(order, [](Zlecenia& row) { row.dtr_kto = 777; });
+    order = change(order, [](Zlecenia& row) {
+        row.dtr_kto = 777;
+        std::tie(row.nr_nadwoz, row.nr_rej_pl) = std::tuple("WDB9066331S123456789", "WPI 12345 ABCDE 2026");
+        std::tie(row.dtr_nr, row.dtr_dow, row.dtr_dok) = std::tuple("ZAM/2026/9", "ABC 123456-7", "DR/BAU/12345");
+        std::tie(row.dtr_n1, row.dtr_k1, row.dtr_i1) = std::tuple("MODUŁ STEROWANIA ABS", "A0004469689-80-XL-PL", 9999);
+    });
+    change(card, [](Main& row) {
+        std::tie(row.nr_nadwoz, row.nr_rej_pl) = std::tuple("WDB9066331S123456789", "WPI 12345 ABCDE");
+    });
     open();
     user.click("ch_dtr");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     const QString remark = "WYMIANA WSZYSTKICH MODUŁÓW STERUJĄCYCH WZMACNIACZA I HAMULCA MW-4 WEDŁUG BIULETYNU";
     user.fill({{"dtr_opis", remark.left(80)}, {"dtr_cel", remark.left(80)}});
     for (const char* name : {"dtr_opis", "dtr_cel"}) {
