@@ -119,8 +119,8 @@ TEST_F(SideDialogs, TheDatesFormShowsAContactAtItsFieldsFullWidth) {
 // Make, model and version, each at its field's full width, stand whole beside the card number.
 TEST_F(SideDialogs, TheDatesFormShowsAVehicleAtItsFieldsFullWidth) {
     change(card, [&](Main& row) {
-        std::tie(row.marka, row.model, row.wersja) = std::tuple(
-            "MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "FURGON WYSOKI DŁUGI 3.5T 190KM AUTOMAT 4");
+        std::tie(row.marka, row.model, row.wersja) =
+            std::tuple("MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "FURGON WYSOKI DŁUGI 3.5T 190KM AUTOMAT 4");
     });
     ASSERT_EQ(fresh(card).wersja.size(), db::field_of(&Main::wersja).width);
     user.start([&] { screens::poj_term(ctx, {123, 0, "Kowalski Jan", "601234567", "", "WDB9066331S12345678X"}); });
