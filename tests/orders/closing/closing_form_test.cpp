@@ -509,8 +509,14 @@ TEST_F(ClosingScreen, ShowsALargeOrdersLinesWhole) {
         row.tel_osoba = "+48 61 123 45 67 wew. 123";
         row.em_osoba = QString("malgorzata.wisniewska-kowalczyk@przedsiebiorstwo-auto.com.pl").left(60);
     });
+    ctx.user.has_prac = 999999;
+    ctx.user.has_imie = QString("Grzegorz Przemysław Maksymilian").left(30);
+    ctx.user.has_nazwisko = QString("Brzęczyszczykiewicz-Wielkopolski").left(30);
     open();
-    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
+    for (const char* page : {"pg_mechanicy", "pg_czas", "pg_uwagi"}) {
+        user.click(page);
+        EXPECT_EQ(test::cut_texts(user.front_form()), QStringList()) << page;
+    }
     user.click("opc_fup");
     user.choose("opc_ocena", "1-b.niezadowolony");
     test::expect_whole(user.front_form());
