@@ -143,10 +143,11 @@ TEST_F(BoardTest, TheListStandsOnLightGreyAndItsRefreshHasNoCaption) {
     EXPECT_FALSE(user.find<QAbstractButton>("bt_ref").icon().isNull());
 }
 
-// A large site's row is shown whole: a client's name and address at their full width, order 999999 as an additional
-// order, and counters of four digits.
+// A large site's row is shown whole: a vehicle, a client's name and address at their full width, order 999999 as an
+// additional order, and counters of four digits.
 TEST_F(BoardTest, ShowsALargeSitesListWhole) {
     add_full_width_client(*this, 999998);
+    add_vehicle(*this, 123, "MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "WPI 12345 ABCDE", "WDB9066331S123456789");
     ctx.write([&](db::Tx& tx) {
         for (int number = 990000; number < 991234; ++number) {
             Zlecenia row = order;

@@ -4,7 +4,9 @@
 #include "orders/rules/board/monitor.h"
 
 #include "kit/sample/sample_site.h"
+#include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
+#include "schema/vuk/prac.h"
 #include "screens/orders.h"
 
 namespace vuk::test {
@@ -196,6 +198,39 @@ TEST_F(MonitorTest, DoesNotShowAStatusThatWasNotStored) {
     EXPECT_EQ(user.message().title, "Nic nie zapisano");
     user.press("Esc");
     EXPECT_EQ(user.cell("Grid1", 0, "Opóźn."), "0") << "no status, as before";
+}
+
+// The list of a band and an order's deadline status show whole a large site's order: a full-width vehicle, buyer,
+// contact and adviser, and number 999999.
+TEST_F(MonitorTest, ShowsALargeSitesOrderWhole) {
+    show_deadlines();
+    user.double_click_row("g1_1", 0);
+    const Zlecenia listed = find_order(ctx, user.cell("Grid1", 0, "Zlecenie").toInt()).value();
+    user.click("bt_end");
+    add_full_width_client(*this, 999998);
+    add<Prac>([](Prac& adviser) {
+        adviser.kod = 999999;
+        adviser.nazwisko = QString("Brzęczyszczykiewicz-Wielkopolski").left(30);
+        adviser.imie = QString("Grzegorz Przemysław Maksymilian").left(30);
+    });
+    change(find_vehicle(ctx, listed.pozycja).value(), [](Main& card) {
+        std::tie(card.marka, card.model, card.wersja) =
+            std::tuple("MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "FURGON WYSOKI DŁUGI 3.5T 190KM AUTOMAT 4");
+        std::tie(card.nr_rej_pl, card.nr_nadwoz) = std::tuple("WPI 12345 ABCDE", "WDB9066331S123456789");
+    });
+    change(listed, [](Zlecenia& row) {
+        row.zlecenie = 999999, row.nabywca = 999998, row.mechanik = 999999;
+        row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
+        row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+    });
+    user.double_click_row("g1_1", 0);
+    ASSERT_EQ(user.cell("Grid1", 0, "Zlecenie"), "999999");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+    user.double_click_row("Grid1", 0);
+    ASSERT_EQ(user.window(), "monit_in");
+    expect_whole(user.front_form());
+    user.photograph("full-width");
 }
 
 }  // namespace

@@ -483,5 +483,45 @@ TEST_F(ClosingScreen, TheBuyersAndPayersNamesShowWhole) {
     user.photograph("long-names");
 }
 
+// A large order shows whole: line 100 with a part's name and number and a labour text at their full width and a
+// seven-digit value, a full-width vehicle, and a contact person, telephone and e-mail address at their full width,
+// also while the rating's rows show.
+TEST_F(ClosingScreen, ShowsALargeOrdersLinesWhole) {
+    change(add_work(1, 99, QString("Wymiana sprzęgła kompletnego z kołem dwumasowym, regulacja luzów").left(60)),
+           [](ZlecDod& row) { row.opis_2 = "oraz odpowietrzenie układu hydraulicznego i jazda próbna 2km"; });
+    const Rezerw part = add_stocked_part(100, 999);
+    change(part, [](Rezerw& row) {
+        row.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50);
+        row.kod_prod = "A6512500201-ZEST-XL";
+        row.ilosc = row.rezerwacja = 999, row.cenas = row.cenar = 10009.99_d;
+    });
+    change(table<hox::Cennik>().where(&hox::Cennik::indeks, 100).require(), [](hox::Cennik& item) {
+        item.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50);
+        item.kod_prod = "A6512500201-ZEST-XL";
+    });
+    change(vehicle, [](Main& card) {
+        std::tie(card.marka, card.model, card.nr_rej_pl) =
+            std::tuple("MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "WPI 12345 ABCDE");
+    });
+    change(order, [](Zlecenia& row) {
+        row.licznik = 9999999;
+        row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
+        row.tel_osoba = "+48 61 123 45 67 wew. 123";
+        row.em_osoba = QString("malgorzata.wisniewska-kowalczyk@przedsiebiorstwo-auto.com.pl").left(60);
+    });
+    ctx.user.has_prac = 999999;
+    ctx.user.has_imie = QString("Grzegorz Przemysław Maksymilian").left(30);
+    ctx.user.has_nazwisko = QString("Brzęczyszczykiewicz-Wielkopolski").left(30);
+    open();
+    for (const char* page : {"pg_mechanicy", "pg_czas", "pg_uwagi"}) {
+        user.click(page);
+        EXPECT_EQ(test::cut_texts(user.front_form()), QStringList()) << page;
+    }
+    user.click("opc_fup");
+    user.choose("opc_ocena", "1-b.niezadowolony");
+    test::expect_whole(user.front_form());
+    user.photograph("full-width");
+}
+
 }  // namespace
 }  // namespace vuk::orders

@@ -350,8 +350,8 @@ TEST_F(OrderEditor, ANumberTakenMeanwhileStopsTheFirstSave) {
     EXPECT_EQ(table<Zlecenia>().where(&Zlecenia::zlecenie, 4569).require().pozycja, 123);
 }
 
-// A make, model and version and a client's names and address, each at its column's full width, show whole without a
-// scroll.
+// A make, model and version, a client's names and address and the order's contact person, telephone and e-mail, each
+// at its column's full width, show whole without a scroll on every page.
 TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
     change(card, [](Main& row) {
         row.marka = "Mercedes-Benz Trucks";
@@ -365,7 +365,19 @@ TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
         row.nazwa_4 = "ul. Generała Władysława Andersa 128/134 lok.56 klatka B p.12";
         row.nip = "123-456-32-18";
     });
+    change(card, [](Main& row) { row.nr_rej_pl = "WPI 12345 ABCDE", row.nr_nadwoz = "WDB9066331S123456789"; });
+    order = change(order, [](Zlecenia& row) {
+        row.osoba = QString("Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowakowska").left(50);
+        row.tel_osoba = "+48 61 123 45 67 wew. 123";
+        row.em_osoba = QString("malgorzata.wisniewska-kowalczyk@przedsiebiorstwo-auto.com.pl").left(60);
+        row.licznik = 9999999;
+    });
     open();
+    for (const char* page : {"str_pozycje", "str_diagnoza", "str_przyjecie"}) {
+        user.click(page);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << page;
+    }
+    expect_whole(user.front_form());
     user.photograph("long-names");
     for (const char* name : {"pole_opis", "pole_ktr_opis"}) {
         const auto& box = user.find<QPlainTextEdit>(name);
@@ -487,6 +499,31 @@ TEST_F(OrderEditor, ALabourDescriptionAtItsFullWidthIsShownWhole) {
     });
     open();
     EXPECT_EQ(cut_texts(user, "Grid1"), QStringList());
+}
+
+// The lines awaiting the client's acceptance and the damage codes show whole a labour text and a part's name at their
+// full width, damage codes of twenty characters and seven-digit values.
+TEST_F(OrderEditor, TheSideListsShowFullWidthLinesWhole) {
+    add_lines([](auto& row) {
+        row.ext_op = "T";
+        row.ssl = "KU-2026-ABCDEFGHIJKL";
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, ZlecDod>) {
+            row.opis_1 = "Wymiana sprzęgła kompletnego z kołem dwumasowym, regulacja l";
+            row.opis_2 = "oraz odpowietrzenie układu hydraulicznego i jazda próbna 2km";
+            row.jednostki = 66666.666_d;
+        } else {
+            row.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50);
+            row.kod_prod = "A6512500201-ZEST-XL";
+            row.cenar = 4999999.99_d;
+        }
+    });
+    open();
+    for (const char* button : {"bt_akcept", "bt_zb"}) {
+        user.click(button);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << button;
+        user.photograph("full-width");
+        user.close();
+    }
 }
 
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
@@ -880,8 +917,9 @@ TEST_F(OrderEditor, TheDtrFormOfAnOrderWithoutNumberWritesNothing) {
 
 namespace vuk::test {
 
-// A large site's owner and authorised person are firms with names to the width of the client card, and the remarks of
-// the form take its full 80 characters: all of it must be read without scrolling.
+// A large site's owner and authorised person are firms with names to the width of the client card, the remarks of
+// the form take its full 80 characters, and the VIN, registration and parts their full widths: all of it must be read
+// without scrolling.
 TEST_F(OrderEditor, TheDtrFormShowsFullWidthNamesAndRemarksWhole) {
     const auto full_width = [](Odbiorcy& row) {
         row.nazwa_1 = "Przedsiębiorstwo Produkcyjno-Handlowo-Usługowe EKO-TRANS-BUD";
@@ -891,9 +929,18 @@ TEST_F(OrderEditor, TheDtrFormShowsFullWidthNamesAndRemarksWhole) {
     };
     change(client, full_width);
     add_client(777, full_width);
-    order = change(order, [](Zlecenia& row) { row.dtr_kto = 777; });
+    order = change(order, [](Zlecenia& row) {
+        row.dtr_kto = 777;
+        std::tie(row.nr_nadwoz, row.nr_rej_pl) = std::tuple("WDB9066331S123456789", "WPI 12345 ABCDE 2026");
+        std::tie(row.dtr_nr, row.dtr_dow, row.dtr_dok) = std::tuple("ZAM/2026/9", "ABC 123456-7", "DR/BAU/12345");
+        std::tie(row.dtr_n1, row.dtr_k1, row.dtr_i1) = std::tuple("MODUŁ STEROWANIA ABS", "A0004469689-80-XL-PL", 9999);
+    });
+    change(card, [](Main& row) {
+        std::tie(row.nr_nadwoz, row.nr_rej_pl) = std::tuple("WDB9066331S123456789", "WPI 12345 ABCDE");
+    });
     open();
     user.click("ch_dtr");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     const QString remark = "WYMIANA WSZYSTKICH MODUŁÓW STERUJĄCYCH WZMACNIACZA I HAMULCA MW-4 WEDŁUG BIULETYNU";
     user.fill({{"dtr_opis", remark.left(80)}, {"dtr_cel", remark.left(80)}});
     for (const char* name : {"dtr_opis", "dtr_cel"}) {

@@ -53,10 +53,10 @@ private:
                                 });
     }
 
-    /// The texts and the contact take half the page each (equal shares above one), so that the e-mail address has
-    /// room and nothing moves when the rating's rows show.
+    /// The contact takes a little more than half the page (shares above one), so that an e-mail address at its full
+    /// width has room and nothing moves when the rating's rows show.
     Item contact_row() {
-        return Row{ui::grow(texts_column(*this, draft_), 2), ui::grow(follow_up_column(*this, draft_), 2)};
+        return Row{ui::grow(texts_column(*this, draft_), 5), ui::grow(follow_up_column(*this, draft_), 6)};
     }
 
     Item work_time() {

@@ -55,8 +55,8 @@ void LinesView::add_columns() {
         .colour([](const OrderLine&) { return QColor(Qt::white); })
         .editable([this](OrderLine& line, const Value& typed) { type_line_number(draft_, line, typed.as<int>()); });
     grid_.column("Indeks", &OrderLine::indeks);
-    grid_.column("Oznaczenie", &OrderLine::kod_prod).width(15);
-    grid_.column("Opis", &OrderLine::opis_1).width(32);
+    grid_.column("Oznaczenie", &OrderLine::kod_prod).width(15).whole();
+    grid_.column("Opis", &OrderLine::opis_1).width(32).whole();
     grid_.column("Ilość", &OrderLine::ilosc);
     grid_.column("Rezerw.", &OrderLine::rezerwacja);
     grid_.column(" Po RW", &OrderLine::gotowe);
@@ -76,8 +76,8 @@ void LinesView::add_columns() {
     grid_.column("Status",
                  [](const OrderLine& line) { return QString(line.is_provisional() ? "wymaga akceptacji" : ""); });
     grid_.column("Kateg.", &OrderLine::kontr_kat);
-    grid_.column("Opis", &OrderLine::opis_1).width(40);
-    grid_.column("Opis", &OrderLine::opis_2).width(40);
+    grid_.column("Opis", &OrderLine::opis_1).width(40).whole();
+    grid_.column("Opis", &OrderLine::opis_2).width(40).whole();
 }
 
 void LinesView::show_lines() {

@@ -40,7 +40,7 @@ private:
         using Line = const OrderLine&;
         list_.column("Indeks", &OrderLine::indeks).blank_zero();
         list_.column("Oznaczenie", [](Line line) { return line.is_part() ? line.kod_prod : line.kod; });
-        list_.column("Opis", &OrderLine::description).stretch();
+        list_.column("Opis", &OrderLine::description).stretch().whole();
         list_.column("Wart.netto ogółem", &OrderLine::wartosc).decimals(2).ungrouped();
         list_.column("Ilość", [](Line line) { return line.is_part() ? line.ilosc : Decimal(); }).blank_zero();
         list_.column("TAK / NIE", [](Line line) { return QString(is_accepted(line) ? "TAK" : "NIE"); }).centred();

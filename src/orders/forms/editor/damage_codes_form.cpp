@@ -48,7 +48,7 @@ private:
         codes_.on_click([this](Code code) { choose_code(code); });
 
         lines_.column("Kod uszk.", &OrderLine::ssl).width(21).whole();
-        lines_.column("Opis", &OrderLine::description).stretch();
+        lines_.column("Opis", &OrderLine::description).stretch().whole();
         lines_.column("Cena", &OrderLine::wartosc).decimals(2).width(10);
         lines_.column("Cen.po rab.", member_value).decimals(2).width(10);
         lines_.column("Cena z.", member_cost).decimals(2).width(10);

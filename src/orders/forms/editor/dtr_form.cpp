@@ -56,7 +56,7 @@ private:
              "Typ dealera", field("pole_typ", dealer_.zdrk_dtr_typ).width(dealer_code_length).upper().skipped_by_tab()},
             {"Zlecenie", field("pole_zlec", draft_.stored().zlecenie), "Numer VIN:",
              field("pole_vin", order_, &Zlecenia::nr_nadwoz).upper().editable_when([this] { return vin_open_; }),
-             "Numer rejestr.", field("pole_rej", std::as_const(order_.nr_rej_pl)).shown_width(10)},
+             "Numer rejestr.", field("pole_rej", std::as_const(order_.nr_rej_pl)).shown_width(15)},
         }};
     }
 

@@ -70,7 +70,7 @@ auto set_time(QString& time) {
 
 ui::Item OrderEditor::reception_page() {
     return Column{
-        Row{kind_group(), dates_group(), contact_group()},
+        Row{kind_group(), dates_group(), ui::grow(contact_group(), 2)},
         Row{ui::grow(questions_group(), 0), ui::grow(deposit_group(), 0),
             Group{ctx.pl_de("Uwagi klienta", "Kundenhinweise"), memo("pole_uwagi", header_.uwagi).lines(3),
                   ctx.pl_de("Stan pojazdu", "Fahrzeugzustand"), memo("pole_stan_poj", header_.stan_opis).lines(2)}},

@@ -69,7 +69,7 @@ private:
             return [this, kind](const Cennik& item) { return test_cena(ctx, *store_, item, kind, buyer_); };
         };
         goods_.column("Indeks", &Cennik::indeks);
-        goods_.column("Nazwa", &Cennik::nazwa).stretch();
+        goods_.column("Nazwa", &Cennik::nazwa).stretch().whole();
         goods_.column("Oznaczenie", &Cennik::kod_prod);
         goods_.column("J.miary", &Cennik::jedn_miary);
         goods_.column("Oznacz.dost.", &Cennik::kod_dostaw);
