@@ -66,3 +66,17 @@ TEST_F(LargeWorktimeSite, TheClockRecordsShowAHundredFullWidthRecordsWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The terminal greets the mechanic with a full-width name, and shows his open order whole.
+TEST_F(LargeWorktimeSite, TheTerminalShowsAFullWidthMechanicWhole) {
+    user.start([this] { screens::vuk_c(ctx, "C"); });
+    user.wait(300ms);
+    user.type("pole_kod", "9999");
+    user.press("Return");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test
