@@ -15,6 +15,12 @@ const Date year_end(2026, 12, 31);
 struct LargeScheduleSite : ScreenTest {
     LargeScheduleSite() {
         ctx.clock.set(DateTime(year_end, 10));
+        // Names as long as the options' fields show them.
+        for (int place = 1; place <= 22; ++place)
+            ctx.settings.grf.grf_naz[place] = QString("Podnośnik nr %1").arg(place, 2);
+        for (int adviser = 1; adviser <= 8; ++adviser)
+            ctx.settings.grf.grf_dor_names[adviser] = QString("Małgorzata Wiśniewska-Kowalska");
+        ctx.settings.grf.grf_ile[1] = 22, ctx.settings.grf.grf_dor[1] = 8;
         add<Odbiorcy>([](Odbiorcy& client) {
             client.kod = 999999;
             client.nazwa_1 = QString("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS").left(40);
@@ -75,8 +81,11 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
         {"graf_dnia", [this] { screens::get_stan_day(ctx, year_end, 8); }},
         {"graf_dnia", [this] { screens::get_all_day(ctx, year_end); }},
         {"kalend", [this] { screens::kalend(ctx, {year_end - 89}); }},
-        {"opc_graf", [this] { screens::opc_graf(ctx); }},
         {"vuk_t", [this] { screens::vuk_t(ctx); }},
+        {"sched", [this] { screens::main_grafik(ctx, true); }},
+        {"move_graf", [this] { screens::move_graf(ctx, wide.recno, {}, "Przenieś", "A"); }},
+        // Last, since leaving it takes the stored settings back.
+        {"opc_graf", [this] { screens::opc_graf(ctx); }},
     };
     for (const auto& [form, open] : forms) {
         user.start(open);
