@@ -1,6 +1,7 @@
 // The time clock's and the employees' windows at a large site's values: an employee whose every text fills its
 // field, an order of the largest number and a year-end day.
 #include "kit/site/screen_test.h"
+#include "kit/ui/shown_whole.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/prac.h"
@@ -23,8 +24,8 @@ struct LargeWorktimeSite : ScreenTest {
             row.nazwisko = QString("Wierzbicka-Przybyszewska-Kowalczyk").left(30);
             std::tie(row.kod_poczt, row.miasto, row.adres) =
                 std::tuple("61-001", "Kędzierzyn-Koźl", "ul. Generała Władysława Andersa 123/45 m");
-            row.info = QString("Uwagi do umowy o pracę na czas nieokreślony. ").repeated(2);
-            row.rodzaj = "M", row.typ_prac = "AKT", row.stawka = "WWWW", row.grupa = "ZZ", row.kategoria = "ZZ";
+            row.info = QString("Uwagi do umowy o pracę na czas nieokreślony. ").repeated(6).left(250);
+            row.rodzaj = "M", row.typ_prac = "AKT", row.stawka = "B", row.grupa = "ZZ", row.kategoria = "ZZ";
             row.nip = "PL123-456-78-9", row.data_od = Date(2000, 1, 1), row.data_do = year_end;
             row.baza_kwt = 99999.99_d, row.baza_godz = 999;  // the most the form takes
         });
@@ -52,6 +53,7 @@ struct LargeWorktimeSite : ScreenTest {
 TEST_F(LargeWorktimeSite, EachPageShowsAFullWidthEmployeeWhole) {
     show_page(screens::employees_page(ctx));
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_info"}), QStringList());  // the remarks at their full 250 characters
     user.photograph("full-width");
     user.click("bt_popraw");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
