@@ -1,4 +1,7 @@
 // The schedule's windows at a large site's values: a booking whose every text fills its field, on the year's last day.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "kit/site/screen_test.h"
 #include "platform/ui/grid_view.h"
 #include "schema/vuk/main.h"
@@ -94,6 +97,11 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
         if (form == "new_wizyt") {
             user.type("pole_ozn", "wpr");
             user.press("Tab");
+            user.type("pole_opis1", wide.opis);
+            // The request at its 250 characters: a box of lines needs no scrolling, a line is measured below.
+            if (const auto* box = qobject_cast<const QPlainTextEdit*>(&user.find<QWidget>("pole_opis1"))) {
+                EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+            }
         }
         EXPECT_EQ(user.window(), form);
         EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form.toStdString();
