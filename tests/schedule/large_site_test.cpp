@@ -38,6 +38,15 @@ struct LargeScheduleSite : ScreenTest {
             car.wlasciciel = 999999, car.uzytkownik = 999999;
             car.info = QString("Klient prosi o telefon przed każdą wizytą. ").repeated(6).left(250);
         });
+        // A hundred earlier visits of the vehicle, the last with the longest work.
+        for (int day = 100; day >= 1; --day) {
+            add<Schedul>([&](Schedul& row) {
+                row.data = year_end - day, row.godzina = "23:30", row.czas = 9999, row.pracownik = 22;
+                row.oznaczenie = "WPR 12345X", row.poj_opis = "VOLKSWAGEN CRAFTER";
+                row.opis = day == 1 ? QString("Wymiana sprzęgła i dwumasowego koła zamachowego, ").repeated(5).left(250)
+                                    : QString("przegląd");
+            });
+        }
         add<Schedul>([](Schedul& row) {
             row.wizyta = "202612310000001", row.typ_zap = "P", row.pracownik = 1001;
             row.data = year_end, row.godzina = "07:30", row.czas = 30, row.oznaczenie = "WPR 12345X";
@@ -92,7 +101,10 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
     };
     for (const auto& [form, open] : forms) {
         user.start(open);
-        if (form == "pok_zaps") user.type("pole_seek", "wpr");
+        if (form == "pok_zaps") {
+            user.type("pole_seek", "wpr");
+            user.click_row("Grid1", user.rows("Grid1") - 1);  // the columns grow as the rows come into view
+        }
         if (form == "ask_wiz") user.click("bt_all");
         if (form == "new_wizyt") {
             user.type("pole_ozn", "wpr");
