@@ -18,12 +18,13 @@ const Date year_end(2026, 12, 31);
 struct LargeScheduleSite : ScreenTest {
     LargeScheduleSite() {
         ctx.clock.set(DateTime(year_end, 10));
-        // Names as long as the options' fields show them.
-        for (int place = 1; place <= 22; ++place)
-            ctx.settings.grf.grf_naz[place] = QString("Podnośnik nr %1").arg(place, 2);
-        for (int adviser = 1; adviser <= 8; ++adviser)
-            ctx.settings.grf.grf_dor_names[adviser] = QString("Małgorzata Wiśniewska-Kowalska");
-        ctx.settings.grf.grf_ile[1] = 22, ctx.settings.grf.grf_dor[1] = 8;
+        // Names as long as the options' fields show them, stored.
+        ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+            for (int place = 1; place <= 22; ++place) grf.grf_naz[place] = QString("Podnośnik nr %1").arg(place, 2);
+            for (int adviser = 1; adviser <= 8; ++adviser)
+                grf.grf_dor_names[adviser] = "Małgorzata Wiśniewska-Kowalska";
+            grf.grf_ile[1] = 22, grf.grf_dor[1] = 8;
+        });
         add<Odbiorcy>([](Odbiorcy& client) {
             client.kod = 999999;
             client.nazwa_1 = QString("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS").left(40);
