@@ -55,6 +55,11 @@ TEST_F(LargeWorktimeSite, EachPageShowsAFullWidthEmployeeWhole) {
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_info"}), QStringList());  // the remarks at their full 250 characters
     user.photograph("full-width");
+    user.click("bt_pin");  // the PIN's window names the employee
+    EXPECT_EQ(user.window(), "get_pin");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+    user.close();
     user.click("bt_popraw");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("full-width-edit");
