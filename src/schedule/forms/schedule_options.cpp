@@ -17,8 +17,8 @@ class SchedulePane : public Pane {
 public:
     SchedulePane(Context& ctx, ScheduleOptions& options, int schedule)
         : Pane(ctx, on_page("grafik", schedule)), options_(options), schedule_(schedule) {
-        layout(Row{grow(Group{"Stanowiska", grow(scrolling(places()))}, 3),
-                   grow(Column{counts(), advisers(), statuses(), groups(), Stretch()}, 2)});
+        layout(Row{grow(Group{"Stanowiska", grow(scrolling(places()))}, 4),
+                   grow(Column{counts(), advisers(), statuses(), groups(), Stretch()}, 3)});
     }
 
 private:
@@ -75,7 +75,7 @@ private:
             const QString r = QString::number(row);
             const auto in_use = [this, row] { return options_.adviser_in_use(schedule_, row); };
             lines.push_back({"Doradca numer " + r,
-                             field(name("tdor" + r), grf.grf_dor_names[adviser]).shown_width(16).enabled_when(in_use),
+                             field(name("tdor" + r), grf.grf_dor_names[adviser]).shown_width(26).enabled_when(in_use),
                              "zdjęcie",
                              field(name("pdor" + r), grf.grf_pdor[adviser])
                                  .shown_width(16)

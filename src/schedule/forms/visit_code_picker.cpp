@@ -33,7 +33,7 @@ private:
         list_.column("Kod wizyty", &VisitEntry::kod);
         list_.column("Zapis CRM", [](const VisitEntry& visit) { return visit.crm == "T" ? "tak" : ""; }).centred();
         list_.column("Nr.rej.", &VisitEntry::oznaczenie);
-        list_.column("Klient", &VisitEntry::kln_opis).stretch();
+        list_.column("Klient", &VisitEntry::kln_opis).stretch().whole();
         list_.column("Przyjęcie", &VisitEntry::data_in);
         list_.column("godz.", &VisitEntry::godz_in);
         list_.column("Serwis", &VisitEntry::data_ser);

@@ -31,15 +31,20 @@ public:
 private:
     void set_up_list() {
         list_.column("Zlecenie", &ListaZl::zlecenie);
-        list_.column("Opis zlecenia", [this](const ListaZl& row) { return fun_zlio(ctx, row.zlecenie); }).stretch();
+        list_.column("Opis zlecenia", [this](const ListaZl& row) { return fun_zlio(ctx, row.zlecenie); })
+            .stretch()
+            .whole();
         list_.column("Czynność", &ListaZl::czynnosc);
         list_.column("Mechanik", &ListaZl::mechanik);
-        list_.column("Opis mechanika",
-                     [this](const ListaZl& row) { return fun_klio(ctx, PartyKind::Employee, row.mechanik); });
+        list_
+            .column("Opis mechanika",
+                    [this](const ListaZl& row) { return fun_klio(ctx, PartyKind::Employee, row.mechanik); })
+            .whole();
         list_.column("Data rejestracji", &ListaZl::dnia);
         list_.column("Start", &ListaZl::start);
         list_.column("Stop", &ListaZl::stop);
-        list_.column("Komentarz", record_comment);
+        // As wide as its longest text, which an open record at the foot of the list may show.
+        list_.column("Komentarz", record_comment).width(22);
         list_.colour(
             [](const ListaZl& row) { return is_blank(row.stop) ? QColor(255, 255, 0) : QColor(240, 240, 240); });
         list_.exact_colours();

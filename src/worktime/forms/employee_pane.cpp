@@ -93,7 +93,8 @@ private:
                  .in_edit()
                  .picker("bt_st", [this] { pick_rate(); }),
              "Kod karty", field("pole_kod_mech", employee_, &Prac::kod_mech).width(4).in_edit()},
-            {"Uwagi", field("pole_info", employee_, &Prac::info).in_edit().stretch()},
+            // Three lines hold the remarks' full 250 characters.
+            {"Uwagi", memo("pole_info", employee_, &Prac::info).lines(3, true).wrapped_at_blanks().in_edit()},
             {"Kod PIN",
              Row{field("pole_pin", [this] { return has_pin(employee_) ? QString("jest") : QString("niezdefiniowany"); })
                      .width(15)

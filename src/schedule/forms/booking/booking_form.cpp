@@ -286,8 +286,8 @@ private:
                 button("bt_hst", "Historia napraw", [this] { show_history(); }).enabled_when([this] {
                     return draft_.booking().vehicle != 0;
                 })},
-            Row{grow(memo("pole_info", [this] { return draft_.order_information(); }).read_only().lines(5)),
-                grow(memo("pole_info2", [this] { return draft_.vehicle_notes(); }).read_only().lines(5))},
+            Row{grow(memo("pole_info", [this] { return draft_.order_information(); }).read_only().lines(3)),
+                grow(memo("pole_info2", [this] { return draft_.vehicle_notes(); }).read_only().lines(3))},
         };
     }
 
@@ -305,11 +305,13 @@ private:
         const auto adviser = [this] { return draft_.for_advisers(); };
         const auto crm = [this] { return draft_.booking().confirm_in_crm; };
         return Fields{
-            {"Zgłoszenie klienta", field(
+            // Two lines hold the request's full 250 characters.
+            {"Zgłoszenie klienta", memo(
                                        "pole_opis1", [this] { return draft_.booking().request; },
                                        [this](const QString& text) { draft_.set_request(text); })
-                                       .width(250)
-                                       .stretch()},
+                                       .max_length(250)
+                                       .lines(2, true)
+                                       .wrapped_at_blanks()},
             {"Osoba - kontakt", Row{field(
                                         "pole_osoba", [this] { return draft_.booking().contact; },
                                         [this](const QString& text) { draft_.set_contact(text); })

@@ -1,0 +1,126 @@
+// The schedule's windows at a large site's values: a booking whose every text fills its field, on the year's last day.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "kit/site/screen_test.h"
+#include "platform/ui/grid_view.h"
+#include "schema/vuk/main.h"
+#include "schema/vuk/odbiorcy.h"
+#include "schema/vuk/schedul.h"
+#include "screens/schedule.h"
+
+namespace vuk::test {
+
+namespace {
+
+const Date year_end(2026, 12, 31);
+
+struct LargeScheduleSite : ScreenTest {
+    LargeScheduleSite() {
+        ctx.clock.set(DateTime(year_end, 10));
+        // Names as long as the options' fields show them, stored.
+        ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+            for (int place = 1; place <= 22; ++place) grf.grf_naz[place] = QString("Podnośnik nr %1").arg(place, 2);
+            for (int adviser = 1; adviser <= 8; ++adviser)
+                grf.grf_dor_names[adviser] = "Małgorzata Wiśniewska-Kowalska";
+            grf.grf_ile[1] = 22, grf.grf_dor[1] = 8;
+        });
+        add<Odbiorcy>([](Odbiorcy& client) {
+            client.kod = 999999;
+            client.nazwa_1 = QString("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS").left(40);
+            client.nazwa_2 = "Wielkopolska Spółka Akcyjna";
+        });
+        add<Main>([](Main& car) {
+            car.pozycja = 999999;
+            car.nr_rej_pl = "WPR 12345X";
+            car.marka = "VOLKSWAGEN SAMOCHODY DOSTAWCZE";
+            car.model = "CRAFTER FURGON PODWYŻSZONY";
+            car.wersja = "2.0 TDI 177 KM AUTOMAT 4MOTION";
+            car.wlasciciel = 999999, car.uzytkownik = 999999;
+            car.info = QString("Klient prosi o telefon przed każdą wizytą. ").repeated(6).left(250);
+        });
+        // A hundred earlier visits of the vehicle, the last with the longest work.
+        for (int day = 100; day >= 1; --day) {
+            add<Schedul>([&](Schedul& row) {
+                row.data = year_end - day, row.godzina = "23:30", row.czas = 9999, row.pracownik = 22;
+                row.oznaczenie = "WPR 12345X", row.poj_opis = "VOLKSWAGEN CRAFTER";
+                row.opis = day == 1 ? QString("Wymiana sprzęgła i dwumasowego koła zamachowego, ").repeated(5).left(250)
+                                    : QString("przegląd");
+            });
+        }
+        add<Schedul>([](Schedul& row) {
+            row.wizyta = "202612310000001", row.typ_zap = "P", row.pracownik = 1001;
+            row.data = year_end, row.godzina = "07:30", row.czas = 30, row.oznaczenie = "WPR 12345X";
+            row.kln_opis = QString("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS").left(40);
+        });
+        for (int place = 1; place <= 8; ++place) {
+            wide = add<Schedul>([&](Schedul& row) {
+                row.wizyta = "202612310000001";
+                row.data = year_end, row.godzina = "08:00", row.czas = 600, row.pracownik = place;
+                row.klient = 999999, row.pozycja = 999999;
+                row.kln_opis = QString("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS").left(40);
+                row.poj_opis = QString("VOLKSWAGEN CRAFTER FURGON PODWYŻSZONY 2.0 TDI").left(40);
+                row.opis = QString("Wymiana rozrządu i pompy wody, przegląd okresowy; ").repeated(5).left(250);
+                row.uwagi = QString("Klient czeka na miejscu, prosi o telefon. ").repeated(6).left(250);
+                row.oznaczenie = "WPR 12345X";
+                row.osoba = QString("Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa").left(50);
+                row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+                row.time_rej = DateTime(year_end - 1, 23, 59, 59), row.user_rej = admin_login;
+                row.time_upd = DateTime(year_end, 9, 59, 59), row.user_upd = admin_login;
+                row.zlecenie = 999999;
+                row.time_stamp = "20261230235959";
+            });
+        }
+    }
+    Schedul wide;
+};
+
+}  // namespace
+
+// Every text of each window shows whole.
+TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"lista_wizyt", [this] { screens::lista_wizyt(ctx, year_end, "A"); }},
+        {"pok_zaps", [this] { screens::pok_zaps(ctx); }},
+        {"ask_wiz", [this] { screens::ask_wiz(ctx, "M", year_end, "A"); }},
+        {"pok_graf1", [this] { screens::pok_graf1(ctx, wide.recno); }},
+        {"pok_rez", [this] { screens::rob_rezerw(ctx, year_end, "A"); }},
+        {"pok_stan", [this] { screens::pok_stan(ctx, 8, year_end, "A"); }},
+        {"new_wizyt",
+         [this] {
+             screens::new_wizyt(ctx, {year_end, 8, "08:00", 600, "M", "A"});
+         }},
+        {"day_inf", [this] { screens::day_inf(ctx, year_end); }},
+        {"graf_dnia", [this] { screens::get_stan_day(ctx, year_end, 8); }},
+        {"graf_dnia", [this] { screens::get_all_day(ctx, year_end); }},
+        {"kalend", [this] { screens::kalend(ctx, {year_end - 89}); }},
+        {"vuk_t", [this] { screens::vuk_t(ctx); }},
+        {"sched", [this] { screens::main_grafik(ctx, true); }},
+        {"move_graf", [this] { screens::move_graf(ctx, wide.recno, {}, "Przenieś", "A"); }},
+        // Last, since leaving it takes the stored settings back.
+        {"opc_graf", [this] { screens::opc_graf(ctx); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        if (form == "pok_zaps") {
+            user.type("pole_seek", "wpr");
+            user.click_row("Grid1", user.rows("Grid1") - 1);  // the columns grow as the rows come into view
+        }
+        if (form == "ask_wiz") user.click("bt_all");
+        if (form == "new_wizyt") {
+            user.type("pole_ozn", "wpr");
+            user.press("Tab");
+            user.type("pole_opis1", wide.opis);
+            // The request at its 250 characters: a box of lines needs no scrolling, a line is measured below.
+            if (const auto* box = qobject_cast<const QPlainTextEdit*>(&user.find<QWidget>("pole_opis1"))) {
+                EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+            }
+        }
+        EXPECT_EQ(user.window(), form);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form.toStdString();
+        user.photograph("full-width");
+        user.close();
+    }
+}
+
+}  // namespace vuk::test
