@@ -395,3 +395,39 @@ TEST_F(WarehouseForms, TheGroupsShowALongExportFolderWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// An item at its fields' full widths, with a large site's stock in a store named at its full width, is shown whole
+// in the stock of every store and among the substitutes.
+TEST_F(WarehouseForms, TheStockAndTheSubstitutesShowAFullWidthItemWhole) {
+    const QString name = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNI";
+    for (int index : {1, 2}) {
+        change(add_goods({.index = index, .book = 99999999.999_d, .available = 99999999.999_d,
+                          .retail = 9999999.99_d}),
+               [&](hox::Cennik& item) {
+                   item.kod_prod = "WDB9066331S12345678" + QString::number(index);
+                   item.nazwa = name;
+               });
+    }
+    add<hox::Zamien>([&](hox::Zamien& row) {
+        std::tie(row.indeks, row.kod_prod, row.indeks_z, row.kod_prod_z) =
+            std::tuple(1, "WDB9066331S123456781", 2, "WDB9066331S123456782");
+        std::tie(row.nazwa_z, row.dostawca) = std::tuple(name, 999999);
+    });
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) { link.hox_n[1] = "FILIA PIASECZNO1"; });
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"pok_stany", [this] { screens::pok_stany(ctx, 1); }},
+        {"zamien_pok", [this] { screens::zamien_pok(ctx, store(), 1, "WDB9066331S123456781"); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        EXPECT_GT(user.rows("Grid1"), 0) << form;
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        user.photograph("full-width");
+        user.close();
+    }
+}
+
+}  // namespace vuk::test
