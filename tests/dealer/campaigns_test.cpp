@@ -311,4 +311,29 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     user.photograph();
 }
 
+// A large site's campaign: its texts at their full widths and a hundred vehicles, each VIN and settlement whole.
+TEST_F(Campaigns, AFullWidthCampaignIsShownWhole) {
+    const auto campaign = add<AksList>([](AksList& row) {
+        std::tie(row.num_ewid, row.data, row.oznaczenie) = std::tuple(999999, Date(2026, 12, 31), "AKCJA-HAMULCE-2026/12");
+        row.opis_1 = QString("Kontrola i wymiana przewodów hamulcowych").left(40);
+        row.opis_2 = QString("PRZEDNIEJ OSI W POJAZDACH UŻYTKOWYCH MB").leftJustified(40, u'.');
+        row.opis_3 = QString("Zgłoszenie do działu gwarancji w ciągu miesiąca").left(40);
+        std::tie(row.data_od, row.data_do, row.ilosc) = std::tuple(Date(2026, 1, 1), Date(2026, 12, 31), 9999);
+    });
+    for (int i = 0; i < 100; ++i) {
+        add<AksPart>([&](AksPart& row) {
+            std::tie(row.num_ewid, row.data) = std::tuple(campaign.num_ewid, campaign.data);
+            row.nr_nadwoz = "WDB9066331S" + QString::number(123456789 + i);
+            row.rozliczono = QString("Rozliczono z gwarantem, wniosek").left(30);
+            std::tie(row.data_1a, row.data_1b, row.data_1c, row.data_3) =
+                std::tuple(Date(2026, 12, 28), Date(2026, 12, 29), Date(2026, 12, 30), Date(2026, 12, 31));
+            row.jaq = row.vuk = 999999;
+        });
+    }
+    show_page(screens::campaigns_page(ctx));
+    EXPECT_EQ(user.rows("Grid2"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
 }  // namespace vuk::test
