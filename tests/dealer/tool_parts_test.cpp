@@ -8,6 +8,7 @@
 #include "hox/rules/price_list.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
+#include "platform/base/code_page.h"
 #include "platform/os/programs.h"
 #include "platform/ui/ending.h"
 #include "schema/vuk/main.h"
@@ -350,6 +351,38 @@ TEST_F(ToolParts, TheListingAddsVatPerRowAndExemptRowsAsTheyAre) {
     const QString listing = dealer::parts_listing(parts);
     EXPECT_TRUE(listing.startsWith("12    A7   Filtr   2.00 szt. x 50.00 = 100.00 zł\r\n")) << listing;
     EXPECT_TRUE(listing.endsWith("\r\n\r\nRAZEM\r\nnetto: 150.00 zł\r\nbrutto: 173.00 zł\r\n")) << listing;
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large answer: a hundred parts, each with a code and a name at the store's full widths and a large quantity,
+// every one shown whole, with the seven-digit totals under the list.
+TEST_F(ToolParts, AHundredFullWidthPartsAreShownWhole) {
+    change(add_goods({.index = 8, .book = 99999999.999_d, .available = 99999999.999_d, .retail = 99999.99_d}),
+           [](hox::Cennik& item) {
+               item.kod_prod = "WDB9066331S123456780";
+               item.nazwa = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNI";
+           });
+    QString answer = "Nr|Nazwa|Ilość\r\n";
+    for (int line = 0; line < 100; ++line) {
+        const QString code = line == 0 ? "WDB9066331S123456780" : "WDB9066331S1234" + QString::number(56700 + line);
+        answer += " " + code + "|Przewód hamulcowy elastyczny tylny lewy, wzmocniony|9999|KATALOG 2026/12|" +
+                  "ZASTĘPUJE A0004201220|UWAGA NA WERSJĘ\r\n";
+    }
+    // The tool writes its answer in the Windows code page.
+    (install_tool("") / "answer.txt").write(encode(answer));
+    user.start([this] {
+        screens::ewis_epc(
+            ctx,
+            {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .order_type = "P", .vin = vin, .station = 1});
+    });
+    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
+    user.wait(1s);
+    EXPECT_EQ(user.rows("Grid1"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
 }
 
 }  // namespace vuk::test
