@@ -205,3 +205,23 @@ TEST_F(ToolLabour, GivesUpAfterTenMinutesWithoutTheUser) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A hundred operations, each named at the full width of its two description lines, are shown whole.
+TEST_F(ToolLabour, AHundredFullWidthOperationsAreShownWhole) {
+    QString answer = "nagłówek|x\r\n";
+    for (int line = 0; line < 100; ++line) {
+        answer += record({"27", QString::number(1000 + line), "01", "999", "A", "B", "Wymiana przewodów hamulcowych",
+                          "osi przedniej po obu stronach pojazd", "SPRAWDZENIE SZCZELNOŚCI UKŁADU",
+                          "i odpowietrzenie wg instrukcji"});
+    }
+    open();
+    (site.scratch() / "user" / "epc_wis" / "ww004567.txt").write(encode(answer + "031\r\n"));
+    user.wait(1s);
+    EXPECT_EQ(user.rows("Grid1"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test
