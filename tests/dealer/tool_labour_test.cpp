@@ -225,3 +225,26 @@ TEST_F(ToolLabour, AHundredFullWidthOperationsAreShownWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The dictionary shows a hundred damaged words and their translations whole at their full widths, in the list and in
+// the fields under it.
+TEST_F(ToolLabour, TheDictionaryShowsFullWidthWordsWhole) {
+    for (int entry = 0; entry < 100; ++entry) {
+        add<Dict>([&](Dict& row) {
+            row.tekst_brd = QString("WYMIANA PRZEWODU HAMULCOWEGO ELASTYCZNEG?").left(38) + QString::number(10 + entry);
+            row.tekst_pl = QString("WYMIANA PRZEWODU HAMULCOWEGO ELASTYCZNEGO").left(38) + QString::number(10 + entry);
+            std::tie(row.user_rej, row.user_trn, row.user_pop) = std::tuple("WWWW", "WWWW", "WWWW");
+            row.time_rej = row.time_trn = row.time_pop = DateTime(Date(2026, 12, 31), 23, 59, 59);
+        });
+    }
+    user.start([this] { screens::ewis_asra(ctx, {.vehicle = 123, .order = order.zlecenie}); });
+    user.click("bt_slownik");
+    ASSERT_EQ(user.window(), "slownik");
+    EXPECT_EQ(user.rows("Grid1"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test
