@@ -47,12 +47,17 @@ TEST_F(PaymentsList, ShowsADocumentsPaymentsAndWhoRegisteredThem) {
     EXPECT_EQ(fun_usl(ctx, books, "MYC") + fun_usl(ctx, books, "OPN"), "???Opony");
 }
 
-// A large site's payment at the year's end is shown whole in the list's narrow columns, which widen where their
-// width falls short of it.
+// A large site's payment at the year's end, with a long ground and a user's name at its full width, is shown whole
+// in the list's columns, which widen where their width falls short of it.
 TEST_F(PaymentsList, ALargePaymentFitsItsColumns) {
     InvoicingBooks books;
     const Date day(2026, 12, 31);
-    books.wpl = {{1, 100000, day, "23:59", 9999999.99_d, day, day, "23:59:59", "P", "przelew", "AN"}};
+    add<Kody>([](auto& user) {
+        std::tie(user.kod, user.imie, user.nazwisko) =
+            std::tuple("MW", "Przemysława", "Brzęczyszczykiewicz-Nowak");
+    });
+    books.wpl = {{1, 100000, day, "23:59", 9999999.99_d, day, day, "23:59:59", "P",
+                  "PRZELEW BANKOWY Z RACHUNKU FIRMY - ZALICZKA", "MW"}};
     SaleDocument sold;
     sold.faktura = 100000, sold.rok = 26, sold.opis = "S-P";
     user.start([&] { screens::pok_wpl(ctx, books, {"FAKT", 1, 100000, day, "23:59", &sold}); });

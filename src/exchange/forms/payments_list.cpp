@@ -19,9 +19,10 @@ public:
         list_.column("Data rej.", &Payment::data_rej).pixels(80).right();
         list_.column("Godz.rej.", &Payment::godzina).pixels(80).right();
         list_.column("Rodz.", &Payment::kierunek).pixels(20).whole().left();
-        list_.column("Podstawa", &Payment::podstawa).pixels(200).left();
+        list_.column("Podstawa", &Payment::podstawa).pixels(200).whole().left();
         list_.column("Rejestrował", [this](const Payment& payment) { return def_user(this->ctx, payment.user); })
             .pixels(200)
+            .whole()
             .left();
         list_.set_rows(payments_of(books, document));
         layout(Column{list_, Buttons{cancel_button("&Zamknij")}});
