@@ -315,7 +315,8 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
 // and in the export each vehicle and its owner whole too.
 TEST_F(Campaigns, AFullWidthCampaignIsShownWhole) {
     const auto campaign = add<AksList>([](AksList& row) {
-        std::tie(row.num_ewid, row.data, row.oznaczenie) = std::tuple(999999, Date(2026, 12, 31), "AKCJA-HAMULCE-2026/12");
+        std::tie(row.num_ewid, row.data, row.oznaczenie) =
+            std::tuple(999999, Date(2026, 12, 31), "AKCJA-HAMULCE-2026/12");
         row.opis_1 = QString("Kontrola i wymiana przewodów hamulcowych").left(40);
         row.opis_2 = QString("PRZEDNIEJ OSI W POJAZDACH UŻYTKOWYCH MB").leftJustified(40, u'.');
         row.opis_3 = QString("Zgłoszenie do działu gwarancji w ciągu miesiąca").left(40);

@@ -53,8 +53,7 @@ TEST_F(PaymentsList, ALargePaymentFitsItsColumns) {
     InvoicingBooks books;
     const Date day(2026, 12, 31);
     add<Kody>([](auto& user) {
-        std::tie(user.kod, user.imie, user.nazwisko) =
-            std::tuple("MW", "Przemysława", "Brzęczyszczykiewicz-Nowak");
+        std::tie(user.kod, user.imie, user.nazwisko) = std::tuple("MW", "Przemysława", "Brzęczyszczykiewicz-Nowak");
     });
     books.wpl = {{1, 100000, day, "23:59", 9999999.99_d, day, day, "23:59:59", "P",
                   "PRZELEW BANKOWY Z RACHUNKU FIRMY - ZALICZKA", "MW"}};

@@ -382,7 +382,8 @@ TEST_F(PartsCardTest, FullWidthCategoriesAreShownWhole) {
         hox::ZofDek row;
         std::tie(row.symbol, row.kod, row.kontrahent) = std::tuple("RW", code, 999999);
         row.nazwa = QString("NAPRAWY GWARANCYJNE POJAZDÓW UŻYTKOWYCH - ROZLICZENIE Z IMPORTEREM").left(60);
-        std::tie(row.konto, row.konto_4, row.konto_5) = std::tuple("201-2-1-999999", "402-ABCD-EFGHIJ", "501-ABCD-EFGHIJ");
+        std::tie(row.konto, row.konto_4, row.konto_5) =
+            std::tuple("201-2-1-999999", "402-ABCD-EFGHIJ", "501-ABCD-EFGHIJ");
         insert(warehouse.table<hox::ZofDek>(), row);
     }
     user.start([&] { screens::znajdz_kat(ctx, "RW"); });

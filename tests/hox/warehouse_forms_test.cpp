@@ -403,8 +403,7 @@ namespace vuk::test {
 TEST_F(WarehouseForms, TheStockAndTheSubstitutesShowAFullWidthItemWhole) {
     const QString name = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNI";
     for (int index : {1, 2}) {
-        change(add_goods({.index = index, .book = 99999999.999_d, .available = 99999999.999_d,
-                          .retail = 9999999.99_d}),
+        change(add_goods({.index = index, .book = 99999999.999_d, .available = 99999999.999_d, .retail = 9999999.99_d}),
                [&](hox::Cennik& item) {
                    item.kod_prod = "WDB9066331S12345678" + QString::number(index);
                    item.nazwa = name;
