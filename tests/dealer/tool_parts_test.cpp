@@ -52,6 +52,20 @@ struct ToolParts : WithUser<OrderTest> {
         return folder;
     }
 
+    /// Opens the form for the test order's parts and lets it read the tool's answer.
+    void open_and_read_answer() {
+        user.start([this] {
+            screens::ewis_epc(ctx, {.vehicle = 123,
+                                    .order = order.zlecenie,
+                                    .price_kind = "D",
+                                    .order_type = "P",
+                                    .vin = vin,
+                                    .station = 1});
+        });
+        wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
+        user.wait(1s);
+    }
+
     static void wait_for_file(const Path& file) {
         for (int tries = 0; tries < 100 && !file.exists(); ++tries) QThread::msleep(50);
     }
@@ -76,13 +90,7 @@ struct ToolParts : WithUser<OrderTest> {
 
 TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     const Path tool = install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3|i1|i2|i3\r\n b9|Uszczelka|2\r\n");
-    user.start([this] {
-        screens::ewis_epc(
-            ctx,
-            {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .order_type = "P", .vin = vin, .station = 1});
-    });
-    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
-    user.wait(1s);
+    open_and_read_answer();
     EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{part_name(7), "Uszczelka"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Do zam."), "1.00");
     EXPECT_TRUE((site.scratch() / "user" / "epc_wis" / "ew004567.txt").exists()) << "erased half a second later";
@@ -214,13 +222,7 @@ TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {
         link.hox_n[2] = "Zepsuty";
     });
     const Path tool = install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n");
-    user.start([this] {
-        screens::ewis_epc(
-            ctx,
-            {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .order_type = "P", .vin = vin, .station = 1});
-    });
-    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
-    user.wait(1s);
+    open_and_read_answer();
     user.click("bt_mag2");
     const Message refused = user.message();
     EXPECT_EQ(std::tie(refused.text, refused.title),
@@ -373,13 +375,7 @@ TEST_F(ToolParts, AHundredFullWidthPartsAreShownWhole) {
     }
     // The tool writes its answer in the Windows code page.
     (install_tool("") / "answer.txt").write(encode(answer));
-    user.start([this] {
-        screens::ewis_epc(
-            ctx,
-            {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .order_type = "P", .vin = vin, .station = 1});
-    });
-    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
-    user.wait(1s);
+    open_and_read_answer();
     EXPECT_EQ(user.rows("Grid1"), 100);
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("full-width");
