@@ -430,3 +430,22 @@ TEST_F(WarehouseForms, TheStockAndTheSubstitutesShowAFullWidthItemWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A maker's file of a long name is read whole in the list of the folder's files and in the chosen file's field.
+TEST_F(WarehouseForms, TheImportShowsALongFileNameWhole) {
+    const Path folder = (site.scratch() / "import").make_folder();
+    const QString name = "Lista_zamiennosci_Mercedes-Benz_Polska_dzial_czesci_zamiennych_2026-12-31_pelna.xml";
+    (folder / name).write("<list>\n</list>\n");
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::zam_imp(ctx, store().warehouse); });
+    user.click("bt_folder");
+    user.type("pole_folder", folder.native());
+    user.click("bt_folder");
+    EXPECT_EQ(user.text("pole_plik"), name);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test
