@@ -311,4 +311,53 @@ TEST_F(Campaigns, NotifiesOnlyWhatWasPrintedAndStopsWhenThePrintIsCancelled) {
     user.photograph();
 }
 
+// A large site's campaign: its texts at their full widths and a hundred vehicles, each VIN and settlement whole,
+// and in the export each vehicle and its owner whole too.
+TEST_F(Campaigns, AFullWidthCampaignIsShownWhole) {
+    const auto campaign = add<AksList>([](AksList& row) {
+        std::tie(row.num_ewid, row.data, row.oznaczenie) =
+            std::tuple(999999, Date(2026, 12, 31), "AKCJA-HAMULCE-2026/12");
+        row.opis_1 = QString("Kontrola i wymiana przewodów hamulcowych").left(40);
+        row.opis_2 = QString("PRZEDNIEJ OSI W POJAZDACH UŻYTKOWYCH MB").leftJustified(40, u'.');
+        row.opis_3 = QString("Zgłoszenie do działu gwarancji w ciągu miesiąca").left(40);
+        std::tie(row.data_od, row.data_do, row.ilosc) = std::tuple(Date(2026, 1, 1), Date(2026, 12, 31), 9999);
+    });
+    for (int i = 0; i < 100; ++i) {
+        add<AksPart>([&](AksPart& row) {
+            std::tie(row.num_ewid, row.data) = std::tuple(campaign.num_ewid, campaign.data);
+            row.nr_nadwoz = "WDB9066331S" + QString::number(123456789 + i);
+            row.rozliczono = QString("Rozliczono z gwarantem, wniosek").left(30);
+            std::tie(row.data_1a, row.data_1b, row.data_1c, row.data_3) =
+                std::tuple(Date(2026, 12, 28), Date(2026, 12, 29), Date(2026, 12, 30), Date(2026, 12, 31));
+            std::tie(row.jaq, row.vuk) = std::tuple(999999, 1 + i);
+        });
+        add<Main>([&](Main& card) {
+            std::tie(card.pozycja, card.nr_nadwoz, card.wlasciciel) =
+                std::tuple(1 + i, "WDB9066331S" + QString::number(123456789 + i), 999999);
+            std::tie(card.marka, card.model) = std::tuple("MERCEDES-B", "SPRINTER 519 CDI/43K");
+            card.wersja = QString("PODWOZIE Z KABINĄ BRYGADOWĄ, NAPĘD 4X4").leftJustified(40, u'.');
+            card.nr_rej_pl = "PZ 1234567" + QString::number(i % 10);
+        });
+    }
+    add<Odbiorcy>([](Odbiorcy& client) {
+        client.kod = 999999;
+        client.nazwa_1 = QString("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS").leftJustified(60, u'.');
+        client.nazwa_2 = QString("Wielkopolska Spółka Akcyjna, oddział w Poznaniu").leftJustified(60, u'.');
+        client.nazwa_3 = QString("61-897 Poznań").leftJustified(60, u'.');
+        client.nazwa_4 = QString("ul. Grunwaldzka 186, lokal 12").leftJustified(60, u'.');
+    });
+    show_page(screens::campaigns_page(ctx));
+    EXPECT_EQ(user.rows("Grid2"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+
+    user.click("bt_eksport");
+    ASSERT_EQ(user.window(), "eks_aks");
+    if (user.checked("ch_pomin")) user.click("ch_pomin");  // every vehicle is settled
+    user.click("bt_generuj");
+    EXPECT_EQ(user.rows("Grid1"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
 }  // namespace vuk::test

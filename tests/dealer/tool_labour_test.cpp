@@ -205,3 +205,46 @@ TEST_F(ToolLabour, GivesUpAfterTenMinutesWithoutTheUser) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A hundred operations, each named at the full width of its two description lines, are shown whole.
+TEST_F(ToolLabour, AHundredFullWidthOperationsAreShownWhole) {
+    QString answer = "nagłówek|x\r\n";
+    for (int line = 0; line < 100; ++line) {
+        answer += record({"27", QString::number(1000 + line), "01", "999", "A", "B", "Wymiana przewodów hamulcowych",
+                          "osi przedniej po obu stronach pojazd", "SPRAWDZENIE SZCZELNOŚCI UKŁADU",
+                          "i odpowietrzenie wg instrukcji"});
+    }
+    open();
+    (site.scratch() / "user" / "epc_wis" / "ww004567.txt").write(encode(answer + "031\r\n"));
+    user.wait(1s);
+    EXPECT_EQ(user.rows("Grid1"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The dictionary shows a hundred damaged words and their translations whole at their full widths, in the list and in
+// the fields under it.
+TEST_F(ToolLabour, TheDictionaryShowsFullWidthWordsWhole) {
+    for (int entry = 0; entry < 100; ++entry) {
+        add<Dict>([&](Dict& row) {
+            row.tekst_brd = QString("WYMIANA PRZEWODU HAMULCOWEGO ELASTYCZNEG?").left(38) + QString::number(10 + entry);
+            row.tekst_pl = QString("WYMIANA PRZEWODU HAMULCOWEGO ELASTYCZNEGO").left(38) + QString::number(10 + entry);
+            std::tie(row.user_rej, row.user_trn, row.user_pop) = std::tuple("WWWW", "WWWW", "WWWW");
+            row.time_rej = row.time_trn = row.time_pop = DateTime(Date(2026, 12, 31), 23, 59, 59);
+        });
+    }
+    user.start([this] { screens::ewis_asra(ctx, {.vehicle = 123, .order = order.zlecenie}); });
+    user.click("bt_slownik");
+    ASSERT_EQ(user.window(), "slownik");
+    EXPECT_EQ(user.rows("Grid1"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test

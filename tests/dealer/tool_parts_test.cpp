@@ -8,6 +8,7 @@
 #include "hox/rules/price_list.h"
 #include "kit/site/order_site.h"
 #include "kit/site/screen_test.h"
+#include "platform/base/code_page.h"
 #include "platform/os/programs.h"
 #include "platform/ui/ending.h"
 #include "schema/vuk/main.h"
@@ -51,6 +52,20 @@ struct ToolParts : WithUser<OrderTest> {
         return folder;
     }
 
+    /// Opens the form for the test order's parts and lets it read the tool's answer.
+    void open_and_read_answer() {
+        user.start([this] {
+            screens::ewis_epc(ctx, {.vehicle = 123,
+                                    .order = order.zlecenie,
+                                    .price_kind = "D",
+                                    .order_type = "P",
+                                    .vin = vin,
+                                    .station = 1});
+        });
+        wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
+        user.wait(1s);
+    }
+
     static void wait_for_file(const Path& file) {
         for (int tries = 0; tries < 100 && !file.exists(); ++tries) QThread::msleep(50);
     }
@@ -75,13 +90,7 @@ struct ToolParts : WithUser<OrderTest> {
 
 TEST_F(ToolParts, TakesTheToolsAnswerIntoTheOrderWithTheStockReserved) {
     const Path tool = install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3|i1|i2|i3\r\n b9|Uszczelka|2\r\n");
-    user.start([this] {
-        screens::ewis_epc(
-            ctx,
-            {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .order_type = "P", .vin = vin, .station = 1});
-    });
-    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
-    user.wait(1s);
+    open_and_read_answer();
     EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{part_name(7), "Uszczelka"}));
     EXPECT_EQ(user.cell("Grid1", 0, "Do zam."), "1.00");
     EXPECT_TRUE((site.scratch() / "user" / "epc_wis" / "ew004567.txt").exists()) << "erased half a second later";
@@ -213,13 +222,7 @@ TEST_F(ToolParts, ASlotWhoseStoreWillNotOpenTakesNoSave) {
         link.hox_n[2] = "Zepsuty";
     });
     const Path tool = install_tool("Nr|Nazwa|Ilość\r\n A7|Pompa|3\r\n");
-    user.start([this] {
-        screens::ewis_epc(
-            ctx,
-            {.vehicle = 123, .order = order.zlecenie, .price_kind = "D", .order_type = "P", .vin = vin, .station = 1});
-    });
-    wait_for_file(site.scratch() / "user" / "epc_wis" / "ew004567.txt");
-    user.wait(1s);
+    open_and_read_answer();
     user.click("bt_mag2");
     const Message refused = user.message();
     EXPECT_EQ(std::tie(refused.text, refused.title),
@@ -350,6 +353,32 @@ TEST_F(ToolParts, TheListingAddsVatPerRowAndExemptRowsAsTheyAre) {
     const QString listing = dealer::parts_listing(parts);
     EXPECT_TRUE(listing.startsWith("12    A7   Filtr   2.00 szt. x 50.00 = 100.00 zł\r\n")) << listing;
     EXPECT_TRUE(listing.endsWith("\r\n\r\nRAZEM\r\nnetto: 150.00 zł\r\nbrutto: 173.00 zł\r\n")) << listing;
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large answer: a hundred parts, each with a code and a name at the store's full widths and a large quantity,
+// every one shown whole, with the seven-digit totals under the list.
+TEST_F(ToolParts, AHundredFullWidthPartsAreShownWhole) {
+    change(add_goods({.index = 8, .book = 99999999.999_d, .available = 99999999.999_d, .retail = 99999.99_d}),
+           [](hox::Cennik& item) {
+               item.kod_prod = "WDB9066331S123456780";
+               item.nazwa = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNI";
+           });
+    QString answer = "Nr|Nazwa|Ilość\r\n";
+    for (int line = 0; line < 100; ++line) {
+        const QString code = line == 0 ? "WDB9066331S123456780" : "WDB9066331S1234" + QString::number(56700 + line);
+        answer += " " + code + "|Przewód hamulcowy elastyczny tylny lewy, wzmocniony|9999|KATALOG 2026/12|" +
+                  "ZASTĘPUJE A0004201220|UWAGA NA WERSJĘ\r\n";
+    }
+    // The tool writes its answer in the Windows code page.
+    (install_tool("") / "answer.txt").write(encode(answer));
+    open_and_read_answer();
+    EXPECT_EQ(user.rows("Grid1"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
 }
 
 }  // namespace vuk::test

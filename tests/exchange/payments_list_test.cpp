@@ -32,7 +32,8 @@ TEST_F(PaymentsList, ShowsADocumentsPaymentsAndWhoRegisteredThem) {
     const auto& grid = user.find<ui::GridView>("grid1");
     std::vector<int> widths;
     for (int column = 0; column < 7; ++column) widths.push_back(grid.columnWidth(column));
-    EXPECT_EQ(widths, (std::vector<int>{80, 80, 80, 80, 20, 200, 200}));
+    // The kind's 20 pixels widen for the "P" they could not hold whole.
+    EXPECT_EQ(widths, (std::vector<int>{80, 80, 80, 80, 22, 200, 200}));
     EXPECT_EQ(user.rows("grid1"), 2);
     EXPECT_EQ(user.cell("grid1", 0, "Rejestrował"), "Anna Żak");
     EXPECT_EQ(user.cell("grid1", 1, "Rejestrował"), "???");
@@ -46,21 +47,27 @@ TEST_F(PaymentsList, ShowsADocumentsPaymentsAndWhoRegisteredThem) {
     EXPECT_EQ(fun_usl(ctx, books, "MYC") + fun_usl(ctx, books, "OPN"), "???Opony");
 }
 
-// A large site's payment at the year's end is shown whole in the list's narrow columns.
+// A large site's payment at the year's end, with a long ground and a user's name at its full width, is shown whole
+// in the list's columns, which widen where their width falls short of it.
 TEST_F(PaymentsList, ALargePaymentFitsItsColumns) {
     InvoicingBooks books;
     const Date day(2026, 12, 31);
-    books.wpl = {{1, 100000, day, "23:59", 9876543.21_d, day, day, "23:59:59", "P", "przelew", "AN"}};
+    add<Kody>([](auto& user) {
+        std::tie(user.kod, user.imie, user.nazwisko) = std::tuple("MW", "Przemysława", "Brzęczyszczykiewicz-Nowak");
+    });
+    books.wpl = {{1, 100000, day, "23:59", 9999999.99_d, day, day, "23:59:59", "P",
+                  "PRZELEW BANKOWY Z RACHUNKU FIRMY - ZALICZKA", "MW"}};
     SaleDocument sold;
     sold.faktura = 100000, sold.rok = 26, sold.opis = "S-P";
     user.start([&] { screens::pok_wpl(ctx, books, {"FAKT", 1, 100000, day, "23:59", &sold}); });
     EXPECT_EQ(user.front_form().windowTitle(), "100000/26/S-P z dnia: 2026.12.31  dla:");
     const auto& grid = user.find<ui::GridView>("grid1");
-    EXPECT_EQ(user.cell("grid1", 0, "Kwota"), "9876543.21");
+    EXPECT_EQ(user.cell("grid1", 0, "Kwota"), "9999999.99");
     for (int column = 0; column < 4; ++column) {
         const QString text = grid.model()->index(0, column).data().toString();
         EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + 8, grid.columnWidth(column)) << text;
     }
+    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
     user.press("Esc");
 }
 

@@ -372,3 +372,25 @@ TEST_F(PartsCardTest, ATargetAtItsFieldsFullWidthIsShownWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A hundred categories, each with a name and accounts at their full widths, are read whole in the list and the fields.
+TEST_F(PartsCardTest, FullWidthCategoriesAreShownWhole) {
+    const Warehouse warehouse = store().warehouse;
+    for (int code = 9000; code < 9100; ++code) {
+        hox::ZofDek row;
+        std::tie(row.symbol, row.kod, row.kontrahent) = std::tuple("RW", code, 999999);
+        row.nazwa = QString("NAPRAWY GWARANCYJNE POJAZDÓW UŻYTKOWYCH - ROZLICZENIE Z IMPORTEREM").left(60);
+        std::tie(row.konto, row.konto_4, row.konto_5) =
+            std::tuple("201-2-1-999999", "402-ABCD-EFGHIJ", "501-ABCD-EFGHIJ");
+        insert(warehouse.table<hox::ZofDek>(), row);
+    }
+    user.start([&] { screens::znajdz_kat(ctx, "RW"); });
+    ASSERT_EQ(user.window(), "get_kat");
+    user.click_row("Grid1", 4);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test

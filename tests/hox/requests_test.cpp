@@ -231,3 +231,31 @@ TEST_F(RequestsTest, TheRequisitionListShowsAFullWidthVinWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A vehicle's make and model in capitals at the card's full widths are read whole in both lists of requests.
+TEST_F(RequestsTest, BothListsShowAFullWidthVehicleWhole) {
+    change(table<Main>().where(&Main::pozycja, 123).require(), [](Main& card) {
+        std::tie(card.nr_nadwoz, card.marka, card.model) =
+            std::tuple("WDB9066331S12345678X", "MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI/43K");
+    });
+    folder().make_folder();
+    put("ZS001234.000");
+    put("ZS001234.100");
+    ctx.glob_sys = "HOX";
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"zam_cz", [this] { screens::zam_cz(ctx, 123, 1234, ctx.today()); }},
+        {"zam_czm", [this] { screens::zam_czm(ctx); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        EXPECT_EQ(user.cell("Grid1", 0, "Pojazd"), "MERCEDES-BENZ TRUCKS SPRINTER") << form;
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        user.photograph("full-width");
+        user.close();
+    }
+}
+
+}  // namespace vuk::test

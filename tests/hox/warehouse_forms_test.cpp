@@ -395,3 +395,57 @@ TEST_F(WarehouseForms, TheGroupsShowALongExportFolderWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// An item at its fields' full widths, with a large site's stock in a store named at its full width, is shown whole
+// in the stock of every store and among the substitutes.
+TEST_F(WarehouseForms, TheStockAndTheSubstitutesShowAFullWidthItemWhole) {
+    const QString name = "ZESTAW NAPRAWCZY ŁOŻYSKA WAŁKA ŚRODKOWEGO WZMOCNI";
+    for (int index : {1, 2}) {
+        change(add_goods({.index = index, .book = 99999999.999_d, .available = 99999999.999_d, .retail = 9999999.99_d}),
+               [&](hox::Cennik& item) {
+                   item.kod_prod = "WDB9066331S12345678" + QString::number(index);
+                   item.nazwa = name;
+               });
+    }
+    add<hox::Zamien>([&](hox::Zamien& row) {
+        std::tie(row.indeks, row.kod_prod, row.indeks_z, row.kod_prod_z) =
+            std::tuple(1, "WDB9066331S123456781", 2, "WDB9066331S123456782");
+        std::tie(row.nazwa_z, row.dostawca) = std::tuple(name, 999999);
+    });
+    ctx.change_settings(&Settings::hox, [](HoxSettings& link) { link.hox_n[1] = "FILIA PIASECZNO1"; });
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"pok_stany", [this] { screens::pok_stany(ctx, 1); }},
+        {"zamien_pok", [this] { screens::zamien_pok(ctx, store(), 1, "WDB9066331S123456781"); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        EXPECT_GT(user.rows("Grid1"), 0) << form;
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        user.photograph("full-width");
+        user.close();
+    }
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A maker's file of a long name is read whole in the list of the folder's files and in the chosen file's field.
+TEST_F(WarehouseForms, TheImportShowsALongFileNameWhole) {
+    const Path folder = (site.scratch() / "import").make_folder();
+    const QString name = "Lista_zamiennosci_Mercedes-Benz_Polska_dzial_czesci_zamiennych_2026-12-31_pelna.xml";
+    (folder / name).write("<list>\n</list>\n");
+    ctx.glob_sys = "HOX";
+    user.start([&] { screens::zam_imp(ctx, store().warehouse); });
+    user.click("bt_folder");
+    user.type("pole_folder", folder.native());
+    user.click("bt_folder");
+    EXPECT_EQ(user.text("pole_plik"), name);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test

@@ -544,3 +544,23 @@ TEST_F(Options, TheLetterheadShowsALongFirmNameWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A hundred categories at their fields' full widths are read whole on the categories page.
+TEST_F(Options, FullWidthCategoriesShowWhole) {
+    for (int code = 9000; code < 9100; ++code) {
+        add<Deks>([&](Deks& row) {
+            row.kod = code, row.kod_rw = 9999;
+            row.opis = QString("NAPRAWY GWARANCYJNE POJAZDÓW UŻYTKOWYCH - IMPORTER").left(47);
+            std::tie(row.typy_zl, row.lista_sr) = std::tuple("PSGCB", "12345678");
+        });
+    }
+    open(screens::vuk_opc);
+    user.click("page_kategorie");
+    EXPECT_GT(user.rows("grid_kat"), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test

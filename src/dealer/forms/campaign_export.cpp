@@ -54,11 +54,12 @@ public:
 
 private:
     void set_up_list() {
-        list_.column("Lp.", &Addressee::licz_porz);
+        // As wide as a campaign's count of vehicles from the first row, before the last rows come into view.
+        list_.column("Lp.", &Addressee::licz_porz).width(4);
         list_.column("VIN", &Addressee::vin);
-        list_.column("Pojazd", joined_vehicle);
+        list_.column("Pojazd", joined_vehicle).whole();
         list_.column("Nr rej.", &Addressee::nr_rej);
-        list_.column("Klient", joined_client).stretch();
+        list_.column("Klient", joined_client).whole().stretch();
         list_.on_current([this] { fill(); });
         list_.on_click([this] { fill(); });
     }
@@ -67,9 +68,9 @@ private:
         return Group{
             Fields{{"Data", field("pole_data", campaign_.data).read_only()},
                    {"Oznaczenie", field("pole_ozn", campaign_.oznaczenie).read_only()},
-                   {"Opis", field("pole_opis1", campaign_.opis_1).read_only()},
-                   {"", field("pole_opis2", campaign_.opis_2).read_only()},
-                   {"", field("pole_opis3", campaign_.opis_3).read_only()}},
+                   {"Opis", field("pole_opis1", campaign_.opis_1).stretch().read_only()},
+                   {"", field("pole_opis2", campaign_.opis_2).stretch().read_only()},
+                   {"", field("pole_opis3", campaign_.opis_3).stretch().read_only()}},
             label("lab_info",
                   [this] {
                       return campaign_.ilosc == 0

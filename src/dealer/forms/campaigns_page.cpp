@@ -48,7 +48,7 @@ private:
     void set_up_campaigns() {
         campaigns_.column("Data", &AksList::data).sorts_by(AksList::by::aks_l1);
         campaigns_.column("Oznaczenie", &AksList::oznaczenie).sorts_by(AksList::by::aks_l2);
-        campaigns_.column("Opis", description).stretch();
+        campaigns_.column("Opis", description).whole().stretch();
         campaigns_.column("Data od", &AksList::data_od);
         campaigns_.column("Data do", &AksList::data_do);
         campaigns_.column("Ilość", &AksList::ilosc);
@@ -75,9 +75,9 @@ private:
             {"Data",
              field("pole_data", campaign_, &AksList::data).editable_when([this] { return mode() == ui::Mode::New; })},
             {"Oznaczenie", field("pole_ozn", campaign_, &AksList::oznaczenie).in_edit()},
-            {"Opis", field("pole_opis1", campaign_, &AksList::opis_1).in_edit()},
-            {"", field("pole_opis2", campaign_, &AksList::opis_2).in_edit()},
-            {"", field("pole_opis3", campaign_, &AksList::opis_3).in_edit()},
+            {"Opis", field("pole_opis1", campaign_, &AksList::opis_1).stretch().in_edit()},
+            {"", field("pole_opis2", campaign_, &AksList::opis_2).stretch().in_edit()},
+            {"", field("pole_opis3", campaign_, &AksList::opis_3).stretch().in_edit()},
             {"Czas trwania", field("pole_od", campaign_, &AksList::data_od).in_edit(),
              "do:", field("pole_do", campaign_, &AksList::data_do).in_edit()},
         };

@@ -10,8 +10,8 @@ namespace {
 class DictionaryForm : public Screen {
 public:
     explicit DictionaryForm(Context& ctx) : Screen(ctx, "slownik", "Słownik") {
-        list_.column("Wersja oryginalna", &Dict::tekst_brd).stretch();
-        list_.column("Tłumaczenie", &Dict::tekst_pl).stretch();
+        list_.column("Wersja oryginalna", &Dict::tekst_brd).whole().stretch();
+        list_.column("Tłumaczenie", &Dict::tekst_pl).whole().stretch();
         list_.column("Rejestrował", &Dict::user_rej);
         list_.column("dnia", &Dict::time_rej);
         list_.column("Tłumaczył", &Dict::user_trn);
@@ -26,8 +26,8 @@ public:
         list_.on_click([this] { show_current(); });
         layout(Column{
             list_,
-            Fields{{"Wersja oryginalna", field("pole_org", shown_.tekst_brd).width(40).read_only()},
-                   {"Tłumaczenie", field("pole_pl", translation_).width(40)}},
+            Fields{{"Wersja oryginalna", field("pole_org", shown_.tekst_brd).width(40).stretch().read_only()},
+                   {"Tłumaczenie", field("pole_pl", translation_).width(40).stretch()}},
             Buttons{
                 button("bt_save", "zapisz zmiany", [this] { save(); }).primary(),
                 button("bt_del", "usuń wpis", [this] { remove(); }),

@@ -69,7 +69,7 @@ private:
 
     void set_up_list() {
         list_.column("Oznaczenie", &ToolOperation::kod);
-        list_.column("Nazwa", &ToolOperation::nazwa).stretch();
+        list_.column("Nazwa", &ToolOperation::nazwa).whole().stretch();
         list_.column("Ilosć", &ToolOperation::ilosc);
         list_.column("Kwota netto", &ToolOperation::kwota);
         if (request_.bus_variant) {

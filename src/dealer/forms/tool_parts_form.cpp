@@ -93,7 +93,7 @@ private:
         list_.column("Oznaczenie", [](const ToolPart& part) { return part.flaga(); });
         list_.column("Oznaczenie", [](const ToolPart& part) { return part.kod_prod(); });
         list_.column("Indeks", &ToolPart::indeks);
-        list_.column("Nazwa", &ToolPart::nazwa).stretch();
+        list_.column("Nazwa", &ToolPart::nazwa).whole().stretch();
         list_.column("Ilosć", &ToolPart::ilosc).decimals(0);
         list_.column("Stan ks.", &ToolPart::stan);
         list_.column("Stan dp.", &ToolPart::stan_dp);

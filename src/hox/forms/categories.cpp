@@ -94,7 +94,7 @@ private:
 
     void set_up_list() {
         list_.column("Kod", &ZofDek::kod);
-        list_.column("Opis kategorii", &ZofDek::nazwa).stretch();
+        list_.column("Opis kategorii", &ZofDek::nazwa).whole().stretch();
         list_.column("Konto", &ZofDek::konto);
         list_.column("Konto-4", &ZofDek::konto_4);
         list_.column("Konto-5", &ZofDek::konto_5);

@@ -92,7 +92,7 @@ private:
         grid.column("Zlecenie", &RequestRow::zlecenie);
         grid.column("z dnia", &RequestRow::data);
         grid.column("Nr VIN", &RequestRow::nr_nadwoz).whole();
-        grid.column("Pojazd", &RequestRow::pojazd).stretch();
+        grid.column("Pojazd", &RequestRow::pojazd).whole().stretch();
         grid.column("Plik", &RequestRow::plik);
         grid.identify_by(&RequestRow::plik);
         grid.on_current([this, &list] { show(list); });

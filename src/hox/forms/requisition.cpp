@@ -108,7 +108,7 @@ private:
         list_.column("Zlecenie", &RequestRow::zlecenie).on_header_click([this] { sort(false); });
         list_.column("z dnia", &RequestRow::data).on_header_click([this] { sort(true); });
         list_.column("Nr VIN", &RequestRow::nr_nadwoz).whole();
-        list_.column("Pojazd", &RequestRow::pojazd).stretch();
+        list_.column("Pojazd", &RequestRow::pojazd).whole().stretch();
         list_.column("Plik", &RequestRow::plik);
         list_.identify_by(&RequestRow::plik);
         list_.on_current([this] { show_file(); });

@@ -114,7 +114,8 @@ public:
     GridColumn& pixels(int width) { return set(spec_.pixels, width); }
     /// Takes the spare width. Without any such column the text columns share it.
     GridColumn& stretch() { return set(spec_.stretch, true); }
-    /// Grows with its texts as they come into view, past the usual limit, so that none is cut short.
+    /// Grows with its texts as they come into view, past the usual limit (or past `pixels`), so that none is cut
+    /// short.
     GridColumn& whole() { return set(spec_.whole, true); }
     /// Also groups the thousands. A Decimal has its field's decimals, or two, until this is called.
     GridColumn& decimals(int count) { return set(spec_.grouped, true).set(spec_.decimals, count); }

@@ -327,7 +327,8 @@ int GridView::natural_width(int column) const {
     const GridColumnSpec& shown = spec(column);
     if (!shown.visible) return 0;
     if (states_[column].user_width > 0) return states_[column].user_width;
-    if (shown.pixels > 0) return shown.pixels;
+    // A column of a fixed width that must show its texts whole widens past it only for a text it cannot hold.
+    if (shown.pixels > 0) return shown.whole ? std::max(shown.pixels, states_[column].content_width) : shown.pixels;
 
     // A field starts out modest, since few values fill it, and grows with what is seen in it.
     int chars = shown.field ? std::min(shown.field->width, shown.field->is_text() ? 10 : 6) : 1;
