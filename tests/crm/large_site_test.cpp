@@ -7,6 +7,7 @@
 #include "schema/vuk/kody.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/crm.h"
+#include "screens/jaq.h"
 
 namespace vuk::test {
 
@@ -33,7 +34,7 @@ struct LargeCrmSite : ScreenTest {
         wide = add<Crm>([&](Crm& row) {
             row.status = "NEW", row.termin = year_end, row.termin_g = "23:59", row.czas = 9999;
             row.kontrahent = 999999, row.typ_kontr = "O", row.kategoria = CrmCategory::Contact, row.sub_kat = 0;
-            row.przeznacz = "VUK", row.priorytet = "5";
+            row.przeznacz = "VUK", row.priorytet = "5", row.pracownik = 7;
             row.tresc = row.tresc_kon = row.komentarz = text;
             row.vin = "WVWZZZ1KZAW123456789";
             row.kat_opis = QString("Kontakt telefoniczny z klientem").left(30);
@@ -69,6 +70,25 @@ TEST_F(LargeCrmSite, EachListShowsAFullWidthTaskWhole) {
         const auto& grid = user.find<ui::GridView>("Grid1");
         for (int column = 0; column < grid.column_count(); ++column)
             EXPECT_EQ(grid.cell_tooltip(0, column), "") << form << " " << grid.captions()[column] << " is cut";
+        user.photograph("large");
+        user.close();
+    }
+}
+
+// The entry forms, the agenda, the record's view and the client's dialogs show the wide task and client whole.
+TEST_F(LargeCrmSite, EachFormShowsAFullWidthTaskWhole) {
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"crm_new", [this] { screens::crm_correct(ctx, wide.recno); }},
+        {"crm_hoxn", [this] { screens::crm_hoxn_correct(ctx, wide.recno); }},
+        {"crm_pok", [this] { screens::crm_pok(ctx, wide.recno); }},
+        {"crm_old", [this] { screens::crm_old(ctx, year_end, 7); }},
+        {"pok_stat", [this] { screens::pok_stat(ctx, 999999); }},
+        {"crm_par", [this] { screens::crm_par(ctx); }},
+        {"crm_grupa", [this] { screens::crm_grupa(ctx); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form << " on " << user.window();
         user.photograph("large");
         user.close();
     }
