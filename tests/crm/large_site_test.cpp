@@ -4,6 +4,8 @@
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/settings/settings.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/crm.h"
@@ -48,6 +50,15 @@ struct LargeCrmSite : ScreenTest {
             row.time_prev = DateTime(year_end - 1, 23, 59, 59), row.time_next = DateTime(year_end, 23, 59, 59);
         });
     }
+    /// Opens each form in turn and finds every text on it whole.
+    void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
+        for (const auto& [form, open] : forms) {
+            user.start(open);
+            EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form << " on " << user.window();
+            user.photograph("large");
+            user.close();
+        }
+    }
     const Date year_end = Date(2026, 12, 31);
     Crm wide;
 };
@@ -77,7 +88,7 @@ TEST_F(LargeCrmSite, EachListShowsAFullWidthTaskWhole) {
 
 // The entry forms, the agenda, the record's view and the client's dialogs show the wide task and client whole.
 TEST_F(LargeCrmSite, EachFormShowsAFullWidthTaskWhole) {
-    const std::vector<std::pair<QString, ui::Action>> forms{
+    shows_whole({
         {"crm_new", [this] { screens::crm_correct(ctx, wide.recno); }},
         {"crm_hoxn", [this] { screens::crm_hoxn_correct(ctx, wide.recno); }},
         {"crm_pok", [this] { screens::crm_pok(ctx, wide.recno); }},
@@ -85,13 +96,32 @@ TEST_F(LargeCrmSite, EachFormShowsAFullWidthTaskWhole) {
         {"pok_stat", [this] { screens::pok_stat(ctx, 999999); }},
         {"crm_par", [this] { screens::crm_par(ctx); }},
         {"crm_grupa", [this] { screens::crm_grupa(ctx); }},
-    };
-    for (const auto& [form, open] : forms) {
-        user.start(open);
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form << " on " << user.window();
-        user.photograph("large");
-        user.close();
-    }
+        {"crm_exp", [this] { screens::crm_exp(ctx, crm::task_list(ctx, {})); }},
+    });
+}
+
+// The showroom's forms with a client whose names fill their fields.
+TEST_F(LargeCrmSite, EachSalesFormShowsAFullWidthClientWhole) {
+    ctx.glob_sys = "JAQ";
+    const auto fifty = [](const QString& text) { return text.leftJustified(50).left(50); };
+    jaq::Odbiorcy client;
+    client.kod = 5, client.kart_cent = 999999;
+    client.nazwisko = fifty("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA");
+    client.imie = fifty("Wielkopolskie Centrum Motoryzacyjne Spółka Jawna Nowak");
+    client.nazwisko2 = "Wiśniewska-Kowalczyk Przybyszewska-Now";
+    client.imie2 = "Małgorzata";  // with the surname, the contact column's fifty
+    client.telefon2 = "+48 61 123 45 67", client.komorka2 = "600 100 200";
+    insert(client);
+    jaq::Crm abandoned;
+    abandoned.status = "OLD", abandoned.kontrahent = 5, abandoned.dotyczy = "2";
+    abandoned.osoba = fifty(client.imie2 + " " + client.nazwisko2), abandoned.tel_osoba = "+48 61 123 45 67 wew. 123";
+    abandoned = insert(abandoned);
+    ctx.settings.grf.grf_donr[11] = 21;
+    ctx.settings.grf.grf_dor_names[11] = "Grzegorz Brzęczyszczykiewicz W";
+    shows_whole({
+        {"crm_newo", [this] { screens::crm_newo(ctx, year_end, 11, "23:30", 45); }},
+        {"crm_esc", [&] { screens::crm_esc(ctx, abandoned.recno); }},
+    });
 }
 
 }  // namespace vuk::test
