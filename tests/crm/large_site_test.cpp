@@ -20,7 +20,7 @@ struct LargeCrmSite : ScreenTest {
         ctx.clock.set(DateTime(year_end, 10));
         ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
         add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
-        add<Odbiorcy>([](auto& client) {
+        client = add<Odbiorcy>([](auto& client) {
             client.kod = 999999, client.nazwa_1 = QString("Przedsiębiorstwo Handlowo-Usługowe MOTO").leftJustified(40);
             client.nazwa_2 = "Wielkopolska Spółka Akcyjna";
         });
@@ -60,6 +60,7 @@ struct LargeCrmSite : ScreenTest {
         }
     }
     const Date year_end = Date(2026, 12, 31);
+    Odbiorcy client;
     Crm wide;
 };
 
@@ -97,6 +98,8 @@ TEST_F(LargeCrmSite, EachFormShowsAFullWidthTaskWhole) {
         {"crm_par", [this] { screens::crm_par(ctx); }},
         {"crm_grupa", [this] { screens::crm_grupa(ctx); }},
         {"crm_exp", [this] { screens::crm_exp(ctx, crm::task_list(ctx, {})); }},
+        {"zadania", [this] { screens::zadania(ctx, 7); }},
+        {"dod_list", [this] { screens::dod_list(ctx, "O", client.recno); }},
     });
 }
 
@@ -104,23 +107,25 @@ TEST_F(LargeCrmSite, EachFormShowsAFullWidthTaskWhole) {
 TEST_F(LargeCrmSite, EachSalesFormShowsAFullWidthClientWhole) {
     ctx.glob_sys = "JAQ";
     const auto fifty = [](const QString& text) { return text.leftJustified(50).left(50); };
-    jaq::Odbiorcy client;
-    client.kod = 5, client.kart_cent = 999999;
-    client.nazwisko = fifty("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA");
-    client.imie = fifty("Wielkopolskie Centrum Motoryzacyjne Spółka Jawna Nowak");
-    client.nazwisko2 = "Wiśniewska-Kowalczyk Przybyszewska-Now";
-    client.imie2 = "Małgorzata";  // with the surname, the contact column's fifty
-    client.telefon2 = "+48 61 123 45 67", client.komorka2 = "600 100 200";
-    insert(client);
+    jaq::Odbiorcy buyer;
+    buyer.kod = 5, buyer.kart_cent = 999999;
+    buyer.nazwisko = fifty("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA");
+    buyer.imie = fifty("Wielkopolskie Centrum Motoryzacyjne Spółka Jawna Nowak");
+    buyer.nazwisko2 = "Wiśniewska-Kowalczyk Przybyszewska-Now";
+    buyer.imie2 = "Małgorzata";  // with the surname, the contact column's fifty
+    buyer.telefon2 = "+48 61 123 45 67", buyer.komorka2 = "600 100 200";
+    insert(buyer);
     jaq::Crm abandoned;
     abandoned.status = "OLD", abandoned.kontrahent = 5, abandoned.dotyczy = "2";
-    abandoned.osoba = fifty(client.imie2 + " " + client.nazwisko2), abandoned.tel_osoba = "+48 61 123 45 67 wew. 123";
+    abandoned.osoba = fifty(buyer.imie2 + " " + buyer.nazwisko2), abandoned.tel_osoba = "+48 61 123 45 67 wew. 123";
     abandoned = insert(abandoned);
     ctx.settings.grf.grf_donr[11] = 21;
     ctx.settings.grf.grf_dor_names[11] = "Grzegorz Brzęczyszczykiewicz W";
     shows_whole({
         {"crm_newo", [this] { screens::crm_newo(ctx, year_end, 11, "23:30", 45); }},
         {"crm_esc", [&] { screens::crm_esc(ctx, abandoned.recno); }},
+        {"poj_graf", [this] { screens::poj_graf(ctx, year_end); }},
+        {"new_jazd", [this] { screens::new_jazd(ctx, year_end, 0, "23:30", 45); }},
     });
 }
 
