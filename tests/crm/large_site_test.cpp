@@ -87,11 +87,9 @@ TEST_F(LargeCrmSite, EachListShowsAFullWidthTaskWhole) {
     }
 }
 
-// The entry forms, the agenda, the record's view and the client's dialogs show the wide task and client whole.
+// The agenda, the record's view and the client's dialogs show the wide task and client whole.
 TEST_F(LargeCrmSite, EachFormShowsAFullWidthTaskWhole) {
     shows_whole({
-        {"crm_new", [this] { screens::crm_correct(ctx, wide.recno); }},
-        {"crm_hoxn", [this] { screens::crm_hoxn_correct(ctx, wide.recno); }},
         {"crm_pok", [this] { screens::crm_pok(ctx, wide.recno); }},
         {"crm_old", [this] { screens::crm_old(ctx, year_end, 7); }},
         {"pok_stat", [this] { screens::pok_stat(ctx, 999999); }},

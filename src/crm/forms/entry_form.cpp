@@ -80,11 +80,8 @@ private:
                     Stretch()})
                 .visible_when([this] { return ctx.glob_sys == CrmDestination::Warehouse && !options_.warehouse; }),
             Fields{{"Osoba",
-                    field("pole_osoba", std::as_const(entry_.person))
-                        .shown_width(50)
-                        .whole()
-                        .picker("bt_kntk", [this] { pick_contact(); }),
-                    "Telefon", field("pole_tel_osoba", std::as_const(entry_.phone)).shown_width(25).whole()}},
+                    field("pole_osoba", std::as_const(entry_.person)).picker("bt_kntk", [this] { pick_contact(); }),
+                    "Telefon", field("pole_tel_osoba", std::as_const(entry_.phone))}},
             // The client's consents have their place here, though the entry never fills them.
             Row{check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only(),
                 check("ch_zgoda_b", "zgoda - marketing", consent_b_).read_only(), Stretch()},
