@@ -4,9 +4,12 @@
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/settings/settings.h"
+#include "schema/jaq/crm.h"
+#include "schema/jaq/odbiorcy.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/crm.h"
+#include "screens/jaq.h"
 
 namespace vuk::test {
 
@@ -17,7 +20,7 @@ struct LargeCrmSite : ScreenTest {
         ctx.clock.set(DateTime(year_end, 10));
         ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
         add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
-        add<Odbiorcy>([](auto& client) {
+        client = add<Odbiorcy>([](auto& client) {
             client.kod = 999999, client.nazwa_1 = QString("Przedsiębiorstwo Handlowo-Usługowe MOTO").leftJustified(40);
             client.nazwa_2 = "Wielkopolska Spółka Akcyjna";
         });
@@ -33,7 +36,7 @@ struct LargeCrmSite : ScreenTest {
         wide = add<Crm>([&](Crm& row) {
             row.status = "NEW", row.termin = year_end, row.termin_g = "23:59", row.czas = 9999;
             row.kontrahent = 999999, row.typ_kontr = "O", row.kategoria = CrmCategory::Contact, row.sub_kat = 0;
-            row.przeznacz = "VUK", row.priorytet = "5";
+            row.przeznacz = "VUK", row.priorytet = "5", row.pracownik = 7;
             row.tresc = row.tresc_kon = row.komentarz = text;
             row.vin = "WVWZZZ1KZAW123456789";
             row.kat_opis = QString("Kontakt telefoniczny z klientem").left(30);
@@ -47,7 +50,17 @@ struct LargeCrmSite : ScreenTest {
             row.time_prev = DateTime(year_end - 1, 23, 59, 59), row.time_next = DateTime(year_end, 23, 59, 59);
         });
     }
+    /// Opens each form in turn and finds every text on it whole.
+    void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
+        for (const auto& [form, open] : forms) {
+            user.start(open);
+            EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form << " on " << user.window();
+            user.photograph("large");
+            user.close();
+        }
+    }
     const Date year_end = Date(2026, 12, 31);
+    Odbiorcy client;
     Crm wide;
 };
 
@@ -72,6 +85,46 @@ TEST_F(LargeCrmSite, EachListShowsAFullWidthTaskWhole) {
         user.photograph("large");
         user.close();
     }
+}
+
+// The agenda, the record's view and the client's dialogs show the wide task and client whole.
+TEST_F(LargeCrmSite, EachFormShowsAFullWidthTaskWhole) {
+    shows_whole({
+        {"crm_pok", [this] { screens::crm_pok(ctx, wide.recno); }},
+        {"crm_old", [this] { screens::crm_old(ctx, year_end, 7); }},
+        {"pok_stat", [this] { screens::pok_stat(ctx, 999999); }},
+        {"crm_par", [this] { screens::crm_par(ctx); }},
+        {"crm_grupa", [this] { screens::crm_grupa(ctx); }},
+        {"crm_exp", [this] { screens::crm_exp(ctx, crm::task_list(ctx, {})); }},
+        {"zadania", [this] { screens::zadania(ctx, 7); }},
+        {"dod_list", [this] { screens::dod_list(ctx, "O", client.recno); }},
+    });
+}
+
+// The showroom's forms with a client whose names fill their fields.
+TEST_F(LargeCrmSite, EachSalesFormShowsAFullWidthClientWhole) {
+    ctx.glob_sys = "JAQ";
+    const auto fifty = [](const QString& text) { return text.leftJustified(50).left(50); };
+    jaq::Odbiorcy buyer;
+    buyer.kod = 5, buyer.kart_cent = 999999;
+    buyer.nazwisko = fifty("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA");
+    buyer.imie = fifty("Wielkopolskie Centrum Motoryzacyjne Spółka Jawna Nowak");
+    buyer.nazwisko2 = "Wiśniewska-Kowalczyk Przybyszewska-Now";
+    buyer.imie2 = "Małgorzata";  // with the surname, the contact column's fifty
+    buyer.telefon2 = "+48 61 123 45 67", buyer.komorka2 = "600 100 200";
+    insert(buyer);
+    jaq::Crm abandoned;
+    abandoned.status = "OLD", abandoned.kontrahent = 5, abandoned.dotyczy = "2";
+    abandoned.osoba = fifty(buyer.imie2 + " " + buyer.nazwisko2), abandoned.tel_osoba = "+48 61 123 45 67 wew. 123";
+    abandoned = insert(abandoned);
+    ctx.settings.grf.grf_donr[11] = 21;
+    ctx.settings.grf.grf_dor_names[11] = "Grzegorz Brzęczyszczykiewicz W";
+    shows_whole({
+        {"crm_newo", [this] { screens::crm_newo(ctx, year_end, 11, "23:30", 45); }},
+        {"crm_esc", [&] { screens::crm_esc(ctx, abandoned.recno); }},
+        {"poj_graf", [this] { screens::poj_graf(ctx, year_end); }},
+        {"new_jazd", [this] { screens::new_jazd(ctx, year_end, 0, "23:30", 45); }},
+    });
 }
 
 }  // namespace vuk::test
