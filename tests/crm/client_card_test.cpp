@@ -115,10 +115,6 @@ TEST_F(ClientCard, AClientWhomTheRegisterLacksCannotHaveContacts) {
     EXPECT_FALSE(ctx.table<Kontakty>().exists());
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(ClientCard, TheShowroomKeepsContactsUnderTheCentralCode) {
     insert(jaq::Odbiorcy([] {
         jaq::Odbiorcy client;
@@ -139,10 +135,6 @@ TEST_F(ClientCard, TheShowroomKeepsContactsUnderTheCentralCode) {
     user.click("bt_zapisz");
     EXPECT_EQ(ctx.table<Kontakty>().where(&Kontakty::nazwisko, "Sowa").first().value().kod, 5);
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(ClientCard, ShowsAClientAndTwentyContactsAtTheirFullWidthWhole) {
     change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, 5).first().value(), [](Odbiorcy& c) {
@@ -172,10 +164,6 @@ TEST_F(ClientCard, ShowsAClientAndTwentyContactsAtTheirFullWidthWhole) {
         EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), room) << name.toStdString();
     }
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(ClientCard, TheHistoryGivesEachGroupItsHeadingAndEachTaskItsBlock) {
     const Date due(2026, 12, 31);

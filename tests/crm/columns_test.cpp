@@ -1,4 +1,5 @@
 #include "crm/rules/columns.h"
+#include "crm/adviser.h"
 
 #include "crm/rules/details.h"
 #include "kit/site/site.h"
@@ -54,7 +55,7 @@ TEST(CrmDetails, ShowsTheDurationInHoursAboveAnHour) {
 class CrmHistory : public test::SiteTest {};
 
 TEST_F(CrmHistory, NamesEachStepAndAnUnknownUserByAPlaceholder) {
-    add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+    add<Kody>(test::adviser_row);
     Crm row;
     row.time_rej = DateTime(Date(2026, 5, 1), 9), row.user_rej = "EWA";
     row.time_akt = DateTime(Date(2026, 5, 2), 10), row.user_akt = "XYZ";

@@ -1,3 +1,4 @@
+#include "crm/adviser.h"
 #include "crm/rules/completion_start.h"
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
@@ -13,7 +14,7 @@ namespace {
 struct Completion : ScreenTest {
     Completion() {
         ctx.clock.set(DateTime(Date(2026, 5, 12), 10));
-        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        log_in_adviser(ctx.user);
         add<Odbiorcy>([](auto& client) { client.kod = 5, client.nazwa_1 = "Nowak", client.zgoda = "T"; });
         add<Odbiorcy>([](auto& client) { client.kod = 6, client.nazwa_1 = "Inny", client.zgoda = "N"; });
     }

@@ -1,4 +1,5 @@
 #include "crm/rules/entry.h"
+#include "crm/adviser.h"
 
 #include <QLabel>
 
@@ -21,7 +22,7 @@ namespace {
 struct CrmEntry : ScreenTest {
     CrmEntry() {
         ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
-        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        log_in_adviser(ctx.user);
         add<Odbiorcy>([](auto& client) {
             client.kod = 5, client.nazwa_1 = "Nowak", client.nazwa_2 = "Jan", client.nazwa_3 = "Polna 1";
             client.nip = "123";
@@ -210,10 +211,6 @@ TEST_F(CrmEntry, AGroupGivesOneRecordPerClientWithItsOwnContact) {
     EXPECT_EQ(records[1].ktr_opis, "Kowal \n \n");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(CrmEntry, ATestDriveOverSeveralDaysHasARowForEachDay) {
     ctx.settings.grf.grf_nrp[3] = 44;
     EXPECT_EQ(crm::test_drive_position(ctx, 44), 3);
@@ -253,10 +250,6 @@ TEST_F(CrmEntry, TheWarehouseEntersAContractCategoryAndHasNoCalendar) {
     EXPECT_FALSE(user.usable("bt_kal"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(CrmEntry, ADestinationAsksForTheResponsiblePersonAgain) {
     user.start([this] { screens::crm_new(ctx, 5); });
     user.click("ch_kto");
@@ -273,10 +266,6 @@ TEST_F(CrmEntry, ADestinationAsksForTheResponsiblePersonAgain) {
     EXPECT_EQ(saved.przeznacz + "|" + saved.tresc_kon, "VUK|oddzwonić");
     EXPECT_EQ(saved.pracownik, 7);
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(CrmEntry, UnderTheShowroomsCodeATestDriveGoesIntoItsOwnTables) {
     ctx.glob_sys = "JAQ";
@@ -318,10 +307,6 @@ TEST_F(CrmEntry, UnderTheShowroomsCodeATestDriveGoesIntoItsOwnTables) {
     EXPECT_EQ(drives[0].kln_opis, "Lis Ewa");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(CrmEntry, TheFirstClassFollowsTheTestDriveVehicle) {
     user.start([this] { screens::crm_new(ctx, 5); });
     user.fill("pole_klasa1", "abc");
@@ -330,10 +315,6 @@ TEST_F(CrmEntry, TheFirstClassFollowsTheTestDriveVehicle) {
     user.press("Esc");  // no vehicle: neither a description nor a class of one
     EXPECT_EQ(user.text("pole_pozycja") + "|" + user.text("pole_poj_opis") + "|" + user.text("pole_klasa1"), "||");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(CrmEntry, TheDayViewFollowsTheResponsiblePersonAndItsBarGivesTheHour) {
     const Crm theirs = stored("NEW", Date(2026, 5, 20));  // for employee 3
@@ -358,10 +339,6 @@ TEST_F(CrmEntry, TheDayViewFollowsTheResponsiblePersonAndItsBarGivesTheHour) {
     EXPECT_NEAR(picked, 16 * 60 + 30, 1);
     EXPECT_EQ(user.checked("ch_juz"), done);  // the bar sets the hour alone
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(CrmEntry, SwitchingTheResponsiblePersonDecidesAlreadyDoneAgain) {
     // The service entry and the warehouse's share the draft that decides the box.
@@ -435,10 +412,6 @@ TEST_F(CrmEntry, ClearingZapiszDlaKeepsThePickedEmployeeAndTickingForMeForgetsHi
     }
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(CrmEntry, ShowsTheUnfilledConsentsAndTakesATypedClassAsThreeCapitals) {
     user.start([this] { screens::crm_new(ctx, 5); });
     for (const QString consent : {"ch_zgoda_a", "ch_zgoda_b"}) {
@@ -478,10 +451,6 @@ TEST_F(CrmEntry, UnderTheShowroomsCodeATestDrivesTextBoxIsHalfAsHigh) {
         user.click("bt_cancel");
     }
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(CrmEntry, ACorrectionWritesTheSubCategoryOnlyWhereARuleGivesOne) {
     // A lost offer due ahead, and a test drive given another category: no rule names their sub-category.
@@ -542,10 +511,6 @@ TEST_F(CrmEntry, LeavingTheContactListWithoutAChoiceKeepsThePersonAndPhone) {
     const Crm saved = ctx.table<Crm>().where(&Crm::kontrahent, 5).first().value();
     EXPECT_EQ(saved.osoba + "|" + saved.tel_osoba, "Anna Nowak|600; 22 1");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // A busy day of thirty tasks, each with a contact and a task at their full widths, is listed whole: the list scrolls
 // rather than cutting a person, a telephone or a task short.

@@ -200,10 +200,6 @@ TEST_F(CrmExport, TheFormWritesTheFileAndSaysSoOnlyThen) {
     EXPECT_FALSE(user.usable("pole_prac"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(CrmExport, AFullDiskIsToldAndLeavesNoFile) {
     TinyDisk disk;
     if (!disk) GTEST_SKIP() << "needs root to mount a small disk";

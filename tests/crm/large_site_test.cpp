@@ -1,6 +1,7 @@
 // The CRM lists at a large site's values: thousands of tasks, and one whose every text fills its field.
+#include "kit/site/large_site.h"
+#include "crm/adviser.h"
 #include "crm/rules/lists.h"
-#include "kit/site/screen_test.h"
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/settings/settings.h"
@@ -15,11 +16,10 @@ namespace vuk::test {
 
 namespace {
 
-struct LargeCrmSite : ScreenTest {
+struct LargeCrmSite : LargeSite {
     LargeCrmSite() {
-        ctx.clock.set(DateTime(year_end, 10));
-        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
-        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+        log_in_adviser(ctx.user);
+        add<Kody>(adviser_row);
         client = add<Odbiorcy>([](auto& client) {
             client.kod = 999999, client.nazwa_1 = QString("Przedsiębiorstwo Handlowo-Usługowe MOTO").leftJustified(40);
             client.nazwa_2 = "Wielkopolska Spółka Akcyjna";
@@ -40,10 +40,7 @@ struct LargeCrmSite : ScreenTest {
             row.tresc = row.tresc_kon = row.komentarz = text;
             row.vin = "WVWZZZ1KZAW123456789";
             row.kat_opis = QString("Kontakt telefoniczny z klientem").left(30);
-            row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
-            row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
-            row.tel_osoba = "+48 61 123 45 67 wew. 1234";
-            row.prac_opis = "Grzegorz Brzęczyszczykiewicz W";
+            full_width_party(row);
             row.kontr_kat = "WWWWWWW";
             row.klasa_1 = "WWW", row.klasa_2 = "WWW", row.klasa_3 = "WWW", row.klasa_4 = "WWW", row.klasa_5 = "WWW";
             row.user_rej = "EWA", row.time_rej = DateTime(year_end, 9, 59, 59);
@@ -59,7 +56,6 @@ struct LargeCrmSite : ScreenTest {
             user.close();
         }
     }
-    const Date year_end = Date(2026, 12, 31);
     Odbiorcy client;
     Crm wide;
 };

@@ -1,3 +1,4 @@
+#include "crm/adviser.h"
 #include "crm/rules/completion_start.h"
 #include "crm/rules/records.h"
 #include "kit/site/screen_test.h"
@@ -18,9 +19,9 @@ namespace {
 struct OlderList : ScreenTest {
     OlderList() {
         ctx.clock.set(DateTime(today, 10));
-        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        log_in_adviser(ctx.user);
         ctx.settings.grf.grf_old = "T";
-        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+        add<Kody>(adviser_row);
         add<Odbiorcy>([](auto& client) { client.kod = 5, client.nazwa_1 = "Nowak", client.nazwa_2 = "Jan"; });
     }
     Crm task(const QString& status, Date due, const QString& text, int category = CrmCategory::Contact,
@@ -253,10 +254,6 @@ TEST_F(OlderList, TheDetailsVisitBoxesCarryIntoTheCompletion) {
     EXPECT_FALSE(user.visible("ch_wiz"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(OlderList, TheCompletionStartsFromTheConsentsThePanelShows) {
     const Crm known = task("AKT", today, "znany");
     const Crm unknown = task("AKT", today - 1, "nieznany", CrmCategory::Contact, 6);  // not in the register
@@ -345,10 +342,6 @@ TEST_F(OlderList, EveryServiceListPaintsTheStateColoursExactly) {
         user.close();
     }
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // The filtered view leads the open task list, the older one as much as the usual one, to the task selected in it.
 TEST_F(OlderList, FollowsTheTaskSelectedInTheFilteredView) {

@@ -195,10 +195,6 @@ TEST_F(RecordView, DeletingADeletedRecordStampsItAgain) {
     EXPECT_EQ(again.time_upd, ctx.now());
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 namespace {
 
 /// Each named line box shows all that it holds.

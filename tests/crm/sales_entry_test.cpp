@@ -1,4 +1,5 @@
 #include "crm/rules/sales_entry.h"
+#include "crm/adviser.h"
 
 #include <QPlainTextEdit>
 
@@ -21,7 +22,7 @@ struct SalesEntry : ScreenTest {
     SalesEntry() {
         ctx.glob_sys = "JAQ";
         ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
-        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        log_in_adviser(ctx.user);
         jaq::Odbiorcy client;
         client.kod = 5, client.kart_cent = 50, client.nazwisko = "Nowak", client.imie = "Jan";
         client.nazwisko2 = "Nowak", client.imie2 = "Anna", client.telefon2 = "22 1", client.komorka2 = "600";
@@ -259,10 +260,6 @@ TEST_F(SalesEntry, ACorrectionShowsAndKeepsTheStoredValues) {
     EXPECT_EQ(after.time_rej, stored.time_rej);
     EXPECT_EQ(after.user_upd, "EWA");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // A client with names, a contact and register lines at their full widths stands whole in the task form.
 TEST_F(SalesEntry, AClientsNamesContactAndRegisterLinesStandWhole) {

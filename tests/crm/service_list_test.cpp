@@ -1,3 +1,4 @@
+#include "crm/adviser.h"
 #include "crm/rules/records.h"
 #include "kit/sample/sample_site.h"
 #include "kit/site/screen_test.h"
@@ -16,8 +17,8 @@ namespace {
 struct ServiceList : ScreenTest {
     ServiceList() {
         ctx.clock.set(DateTime(Date(2026, 5, 12), 10));
-        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
-        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+        log_in_adviser(ctx.user);
+        add<Kody>(adviser_row);
         add<Odbiorcy>([](auto& client) {
             client.kod = 5, client.nazwa_1 = "Nowak", client.nazwa_2 = "Jan", client.not_flup = "T";
         });
@@ -88,10 +89,7 @@ TEST_F(ServiceList, ShowsALargeSitesTaskWholeAndMarksTheFilterButtonsInTheirExac
     const Crm long_one =
         change(task("NEW", Date(2026, 12, 31), line + "\r" + line + "\r" + line + "\r" + line), [&](Crm& row) {
             row.sub_kat = 0, row.kat_opis = QString("Kontakt telefoniczny z klientem").left(30);
-            row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
-            row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
-            row.tel_osoba = "+48 61 123 45 67 wew. 1234";
-            row.prac_opis = "Grzegorz Brzęczyszczykiewicz W";
+            full_width_party(row);
             row.komentarz = row.tresc_kon = row.tresc;
             row.vin = "WVWZZZ1KZAW123456", row.kontr_kat = "ABCDEFG";
             row.klasa_1 = "AAA", row.klasa_2 = "BBB", row.klasa_3 = "CCC", row.klasa_4 = "DDD";
@@ -206,10 +204,6 @@ TEST_F(ServiceList, GivesADoneRecordItsMissingCompletionStampsWhenShown) {
     EXPECT_EQ(stamped.time_kon, DateTime(Date(2026, 5, 12), 9));
     EXPECT_EQ(stamped.user_kon, "EWA");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 using SampleServiceList = WithUser<SampleSiteTest>;
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "crm/adviser.h"
 #include "crm/forms/sales_forms.h"
 #include "crm/rules/lists.h"
 #include "crm/rules/records.h"
@@ -142,10 +143,7 @@ TEST_F(TaskList, ShowsALargeSitesTaskWholeAmongFiveThousand) {
         row.termin = Date(2026, 12, 31), row.termin_g = "23:59";
         row.tresc = line + "\r" + line + "\r" + line + "\r" + line + "\r" + line;
         row.kat_opis = "Kontakt telefoniczny z kliente";
-        row.ktr_opis = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";
-        row.osoba = "Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa";
-        row.tel_osoba = "+48 61 123 45 67 wew. 1234";
-        row.prac_opis = "Grzegorz Brzęczyszczykiewicz W";
+        full_width_party(row);
         row.klasa_1 = "AAA", row.klasa_2 = "BBB", row.klasa_3 = "CCC", row.klasa_4 = "DDD", row.klasa_5 = "EEE";
     });
     std::vector<Crm> copies(4999, czyt_crm(task("OLD"), "JAQ"));

@@ -1,4 +1,5 @@
 #include "crm/rules/test_drive_booking.h"
+#include "crm/adviser.h"
 
 #include <QApplication>
 
@@ -21,7 +22,7 @@ struct DriveBookingTest : ScreenTest {
     DriveBookingTest() {
         ctx.glob_sys = "JAQ";
         ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
-        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        log_in_adviser(ctx.user);
         ctx.settings.grf.grf_nrp[1] = 0;
         ctx.settings.grf.grf_nrp[2] = 44, ctx.settings.grf.grf_nrp[3] = 45;
         for (const auto& [number, model] : std::vector<std::pair<int, QString>>{{44, "Corsa"}, {45, "Astra"}}) {
@@ -101,10 +102,6 @@ TEST_F(DriveBookingTest, NothingIsWrittenWithoutASensibleStartOrAVehicle) {
     EXPECT_EQ(tasks().at(0).status, "OLD");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(DriveBookingTest, TheFormBooksTheMarkedVehicleAndTakesATimeFromTheDayViews) {
     user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 14), 2, "10:00", 60); });
     EXPECT_EQ(user.text("pole_poz"), "44");
@@ -123,10 +120,6 @@ TEST_F(DriveBookingTest, TheFormBooksTheMarkedVehicleAndTakesATimeFromTheDayView
     EXPECT_EQ(written[0].data, Date(2026, 5, 15));
     EXPECT_EQ(tasks().size(), 2u);
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 namespace {
 
@@ -160,10 +153,6 @@ TEST_F(DriveBookingTest, TheBookingFollowsTheSchedulesDayAndTurnsTheReservations
     EXPECT_FALSE(user.is_open("new_jazd"));
     EXPECT_TRUE(user.text("lab_day").contains("2026.05.15")) << user.text("lab_day").toStdString();
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(DriveBookingTest, OneMarkedVehicleOpensItsDayWhereTheStartIsPointedAt) {
     user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 14)); });
@@ -262,10 +251,6 @@ TEST_F(DriveBookingTest, TheStatusIsColouredAndACancelledContactListChangesNothi
     EXPECT_EQ(rows()[0].osoba + "|" + rows()[0].oznaczenie, "Lis Ewa|");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(DriveBookingTest, WithoutAVehicleTheWarningsComeBeforeTheStartsRefusal) {
     ctx.user.has_prac = 0;
     user.start([this] { screens::new_jazd(ctx, Date(2026, 5, 15), 0, "00:00", 60); });
@@ -280,10 +265,6 @@ TEST_F(DriveBookingTest, WithoutAVehicleTheWarningsComeBeforeTheStartsRefusal) {
                            "Podaj rozsądną godzinę planowanej jazdy..."}));
     EXPECT_TRUE(user.is_open("new_jazd"));
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // The booking shows the responsible person's day as a bar that only tells: a click on it picks no start, and the
 // entry forms' list of the day's tasks is not there.
@@ -304,10 +285,6 @@ TEST_F(DriveBookingTest, TheDayBarOnlyTellsAndTakesNoStart) {
     EXPECT_FALSE(user.visible("pole_det"));
     user.click("bt_cancel");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // What is typed into the client, contact and description boxes goes into the schedule row as it is, so a box takes
 // no more than the row's column holds.

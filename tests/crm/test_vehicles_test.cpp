@@ -1,4 +1,5 @@
 #include "crm/rules/test_vehicles.h"
+#include "crm/adviser.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ struct TestVehicles : ScreenTest {
         jaq::Pojazdy car;
         car.pozycja = 44, car.marka = "Opel", car.model = "Corsa", car.wersja = "1.2";
         insert(car);
-        add<Kody>([](auto& user) { user.kod = "EWA", user.imie = "Ewa", user.nazwisko = "Lis"; });
+        add<Kody>(adviser_row);
     }
     jaq::Schedul booking(const QString& start, int minutes, const QString& visit = {}, bool cancelled = false,
                          int vip = 0) {
@@ -164,10 +165,6 @@ TEST_F(TestVehicles, ComingBackReadsThePlacesAgainAndALateBookingStandsRightOfTh
     EXPECT_EQ(booked_at(10 * 60 + 30), "10:00");
     user.press("Esc");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // The hours' ticks, once drawn, stay for the life of the form; a form that never had a vehicle draws none.
 TEST_F(TestVehicles, TheHoursTicksStayOnceDrawn) {

@@ -112,10 +112,6 @@ TEST_F(ThankYouLetter, HasNoCloseBoxAndEndsByItsButton) {
     EXPECT_FALSE(user.is_open("crm_zad14b"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(ThankYouLetter, TheSalesmanSNamesAndPhonesComeFromOneEmployeeFile) {
     // Without the family's employee file the form knows no salesman: his phones are not taken from elsewhere.
     ctx.change_settings(&Settings::kart_cen, [](KartCenSettings& places) { places.cent_ptyp = "VUK"; });
@@ -149,10 +145,6 @@ TEST_F(ThankYouLetter, AClientOfTheCentralRegisterIsDescribedByItsCard) {
     EXPECT_TRUE(prints.last().data.text("dr_list").startsWith(town + "W; 2026.05.12"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // The sender's town at its full hundred characters shows whole on the form.
 TEST_F(ThankYouLetter, ATownAtItsFullWidthShowsWhole) {
     const QString town = QString(
@@ -166,10 +158,6 @@ TEST_F(ThankYouLetter, ATownAtItsFullWidthShowsWhole) {
     user.photograph("wide-town");
     user.click("bt_cancel");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // Restoring the built-in letters asks first, touches only the task's letter kind and resets the town; a town typed
 // but not saved changes nothing, and a hand correction of the letter goes at the next change of kind.

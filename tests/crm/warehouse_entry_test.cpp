@@ -1,3 +1,4 @@
+#include "crm/adviser.h"
 #include "crm/rules/warehouse_categories.h"
 
 #include <QComboBox>
@@ -20,7 +21,7 @@ struct WarehouseEntry : ScreenTest {
     WarehouseEntry() {
         ctx.glob_sys = "HOX";
         ctx.clock.set(DateTime(Date(2026, 5, 12), 10, 30));
-        ctx.user.has_user = "EWA", ctx.user.has_imie = "Ewa", ctx.user.has_nazwisko = "Lis", ctx.user.has_prac = 7;
+        log_in_adviser(ctx.user);
         const auto categories = store().warehouse.table<hox::CrmKat>();
         for (const auto& [number, sub, caption, offered] :
              std::vector<std::tuple<int, int, QString, QString>>{{21, 0, "Kontakt", "T"},
@@ -96,10 +97,6 @@ TEST_F(WarehouseEntry, ACorrectionStartsFromTheStoredValues) {
               "VUK|Adam Kot|niezdefiniowana - opóźnienie");
     EXPECT_EQ(after.czas, 45);
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 namespace {
 
@@ -285,10 +282,6 @@ TEST_F(WarehouseEntry, ShowsElevenCategoryButtonsAndCaptionsTheMethodAfterAClick
     user.click("bt_cancel");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // The warehouse's task shapes give the task's text as it is stored, its leading blanks and its last empty lines kept.
 TEST_F(WarehouseEntry, TheDayBarsTooltipGivesTheTextAsStored) {
     add<Crm>([&](Crm& row) {
@@ -301,10 +294,6 @@ TEST_F(WarehouseEntry, TheDayBarsTooltipGivesTheTextAsStored) {
               "\n09:00   Planowany czas: 5 min  tj.do: 09:10\n\n---\n  oddzwonić\ndo klienta\n\n---\n");
     user.click("bt_cancel");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // A client whose names fill their fields has his description shown whole, without scrolling.
 TEST_F(WarehouseEntry, ALongClientsDescriptionIsShownWhole) {

@@ -284,10 +284,6 @@ TEST_F(LabourImports, ThePackageImportShowsItsProgressInTheFolderField) {
     EXPECT_EQ(shown, (QStringList{"c z e k a j...", "P1", "P2", folder.native()}));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(LabourImports, WithoutAStandardBothButtonsAskForOne) {
     ctx.change_settings(&Settings::stat_imp, [](StatImpSettings& stored) { stored.stat_imp = "X"; });
     show_page(screens::operations_page(ctx));
@@ -305,10 +301,6 @@ TEST_F(LabourImports, WithoutAStandardBothButtonsAskForOne) {
     user.right_click("bt_import");
     EXPECT_EQ(user.message().text, "Wymagane uprawnienia 'D'-dyspozytor...");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(LabourImports, TheMakersPickerHandsBackTheChosenOperation) {
     const std::vector<screens::MakerOperation> listed{{"0123-02", "Skrzynia biegów  wymontować ", 2.5_d},
@@ -340,10 +332,6 @@ TEST_F(LabourImports, TheMakersPickerHandsBackTheChosenOperation) {
     user.click("bt_cancel");
     EXPECT_FALSE(chosen);
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(LabourImports, ALongImportFolderIsShownWhole) {
     const QString folder_name =

@@ -161,10 +161,6 @@ TEST_F(OperationsCatalogue, DeletesWithStrongRightsOnly) {
     EXPECT_EQ(ctx.table<Jednost>().count(), 0);
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A large site: texts at their full width, a seven-digit price at the highest rate.
 TEST_F(OperationsCatalogue, ShowsFullWidthTextsAndSevenDigitPricesWhole) {
     change(ctx.table<Operacje>().require(), [](Operacje& row) {

@@ -156,10 +156,6 @@ TEST_F(Responder, TakesNinetyNineForNoValue) {
     EXPECT_EQ(answer(R"(TYPE="13" TYPE="99" TYPE="03" CLIENT_DMS_ID="12")"), "");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A current slot without the warehouse's data gives its store number to the first slot's folder.
 TEST_F(Responder, AnswersFromTheCurrentSlotsStoreInTheFirstSlotsFolder) {
     add_goods({.index = 7, .book = 5, .available = 2});

@@ -190,10 +190,6 @@ TEST_F(ToolLabour, TheDictionaryRepairsDamagedWordsInAnyLetterCase) {
     EXPECT_EQ(ctx.table<Dict>().where(&Dict::tekst_pl, "KOŁA").require().user_trn, admin_login);
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(ToolLabour, GivesUpAfterTenMinutesWithoutTheUser) {
     open();
     user.wait(300s);
@@ -203,10 +199,6 @@ TEST_F(ToolLabour, GivesUpAfterTenMinutesWithoutTheUser) {
     user.wait(5s);
     EXPECT_FALSE(user.is_open("ewis_asra"));
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // A hundred operations, each named at the full width of its two description lines, are shown whole.
 TEST_F(ToolLabour, AHundredFullWidthOperationsAreShownWhole) {
@@ -223,10 +215,6 @@ TEST_F(ToolLabour, AHundredFullWidthOperationsAreShownWhole) {
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("full-width");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // The dictionary shows a hundred damaged words and their translations whole at their full widths, in the list and in
 // the fields under it.

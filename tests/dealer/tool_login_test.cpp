@@ -80,10 +80,6 @@ TEST_F(ScreenTest, TheVinCorrectionShowsTheLengthUntilItIsFull) {
     EXPECT_EQ(ctx.table<Main>().require().nr_nadwoz, "WDB9066331S123456");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // These dialogs end by their own buttons and Esc only.
 TEST_F(ScreenTest, TheDealerToolsDialogsHaveNoCloseBox) {
     const std::pair<QString, std::function<void()>> dialogs[] = {

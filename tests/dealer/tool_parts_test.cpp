@@ -355,10 +355,6 @@ TEST_F(ToolParts, TheListingAddsVatPerRowAndExemptRowsAsTheyAre) {
     EXPECT_TRUE(listing.endsWith("\r\n\r\nRAZEM\r\nnetto: 150.00 zł\r\nbrutto: 173.00 zł\r\n")) << listing;
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A large answer: a hundred parts, each with a code and a name at the store's full widths and a large quantity,
 // every one shown whole, with the seven-digit totals under the list.
 TEST_F(ToolParts, AHundredFullWidthPartsAreShownWhole) {

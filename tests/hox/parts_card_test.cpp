@@ -305,10 +305,6 @@ TEST_F(PartsCardTest, CategoriesArePickedAddedAndArchived) {
     EXPECT_FALSE(warehouse.table<hox::ZofDek>().where(&hox::ZofDek::nazwa, "Porzucona").exists());
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(PartsCardTest, ALineAtItsFieldsFullWidthIsShownWhole) {
     add_part(1, 9999.999_d, [](Rezerw& line) {
         line.nazwa = "Zestaw naprawczy zacisku hamulcowego PRZÓD LEWY XL";
@@ -353,10 +349,6 @@ TEST_F(PartsCardTest, LinesThatAnotherWorkstationMovedAreNotMovedAgain) {
     EXPECT_EQ(fresh(sub_order).suma_rw, 30);
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A target order of a vehicle and a client at their fields' full widths is listed whole.
 TEST_F(PartsCardTest, ATargetAtItsFieldsFullWidthIsShownWhole) {
     add_vehicle(*this, 999999, "MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI 4X4", "WPI 12345678901",
@@ -370,10 +362,6 @@ TEST_F(PartsCardTest, ATargetAtItsFieldsFullWidthIsShownWhole) {
     ASSERT_EQ(user.rows("Grid2"), 2);
     EXPECT_EQ(cut_texts(user, "Grid2"), QStringList());
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // A hundred categories, each with a name and accounts at their full widths, are read whole in the list and the fields.
 TEST_F(PartsCardTest, FullWidthCategoriesAreShownWhole) {

@@ -49,10 +49,6 @@ TEST_F(StorePickers, SubstitutesStandByStockOrByCode) {
     EXPECT_EQ(std::tie(chosen->indeks, chosen->available), std::tuple(2, 3));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A large site's part codes and names fill their columns; a seven-digit stock and price stand whole beside them.
 TEST_F(StorePickers, SubstitutesShowFullWidthCodesAndNamesWhole) {
     for (int index : {1, 2, 3}) {

@@ -26,6 +26,14 @@ public:
         ctx.user.has_nazwisko = "Kowalski";
     }
 
+    /// The order's vehicle with a VIN at the card's full width and the make and model given, and the folder ready.
+    void give_the_card_full_width(const QString& make, const QString& model) {
+        change(table<Main>().where(&Main::pozycja, 123).require(), [&](Main& card) {
+            std::tie(card.nr_nadwoz, card.marka, card.model) = std::tuple("WDB9066331S12345678X", make, model);
+        });
+        folder().make_folder();
+    }
+
     Path folder() const { return hox::requisitions_folder(ctx); }
     QString read(const Path& file) const { return hox::read_request(file); }
     QString read_taken() const { return read(folder() / "ZS001234.102"); }
@@ -174,18 +182,10 @@ TEST_F(RequestsTest, TheListSaysWhatBecameOfTheOrder) {
     EXPECT_EQ(std::tie(rows[0].nr_nadwoz, rows[1].nr_nadwoz), std::tuple("zamknięte", "skasowane"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A VIN to the full width of the vehicle card, a long line of the request, and the vehicle's description cut to its 30
 // characters, stand whole.
 TEST_F(RequestsTest, TheFormShowsAFullWidthVinAndALongLineWhole) {
-    change(table<Main>().where(&Main::pozycja, 123).require(), [](Main& card) {
-        std::tie(card.nr_nadwoz, card.marka, card.model) =
-            std::tuple("WDB9066331S12345678X", "Mercedes-Benz Trucks", "Sprinter 519 CDI");
-    });
-    folder().make_folder();
+    give_the_card_full_width("Mercedes-Benz Trucks", "Sprinter 519 CDI");
     // A paragraph typed in one line is read whole, without scrolling sideways.
     const QString paragraph =
         "Klient prosi o sprawdzenie stuków w przednim zawieszeniu oraz wymianę klocków i tarcz hamulcowych przód, "
@@ -214,10 +214,6 @@ TEST_F(RequestsTest, TheShowroomsRequestsNeedTheShowroomsData) {
     EXPECT_FALSE(user.usable("bt_take"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // The adviser's list of requests shows a VIN at the vehicle card's full width whole, as the warehouse's list does.
 TEST_F(RequestsTest, TheRequisitionListShowsAFullWidthVinWhole) {
     change(table<Main>().where(&Main::pozycja, 123).require(),
@@ -230,17 +226,9 @@ TEST_F(RequestsTest, TheRequisitionListShowsAFullWidthVinWhole) {
     expect_whole(user.front_form());
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A vehicle's make and model in capitals at the card's full widths are read whole in both lists of requests.
 TEST_F(RequestsTest, BothListsShowAFullWidthVehicleWhole) {
-    change(table<Main>().where(&Main::pozycja, 123).require(), [](Main& card) {
-        std::tie(card.nr_nadwoz, card.marka, card.model) =
-            std::tuple("WDB9066331S12345678X", "MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI/43K");
-    });
-    folder().make_folder();
+    give_the_card_full_width("MERCEDES-BENZ TRUCKS", "SPRINTER 519 CDI/43K");
     put("ZS001234.000");
     put("ZS001234.100");
     ctx.glob_sys = "HOX";

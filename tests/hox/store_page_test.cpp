@@ -246,10 +246,6 @@ TEST_F(StorePageTest, TheExternalPriceListShowsNamesAtTheirFullWidth) {
         EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(StorePageTest, AStoreThatIsGoneLeavesThePageEmpty) {
     add_goods({.index = 1, .book = 5, .available = 5});
     ctx.glob_mag = 2;
@@ -262,10 +258,6 @@ TEST_F(StorePageTest, AStoreThatIsGoneLeavesThePageEmpty) {
     EXPECT_EQ(user.rows("Grid1"), 1);
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(StorePageTest, AStoreThatWillNotOpenIsNamedInTheTitle) {
     store_file(store().warehouse.folder, 2).write("nie baza danych");
     show_page(screens::store_page(ctx));
@@ -275,10 +267,6 @@ TEST_F(StorePageTest, AStoreThatWillNotOpenIsNamedInTheTitle) {
     EXPECT_EQ(message.title, "Błąd otwarcia danych... HOX_02.DBC magazyn:  2");
     EXPECT_EQ(user.rows("Grid1"), 0);
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(StorePageTest, AnItemAtItsFieldsFullWidthIsShownWhole) {
     change(add_goods({.index = 99999999, .book = 9999999.99_d, .available = 1234567.5_d, .retail = 9999999.99_d}),

@@ -230,10 +230,6 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
     EXPECT_EQ(store().table<hox::Cennik>().where(&hox::Cennik::indeks, 9).require().zamiennik, "B77");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(WarehouseForms, ASheetOfPairsAddsTheMissingPairsOnly) {
     using formats::Column;
     add<hox::Zamien>([](auto& row) { std::tie(row.kod_prod, row.kod_prod_z) = std::tuple("A1", "B2"); });
@@ -320,10 +316,6 @@ TEST_F(WarehouseForms, AnEmptyRowOfTheGroupsSpreadsheetChangesNoGroup) {
     EXPECT_EQ(groups, (QStringList{"3:4", "5:6"}));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // The warehouse program's shared forms end by their own buttons and Esc only; its import stays on top.
 TEST_F(WarehouseForms, TheSharedFormsHaveNoCloseBox) {
     add_goods({.index = 1});
@@ -347,10 +339,6 @@ TEST_F(WarehouseForms, TheSharedFormsHaveNoCloseBox) {
     user.start([&] { screens::zam_imp(ctx, shown.warehouse); });
     EXPECT_TRUE(user.stays_on_top());
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // Every column of a pair at a large site's widths is on the screen: the codes whole and the price beside them; a
 // name that its column cannot hold is read whole in the details.
@@ -380,10 +368,6 @@ TEST_F(WarehouseForms, TheRegisterShowsAFullWidthPairWhole) {
     user.photograph("full-width");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // The folder of the export, at the depth a user's folder reaches, is read whole beside "eksportuj".
 TEST_F(WarehouseForms, TheGroupsShowALongExportFolderWhole) {
     ctx.user.has_folder =
@@ -393,10 +377,6 @@ TEST_F(WarehouseForms, TheGroupsShowALongExportFolderWhole) {
     expect_whole(user.front_form());
     user.close();
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // An item at its fields' full widths, with a large site's stock in a store named at its full width, is shown whole
 // in the stock of every store and among the substitutes.
@@ -428,10 +408,6 @@ TEST_F(WarehouseForms, TheStockAndTheSubstitutesShowAFullWidthItemWhole) {
         user.close();
     }
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // A maker's file of a long name is read whole in the list of the folder's files and in the chosen file's field.
 TEST_F(WarehouseForms, TheImportShowsALongFileNameWhole) {

@@ -209,10 +209,6 @@ TEST_F(Contacts, OnlyTheRegisterProgramChangesTheLogin) {
     EXPECT_EQ(user.current("Grid1", "Login") + user.current("Grid1", "Hasło"), "JANN******");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A large site: twenty persons, every field at the width that the record keeps.
 TEST_F(Contacts, ShowsTwentyPersonsAtTheirFullWidthWhole) {
     const QString name = QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(5);

@@ -129,10 +129,6 @@ TEST_F(Receivables, GoesOnWithoutAStoreOrTheWarehouse) {
     }
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A large site: thirty documents of seven-digit amounts, a client named at full width, a line described at full width.
 TEST_F(Receivables, ShowsALargeClientWhole) {
     const QString name = QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(3);

@@ -95,10 +95,6 @@ TEST_F(BookingSave, FindsTheStandingRowsOfAVisit) {
     EXPECT_FALSE(standing_visit_row(ctx, "", EntryKind::Reception));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(BookingSave, WritesARowForEachPlaceAndDay) {
     Booking booking = places();
     const auto saved = save_booking(ctx, booking);

@@ -865,10 +865,6 @@ TEST_F(DayViews, TheDayNoteIsWrittenFromTheDayViewAndItsLockIsGivenBack) {
     EXPECT_EQ(schedule::take_note_lock(ctx, today), schedule::NoteLock::Taken);
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
     ctx.glob_sys = "JAQ";
     ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
@@ -916,10 +912,6 @@ TEST_F(DayViews, TheVehicleSalesProgramShowsItsSalesmensTasks) {
     EXPECT_TRUE(user.is_open("new_jazd"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 using SampleDayView = WithUser<SampleSiteTest>;
 
 TEST_F(SampleDayView, TheSampleWorkshopsDay) {
@@ -944,10 +936,6 @@ TEST_F(SampleDayView, TheCardOfAVisitWhoseOrderIsOpen) {
     EXPECT_EQ(user.text("bt_zlec"), "Edytuj zlecenie");
     user.photograph("przyklad");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(DayViews, ClearingADayNoteDeletesItButAnyVisibleCharacterKeepsIt) {
     add<DayInf>([](DayInf& note) {

@@ -2,7 +2,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "kit/site/screen_test.h"
+#include "kit/site/large_site.h"
 #include "platform/ui/grid_view.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
@@ -13,11 +13,8 @@ namespace vuk::test {
 
 namespace {
 
-const Date year_end(2026, 12, 31);
-
-struct LargeScheduleSite : ScreenTest {
+struct LargeScheduleSite : LargeSite {
     LargeScheduleSite() {
-        ctx.clock.set(DateTime(year_end, 10));
         // Names as long as the options' fields show them, stored.
         ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
             for (int place = 1; place <= 22; ++place) grf.grf_naz[place] = QString("Podnośnik nr %1").arg(place, 2);

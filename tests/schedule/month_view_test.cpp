@@ -259,10 +259,6 @@ TEST_F(SampleMonthView, TheSampleWorkshopsMonth) {
     user.photograph("przyklad-crm");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(MonthView, TooltipsStayShownUntilThePointerLeaves) {
     user.start([this] { screens::main_grafik(ctx, true); });
     // Qt's own tooltips go after about ten seconds; these stay while the pointer rests on the control.

@@ -249,10 +249,6 @@ TEST_F(ScheduleOptionsTest, AFolderThatCannotBeMadeStopsTheExport) {
     EXPECT_TRUE(user.is_open("opc_graf"));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(ScheduleOptionsTest, TheOlderFormKeepsProductivityWithinAHundredAndSavesOnlyWhatItShows) {
     save_settings([](GrfSettings& grf) {
         grf.grf_poj[1] = 2;
@@ -369,10 +365,6 @@ TEST_F(ScheduleOptionsTest, TheOlderFormKeepsWhatAnotherWorkstationSavedMeanwhil
     EXPECT_EQ(grf.grf_umu[1], "Nasza umowa");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(ScheduleOptionsTest, AnEmptyFirstDayExportsEverythingUpToTheLast) {
     book(Date(2020, 5, 5), "OLD");
     book(Date(2026, 12, 31), "LAST");
@@ -390,10 +382,6 @@ TEST_F(ScheduleOptionsTest, AnEmptyFirstDayExportsEverythingUpToTheLast) {
     options.export_schedule();
     EXPECT_EQ(formats::read_excel(site.scratch() / "SC_20270102_20270101.xls")[0].rows.size(), 1U);
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST_F(ScheduleOptionsTest, TheWallBoardsFolderAndPageNameAreShownWhole) {
     save_settings([](GrfSettings& grf) {

@@ -154,10 +154,6 @@ TEST_F(VisitLists, ShowTheLongestDescriptionsWhole) {
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST_F(VisitLists, PlannedVisitsShowNoColumnsUntilAMarkIsFound) {
     booking(1, "08:00", 90, false, "WPR1234");
     user.start([&] { screens::pok_zaps(ctx); });

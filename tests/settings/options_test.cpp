@@ -396,10 +396,6 @@ TEST_F(Options, HelpReplacesKeepsOrJoinsTheOpenWindow) {
     EXPECT_EQ(user.window(), "");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // The options' numbers have the digits and the range that their fields give them: a minus sign or a digit too many
 // cannot be typed into them.
 TEST_F(Options, TheOptionsNumbersKeepToTheirDigits) {
@@ -471,10 +467,6 @@ TEST_F(Options, AListWithoutCodesGetsTheBasicCategoriesShownWhole) {
     EXPECT_EQ(user.column("grid_kat", "Kod RW"), (QStringList{"0", "0", "0", "0"}));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A folder of a large site's network share, as long as such paths run, shows whole in every folder field of the
 // options forms.
 TEST_F(Options, AFolderOfANetworkShareShowsWhole) {
@@ -542,10 +534,6 @@ TEST_F(Options, TheLetterheadShowsALongFirmNameWhole) {
     }
     user.photograph("dluga-nazwa");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // A hundred categories at their fields' full widths are read whole on the categories page.
 TEST_F(Options, FullWidthCategoriesShowWhole) {

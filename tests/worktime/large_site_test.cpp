@@ -1,6 +1,6 @@
 // The time clock's and the employees' windows at a large site's values: an employee whose every text fills its
 // field, an order of the largest number and a year-end day.
-#include "kit/site/screen_test.h"
+#include "kit/site/large_site.h"
 #include "kit/ui/shown_whole.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/main.h"
@@ -12,11 +12,8 @@ namespace vuk::test {
 
 namespace {
 
-const Date year_end(2026, 12, 31);
-
-struct LargeWorktimeSite : ScreenTest {
+struct LargeWorktimeSite : LargeSite {
     LargeWorktimeSite() {
-        ctx.clock.set(DateTime(year_end, 10));
         add<Prac>([](Prac& row) {
             row.kod = row.kod_mech = 9999;  // the form takes four digits
             row.nazwa = QString("BRZĘCZYSZCZYKIEWICZ").left(15);
@@ -71,10 +68,6 @@ TEST_F(LargeWorktimeSite, TheClockRecordsShowAHundredFullWidthRecordsWhole) {
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("full-width-clock");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 // The terminal greets the mechanic with a full-width name, and shows his open order whole.
 TEST_F(LargeWorktimeSite, TheTerminalShowsAFullWidthMechanicWhole) {

@@ -913,10 +913,6 @@ TEST_F(OrderEditor, TheDtrFormOfAnOrderWithoutNumberWritesNothing) {
     EXPECT_FALSE(table<Zlecenia>().where(&Zlecenia::dtr_nr, "DRT/0413").first());
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A large site's owner and authorised person are firms with names to the width of the client card, the remarks of
 // the form take its full 80 characters, and the VIN, registration and parts their full widths: all of it must be read
 // without scrolling.

@@ -520,10 +520,6 @@ TEST(ModelessForm, IsFoundWhileOpenAndDeletedAfterClosing) {
     EXPECT_FALSE(form);
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 TEST(FormFrame, AFormCanGoWithoutItsCloseBoxAndStayOnTop) {
     Driver user;
     user.start([] {
@@ -591,10 +587,6 @@ TEST(FormFrame, AWindowWithoutACloseBoxStaysModalAndOthersKeepTheirs) {
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     user.click("bt_cancel");
 }
-
-}  // namespace vuk::test
-
-namespace vuk::test {
 
 TEST(FormWindow, OneTallerThanTheScreenOpensWhollyInsideItWithEveryControlWithinReach) {
     Driver user;

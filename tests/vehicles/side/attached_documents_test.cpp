@@ -192,10 +192,6 @@ TEST_F(AttachedDocuments, AContractorsViewerShowsOnlyALinkedPicture) {
     EXPECT_TRUE(enlarges(1));
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A large site: twenty entries described at full width, linked to files whose paths are as long as the list keeps.
 TEST_F(AttachedDocuments, AContractorsListShowsLongDescriptionsAndPathsWhole) {
     const QString words =

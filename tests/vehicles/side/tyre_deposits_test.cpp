@@ -117,10 +117,6 @@ TEST_F(TyreDeposits, ListOnlyTheVehiclesAndItsOwnersAndNoticeAChangeMadeElsewher
     EXPECT_EQ(user.text("lab_status"), "skasowane");
 }
 
-}  // namespace vuk::test
-
-namespace vuk::test {
-
 // A client whose four name lines fill their fields; each card asks for its printer, whatever became of the one before.
 TEST_F(TyreDeposits, ShowAClientsFullNameWholeAndPrintEveryCard) {
     const Odbiorcy client = add<Odbiorcy>([](auto& row) {
