@@ -1,5 +1,6 @@
 // The maker's catalogues and the dealer tools' forms at a large site's values: every text at its field's width and a
 // hundred rows wherever a list has rows.
+#include "dealer/forms/campaign_export.h"
 #include "dealer/forms/dictionary_form.h"
 #include "dealer/forms/imports.h"
 #include "dealer/forms/store_name_form.h"
@@ -63,6 +64,11 @@ struct LargeDealerSite : LargeSiteOn<OrderTest> {
             card.wersja = "PODWOZIE Z KABINĄ BRYGADOWĄ, NAPĘD 4X4 S";
         });
         ctx.user.has_imie = "Małgorzata", ctx.user.has_nazwisko = "Wiśniewska-Brzęczyszczyk", ctx.user.has_user = "MWIŚ";
+        ctx.user.has_folder = (site.scratch() / "user").make_folder().native();
+        ctx.user.has_down = (site.scratch() / "down").make_folder().native();
+        ctx.user.has_downw = (site.scratch() / "jobs").make_folder().native();
+        add_external_prices({"B9"});
+        order = change(order, [](Zlecenia& row) { std::tie(row.pozycja, row.zlecenie) = std::tuple(999999, 999999); });
         ctx.user.has_wis_user = "malgorzata.wisniewska-brzeczyszczykiewicz@autoserwis-wielkopolska.com.pl";
         ctx.change_settings(&Settings::stat_imp, [](StatImpSettings& stored) { stored.stat_pth = long_folder; });
         ctx.change_settings(&Settings::std_, [](StdSettings& stored) { stored.std_paki_pth = long_folder; });
@@ -104,6 +110,26 @@ TEST_F(LargeDealerSite, EachDialogShowsFullWidthTextsWhole) {
         {"new_vin", [this] { screens::new_vin(ctx, 999999); }},
         {"ewis_has", [this] { screens::ewis_has(ctx); }},
         {"gox_test", [this] { screens::gox_test(ctx); }},
+        {"ewis_asra", [this] { screens::ewis_asra(ctx, {.vehicle = 999999, .order = 999999, .rate_code = "0"}); }},
+        {"ewis_epc",
+         [this] {
+             screens::ewis_epc(ctx, {.vehicle = 999999,
+                                     .order = 999999,
+                                     .price_kind = "D",
+                                     .order_type = "P",
+                                     .vin = "WDB9066331S123456",
+                                     .station = 1});
+         }},
+        {"eks_aks",
+         [this] {
+             std::vector<dealer::CampaignVehicle> vehicles(100);
+             for (int row = 0; row < 100; ++row) {
+                 fill_to_widths(vehicles[row].entry);
+                 std::tie(vehicles[row].entry.nr_nadwoz, vehicles[row].jaq, vehicles[row].vuk) =
+                     std::tuple("WDB9066331S123456", 0, 999999);
+             }
+             dealer::eks_aks(ctx, ctx.table<AksList>().order_by(AksList::by::aks_l1).first().value(), vehicles);
+         }},
         {"mag_name", [this] { dealer::mag_name(ctx, 99); }},
         {"slownik", [this] { dealer::slownik(ctx); }},
         {"stn_imp", [this] { dealer::stn_imp(ctx); }},
