@@ -1,10 +1,10 @@
 // The maker's catalogues and the dealer tools' forms at a large site's values: every text at its field's width and a
 // hundred rows wherever a list has rows.
+#include "kit/site/large_site.h"
 #include "dealer/forms/campaign_export.h"
 #include "dealer/forms/dictionary_form.h"
 #include "dealer/forms/imports.h"
 #include "dealer/forms/store_name_form.h"
-#include "kit/site/large_site.h"
 #include "kit/site/order_site.h"
 #include "schema/vuk/aks_list.h"
 #include "schema/vuk/baumust.h"
@@ -63,7 +63,8 @@ struct LargeDealerSite : LargeSiteOn<OrderTest> {
             std::tie(card.marka, card.model) = std::tuple("MERCEDES-BENZ POLSKA", "SPRINTER 519 CDI/43K");
             card.wersja = "PODWOZIE Z KABINĄ BRYGADOWĄ, NAPĘD 4X4 S";
         });
-        ctx.user.has_imie = "Małgorzata", ctx.user.has_nazwisko = "Wiśniewska-Brzęczyszczyk", ctx.user.has_user = "MWIŚ";
+        std::tie(ctx.user.has_imie, ctx.user.has_nazwisko, ctx.user.has_user) =
+            std::tuple("Małgorzata", "Wiśniewska-Brzęczyszczyk", "MWIŚ");
         ctx.user.has_folder = (site.scratch() / "user").make_folder().native();
         ctx.user.has_down = (site.scratch() / "down").make_folder().native();
         ctx.user.has_downw = (site.scratch() / "jobs").make_folder().native();
@@ -137,10 +138,10 @@ TEST_F(LargeDealerSite, EachDialogShowsFullWidthTextsWhole) {
          [this] {
              std::vector<screens::MakerOperation> operations;
              for (int line = 0; line < 100; ++line)
-                 operations.push_back({"0123-" + QString::number(line).rightJustified(2, '0'), QString("Skrzynia biegów wymontować "
-                                                                                      "i zamontować, ŁOŻYSKO WAŁKA")
-                                                                                  .leftJustified(60, u'.'),
-                                       9999.9_d, line});
+                 operations.push_back(
+                     {"0123-" + QString::number(line).rightJustified(2, '0'),
+                      QString("Skrzynia biegów wymontować i zamontować, ŁOŻYSKO WAŁKA").leftJustified(60, u'.'),
+                      9999.9_d, line});
              screens::dod_usl_mb(ctx, "27", "638074", operations);
          }},
     };

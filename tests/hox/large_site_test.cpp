@@ -1,7 +1,7 @@
 // The warehouse's forms at a large site's values: a hundred items, lines and categories, each with its texts at
 // their fields' full widths and its stock and prices at the largest a large site holds.
-#include "hox/rules/requests.h"
 #include "kit/site/large_site.h"
+#include "hox/rules/requests.h"
 #include "kit/site/order_site.h"
 #include "kit/site/rows.h"
 #include "platform/base/code_page.h"
@@ -70,8 +70,9 @@ struct LargeHoxSite : LargeSiteOn<OrderTest> {
             });
         }
         const Path requests = hox::requisitions_folder(ctx).make_folder();
-        const QString request = "Klient prosi o sprawdzenie stuków w przednim zawieszeniu oraz wymianę klocków\r"
-                                "Zamawiający: Małgorzata Wiśniewska-Brzęczyszczyk";
+        const QString request =
+            "Klient prosi o sprawdzenie stuków w przednim zawieszeniu oraz wymianę klocków\r"
+            "Zamawiający: Małgorzata Wiśniewska-Brzęczyszczyk";
         (requests / "ZS004567.000").write(encode(request));
         (requests / "ZS004567.100").write(encode(request));
     }

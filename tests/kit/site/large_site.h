@@ -16,8 +16,9 @@ struct LargeSiteOn : WithUser<Fixture> {
     /// Every text of the row filled to its field's width with words, and every number at the largest it holds;
     /// the caller then sets the fields whose values the form reads as codes.
     template <db::RowStruct R>
-    static void fill_to_widths(R& row, const QString& words = "Przedsiębiorstwo Handlowo-Usługowe AUTO-SERWIS "
-                                                              "Spółka Jawna WIELKOPOLSKA Wiśniewski ") {
+    static void fill_to_widths(R& row, const QString& words =
+                                           "Przedsiębiorstwo Handlowo-Usługowe AUTO-SERWIS "
+                                           "Spółka Jawna WIELKOPOLSKA Wiśniewski ") {
         for (const db::FieldDef& field : R::definition().fields) {
             if (field.is_text()) {
                 QString text = words;
