@@ -106,7 +106,7 @@ TEST_F(LargeDealerSite, EachPageShowsAHundredFullWidthRowsWhole) {
 
 // The dialogs of the catalogues and the dealer tools show a full-width vehicle, user, folder and store name whole.
 TEST_F(LargeDealerSite, EachDialogShowsFullWidthTextsWhole) {
-    const std::vector<std::pair<QString, ui::Action>> forms{
+    shows_whole({
         {"bm_def", [this] { screens::bm_def(ctx); }},
         {"new_vin", [this] { screens::new_vin(ctx, 999999); }},
         {"ewis_has", [this] { screens::ewis_has(ctx); }},
@@ -144,14 +144,7 @@ TEST_F(LargeDealerSite, EachDialogShowsFullWidthTextsWhole) {
                       9999.9_d, line});
              screens::dod_usl_mb(ctx, "27", "638074", operations);
          }},
-    };
-    for (const auto& [form, open] : forms) {
-        user.start(open);
-        ASSERT_EQ(user.window(), form);
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
-        user.photograph("large");
-        user.close();
-    }
+    });
 }
 
 }  // namespace vuk::test

@@ -79,16 +79,6 @@ struct LargeHoxSite : LargeSiteOn<OrderTest> {
 
     /// A part code at its full twenty characters.
     static QString code(int index) { return "WDB9066331S12345" + QString::number(index).rightJustified(4, '0'); }
-
-    void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
-        for (const auto& [form, open] : forms) {
-            user.start(open);
-            ASSERT_EQ(user.window(), form);
-            EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
-            user.photograph("large");
-            user.close();
-        }
-    }
 };
 
 }  // namespace

@@ -13,6 +13,17 @@ struct LargeSiteOn : WithUser<Fixture> {
 
     static inline const Date year_end = Date(2026, 12, 31);
 
+    /// Opens each form in turn and finds every text on it whole.
+    void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
+        for (const auto& [form, open] : forms) {
+            this->user.start(open);
+            ASSERT_EQ(this->user.window(), form);
+            EXPECT_EQ(cut_texts(this->user.front_form()), QStringList()) << form;
+            this->user.photograph("large");
+            this->user.close();
+        }
+    }
+
     /// Every text of the row filled to its field's width with words, and every number at the largest it holds;
     /// the caller then sets the fields whose values the form reads as codes.
     template <db::RowStruct R>
