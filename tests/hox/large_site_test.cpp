@@ -89,6 +89,11 @@ TEST_F(LargeHoxSite, TheStorePageShowsAHundredFullWidthItemsWhole) {
     EXPECT_EQ(user.rows("Grid1"), 100);
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("large");
+    // The item's last reservation names the full-width vehicle and a large site's quantities.
+    user.click("bt_pok");
+    EXPECT_TRUE(user.text("pole_info").contains("MERCEDES-BENZ TRUCKS SPRINTER 519 CDI/43K"));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("large-history");
 }
 
 // Each of the warehouse's dialogs shows the hundred full-width items, lines and categories whole.
