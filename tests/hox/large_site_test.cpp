@@ -5,6 +5,7 @@
 #include "kit/site/order_site.h"
 #include "kit/site/rows.h"
 #include "platform/base/code_page.h"
+#include "schema/hox/rab_gr.h"
 #include "schema/hox/zamien.h"
 #include "schema/hox/zof_dek.h"
 #include "schema/mag/zmp_o.h"
@@ -61,6 +62,12 @@ struct LargeHoxSite : LargeSiteOn<OrderTest> {
                 std::tie(category.konto, category.konto_4, category.konto_5) =
                     std::tuple("201-2-1-999999", "402-ABCD-EFGHIJ", "501-ABCD-EFGHIJ");
                 tx.insert(warehouse.table<hox::ZofDek>(), category);
+                hox::RabGr group;
+                fill_to_widths(group);
+                std::tie(group.kontrahent, group.indeks, group.oznaczenie) =
+                    std::tuple(999999, index, "FILTRY-OLEJU-POWIETR");
+                group.nazwa = "Filtry oleju, powietrza, paliwa i kabinowe XL-PLUS";
+                tx.insert(warehouse.table<hox::RabGr>(), group);
             }
         });
         for (int index = 1; index <= 100; ++index) {
