@@ -13,6 +13,7 @@
 #include "schema/vuk/main.h"
 #include "schema/vuk/operacje.h"
 #include "schema/vuk/pakiety.h"
+#include "schema/vuk/prac.h"
 #include "schema/vuk/r_zeit.h"
 #include "schema/vuk/std_text.h"
 #include "screens/dealer.h"
@@ -145,6 +146,22 @@ TEST_F(LargeDealerSite, EachDialogShowsFullWidthTextsWhole) {
              screens::dod_usl_mb(ctx, "27", "638074", operations);
          }},
     });
+}
+
+// The labour form names a mechanic at his names' full widths and a large site's rates whole.
+TEST_F(LargeDealerSite, TheLabourFormShowsAFullWidthMechanicWhole) {
+    add<Prac>([](Prac& mechanic) {
+        std::tie(mechanic.kod, mechanic.nazwisko, mechanic.imie) =
+            std::tuple(9999, "Wiśniewska-Brzęczyszczykiewicz", "Małgorzata Anna Maria Józefina");
+    });
+    ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 9999.99_d; });
+    user.start([this] {
+        screens::ewis_asra(ctx, {.vehicle = 999999, .order = 999999, .discount = 99.99_d, .rate_code = "0"});
+    });
+    user.fill("pm1", "9999");  // the order keeps a mechanic in four digits
+    EXPECT_EQ(user.text("lab_pm1"), "Małgorzata Anna Maria Józefina Wiśniewska-Brzęczyszczykiewicz");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("large-mechanic");
 }
 
 }  // namespace vuk::test
