@@ -30,9 +30,9 @@ public:
         layout(Column{
             Group{"Parametry pracy",
                   Fields{{"Folder odczytu (zapytania s-box)",
-                          field("pole_read", read_folder_).width(200).shown_width(50).editable_when(editing)},
+                          field("pole_read", read_folder_).width(200).shown_width(50).stretch().editable_when(editing)},
                          {"Folder zapisu (odpowiedzi dla s-box)",
-                          field("pole_save", save_folder_).width(200).shown_width(50).editable_when(editing),
+                          field("pole_save", save_folder_).width(200).shown_width(50).stretch().editable_when(editing),
                           button(
                               "bt_zmien", [this] { return editing_folders_ ? "zapisz" : "zmień"; },
                               [this] { change_folders(); })}},

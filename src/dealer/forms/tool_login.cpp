@@ -30,7 +30,7 @@ public:
                                             return this->ctx.user.has_imie + " " + this->ctx.user.has_nazwisko + "  (" +
                                                    this->ctx.user.has_user + ")";
                                         })},
-                   {"- login", field("pole_login", login_).width(login_width).shown_width(30)},
+                   {"- login", field("pole_login", login_).width(login_width).whole()},
                    {"- hasło", field("pole_haslo", password_).width(200).shown_width(30).password(u'*')},
                    {"", field("pole_haslo2", repeated_).width(200).shown_width(30).password(u'*')}},
             Buttons{button("bt_save", "&Zapamiętaj", [this] { save(); }).primary(), cancel_button()},
