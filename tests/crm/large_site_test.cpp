@@ -10,11 +10,14 @@
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
 #include "schema/jaq/prac.h"
-#include "schema/vuk/kontakty.h"
 #include "schema/vuk/kody.h"
+#include "schema/vuk/kontakty.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/crm.h"
 #include "screens/jaq.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace vuk::test {
 
@@ -170,7 +173,7 @@ TEST_F(LargeCrmSite, EachOtherFormShowsAFullWidthClientWhole) {
     buyer.kod = 5, buyer.nazwisko = fill("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS ", 50);
     buyer.imie = fill("Wielkopolskie Centrum Motoryzacyjne Spółka Jawna ", 50);
     buyer.kod_poczt = "62-800", buyer.miasto = fill("Kalisz-Szczypiorno Przedmieście Wrocławskie ", 50);
-    buyer.adres = fill("ul. Generała Władysława Andersa-Świerczewskiego 12 ", 50);
+    buyer.adres = fill("ul. Generała Władysława Andersa-Świerczewskiego 12 ", 50), buyer.nip = "PL 9999999999";
     insert(buyer);
     jaq::Prac salesman;
     salesman.kod = 3, salesman.imie = fill("Grzegorz Bartłomiej Konstanty ", 30);
@@ -196,6 +199,15 @@ TEST_F(LargeCrmSite, EachOtherFormShowsAFullWidthClientWhole) {
     jaq::Crm letter = order;
     letter.status = "AKT", letter.kategoria = CrmCategory::Contact, letter.sub_kat = 14;
     letter = insert(letter);
+    // The client's, the vehicle's and the salesman's descriptions are read whole, without scrolling.
+    for (const auto& [form, open] :
+         std::vector<std::pair<QString, ui::Action>>{{"crm_zad14", [&] { screens::crm_zad14(ctx, order.recno); }},
+                                                     {"crm_zad14b", [&] { screens::crm_zad14b(ctx, letter.recno); }}}) {
+        user.start(open);
+        for (const QString memo : {"pole_opis", "pole_poj_opis", "pole_prac_opis"})
+            EXPECT_EQ(user.find<QPlainTextEdit>(memo).verticalScrollBar()->maximum(), 0) << form << " " << memo;
+        user.close();
+    }
     shows_whole({
         {"crm_zad14", [&] { screens::crm_zad14(ctx, order.recno); }},
         {"crm_zad14b", [&] { screens::crm_zad14b(ctx, letter.recno); }},
