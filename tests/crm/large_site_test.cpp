@@ -167,6 +167,11 @@ TEST_F(LargeCrmSite, EachOtherFormShowsAFullWidthClientWhole) {
         if (user.window() == "crm_real") user.close();
         user.close();
     }
+    user.start([&] { screens::crm_one(ctx, 999999, caption); });
+    user.click("bt_zreal");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "completion in crm_one";
+    user.photograph("large-completion");
+    user.close();
 
     ctx.glob_sys = "JAQ";
     jaq::Odbiorcy buyer;
@@ -174,6 +179,7 @@ TEST_F(LargeCrmSite, EachOtherFormShowsAFullWidthClientWhole) {
     buyer.imie = fill("Wielkopolskie Centrum Motoryzacyjne Spółka Jawna ", 50);
     buyer.kod_poczt = "62-800", buyer.miasto = fill("Kalisz-Szczypiorno Przedmieście Wrocławskie ", 50);
     buyer.adres = fill("ul. Generała Władysława Andersa-Świerczewskiego 12 ", 50), buyer.nip = "PL 9999999999";
+    buyer.kart_cent = 999999, buyer.inf_dod = "Klient flotowy: dwanaście samochodów dostawczych, serwis w soboty.";
     insert(buyer);
     jaq::Prac salesman;
     salesman.kod = 3, salesman.imie = fill("Grzegorz Bartłomiej Konstanty ", 30);
@@ -212,6 +218,7 @@ TEST_F(LargeCrmSite, EachOtherFormShowsAFullWidthClientWhole) {
         {"crm_zad14", [&] { screens::crm_zad14(ctx, order.recno); }},
         {"crm_zad14b", [&] { screens::crm_zad14b(ctx, letter.recno); }},
         {"get_sam", [this] { screens::get_sam_showroom(ctx, 999999); }},
+        {"crm_ktrp", [this] { crm::show_client_card(ctx, 5); }},
     });
 }
 
