@@ -54,11 +54,12 @@ struct LargeCrmSite : LargeSite {
             row.time_prev = DateTime(year_end - 1, 23, 59, 59), row.time_next = DateTime(year_end, 23, 59, 59);
         });
     }
-    /// Opens each form in turn and finds every text on it whole.
+    /// Opens each form in turn and finds every text on it whole, within the screen.
     void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
         for (const auto& [form, open] : forms) {
             user.start(open);
-            EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form << " on " << user.window();
+            SCOPED_TRACE(form.toStdString() + " on " + user.window().toStdString());
+            expect_whole(user.front_form());
             user.photograph("large");
             user.close();
         }
@@ -159,17 +160,18 @@ TEST_F(LargeCrmSite, EachOtherFormShowsAFullWidthClientWhole) {
     for (const QString older : {"N", "T"}) {
         ctx.settings.grf.grf_old = older;
         user.start([this] { screens::crm_proc(ctx, {}); });
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << user.window();
+        SCOPED_TRACE(user.window().toStdString());
+        expect_whole(user.front_form());
         user.photograph("large");
         user.click("bt_old");
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "completion in " << user.window();
+        expect_whole(user.front_form());
         user.photograph("large-completion");
         if (user.window() == "crm_real") user.close();
         user.close();
     }
     user.start([&] { screens::crm_one(ctx, 999999, caption); });
     user.click("bt_zreal");
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "completion in crm_one";
+    expect_whole(user.front_form());
     user.photograph("large-completion");
     user.close();
 
