@@ -1,16 +1,23 @@
 // The CRM lists at a large site's values: thousands of tasks, and one whose every text fills its field.
 #include "kit/site/large_site.h"
 #include "crm/adviser.h"
+#include "crm/forms/sales_forms.h"
 #include "crm/rules/lists.h"
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/settings/settings.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
+#include "schema/jaq/pojazdy.h"
+#include "schema/jaq/prac.h"
 #include "schema/vuk/kody.h"
+#include "schema/vuk/kontakty.h"
 #include "schema/vuk/odbiorcy.h"
 #include "screens/crm.h"
 #include "screens/jaq.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace vuk::test {
 
@@ -47,11 +54,12 @@ struct LargeCrmSite : LargeSite {
             row.time_prev = DateTime(year_end - 1, 23, 59, 59), row.time_next = DateTime(year_end, 23, 59, 59);
         });
     }
-    /// Opens each form in turn and finds every text on it whole.
+    /// Opens each form in turn and finds every text on it whole, within the screen.
     void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
         for (const auto& [form, open] : forms) {
             user.start(open);
-            EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form << " on " << user.window();
+            SCOPED_TRACE(form.toStdString() + " on " + user.window().toStdString());
+            expect_whole(user.front_form());
             user.photograph("large");
             user.close();
         }
@@ -120,6 +128,99 @@ TEST_F(LargeCrmSite, EachSalesFormShowsAFullWidthClientWhole) {
         {"crm_esc", [&] { screens::crm_esc(ctx, abandoned.recno); }},
         {"poj_graf", [this] { screens::poj_graf(ctx, year_end); }},
         {"new_jazd", [this] { screens::new_jazd(ctx, year_end, 0, "23:30", 45); }},
+    });
+}
+
+// The client card, the service list, a task's completion in either list, the client's task list and the
+// showroom's thank-you forms, with a client, a contact person, a vehicle and a salesman at their full widths.
+TEST_F(LargeCrmSite, EachOtherFormShowsAFullWidthClientWhole) {
+    const auto fill = [](const QString& text, int width) { return text.repeated(4).left(width); };
+    change(client, [&](Odbiorcy& row) {
+        row.nazwa_1 = fill("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS Wielkopolska ", 60);
+        row.nazwa_2 = fill("Spółka z ograniczoną odpowiedzialnością Spółka Komandytowa ", 60);
+        row.nazwa_3 = "62-800 " + fill("Kalisz-Szczypiorno Przedmieście Wrocławskie ", 53);
+        row.nazwa_4 = fill("ul. Generała Władysława Andersa-Świerczewskiego 123/45 ", 60);
+        row.nip = "PL 9999999999";
+    });
+    add<Kontakty>([&](Kontakty& person) {
+        person.rodzaj = "O", person.kod = 999999, person.plec = "K", person.prezes = "T";
+        person.nazwisko = fill("Wiśniewska-Kowalczyk Przybyszewska ", 30);
+        person.imie = fill("Małgorzata Aleksandra ", 20);
+        person.kod_poczt = "62-800", person.miasto = fill("Kalisz-Szczypiorno Przedmieście ", 30);
+        person.adres = fill("ul. Generała Władysława Andersa 123/45 ", 40);
+        person.telefon = person.faks = person.komorka = fill("+48 62 123 45 67 wew. 1234 ", 30);
+        person.e_mail = fill("malgorzata.wisniewska-kowalczyk@autoserwis.pl ", 50);
+        person.pj_kat = "B,C+E", person.pj_num = "PL12345678", person.dw_num = "ABC1234567";
+        person.pj_dat = person.dw_dat = year_end;
+    });
+    change(wide, [](Crm& row) { row.status = "AKT"; });
+    const auto& caption = client.nazwa_1;
+    shows_whole({{"crm_ktrp", [this] { crm::show_client_card(ctx, 999999); }},
+                 {"crm_one", [&] { screens::crm_one(ctx, 999999, caption); }}});
+    for (const QString older : {"N", "T"}) {
+        ctx.settings.grf.grf_old = older;
+        user.start([this] { screens::crm_proc(ctx, {}); });
+        SCOPED_TRACE(user.window().toStdString());
+        expect_whole(user.front_form());
+        user.photograph("large");
+        user.click("bt_old");
+        expect_whole(user.front_form());
+        user.photograph("large-completion");
+        if (user.window() == "crm_real") user.close();
+        user.close();
+    }
+    user.start([&] { screens::crm_one(ctx, 999999, caption); });
+    user.click("bt_zreal");
+    expect_whole(user.front_form());
+    user.photograph("large-completion");
+    user.close();
+
+    ctx.glob_sys = "JAQ";
+    jaq::Odbiorcy buyer;
+    buyer.kod = 5, buyer.nazwisko = fill("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS ", 50);
+    buyer.imie = fill("Wielkopolskie Centrum Motoryzacyjne Spółka Jawna ", 50);
+    buyer.kod_poczt = "62-800", buyer.miasto = fill("Kalisz-Szczypiorno Przedmieście Wrocławskie ", 50);
+    buyer.adres = fill("ul. Generała Władysława Andersa-Świerczewskiego 12 ", 50), buyer.nip = "PL 9999999999";
+    buyer.kart_cent = 999999, buyer.inf_dod = "Klient flotowy: dwanaście samochodów dostawczych, serwis w soboty.";
+    insert(buyer);
+    jaq::Prac salesman;
+    salesman.kod = 3, salesman.imie = fill("Grzegorz Bartłomiej Konstanty ", 30);
+    salesman.nazwisko = fill("Brzęczyszczykiewicz-Wiśniewski ", 30);
+    salesman.telefon = salesman.komorka = fill("+48 62 123 45 67 wew. 1234 ", 30);
+    salesman.email = fill("grzegorz.brzeczyszczykiewicz@autoserwis-kalisz.pl ", 60);
+    insert(salesman);
+    for (int i = 1; i <= 100; ++i) {
+        jaq::Pojazdy car;
+        car.pozycja = i == 100 ? 999999 : i, car.marka = fill("MERCEDES-BENZ ", 20);
+        car.model = fill("SPRINTER FURGON ", 20);
+        car.wersja = fill("316 CDI 2.2 163KM 4x4 Automatyczna Długi ", 40);
+        car.nr_podw = "WDB9066331S" + QString::number(100000 + i), car.nr_rej_pl = "PKA 12345";
+        car.status = "MSS";
+        insert(car);
+    }
+    jaq::Crm order;
+    order.status = "OLD", order.kontrahent = 5, order.kategoria = CrmCategory::Contract, order.pracownik = 3;
+    order.osoba = fill("Wiśniewska-Kowalczyk Małgorzata Przybyszewska ", 50);
+    order.tel_osoba = fill("+48 62 123 45 67 wew. 1234", 25), order.termin = year_end - 7;
+    order.klasa_1 = "ABC", order.klasa_2 = "KX1", order.zlecenie = 999999;
+    order = insert(order);
+    jaq::Crm letter = order;
+    letter.status = "AKT", letter.kategoria = CrmCategory::Contact, letter.sub_kat = 14;
+    letter = insert(letter);
+    // The client's, the vehicle's and the salesman's descriptions are read whole, without scrolling.
+    for (const auto& [form, open] :
+         std::vector<std::pair<QString, ui::Action>>{{"crm_zad14", [&] { screens::crm_zad14(ctx, order.recno); }},
+                                                     {"crm_zad14b", [&] { screens::crm_zad14b(ctx, letter.recno); }}}) {
+        user.start(open);
+        for (const QString memo : {"pole_opis", "pole_poj_opis", "pole_prac_opis"})
+            EXPECT_EQ(user.find<QPlainTextEdit>(memo).verticalScrollBar()->maximum(), 0) << form << " " << memo;
+        user.close();
+    }
+    shows_whole({
+        {"crm_zad14", [&] { screens::crm_zad14(ctx, order.recno); }},
+        {"crm_zad14b", [&] { screens::crm_zad14b(ctx, letter.recno); }},
+        {"get_sam", [this] { screens::get_sam_showroom(ctx, 999999); }},
+        {"crm_ktrp", [this] { crm::show_client_card(ctx, 5); }},
     });
 }
 

@@ -52,8 +52,9 @@ private:
         return Group{
             "Kontrahent",
             Fields{
-                {"Nazwisko / Nazwa", shown("pole_nazw", &CardClient::surname).width(60).whole()},
-                {"Imię / Nazwa-2", shown("pole_imie_k", &CardClient::first_name).width(60).whole()},
+                // A firm's name in capitals is wider than sixty letters of a sentence.
+                {"Nazwisko / Nazwa", shown("pole_nazw", &CardClient::surname).width(60).shown_width(64).whole()},
+                {"Imię / Nazwa-2", shown("pole_imie_k", &CardClient::first_name).width(60).shown_width(64).whole()},
                 {"Kod poczt.", shown("pole_kod_k", &CardClient::postal_code).shown_width(7),
                  "Miasto:", shown("pole_miasto_k", &CardClient::town).width(40).whole()},
                 {"Adres", shown("pole_adres_k", &CardClient::address).width(60).whole()},

@@ -14,7 +14,7 @@ public:
         list_.column("Pozycja", &jaq::Pojazdy::pozycja);
         list_.column("Marka", &jaq::Pojazdy::marka);
         list_.column("Model", &jaq::Pojazdy::model);
-        list_.column("Wersja", &jaq::Pojazdy::wersja).stretch();
+        list_.column("Wersja", &jaq::Pojazdy::wersja).stretch().whole();
         list_.column("Num.VIN", &jaq::Pojazdy::nr_podw);
         list_.column("Num.rej.", &jaq::Pojazdy::nr_rej_pl);
         list_.column("Status", &jaq::Pojazdy::status);
@@ -33,7 +33,7 @@ public:
             ui::grow(list_),
             Buttons{Stretch(), button("bt_ok", "&OK", [this] { accept(); }).primary(), cancel_button()},
         });
-        set_size(900, 520);
+        set_size(1200, 520);
         if (!list_.select_where([vehicle](const jaq::Pojazdy& row) { return row.pozycja == vehicle; })) {
             list_.select_first();
         }

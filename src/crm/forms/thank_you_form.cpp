@@ -19,20 +19,26 @@ public:
         layout(Column{
             Group{"Klient",
                   Row{field("pole_kod", std::as_const(task_.client)).width(6),
-                      ui::grow(memo("pole_opis", std::as_const(task_.client_description)).lines(4, true))},
+                      ui::grow(memo("pole_opis", std::as_const(task_.client_description))
+                                   .lines(4, true)
+                                   .taller_for_its_text(7))},
                   Row{"Osoba",
                       field("pole_osoba", std::as_const(task_.person))
                           .shown_width(50)
                           .stretch()
                           .picker("bt_kntk", [this] { pick_contact(); }),
                       "Telefon", field("pole_tel", std::as_const(task_.phone)).shown_width(25).stretch()}},
-            Row{ui::grow(Group{"Dotyczy pojazdu:",
-                               Row{field("pole_poj", std::as_const(task_.vehicle)).width(6).blank_zero(),
-                                   ui::grow(memo("pole_poj_opis", std::as_const(vehicle_text_)).lines(2, true))},
-                               Row{find_vehicle_button(), Stretch()}}),
-                ui::grow(Group{"Zadanie dla:",
-                               Row{field("pole_prac", std::as_const(task_.employee)).width(6).blank_zero(),
-                                   ui::grow(memo("pole_prac_opis", std::as_const(employee_text_)).lines(2, true))}})},
+            Row{ui::grow(Group{
+                    "Dotyczy pojazdu:",
+                    Row{field("pole_poj", std::as_const(task_.vehicle)).width(6).blank_zero(),
+                        ui::grow(
+                            memo("pole_poj_opis", std::as_const(vehicle_text_)).lines(2, true).taller_for_its_text(4))},
+                    Row{find_vehicle_button(), Stretch()}}),
+                ui::grow(
+                    Group{"Zadanie dla:", Row{field("pole_prac", std::as_const(task_.employee)).width(6).blank_zero(),
+                                              ui::grow(memo("pole_prac_opis", std::as_const(employee_text_))
+                                                           .lines(2, true)
+                                                           .taller_for_its_text(4))}})},
             Row{"Klasa", field("pole_kl1", std::as_const(task_.classes[0])).width(3),
                 field("pole_kl2", std::as_const(task_.classes[1])).width(3),
                 field("pole_kl3", std::as_const(task_.classes[2])).width(3),

@@ -26,7 +26,9 @@ public:
         layout(Column{
             Row{ui::grow(Group{"Kontrahent",
                                Row{field("pole_kod", std::as_const(task.client)).width(6),
-                                   ui::grow(memo("pole_opis", std::as_const(task.client_description)).lines(4, true))},
+                                   ui::grow(memo("pole_opis", std::as_const(task.client_description))
+                                                .lines(4, true)
+                                                .taller_for_its_text(7))},
                                Row{"Osoba",
                                    field("pole_osoba", std::as_const(task.person))
                                        .stretch()
@@ -34,11 +36,15 @@ public:
                                    "Telefon", field("pole_tel", std::as_const(task.phone)).stretch()},
                                Stretch()}),
                 Column{
-                    Group{"Dotyczy pojazdu:", Row{field("pole_poj", std::as_const(task.vehicle)).width(6).blank_zero(),
-                                                  memo("pole_poj_opis", std::as_const(vehicle_text_)).lines(2, true)}},
+                    Group{
+                        "Dotyczy pojazdu:",
+                        Row{field("pole_poj", std::as_const(task.vehicle)).width(6).blank_zero(),
+                            memo("pole_poj_opis", std::as_const(vehicle_text_)).lines(2, true).taller_for_its_text(4)}},
                     Group{"Osoba odpowiedzialna",
                           Row{field("pole_prac", std::as_const(task.employee)).width(6).blank_zero(),
-                              memo("pole_prac_opis", std::as_const(employee_text_)).lines(2, true)}}}},
+                              memo("pole_prac_opis", std::as_const(employee_text_))
+                                  .lines(2, true)
+                                  .taller_for_its_text(4)}}}},
             // The sender's town on a line of its own across the form, so that all it holds shows.
             Row{"Miasto", field("pole_miasto", town_).width(100).whole(),
                 button("bt_m", "M", [this] { select(Addressee::Man); }).small().background([this] {
