@@ -184,8 +184,9 @@ private:
                     box(Column{
                             choice("cb_kntk", entry_.contact_kind).options(kinds).shown_width(28),
                             Row{check("ch_uzup", "uzupełnienie", entry_.supplement),
-                                check("ch_kcs", "kontakt chwilowo stracony", entry_.contact_lost)
-                                    .visible_when([this] { return entry_.already_done && entry_.may_lose_contact(); }),
+                                check("ch_kcs", "kontakt chwilowo stracony", entry_.contact_lost).visible_when([this] {
+                                    return entry_.already_done && entry_.may_lose_contact();
+                                }),
                                 Stretch()},
                         })
                         .visible_when([this] { return !options_.warehouse; }),

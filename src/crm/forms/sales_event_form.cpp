@@ -40,8 +40,8 @@ public:
         // height that a test drive halves.
         layout(Column{
             Row{ui::grow(Column{client_group(), category_group(4, "Kategoria zdarzenia"), ui::grow(text_group())}),
-                ui::grow(Column{contact_group(true), vehicle_group(), contract_row(), due_group(true),
-                                responsible_group(), ui::grow(day_)})},
+                ui::grow(Column{contact_group(), vehicle_group(), contract_row(), due_group(true), responsible_group(),
+                                ui::grow(day_)})},
             Buttons{Stretch(), button("bt_zap", "&Zapisz", [this] { save(); }).primary(), cancel_button("&Rezygnacja")},
         });
         set_size(1340, 740);
