@@ -224,4 +224,42 @@ TEST_F(LargeCrmSite, EachOtherFormShowsAFullWidthClientWhole) {
     });
 }
 
+// The entry forms with a contact person, a surname and a first name at their full fifty characters, each beside what
+// stands with it; under the showroom's code a test drive still halves the text box.
+TEST_F(LargeCrmSite, EachEntryFormShowsAFullWidthContactWhole) {
+    const auto fifty = [](const QString& text) { return text.leftJustified(50).left(50); };
+    const QString person = fifty("Małgorzata Wiśniewska-Kowalczyk Przybyszewska-Now");
+    const Crm task = add<Crm>([&](Crm& row) {
+        row.status = "NEW", row.termin = year_end, row.termin_g = "23:59", row.kontrahent = 999999;
+        row.typ_kontr = "O", row.kategoria = CrmCategory::Contact, row.pracownik = 7;
+        row.osoba = person, row.tel_osoba = "+48 61 123 45 67 wew. 123";
+    });
+    shows_whole({
+        {"crm_new", [&] { screens::crm_correct(ctx, task.recno); }},
+        {"crm_hoxn", [&] { screens::crm_hoxn_correct(ctx, task.recno); }},
+    });
+    ctx.glob_sys = "JAQ";
+    jaq::Odbiorcy buyer;
+    buyer.kod = 5;
+    buyer.nazwisko = fifty("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA");
+    buyer.imie = fifty("Wielkopolskie Centrum Motoryzacyjne Spółka Jawna Nowak");
+    buyer.imie2 = "Małgorzata", buyer.nazwisko2 = "Wiśniewska-Kowalczyk Przybyszewska-Now";
+    buyer.telefon2 = "+48 61 123 45 67", buyer.komorka2 = "600 100 200";
+    insert(buyer);
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"crm_new", [this] { screens::crm_new(ctx, 5); }},
+        {"crm_news", [this] { static_cast<void>(screens::crm_news(ctx, {.client = 5})); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        const int full = user.find<QWidget>("pole_zadanie").height();
+        user.choose("opc_k", "jazda testowa");
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form << " for a test drive";
+        EXPECT_NEAR(user.find<QWidget>("pole_zadanie").height(), full / 2, full / 6) << form << " " << full;
+        user.photograph("test-drive");
+        user.close();
+    }
+}
+
 }  // namespace vuk::test

@@ -71,7 +71,9 @@ private:
                 button("bt_grupa", "Pobierz grupę klientów", [this] { declare_group(); })
                     .visible_when([this] { return ctx.glob_sys == CrmSource::Workshop; })
                     .enabled_when([this] { return !entry_.correcting() && !entry_.locked(); }),
-                Stretch()},
+                // The client's consents have their place here, though the entry never fills them.
+                Stretch(), check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only(),
+                check("ch_zgoda_b", "zgoda - marketing", consent_b_).read_only()},
             memo("pole_ktr_opis", std::as_const(entry_.description)).lines(3, true).taller_for_its_text(8),
             box(Row{"Kod kontraktu",
                     field("pole_kontr", std::as_const(entry_.contract))
@@ -79,12 +81,11 @@ private:
                         .picker("bt_kn", [this] { pick_contract(); }),
                     Stretch()})
                 .visible_when([this] { return ctx.glob_sys == CrmDestination::Warehouse && !options_.warehouse; }),
-            Fields{{"Osoba",
-                    field("pole_osoba", std::as_const(entry_.person)).picker("bt_kntk", [this] { pick_contact(); }),
-                    "Telefon", field("pole_tel_osoba", std::as_const(entry_.phone))}},
-            // The client's consents have their place here, though the entry never fills them.
-            Row{check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only(),
-                check("ch_zgoda_b", "zgoda - marketing", consent_b_).read_only(), Stretch()},
+            // The contact person at the full width of his field, his telephone under him.
+            Fields{{"Osoba", field("pole_osoba", std::as_const(entry_.person))
+                                 .stretch()
+                                 .picker("bt_kntk", [this] { pick_contact(); })},
+                   {"Telefon", field("pole_tel_osoba", std::as_const(entry_.phone)).stretch()}},
         };
     }
 
@@ -178,12 +179,15 @@ private:
                                                             .shown_width(28)
                                                             .rows_shown(15)})
                         .visible_when([this] { return !entry_.sub_categories.empty(); }),
+                    // The two marks share a line, so that the text box keeps its height whether or not the
+                    // second is shown.
                     box(Column{
                             choice("cb_kntk", entry_.contact_kind).options(kinds).shown_width(28),
-                            check("ch_uzup", "uzupełnienie", entry_.supplement),
-                            check("ch_kcs", "kontakt chwilowo stracony", entry_.contact_lost).visible_when([this] {
-                                return entry_.already_done && entry_.may_lose_contact();
-                            }),
+                            Row{check("ch_uzup", "uzupełnienie", entry_.supplement),
+                                check("ch_kcs", "kontakt chwilowo stracony", entry_.contact_lost).visible_when([this] {
+                                    return entry_.already_done && entry_.may_lose_contact();
+                                }),
+                                Stretch()},
                         })
                         .visible_when([this] { return !options_.warehouse; }),
                     Group{"Priorytet", radios("opc_lev", entry_.priority)

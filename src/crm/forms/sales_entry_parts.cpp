@@ -17,18 +17,15 @@ namespace vuk::crm {
 SalesEntryScreen::SalesEntryScreen(Context& ctx, const QString& form, const QString& caption, Entry entry)
     : Screen(ctx, form, caption), entry_(std::move(entry)) {}
 
-auto SalesEntryScreen::contact_group(bool phone_below) -> Item {
+auto SalesEntryScreen::contact_group() -> Item {
     Item person = field("pole_osoba", std::as_const(entry_.person)).stretch();
     Item phone = field("pole_tel", std::as_const(entry_.phone)).stretch();
     Item pick = button("bt_kntk", "pokaż", [this] { pick_contact(); }).small().enabled_when([this] {
         return client_.in_register;
     });
-    if (phone_below) {
-        return Group{"Dane osoby kontaktowej",
-                     Fields{{"Imię i nazwisko", std::move(person), std::move(pick)}, {"Telefon", std::move(phone)}}};
-    }
+    // The telephone under the person, so that both stand whole at their full widths.
     return Group{"Dane osoby kontaktowej",
-                 Row{"Imię i nazwisko", std::move(person), "Telefon", std::move(phone), std::move(pick)}};
+                 Fields{{"Imię i nazwisko", std::move(person), std::move(pick)}, {"Telefon", std::move(phone)}}};
 }
 
 void SalesEntryScreen::pick_contact() {

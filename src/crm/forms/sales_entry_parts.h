@@ -11,9 +11,8 @@ class SalesEntryScreen : public Screen {
 protected:
     SalesEntryScreen(Context& ctx, const QString& form, const QString& caption, Entry entry);
 
-    /// "Dane osoby kontaktowej", with the list of the client's contact persons; the telephone on a line of its own
-    /// where the form has the height for it.
-    Item contact_group(bool phone_below = false);
+    /// "Dane osoby kontaktowej", with the list of the client's contact persons; the telephone on a line of its own.
+    Item contact_group();
     /// The twelve categories and the answers; `class_boxes` is 1 or 4.
     Item category_group(int class_boxes, const QString& caption);
     /// The due moment; the quick due days only where the date may be changed.

@@ -36,11 +36,12 @@ public:
         } else {
             take_sales_client(ctx, entry_, client_);
         }
+        // The contact person stands across from the client, so that the text box under the category keeps the
+        // height that a test drive halves.
         layout(Column{
-            Row{ui::grow(Column{client_group(), contact_group(), category_group(4, "Kategoria zdarzenia"),
-                                ui::grow(text_group())}),
-                ui::grow(
-                    Column{vehicle_group(), contract_row(), due_group(true), responsible_group(), ui::grow(day_)})},
+            Row{ui::grow(Column{client_group(), category_group(4, "Kategoria zdarzenia"), ui::grow(text_group())}),
+                ui::grow(Column{contact_group(), vehicle_group(), contract_row(), due_group(true), responsible_group(),
+                                ui::grow(day_)})},
             Buttons{Stretch(), button("bt_zap", "&Zapisz", [this] { save(); }).primary(), cancel_button("&Rezygnacja")},
         });
         set_size(1340, 740);
@@ -54,11 +55,12 @@ private:
     Item client_group() {
         return Group{
             "Klient",
-            Row{" Kod  klienta JAQ", field("pole_kod", std::as_const(client_.code)).width(6),
-                field("pole_nazwisko", std::as_const(client_.surname)).stretch(),
-                field("pole_imie", std::as_const(client_.first_name)).stretch()},
-            Row{"kod w kart.centr.", field("pole_kart_cent", std::as_const(client_.central)).width(6).blank_zero(),
-                ui::grow(memo("pole_nazwa", std::as_const(client_.register_lines)).lines(4, true))},
+            // The surname and the first name each have a line, so that both stand whole at their full widths.
+            Fields{{" Kod  klienta JAQ", field("pole_kod", std::as_const(client_.code)).width(6),
+                    field("pole_nazwisko", std::as_const(client_.surname)).stretch()},
+                   {"kod w kart.centr.", field("pole_kart_cent", std::as_const(client_.central)).width(6).blank_zero(),
+                    field("pole_imie", std::as_const(client_.first_name)).stretch()}},
+            memo("pole_nazwa", std::as_const(client_.register_lines)).lines(4, true),
         };
     }
 

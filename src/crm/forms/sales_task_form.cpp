@@ -24,7 +24,7 @@ public:
         entry_.set_for_me(false);
         entry_.already_done = false;
         layout(Column{
-            Row{ui::grow(Column{salesmen_group(), client_group(), contact_group(true), ui::grow(text_group())}, 4),
+            Row{ui::grow(Column{salesmen_group(), client_group(), contact_group(), ui::grow(text_group())}, 4),
                 ui::grow(Column{category_group(1, "Kategoria zadania"), vehicle_group(), due_group(false)}, 3)},
             Buttons{Stretch(), button("bt_zap", "&Zapisz", [this] { save(); }).primary()},
         });
