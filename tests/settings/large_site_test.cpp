@@ -49,6 +49,7 @@ struct LargeSettingsSite : LargeSite {
             logo.mb_logo_db = "T";
             logo.mb_logo_graf = share_folder("odwrot_faktury.jpg");
         });
+        ctx.change_settings(&Settings::grf, [&](GrfSettings& schedule) { schedule.grf_inf = line + "\r" + line; });
         ctx.change_settings(&Settings::wis, [](WisSettings& wis) { wis.wis_pth = share_folder("EPC-WIS"); });
         ctx.change_settings(&Settings::std_, [&](StdSettings& firm) {
             firm.std_param = with_flags(with_flags(firm.std_param, 3, "1"), 13, "1");
@@ -66,6 +67,7 @@ struct LargeSettingsSite : LargeSite {
                 vuk.vuk_m[station] = "02,03,05,12,14";
                 vuk.vuk_rd[station] = "S";
             }
+            vuk.vuk_kat_p = vuk.vuk_kat_b = vuk.vuk_kat_g = vuk.vuk_kat_c = 9999;
         });
         for (int station = 1; station <= station_count; ++station) {
             add<NumPar>([&](NumPar& row) {
@@ -75,7 +77,8 @@ struct LargeSettingsSite : LargeSite {
         }
         for (int code = 9000; code < 9100; ++code) {
             add<Deks>([&](Deks& row) {
-                row.kod = code, row.kod_rw = 9999, row.to_koszt = "T";
+                row.kod = code, row.kod_rw = 9999, row.to_koszt = "T", row.archiw = "T";
+                row.gwr_aks = code % 2 == 0 ? "T" : "", row.sys_kst = "JAQ";
                 row.opis = QString("NAPRAWY GWARANCYJNE POJAZDÓW UŻYTKOWYCH - IMPORTER").left(47);
                 std::tie(row.typy_zl, row.lista_sr) = std::tuple("PSGCB", "12345678");
             });
@@ -91,6 +94,7 @@ TEST_F(LargeSettingsSite, EachOptionsFormShowsItsSettingsWhole) {
         const char* form;
         ui::Action open;
         QStringList pages;
+        QString picture = "large";
     };
     QStringList station_pages;
     for (int station = 1; station <= station_count; ++station) station_pages << "page_" + str(station);
@@ -102,6 +106,14 @@ TEST_F(LargeSettingsSite, EachOptionsFormShowsItsSettingsWhole) {
         {"xol_help", [this] { screens::xol_help(ctx, "VUK1"); }, {""}},
         {"vuk_opc", [this] { screens::vuk_opc(ctx); },
          station_pages + QStringList{"page_kategorie", "page_rw", "page_firma"}},
+        // The showroom's letterhead has its place for the schedule's notice, and its own numbering groups.
+        {"def_pap",
+         [this] {
+             ctx.glob_sys = "JAQ";
+             screens::def_pap(ctx);
+         },
+         {""},
+         "large-jaq"},
     };
     for (const Case& one : cases) {
         user.start(one.open);
@@ -109,7 +121,7 @@ TEST_F(LargeSettingsSite, EachOptionsFormShowsItsSettingsWhole) {
         for (const QString& page : one.pages) {
             if (!page.isEmpty()) user.click(page);
             EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << one.form << " " << page;
-            user.photograph("large" + (page.isEmpty() ? QString() : "-" + page));
+            user.photograph(one.picture + (page.isEmpty() ? QString() : "-" + page));
         }
         while (!user.window().isEmpty()) user.close();
     }
