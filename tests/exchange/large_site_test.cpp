@@ -20,7 +20,10 @@ struct LargeExchangeSite : LargeSite {
             std::tie(user.kod, user.imie, user.nazwisko) =
                 std::tuple("MWBN", "Przemysława", "Brzęczyszczykiewicz-Nowak");
         });
-        add<jaq::Prac>([](jaq::Prac& p) { p.kod = 999999, p.imie = "Grzegorz", p.nazwisko = "Brzęczyszczykiewicz"; });
+        add<jaq::Prac>([](jaq::Prac& p) {
+            p.kod = 999999, p.imie = "Maria Magdalena Aleksandra", p.nazwisko = "Brzęczyszczykiewicz-Wiśniewska";
+        });
+        ctx.user.has_imie = "Przemysława", ctx.user.has_nazwisko = "Brzęczyszczykiewicz-Nowak";
         add_vehicle(*this, 999999, full("MERCEDES-BENZ", 20), full("SPRINTER 519 CDI", 20), "PO 12345",
                     "WDB9066331S777888", [](Main& card) { card.nr_silnika = "OM651955A1234567890"; });
         const QString task = "Przegląd zerowy, montaż dywaników, tablic rejestracyjnych i haka holowniczego.";
