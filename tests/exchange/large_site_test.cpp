@@ -1,7 +1,9 @@
 // The exchange's forms at a large site's values: a hundred requests and payments whose texts fill their columns,
 // seven-digit amounts, folders of a network share and the year's last day.
-#include "kit/site/large_site.h"
+#include <QScrollBar>
+
 #include "exchange/rules/handover_requests.h"
+#include "kit/site/large_site.h"
 #include "kit/site/rows.h"
 #include "schema/jaq/prac.h"
 #include "schema/vuk/kody.h"
@@ -63,7 +65,7 @@ TEST_F(LargeExchangeSite, EachFormShowsItsRecordsWhole) {
                   .nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością", 60)}};
     for (int line = 1; line <= 100; ++line) {
         books.wpl.push_back({1, 999999, year_end, "23:59", 9999999.99_d, year_end, year_end, "23:59:59", "P",
-                             "PRZELEW BANKOWY Z RACHUNKU FIRMY - ZALICZKA NA NAPRAWĘ", "MWBN"});
+                             full("PRZELEW BANKOWY Z RACHUNKU FIRMY - ZALICZKA NA NAPRAWĘ", 40), "MWBN"});
     }
     exchange::SaleDocument sold;
     sold.faktura = 999999, sold.rok = 26, sold.opis = "S-P", sold.platnik = 999999;
@@ -71,17 +73,19 @@ TEST_F(LargeExchangeSite, EachFormShowsItsRecordsWhole) {
     const QString folder =
         "\\\\serwer-glowny\\udzialy\\Warsztat_Wschod\\programy\\win_jaq\\dane\\archiwum_2026\\kartoteki_dostawcow_poznan";
     const std::vector<std::tuple<QString, ui::Action, std::function<void()>>> forms{
-        {"lista_wpl", [&] { screens::pok_wpl(ctx, books, sale); }, {}},
+        // The registering user's full name is read without scrolling the list sideways.
+        {"lista_wpl", [&] { screens::pok_wpl(ctx, books, sale); },
+         [&] { EXPECT_EQ(user.find<ui::GridView>("grid1").horizontalScrollBar()->maximum(), 0); }},
         {"zam_sa", [this] { screens::zam_sa(ctx); }, {}},
         {"vuk_opct", [this] { screens::vuk_opct(ctx); }, {}},
         {"imp_ktr", [this] { screens::imp_ktr(ctx, "D"); }, [&] { user.fill("pole_folder", folder); }},
         {"get_godz", [this] { screens::get_godz(ctx, 2026, 12, 31, "23:59", "23:59"); }, {}},
         {"def_rbl", [this] { screens::def_rbl(ctx); }, {}},
     };
-    for (const auto& [form, open, fill] : forms) {
+    for (const auto& [form, open, then] : forms) {
         user.start(open);
         ASSERT_EQ(user.window(), form);
-        if (fill) fill();
+        if (then) then();
         EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
         user.photograph("large");
         while (!user.window().isEmpty()) user.close();
