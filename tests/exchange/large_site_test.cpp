@@ -1,8 +1,10 @@
 // The exchange's forms at a large site's values: a hundred requests and payments whose texts fill their columns,
 // seven-digit amounts, folders of a network share and the year's last day.
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include "exchange/rules/handover_requests.h"
+#include "kit/base/ftp_server.h"
 #include "kit/site/large_site.h"
 #include "kit/site/rows.h"
 #include "schema/jaq/prac.h"
@@ -90,6 +92,21 @@ TEST_F(LargeExchangeSite, EachFormShowsItsRecordsWhole) {
         user.photograph("large");
         while (!user.window().isEmpty()) user.close();
     }
+}
+
+// The connection test names a missing server folder of a large site whole.
+TEST_F(LargeExchangeSite, TheTabletsConnectionTestNamesALongFolderWhole) {
+    const FtpTestServer server;
+    user.start([this] { screens::vuk_opct(ctx); });
+    user.fill("pole_name", server.account().host);
+    user.fill("pole_uid", server.account().user);
+    user.fill("pole_pwd", server.account().password);
+    user.click("bt_test");
+    const QString status = user.text("pole_status");
+    EXPECT_TRUE(status.startsWith("Na serwerze nie ma foldera: przyjecia/tablet/")) << status;
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_EQ(user.find<QPlainTextEdit>("pole_status").verticalScrollBar()->maximum(), 0);
+    user.photograph("large-status");
 }
 
 }  // namespace vuk::test
