@@ -1,5 +1,8 @@
 // The options forms at a large site's values: folders of a network share, names and texts at their full widths, six
 // digits in every counter and a hundred order categories.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "kit/site/large_site.h"
 #include "schema/vuk/deks.h"
 #include "schema/vuk/num_par.h"
@@ -40,9 +43,13 @@ struct LargeSettingsSite : LargeSite {
             hox.hox_zfrm = "M";
         });
         const QString line = "ul. Generała Władysława Andersa 101/103, 61-248 Poznań";
+        const QStringList address{"61-248 Poznań-Franowo", "ul. Generała Władysława Andersa 101/103",
+                                  "tel. +48 61 123 45 67, fax +48 61 123 45 68",
+                                  "Konto bankowe: 12 3456 7890 1234 5678 9012 3456"};
         ctx.change_settings(&Settings::logo, [&](LogoSettings& logo) {
-            logo.mb_logo2 = logo.mb_logo5 = QStringList(4, line).join("\r");
-            logo.mb_logo4 = QStringList(3, line).join("\r");
+            logo.mb_logo2 = (address + address + address.mid(0, 2)).join("\n");
+            logo.mb_logo4 = address.mid(1).join("\n");
+            logo.mb_logo5 = (address + address.mid(0, 2)).join("\n");
             logo.mb_logo_pth = share_folder("logo");
             for (int row = 0; row <= station_count; ++row)
                 logo.mb_logo_p[row] = share_folder("logo_serwis_" + str(row));
@@ -94,7 +101,6 @@ TEST_F(LargeSettingsSite, EachOptionsFormShowsItsSettingsWhole) {
         const char* form;
         ui::Action open;
         QStringList pages;
-        QString picture = "large";
     };
     QStringList station_pages;
     for (int station = 1; station <= station_count; ++station) station_pages << "page_" + str(station);
@@ -103,17 +109,9 @@ TEST_F(LargeSettingsSite, EachOptionsFormShowsItsSettingsWhole) {
         {"hox_opc", [this] { screens::hox_opc(ctx); }, {""}},
         {"def_pap", [this] { screens::def_pap(ctx); }, {""}},
         {"wis_pth", [this] { screens::wis_pth(ctx); }, {""}},
-        {"xol_help", [this] { screens::xol_help(ctx, "VUK1"); }, {""}},
+        {"xol_help", [this] { screens::xol_help(ctx, "MERVOK1"); }, {""}},  // the longest heading
         {"vuk_opc", [this] { screens::vuk_opc(ctx); },
          station_pages + QStringList{"page_kategorie", "page_rw", "page_firma"}},
-        // The showroom's letterhead has its place for the schedule's notice, and its own numbering groups.
-        {"def_pap",
-         [this] {
-             ctx.glob_sys = "JAQ";
-             screens::def_pap(ctx);
-         },
-         {""},
-         "large-jaq"},
     };
     for (const Case& one : cases) {
         user.start(one.open);
@@ -121,9 +119,24 @@ TEST_F(LargeSettingsSite, EachOptionsFormShowsItsSettingsWhole) {
         for (const QString& page : one.pages) {
             if (!page.isEmpty()) user.click(page);
             EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << one.form << " " << page;
-            user.photograph(one.picture + (page.isEmpty() ? QString() : "-" + page));
+            user.photograph("large" + (page.isEmpty() ? QString() : "-" + page));
         }
         while (!user.window().isEmpty()) user.close();
+    }
+}
+
+// In the standard layout each letterhead block shows as many lines as it prints: ten under the firm's name, three
+// under it again, and six; the showroom's program has the schedule's notice beside them.
+TEST_F(LargeSettingsSite, EachLetterheadBlockShowsItsLinesWhole) {
+    ctx.change_settings(&Settings::logo, [](LogoSettings& logo) { logo.mb_logo_db = "N"; });
+    for (const QString system : {"VUK", "JAQ"}) {
+        ctx.glob_sys = system;
+        user.start([this] { screens::def_pap(ctx); });
+        for (const char* block : {"mb_logo2", "mb_logo4", "mb_logo5"})
+            EXPECT_EQ(user.find<QPlainTextEdit>(block).verticalScrollBar()->maximum(), 0) << block << " " << system;
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << system;
+        user.photograph("large-" + system.toLower());
+        user.close();
     }
 }
 
