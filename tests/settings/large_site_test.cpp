@@ -54,7 +54,7 @@ struct LargeSettingsSite : LargeSite {
             for (int row = 0; row <= station_count; ++row)
                 logo.mb_logo_p[row] = share_folder("logo_serwis_" + str(row));
             logo.mb_logo_db = "T";
-            logo.mb_logo_graf = share_folder("odwrot_faktury.jpg");
+            logo.mb_logo_graf = share_folder("grafika_faktur").left(81) + "\\odwrot_faktury.jpg";
         });
         ctx.change_settings(&Settings::grf, [&](GrfSettings& schedule) { schedule.grf_inf = line + "\r" + line; });
         ctx.change_settings(&Settings::wis, [](WisSettings& wis) { wis.wis_pth = share_folder("EPC-WIS"); });
@@ -71,7 +71,7 @@ struct LargeSettingsSite : LargeSite {
         ctx.change_settings(&Settings::vuk, [](VukSettings& vuk) {
             for (int station = 1; station <= station_count; ++station) {
                 vuk.vuk_n[station] = "SERWIS SAMOCHODÓW DOSTAWCZYCH " + str(station);
-                vuk.vuk_m[station] = "02,03,05,12,14";
+                vuk.vuk_m[station] = "01,02,03,04,05,06,07,08";
                 vuk.vuk_rd[station] = "S";
             }
             vuk.vuk_kat_p = vuk.vuk_kat_b = vuk.vuk_kat_g = vuk.vuk_kat_c = 9999;
