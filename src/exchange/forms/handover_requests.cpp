@@ -87,11 +87,13 @@ private:
     Item acceptances() {
         return Group{
             "Przyjęcie zamówienia",
+            // Each employee's name has a line of its own under the time: two names of thirty letters each would not
+            // fit beside it.
             Fields{
-                {"SERWIS - przyjęto:", field("pole_time_vuk", request_.time_vuk).read_only(),
-                 label("lab_prac_vuk", [this] { return service_employee_; }).elided()},
-                {"MAGAZYN - przyjęto:", field("pole_time_hox", request_.time_hox).read_only(),
-                 label("lab_prac_hox", [this] { return warehouse_employee_; }).elided()},
+                {"SERWIS - przyjęto:", field("pole_time_vuk", request_.time_vuk).read_only()},
+                {Item(), label("lab_prac_vuk", [this] { return service_employee_; })},
+                {"MAGAZYN - przyjęto:", field("pole_time_hox", request_.time_hox).read_only()},
+                {Item(), label("lab_prac_hox", [this] { return warehouse_employee_; })},
             },
         };
     }

@@ -26,7 +26,8 @@ public:
             .left();
         list_.set_rows(payments_of(books, document));
         layout(Column{list_, Buttons{cancel_button("&Zamknij")}});
-        set_size(900, 360);
+        // Wide enough for a ground and a user's name at their full widths, read without scrolling sideways.
+        set_size(980, 360);
     }
 
 private:

@@ -28,7 +28,8 @@ public:
             Group{"Wersja systemu",
                   radios("opc_wersja", version_).options({"DOS", "Windows"}).enabled_when([] { return false; })},
             memo("pole_uwaga", warning_).read_only().lines(7, true),
-            Fields{{"Położenie systemu", field("pole_folder", folder_).width(200).shown_width(48).stretch()}},
+            Fields{{"Położenie systemu",
+                    field("pole_folder", folder_).width(200).shown_width(folder_shown_width).whole().stretch()}},
             Row{Stretch{}, button("bt_folder", "P&rzeglądaj...", [this] { browse(); })},
             Buttons{button("bt_import", "&Pobierz", [this] { import(); }).primary(), cancel_button()},
         });

@@ -39,7 +39,8 @@ private:
                                            .shown_width(folder_shown_width)
                                            .whole()
                                            .placeholder("np. tablet/")},
-                {"Status połączenia", text_field("pole_status", status_).read_only()},
+                // Two lines, for a missing folder named in full.
+                {"Status połączenia", memo("pole_status", status_).lines(2, true).wrapped().read_only()},
             },
             Row{Stretch{}, button("bt_test", "&Test połączenia", test).on_right_click(test)},
         };

@@ -18,10 +18,13 @@ public:
           schedule_(ctx, &Settings::grf) {
         without_close_box();
         for (ui::Picture& preview : previews_) preview.preferred_size(160, 56);
+        // Each block shows as many lines as it prints, so the showroom's notice stands beside them, under the logos.
         layout(Column{
-            Row{Group{"Teksty nagłówka", blocks()}, Column{logos(), station_logos()}},
-            box(Group{"Informacja o przetwarzaniu danych", memo("pole_info", schedule_.edited.grf_inf).lines(2, true)})
-                .visible_when([this] { return this->ctx.glob_sys == "JAQ"; }),
+            Row{Group{"Teksty nagłówka", blocks()},
+                Column{logos(), station_logos(),
+                       box(Group{"Informacja o przetwarzaniu danych",
+                                 memo("pole_info", schedule_.edited.grf_inf).lines(2, true)})
+                           .visible_when([this] { return this->ctx.glob_sys == "JAQ"; })}},
             Group{"Wydruki", layouts()},
             Buttons{button("bt_save", "&Gotowe", [this] { save(); }).primary(), cancel_button()},
         });
@@ -38,11 +41,11 @@ private:
         const auto standard = [this] { return !format_d(); };
         return Column{
             Row{label("mb_logo1", firm).bold().wrapped(), label("lab_1", "1 + 10 linii").visible_when(standard)},
-            memo("mb_logo2", logo_.mb_logo2).lines(4).visible_when(standard),
+            memo("mb_logo2", logo_.mb_logo2).lines(10).visible_when(standard),
             Row{label("mb_logo3", firm).bold().wrapped(), "1 + 3 linie"},
             memo("mb_logo4", logo_.mb_logo4).lines(3),
             Row{Stretch(), "6 linii"},
-            memo("mb_logo5", logo_.mb_logo5).lines(4),
+            memo("mb_logo5", logo_.mb_logo5).lines(6),
         };
     }
 

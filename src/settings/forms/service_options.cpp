@@ -43,7 +43,7 @@ private:
             ui::Field& stores = ctx.flags().station_limits_stores() ? field("vuk_m" + n, vuk.vuk_m[station])
                                                                     : field("vuk_m" + n, [] { return ""; });
             lines.push_back({n, field("vuk_n" + n, vuk.vuk_n[station]).shown_width(20).stretch(),
-                             stores.shown_width(14),
+                             stores.shown_width(16).whole(),
                              field("vuk_rd" + n, vuk.vuk_rd[station])
                                  .width(1)
                                  .upper()

@@ -31,7 +31,7 @@ private:
                                          "Numer magazynu", "Automatyczne RW", "RW tylko jako koszt"}};
         for (int slot = 1; slot <= slot_count; ++slot) {
             const QString n = str(slot);
-            lines.push_back({n, field("hox_n" + n, hox.hox_n[slot]).shown_width(16),
+            lines.push_back({n, field("hox_n" + n, hox.hox_n[slot]).shown_width(18).whole(),
                              field("hox_p" + n, hox.hox_p[slot]).shown_width(folder_shown_width).whole().stretch(),
                              field("hox_s" + n, hox.hox_s[slot]).width(1).range(0, 9),
                              field("hox_m" + n, hox.hox_m[slot]).width(2).range(0, 99),
