@@ -78,6 +78,8 @@ namespace {
 struct LargeArchive : ArchiveTest {
     LargeArchive() {
         add_full_width_client(*this, 999998);
+        // Each document is issued a day later: the last on the year's last day.
+        ctx.clock.set(DateTime(Date(2026, 12, 28), 10));
         request.lines.clear();
         for (int line = 1; line <= 100; ++line) {
             OrderLine labour_line = labour(
@@ -89,7 +91,7 @@ struct LargeArchive : ArchiveTest {
         }
         for (const QString kind : {"G", "G", "V"}) {
             change(issue(kind, 999998), [](Faktury& row) {
-                row.data = row.termin = Date(2026, 12, 31);
+                row.termin = Date(2026, 12, 31);
                 row.wns_nr = "WN-2026/99", row.nr_nadwoz = "WDB9066331S123456";
                 row.info = QString("Naprawa gwarancyjna po akcji serwisowej producenta. ").repeated(3).left(120);
             });
