@@ -144,4 +144,27 @@ TEST_F(LargeArchive, EachArchiveFormShowsAFullWidthDocumentWhole) {
     user.photograph("full-width");
 }
 
+// The registration shows whole a hundred-line sale of a seven-digit gross to a full-width buyer, and his hundred
+// advances of seven digits.
+TEST_F(LargeArchive, TheRegistrationShowsAHundredLineSaleWhole) {
+    Zlecenia order = request.order;
+    ++order.zlecenie;
+    request.order = insert(order);
+    request.kind = "V", request.category = 100, request.buyer = request.payer = 999998;
+    for (int i = 0; i < 100; ++i) {
+        change(add_advance(999998, 9999999.99_d - i), [i](hox::Wplaty& row) {
+            row.data = row.f_zal_dt = Date(2026, 12, 31), row.f_zal_nr = 999999 - i, row.f_zal_op = "ZAL";
+            row.opis = QString("Zaliczka na samochód dostawczy z zabudową chłodniczą, rejestracja i przegląd "
+                               "zerowy przed wydaniem klientowi")
+                           .left(100);
+        });
+    }
+    user.start([this] { screens::zaliczki(ctx, request); });
+    ASSERT_EQ(user.window(), "zaliczki");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_LE(user.front_form().width(), 1350);
+    EXPECT_LE(user.front_form().height(), 700);
+    user.photograph("full-width");
+}
+
 }  // namespace vuk::test
