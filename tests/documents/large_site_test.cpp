@@ -73,8 +73,8 @@ TEST_F(LargeDocumentForms, AFreeReceiptShowsAFullWidthLineWhole) {
 
 namespace {
 
-/// Two warranty repairs and an invoice of a hundred lines at full widths, each of a seven-digit gross, of a client named to his columns'
-/// widths on the year's last day.
+/// Two warranty repairs and an invoice of a hundred lines at full widths, each of a seven-digit gross, of a client
+/// named to his columns' widths on the year's last day.
 struct LargeArchive : ArchiveTest {
     LargeArchive() {
         add_full_width_client(*this, 999998);
@@ -82,9 +82,9 @@ struct LargeArchive : ArchiveTest {
         ctx.clock.set(DateTime(Date(2026, 12, 28), 10));
         request.lines.clear();
         for (int line = 1; line <= 100; ++line) {
-            OrderLine labour_line = labour(
-                QString("Naprawa zespołu %1 z wymianą uszczelnień i regulacją luzów zaworów").arg(line).left(60), 1,
-                81300.81_d);
+            OrderLine labour_line =
+                labour(QString("Naprawa zespołu %1 z wymianą uszczelnień i regulacją luzów zaworów").arg(line).left(60),
+                       1, 81300.81_d);
             labour_line.opis_2 = QString("wraz z materiałami pomocniczymi, czyszczeniem i próbą drogową").left(60);
             labour_line.licz_porz = line;
             request.lines.push_back(labour_line);
@@ -154,8 +154,9 @@ TEST_F(LargeArchive, TheRegistrationShowsAHundredLineSaleWhole) {
     for (int i = 0; i < 100; ++i) {
         change(add_advance(999998, 9999999.99_d - i), [i](hox::Wplaty& row) {
             row.data = row.f_zal_dt = Date(2026, 12, 31), row.f_zal_nr = 999999 - i, row.f_zal_op = "ZAL";
-            row.opis = QString("Zaliczka na samochód dostawczy z zabudową chłodniczą, rejestracja i przegląd "
-                               "zerowy przed wydaniem klientowi")
+            row.opis = QString(
+                           "Zaliczka na samochód dostawczy z zabudową chłodniczą, rejestracja i przegląd "
+                           "zerowy przed wydaniem klientowi")
                            .left(100);
         });
     }

@@ -530,8 +530,9 @@ TEST_F(OrderEditor, TheSideListsShowFullWidthLinesWhole) {
 // page shows them whole, in zloty and in the German installation's euro.
 TEST_F(OrderEditor, AHundredLinesWithSevenDigitTotalsAreShownWhole) {
     ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 9999.99_d; });
-    change(add_goods({.index = 7, .book = 999999, .available = 999999, .value = 300, .retail = 99999.99_d}),
-           [](hox::Cennik& row) { row.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50); });
+    change(
+        add_goods({.index = 7, .book = 999999, .available = 999999, .value = 300, .retail = 99999.99_d}),
+        [](hox::Cennik& row) { row.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50); });
     for (int line = 1; line <= 100; ++line) {
         add_labour("rbg", 10, [&](ZlecDod& row) {
             row.licz_porz = line, row.stawka = "0";

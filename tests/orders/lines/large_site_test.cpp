@@ -89,15 +89,21 @@ TEST_F(LargeOrderSite, EachLineFormAndPaperShowsAFullWidthOrderWhole) {
          }},
         {"dod_tow", [&] { orders::dod_tow(ctx, {.order = order, .line = part.recno, .line_number = 100}); }},
         {"get_usl", [&] { orders::get_usl(ctx, "", model); }},
-        {"hst_zlc", [&] { screens::hst_zlc(ctx, {123, 5000, "MERCEDES-BENZ TRUCKS SPRINTER 519 CDI 4X4", "WPI 12345 ABCDE"}); }},
+        {"hst_zlc",
+         [&] {
+             screens::hst_zlc(ctx, {123, 5000, "MERCEDES-BENZ TRUCKS SPRINTER 519 CDI 4X4", "WPI 12345 ABCDE"});
+         }},
         {"poj_term",
          [&] {
-             screens::poj_term(ctx, {123, 999998, QString("Brzęczyszczykiewicz-Wielkopolska Małgorzata Maria").left(50),
-                                     "+48 601 234 567 wewn. 1234",
-                                     QString("malgorzata.brzeczyszczykiewicz@").repeated(2).left(60),
-                                     "WDB9066331S123456"});
+             screens::poj_term(
+                 ctx, {123, 999998, QString("Brzęczyszczykiewicz-Wielkopolska Małgorzata Maria").left(50),
+                       "+48 601 234 567 wewn. 1234", QString("malgorzata.brzeczyszczykiewicz@").repeated(2).left(60),
+                       "WDB9066331S123456"});
          }},
-        {"zlec_drk", [&] { screens::zlec_drk(ctx, {123, 4567, "0"}); }},
+        {"zlec_drk",
+         [&] {
+             screens::zlec_drk(ctx, {123, 4567, "0"});
+         }},
         {"zlec_opc", [&] { orders::prints::zlec_opc(ctx); }},
         {"zm_num", [&] { orders::board::zm_num(ctx, 4567, [] {}); }},
     };
