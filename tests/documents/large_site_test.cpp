@@ -121,13 +121,7 @@ TEST_F(LargeArchive, EachArchiveFormShowsAFullWidthDocumentWhole) {
     user.photograph("full-width");
     user.close();
     user.click_row("Grid1", 0);
-    user.click("bt_zb");
-    user.switch_to("archiwum");
-    for (const int row : {0, 1}) {
-        user.click_row("Grid1", row);
-        user.click("bt_zb");
-    }
-    user.switch_to("zbior_fak");
+    gather_first_two();
     for (const char* page : {"pg_pozycja", "pg_nabywca", "pg_wydruk", "pg_uwagi"}) {
         user.click(page);
         EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "zbior_fak " << page;
