@@ -83,10 +83,10 @@ QString employee_name(const Context& ctx, int code) {
 QString employee_caption(const Context& ctx, int code) { return "[" + str(code) + "]  -  " + employee_name(ctx, code); }
 
 QString fun_klio(const Context& ctx, const QString& kind, int code, const Main& card) {
-    if (is_one_off_client(code)) {
-        if (kind != PartyKind::Client) return {};
+    // 9999 and 999999 are the one-off client's codes; an employee's 9999 is a code like any other.
+    if (is_one_off_client(code) && kind == PartyKind::Client)
         return with_blank(card.nazwisko, card.imie) + " " + with_blank(card.miasto, card.adres);
-    }
+    if (is_one_off_client(code) && kind == PartyKind::Supplier) return {};
     if (kind == PartyKind::Client) return client_name_and_address(find_client(ctx, code).value_or(Odbiorcy()));
     if (kind == PartyKind::Supplier) return client_name_and_address(find_supplier(ctx, code).value_or(Odbiorcy()));
     const Prac employee = find_employee(ctx, code).value_or(Prac());
@@ -94,7 +94,7 @@ QString fun_klio(const Context& ctx, const QString& kind, int code, const Main& 
 }
 
 QString fun_klio(const Context& ctx, const QString& kind, int code, int card_number) {
-    if (!is_one_off_client(code)) return fun_klio(ctx, kind, code);
+    if (!is_one_off_client(code) || kind != PartyKind::Client) return fun_klio(ctx, kind, code);
     return fun_klio(ctx, kind, code, find_vehicle(ctx, card_number).value_or(Main()));
 }
 

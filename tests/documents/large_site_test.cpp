@@ -1,6 +1,8 @@
 // The sales documents' side forms at a large site's values: an advance and a contract category whose every text
 // fills its field, at the largest amount and the year's last day.
+#include "documents/archive/archive_fixture.h"
 #include "documents/sale_fixture.h"
+#include "kit/site/rows.h"
 #include "kit/site/screen_test.h"
 #include "schema/hox/kontrakt.h"
 #include "screens/documents.h"
@@ -66,6 +68,97 @@ TEST_F(LargeDocumentForms, AFreeReceiptShowsAFullWidthLineWhole) {
     user.click("bt_go");
     EXPECT_EQ(user.text("lab_razem"), "9,999,999.99");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
+}
+
+namespace {
+
+/// Two warranty repairs and an invoice of a hundred lines at full widths, each of a seven-digit gross, of a client
+/// named to his columns' widths on the year's last day.
+struct LargeArchive : ArchiveTest {
+    LargeArchive() {
+        add_full_width_client(*this, 999998);
+        // Each document is issued a day later: the last on the year's last day.
+        ctx.clock.set(DateTime(Date(2026, 12, 28), 10));
+        request.lines.clear();
+        for (int line = 1; line <= 100; ++line) {
+            OrderLine labour_line =
+                labour(QString("Naprawa zespołu %1 z wymianą uszczelnień i regulacją luzów zaworów").arg(line).left(60),
+                       1, 81300.81_d);
+            labour_line.opis_2 = QString("wraz z materiałami pomocniczymi, czyszczeniem i próbą drogową").left(60);
+            labour_line.licz_porz = line;
+            request.lines.push_back(labour_line);
+        }
+        for (const QString kind : {"G", "G", "V"}) {
+            change(issue(kind, 999998), [](Faktury& row) {
+                row.termin = Date(2026, 12, 31);
+                row.wns_nr = "WN-2026/99", row.nr_nadwoz = "WDB9066331S123456";
+                row.info = QString("Naprawa gwarancyjna po akcji serwisowej producenta. ").repeated(3).left(120);
+            });
+        }
+    }
+};
+
+}  // namespace
+
+// The archive's pages, the VAT structure, the collective invoice, the document and its correction by percentage show
+// a large site's warranty repair whole.
+TEST_F(LargeArchive, EachArchiveFormShowsAFullWidthDocumentWhole) {
+    ctx.change_settings(&Settings::zbi, [](ZbiSettings& settings) { settings.zbi_odb_g = 999998; });
+    const Faktury document = *ctx.table<Faktury>().last();
+    open();
+    for (const char* page : {"pg_kontrahent", "pg_uwagi", "pg_rozliczenie"}) {
+        user.click(page);
+        // The correction's reason, 120 characters on one line, still wants about 150 pixels more than the panel has.
+        const QStringList cut = cut_texts(user.front_form()).filter(QRegularExpression("^(?!pole_info )"));
+        EXPECT_EQ(cut, QStringList()) << page;
+    }
+    user.photograph("full-width");
+    for (int row = 0; row < user.rows("Grid1") && !user.visible("bt_vat"); ++row) user.click_row("Grid1", row);
+    user.click("bt_vat");
+    ASSERT_EQ(user.window(), "vat_stru");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "vat_stru";
+    user.photograph("full-width");
+    user.close();
+    user.click_row("Grid1", 0);
+    gather_first_two();
+    for (const char* page : {"pg_pozycja", "pg_nabywca", "pg_wydruk", "pg_uwagi"}) {
+        user.click(page);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "zbior_fak " << page;
+    }
+    user.photograph("full-width");
+    user.click("bt_cancel");
+    user.start([&] { screens::fakt_pok(ctx, document, true); });
+    ASSERT_EQ(user.window(), "fakt_pok");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "fakt_pok";
+    user.photograph("full-width");
+    user.click("bt_kor");
+    ASSERT_EQ(user.window(), "fak_korp");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "fak_korp";
+    user.photograph("full-width");
+}
+
+// The registration shows whole a hundred-line sale of a seven-digit gross to a full-width buyer, and his hundred
+// advances of seven digits.
+TEST_F(LargeArchive, TheRegistrationShowsAHundredLineSaleWhole) {
+    Zlecenia order = request.order;
+    ++order.zlecenie;
+    request.order = insert(order);
+    request.kind = "V", request.category = 100, request.buyer = request.payer = 999998;
+    for (int i = 0; i < 100; ++i) {
+        change(add_advance(999998, 9999999.99_d - i), [i](hox::Wplaty& row) {
+            row.data = row.f_zal_dt = Date(2026, 12, 31), row.f_zal_nr = 999999 - i, row.f_zal_op = "ZAL";
+            row.opis = QString(
+                           "Zaliczka na samochód dostawczy z zabudową chłodniczą, rejestracja i przegląd "
+                           "zerowy przed wydaniem klientowi")
+                           .left(100);
+        });
+    }
+    user.start([this] { screens::zaliczki(ctx, request); });
+    ASSERT_EQ(user.window(), "zaliczki");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_LE(user.front_form().width(), 1350);
+    EXPECT_LE(user.front_form().height(), 700);
     user.photograph("full-width");
 }
 

@@ -65,6 +65,8 @@ TEST_F(LargeWorktimeSite, EachPageShowsAFullWidthEmployeeWhole) {
 TEST_F(LargeWorktimeSite, TheClockRecordsShowAHundredFullWidthRecordsWhole) {
     show_page(screens::employees_page(ctx));
     user.click("pg_prac_2");
+    // Code 9999 is a mechanic's like any other: only a client's 9999 stands for the one-off client.
+    EXPECT_EQ(user.cell("Grid1", 0, "Opis mechanika"), "Wierzbicka-Przybyszewska-Kowal Katarzyna-Małgorzata Aleksandr");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("full-width-clock");
 }

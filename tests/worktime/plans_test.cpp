@@ -176,6 +176,8 @@ TEST_F(TurnoverPlans, ALargeSitesFiguresShowWhole) {
     EXPECT_EQ(user.text("pole_r2_01").remove(' '), "8000000");
     boxes_whole();
     grid_whole();
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
     // Each of the 28 has a plan of 1 000 and a realisation of -12 340 in February.
     const ui::BarChart& chart = user.find<ui::BarChart>("chart");
     for (const int row : {5, 7}) {
@@ -293,6 +295,8 @@ TEST_F(ActivityPlans, AFullNameAndTheRemarkAreShownWhole) {
     insert(ctx.jaq()->table<jaq::Plan>(), plan);
     user.start([this] { screens::plan_obrs(ctx, 2026); });
     expect_list_whole(user.find<QTableView>("Grid1"));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
     user.press("Esc");
 }
 

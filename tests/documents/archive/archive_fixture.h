@@ -29,6 +29,17 @@ public:
 
     MainPage& open() { return show_page(screens::archive_page(ctx)); }
 
+    /// Opens the collective invoice from the current document and puts the archive's first two documents on its list.
+    void gather_first_two() {
+        user.click("bt_zb");
+        user.switch_to("archiwum");
+        for (const int row : {0, 1}) {
+            user.click_row("Grid1", row);
+            user.click("bt_zb");
+        }
+        user.switch_to("zbior_fak");
+    }
+
     void confirm_with_phrase() {
         user.answer(true);
         user.enter("pole_haslo", ctx.settings.installation.phrase_document);

@@ -133,13 +133,7 @@ Faktury register_in_euro(ArchiveTest& test, bool currency_first, const QString& 
     test.issue("W");
     test.open();
     user.click("pg_rozliczenie");
-    user.click("bt_zb");
-    user.switch_to("archiwum");
-    for (const int row : {0, 1}) {
-        user.click_row("Grid1", row);
-        user.click("bt_zb");
-    }
-    user.switch_to("zbior_fak");
+    test.gather_first_two();
     user.click("ch_wal");
     user.fill("pole_kurs", "4,2817");
     if (currency_first) user.click("ch_prio");

@@ -712,6 +712,7 @@ QStringList cut_texts(const ui::Form& form) {
     }
     for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
         for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {
+            if (grid->isColumnHidden(column)) continue;  // a hidden column shows nothing to cut
             for (int row = 0; row < grid->row_count(); ++row) {
                 if (grid->is_cut_short(row, column))
                     cut << grid->objectName() + " [" + grid->cell_text(row, column) + "] row " + str(row + 1);

@@ -231,6 +231,14 @@ TEST_F(MonitorTest, ShowsALargeSitesOrderWhole) {
     ASSERT_EQ(user.window(), "monit_in");
     expect_whole(user.front_form());
     user.photograph("full-width");
+    user.close();
+    user.click("bt_end");
+    // The monitor's own lists, shown again for the order as it now stands.
+    show_deadlines();
+    show_deadlines();
+    ASSERT_EQ(user.window(), "monit");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width");
 }
 
 }  // namespace

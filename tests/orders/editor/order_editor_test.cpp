@@ -526,6 +526,44 @@ TEST_F(OrderEditor, TheSideListsShowFullWidthLinesWhole) {
     }
 }
 
+// A hundred labour lines and a hundred parts lines, each at its columns' full widths, make seven-digit totals; every
+// page shows them whole, in zloty and in the German installation's euro.
+TEST_F(OrderEditor, AHundredLinesWithSevenDigitTotalsAreShownWhole) {
+    ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 9999.99_d; });
+    change(
+        add_goods({.index = 7, .book = 999999, .available = 999999, .value = 300, .retail = 99999.99_d}),
+        [](hox::Cennik& row) { row.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50); });
+    for (int line = 1; line <= 100; ++line) {
+        add_labour("rbg", 10, [&](ZlecDod& row) {
+            row.licz_porz = line, row.stawka = "0";
+            row.opis_1 = QString("Wymiana sprzęgła kompletnego z kołem dwumasowym, regulacja luzów").left(60);
+            row.opis_2 = QString("oraz odpowietrzenie układu hydraulicznego i jazda próbna 20 km").left(60);
+        });
+        add_part(7, 1, [&](Rezerw& row) {
+            row.licz_porz = 100 + line, row.rezerwacja = row.gotowe = 1;
+            row.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM 2.2 CDI").left(50);
+            row.kod_prod = "A6512500201-ZEST-XL";
+        });
+    }
+    for (const QString language : {"PL", "DE"}) {
+        ctx.glob_lang = language;
+        open();
+        for (const char* page : {"str_pozycje", "str_diagnoza", "str_przyjecie"}) {
+            user.click(page);
+            EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << page << language;
+        }
+        user.click("str_pozycje");
+        EXPECT_EQ(user.rows("Grid1"), 100);
+        EXPECT_EQ(user.rows("Grid2"), 100);
+        EXPECT_EQ(cut_texts(user, "Grid1"), QStringList()) << language;
+        EXPECT_EQ(cut_texts(user, "Grid2"), QStringList()) << language;
+        EXPECT_LE(user.front_form().width(), 1350);
+        EXPECT_LE(user.front_form().height(), 700);
+        user.photograph("hundred-lines-" + language);
+        user.click("Command1");
+    }
+}
+
 TEST_F(OrderEditor, HoldsTheOrderUntilItIsLeftAndThenDropsOnlyTheHeader) {
     add_lines();
     open();

@@ -73,7 +73,7 @@ void CollectiveInvoiceForm::set_up_list() {
     list_.column("RAZEM", [](const Faktury& row) { return amounts_in(row, zloty_fields).sum(); }).bold();
     list_.column("Zlecenie", &Faktury::zlecenie);
     list_.column("Nr VIN", &Faktury::nr_nadwoz).width(20);
-    list_.column("Opis na fakturze", &Faktury::info).width(50);
+    list_.column("Opis na fakturze", &Faktury::info).width(50).whole();
     list_.column("Rekord", &Faktury::rekord);
     list_.empty_text("Wybierz dokumenty w archiwum faktur przyciskiem \"dodaj do listy\"");
     list_.on_current([this] { show_current(); });

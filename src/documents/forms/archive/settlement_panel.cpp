@@ -30,8 +30,8 @@ ui::Item SettlementPanel::amounts() {
         const bool ordered = amount != &SettledAmounts::other;
         lines.push_back(
             {caption,
-             ordered ? Item(field(QString("p_") + ending, by_order_.*amount).shown_width(9).read_only()) : Item(),
-             field(QString("pr_") + ending, to_settle_.*amount).shown_width(9).in_edit()});
+             ordered ? Item(field(QString("p_") + ending, by_order_.*amount).shown_width(13).read_only()) : Item(),
+             field(QString("pr_") + ending, to_settle_.*amount).shown_width(13).in_edit()});
     }
     return Fields(lines);
 }

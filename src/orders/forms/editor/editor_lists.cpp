@@ -109,8 +109,8 @@ void OrderEditor::set_up_parts_grid() {
     grid.column("Lp.", &OrderLine::licz_porz).on_header_click([this] { sort_parts(true); });
     grid.column("Indeks", &OrderLine::indeks).on_header_click([this] { sort_parts(false); });
     grid.column("Oznaczenie", &OrderLine::kod_prod);
-    // As wide as the price list's longest name, so that no part is cut short.
-    grid.column("Opis", &OrderLine::description).width(db::field_of(&hox::Cennik::nazwa).width).stretch();
+    // As wide as the price list's name, and wider for a name in capitals, so that no part is cut short.
+    grid.column("Opis", &OrderLine::description).width(db::field_of(&hox::Cennik::nazwa).width).whole().stretch();
     grid.column("Ilość", &OrderLine::ilosc).decimals(2);
     grid.column("Rezerw.", &OrderLine::rezerwacja).decimals(2).blank_zero();
     grid.column(" Po RW", &OrderLine::gotowe).decimals(2).blank_zero();
