@@ -4,6 +4,7 @@
 
 #include "kit/site/large_site.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/time_bar.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
@@ -17,7 +18,8 @@ struct LargeScheduleSite : LargeSite {
     LargeScheduleSite() {
         // Names as long as the options' fields show them, stored.
         ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
-            for (int place = 1; place <= 22; ++place) grf.grf_naz[place] = QString("Podnośnik nr %1").arg(place, 2);
+            for (int place = 1; place <= 22; ++place)
+                grf.grf_naz[place] = QString("Stanowisko diagnostyczne nr %1").arg(place, 2, 10, QChar('0'));
             for (int adviser = 1; adviser <= 8; ++adviser)
                 grf.grf_dor_names[adviser] = "Małgorzata Wiśniewska-Kowalska";
             grf.grf_ile[1] = 22, grf.grf_dor[1] = 8;
@@ -111,6 +113,13 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
             // The request at its 250 characters: a box of lines needs no scrolling, a line is measured below.
             if (const auto* box = qobject_cast<const QPlainTextEdit*>(&user.find<QWidget>("pole_opis1"))) {
                 EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+            }
+        }
+        if (form == "pok_rez") {
+            // The workstations' rows, 22 in the plan's height: each title and its hours whole.
+            for (int row = 1; row <= 22; ++row) {
+                const auto& bar = user.find<ui::TimeBar>(QString("sh_mech%1").arg(row));
+                EXPECT_TRUE(bar.isVisible() && bar.heading_whole()) << row;
             }
         }
         EXPECT_EQ(user.window(), form);
