@@ -55,7 +55,7 @@ private:
             const auto in_use = [this, row] { return options_.place_in_use(schedule_, row); };
             lines.push_back({
                 "Stan.nr." + QString::number(n),
-                field(name("Text" + r), grf.grf_naz[n]).shown_width(14).enabled_when(in_use),
+                field(name("Text" + r), grf.grf_naz[n]).shown_width(22).enabled_when(in_use),
                 field(name("pr" + r), grf.grf_prc[n]).width(3).unit("%").enabled_when(in_use),
                 field(name("p" + r), grf.grf_ops[n]).width(60).shown_width(12).enabled_when(in_use),
                 field(name("r" + r), grf.grf_rej[n]).width(60).shown_width(14).enabled_when(in_use),
