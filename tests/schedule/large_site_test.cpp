@@ -1,5 +1,6 @@
 // The schedule's windows at a large site's values: a booking whose every text fills its field, on the year's last day.
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "kit/site/large_site.h"
@@ -13,6 +14,15 @@
 namespace vuk::test {
 
 namespace {
+
+/// The buttons whose captions are cut: narrower than their captions need.
+QStringList cut_buttons(const QWidget& form) {
+    QStringList cut;
+    for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->width() < button->sizeHint().width()) cut << button->text();
+    }
+    return cut;
+}
 
 struct LargeScheduleSite : LargeSite {
     LargeScheduleSite() {
@@ -123,7 +133,9 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
             }
         }
         EXPECT_EQ(user.window(), form);
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form.toStdString();
+        SCOPED_TRACE(form.toStdString());
+        expect_whole(user.front_form());
+        EXPECT_EQ(cut_buttons(user.front_form()), QStringList()) << form.toStdString();
         user.photograph("full-width");
         user.close();
     }
