@@ -106,8 +106,9 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
         {"vuk_t", [this] { screens::vuk_t(ctx); }},
         {"sched", [this] { screens::main_grafik(ctx, true); }},
         {"move_graf", [this] { screens::move_graf(ctx, wide.recno, {}, "Przenieś", "A"); }},
-        // Last, since leaving it takes the stored settings back.
+        // Last, since leaving them takes the stored settings back.
         {"opc_graf", [this] { screens::opc_graf(ctx); }},
+        {"opc_graf0", [this] { screens::opc_graf0(ctx); }},
     };
     for (const auto& [form, open] : forms) {
         user.start(open);
