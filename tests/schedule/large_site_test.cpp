@@ -33,6 +33,9 @@ struct LargeScheduleSite : LargeSite {
             for (int adviser = 1; adviser <= 8; ++adviser)
                 grf.grf_dor_names[adviser] = "Małgorzata Wiśniewska-Kowalska";
             grf.grf_ile[1] = 22, grf.grf_dor[1] = 8;
+            grf.grf_um[1] = "Umowa użyczenia pojazdu zastępczego", grf.grf_um[2] = "Umowa najmu pojazdu zastępczego";
+            grf.grf_um[3] = "Umowa użyczenia – likwidacja szkody", grf.grf_um[4] = "Umowa użyczenia – naprawa gwarancyjna";
+            grf.grf_um[5] = "Umowa użyczenia – jazda próbna";
         });
         add<Odbiorcy>([](Odbiorcy& client) {
             client.kod = 999999;
@@ -108,6 +111,7 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
         {"move_graf", [this] { screens::move_graf(ctx, wide.recno, {}, "Przenieś", "A"); }},
         // Last, since leaving them takes the stored settings back.
         {"opc_graf", [this] { screens::opc_graf(ctx); }},
+        {"umowy", [this] { screens::opc_graf(ctx); }},
         {"opc_graf0", [this] { screens::opc_graf0(ctx); }},
     };
     for (const auto& [form, open] : forms) {
@@ -117,6 +121,7 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
             user.click_row("Grid1", user.rows("Grid1") - 1);  // the columns grow as the rows come into view
         }
         if (form == "ask_wiz") user.click("bt_all");
+        if (form == "umowy") user.click("page_umowy");
         if (form == "new_wizyt") {
             user.type("pole_ozn", "wpr");
             user.press("Tab");
@@ -133,7 +138,7 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
                 EXPECT_TRUE(bar.isVisible() && bar.heading_whole()) << row;
             }
         }
-        EXPECT_EQ(user.window(), form);
+        EXPECT_EQ(user.window(), form == "umowy" ? "opc_graf" : form);
         SCOPED_TRACE(form.toStdString());
         expect_whole(user.front_form());
         // The move picker's squares are 30 pixels each, a name in them cut; its tooltip holds it whole.
