@@ -36,6 +36,7 @@ struct LargeScheduleSite : LargeSite {
             grf.grf_um[1] = "Umowa użyczenia pojazdu zastępczego", grf.grf_um[2] = "Umowa najmu pojazdu zastępczego";
             grf.grf_um[3] = "Umowa użyczenia – likwidacja szkody", grf.grf_um[4] = "Umowa użyczenia – naprawa gwarancyjna";
             grf.grf_um[5] = "Umowa użyczenia – jazda próbna";
+            grf.grf_um_naz[1] = "UMOWA UŻYCZENIA SAMOCHODU ZASTĘPCZEGO";
         });
         add<Odbiorcy>([](Odbiorcy& client) {
             client.kod = 999999;

@@ -159,7 +159,7 @@ private:
         return Column{
             Fields{
                 {"Nazwa umowy",
-                 Row{field("pole_um" + k, page.name).read_only().shown_width(22),
+                 Row{field("pole_um" + k, page.name).read_only().shown_width(44),
                      button("Command2_" + k, "<>", [this, contract] { options_.step_contract_name(contract); }).small(),
                      Stretch()}},
                 {"Opis umowy", field("pole_opis" + k, page.description).stretch()},
