@@ -33,9 +33,10 @@ struct LargeScheduleSite : LargeSite {
             for (int adviser = 1; adviser <= 8; ++adviser)
                 grf.grf_dor_names[adviser] = "Małgorzata Wiśniewska-Kowalska";
             grf.grf_ile[1] = 22, grf.grf_dor[1] = 8;
-            grf.grf_um[1] = "Umowa użyczenia pojazdu zastępczego", grf.grf_um[2] = "Umowa najmu pojazdu zastępczego";
-            grf.grf_um[3] = "Umowa użyczenia – likwidacja szkody", grf.grf_um[4] = "Umowa użyczenia – naprawa gwarancyjna";
-            grf.grf_um[5] = "Umowa użyczenia – jazda próbna";
+            const QStringList contracts{"Umowa użyczenia pojazdu zastępczego", "Umowa najmu pojazdu zastępczego",
+                                        "Umowa użyczenia – likwidacja szkody", "Umowa użyczenia – naprawa gwarancyjna",
+                                        "Umowa użyczenia – jazda próbna"};
+            for (int contract = 1; contract <= 5; ++contract) grf.grf_um[contract] = contracts[contract - 1];
             grf.grf_um_naz[1] = "UMOWA UŻYCZENIA SAMOCHODU ZASTĘPCZEGO";
         });
         add<Odbiorcy>([](Odbiorcy& client) {
