@@ -1,9 +1,11 @@
 // The schedule's windows at a large site's values: a booking whose every text fills its field, on the year's last day.
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "kit/site/large_site.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/time_bar.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
@@ -13,14 +15,29 @@ namespace vuk::test {
 
 namespace {
 
+/// The buttons whose captions are cut: narrower than their captions need.
+QStringList cut_buttons(const QWidget& form) {
+    QStringList cut;
+    for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->width() < button->sizeHint().width()) cut << button->text();
+    }
+    return cut;
+}
+
 struct LargeScheduleSite : LargeSite {
     LargeScheduleSite() {
         // Names as long as the options' fields show them, stored.
         ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
-            for (int place = 1; place <= 22; ++place) grf.grf_naz[place] = QString("Podnośnik nr %1").arg(place, 2);
+            for (int place = 1; place <= 22; ++place)
+                grf.grf_naz[place] = QString("Stanowisko diagnostyczne nr %1").arg(place, 2, 10, QChar('0'));
             for (int adviser = 1; adviser <= 8; ++adviser)
                 grf.grf_dor_names[adviser] = "Małgorzata Wiśniewska-Kowalska";
             grf.grf_ile[1] = 22, grf.grf_dor[1] = 8;
+            const QStringList contracts{"Umowa użyczenia pojazdu zastępczego", "Umowa najmu pojazdu zastępczego",
+                                        "Umowa użyczenia – likwidacja szkody", "Umowa użyczenia – naprawa gwarancyjna",
+                                        "Umowa użyczenia – jazda próbna"};
+            for (int contract = 1; contract <= 5; ++contract) grf.grf_um[contract] = contracts[contract - 1];
+            grf.grf_um_naz[1] = "UMOWA UŻYCZENIA SAMOCHODU ZASTĘPCZEGO";
         });
         add<Odbiorcy>([](Odbiorcy& client) {
             client.kod = 999999;
@@ -94,8 +111,10 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
         {"vuk_t", [this] { screens::vuk_t(ctx); }},
         {"sched", [this] { screens::main_grafik(ctx, true); }},
         {"move_graf", [this] { screens::move_graf(ctx, wide.recno, {}, "Przenieś", "A"); }},
-        // Last, since leaving it takes the stored settings back.
+        // Last, since leaving them takes the stored settings back.
         {"opc_graf", [this] { screens::opc_graf(ctx); }},
+        {"umowy", [this] { screens::opc_graf(ctx); }},
+        {"opc_graf0", [this] { screens::opc_graf0(ctx); }},
     };
     for (const auto& [form, open] : forms) {
         user.start(open);
@@ -104,6 +123,7 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
             user.click_row("Grid1", user.rows("Grid1") - 1);  // the columns grow as the rows come into view
         }
         if (form == "ask_wiz") user.click("bt_all");
+        if (form == "umowy") user.click("page_umowy");
         if (form == "new_wizyt") {
             user.type("pole_ozn", "wpr");
             user.press("Tab");
@@ -113,8 +133,20 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
                 EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
             }
         }
-        EXPECT_EQ(user.window(), form);
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form.toStdString();
+        if (form == "pok_rez") {
+            // The workstations' rows, 22 in the plan's height: each title and its hours whole.
+            for (int row = 1; row <= 22; ++row) {
+                const auto& bar = user.find<ui::TimeBar>(QString("sh_mech%1").arg(row));
+                EXPECT_TRUE(bar.isVisible() && bar.heading_whole()) << row;
+            }
+        }
+        EXPECT_EQ(user.window(), form == "umowy" ? "opc_graf" : form);
+        SCOPED_TRACE(form.toStdString());
+        expect_whole(user.front_form());
+        // The move picker's squares are 30 pixels each, a name in them cut; its tooltip holds it whole.
+        if (form != "move_graf") {
+            EXPECT_EQ(cut_buttons(user.front_form()), QStringList());
+        }
         user.photograph("full-width");
         user.close();
     }

@@ -41,6 +41,53 @@ int TimeBar::heading_height() const {
     return lines * QFontMetrics(small_font()).height();
 }
 
+TimeBar::Heading TimeBar::heading() const {
+    Heading heading{small_font(), small_font(true), QFontMetrics(small_font()).height(), false};
+    if (!day_.note_below || day_.note.isEmpty() || day_.title.isEmpty()) return heading;
+    // The lines are set in the bar's height less a pixel above them, the font never below 8 pixels.
+    const int room = qFloor(bar().height()) - 1;
+    for (int pixels = heading.font.pixelSize(); pixels >= 8; --pixels) {
+        heading.font.setPixelSize(pixels);
+        heading.bold.setPixelSize(pixels);
+        heading.line = QFontMetrics(heading.font).height();
+        heading.two_lines = 2 * heading.line <= room;
+        if (heading.two_lines) return heading;
+    }
+    // On one line, as large as the bar's height allows.
+    while (heading.font.pixelSize() < small_font().pixelSize() &&
+           QFontMetrics(heading.font).height() < std::min(room, QFontMetrics(small_font()).height())) {
+        heading.font.setPixelSize(heading.font.pixelSize() + 1);
+        heading.bold.setPixelSize(heading.font.pixelSize());
+    }
+    heading.line = QFontMetrics(heading.font).height();
+    return heading;
+}
+
+void TimeBar::paint_heading(QPainter& painter) const {
+    const Heading shown = heading();
+    const QRectF first(bar().left() + 4, bar().top() + 1, bar().width() - 8, shown.line);
+    painter.setPen(tint::ink);
+    painter.setFont(shown.bold);
+    draw_line_of_text(painter, first, Qt::AlignLeft, day_.title);
+    painter.setFont(shown.font);
+    if (shown.two_lines) {
+        draw_line_of_text(painter, first.translated(0, shown.line), Qt::AlignLeft, day_.note);
+    } else {
+        const int taken = QFontMetrics(shown.bold).horizontalAdvance(day_.title) + 8;
+        draw_line_of_text(painter, first.adjusted(taken, 0, 0, 0), Qt::AlignRight, day_.note);
+    }
+}
+
+bool TimeBar::heading_whole() const {
+    const Heading shown = heading();
+    const qreal width = bar().width() - 8;
+    const int title = QFontMetrics(shown.bold).horizontalAdvance(day_.title.trimmed());
+    const int note = QFontMetrics(shown.font).horizontalAdvance(day_.note.trimmed());
+    const int lines = shown.two_lines ? 2 : 1;
+    if (lines * shown.line > bar().height() - 1) return false;
+    return shown.two_lines ? std::max(title, note) <= width : title + (note > 0 ? note + 8 : 0) <= width;
+}
+
 QSize TimeBar::sizeHint() const {
     return {480, heading_height() + (labelled_ ? fontMetrics().height() + 34 : 24 + captions_height())};
 }
@@ -201,18 +248,7 @@ void TimeBar::paint(QPainter& painter) const {
         painter.drawRoundedRect(place, 2, 2);
     }
 
-    const bool two_lines = heading_height() > QFontMetrics(small_font()).height();
-    QRectF heading(bar().left() + 4, bar().top() + 1, bar().width() - 8, heading_height() / (two_lines ? 2 : 1));
-    painter.setPen(tint::ink);
-    painter.setFont(small_font(true));
-    draw_line_of_text(painter, heading, Qt::AlignLeft, day_.title);
-    painter.setFont(small_font());
-    if (two_lines) {
-        draw_line_of_text(painter, heading.translated(0, heading.height()), Qt::AlignLeft, day_.note);
-    } else {
-        const int taken = QFontMetrics(small_font(true)).horizontalAdvance(day_.title) + 8;
-        draw_line_of_text(painter, heading.adjusted(taken, 0, 0, 0), Qt::AlignRight, day_.note);
-    }
+    paint_heading(painter);
     painter.setPen(tint::faint_ink);
     if (day_.spans.empty()) draw_line_of_text(painter, band(), Qt::AlignHCenter, day_.empty_text);
 

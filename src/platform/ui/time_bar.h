@@ -50,6 +50,8 @@ public:
     QString tooltip_at(QPoint point) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {160, sizeHint().height()}; }
+    /// Whether the title and the note are drawn whole, in the font and on the lines that the bar's size leaves them.
+    bool heading_whole() const;
 
 private:
     void paint(QPainter& painter) const override;
@@ -63,6 +65,15 @@ private:
     QRectF along_bottom(int height) const;
     void paint_ticks_above(QPainter& painter) const;
     int heading_height() const;
+    /// How the title and the note are written: a note below its title on a line of its own in a smaller font where
+    /// the bar is too low for two lines of the usual one, and right of the title where not even that fits.
+    struct Heading {
+        QFont font, bold;
+        int line = 0;
+        bool two_lines = false;
+    };
+    Heading heading() const;
+    void paint_heading(QPainter& painter) const;
     int captions_height() const;
     void paint_captions(QPainter& painter) const;
     qreal x_of(int minute) const;

@@ -1,4 +1,7 @@
 // The older "Opcje grafika": schedule A and the shared settings on one page, with the export of the schedule.
+#include <QRegularExpression>
+#include <QScrollArea>
+
 #include "schedule/rules/schedule_options.h"
 #include "screens/schedule.h"
 #include "screens/screen.h"
@@ -12,15 +15,29 @@ class OlderOptionsForm : public Screen {
 public:
     explicit OlderOptionsForm(Context& ctx) : Screen(ctx, "opc_graf0", "Opcje grafika") {
         layout(Column{
-            Row{grow(Group{"Stanowiska", grow(scrolling(places()))}, 3),
-                grow(Column{counts(), advisers(), statuses(), Stretch()}, 2),
-                grow(Column{times(), texts(), export_box()}, 2)},
+            // The workstations and the advisers at their fields' widths, the texts in the rest.
+            Row{Group{"Stanowiska", grow(scrolling(places()))}, Column{counts(), advisers(), statuses(), Stretch()},
+                grow(Column{times(), texts(), export_box()})},
             Buttons{"Domyślny grafik",
                     radios("opc_graf", options_.grf().grf_graf)
                         .options({{QString("MECH"), "stanowiska / mechanika"}, {QString("DOR"), "doradcy"}}),
+                    // Along the bottom, where its long caption leaves the columns above their width.
+                    check("ch_aut", "włącz automatyczne ustawianie kolorów zapisów wg statusu zleceń",
+                          options_.grf().grf_aut[1])
+                        .values("T", "N"),
                     Stretch(), button("bt_zap", "&Gotowe-zapisz", [this] { save(); }).primary(),
                     cancel_button("Rezygnacja", "bt_end")},
         });
+        // The workstations' rows scroll up and down only: their area is as wide as they are.
+        for (QScrollArea* area : findChildren<QScrollArea*>()) {
+            if (area->widget() && area->widget()->findChild<QWidget*>("Text1")) {
+                area->setMinimumWidth(area->widget()->sizeHint().width());
+            }
+        }
+        // The advisers' names and the groups' names keep their widths; the texts beside them take what is left.
+        for (QWidget* shown : findChildren<QWidget*>(QRegularExpression("^(tdor[1-8]|op_[1-4])$"))) {
+            shown->setMinimumWidth(shown->sizeHint().width());
+        }
         without_close_box();
         centred_on_screen();
         set_size(1340, 700);
@@ -55,10 +72,10 @@ private:
             const auto vehicle = [this, row] { return options_.older_vehicle_fields(row); };
             lines.push_back({
                 "Stan.nr." + r,
-                field("Text" + r, grf.grf_naz[row]).shown_width(9).enabled_when(in_use),
+                field("Text" + r, grf.grf_naz[row]).shown_width(22).enabled_when(in_use),
                 field("pr" + r, grf.grf_prc[row]).width(3).unit("%").enabled_when(in_use),
-                field("p" + r, grf.grf_ops[row]).width(60).shown_width(13).enabled_when(vehicle),
-                field("r" + r, grf.grf_rej[row]).width(60).shown_width(15).enabled_when(vehicle),
+                field("p" + r, grf.grf_ops[row]).width(60).shown_width(12).enabled_when(vehicle),
+                field("r" + r, grf.grf_rej[row]).width(60).shown_width(13).enabled_when(vehicle),
                 field("nr" + r, grf.grf_nrp[row]).width(4).enabled_when(in_use),
             });
         }
@@ -71,7 +88,7 @@ private:
         for (int row = 1; row <= advisers_per_schedule; ++row) {
             lines.push_back(
                 {"Doradca numer " + QString::number(row),
-                 field("tdor" + QString::number(row), grf.grf_dor_names[row]).stretch().enabled_when([this, row] {
+                 field("tdor" + QString::number(row), grf.grf_dor_names[row]).shown_width(24).enabled_when([this, row] {
                      return options_.adviser_in_use(1, row);
                  })});
         }
@@ -84,7 +101,7 @@ private:
         for (int status = 0; status <= 3; ++status) {
             const QColor colour = status_colour(QString::number(status));
             lines.push_back({label("sh_" + QString::number(status), "    ").background([colour] { return colour; }),
-                             field("pole_" + QString::number(status), grf.grf_c[1][status]).stretch()});
+                             field("pole_" + QString::number(status), grf.grf_c[1][status]).shown_width(27)});
         }
         std::vector<Fields::Line> groups{{Item(), "Lista stanowisk (np.01,03,12)", "Opis"}};
         for (int group = 1; group <= 4; ++group) {
@@ -94,18 +111,16 @@ private:
         }
         return Column{
             Group{"Znaczenie statusów w zapisach grafika", Fields(lines)},
-            Group{"Grupy stanowisk na grafiku", Fields(groups),
-                  check("ch_aut", "włącz automatyczne ustawianie kolorów zapisów wg statusu zleceń", grf.grf_aut[1])
-                      .values("T", "N")},
+            Group{"Grupy stanowisk na grafiku", Fields(groups)},
         };
     }
 
     Item times() {
         GrfSettings& grf = options_.grf();
         return Group{Fields{
-            {"Grafik pokazuj w przedziale od:",
-             Row{field("pole_od", options_.first_hour).time().keeps_blanks(),
-                 "do:", field("pole_do", options_.last_hour).time().keeps_blanks().late_hours(), Stretch()}},
+            // The day's window on two lines, so that the column leaves the workstations their width.
+            {"Grafik pokazuj w przedziale od:", field("pole_od", options_.first_hour).time().keeps_blanks()},
+            {"do:", field("pole_do", options_.last_hour).time().keeps_blanks().late_hours()},
             {"Tolerancja nakładania wizyt", field("pole_tol", grf.grf_tol).width(4).unit("min")},
             {"Średni czas przyjęcia", field("t_in", grf.grf_in).width(3).unit("min")},
             {"Średni czas wydania", field("t_out", grf.grf_out).width(3).unit("min")},

@@ -55,7 +55,7 @@ private:
             const auto in_use = [this, row] { return options_.place_in_use(schedule_, row); };
             lines.push_back({
                 "Stan.nr." + QString::number(n),
-                field(name("Text" + r), grf.grf_naz[n]).shown_width(14).enabled_when(in_use),
+                field(name("Text" + r), grf.grf_naz[n]).shown_width(22).enabled_when(in_use),
                 field(name("pr" + r), grf.grf_prc[n]).width(3).unit("%").enabled_when(in_use),
                 field(name("p" + r), grf.grf_ops[n]).width(60).shown_width(12).enabled_when(in_use),
                 field(name("r" + r), grf.grf_rej[n]).width(60).shown_width(14).enabled_when(in_use),
@@ -159,7 +159,7 @@ private:
         return Column{
             Fields{
                 {"Nazwa umowy",
-                 Row{field("pole_um" + k, page.name).read_only().shown_width(22),
+                 Row{field("pole_um" + k, page.name).read_only().shown_width(44),
                      button("Command2_" + k, "<>", [this, contract] { options_.step_contract_name(contract); }).small(),
                      Stretch()}},
                 {"Opis umowy", field("pole_opis" + k, page.description).stretch()},

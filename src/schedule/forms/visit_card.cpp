@@ -266,7 +266,8 @@ private:
         return Group{
             "Dokumenty",
             Row{"Pojazd zastępczy", label("lab_zast", lent_.label), Stretch()},
-            radios("opt_umowa", variant_).options(variants),
+            // One under another, so that five long descriptions fit the card's width.
+            radios("opt_umowa", variant_).options(variants).vertical(),
             Row{button("bt_pro", "Prot.&przyjęcia", [this] { print_visit_acceptance(ctx, papers(), client_text_); }),
                 button("bt_prw", "Prot.&wydania", [this] { print_release_protocol(ctx, papers()); }),
                 button("bt_um", "Um.u&życzenia", [this] { print_agreement(); }),

@@ -150,7 +150,9 @@ private:
     // ---- Columns
 
     Item columns_group() {
-        std::vector<Item> first, second;
+        // Six buttons a line, in columns, so that a workstation's name shows whole at its 30 characters.
+        constexpr int per_line = 6;
+        std::vector<Fields::Line> lines;
         for (int index = 1; index <= booking_buttons; ++index) {
             const auto& shown = [=, this] { return draft_.buttons()[index - 1]; };
             auto& column = button(
@@ -164,9 +166,12 @@ private:
                                .on_right_click([=, this] {
                                    if (draft_.toggle(index)) open_place_day();
                                });
-            (index <= 11 ? first : second).push_back(column);
+            if ((index - 1) % per_line == 0) lines.emplace_back();
+            lines.back().push_back(column);
         }
-        return Group{"Rezerwacja stanowiska:", Row(first), Row(second),
+        // The short last line keeps its buttons in their columns.
+        while (lines.back().size() < per_line) lines.back().push_back(Item{});
+        return Group{"Rezerwacja stanowiska:", Fields(lines),
                      Row{button("bt_odz", "odznacz", [this] { draft_.clear_selection(); }).small(),
                          button("bt_prop", "wskaż", [this] { open_place_day(); }).small().enabled_when([this] {
                              return draft_.selected_count() == 1;
