@@ -101,7 +101,7 @@ private:
         icon->setPixmap(program_icon().pixmap(48));
         return Row{*icon,
                    Column{label("lab_program", ap_name).font(22, true).colour(ui::colours::accent),
-                          label("lab_firma", [this] { return ctx.settings.installation.firm_line(); }).elided()},
+                          label("lab_firma", [this] { return ctx.settings.installation.firm_line(); }).wrapped()},
                    label("lab_wersja", ap_ver).colour(ui::colours::label)};
     }
 
