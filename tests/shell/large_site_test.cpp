@@ -1,0 +1,45 @@
+// The start menu and the shell's dialogs at a large site's values: firm lines and folders at their full widths.
+#include "kit/site/large_site.h"
+#include "shell/maintenance/check_sys.h"
+#include "shell/start_menu.h"
+
+namespace vuk::test {
+
+namespace {
+
+QString filled(const QString& text, int width) { return text.leftJustified(width).left(width); }
+
+struct LargeShellSite : LargeSite {
+    LargeShellSite() {
+        ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
+            firm.line_adr1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS Spółka Jawna", 60);
+            firm.line_adr2 = filled("62-080 Tarnowo Podgórne, Przeźmierowo Gmina Tarnowo Podgórne", 60);
+            firm.line_adr3 = filled("ul. Generała Władysława Andersa 1234/56 lok. 789 klatka B II", 60);
+        });
+    }
+};
+
+}  // namespace
+
+// The start menu names the firm by its three lines at full width, and the import its old folder on a deep path.
+TEST_F(LargeShellSite, TheStartMenuAndTheImportShowFullWidthTextsWhole) {
+    user.start([this] { shell::open_start_menu(ctx); });
+    ASSERT_EQ(user.window(), "sys_menu");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("large");
+
+    user.start([&] { shell::check_sys(ctx, shell::Tool::OldVersionImport); });
+    user.enter("pole_ident", general_password);
+    ASSERT_EQ(user.window(), "imp_vuk");
+    desktop.choices = {site.scratch()};
+    user.click("bt_browse");
+    user.fill("pole_stary", filled("\\\\serwer-warsztatu\\Dane programów warsztatowych\\Serwis Główny Poznań\\"
+                                   "Archiwum systemu VUK z lat dziewięćdziesiątych\\VUK",
+                                   120));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("large");
+    user.close();
+    EXPECT_EQ(user.message().title, "Gotowe...");
+}
+
+}  // namespace vuk::test
