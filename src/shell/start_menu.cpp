@@ -69,7 +69,7 @@ public:
                 .bold()
                 .wrapped()
                 .visible_when([this] { return !next_step_.isEmpty(); }),
-            Row{label("lab_status", [this] { return status_line(); }).elided().colour(ui::colours::label),
+            Row{label("lab_status", [this] { return status_line(); }).wrapped().colour(ui::colours::label),
                 label("lab_zegar", [this] { return this->ctx.now().time_text(); }).colour(ui::colours::label)},
         });
         add_menu_bar(*this, {system_menu(), tools_menu(), quit_menu()},

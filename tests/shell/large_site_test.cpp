@@ -9,7 +9,8 @@ namespace {
 
 QString filled(const QString& text, int width) { return text.leftJustified(width).left(width); }
 
-struct LargeShellSite : LargeSite {
+/// On a data folder several folders deep.
+struct LargeShellSite : DeepFolder, LargeSite {
     LargeShellSite() {
         ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
             firm.line_adr1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS Spółka Jawna", 60);
@@ -21,7 +22,8 @@ struct LargeShellSite : LargeSite {
 
 }  // namespace
 
-// The start menu names the firm by its three lines at full width, and the import its old folder on a deep path.
+// The start menu names the firm by its three lines at full width and the deep data folder whole, and the import shows
+// both folders whole.
 TEST_F(LargeShellSite, TheStartMenuAndTheImportShowFullWidthTextsWhole) {
     user.start([this] { shell::open_start_menu(ctx); });
     ASSERT_EQ(user.window(), "sys_menu");
