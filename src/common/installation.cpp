@@ -125,9 +125,10 @@ void ask_installation_data(Context& ctx) {
     };
     form.layout(ui::Column{
         ui::Group{"Firma (te dane trafią na dokumenty)",
-                  ui::Fields{{"&Nazwa", form.field("line_adr1", firm.line_adr1).shown_width(64).whole().stretch()},
-                             {"&Kod i miejscowość", form.field("line_adr2", firm.line_adr2).shown_width(64).whole().stretch()},
-                             {"&Ulica i numer", form.field("line_adr3", firm.line_adr3).shown_width(64).whole().stretch()}}},
+                  ui::Fields{
+                      {"&Nazwa", form.field("line_adr1", firm.line_adr1).shown_width(64).whole().stretch()},
+                      {"&Kod i miejscowość", form.field("line_adr2", firm.line_adr2).shown_width(64).whole().stretch()},
+                      {"&Ulica i numer", form.field("line_adr3", firm.line_adr3).shown_width(64).whole().stretch()}}},
         ui::Group{"Hasło ogólne (identyfikator administratora)",
                   form.label("lab_haslo",
                              "Do 4 znaków. Chroni weryfikację struktur i listę użytkowników, więc zapamiętaj je."),

@@ -10,15 +10,9 @@ namespace vuk::test {
 
 namespace {
 
-QString filled(const QString& text, int width) { return text.leftJustified(width).left(width); }
-
 struct LargeMainWindow : LargeSite {
     LargeMainWindow() {
-        ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
-            firm.line_adr1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS Spółka Jawna", 60);
-            firm.line_adr2 = filled("62-080 Tarnowo Podgórne, Przeźmierowo Gmina Tarnowo Podgórne", 60);
-            firm.line_adr3 = filled("ul. Generała Władysława Andersa 1234/56 lok. 789 klatka B II", 60);
-        });
+        full_width_firm();
         ctx.settings.olej.olej_typ = 1;
         ctx.settings.olej.olej_pth =
             "\\\\serwer-warsztatu\\dystrybucja_oleju\\stanowisko_numer_1\\eksport\\wydania_biezace\\2026";

@@ -7,17 +7,9 @@ namespace vuk::test {
 
 namespace {
 
-QString filled(const QString& text, int width) { return text.leftJustified(width).left(width); }
-
 /// On a data folder several folders deep.
 struct LargeShellSite : DeepFolder, LargeSite {
-    LargeShellSite() {
-        ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
-            firm.line_adr1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS Spółka Jawna", 60);
-            firm.line_adr2 = filled("62-080 Tarnowo Podgórne, Przeźmierowo Gmina Tarnowo Podgórne", 60);
-            firm.line_adr3 = filled("ul. Generała Władysława Andersa 1234/56 lok. 789 klatka B II", 60);
-        });
-    }
+    LargeShellSite() { full_width_firm(); }
 };
 
 }  // namespace

@@ -12,6 +12,17 @@ namespace vuk::test {
 struct LargeSite : ScreenTest {
     LargeSite() { ctx.clock.set(DateTime(year_end, 10)); }
 
+    /// The firm's three lines, each at its sixty characters.
+    void full_width_firm() {
+        ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
+            firm.line_adr1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS Spółka Jawna", 60);
+            firm.line_adr2 = filled("62-080 Tarnowo Podgórne, Przeźmierowo Gmina Tarnowo Podgórne", 60);
+            firm.line_adr3 = filled("ul. Generała Władysława Andersa 1234/56 lok. 789 klatka B II", 60);
+        });
+    }
+    /// A text cut or padded to a column's width.
+    static QString filled(const QString& text, int width) { return text.leftJustified(width).left(width); }
+
     static inline const Date year_end = Date(2026, 12, 31);
 };
 
