@@ -1,4 +1,5 @@
-// The common dialogs at a large site's values: a user and a firm whose names fill their fields, long messages and lists.
+// The common dialogs at a large site's values: a user and a firm whose names fill their fields, long messages and
+// lists.
 #include "kit/site/large_site.h"
 #include "common/tools.h"
 #include "lib/attendance.h"
@@ -9,24 +10,22 @@ namespace vuk::test {
 
 namespace {
 
-/// A text cut or padded to a column's width.
-QString filled(const QString& text, int width) { return text.leftJustified(width).left(width); }
-
 struct LargeCommonSite : LargeSite {
     LargeCommonSite() {
         wide = add<Kody>([](Kody& account) {
             account.kod = "MKBN";
-            account.imie = "Maksymiliana";                    // twelve
-            account.nazwisko = "Brzęczyszczykiewicz-Nowak";   // twenty-five
+            account.imie = "Maksymiliana";                   // twelve
+            account.nazwisko = "Brzęczyszczykiewicz-Nowak";  // twenty-five
             account.acc_mod = "A,D,S,Z,K,B,M,R";
             account.folder = filled("\\\\serwer-warsztatu\\Dane użytkowników\\Serwis Główny Poznań\\", 200);
             account.lang = "PL";
+            account.katalog = filled("000,001,002,003,004,005,006,007,008,009,010,011", 40);
+            account.info = filled(
+                "Kierownik serwisu blacharsko-lakierniczego, zastępca dyrektora do spraw obsługi "
+                "klientów flotowych; w soboty dyżur w salonie przy ulicy Głogowskiej. ",
+                200);
         });
-        ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
-            firm.line_adr1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS Spółka Jawna", 60);
-            firm.line_adr2 = filled("62-080 Tarnowo Podgórne, Przeźmierowo Gmina Tarnowo Podgórne", 60);
-            firm.line_adr3 = filled("ul. Generała Władysława Andersa 1234/56 lok. 789 klatka B II", 60);
-        });
+        full_width_firm();
     }
     /// Opens each form in turn and finds every text on it whole.
     void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
@@ -54,7 +53,9 @@ TEST_F(LargeCommonSite, EachDialogShowsFullWidthTextsWhole) {
     shows_whole({
         {"short_info", [&] { screens::short_info(ctx, sentence + sentence); }},
         {"hist_zam",
-         [&] { screens::hist_zam(ctx, "Zamówienia części", rows, {"Data", "Opis", "Wartość", "Lp."}); }},
+         [&] {
+             screens::hist_zam(ctx, "Zamówienia części", rows, {"Data", "Opis", "Wartość", "Lp."});
+         }},
         {"tak_nie", [&] { screens::tak_nie(ctx, filled("Kasowanie dokumentu sprzedaży " + sentence, 80), "bim"); }},
         {"info_prg", [&] { common::sys_info(ctx); }},
         {"instalacja", [&] { common::ask_installation_data(ctx); }},
@@ -79,6 +80,8 @@ TEST_F(LargeCommonSite, EachUsersFormShowsAFullWidthNameWhole) {
 
     user.start([this] { common::sys_kody(ctx); });
     user.enter("pole_haslo", general_password);
+    user.click_row("Grid1", 1);
+    ASSERT_EQ(user.text("pole_nazwisko"), wide.nazwisko);
     // The base folder's column keeps its fixed 120 pixels, so only a folder's start shows there.
     QStringList cut = cut_texts(user.front_form());
     cut.removeIf([](const QString& text) { return text.startsWith("Grid1 [") && text.contains("Dane użytkowników"); });
