@@ -57,6 +57,9 @@ TEST_F(LargeCommonSite, EachDialogShowsFullWidthTextsWhole) {
              screens::hist_zam(ctx, "Zamówienia części", rows, {"Data", "Opis", "Wartość", "Lp."});
          }},
         {"tak_nie", [&] { screens::tak_nie(ctx, filled("Kasowanie dokumentu sprzedaży " + sentence, 80), "bim"); }},
+        {"has_og", [&] { screens::has_og(ctx); }},
+        {"games1", [&] { common::game1(ctx); }},  // on the year's last day
+        {"games2", [&] { common::game2(ctx); }},
         {"info_prg", [&] { common::sys_info(ctx); }},
         {"instalacja", [&] { common::ask_installation_data(ctx); }},
         {"get_sys_dir",

@@ -10,7 +10,8 @@ namespace vuk::test {
 
 namespace {
 
-struct LargeMainWindow : LargeSite {
+/// On a data folder several folders deep.
+struct LargeMainWindow : DeepFolder, LargeSite {
     LargeMainWindow() {
         full_width_firm();
         ctx.settings.olej.olej_typ = 1;
