@@ -29,6 +29,8 @@ struct LargeSite : ScreenTest {
 /// A site whose data folder has a long path, as on a server share several folders deep.
 struct DeepFolder {
     DeepFolder() {
+        // The original that every test's site is copied from is built once, and must not go with this test's folder.
+        { const Site built_before; }
         const QString deep = base.path() + "/Serwis Główny Warszawa/Dane programów warsztatowych/Archiwum bieżące";
         QDir().mkpath(deep);
         qputenv("TMPDIR", deep.toUtf8());
