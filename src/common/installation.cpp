@@ -96,7 +96,7 @@ bool get_sys_dir(os::Desktop& desktop, const Path& start_folder, const QString& 
     form.layout(ui::Column{
         form.label("lab_tytul", "Określ folder roboczy systemu " + ap_name).font(16, true),
         ui::Group{form.label("lab_opis", "Określ położenie foldera roboczego programu WIN_VUK"),
-                  ui::Row{form.field("pole_folder", folder).stretch().on_enter(save),
+                  ui::Row{form.field("pole_folder", folder).shown_width(110).whole().stretch().on_enter(save),
                           form.button("bt_browse", "&Przeglądaj...", browse)}},
         "Podane informacje możesz później zmienić w opcji \"narzędzia pomocnicze\", \"informacje o programie\"",
         ui::Buttons{form.button("bt_ok", "&Gotowe", save).primary(), form.cancel_button()},
@@ -125,9 +125,10 @@ void ask_installation_data(Context& ctx) {
     };
     form.layout(ui::Column{
         ui::Group{"Firma (te dane trafią na dokumenty)",
-                  ui::Fields{{"&Nazwa", form.field("line_adr1", firm.line_adr1).stretch()},
-                             {"&Kod i miejscowość", form.field("line_adr2", firm.line_adr2).stretch()},
-                             {"&Ulica i numer", form.field("line_adr3", firm.line_adr3).stretch()}}},
+                  ui::Fields{
+                      {"&Nazwa", form.field("line_adr1", firm.line_adr1).shown_width(64).whole().stretch()},
+                      {"&Kod i miejscowość", form.field("line_adr2", firm.line_adr2).shown_width(64).whole().stretch()},
+                      {"&Ulica i numer", form.field("line_adr3", firm.line_adr3).shown_width(64).whole().stretch()}}},
         ui::Group{"Hasło ogólne (identyfikator administratora)",
                   form.label("lab_haslo",
                              "Do 4 znaków. Chroni weryfikację struktur i listę użytkowników, więc zapamiętaj je."),

@@ -37,7 +37,8 @@ void short_info(Context& ctx, const QString& text) {
     QString shown = text;
     MalyForm form(ctx, "short_info");
     const auto close = [&] { form.accept(); };
-    form.layout(ui::Column{form.field("pole_info", shown).read_only().stretch().on_enter(close)});
+    // A long message wraps onto more lines rather than running past the box.
+    form.layout(ui::Column{form.memo("pole_info", shown).read_only().wrapped().taller_for_its_text(6)});
     form.shortcut(Qt::Key_Return, close);
     form.shortcut(Qt::Key_Enter, close);
     form.timer(close).once(6s);
@@ -50,7 +51,8 @@ void hist_zam(Context& ctx, const QString& caption, const std::vector<QStringLis
     ui::Grid<QStringList> list("Grid1");
     for (int at = 0; at < columns.size(); ++at) {
         auto& column = list.column(columns[at], [at](const QStringList& row) { return row.value(at); });
-        // The last column takes what the others leave, as a description usually stands there.
+        // The last column takes what the others leave, as a description usually stands there; none cuts its text.
+        column.whole();
         if (at == columns.size() - 1) column.stretch();
     }
     list.set_rows(rows);

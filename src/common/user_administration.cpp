@@ -88,7 +88,9 @@ private:
                  label("lab_log", [this] { return last_login(); }).width(34)},
                 {"Imię", detail("pole_imie", &Kody::imie), "Nazwisko", detail("pole_nazwisko", &Kody::nazwisko)},
             },
-            Row{"Informacje dodatkowe (fiszka pracownika)", detail("pole_info", &Kody::info).stretch()},
+            // The note takes its 200 characters, so it wraps onto a second line rather than scrolling out of sight.
+            Row{"Informacje dodatkowe (fiszka pracownika)",
+                memo("pole_info", details_, &Kody::info).max_length(200).wrapped().lines(3, true).in_edit()},
         };
     }
 

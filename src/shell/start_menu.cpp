@@ -69,7 +69,7 @@ public:
                 .bold()
                 .wrapped()
                 .visible_when([this] { return !next_step_.isEmpty(); }),
-            Row{label("lab_status", [this] { return status_line(); }).elided().colour(ui::colours::label),
+            Row{label("lab_status", [this] { return status_line(); }).wrapped().colour(ui::colours::label),
                 label("lab_zegar", [this] { return this->ctx.now().time_text(); }).colour(ui::colours::label)},
         });
         add_menu_bar(*this, {system_menu(), tools_menu(), quit_menu()},
@@ -101,7 +101,7 @@ private:
         icon->setPixmap(program_icon().pixmap(48));
         return Row{*icon,
                    Column{label("lab_program", ap_name).font(22, true).colour(ui::colours::accent),
-                          label("lab_firma", [this] { return ctx.settings.installation.firm_line(); }).elided()},
+                          label("lab_firma", [this] { return ctx.settings.installation.firm_line(); }).wrapped()},
                    label("lab_wersja", ap_ver).colour(ui::colours::label)};
     }
 

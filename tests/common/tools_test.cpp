@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
-#include "kit/site/screen_test.h"
+#include "kit/site/large_site.h"
 #include "lib/attendance.h"
 #include "lib/biorhythm.h"
 #include "lib/printer_list.h"
@@ -253,18 +253,6 @@ TEST_F(Tools, Biorhythms) {
     EXPECT_EQ(user.text("lab_fiz"), "Cykl fizyczny - 100 %");
 }
 
-/// A site whose data folder has a long path, as on a server share several folders deep.
-struct DeepFolder {
-    DeepFolder() {
-        const QString deep = base.path() + "/Serwis Główny Warszawa/Dane programów warsztatowych/Archiwum bieżące";
-        QDir().mkpath(deep);
-        qputenv("TMPDIR", deep.toUtf8());
-    }
-    ~DeepFolder() { was.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", was); }
-
-    const QByteArray was = qgetenv("TMPDIR");
-    const QTemporaryDir base;
-};
 struct ToolsOnADeepFolder : DeepFolder, ScreenTest {};
 
 TEST_F(ToolsOnADeepFolder, TheAboutBoxShowsTheAuthorsHeadingAndTheWholeDataFolder) {

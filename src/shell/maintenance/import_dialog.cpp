@@ -29,10 +29,10 @@ public:
             Group{
                 "Katalogi",
                 label("lab_folder", [this] { return folder_caption_; }).elided(),
-                Row{field("pole_stary", old_folder_).stretch().editable_when(idle),
+                Row{field("pole_stary", old_folder_).shown_width(110).whole().stretch().editable_when(idle),
                     button("bt_browse", "&Przeglądaj...", [this] { browse(); }).enabled_when(idle)},
                 "Ścieżka do aktywnego katalogu z systemem  WIN_VUK  (do którego wczytają się dane)",
-                field("pole_nowy", [this] { return this->ctx.data_folder.shown(); }).stretch(),
+                field("pole_nowy", [this] { return this->ctx.data_folder.shown(); }).shown_width(110).whole().stretch(),
             },
             Group{
                 "Podczas importu zostanie dokonana konwersja polskich znaków",
