@@ -3,6 +3,7 @@
 #include "kit/ui/shown_whole.h"
 #include "registers/rules/party_entry.h"
 #include "registers_test.h"
+#include "schema/vuk/deks.h"
 #include "schema/vuk/kategor.h"
 #include "schema/vuk/prac.h"
 
@@ -46,6 +47,10 @@ struct LargeRegisters : RegistersTest {
             row.miasto = "Luboń-Żabikowo",
             row.adres = to_width("ul. Księdza Józefa Wujka Żeromskiego 148/150 lok. 12", 40);
         });
+        add<Deks>([](Deks& row) {
+            row.kod = 9998, row.typy_zl = "PSGCB", row.kod_rw = 9999;
+            row.opis = to_width("NAPRAWY GWARANCYJNE SAMOCHODÓW DOSTAWCZYCH I CIĘŻAROWYCH", 47);
+        });
         for (const QString kind : {"F", "C", "P"}) {
             add<Kategor>(
                 [&](Kategor& row) { row.rodzaj = kind, row.kod = 999999, row.opis = "PRZEDSIĘBIORSTWO DUŻE"; });
@@ -64,6 +69,7 @@ TEST_F(LargeRegisters, EachPickerShowsAFullWidthRowWhole) {
         {"get_ktrg", [this] { screens::get_ktrg(ctx, "F"); }},
         {"get_ktrg", [this] { screens::get_ktrg(ctx, "C"); }},
         {"get_ktrg", [this] { screens::get_ktrg(ctx, "P"); }},
+        {"chn_kat", [this] { screens::chn_kat(ctx, "S"); }},
     };
     for (const auto& [form, open] : forms) {
         user.start(open);
