@@ -77,6 +77,7 @@ TEST_F(DeclinedWork, ShowsALargeSitesLinesWhole) {
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_opis_1", "pole_opis_2", "pole_ilosc", "pole_rez"}),
               QStringList());
     EXPECT_EQ(user.text("pole_kod"), "13 27 1 744 513-ZPHAM01 - 99999999");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("duze");
 }
 
