@@ -24,9 +24,10 @@ struct LargeRegisters : RegistersTest {
             party.nazwa_3 =
                 to_width("62-030 LUBOŃ-ŻABIKOWO, GMINA LUBOŃ, POWIAT POZNAŃSKI, WOJEWÓDZTWO WIELKOPOLSKIE", 60);
             party.nazwa_4 = to_width("UL. KSIĘDZA JÓZEFA WUJKA I STEFANA ŻEROMSKIEGO 148/150 LOKAL USŁUGOWY 12", 60);
-            party.info = to_width("UWAGA: płatność wyłącznie przelewem, faktury wysyłać na adres e-mail księgowości. "
-                                  "Kontakt w sprawie napraw z kierownikiem floty SERWISU W LUBONIU.",
-                                  132);
+            party.info = to_width(
+                "UWAGA: płatność wyłącznie przelewem, faktury wysyłać na adres e-mail księgowości. "
+                "Kontakt w sprawie napraw z kierownikiem floty SERWISU W LUBONIU.",
+                132);
             party.nip = "779-234-56-78", party.regon = "PL7792345678 REGON 639999999";
             party.kontakt = to_width("Małgorzata Wiśniewska-Kowalczyk, kierownik serwisu i magazynu", 50);
             party.tel_2 = "+48 61 830 44 10 wew. 12345678", party.fax_2 = "+48 61 830 44 11 wew. 12345678";

@@ -72,7 +72,8 @@ TEST_F(DeclinedWork, ShowsALargeSitesLinesWhole) {
     });
     decline([](Spady& line) {
         line.zlecenie = 999999, line.indeks = 99999999, line.kod_prod = "13 27 1 744 513-ZP", line.kod = "HAM01";
-        line.nazwa = "Zestaw klocków hamulcowych osi przedniej z czujnikiem", line.ilosc = 1234567, line.cenar = 9999999.99_d;
+        line.nazwa = "Zestaw klocków hamulcowych osi przedniej z czujnikiem", line.ilosc = 1234567,
+        line.cenar = 9999999.99_d;
     });
     user.start([&] { screens::spady(ctx, 7, 40); });
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_opis_1", "pole_opis_2", "pole_ilosc", "pole_rez"}),

@@ -117,7 +117,8 @@ TEST_F(TyreDeposits, ListOnlyTheVehiclesAndItsOwnersAndNoticeAChangeMadeElsewher
     EXPECT_EQ(user.text("lab_status"), "skasowane");
 }
 
-// A client whose four name lines fill their fields in capitals, and amounts at their widths; each card asks for its printer, whatever became of the one before.
+// A client whose four name lines fill their fields in capitals, and amounts at their widths; each card asks for its
+// printer, whatever became of the one before.
 TEST_F(TyreDeposits, ShowAClientsFullNameWholeAndPrintEveryCard) {
     const Odbiorcy client = add<Odbiorcy>([](auto& row) {
         row.kod = 999999, row.nazwa_1 = "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-MOT-SERWIS ŻÓŁKIEWSKI";
