@@ -211,7 +211,9 @@ TEST_F(Contacts, OnlyTheRegisterProgramChangesTheLogin) {
 
 // A large site: twenty persons, every field at the width that the record keeps.
 TEST_F(Contacts, ShowsTwentyPersonsAtTheirFullWidthWhole) {
-    const QString name = QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(5);
+    // Names in capitals, as some offices write them; the interests as they are said.
+    const QString name = QString("WIŚNIEWSKA-ZAWADZKA MAŁGORZATA PRZEDSIĘBIORSTWO HANDLOWE ").repeated(5);
+    const QString hobbies = QString("żeglarstwo, narciarstwo biegowe, fotografia przyrodnicza, ").repeated(5);
     for (int n = 0; n < 20; ++n) {
         add_person(name.left(28) + QString::number(n + 10), [&](Kontakty& row) {
             row.imie = name.left(20), row.kod_poczt = "00-950", row.miasto = name.left(30);
@@ -220,7 +222,7 @@ TEST_F(Contacts, ShowsTwentyPersonsAtTheirFullWidthWhole) {
             row.pj_kat = "ABCDE", row.pj_num = "ABC1234567", row.dw_num = "ABC1234567";
             row.data_ur = row.data_im = row.pj_dat = row.dw_dat = Date(2026, 12, 31);
             row.time_rod = row.time_rej = row.time_upd = DateTime(Date(2026, 12, 31), 23, 59, 59);
-            row.user_rej = row.user_upd = "WWWW", row.hobbys = name.left(250), row.vip = VipMark::Warning;
+            row.user_rej = row.user_upd = "WWWW", row.hobbys = hobbies.left(250), row.vip = VipMark::Warning;
             row.zgoda_a = row.zgoda_t = "T", row.zgoda_b = row.zgoda_p = "N";
         });
     }

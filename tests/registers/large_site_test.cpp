@@ -3,6 +3,7 @@
 #include "kit/ui/shown_whole.h"
 #include "registers/rules/party_entry.h"
 #include "registers_test.h"
+#include "schema/vuk/deks.h"
 #include "schema/vuk/kategor.h"
 #include "schema/vuk/prac.h"
 
@@ -17,11 +18,16 @@ struct LargeRegisters : RegistersTest {
     LargeRegisters() {
         const auto fill = [](Odbiorcy& party) {
             party.nazwa = "PRZEDSIĘBIORSTWO HANDLOWO";
-            party.nazwa_1 = to_width("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA MOTORYZACJA", 60);
-            party.nazwa_2 = to_width("Spółka z ograniczoną odpowiedzialnością spółka komandytowo-akcyjna", 60);
+            // Name lines as a firm's papers give them, in capitals.
+            party.nazwa_1 = to_width("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA JAWNA WIELKOPOLSKA", 60);
+            party.nazwa_2 = to_width("SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ SPÓŁKA KOMANDYTOWO-AKCYJNA", 60);
             party.nazwa_3 =
-                to_width("62-030 Luboń-Żabikowo, gmina Luboń, powiat poznański, województwo wielkopolskie", 60);
-            party.nazwa_4 = to_width("ul. Księdza Józefa Wujka i Stefana Żeromskiego 148/150 lokal usługowy 12", 60);
+                to_width("62-030 LUBOŃ-ŻABIKOWO, GMINA LUBOŃ, POWIAT POZNAŃSKI, WOJEWÓDZTWO WIELKOPOLSKIE", 60);
+            party.nazwa_4 = to_width("UL. KSIĘDZA JÓZEFA WUJKA I STEFANA ŻEROMSKIEGO 148/150 LOKAL USŁUGOWY 12", 60);
+            party.info = to_width(
+                "UWAGA: płatność wyłącznie przelewem, faktury wysyłać na adres e-mail księgowości. "
+                "Kontakt w sprawie napraw z kierownikiem floty SERWISU W LUBONIU.",
+                132);
             party.nip = "779-234-56-78", party.regon = "PL7792345678 REGON 639999999";
             party.kontakt = to_width("Małgorzata Wiśniewska-Kowalczyk, kierownik serwisu i magazynu", 50);
             party.tel_2 = "+48 61 830 44 10 wew. 12345678", party.fax_2 = "+48 61 830 44 11 wew. 12345678";
@@ -42,6 +48,10 @@ struct LargeRegisters : RegistersTest {
             row.miasto = "Luboń-Żabikowo",
             row.adres = to_width("ul. Księdza Józefa Wujka Żeromskiego 148/150 lok. 12", 40);
         });
+        add<Deks>([](Deks& row) {
+            row.kod = 9998, row.typy_zl = "PSGCB", row.kod_rw = 9999;
+            row.opis = to_width("NAPRAWY GWARANCYJNE SAMOCHODÓW DOSTAWCZYCH I CIĘŻAROWYCH", 47);
+        });
         for (const QString kind : {"F", "C", "P"}) {
             add<Kategor>(
                 [&](Kategor& row) { row.rodzaj = kind, row.kod = 999999, row.opis = "PRZEDSIĘBIORSTWO DUŻE"; });
@@ -60,6 +70,7 @@ TEST_F(LargeRegisters, EachPickerShowsAFullWidthRowWhole) {
         {"get_ktrg", [this] { screens::get_ktrg(ctx, "F"); }},
         {"get_ktrg", [this] { screens::get_ktrg(ctx, "C"); }},
         {"get_ktrg", [this] { screens::get_ktrg(ctx, "P"); }},
+        {"chn_kat", [this] { screens::chn_kat(ctx, "S"); }},
     };
     for (const auto& [form, open] : forms) {
         user.start(open);
@@ -72,10 +83,12 @@ TEST_F(LargeRegisters, EachPickerShowsAFullWidthRowWhole) {
     }
 }
 
-// The clients' page lists the widest client whole, scrolling sideways, and shows his short name whole.
+// The clients' page lists the widest client whole, scrolling sideways, and shows his card whole: four name lines in
+// capitals, the e-mail address and the note at their full widths.
 TEST_F(LargeRegisters, TheClientsPageListsAFullWidthClientWhole) {
     show_page(screens::clients_page(ctx));
     EXPECT_EQ(cut_texts(user, "grid_odb", {"pole_nazwa"}), QStringList());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     EXPECT_LE(user.front_form().width(), 1350);
     EXPECT_LE(user.front_form().height(), 700);
     user.photograph("full-width");

@@ -296,6 +296,7 @@ TEST_F(PartyPicker, ShowsACentralEmployeeWhole) {
     user.start([&] { screens::get_prac(ctx); });
     user.type("pole_seek", "999999");
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("dlugie");
 }
 

@@ -131,7 +131,7 @@ TEST_F(Receivables, GoesOnWithoutAStoreOrTheWarehouse) {
 
 // A large site: thirty documents of seven-digit amounts, a client named at full width, a line described at full width.
 TEST_F(Receivables, ShowsALargeClientWhole) {
-    const QString name = QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(3);
+    const QString name = QString("WIŚNIEWSKA-ZAWADZKA MAŁGORZATA PRZEDSIĘBIORSTWO HANDLOWE ").repeated(3);
     add_client(7, name.left(60), [&](Odbiorcy& c) {
         c.nazwa_2 = name.left(60), c.nazwa_3 = "00-950 " + name.left(53), c.nazwa_4 = name.left(60);
     });

@@ -145,7 +145,7 @@ TEST_F(ShowroomClients, LinksInTheRegisterThatTheVehicleSalesProgramNames) {
 
 // A large site: twenty clients, every name, town, street, phone and e-mail at the width that the file keeps.
 TEST_F(ShowroomClients, ShowsTwentyClientsAtTheirFullWidthWhole) {
-    const QString name = QString("Wiśniewska-Zawadzka Małgorzata Przedsiębiorstwo Handlowe ").repeated(3);
+    const QString name = QString("WIŚNIEWSKA-ZAWADZKA MAŁGORZATA PRZEDSIĘBIORSTWO HANDLOWE ").repeated(3);
     for (int n = 0; n < 20; ++n) {
         add<ShowroomClient>([&](ShowroomClient& row) {
             row.kod = 999980 + n, row.kart_cent = 999999;

@@ -1,7 +1,10 @@
-// The vehicle's campaigns at a large site's values: as many as the form lists, every text filling its field.
+// The vehicle register's forms at a large site's values: as many rows as a form lists, every text filling its field.
+#include "kit/ui/shown_whole.h"
 #include "schema/vuk/aks_list.h"
 #include "schema/vuk/aks_part.h"
+#include "schema/vuk/typy_mdl.h"
 #include "vehicle_fixture.h"
+#include "vehicles/forms/card/dialogs.h"
 
 namespace vuk::test {
 
@@ -25,6 +28,39 @@ TEST_F(VehiclesTest, TheCampaignsShowFullWidthTextsWhole) {
     EXPECT_LE(user.front_form().width(), 1350);
     EXPECT_LE(user.front_form().height(), 700);
     user.photograph("full-width");
+}
+
+// The model types and the vehicle categories, named in capitals at their full widths.
+TEST_F(VehiclesTest, TheModelTypesAndCategoriesShowFullWidthTextsWhole) {
+    for (int i = 1; i <= 100; ++i) {
+        add<TypyMdl>([&](TypyMdl& type) {
+            type.kod = QString("S%1X").arg(i, 4, 10, QChar('0'));
+            type.opis = QString("FURGON DŁUGI WYSOKI DACH PODWÓJNA KABINA BRYGADOWA").left(40);
+            type.model = QString("SPRINTER 519 CDI KASTEN").left(20);
+            type.wersja = QString("AVANTGARDE LINE 4MATIC KOMFORT PLUS").left(30);
+            type.nr_nadwoz = "WDB9066331S1234567", type.nr_silnika = "6519129999", type.paliwo = "DIESEL";
+            type.pojemnosc = 99999, type.kod_silnik = "OM651DE", type.jednostki = 99999999.999_d;
+        });
+    }
+    ctx.change_settings(&Settings::kats, [](KatsSettings& kats) {
+        for (int slot = 1; slot <= 30; ++slot) {
+            kats.kats_[slot] = QString::number(slot + 69), kats.kats_c[slot] = "WW";
+            kats.kats_n[slot] = QString("SAMOCHODY CIĘŻAROWE POWYŻEJ 3,5 TONY DMC").left(30);
+        }
+    });
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"get_mdl", [this] { screens::get_mdl(ctx, "S0100X"); }},
+        {"def_kats", [this] { vehicles::def_kats(ctx); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        EXPECT_LE(user.front_form().width(), 1350) << form;
+        EXPECT_LE(user.front_form().height(), 700) << form;
+        user.photograph("full-width");
+        user.close();
+    }
 }
 
 }  // namespace vuk::test

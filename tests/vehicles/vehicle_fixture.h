@@ -61,10 +61,11 @@ public:
     Odbiorcy widen_client() {
         return client = change(client, [](Odbiorcy& row) {
                    row.kod = 123'456;
-                   row.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Auto-Serwis Moto-Centrum";
-                   row.nazwa_2 = "Wiśniewski i Synowie Spółka Jawna, Oddział w Piasecznie nr 2";
-                   row.nazwa_3 = "05-500 Piaseczno-Zalesie Górne, powiat piaseczyński, Polska";
-                   row.nazwa_4 = "ul. Konstytucji Trzeciego Maja 140/142 lok. 12, budynek C";
+                   // In capitals, as a firm's papers give them.
+                   row.nazwa_1 = "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS MOTO-CENTRUM";
+                   row.nazwa_2 = "WIŚNIEWSKI I SYNOWIE SPÓŁKA JAWNA, ODDZIAŁ W PIASECZNIE NR 2";
+                   row.nazwa_3 = "05-500 PIASECZNO-ZALESIE GÓRNE, POWIAT PIASECZYŃSKI, POLSKA";
+                   row.nazwa_4 = "UL. KONSTYTUCJI TRZECIEGO MAJA 140/142 LOK. 12, BUDYNEK C";
                    row.nip = "PL1234567890";
                    row.e_mail = "serwis.piaseczno@przedsiebiorstwo-moto.pl";
                });

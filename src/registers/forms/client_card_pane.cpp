@@ -8,7 +8,7 @@
 namespace vuk::registers {
 
 ClientCardPane::ClientCardPane(Context& ctx) : Pane(ctx, "karta") {
-    layout(Row{grow(name_fields()), grow(contact_fields()), grow(terms_fields(), 0)});
+    layout(Row{grow(name_fields(), 2), grow(contact_fields()), grow(terms_fields(), 0)});
 }
 
 ui::Predicate ClientCardPane::opened_by(bool CardAccess::*group) const {
@@ -36,18 +36,19 @@ ui::Item ClientCardPane::name_fields() {
             {caption("lab_n3", "Kod poczt./ Miasto", "PLZ, Stadt"),
              line("pole_n3", &Odbiorcy::nazwa_3, &CardAccess::address)},
             {caption("lab_n4", "Adres", "Adresse"), line("pole_n4", &Odbiorcy::nazwa_4, &CardAccess::address)},
-            {"NIP:", field("pole_nip", card_, &Odbiorcy::nip)
-                         .editable_when(opened_by(&CardAccess::name_line_2_and_tax_number))},
+            // The telephone and e-mail share the lines' width, which a name in capitals needs whole.
+            {"NIP:", Row{field("pole_nip", card_, &Odbiorcy::nip)
+                             .editable_when(opened_by(&CardAccess::name_line_2_and_tax_number)),
+                         "Telefon", field("pole_tel", card_, &Odbiorcy::tel_2).in_edit(), Stretch()}},
+            {"E-mail", field("pole_email", card_, &Odbiorcy::e_mail).stretch().in_edit()},
         },
     };
 }
 
 ui::Item ClientCardPane::contact_fields() {
     return Group{
-        "Kontakt i status",
+        "Status i uwagi",
         Fields{
-            {"Telefon", field("pole_tel", card_, &Odbiorcy::tel_2).in_edit()},
-            {"E-mail", field("pole_email", card_, &Odbiorcy::e_mail).shown_width(33).stretch().in_edit()},
             {caption("lab_kraj", "Kraj", "Land"),
              Row{field("pole_kraj", card_.kraj).width(3).upper().in_edit(), "kd.",
                  field("pole_kod_lit", card_, &Odbiorcy::kod_lit).upper().in_edit().tooltip("Kod literowy")}},
@@ -56,7 +57,7 @@ ui::Item ClientCardPane::contact_fields() {
                          residence_box("ch_zagr", pl_de("zagraniczny", "Auslaendisch"), Residence::Foreign)}},
             {caption("lab_karta", "Kod karty klienta", "Kundenkarte"),
              field("pole_kod_bis", card_, &Odbiorcy::kod_bis).in_edit()},
-            {"Uwagi", memo("pole_info", card_, &Odbiorcy::info).lines(3, true).wrapped().in_edit()},
+            {"Uwagi", memo("pole_info", card_, &Odbiorcy::info).lines(5, true).wrapped().in_edit()},
         },
     };
 }

@@ -101,7 +101,8 @@ private:
             "Osoba",
             Fields{
                 {"Imię", detail("pole_imie", &Kontakty::imie).on_edit(guess_gender)},
-                {"Nazwisko", detail("pole_nazwisko", &Kontakty::nazwisko)},
+                // As wide as the address, for a surname in capitals.
+                {"Nazwisko", detail("pole_nazwisko", &Kontakty::nazwisko).stretch()},
                 {"Adres", Row{detail("pole_kod_poczt", &Kontakty::kod_poczt).tooltip("Kod pocztowy"),
                               detail("pole_miasto", &Kontakty::miasto).shown_width(20).stretch().tooltip("Miasto")}},
                 // The street stands under the postcode and town, in the same "Adres".

@@ -47,8 +47,13 @@ private:
     }
 
     /// A field of the client whose text the contact person takes too.
+    /// These stand behind the client's wider labels, and a name or town in capitals needs a tenth more than as many
+    /// average letters.
     ui::Field& followed(const QString& name, TextField member, TextField follower) {
-        return detail(name, member).on_edit([this, member, follower] { shown_.*follower = shown_.*member; });
+        const int width = db::field_of(member).width;
+        return detail(name, member).shown_width(width + width / 10).on_edit([this, member, follower] {
+            shown_.*follower = shown_.*member;
+        });
     }
 
     Item client_fields() {

@@ -50,8 +50,9 @@ private:
     Item details() {
         const auto is_new = [this] { return mode() == ui::Mode::New; };
         return Fields{
+            // A description in capitals is wider than forty average letters.
             {"Typ modelowy", field("pole_mdl", type_, &TypyMdl::kod).upper().editable_when(is_new), "Opis typu",
-             field("pole_opis", type_, &TypyMdl::opis).in_edit()},
+             field("pole_opis", type_, &TypyMdl::opis).shown_width(42).whole().in_edit()},
             {"Model", field("pole_model", type_, &TypyMdl::model).in_edit(), "Wersja",
              field("pole_wersja", type_, &TypyMdl::wersja).in_edit()},
             {"Paliwo", field("pole_paliwo", type_, &TypyMdl::paliwo).in_edit(), "Poj.siln.",

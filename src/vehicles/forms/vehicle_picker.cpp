@@ -15,8 +15,9 @@ namespace {
 
 using ui::Mode;
 
-/// A client's description at its full width: two lines of names, two of the address and the tax number.
-constexpr int description_lines = 5;
+/// A client's description at its full width in capitals: three lines of names, three of the address and the tax
+/// number.
+constexpr int description_lines = 7;
 
 class VehiclePicker : public Screen {
 public:

@@ -72,8 +72,8 @@ TEST_F(AttachedDocuments, AnOrdersCopyIsListedForItsVehicleBuyerAndVisit) {
 // A path of a network share's depth and a description at its full length, of a client whose names fill their lines.
 TEST_F(AttachedDocuments, ShowsALongPathAndDescriptionWhole) {
     add<Odbiorcy>([](auto& client) {
-        client.kod = 999999, client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe AUTO-MOT-SERWIS Żółkiewski i Synowie";
-        client.nazwa_2 = "Spółka z ograniczoną odpowiedzialnością Spółka Komandytowa";
+        client.kod = 999999, client.nazwa_1 = "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-MOT-SERWIS ŻÓŁKIEWSKI";
+        client.nazwa_2 = "SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ SPÓŁKA KOMANDYTOWA W";
     });
     const Path folder = (site.scratch() / "Skany klientów" / "2026" / "Grudzień - umowy i polisy").make_folder();
     const Path linked = folder / (QString(150 - folder.native().size() - 5, u'ą') + ".pdf");
@@ -85,6 +85,7 @@ TEST_F(AttachedDocuments, ShowsALongPathAndDescriptionWhole) {
     ASSERT_EQ(linked.native().size(), 150);
     user.start([&] { screens::poj_doks(ctx, "O", 999999); });
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_opis", "pole_plik", "lab_kln"}), QStringList());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("dlugie");
 }
 

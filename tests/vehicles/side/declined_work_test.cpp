@@ -67,16 +67,19 @@ TEST_F(DeclinedWork, ShowsALargeSitesLinesWhole) {
     decline([](Spady& line) {
         line.zlecenie = 999999, line.data = Date(2026, 12, 31), line.kod = "ZAW-2041-PRZ";
         line.opis_1 = "Wymiana kompletnego zawieszenia przedniego wraz z wahaczami", line.jednostki = 1234567.5_d;
+        line.cenar = 9999999.99_d, line.zlec_new = 999999, line.data_new = Date(2026, 12, 31);
         line.opis_2 = "oraz geometria kół, kontrola luzów i jazda próbna po naprawie";
     });
     decline([](Spady& line) {
         line.zlecenie = 999999, line.indeks = 99999999, line.kod_prod = "13 27 1 744 513-ZP", line.kod = "HAM01";
-        line.nazwa = "Zestaw klocków hamulcowych osi przedniej z czujnikiem", line.ilosc = 1234567;
+        line.nazwa = "Zestaw klocków hamulcowych osi przedniej z czujnikiem", line.ilosc = 1234567,
+        line.cenar = 9999999.99_d;
     });
     user.start([&] { screens::spady(ctx, 7, 40); });
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_opis_1", "pole_opis_2", "pole_ilosc", "pole_rez"}),
               QStringList());
     EXPECT_EQ(user.text("pole_kod"), "13 27 1 744 513-ZPHAM01 - 99999999");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("duze");
 }
 

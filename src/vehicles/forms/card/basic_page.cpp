@@ -17,8 +17,9 @@ namespace {
 
 /// How far the campaign button grows on every side at each beat of its pulse.
 constexpr int campaign_pulse = 5;
-/// A description of a client at its full width: two lines of names, two of the address and the tax number.
-constexpr int description_lines = 5;
+/// A description of a client at its full width in capitals: three lines of names, three of the address and the tax
+/// number.
+constexpr int description_lines = 7;
 /// The client's name lines, which the card's own copy takes cut to its width.
 constexpr int client_name_width = 60;
 /// The second column of the holder's lines: a first name, or a street with its number.
@@ -112,19 +113,22 @@ private:
 
     /// The holder's name and address lines, which show a client's at their full width, and how to reach him.
     Item holder() {
+        // A firm's lines in capitals take about a quarter more room than as many digits.
         const auto line = [this](const char* name, const QString& text, int characters) -> Item {
-            return controls_.holds_name(field(name, text).shown_width(characters), characters);
+            const int capitals = characters * 5 / 4;
+            return controls_.holds_name(field(name, text).shown_width(capitals), capitals);
         };
         // A client's telephone may be longer than the card's own.
         ui::Field& phone = field("pole_tel", card_.telefon).in_edit().stretch();
-        // An e-mail at its full width needs the room of a name, so it has a line of its own below them.
-        ui::Field& mail = controls_.entry("pole_email", &Main::e_mail);
+        // An e-mail at its full width needs the room of a name, so it has a line of its own below them, with the
+        // telephone, which leaves the names their width.
+        ui::Field& mail = controls_.entry("pole_email", &Main::e_mail).shown_width(60).whole();
         return Fields{
             {controls_.caption("Nazwisko", "Name"), line("pole_naz", card_.nazwisko, client_name_width),
-             controls_.caption("Imię", "Vorname"), line("pole_im", card_.imie, first_name_width), "Tel.", phone},
+             controls_.caption("Imię", "Vorname"), line("pole_im", card_.imie, first_name_width)},
             {controls_.caption("Miasto", "Stadt"), line("pole_miasto", card_.miasto, client_name_width),
              controls_.caption("Adres", "Adresse"), line("pole_adres", card_.adres, first_name_width)},
-            {"e-mail", mail},
+            {"e-mail", mail, "Tel.", phone},
         };
     }
 

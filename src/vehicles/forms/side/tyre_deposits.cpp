@@ -104,9 +104,11 @@ private:
              Row{entry_field("pole_data", &Deposit::data), entry_field("pole_godz", &Deposit::godzina).time(),
                  "Termin zwrotu:", entry_field("pole_termin", &Deposit::termin)}},
             {"Nazwa", entry_field("pole_nazwa", &Deposit::nazwa)},
-            {"Ilość", Row{entry_field("pole_ilosc", &Deposit::ilosc), entry_field("pole_jm", &Deposit::jedn_miary),
-                          "Wartość:", entry_field("pole_wartosc", &Deposit::wartosc), "Cena magazynowania (netto)",
-                          entry_field("pole_cena", &Deposit::cenas).unit("zł")}},
+            // The value and the price are as wide as their largest amounts with the thousands' blanks.
+            {"Ilość",
+             Row{entry_field("pole_ilosc", &Deposit::ilosc), entry_field("pole_jm", &Deposit::jedn_miary),
+                 "Wartość:", entry_field("pole_wartosc", &Deposit::wartosc).shown_width(9),
+                 "Cena magazynowania (netto)", entry_field("pole_cena", &Deposit::cenas).shown_width(9).unit("zł")}},
             {"Magazyn", Row{entry_field("pole_mag", &Deposit::magazyn).upper(), "lokalizacja",
                             field("pole_lokal", deposit_, &Deposit::lokal)
                                 .editable_when([this] { return editing() || relocating_; })
