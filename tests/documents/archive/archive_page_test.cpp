@@ -121,7 +121,7 @@ TEST_F(ArchiveTest, ARepairBelongsToTheDocumentOnWhichItWasOpened) {
 }
 
 // The correction's reason opens as the other repairs do, takes a reason at its stored width and is written when the
-// user leaves it; a line break typed into it is stored as a blank.
+// user leaves it; a line break typed into it is stored as a blank. Only an administrator's Yes opens it.
 TEST_F(ArchiveTest, AnAdministratorRepairsTheCorrectionsReason) {
     const Faktury invoice = issue("V");
     open();
@@ -132,6 +132,13 @@ TEST_F(ArchiveTest, AnAdministratorRepairsTheCorrectionsReason) {
     const QString reason = QString("Błędnie naliczony rabat na części zamienne, ").repeated(3);
     user.fill("pole_info", reason.left(60) + "\n" + reason.mid(60));
     EXPECT_EQ(fresh(invoice).info, (reason.left(60) + " " + reason.mid(60)).left(120));
+    EXPECT_FALSE(user.usable("pole_info"));
+    // A No, and a user who is no administrator, leave it locked.
+    user.right_click("pole_info");
+    user.answer(false);
+    EXPECT_FALSE(user.usable("pole_info"));
+    set_rights("DS");
+    user.right_click("pole_info");
     EXPECT_FALSE(user.usable("pole_info"));
 }
 
