@@ -262,4 +262,39 @@ TEST_F(LargeCrmSite, EachEntryFormShowsAFullWidthContactWhole) {
     }
 }
 
+// The service list and the client's task list show whole the description of a client whose four name lines fill
+// their sixty characters, with his tax number, search keys, telephone and e-mail, and keep room for their tasks.
+TEST_F(LargeCrmSite, TheDetailsShowAFullWidthClientsDescriptionWhole) {
+    const auto fill = [](const QString& text, int width) { return text.repeated(4).left(width); };
+    client = change(client, [&](Odbiorcy& row) {
+        row.nazwa_1 = fill("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS Wielkopolska ", 60);
+        row.nazwa_2 = fill("Spółka z ograniczoną odpowiedzialnością Spółka Komandytowa ", 60);
+        row.nazwa_3 = "62-800 " + fill("Kalisz-Szczypiorno Przedmieście Wrocławskie ", 53);
+        row.nazwa_4 = fill("ul. Generała Władysława Andersa-Świerczewskiego 123/45 ", 60);
+        row.nip = "PL 9999999999";
+        row.klucz_1 = "FLOTA DOSTAWCZ", row.klucz_2 = "SERWIS SOBOTA", row.klucz_3 = "GWARANCJA MB";
+        row.klucz_4 = "OPONY SEZONOWE", row.klucz_5 = "KALISZ POŁUDNIE";
+        row.tel_2 = fill("+48 62 123 45 67 wew. 1234 ", 30);
+        row.e_mail = fill("malgorzata.wisniewska-kowalczyk@autoserwis-kalisz.pl ", 60);
+    });
+    change(wide, [](Crm& row) { row.status = "AKT"; });
+    ctx.settings.grf.grf_old = "N";
+    const std::vector<std::tuple<QString, QString, ui::Action>> forms{
+        {"crm2", "Grid1", [this] { screens::crm_proc(ctx, {}); }},
+        {"crm_one", "grid_crm", [this] { screens::crm_one(ctx, 999999, client.nazwa_1); }},
+    };
+    for (const auto& [form, grid, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        const auto& box = user.find<QPlainTextEdit>("pole_opis");
+        EXPECT_EQ(box.toPlainText().section('\n', 0, 0), client.nazwa_1.trimmed() + " " + client.nazwa_2.trimmed());
+        EXPECT_EQ(box.verticalScrollBar()->maximum(), 0) << form;
+        expect_whole(user.front_form());
+        // Ten rows of tasks at the least.
+        EXPECT_GE(user.find<QWidget>(grid).height(), 10 * 20) << form;
+        user.photograph("full-width-client");
+        user.close();
+    }
+}
+
 }  // namespace vuk::test

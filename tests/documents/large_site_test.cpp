@@ -7,6 +7,9 @@
 #include "schema/hox/kontrakt.h"
 #include "screens/documents.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 namespace vuk::test {
 
 namespace {
@@ -109,11 +112,14 @@ TEST_F(LargeArchive, EachArchiveFormShowsAFullWidthDocumentWhole) {
     open();
     for (const char* page : {"pg_kontrahent", "pg_uwagi", "pg_rozliczenie"}) {
         user.click(page);
-        // The correction's reason, 120 characters on one line, still wants about 150 pixels more than the panel has.
-        const QStringList cut = cut_texts(user.front_form()).filter(QRegularExpression("^(?!pole_info )"));
-        EXPECT_EQ(cut, QStringList()) << page;
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << page;
+        for (const auto* box : user.front_form().findChildren<QPlainTextEdit*>()) {
+            if (box->isVisible()) {
+                EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << page << " " << box->objectName();
+            }
+        }
+        user.photograph(QString("full-width-") + page);
     }
-    user.photograph("full-width");
     for (int row = 0; row < user.rows("Grid1") && !user.visible("bt_vat"); ++row) user.click_row("Grid1", row);
     user.click("bt_vat");
     ASSERT_EQ(user.window(), "vat_stru");

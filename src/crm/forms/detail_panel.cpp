@@ -44,12 +44,14 @@ ui::Item DetailPanel::party(const QString& phone_caption) {
         // As wide as the contact's fields, so that a long name or number shows whole.
         Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).width(50).whole().stretch()},
                {phone_caption, field("pole_tel", std::as_const(phone_)).width(25).whole()}},
-        ui::grow(Row{ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4).on_click([this] {
-                         view("pole_opis", party_.description);
-                     })),
-                     Column{consent("p_zg1", "zgoda - przetwarz.", party_.zgoda, false),
-                            consent("p_zg2", "zgoda - marketing", party_.zgoda_2, false),
-                            consent("p_zg3", "follow-up - brak zgody", party_.not_flup, true), Stretch()}}),
+        // The description has the column's whole width and grows to its text, so that a client whose four name
+        // lines fill their sixty characters is read without scrolling; the consents stand in a row below it.
+        ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4).taller_for_its_text(12).on_click([this] {
+            view("pole_opis", party_.description);
+        })),
+        Row{consent("p_zg1", "zgoda - przetwarz.", party_.zgoda, false),
+            consent("p_zg2", "zgoda - marketing", party_.zgoda_2, false),
+            consent("p_zg3", "follow-up - brak zgody", party_.not_flup, true), Stretch()},
         memo("pole_kto", std::as_const(history_)).lines(4, true).on_focus([this] { view("pole_kto", history_); }),
     };
 }

@@ -120,6 +120,28 @@ TEST_F(ArchiveTest, ARepairBelongsToTheDocumentOnWhichItWasOpened) {
     EXPECT_EQ(fresh(second).platnosc, PaymentForm::Card);
 }
 
+// The correction's reason opens as the other repairs do, takes a reason at its stored width and is written when the
+// user leaves it; a line break typed into it is stored as a blank. Only an administrator's Yes opens it.
+TEST_F(ArchiveTest, AnAdministratorRepairsTheCorrectionsReason) {
+    const Faktury invoice = issue("V");
+    open();
+    user.click("pg_uwagi");
+    EXPECT_FALSE(user.usable("pole_info"));
+    user.right_click("pole_info");
+    confirm_with_phrase();
+    const QString reason = QString("Błędnie naliczony rabat na części zamienne, ").repeated(3);
+    user.fill("pole_info", reason.left(60) + "\n" + reason.mid(60));
+    EXPECT_EQ(fresh(invoice).info, (reason.left(60) + " " + reason.mid(60)).left(120));
+    EXPECT_FALSE(user.usable("pole_info"));
+    // A No, and a user who is no administrator, leave it locked.
+    user.right_click("pole_info");
+    user.answer(false);
+    EXPECT_FALSE(user.usable("pole_info"));
+    set_rights("DS");
+    user.right_click("pole_info");
+    EXPECT_FALSE(user.usable("pole_info"));
+}
+
 TEST_F(ArchiveTest, SettlementAmountsBelongToTheDocumentOnWhichTheyWereOpened) {
     const Faktury first = issue("G"), second = issue("G");
     open();

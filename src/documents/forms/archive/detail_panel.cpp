@@ -31,7 +31,7 @@ void ArchiveDetailPanel::show_document(const Faktury& document) {
     stored_ = typed_ = document;
     detail_ = document.recno != 0 ? ArchiveDetail(ctx, document) : ArchiveDetail();
     settlement_.show_document(document);
-    fiscal_mark_open_ = false;
+    fiscal_mark_open_ = reason_open_ = false;
     lock_fields();
 }
 
@@ -42,8 +42,12 @@ bool ArchiveDetailPanel::confirm_repair(const QString& question) {
            ui::ask(question, "ROBISZ COŚ GŁUPIEGO!!!", ui::Default::No);
 }
 
+bool ArchiveDetailPanel::phrase_given(const QString& prompt) {
+    return prompt.isEmpty() || screens::tak_nie(ctx, prompt, ctx.settings.installation.phrase_document);
+}
+
 void ArchiveDetailPanel::open_repair(const QString& name, const QString& prompt) {
-    if (!prompt.isEmpty() && !screens::tak_nie(ctx, prompt, ctx.settings.installation.phrase_document)) return;
+    if (!phrase_given(prompt)) return;
     unlock(name);
     refresh();
 }
@@ -205,7 +209,7 @@ ui::Item ArchiveDetailPanel::parties() {
     return Column{
         Row{ui::grow(Column{Row{"Kontrahent:",
                                 repairable("pole_nabywca", &Faktury::nabywca, change_client, "Zmiana kontrahenta")},
-                            memo("pole_nazwa", [this] { return detail_.buyer; }).lines(4)},
+                            memo("pole_nazwa", [this] { return detail_.buyer; }).lines(4).taller_for_its_text(9)},
                      3),
             ui::grow(Column{Row{"Pojazd", repairable("pole_pozycja", &Faktury::pozycja,
                                                      "Czy na pewno chcesz zmienić pojazd?!", "Zmiana pojazdu")},
@@ -226,12 +230,30 @@ ui::Item ArchiveDetailPanel::remarks() {
     return Column{
         Row{Column{"Uwagi", memo("pole_uwagi", [this] { return stored_.uwagi; }).lines(3)},
             Column{"Zalec.", memo("pole_zalec", [this] { return detail_.recommendations; }).lines(3)}},
-        Row{"Przyczyna korekty",
-            repairable("pole_info", &Faktury::info, "Czy na pewno chcesz zmienić opis przyczyny korekty",
-                       "Zmiana opisu dokumentu")
-                .shown_width(20)
-                .stretch()},
+        Row{"Przyczyna korekty", reason_box()},
     };
+}
+
+ui::Memo& ArchiveDetailPanel::reason_box() {
+    // Two lines, so that a reason at its full width is read whole. It is repaired as the locked fields are, and
+    // holds one line: a line break typed into it is stored as a blank.
+    return memo("pole_info", typed_, &Faktury::info)
+        .lines(2, true)
+        .wrapped_at_blanks()
+        .editable_when([this] { return reason_open_; })
+        .on_right_click([this] {
+            if (reason_open_ || !confirm_repair("Czy na pewno chcesz zmienić opis przyczyny korekty") ||
+                !phrase_given("Zmiana opisu dokumentu"))
+                return;
+            reason_open_ = true;
+            refresh();
+            focus("pole_info");
+        })
+        .on_commit([this] { store([&](Faktury& row) { row.info = QString(typed_.info).replace(u'\n', u' '); }); })
+        .on_leave([this] {
+            reason_open_ = false;
+            refresh();
+        });
 }
 
 }  // namespace vuk::documents

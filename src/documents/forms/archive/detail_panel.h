@@ -25,7 +25,11 @@ private:
     template <class T>
     ui::Field& repairable(const QString& name, T Faktury::*member, const QString& question, const QString& prompt = {});
     bool confirm_repair(const QString& question);
+    /// Asks for the phrase under `prompt`; no prompt needs none.
+    bool phrase_given(const QString& prompt);
     void open_repair(const QString& name, const QString& prompt);
+    /// The correction's reason: a locked box of two lines, opened as the fields are.
+    ui::Memo& reason_box();
     void store(const std::function<void(Faktury&)>& edit);
 
     ui::Field& station_field();
@@ -39,7 +43,7 @@ private:
     /// As stored, and a copy into which the user types.
     Faktury stored_, typed_;
     ArchiveDetail detail_;
-    bool fiscal_mark_open_ = false;
+    bool fiscal_mark_open_ = false, reason_open_ = false;
 };
 
 }  // namespace vuk::documents
