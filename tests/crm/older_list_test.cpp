@@ -5,8 +5,10 @@
 #include "lib/parties.h"
 #include "lib/settings/settings.h"
 #include "lib/visits.h"
+#include "schema/vuk/faktury.h"
 #include "schema/vuk/kody.h"
 #include "schema/vuk/schedul.h"
+#include "schema/vuk/zlecenia.h"
 #include "screens/crm.h"
 
 #include <QLabel>
@@ -355,6 +357,32 @@ TEST_F(OlderList, FollowsTheTaskSelectedInTheFilteredView) {
     user.switch_to("crm");
     EXPECT_EQ(user.current("Grid1", "zadanie"), "drugie");
     EXPECT_EQ(user.text("pole_kl"), "5");
+}
+
+// "@" ticked beside a sale's follow-up marks the work order that the sale's document belongs to, and only that one;
+// a task of another category marks none.
+TEST_F(OlderList, TheAtMarkReachesTheWorkOrderOfTheFollowedSale) {
+    set_rights("O");
+    add<Faktury>([&](Faktury& sale) { sale.num_ewid = 4321, sale.data = today - 3, sale.zlecenie = 777; });
+    const Zlecenia sold = add<Zlecenia>([](Zlecenia& order) { order.zlecenie = 777; });
+    const Zlecenia other = add<Zlecenia>([](Zlecenia& order) { order.zlecenie = 4321; });
+    for (const int category : {CrmCategory::FollowUp, CrmCategory::Contact}) {
+        // Each due later than the one before, so that it stands first in the list.
+        const Crm done = change(task("AKT", today + category, "po sprzedaży", category),
+                                [&](Crm& row) { row.system = "VUK", row.sys_ne = 4321, row.sys_dat = today - 3; });
+        change(sold, [](Zlecenia& order) { order.not_cent = ""; });
+        open({});
+        ASSERT_EQ(user.current("Grid1", "Status"), "AKT");
+        user.click("ch_b");
+        user.click("bt_old");
+        EXPECT_TRUE(user.checked("ch_b"));
+        user.type("pole_zak", "zrobione");
+        user.click("bt_zak");
+        EXPECT_EQ(stored(done).status, "OLD");
+        EXPECT_EQ(fresh(sold).not_cent, category == CrmCategory::FollowUp ? "T" : "") << category;
+        user.close();
+    }
+    EXPECT_EQ(fresh(other).not_cent, "");
 }
 
 }  // namespace vuk::test

@@ -94,7 +94,9 @@ TEST_F(RecordView, ACorrectedContactReachesTheRecordAndOnlyARealWorkOrder) {
     EXPECT_EQ(fresh(without_order).osoba, "Jan Lis");
     user.press("Esc");
 
-    const Crm sales_task = record(2, 1234, "JAQ");  // 1234 is a vehicle for sale here
+    // A sales task keeps the number of a vehicle for sale in `zlecenie`: giving its contact to the work order of that
+    // number would corrupt an unrelated order (an obvious fault).
+    const Crm sales_task = record(2, 1234, "JAQ");
     open(sales_task);
     change(linked, [](Zlecenia& o) { o.osoba = "Zostaje"; });
     correct_contact("Ewa Wrona", "502");
