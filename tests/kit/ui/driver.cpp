@@ -722,6 +722,15 @@ QStringList cut_texts(const ui::Form& form) {
     return cut;
 }
 
+QStringList scrolling_boxes(const ui::Form& form) {
+    QStringList scrolling;
+    for (const QPlainTextEdit* box : form.findChildren<QPlainTextEdit*>()) {
+        if (box->isVisible() && box->isReadOnly() && box->verticalScrollBar()->maximum() > 0)
+            scrolling << box->objectName() + " [" + box->toPlainText().section(u'\n', 0, 0) + "]";
+    }
+    return scrolling;
+}
+
 void expect_whole(const ui::Form& form) {
     const auto* scroller = form.findChild<QScrollArea*>("form_scroller", Qt::FindDirectChildrenOnly);
     const QSize least = scroller ? scroller->widget()->minimumSizeHint() : form.minimumSizeHint();

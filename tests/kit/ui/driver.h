@@ -166,6 +166,10 @@ private:
 /// The fields, labels and list cells of a window whose text does not fit where it is shown.
 QStringList cut_texts(const ui::Form& form);
 
+/// The read-only text boxes of a window that show their text only by scrolling: a description composed of a record's
+/// fields must stand whole, where a long note or a history may scroll, so a test asks this of the first kind.
+QStringList scrolling_boxes(const ui::Form& form);
+
 /// Fails the test unless the window's content stands in 1350x700 pixels without scrolling, with no text cut.
 void expect_whole(const ui::Form& form);
 

@@ -111,6 +111,7 @@ TEST_F(LargeOrderSite, EachLineFormAndPaperShowsAFullWidthOrderWhole) {
         user.start(open);
         ASSERT_EQ(user.window(), form);
         EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList()) << form;
         EXPECT_LE(user.front_form().width(), 1350) << form;
         EXPECT_LE(user.front_form().height(), 700) << form;
         user.photograph("full-width");

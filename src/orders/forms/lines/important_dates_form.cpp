@@ -77,7 +77,7 @@ private:
     Item contact() {
         return Row{
             Column{Row{"Odbiorca:", field("pole_odb", reminders_.client).read_only()},
-                   memo("pole_odb_opis", client_text_).lines(3, true)},
+                   memo("pole_odb_opis", client_text_).lines(3, true).taller_for_its_text(10)},
             Fields{{"Kontakt",
                     Row{field("pole_osoba", reminders_.person).like(&Crm::osoba).whole().read_only(),
                         button("bt_ktnt", "?", [this] { pick_contact(); }).small().tooltip("dane osoby do kontaktów")}},
