@@ -159,7 +159,7 @@ ui::Item LinesView::mechanic_totals_table() {
             form_.field("p_mb" + n, [this, index] { return totals_[index].mechanic; }).width(6).blank_zero());
         line.push_back(form_.field("p_o" + n, [this, index] { return totals_[index].amount; })
                            .width(11, 2)
-                           .shown_width(9)
+                           .shown_width(12)  // with the sign of a first mechanic's share stored below 0
                            .ungrouped()
                            .blank_zero()
                            .unit("zł"));
