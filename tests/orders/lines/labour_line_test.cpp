@@ -126,6 +126,21 @@ TEST_F(LabourLine, KeepsWhatALargeSiteTypesWhole) {
               std::tuple(first, second, 1.234_d, 100));
 }
 
+// A mechanic's first name and surname at their full widths, and the gross of a seven-digit payment correction.
+TEST_F(LabourLine, ShowsAFullWidthMechanicAndALargeCorrectionWhole) {
+    add<Prac>([](Prac& employee) {
+        employee.kod = 9999;
+        employee.imie = QString("Grzegorz Przemysław Maksymilian").left(30);
+        employee.nazwisko = QString("Brzęczyszczykiewicz-Wielkopolski").left(30);
+    });
+    open();
+    user.fill("pm1", "9999");
+    user.choose("opc_typ", "płatn.-upust");
+    user.fill("pole_kwota", "-9999999,99");
+    EXPECT_EQ(user.text("pole_kwotab"), "-12299999.99");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
 TEST_F(LabourLine, ALineThatIsGoneLeavesTheFormOnItsDefaults) {
     ctx.last_mechanics.glob_m[1] = 12;
     const ZlecDod gone = add_labour("###", 5);
