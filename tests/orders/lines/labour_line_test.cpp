@@ -103,6 +103,8 @@ TEST_F(LabourLine, EntersACatalogueOperationAndRemembersItsMechanics) {
     EXPECT_EQ(user.text("pu2"), "12.5");
 }
 
+// The line number takes three digits: two would cut the number 100 that the editor proposes to a large order, an
+// obvious fault.
 TEST_F(LabourLine, KeepsWhatALargeSiteTypesWhole) {
     ctx.last_mechanics.glob_m[1] = 12;
     request.line_number = 100;
