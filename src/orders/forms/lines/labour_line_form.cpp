@@ -181,8 +181,11 @@ private:
                 field("pm" + digit, employee, [this, place](int typed) { draft_.set_mechanic(place, typed); });
             code.width(4).range(0, 9999).blank_zero().picker(
                 "bt" + digit, [this, place] { pick_mechanic(place); }, [this] { return !draft_.is_material(); });
-            ui::Field& name =
-                field("po" + digit, [this, place] { return draft_.mechanic_name(place); }).shown_width(61).whole().stretch();
+            // A first name and a surname at their full widths, with the blank between them.
+            ui::Field& name = field("po" + digit, [this, place] { return draft_.mechanic_name(place); })
+                                  .shown_width(61)
+                                  .whole()
+                                  .stretch();
             lines.push_back({digit + ".", code, name, "Udział", share(place).width(6, 1).unit("%")});
         }
         return Fields(lines);
