@@ -114,6 +114,7 @@ ui::Item LinesView::actions() {
                 "bt_kst", [this] { return QString(current_.is_cost() ? "zmień na sprz." : "zmień na koszt"); },
                 [this] { switch_cost(draft_, OrderLine(current_)); })
             .small()
+            // Once the document is registered, a part switched to cost would no longer agree with it.
             .enabled_when([this] { return current_.is_part() && !draft_.is_registered(); })
             .enabled_when([this] { return form_.ctx.user.has(Right::Dispatcher); }),
     };
