@@ -118,7 +118,8 @@ TEST_F(EditorLines, PartsFollowThePriceListAndTheHeader) {
     const LineList list = parts();
     EXPECT_EQ(each(list.lines, billed_value), (Amounts{84.99_d, 50, -18, 0, 8, 7}));
     EXPECT_EQ(each(list.lines, &OrderLine::vat), (Amounts{23, 8, 5, 23, -1, 0}));
-    EXPECT_EQ(list.totals.vat(), 22.65_d);  // 19.55 + 4.00 - 0.90
+    // 19.55 + 4.00 - 0.90: by the standing ruling, 5 % VAT is taxed at 5 % and not at the standard rate.
+    EXPECT_EQ(list.totals.vat(), 22.65_d);
     EXPECT_EQ(std::tuple(list.lines[1].stat_sp, fresh(locked).stat_sp), std::tuple("R", ""));
     EXPECT_EQ(fresh(unnamed).nazwa, test::part_name(1));
     EXPECT_TRUE(fresh(storeless).deleted);

@@ -154,6 +154,29 @@ TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     EXPECT_EQ(fresh(part).cenar, 100);
 }
 
+// Shares stored past 100 % leave the first mechanic a negative share and amount, shown whole beside a full-width crew
+// at a seven-digit line value.
+TEST_F(ClosingScreen, TheMechanicsPanelShowsANegativeShareOfASevenDigitLineWhole) {
+    for (int number = 999981; number <= 999985; ++number) {
+        add<Prac>([&](Prac& mechanic) {
+            std::tie(mechanic.kod, mechanic.rodzaj) = std::tuple(number, "M");
+            mechanic.imie = QString("Grzegorz Przemysław Maksymilian").left(30);
+            mechanic.nazwisko = QString("Brzęczyszczykiewicz-Wielkopolski").left(30);
+        });
+    }
+    add_labour("###", 9999999.99_d, [](ZlecDod& row) {
+        row.opis_1 = QString("Wymiana sprzęgła kompletnego z kołem dwumasowym, regulacja luzów").left(60);
+        row.opis_2 = QString("oraz odpowietrzenie układu hydraulicznego i jazda próbna 2km").left(60);
+        std::tie(row.mechanik, row.mech_2, row.mech_3, row.mech_4, row.mech_5) =
+            std::tuple(999981, 999982, 999983, 999984, 999985);
+        std::tie(row.udzial_2, row.udzial_3, row.udzial_4, row.udzial_5) = std::tuple(30, 30, 30, 30);
+    });
+    open();
+    user.click("pg_mechanicy");
+    EXPECT_EQ(user.text("p_u1") + " " + user.text("p_o1"), "-20.0 -2000000.00");
+    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
+}
+
 // Each listing of the lines, each refresh of the buttons and each save of the line numbers goes back to the first
 // line; the payer's picker, after which nothing is listed again, leaves the current line where it was.
 TEST_F(ClosingScreen, ListingTheLinesAgainGoesBackToTheFirst) {

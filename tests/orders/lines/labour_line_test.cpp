@@ -103,6 +103,8 @@ TEST_F(LabourLine, EntersACatalogueOperationAndRemembersItsMechanics) {
     EXPECT_EQ(user.text("pu2"), "12.5");
 }
 
+// The line number takes three digits: two would cut the number 100 that the editor proposes to a large order, an
+// obvious fault.
 TEST_F(LabourLine, KeepsWhatALargeSiteTypesWhole) {
     ctx.last_mechanics.glob_m[1] = 12;
     request.line_number = 100;
@@ -124,6 +126,21 @@ TEST_F(LabourLine, KeepsWhatALargeSiteTypesWhole) {
     const ZlecDod line = last_additional();
     EXPECT_EQ(std::tie(line.opis_1, line.opis_2, line.jednostki, line.licz_porz),
               std::tuple(first, second, 1.234_d, 100));
+}
+
+// A mechanic's first name and surname at their full widths, and the gross of a seven-digit payment correction.
+TEST_F(LabourLine, ShowsAFullWidthMechanicAndALargeCorrectionWhole) {
+    add<Prac>([](Prac& employee) {
+        employee.kod = 9999;
+        employee.imie = QString("Grzegorz Przemysław Maksymilian").left(30);
+        employee.nazwisko = QString("Brzęczyszczykiewicz-Wielkopolski").left(30);
+    });
+    open();
+    user.fill("pm1", "9999");
+    user.choose("opc_typ", "płatn.-upust");
+    user.fill("pole_kwota", "-9999999,99");
+    EXPECT_EQ(user.text("pole_kwotab"), "-12299999.99");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
 TEST_F(LabourLine, ALineThatIsGoneLeavesTheFormOnItsDefaults) {

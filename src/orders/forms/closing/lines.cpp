@@ -114,6 +114,7 @@ ui::Item LinesView::actions() {
                 "bt_kst", [this] { return QString(current_.is_cost() ? "zmień na sprz." : "zmień na koszt"); },
                 [this] { switch_cost(draft_, OrderLine(current_)); })
             .small()
+            // Once the document is registered, a part switched to cost would no longer agree with it.
             .enabled_when([this] { return current_.is_part() && !draft_.is_registered(); })
             .enabled_when([this] { return form_.ctx.user.has(Right::Dispatcher); }),
     };
@@ -159,7 +160,7 @@ ui::Item LinesView::mechanic_totals_table() {
             form_.field("p_mb" + n, [this, index] { return totals_[index].mechanic; }).width(6).blank_zero());
         line.push_back(form_.field("p_o" + n, [this, index] { return totals_[index].amount; })
                            .width(11, 2)
-                           .shown_width(9)
+                           .shown_width(12)  // with the sign of a first mechanic's share stored below 0
                            .ungrouped()
                            .blank_zero()
                            .unit("zł"));

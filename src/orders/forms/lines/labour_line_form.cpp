@@ -47,6 +47,10 @@ private:
     ui::Field& amount(const QString& name, const Decimal& value, void (LabourDraft::*setter)(Decimal)) {
         return number(name, value, setter).set_on_leave().unit("zł");
     }
+    /// Wide enough for the gross of a seven-digit correction, below 0.
+    ui::Field& gross(const QString& name, const Decimal& value, void (LabourDraft::*setter)(Decimal)) {
+        return amount(name, value, setter).width(12, 2);
+    }
     /// Wide enough for the gross of a seven-digit amount, grouped.
     ui::Field& total(const QString& name, std::function<Decimal()> value) {
         return field(name, std::move(value)).width(12, 2).unit("zł");
@@ -124,8 +128,8 @@ private:
              amount("pole_kwota_m", pay.amount, &LabourDraft::set_mechanics_amount).enabled_when(own),
              amount("pole_kwota", client.amount, &LabourDraft::set_client_amount)},
             {label("lab_cenb", [this] { return gross_caption(); }),
-             amount("pole_kwotab_m", pay.gross, &LabourDraft::set_mechanics_gross),
-             amount("pole_kwotab", client.gross, &LabourDraft::set_client_gross)},
+             gross("pole_kwotab_m", pay.gross, &LabourDraft::set_mechanics_gross),
+             gross("pole_kwotab", client.gross, &LabourDraft::set_client_gross)},
             {"Stawka VAT", label("lab_vat", str(ctx.glob_vat_a, 2) + "%"),
              check("ch_rc", "ryczałt", draft_.flat_rate, [this](bool on) { draft_.set_flat_rate(on); })
                  .visible_when([this] { return draft_.is_labour(); })},
@@ -177,8 +181,11 @@ private:
                 field("pm" + digit, employee, [this, place](int typed) { draft_.set_mechanic(place, typed); });
             code.width(4).range(0, 9999).blank_zero().picker(
                 "bt" + digit, [this, place] { pick_mechanic(place); }, [this] { return !draft_.is_material(); });
-            ui::Field& name =
-                field("po" + digit, [this, place] { return draft_.mechanic_name(place); }).shown_width(26).stretch();
+            // A first name and a surname at their full widths, with the blank between them.
+            ui::Field& name = field("po" + digit, [this, place] { return draft_.mechanic_name(place); })
+                                  .shown_width(61)
+                                  .whole()
+                                  .stretch();
             lines.push_back({digit + ".", code, name, "Udział", share(place).width(6, 1).unit("%")});
         }
         return Fields(lines);

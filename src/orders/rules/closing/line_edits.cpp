@@ -78,7 +78,8 @@ void set_share(Draft& draft, const OrderLine& line, int slot, Decimal percent) {
     if (mechanic_in(edited, slot) == 0) return;
     const int share = percent.round().to_int();
     if (share < 0 || share > highest_share) throw Refusal("Udział mechanika musi wynosić od 0 do 99 %...");
-    // Shares that were stored too high may be lowered one by one.
+    // A share that takes the others past 100 % would credit the first mechanic with negative work, so it is refused;
+    // shares that were stored too high may still be lowered one by one.
     const bool raised = share > share_in(edited, slot);
     edited.*shares.at(slot - 2) = share;
     if (raised && edited.first_mechanic_share() < 0) throw Refusal("Suma udziałów nie może przekraczać 100 %...");
