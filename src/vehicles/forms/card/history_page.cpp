@@ -83,9 +83,14 @@ private:
         lines_.column("Oznaczenie", &OrderLine::kod_prod);
         lines_.column("Indeks", [](const OrderLine& line) { return is_part_done(line) ? str(line.indeks) : "usługa"; })
             .right();
-        lines_.column("Opis", [](const OrderLine& line) { return join_filled({line.opis_1, line.opis_2}); }).width(34);
+        lines_.column("Opis",
+                      [](const OrderLine& line) {
+                          return join_filled({line.opis_1, line.opis_2});
+                      })
+            .width(34)
+            .whole();
         lines_.column("Ilość", &quantity_done);
-        lines_.column("Cena", &price_done).blank_zero();
+        lines_.column("Cena", &price_done);
         lines_.column("Uwagi", &remark_done);
         const auto mechanics = [](const OrderLine& line) {
             return std::array{line.mechanik, line.mech_2, line.mech_3, line.mech_4, line.mech_5};
@@ -175,15 +180,18 @@ private:
                 .enabled_when([this] { return own_order_is_shown(); })
                 .visible_when([this, right] { return ctx.user.has(right); });
         };
-        return Fields{
-            {"Doradca otwierający zlecenie",
-             correctable("p_dor1", &Zlecenia::mechanik, allowed, Listed::Later).width(4),
-             label("lab_dor1", [this] { return opened_by_; }).elided(),
-             mark("ch_hist", "pomijać w wydruku historii", &Zlecenia::not_hist, Right::Dispatcher)},
-            {"Doradca zamykający zlecenie",
-             correctable("p_dor2", &Zlecenia::doradca_2, allowed, Listed::Later).width(4),
-             label("lab_dor2", [this] { return closed_by_; }).elided(),
-             mark("ch_cent", "@", &Zlecenia::not_cent, Right::Corrections)},
+        // The marks stand under the advisers, so that names that fill their fields have the line to themselves.
+        return Column{
+            Fields{
+                {"Doradca otwierający zlecenie",
+                 correctable("p_dor1", &Zlecenia::mechanik, allowed, Listed::Later).width(4),
+                 label("lab_dor1", [this] { return opened_by_; })},
+                {"Doradca zamykający zlecenie",
+                 correctable("p_dor2", &Zlecenia::doradca_2, allowed, Listed::Later).width(4),
+                 label("lab_dor2", [this] { return closed_by_; })},
+            },
+            Row{mark("ch_hist", "pomijać w wydruku historii", &Zlecenia::not_hist, Right::Dispatcher),
+                mark("ch_cent", "@", &Zlecenia::not_cent, Right::Corrections), Stretch{}},
         };
     }
 
