@@ -131,12 +131,18 @@ TEST_F(HistoryTest, AdvisersAndWorkDoneShowFullWidthTextsWhole) {
     user.photograph("historia-pelna_szerokosc");
 }
 
-// A vehicle without orders shows the number 0 and nothing else of an order.
+// A vehicle without orders shows the number 0 and nothing else of an order, and its empty list of the other
+// branches' orders under its caption.
 TEST_F(VehiclesTest, AVehicleWithoutOrdersHasAnEmptyHistory) {
     open_page();
     user.click_row("Grid1", 1);
     user.click("ph");
     EXPECT_EQ(user.rows("grid_zlecenia"), 0);
+    EXPECT_TRUE(user.visible("grid_oddzialy"));
+    EXPECT_EQ(user.rows("grid_oddzialy"), 0);
+    EXPECT_EQ(QStringList({user.text("Label1"), user.text("Label2"), user.text("Label3"), user.text("Label4"),
+                           user.text("Label5")}),
+              QStringList({"Zlecenie", "Data", "Stan licznika", "Status", "w oddziałach"}));
     EXPECT_EQ(QStringList({user.text("pole_zlec"), user.text("pole_data"), user.text("pole_licznik"),
                            user.text("pole_status"), user.text("pole_czas")}),
               QStringList({"0", "", "", "", "brak danych..."}));

@@ -22,9 +22,9 @@ public:
         set_up_order_lists();
         set_up_lines();
         layout(Row{
-            ui::grow(Column{orders_, box(Column{"w oddziałach", branch_orders_}).visible_when([this] {
-                                return !branch_orders_.empty();
-                            })},
+            // The branches' list stands under its caption even when it is empty; our own orders have the most room.
+            ui::grow(Column{ui::grow(orders_, 3), label("Label5", "w oddziałach").colour(ui::colours::label),
+                            ui::grow(branch_orders_, 1)},
                      2),
             ui::grow(Column{header(), details()}, 3),
         });
@@ -134,14 +134,14 @@ private:
         return Row{
             label("Label1", "Zlecenie").colour(ui::colours::label).on_double_click([this] { change_status(); }),
             field("pole_zlec", std::as_const(shown_.zlecenie)).bold(),
-            "Data",
+            label("Label2", "Data").colour(ui::colours::label),
             correctable(
                 "pole_data", &Zlecenia::data, [this] { return may_change_locked_data(); }, Listed::Later),
-            "Stan licznika",
+            label("Label3", "Stan licznika").colour(ui::colours::label),
             // Without an order, as for one whose reading was never taken, the reading stays empty.
             (odometer_ = &correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer, Listed::InItsRow))
                 ->blank_zero(),
-            "Status",
+            label("Label4", "Status").colour(ui::colours::label),
             field("pole_status", std::as_const(status_)).shown_width(11),
             Stretch{},
             button("bt_druk", "historia", print(exchange::HistoryLines::WithParts))
