@@ -471,6 +471,20 @@ TEST_F(VehiclesTest, TakesOnlyAShowroomFolderThatHoldsItsDatabase) {
     EXPECT_EQ(std::tuple(user.text("bt_zap"), ctx.settings.kart_cen.cent_jaq), std::tuple("zmień", folder.native()));
 }
 
+// A showroom folder as deep as a server share of a large site shows whole beside the search.
+TEST_F(VehiclesTest, AShowroomFolderOfAServerShareShowsWhole) {
+    Path folder = site.scratch();
+    while (folder.native().size() < 80) folder = folder / "programy_win_jaq";
+    (folder.make_folder() / "JAQ.DBC").write("");
+    open_page();
+    user.click("bt_zap");
+    user.type("pole_jaq", folder.native());
+    user.click("bt_zap");
+    EXPECT_EQ(user.text("pole_jaq"), folder.native());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("folder_jaq");
+}
+
 TEST_F(VehiclesTest, FlashesTheNote) {
     set_flag(2);
     change(transit, [](Main& card) { card.info = "Klient prosi o telefon przed każdą dodatkową naprawą."; });
