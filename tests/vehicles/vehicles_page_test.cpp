@@ -110,6 +110,10 @@ TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {
     }
     user.click("bt_zlec");
     EXPECT_EQ(user.message().text, "Wskaż najpierw jakiś pojazd...");
+    // The acceptance protocol has no refusal of its own: without a vehicle it prints blank, to be filled in by hand.
+    user.click("bt_dr");
+    ASSERT_EQ(prints.all().size(), 1u);
+    EXPECT_EQ(prints.last().layout, "pro_os");
     user.click("bt_kor");
     user.fill("pole_vin", "X");
     user.click("bt_save");

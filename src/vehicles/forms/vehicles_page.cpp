@@ -305,8 +305,8 @@ private:
         if (order) screens::zlec_drk(ctx, *order);
     }
 
+    /// Without a current vehicle the protocol prints blank.
     void print_protocol() {
-        if (draft_.number() == 0) throw Refusal("Wskaż najpierw jakiś pojazd...", "Nic z tego :)", 4s);
         Main card = draft_.stored();
         card.nr_rej_pl = draft_.card.nr_rej_pl;
         print_acceptance_protocol(ctx, card, draft_.owner_description);
