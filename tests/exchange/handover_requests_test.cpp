@@ -73,6 +73,20 @@ TEST_F(HandoverRequests, ShowAFullWidthRequest) {
     EXPECT_EQ(user.text("pole_time_hox"), "2026.12.31 23:59:59");
     EXPECT_EQ(user.text("lab_typ") + " " + user.text("lab_platne"), "Ekspres płatne");
     user.photograph("full-width");
+    user.close();
+
+    // A card whose make and model fill their fields, beside employees named in capitals at their names' full width.
+    change(fresh(*find_vehicle(ctx, 7)), [](Main& card) {
+        card.marka = "MERCEDES-BENZ VANS12", card.model = "SPRINTER 519 CDI XXL", card.nr_nadwoz = "WDB9066331S777888";
+        card.nr_silnika = "OM651955A1234567890";
+    });
+    change(*ctx.jaq()->table<jaq::Prac>().first(), [](jaq::Prac& p) {
+        p.imie = "MAŁGORZATA-KATARZYNA-ALEKSANDR", p.nazwisko = "KONSTANTYNOPOLITAŃCZYKIEWICZÓW";
+    });
+    user.start([&] { screens::zam_sa(ctx); });
+    EXPECT_EQ(user.text("pole_pojazd"), "MERCEDES-BENZ VANS12 SPRINTER 519 CDI XXL");
+    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width-names");
 }
 
 TEST_F(HandoverRequests, FollowTheirOrder) {

@@ -1,3 +1,4 @@
+#include "kit/site/rows.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/excel.h"
 #include "schema/vuk/lista_zl.h"
@@ -98,16 +99,50 @@ TEST_F(HistoryTest, TheWorkDoneIsListedAsWorkingLines) {
 
     user.click("ph_wykonano");
     EXPECT_EQ(user.column("grid_wykonano", "Indeks"), QStringList({"usługa", "5"}));
-    EXPECT_EQ(user.column("grid_wykonano", "Cena"), QStringList({"", "42.50"}));
+    EXPECT_EQ(user.column("grid_wykonano", "Cena"), QStringList({"0.00", "42.50"}));
     EXPECT_EQ(user.column("grid_wykonano", "Uwagi"), QStringList({"kod stawki: 1", ""}));
 }
 
-// A vehicle without orders shows the number 0 and nothing else of an order.
+// At a large site's values the advisers' names and the work done's descriptions, both at their fields' full widths,
+// show whole; a labour line whose rate has no price shows that price as the 0.00 it is.
+TEST_F(HistoryTest, AdvisersAndWorkDoneShowFullWidthTextsWhole) {
+    add_employee(*this, 9999, "MAŁGORZATA-KATARZYNA-ALEKSANDR", "KONSTANTYNOPOLITAŃCZYKIEWICZÓW");
+    change(order, [](Zlecenia& row) { row.mechanik = row.doradca_2 = 9999; });
+    for (int line = 1; line <= 100; ++line) {
+        add<ZlecDod>([&](ZlecDod& row) {
+            row.pozycja = 1, row.zlecenie = 100, row.licz_porz = line;
+            row.opis_1 = "WYMIANA ROZRZĄDU Z POMPĄ WODY I NAPINACZ";
+            row.opis_2 = "KONTROLA SZCZELNOŚCI UKŁADU CHŁODZENIA S";
+            row.jednostki = 9999.99_d, row.stawka = "1", row.mechanik = 999'999;
+        });
+    }
+    user.click("pd2");
+    user.click("ph");
+    user.click("ph_serwis");
+    EXPECT_EQ(user.text("lab_dor1"), "[9999]   MAŁGORZATA-KATARZYNA-ALEKSANDR KONSTANTYNOPOLITAŃCZYKIEWICZÓW");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("ph_wykonano");
+    EXPECT_EQ(user.rows("grid_wykonano"), 102);
+    EXPECT_EQ(user.cell("grid_wykonano", 100, "Opis"),
+              "WYMIANA ROZRZĄDU Z POMPĄ WODY I NAPINACZ KONTROLA SZCZELNOŚCI UKŁADU CHŁODZENIA S");
+    EXPECT_EQ(user.cell("grid_wykonano", 0, "Cena"), "0.00");
+    user.click_row("grid_wykonano", 101);  // the columns widen for the rows that come into view
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("historia-pelna_szerokosc");
+}
+
+// A vehicle without orders shows the number 0 and nothing else of an order, and its empty list of the other
+// branches' orders under its caption.
 TEST_F(VehiclesTest, AVehicleWithoutOrdersHasAnEmptyHistory) {
     open_page();
     user.click_row("Grid1", 1);
     user.click("ph");
     EXPECT_EQ(user.rows("grid_zlecenia"), 0);
+    EXPECT_TRUE(user.visible("grid_oddzialy"));
+    EXPECT_EQ(user.rows("grid_oddzialy"), 0);
+    EXPECT_EQ(QStringList({user.text("Label1"), user.text("Label2"), user.text("Label3"), user.text("Label4"),
+                           user.text("Label5")}),
+              QStringList({"Zlecenie", "Data", "Stan licznika", "Status", "w oddziałach"}));
     EXPECT_EQ(QStringList({user.text("pole_zlec"), user.text("pole_data"), user.text("pole_licznik"),
                            user.text("pole_status"), user.text("pole_czas")}),
               QStringList({"0", "", "", "", "brak danych..."}));

@@ -110,6 +110,10 @@ TEST_F(VehiclesTest, SearchesAtEveryKeystroke) {
     }
     user.click("bt_zlec");
     EXPECT_EQ(user.message().text, "Wskaż najpierw jakiś pojazd...");
+    // The acceptance protocol has no refusal of its own: without a vehicle it prints blank, to be filled in by hand.
+    user.click("bt_dr");
+    ASSERT_EQ(prints.all().size(), 1u);
+    EXPECT_EQ(prints.last().layout, "pro_os");
     user.click("bt_kor");
     user.fill("pole_vin", "X");
     user.click("bt_save");
@@ -469,6 +473,20 @@ TEST_F(VehiclesTest, TakesOnlyAShowroomFolderThatHoldsItsDatabase) {
     EXPECT_EQ(std::tuple(user.usable("bt_zap"), background()), std::tuple(true, usual));
     user.click("bt_zap");
     EXPECT_EQ(std::tuple(user.text("bt_zap"), ctx.settings.kart_cen.cent_jaq), std::tuple("zmień", folder.native()));
+}
+
+// A showroom folder as deep as a server share of a large site shows whole beside the search.
+TEST_F(VehiclesTest, AShowroomFolderOfAServerShareShowsWhole) {
+    Path folder = site.scratch();
+    while (folder.native().size() < 80) folder = folder / "programy_win_jaq";
+    (folder.make_folder() / "JAQ.DBC").write("");
+    open_page();
+    user.click("bt_zap");
+    user.type("pole_jaq", folder.native());
+    user.click("bt_zap");
+    EXPECT_EQ(user.text("pole_jaq"), folder.native());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("folder_jaq");
 }
 
 TEST_F(VehiclesTest, FlashesTheNote) {

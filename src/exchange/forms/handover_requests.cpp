@@ -29,7 +29,7 @@ public:
             Buttons{label("lab_user", [this] { return this->ctx.user.full_name(); }), Stretch{}, order_button(),
                     cancel_button()},
         });
-        set_size(1120, 680);
+        set_size(1240, 680);
     }
 
     void rebuild() {

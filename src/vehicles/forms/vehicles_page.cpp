@@ -114,8 +114,8 @@ private:
                 .locked()
                 .visible_when([this] { return renumbering_; })
                 .on_leave([this] { finish_renumbering(); }),
-            Stretch{},
-            showroom_folder(),
+            // The folder takes the row's spare width, so that a folder on a server share shows whole.
+            ui::grow(showroom_folder()),
         };
     }
 
@@ -126,6 +126,7 @@ private:
             field("pole_jaq", showroom_folder_)
                 .width(200)
                 .shown_width(24)
+                .stretch()
                 .editable_when([this] { return changing_folder_; })
                 .on_edit([this] {
                     folder_typed_ = true;
@@ -304,8 +305,8 @@ private:
         if (order) screens::zlec_drk(ctx, *order);
     }
 
+    /// Without a current vehicle the protocol prints blank.
     void print_protocol() {
-        if (draft_.number() == 0) throw Refusal("Wskaż najpierw jakiś pojazd...", "Nic z tego :)", 4s);
         Main card = draft_.stored();
         card.nr_rej_pl = draft_.card.nr_rej_pl;
         print_acceptance_protocol(ctx, card, draft_.owner_description);

@@ -44,7 +44,8 @@ report::Data acceptance_data(const Context& ctx, const Main& card, const QString
         report::set_title(data, {.title = ctx.settings.zdrk.zdrk_n[order_print::kp], .note = ctx.today().text()});
         report::set_signatures(data, {{"podpis klienta"}, {"podpis przyjmującego", ctx.user.full_name()}});
     }
-    const Zlecenia order = open_orders_of(ctx, card.pozycja).first_or_blank();
+    // A blank protocol, of no vehicle, names no order's contact.
+    const Zlecenia order = card.pozycja == 0 ? Zlecenia() : open_orders_of(ctx, card.pozycja).first_or_blank();
     const QString make = ctx.flags().protocol_without_make() ? QString() : card.marka;
     report::Data reception;
     for (const char* name : {"mileage", "fuel", "test_drive", "washing", "cleaning", "remarks"})

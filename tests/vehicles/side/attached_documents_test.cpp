@@ -143,6 +143,28 @@ TEST_F(AttachedDocuments, AVisitsListHoldsOnlyThatVisitsFiles) {
     EXPECT_FALSE(user.is_open("poj_doks"));
 }
 
+// An order of a large site: every number at six digits, a visit code at its width and a description of a hundred
+// capitals, shown whole.
+TEST_F(AttachedDocuments, AnOrdersEntryOfALargeSiteShowsWhole) {
+    add<Main>([](auto& card) {
+        card.pozycja = 999999, card.marka = "MERCEDES-BENZ VANS12", card.model = "SPRINTER 519 CDI XXL";
+        card.nr_nadwoz = "WDB9066331S1234567";
+    });
+    add<Zlecenia>([](auto& order) { order.zlecenie = 999999, order.pozycja = 999999, order.nabywca = 999999; });
+    add<Schedul>([](auto& row) { row.zlecenie = 999999, row.wizyta = "202612312359999"; });
+    add<Dokums>([](Dokums& entry) {
+        entry.num_ewid = 999999, entry.pozycja = entry.klient = entry.zlecenie = entry.prac_rej = 999999;
+        entry.wizyta = "202612312359999", entry.rodzaj = "PDF";
+        entry.time_rej = DateTime(Date(2026, 12, 31), 23, 59, 59);
+        entry.opis =
+            QString("UMOWA LEASINGU OPERACYJNEGO WIŚNIEWSKA-ZAWADZKA PRZEDSIĘBIORSTWO HANDLOWE ").repeated(2).left(100);
+    });
+    user.start([&] { screens::poj_doks(ctx, "Z", 999999); });
+    EXPECT_EQ(user.text("pole_opis").size(), 100);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("zlecenie");
+}
+
 TEST_F(AttachedDocuments, AContractorsListKeepsWhatAnotherWorkstationAdded) {
     const Path list = ctx.data_folder / "dokument/O_000012.LST";
     user.start([&] { screens::doks_kln(ctx, "", "O", 12, "Kowalski Jan"); });

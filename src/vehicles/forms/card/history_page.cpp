@@ -22,9 +22,9 @@ public:
         set_up_order_lists();
         set_up_lines();
         layout(Row{
-            ui::grow(Column{orders_, box(Column{"w oddziałach", branch_orders_}).visible_when([this] {
-                                return !branch_orders_.empty();
-                            })},
+            // The branches' list stands under its caption even when it is empty; our own orders have the most room.
+            ui::grow(Column{ui::grow(orders_, 3), label("Label5", "w oddziałach").colour(ui::colours::label),
+                            ui::grow(branch_orders_, 1)},
                      2),
             ui::grow(Column{header(), details()}, 3),
         });
@@ -83,9 +83,14 @@ private:
         lines_.column("Oznaczenie", &OrderLine::kod_prod);
         lines_.column("Indeks", [](const OrderLine& line) { return is_part_done(line) ? str(line.indeks) : "usługa"; })
             .right();
-        lines_.column("Opis", [](const OrderLine& line) { return join_filled({line.opis_1, line.opis_2}); }).width(34);
+        lines_.column("Opis",
+                      [](const OrderLine& line) {
+                          return join_filled({line.opis_1, line.opis_2});
+                      })
+            .width(34)
+            .whole();
         lines_.column("Ilość", &quantity_done);
-        lines_.column("Cena", &price_done).blank_zero();
+        lines_.column("Cena", &price_done);
         lines_.column("Uwagi", &remark_done);
         const auto mechanics = [](const OrderLine& line) {
             return std::array{line.mechanik, line.mech_2, line.mech_3, line.mech_4, line.mech_5};
@@ -129,14 +134,14 @@ private:
         return Row{
             label("Label1", "Zlecenie").colour(ui::colours::label).on_double_click([this] { change_status(); }),
             field("pole_zlec", std::as_const(shown_.zlecenie)).bold(),
-            "Data",
+            label("Label2", "Data").colour(ui::colours::label),
             correctable(
                 "pole_data", &Zlecenia::data, [this] { return may_change_locked_data(); }, Listed::Later),
-            "Stan licznika",
+            label("Label3", "Stan licznika").colour(ui::colours::label),
             // Without an order, as for one whose reading was never taken, the reading stays empty.
             (odometer_ = &correctable("pole_licznik", &Zlecenia::licznik, may_change_odometer, Listed::InItsRow))
                 ->blank_zero(),
-            "Status",
+            label("Label4", "Status").colour(ui::colours::label),
             field("pole_status", std::as_const(status_)).shown_width(11),
             Stretch{},
             button("bt_druk", "historia", print(exchange::HistoryLines::WithParts))
@@ -175,15 +180,18 @@ private:
                 .enabled_when([this] { return own_order_is_shown(); })
                 .visible_when([this, right] { return ctx.user.has(right); });
         };
-        return Fields{
-            {"Doradca otwierający zlecenie",
-             correctable("p_dor1", &Zlecenia::mechanik, allowed, Listed::Later).width(4),
-             label("lab_dor1", [this] { return opened_by_; }).elided(),
-             mark("ch_hist", "pomijać w wydruku historii", &Zlecenia::not_hist, Right::Dispatcher)},
-            {"Doradca zamykający zlecenie",
-             correctable("p_dor2", &Zlecenia::doradca_2, allowed, Listed::Later).width(4),
-             label("lab_dor2", [this] { return closed_by_; }).elided(),
-             mark("ch_cent", "@", &Zlecenia::not_cent, Right::Corrections)},
+        // The marks stand under the advisers, so that names that fill their fields have the line to themselves.
+        return Column{
+            Fields{
+                {"Doradca otwierający zlecenie",
+                 correctable("p_dor1", &Zlecenia::mechanik, allowed, Listed::Later).width(4),
+                 label("lab_dor1", [this] { return opened_by_; })},
+                {"Doradca zamykający zlecenie",
+                 correctable("p_dor2", &Zlecenia::doradca_2, allowed, Listed::Later).width(4),
+                 label("lab_dor2", [this] { return closed_by_; })},
+            },
+            Row{mark("ch_hist", "pomijać w wydruku historii", &Zlecenia::not_hist, Right::Dispatcher),
+                mark("ch_cent", "@", &Zlecenia::not_cent, Right::Corrections), Stretch{}},
         };
     }
 

@@ -54,7 +54,7 @@ public:
                     button("bt_del", "S&kasuj plik", [this] { remove(); }).in_browse(), Stretch(),
                     button("bt_save", "&Zapisz", [this] { save(); }).in_edit().primary(), cancel_button()},
         });
-        set_size(1120, 660);
+        set_size(1300, 660);
         reload();
     }
 
