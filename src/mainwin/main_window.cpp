@@ -125,11 +125,7 @@ private:
         const auto recount = [this] { count_requests(Count::WithMessages); };
         // A folder's path breaks after its separators onto another line rather than being cut.
         const auto path_status = [this](const char* name, const QString& text) -> ui::Label& {
-            const auto read = [&text] {
-                return QString(text)
-                    .replace('\\', QString("\\") + QChar(0x200B))
-                    .replace('/', QString("/") + QChar(0x200B));
-            };
+            const auto read = [&text] { return ui::breakable_path(text); };
             ui::Label& shown = label(name, read).font(11).colour(ui::colours::label).tooltip([&text] { return text; });
             return shown.wrapped();
         };

@@ -94,7 +94,10 @@ private:
                firm.line_adr3.trimmed();
     }
 
-    QString status_line() const { return message_.isEmpty() ? "Folder danych: " + ctx.data_folder.shown() : message_; }
+    /// A deep data folder breaks after its separators, so that a path without blanks stays within the line.
+    QString status_line() const {
+        return message_.isEmpty() ? "Folder danych: " + ui::breakable_path(ctx.data_folder.shown()) : message_;
+    }
 
     Item heading() {
         auto* icon = new QLabel;

@@ -38,6 +38,10 @@ struct LargeScheduleSite : LargeSite {
                                         "Umowa użyczenia – jazda próbna"};
             for (int contract = 1; contract <= 5; ++contract) grf.grf_um[contract] = contracts[contract - 1];
             grf.grf_um_naz[1] = "UMOWA UŻYCZENIA SAMOCHODU ZASTĘPCZEGO";
+            // The wall board's page published to a share of the server, several folders deep.
+            grf.grf_pth_html =
+                "\\\\SERWER-GLOWNY\\Udostepnione\\Strona internetowa\\Harmonogram warsztatu\\"
+                "Grafik serwisu Poznań\\publikacja";  // 102 characters
         });
         add<Odbiorcy>([](Odbiorcy& client) {
             client.kod = 999999;
@@ -78,7 +82,7 @@ struct LargeScheduleSite : LargeSite {
                 row.uwagi = QString("Klient czeka na miejscu, prosi o telefon. ").repeated(6).left(250);
                 row.oznaczenie = "WPR 12345X";
                 row.osoba = QString("Wiśniewska-Kowalczyk Małgorzata Przybyszewska-Nowa").left(50);
-                row.tel_osoba = "+48 61 123 45 67 wew. 1234";
+                row.tel_osoba = "+48 612 345 678 wew. 1234";  // the column's 25 characters
                 row.time_rej = DateTime(year_end - 1, 23, 59, 59), row.user_rej = admin_login;
                 row.time_upd = DateTime(year_end, 9, 59, 59), row.user_upd = admin_login;
                 row.zlecenie = 999999;
@@ -123,6 +127,10 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
             user.click_row("Grid1", user.rows("Grid1") - 1);  // the columns grow as the rows come into view
         }
         if (form == "ask_wiz") user.click("bt_all");
+        // The telephone fills its stored column, and the card shows all of it.
+        if (form == "pok_graf1") {
+            EXPECT_EQ(user.text("pole_tel"), wide.tel_osoba);
+        }
         if (form == "umowy") user.click("page_umowy");
         if (form == "new_wizyt") {
             user.type("pole_ozn", "wpr");

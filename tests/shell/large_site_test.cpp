@@ -12,6 +12,15 @@ struct LargeShellSite : DeepFolder, LargeSite {
     LargeShellSite() { full_width_firm(); }
 };
 
+/// On a data folder several folders deep whose names have no blanks to break at. Its path is written with
+/// backslashes, as a share's path is on Windows, which a line of text does not break after by itself.
+struct ShellOnAFolderWithoutBlanks : DeepFolder, LargeSite {
+    ShellOnAFolderWithoutBlanks()
+        : DeepFolder(
+              "/SERWER-GLOWNY\\Serwis_Glowny_Warszawa\\Dane_programow_warsztatowych\\"
+              "Archiwum_biezace\\Rok_2026\\Kopia_robocza_stanowiska_numer_1") {}
+};
+
 }  // namespace
 
 // The start menu names the firm by its three lines at full width and the deep data folder whole, and the import shows
@@ -34,6 +43,23 @@ TEST_F(LargeShellSite, TheStartMenuAndTheImportShowFullWidthTextsWhole) {
     user.photograph("large");
     user.close();
     EXPECT_EQ(user.message().title, "Gotowe...");
+}
+
+// At the size kept for it, the start menu breaks a data folder without blanks after its separators onto further lines
+// of the status line, rather than growing past that size or running off its edge.
+TEST_F(ShellOnAFolderWithoutBlanks, TheStartMenuShowsTheDataFolderWithinItsStatusLine) {
+    ctx.change_settings(&Settings::scr,
+                        [](ScrSettings& scr) { scr = {.scr_h = 400, .scr_w = 850, .scr_l = 20, .scr_t = 100}; });
+    user.start([this] { shell::open_start_menu(ctx); });
+    ASSERT_EQ(user.window(), "sys_menu");
+    EXPECT_EQ(user.front_form().width(), 850);
+    const auto& status = user.find<QLabel>("lab_status");
+    const QRect needed = status.fontMetrics().boundingRect(status.contentsRect(), Qt::TextWordWrap, status.text());
+    EXPECT_LE(needed.width(), status.contentsRect().width());
+    EXPECT_LE(needed.height(), status.contentsRect().height());
+    EXPECT_TRUE(user.text("lab_status").remove(QChar(0x200B)).endsWith(ctx.data_folder.shown()));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("large");
 }
 
 }  // namespace vuk::test

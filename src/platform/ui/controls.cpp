@@ -119,6 +119,11 @@ int index_of(const std::vector<Option>& options, const Value& value) {
 
 }  // namespace
 
+QString breakable_path(const QString& path) {
+    const QChar space(0x200B);  // zero width: it shows nothing, and a line may end after it
+    return QString(path).replace(u'\\', QString(u'\\') + space).replace(u'/', QString(u'/') + space);
+}
+
 Label::Label(Panel& panel, const QString& name, Text text)
     : ControlOf(panel, new PlainLabel, name), label_(static_cast<QLabel*>(widget_)), text_(std::move(text)) {
     label_->setTextFormat(Qt::PlainText);

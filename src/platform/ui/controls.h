@@ -11,6 +11,10 @@ class QTabWidget;
 
 namespace vuk::ui {
 
+/// A folder's path with a break allowed after each separator, for a wrapped label: a path without blanks then goes on
+/// to further lines rather than running past the label's edge or widening its form.
+QString breakable_path(const QString& path);
+
 /// Text that is only read, always as plain text.
 class Label : public ControlOf<Label> {
 public:

@@ -207,7 +207,7 @@ private:
             Fields{{"Wyświetlana ilość godzin", Row{field("pole_godz", grf.grf_dlugosc).width(1), "(4-9)", Stretch()}}},
             // The folder follows its check box on a line of its own, so that a folder of some depth is seen whole.
             check("ch_html", "generuj dodatkowo plik html do katalogu", options_.publish_page),
-            field("pole_pthh", grf.grf_pth_html).width(250).stretch(),
+            field("pole_pthh", grf.grf_pth_html).width(250).shown_width(folder_shown_width).whole().stretch(),
             Fields{{"pod nazwą", field("pole_plkh", grf.grf_plk_html).width(64).stretch()}},
             "stronę html odświeżaj co:",
             radios("opc_ref", options_.refresh)

@@ -65,10 +65,11 @@ using LargeSite = LargeSiteOn<SiteTest>;
 
 /// A site whose data folder has a long path, as on a server share several folders deep.
 struct DeepFolder {
-    DeepFolder() {
+    explicit DeepFolder(
+        const QString& below = "/Serwis Główny Warszawa/Dane programów warsztatowych/Archiwum bieżące") {
         // The original that every test's site is copied from is built once, and must not go with this test's folder.
         { const Site built_before; }
-        const QString deep = base.path() + "/Serwis Główny Warszawa/Dane programów warsztatowych/Archiwum bieżące";
+        const QString deep = base.path() + below;
         QDir().mkpath(deep);
         qputenv("TMPDIR", deep.toUtf8());
     }
