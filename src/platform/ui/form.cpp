@@ -37,6 +37,14 @@ void Form::refresh() {
     Panel::refresh();
 }
 
+int Form::title_width() const {
+    // The window manager writes the title in a bold face beside its icon and its buttons.
+    QFont bold = font();
+    bold.setBold(true);
+    constexpr int icon_and_buttons = 110;
+    return QFontMetrics(bold).horizontalAdvance(windowTitle()) + icon_and_buttons;
+}
+
 void Form::open(QWidget* over) {
     if (db::in_transaction() && !while_writing_)
         throw Failure(Fault::Internal, "Okno " + objectName() + " otwierane w trakcie zapisu.");
@@ -55,7 +63,7 @@ void Form::open(QWidget* over) {
 
     // Room for the window manager's frame, until it has drawn one and tells how wide it is.
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(8, 32, -8, -8);
-    const QSize natural = sizeHint().expandedTo(wanted_size_);
+    const QSize natural = sizeHint().expandedTo(wanted_size_).expandedTo({title_bar_ ? title_width() : 0, 0});
     scroll_when_larger_than(room.size());
     if (!testAttribute(Qt::WA_Resized)) resize(natural.boundedTo(room.size()));
     if (!testAttribute(Qt::WA_Moved)) {

@@ -78,6 +78,8 @@ private:
     void keep_on_screen(Fit fit, std::optional<QRect> free_area = {});
     /// Fits the window again whenever its screen's free area changes, as when a panel grows.
     void follow_free_area();
+    /// How wide the window must be for its title bar to show the whole title.
+    int title_width() const;
 
     static constexpr char scroller_name[] = "form_scroller";
 

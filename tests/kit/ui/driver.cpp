@@ -695,6 +695,16 @@ QStringList cut_texts(const ui::Form& form) {
         const int needed = shown.fontMetrics().horizontalAdvance(text);
         if (needed > room) cut << shown.objectName() + " [" + text + "] " + str(needed) + " > " + str(room);
     };
+    // The title bar, as the window manager writes it: bold, beside its icon and buttons. A title longer than any
+    // screen is wide (the firm's lines, a client's every name) is shortened by the window manager, as the window
+    // cannot be that wide.
+    if (!(form.windowFlags() & Qt::FramelessWindowHint)) {
+        QFont bold = form.font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(form.windowTitle()) + 110;
+        if (needed > form.width() && needed <= largest_form.width())
+            cut << "title [" + form.windowTitle() + "] " + str(needed) + " > " + str(form.width());
+    }
     for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
         if (edit->isVisible())
             check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
