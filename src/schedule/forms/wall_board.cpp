@@ -1,6 +1,8 @@
 // "Grafik przyjęć do serwisu": the board that hangs in the reception. It paints everything itself from one layout, so
 // a day of rebuilds creates nothing that stays behind.
 
+#include <QScreen>
+
 #include "schedule/forms/board_view.h"
 #include "schedule/rules/schedule_page.h"
 #include "screens/common.h"
@@ -54,6 +56,17 @@ private:
         setWindowFlags(window_type(true));
         showFullScreen();
         activateWindow();
+        refills_left_ = 5;
+    }
+
+    /// A window manager busy framing the new window may leave it at its old size; the board, which no longer offers
+    /// "Rozwiń", then asks again, a few times.
+    void keep_whole_screen() {
+        if (!view_.maximised || refills_left_ == 0 || !screen() || geometry() == screen()->geometry()) return;
+        --refills_left_;
+        showNormal();
+        showFullScreen();
+        activateWindow();
     }
 
     void lay_out() {
@@ -93,10 +106,12 @@ private:
     }
 
     void watch_size() {
+        keep_whole_screen();
         if (view_.size() != shown_size_) rebuild();
     }
 
     bool whole_screen_;
+    int refills_left_ = 0;
     QSize shown_size_;
     BoardView view_;
     ui::Timer& size_watch_ = every(1s, [this] { watch_size(); });
