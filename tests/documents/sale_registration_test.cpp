@@ -247,10 +247,15 @@ TEST_F(SaleFormTest, ShowsLongNamesWhole) {
         });
     }
     request.payer = 999999;
+    // The collective invoice's two lines at their full 100 characters.
+    request.reverse_charge = true;
+    request.summary_1 = ("Naprawa pojazdu: WWW 99999 " + vehicle.toUpper()).left(100);
+    request.summary_2 = vehicle.toUpper().repeated(2).left(100);
     open();
     user.click("Command10");
     user.click("bt_ok");
     user.photograph("long");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     for (const QString name : {"pole_ktr_opis", "p_op1", "p_op9"}) {
         const auto& label = user.find<QLabel>(name);
         EXPECT_TRUE(label.wordWrap() ? label.heightForWidth(label.width()) <= label.height()
