@@ -590,6 +590,23 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     EXPECT_EQ(fresh(item).kat_1, "MPK");
 }
 
+// The categories and the own cost at their full width: seven of the widest capitals and a seven-digit cost.
+TEST_F(DocumentViewTest, ShowsAFullCategoryAndOwnCostWhole) {
+    OrderLine outside = labour("Lakierowanie w lakierni zewnętrznej", 1, 1000);
+    std::tie(outside.typ_oper, outside.koszt_op) = std::tuple(LineKind::OutsideService, 9999999.99_d);
+    request.lines.push_back(outside);
+    const Faktury invoice = sell().document;
+    change(invoice, [](Faktury& row) { row.kontr_kat = "WWWWWWW"; });
+    change(ctx.table<Obroty>().where(&Obroty::typ_oper, LineKind::OutsideService).require(),
+           [](Obroty& row) { row.kontr_kat = "WWWWWWW"; });
+    open(fresh(invoice));
+    user.click_row("Grid1", 3);
+    EXPECT_EQ(user.text("p_kw"), "9 999 999.99");
+    EXPECT_EQ(user.text("pole_kontr1"), "WWWWWWW");
+    EXPECT_EQ(cut_texts(user.front_form()).filter(QRegularExpression("^(pole_kontr|p_kw)")), QStringList());
+    user.photograph("full-category");
+}
+
 // A document at the size a large site reaches: a long buyer, vehicle and adviser, a hundred lines at full width and a
 // seven-digit gross in euro. Every text of the view shows whole.
 TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {
