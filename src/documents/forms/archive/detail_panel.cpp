@@ -153,7 +153,9 @@ ui::Item ArchiveDetailPanel::identity() {
             {"Zlecenie",
              Row{field("pole_zlecenie", stored_, &Faktury::zlecenie).read_only().blank_zero(), "Kontrakt",
                  repairable("pole_kontr", &Faktury::kontr_kat, "Czy na pewno chcesz zmienić numer kontraktu?!")
-                     .upper()}},
+                     .upper()
+                     // Seven capitals, the widest ones too.
+                     .shown_width(10)}},
             {"Kategoria",
              Row{button(
                      "bt_kat", [=, this] { return may_categorise() ? detail_.category_type : QString(); },
