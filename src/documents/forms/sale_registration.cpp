@@ -159,6 +159,7 @@ private:
                                                     .picker("Command10", [this] { pick_receiving_person(); })},
                 {"Kontrakt", field("pole_kontr", draft_.contract)
                                  .like(&Faktury::kontr_kat)
+                                 .shown_width(screens::contract_code_width)
                                  .read_only()
                                  .picker("bt_kn", [this] { pick_contract(); })},
             },

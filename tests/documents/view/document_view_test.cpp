@@ -605,6 +605,14 @@ TEST_F(DocumentViewTest, ShowsAFullCategoryAndOwnCostWhole) {
     EXPECT_EQ(user.text("pole_kontr1"), "WWWWWWW");
     EXPECT_EQ(cut_texts(user.front_form()).filter(QRegularExpression("^(pole_kontr|p_kw)")), QStringList());
     user.photograph("full-category");
+
+    // The picker's code and search, and the firm's own code of ten capitals.
+    add<hox::Kontrakt>([](auto& row) {
+        std::tie(row.kontr_kat, row.kontr_nr, row.nasz_kod) = std::tuple("WWWWWWW", 1, "MAZOWIECKA");
+    });
+    user.click("Command3");
+    user.type("pole_seek", "WWWWWWW");
+    EXPECT_EQ(cut_texts(user.front_form()).filter(QRegularExpression("^pole_(seek|kat|kod) ")), QStringList());
 }
 
 // A document at the size a large site reaches: a long buyer, vehicle and adviser, a hundred lines at full width and a

@@ -24,6 +24,7 @@ public:
         layout(Column{
             Row{"&Szukaj kodu", field("pole_seek", sought_)
                                     .width(7)
+                                    .shown_width(screens::contract_code_width)
                                     .upper()
                                     .steers(list_)
                                     .on_edit([this] { search(); })
@@ -58,7 +59,10 @@ private:
 
     Item details() {
         return Fields{
-            {"Kod kategorii", field("pole_kat", category_, &Kontrakt::kontr_kat).upper().in_edit(), "Numer kolejny",
+            {"Kod kategorii", field("pole_kat", category_, &Kontrakt::kontr_kat)
+                                  .upper()
+                                  .shown_width(screens::contract_code_width)
+                                  .in_edit(), "Numer kolejny",
              field("pole_nr", category_, &Kontrakt::kontr_nr).read_only(), "Data utworzenia",
              field("pole_dt", category_, &Kontrakt::kontr_dt).read_only()},
             {"Opis", field("pole_opis", category_, &Kontrakt::kontr_opis).in_edit()},

@@ -6,9 +6,6 @@
 
 namespace vuk::documents {
 
-/// A contract category's seven capitals, the widest ones too, take the room of ten digits.
-inline constexpr int contract_code_shown_width = 10;
-
 class DocumentLinePanel : public Pane {
 public:
     /// `changed` runs after a line was changed; the view then shows the current line anew.
