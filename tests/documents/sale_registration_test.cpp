@@ -252,7 +252,8 @@ TEST_F(SaleFormTest, ShowsLongNamesWhole) {
     request.reverse_charge = true;
     request.summary_1 = ("Naprawa pojazdu: WWW 99999 " + vehicle.toUpper()).left(100);
     request.summary_2 = vehicle.toUpper().repeated(2).left(100);
-    add<hox::Kontrakt>([](hox::Kontrakt& row) { std::tie(row.kontr_kat, row.kontrahent) = std::tuple("WWWWWWW", buyer); });
+    add<hox::Kontrakt>(
+        [](hox::Kontrakt& row) { std::tie(row.kontr_kat, row.kontrahent) = std::tuple("WWWWWWW", buyer); });
     open();
     user.click("Command10");
     user.click("bt_ok");

@@ -205,8 +205,9 @@ TEST_F(ArchiveTest, ShowsALargeSitesRowWhole) {
         row.wns_nr = "WN-2026/99";
         row.num_dcap = "SPEC/2026/12/31/00001 zbiorcza gwarancyjna";
         row.kontr_kat = "WWWWWWW";
-        row.info = QString("Korekta z powodu błędnie naliczonego rabatu na części zamienne i materiały "
-                           "eksploatacyjne wg umowy ramowej nr 2026/12/31/WIELKOPOLSKA")
+        row.info = QString(
+                       "Korekta z powodu błędnie naliczonego rabatu na części zamienne i materiały "
+                       "eksploatacyjne wg umowy ramowej nr 2026/12/31/WIELKOPOLSKA")
                        .left(120);
     });
     open();

@@ -59,11 +59,12 @@ private:
 
     Item details() {
         return Fields{
-            {"Kod kategorii", field("pole_kat", category_, &Kontrakt::kontr_kat)
-                                  .upper()
-                                  .shown_width(screens::contract_code_width)
-                                  .in_edit(), "Numer kolejny",
-             field("pole_nr", category_, &Kontrakt::kontr_nr).read_only(), "Data utworzenia",
+            {"Kod kategorii",
+             field("pole_kat", category_, &Kontrakt::kontr_kat)
+                 .upper()
+                 .shown_width(screens::contract_code_width)
+                 .in_edit(),
+             "Numer kolejny", field("pole_nr", category_, &Kontrakt::kontr_nr).read_only(), "Data utworzenia",
              field("pole_dt", category_, &Kontrakt::kontr_dt).read_only()},
             {"Opis", field("pole_opis", category_, &Kontrakt::kontr_opis).in_edit()},
             {"Kontrahent", field("pole_ktr", category_, &Kontrakt::kontrahent)
