@@ -615,6 +615,22 @@ TEST_F(DocumentViewTest, ShowsAFullCategoryAndOwnCostWhole) {
     EXPECT_EQ(cut_texts(user.front_form()).filter(QRegularExpression("^pole_(seek|kat|kod) ")), QStringList());
 }
 
+// The categories' list is the shared table, which opens in the order that it was last left in, on its first row.
+TEST_F(DocumentViewTest, TheCategoriesOpenInTheOrderLastChosen) {
+    for (const auto& [code, number] : {std::pair("ZETA", 1), {"ALFA", 2}, {"MPK", 3}}) {
+        add<hox::Kontrakt>([&](auto& row) { std::tie(row.kontr_kat, row.kontr_nr) = std::tuple(code, number); });
+    }
+    const auto open = [&] { user.start([&] { screens::get_knot(ctx, "O", buyer, "Transport Drogowy"); }); };
+    open();
+    EXPECT_EQ(user.column("Grid1", "Kod kateg."), (QStringList{"ZETA", "ALFA", "MPK"}));
+    user.click_header("Grid1", "Kod kateg.");
+    user.press("Esc");
+    open();
+    EXPECT_EQ(user.column("Grid1", "Kod kateg."), (QStringList{"ALFA", "MPK", "ZETA"}));
+    EXPECT_EQ(user.current("Grid1", "Kod kateg."), "ALFA");
+    EXPECT_EQ(user.text("pole_kat"), "ALFA");
+}
+
 // A document at the size a large site reaches: a long buyer, vehicle and adviser, a hundred lines at full width and a
 // seven-digit gross in euro. Every text of the view shows whole.
 TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {

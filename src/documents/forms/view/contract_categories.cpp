@@ -36,8 +36,15 @@ public:
             Buttons{button("bt_ok", "&OK", [this] { accept(); }).primary(), cancel_button()},
         });
         set_size(860, 560);
+        // The list is the shared table, which stays in the order that the last picking left it in.
+        if (ctx.knot_order) {
+            list_.order_by(*ctx.knot_order);
+            list_.select_first();
+        }
         show_current();
     }
+
+    ~ContractCategoriesForm() override { ctx.knot_order = list_.order(); }
 
     Kontrakt chosen() const { return list_.current().value_or(Kontrakt()); }
 
