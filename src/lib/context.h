@@ -194,6 +194,8 @@ public:
     int glob_mech = 0;            ///< the first mechanic of the last labour line
     /// The order that the central employee picker's list was left in; none for its first.
     std::optional<db::Tag> prac_order;
+    /// The order that the contract categories' list was left in; none for its first.
+    std::optional<db::Tag> knot_order;
     RememberedMechanics last_mechanics;
     /// The four name lines that the client picker offers as its "Bufor": its last choice, or a scanned vehicle's owner.
     Numbered<QString, 4> glob_nazwa_;

@@ -31,6 +31,9 @@ std::optional<SecondPayerShare> plat2_ask(Context& ctx);
 /// A client's advances.
 void zal_odb(Context& ctx, int client);
 
+/// The room, in digits, that a contract category's seven capitals take in a field, the widest ones too.
+inline constexpr int contract_code_width = 10;
+
 struct ChosenContract {
     /// `glob_knot`, `glob_knot_nr` and `glob_knot_dt`.
     QString category;

@@ -5,6 +5,7 @@
 #include "documents/rules/sale_receipt.h"
 #include "kit/site/screen_test.h"
 #include "sale_fixture.h"
+#include "schema/hox/kontrakt.h"
 #include "schema/hox/tab_kur.h"
 #include "schema/vuk/crm.h"
 #include "schema/vuk/kody.h"
@@ -247,10 +248,20 @@ TEST_F(SaleFormTest, ShowsLongNamesWhole) {
         });
     }
     request.payer = 999999;
+    // The collective invoice's two lines at their full 100 characters.
+    request.reverse_charge = true;
+    request.summary_1 = ("Naprawa pojazdu: WWW 99999 " + vehicle.toUpper()).left(100);
+    request.summary_2 = vehicle.toUpper().repeated(2).left(100);
+    add<hox::Kontrakt>(
+        [](hox::Kontrakt& row) { std::tie(row.kontr_kat, row.kontrahent) = std::tuple("WWWWWWW", buyer); });
     open();
     user.click("Command10");
     user.click("bt_ok");
+    user.click("bt_kn");
+    user.click("bt_ok");
     user.photograph("long");
+    EXPECT_EQ(user.text("pole_kontr"), "WWWWWWW");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     for (const QString name : {"pole_ktr_opis", "p_op1", "p_op9"}) {
         const auto& label = user.find<QLabel>(name);
         EXPECT_TRUE(label.wordWrap() ? label.heightForWidth(label.width()) <= label.height()

@@ -37,8 +37,10 @@ public:
         buyer_name_ = buyer ? client_name(*buyer) : "???";
         without_close_box();
         layout(Column{
-            Row{ui::grow(Column{advances(), ui::grow(Row{amounts(), buyer_group()}, 0), summary()}, 3),
+            Row{ui::grow(Column{advances(), ui::grow(Row{amounts(), buyer_group()}, 0)}, 3),
                 ui::grow(Column{remarks(), faults(), recommendations()}, 2)},
+            // The collective invoice's lines take the form's whole width, so that 100 characters show whole.
+            summary(),
             Buttons{button("bt_crm", "&CRM", [this] { screens::crm_flt(this->ctx, draft_.request.buyer); })
                         .enabled_when([this] { return draft_.request.buyer != ClientCode::None; }),
                     label("lab_fisk", fiscal_printer_caption(ctx.settings.fisk)).visible_when(in_polish()), Stretch{},
@@ -157,6 +159,7 @@ private:
                                                     .picker("Command10", [this] { pick_receiving_person(); })},
                 {"Kontrakt", field("pole_kontr", draft_.contract)
                                  .like(&Faktury::kontr_kat)
+                                 .shown_width(screens::contract_code_width)
                                  .read_only()
                                  .picker("bt_kn", [this] { pick_contract(); })},
             },

@@ -204,12 +204,22 @@ TEST_F(ArchiveTest, ShowsALargeSitesRowWhole) {
         std::tie(row.waluta, row.wart_t) = std::tuple("EUR", 2345678.91_d);
         row.wns_nr = "WN-2026/99";
         row.num_dcap = "SPEC/2026/12/31/00001 zbiorcza gwarancyjna";
+        row.kontr_kat = "WWWWWWW";
+        row.info = QString(
+                       "Korekta z powodu błędnie naliczonego rabatu na części zamienne i materiały "
+                       "eksploatacyjne wg umowy ramowej nr 2026/12/31/WIELKOPOLSKA")
+                       .left(120);
     });
     open();
     const auto& grid = user.find<ui::GridView>("Grid1");
     EXPECT_EQ(user.current("Grid1", "Wart.dew."), "2 345 678.91");
     for (int column = 0; column < grid.column_count(); ++column)
         EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+    // The repairable texts of the detail at their full width: seven wide capitals and a reason of 120 characters.
+    EXPECT_EQ(user.text("pole_info").size(), 120);
+    user.click("pg_uwagi");
+    EXPECT_EQ(cut_texts(user.front_form()).filter(QRegularExpression("^pole_(kontr|info) ")), QStringList());
+    user.photograph("large");
 }
 
 // The rates of 24 % and 9 % have no rows, but what a document holds of them counts and is written back.

@@ -590,6 +590,47 @@ TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     EXPECT_EQ(fresh(item).kat_1, "MPK");
 }
 
+// The categories and the own cost at their full width: seven of the widest capitals and a seven-digit cost.
+TEST_F(DocumentViewTest, ShowsAFullCategoryAndOwnCostWhole) {
+    OrderLine outside = labour("Lakierowanie w lakierni zewnętrznej", 1, 1000);
+    std::tie(outside.typ_oper, outside.koszt_op) = std::tuple(LineKind::OutsideService, 9999999.99_d);
+    request.lines.push_back(outside);
+    const Faktury invoice = sell().document;
+    change(invoice, [](Faktury& row) { row.kontr_kat = "WWWWWWW"; });
+    change(ctx.table<Obroty>().where(&Obroty::typ_oper, LineKind::OutsideService).require(),
+           [](Obroty& row) { row.kontr_kat = "WWWWWWW"; });
+    open(fresh(invoice));
+    user.click_row("Grid1", 3);
+    EXPECT_EQ(user.text("p_kw"), "9 999 999.99");
+    EXPECT_EQ(user.text("pole_kontr1"), "WWWWWWW");
+    EXPECT_EQ(cut_texts(user.front_form()).filter(QRegularExpression("^(pole_kontr|p_kw)")), QStringList());
+    user.photograph("full-category");
+
+    // The picker's code and search, and the firm's own code of ten capitals.
+    add<hox::Kontrakt>([](auto& row) {
+        std::tie(row.kontr_kat, row.kontr_nr, row.nasz_kod) = std::tuple("WWWWWWW", 1, "MAZOWIECKA");
+    });
+    user.click("Command3");
+    user.type("pole_seek", "WWWWWWW");
+    EXPECT_EQ(cut_texts(user.front_form()).filter(QRegularExpression("^pole_(seek|kat|kod) ")), QStringList());
+}
+
+// The categories' list is the shared table, which opens in the order that it was last left in, on its first row.
+TEST_F(DocumentViewTest, TheCategoriesOpenInTheOrderLastChosen) {
+    for (const auto& [code, number] : {std::pair("ZETA", 1), {"ALFA", 2}, {"MPK", 3}}) {
+        add<hox::Kontrakt>([&](auto& row) { std::tie(row.kontr_kat, row.kontr_nr) = std::tuple(code, number); });
+    }
+    const auto open = [&] { user.start([&] { screens::get_knot(ctx, "O", buyer, "Transport Drogowy"); }); };
+    open();
+    EXPECT_EQ(user.column("Grid1", "Kod kateg."), (QStringList{"ZETA", "ALFA", "MPK"}));
+    user.click_header("Grid1", "Kod kateg.");
+    user.press("Esc");
+    open();
+    EXPECT_EQ(user.column("Grid1", "Kod kateg."), (QStringList{"ALFA", "MPK", "ZETA"}));
+    EXPECT_EQ(user.current("Grid1", "Kod kateg."), "ALFA");
+    EXPECT_EQ(user.text("pole_kat"), "ALFA");
+}
+
 // A document at the size a large site reaches: a long buyer, vehicle and adviser, a hundred lines at full width and a
 // seven-digit gross in euro. Every text of the view shows whole.
 TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {

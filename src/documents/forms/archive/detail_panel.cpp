@@ -5,6 +5,7 @@
 #include "documents/rules/stored_document.h"
 #include "platform/base/text.h"
 #include "screens/common.h"
+#include "screens/documents.h"
 #include "screens/registers.h"
 
 namespace vuk::documents {
@@ -153,7 +154,8 @@ ui::Item ArchiveDetailPanel::identity() {
             {"Zlecenie",
              Row{field("pole_zlecenie", stored_, &Faktury::zlecenie).read_only().blank_zero(), "Kontrakt",
                  repairable("pole_kontr", &Faktury::kontr_kat, "Czy na pewno chcesz zmienić numer kontraktu?!")
-                     .upper()}},
+                     .upper()
+                     .shown_width(screens::contract_code_width)}},
             {"Kategoria",
              Row{button(
                      "bt_kat", [=, this] { return may_categorise() ? detail_.category_type : QString(); },

@@ -24,6 +24,7 @@ public:
         layout(Column{
             Row{"&Szukaj kodu", field("pole_seek", sought_)
                                     .width(7)
+                                    .shown_width(screens::contract_code_width)
                                     .upper()
                                     .steers(list_)
                                     .on_edit([this] { search(); })
@@ -35,8 +36,15 @@ public:
             Buttons{button("bt_ok", "&OK", [this] { accept(); }).primary(), cancel_button()},
         });
         set_size(860, 560);
+        // The list is the shared table, which stays in the order that the last picking left it in.
+        if (ctx.knot_order) {
+            list_.order_by(*ctx.knot_order);
+            list_.select_first();
+        }
         show_current();
     }
+
+    ~ContractCategoriesForm() override { ctx.knot_order = list_.order(); }
 
     Kontrakt chosen() const { return list_.current().value_or(Kontrakt()); }
 
@@ -58,8 +66,12 @@ private:
 
     Item details() {
         return Fields{
-            {"Kod kategorii", field("pole_kat", category_, &Kontrakt::kontr_kat).upper().in_edit(), "Numer kolejny",
-             field("pole_nr", category_, &Kontrakt::kontr_nr).read_only(), "Data utworzenia",
+            {"Kod kategorii",
+             field("pole_kat", category_, &Kontrakt::kontr_kat)
+                 .upper()
+                 .shown_width(screens::contract_code_width)
+                 .in_edit(),
+             "Numer kolejny", field("pole_nr", category_, &Kontrakt::kontr_nr).read_only(), "Data utworzenia",
              field("pole_dt", category_, &Kontrakt::kontr_dt).read_only()},
             {"Opis", field("pole_opis", category_, &Kontrakt::kontr_opis).in_edit()},
             {"Kontrahent", field("pole_ktr", category_, &Kontrakt::kontrahent)

@@ -130,6 +130,7 @@ private:
             Row{"Kategoria",
                 field("pole_kontr", [this] { return shown_.document().kontr_kat; })
                     .width(7)
+                    .shown_width(screens::contract_code_width)
                     .picker("bt_kn", [this] { pick_document_category(); }),
                 check(
                     "ch_ch", "sprawdz.", [this] { return !shown_.document().time_chk.empty(); },

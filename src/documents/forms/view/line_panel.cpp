@@ -2,6 +2,7 @@
 
 #include "documents/rules/view/view_texts.h"
 #include "platform/base/text.h"
+#include "screens/documents.h"
 
 namespace vuk::documents {
 
@@ -15,6 +16,7 @@ DocumentLinePanel::DocumentLinePanel(Context& ctx, ShownDocument& shown, ui::Act
             Row{"Kategoria",
                 field("pole_kontr1", line_.kontr_kat)
                     .width(7)
+                    .shown_width(screens::contract_code_width)
                     .read_only()
                     .picker("Command3", pick_category_, [this] { return line_.rekord != 0; }),
                 "Koszt własny zł",
