@@ -296,10 +296,7 @@ Item pricing_row(Screen& form, Draft& draft) {
             .upper()
             .visible_when(in_currency),
         form.label("lab_kurs", "kurs").visible_when(in_currency),
-        form.field("pole_kurs", draft.currency.rate.rate)
-            .width(8, 6)
-            .range(0, 9.999999_d)
-            .visible_when(in_currency),
+        form.field("pole_kurs", draft.currency.rate.rate).width(8, 6).range(0, 9.999999_d).visible_when(in_currency),
     };
 }
 
