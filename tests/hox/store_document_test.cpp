@@ -48,6 +48,8 @@ TEST_F(StoreDocuments, IssueMovesStockLinesAndBooksTogether) {
     EXPECT_TRUE(!again.document && again.uncovered.empty());
 }
 
+// Two lines of one item are checked against its stock together: checked one by one, each would pass and the issue of
+// both would take the stock below zero (a plainly wrong result).
 TEST_F(StoreDocuments, OneShortfallStopsTheWholeStore) {
     add_goods({1, 3, 3});
     add_goods({2, 9, 9});

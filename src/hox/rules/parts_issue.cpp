@@ -34,6 +34,8 @@ std::vector<Pending> pending_lines(const Context& ctx, const Store& store, const
     return pending;
 }
 
+/// The lines of one item are covered only when the stock covers them all together; one by one, each could pass and
+/// their issue take the stock below zero.
 std::vector<db::RecNo> uncovered_lines(const Store& store, const std::vector<Pending>& pending) {
     struct Need {
         Decimal book, available;

@@ -267,6 +267,30 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
     EXPECT_TRUE(user.usable("bt_typ")) << "the share can still be chosen for the prints";
 }
 
+// Once the document is registered its currency and rate can still be changed: the prints made afterwards state the
+// total in them, while the stored document keeps its own. The reverse charge is kept from changing then, an obvious
+// fault otherwise: the invoice printed afterwards would state other VAT and another gross than the one registered.
+TEST_F(ClosingScreen, ACurrencyChosenAfterRegistrationReachesOnlyLaterPrints) {
+    change(buyer, [](Odbiorcy& client) { client.status = "Z"; });
+    add_rate("EUR", Date(2026, 3, 12), 4.3215_d);
+    add_rate("CHF", Date(2026, 3, 12), 4.9876_d);
+    add_work(9999.999_d);
+    open();
+    user.click("ch_wal");
+    EXPECT_TRUE(user.usable("ch_unia"));
+    register_sale();
+    EXPECT_FALSE(user.usable("ch_unia"));
+    user.fill("pole_wal", "CHF");
+    EXPECT_EQ(user.text("kw_wal"), "369 917.36 chf");
+    user.fill("pole_kurs", "4,3215");
+    EXPECT_EQ(user.text("kw_wal"), "426 935.05 chf");
+    test::expect_whole(user.front_form());
+    user.click("bt_dr");
+    EXPECT_TRUE(prints.all()[0].text.contains("426 935.05 CHF (kurs 4.3215, tabela T12"));
+    const Faktury invoice = ctx.table<Faktury>().require();
+    EXPECT_EQ(std::tuple(invoice.waluta, invoice.kurs, invoice.wart_t), std::tuple("EUR", 4.3215_d, 426935.05_d));
+}
+
 TEST_F(ClosingScreen, TheTotalGroupsItsThousandsAsTheLinesDo) {
     add_work(10);
     open();

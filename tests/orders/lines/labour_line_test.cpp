@@ -373,7 +373,8 @@ TEST_F(LabourLine, TheCatalogueIsSearchedByCodeDescriptionAndContent) {
     EXPECT_EQ(user.text("pole_kwota"), "225.00");
 }
 
-// Both description lines at their full sixty characters, and a seven-digit valuation, are shown whole in the list.
+// Both description lines at their full sixty characters, also in capitals, and a seven-digit valuation, are shown
+// whole in the list.
 TEST_F(LabourLine, TheCatalogueShowsLongDescriptionsWhole) {
     const auto full = [](const char* text) { return QString(text).leftJustified(60, u'x'); };
     add<Operacje>([&](Operacje& row) {
@@ -381,12 +382,17 @@ TEST_F(LabourLine, TheCatalogueShowsLongDescriptionsWhole) {
         row.opis_1 = full("Wymiana kompletnego zestawu sprzęgła z kołem dwumasowym");
         row.opis_2 = full("Demontaż i montaż skrzyni biegów, regulacja, jazda próbna");
     });
+    add<Operacje>([&](Operacje& row) {
+        std::tie(row.kod, row.status) = std::tuple("WYMIANA-SPRZEG", "U");
+        row.opis_1 = row.opis_2 = QString("WYMIANA KOMPLETNEGO ZESTAWU SPRZĘGŁA Z KOŁEM DWUMASOWYM ŻĄŚĆ").left(60);
+    });
     add_valuation("SPRZEGLO-2MAS", model, 999.999_d, 0, "0");
     ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 9999.99_d; });
     user.start([this] { orders::get_usl(ctx, "", model); });
     const auto& grid = user.find<ui::GridView>("Grid1");
-    for (int column = 0; column < grid.column_count(); ++column)
-        EXPECT_EQ(grid.cell_tooltip(0, column), "") << grid.captions()[column].toStdString() << " is cut";
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < grid.column_count(); ++column)
+            EXPECT_EQ(grid.cell_tooltip(row, column), "") << grid.captions()[column].toStdString() << " is cut";
     user.press("Ins");
     for (const char* name : {"pole_kod", "pole_opis_1", "pole_opis_2"}) EXPECT_TRUE(shown_whole(name)) << name;
     user.photograph("long");

@@ -72,6 +72,8 @@ Item payer_field(Screen& form, const QString& name, const Payer& payer, std::fun
                form.label("pole_" + name + "_opis", [&payer] { return payer.description; }).wrapped()};
 }
 
+/// The buttons rest once the document is registered: a print made afterwards would otherwise name another buyer than
+/// the document in the books.
 Item warranty_payers(Screen& form, Draft& draft) {
     std::vector<Item> buttons;
     for (int n = 1; const int code : form.ctx.settings.std_.std_gwr) {
@@ -282,21 +284,19 @@ Item pricing_row(Screen& form, Draft& draft) {
                      form.field("pole_proc", draft.markup).width(5, 1).range(0, 999.9_d)})
             .visible_when([&draft] { return draft.is_unpaid(); })
             .enabled_when(unregistered(draft)),
+        // Unlike the currency, the reverse charge rests once the document is registered: a print made afterwards
+        // would otherwise state another VAT and gross than the document in the books.
         form.check("ch_unia", "unia", draft.reverse_charge, [&draft](bool on) { draft.set_reverse_charge(on); })
             .visible_when(for_sale(draft))
             .enabled_when([&draft] { return draft.may_reverse_charge && !draft.is_registered(); }),
+        // The currency and its rate stay open once the document is registered: they reach the prints made afterwards.
         form.check("ch_wal", "waluta", draft.currency.wanted, [&draft](bool on) { draft.set_in_currency(on); }),
         form.field("pole_wal", draft.currency.code, [&draft](const QString& code) { draft.set_currency_code(code); })
             .width(3)
             .upper()
-            .visible_when(in_currency)
-            .editable_when(unregistered(draft)),
+            .visible_when(in_currency),
         form.label("lab_kurs", "kurs").visible_when(in_currency),
-        form.field("pole_kurs", draft.currency.rate.rate)
-            .width(8, 6)
-            .range(0, 9.999999_d)
-            .visible_when(in_currency)
-            .editable_when(unregistered(draft)),
+        form.field("pole_kurs", draft.currency.rate.rate).width(8, 6).range(0, 9.999999_d).visible_when(in_currency),
     };
 }
 

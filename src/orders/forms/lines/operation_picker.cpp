@@ -46,9 +46,10 @@ private:
     void set_up_list() {
         list_.column("Kod", &Operacje::kod);
         list_.column("Stat.", &Operacje::status).centred();
-        // Room for both description lines at their full width; the list scrolls sideways rather than cut them.
+        // Room for both description lines at their full width, growing for lines in capitals; the list scrolls
+        // sideways rather than cut them.
         const auto both_lines = [](const Operacje& row) { return join_filled({row.opis_1, row.opis_2}); };
-        list_.column("Opis", both_lines).width(2 * db::field_of(&Operacje::opis_1).width + 1);
+        list_.column("Opis", both_lines).width(2 * db::field_of(&Operacje::opis_1).width + 1).whole();
         list_
             .column("Wycena dla: [" + pad_right(model_type_, 6) + "]",
                     [this](const Operacje& row) { return get_cu(ctx, row.kod, model_type_, ctx.glob_st_k); })

@@ -252,7 +252,7 @@ void Draft::next_account() { account = accounts_[(accounts_.indexOf(account.trim
 
 void Draft::set_in_currency(bool on) {
     currency.wanted = on;
-    if (on && !is_registered()) set_currency_code("EUR");
+    if (on) set_currency_code("EUR");
 }
 
 void Draft::set_currency_code(const QString& code) {

@@ -73,7 +73,14 @@ documents::DocumentPrint registered_print(const Draft& draft) {
     sale.document.platnik_2 = draft.second_payer.code;
     sale.document.typ_plat = draft.share.plt_typ;
     sale.document.platn_2 = draft.share.plt_kwt;
-    if (!draft.currency.is_stated()) {
+    // So may the currency and its rate.
+    if (draft.currency.is_stated()) {
+        Faktury& document = sale.document;
+        document.waluta = draft.currency.code;
+        std::tie(document.kurs, document.tabelav, document.tab_datav) =
+            std::tie(draft.currency.rate.rate, draft.currency.rate.table, draft.currency.rate.date);
+        document.wart_t = (document.wartosc / document.kurs).round(2);
+    } else {
         sale.document.waluta.clear();
         sale.document.wart_t = 0;
     }
