@@ -6,6 +6,8 @@
 #include "kit/site/large_site.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/time_bar.h"
+#include "schedule/rules/salesmen_day.h"
+#include "schema/vuk/crm.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
@@ -158,6 +160,58 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
         user.photograph("full-width");
         user.close();
     }
+}
+
+// The salesmen's tasks of schedule D, each text at its field's width: the grid shows every one whole.
+TEST_F(LargeScheduleSite, TheSalesmensTasksShowWhole) {
+    ctx.glob_sys = "JAQ";
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+        grf.grf_graf = "DOR";
+        grf.grf_dor[4] = 8;
+        for (int slot = 25; slot <= 32; ++slot) grf.grf_dor_names[slot] = "Małgorzata Wiśniewska-Kowalska";
+        for (int slot = 25; slot <= 32; ++slot) grf.grf_donr[slot] = slot;
+    });
+    const auto tasks = schedule::sales_tasks(ctx);
+    ASSERT_TRUE(tasks);
+    for (int salesman = 25; salesman <= 32; ++salesman) {
+        Crm task;
+        fill_to_widths(task);
+        task.status = "NEW", task.przeznacz = "ALL", task.pracownik = salesman;
+        task.termin = year_end, task.termin_g = "21:00", task.czas = 600;
+        task.kontrahent = 999999, task.typ_kontr = "O";
+        insert(*tasks, task);
+    }
+    user.start([this] { screens::rob_rezerw(ctx, year_end, "D"); });
+    ASSERT_EQ(user.title(), "Grafik [D] - rezerwacje - sprzedawcy (salon)");
+    EXPECT_EQ(user.rows("Grid1"), 8);
+    expect_whole(user.front_form());
+    user.photograph("sprzedawcy-full-width");
+}
+
+// Five clients whose short names fill the field, offered by one search: each choice and the client found show whole.
+TEST_F(LargeScheduleSite, TheSearchsChoiceAndTheClientFoundShowWhole) {
+    for (int code = 999991; code <= 999995; ++code) {
+        add<Odbiorcy>([&](Odbiorcy& client) {
+            client.kod = code;
+            client.nazwa = filled("WIELKOPOLSKIE CENTRUM MOTORYZACJI", 25);
+        });
+        add<Main>([&](Main& car) { car.pozycja = code, car.nr_rej_pl = "PO " + str(code), car.wlasciciel = code; });
+    }
+    set_rights("R");
+    user.start([this] { screens::main_grafik(ctx, true); });
+    user.type("pole_szukaj", "po 99999");
+    user.click("bt_szukaj");
+    ASSERT_EQ(user.text("odb_5"), "odbiorca: WIELKOPOLSKIE CENTRUM MOT");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("wybor-full-width");
+    user.click("wyb_5");
+    ASSERT_EQ(user.text("pole_info"), " - odbiorca: [999995] WIELKOPOLSKIE CENTRUM MOT");
+    user.photograph("klient-full-width");
+    user.press("Esc");
+    user.type("pole_szukaj", "999995");
+    user.click("bt_szukaj");
+    ASSERT_EQ(user.text("pole_info"), "Kontrahent nr: 999995 - odbiorca: [999995] WIELKOPOLSKIE CENTRUM MOT");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
 }  // namespace vuk::test

@@ -187,10 +187,11 @@ ui::Item DayView::body() {
     tasks_.column("Kontrahent", [](const Crm& task) {
         return QString::number(task.kontrahent).rightJustified(6) + " (" + task.typ_kontr + ")";
     });
-    tasks_.column("Opis", &Crm::ktr_opis);
-    tasks_.column("Osoba kontakt.", &Crm::osoba);
+    // The names and the task run past the grid: it scrolls sideways rather than cut them.
+    tasks_.column("Opis", &Crm::ktr_opis).whole();
+    tasks_.column("Osoba kontakt.", &Crm::osoba).whole();
     tasks_.column("Telefon kontakt.", &Crm::tel_osoba);
-    tasks_.column("Zadanie", [](const Crm& task) { return task_summary(task); }).stretch();
+    tasks_.column("Zadanie", [](const Crm& task) { return task_summary(task); }).stretch().whole();
     return Row{
         grow(timeline_, 6),
         grow(box(Column(bars), "box_mech").visible_when([this] { return !workstations_view_ && !shows_salesmen(); }),

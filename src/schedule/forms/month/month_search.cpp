@@ -34,17 +34,17 @@ ui::Item MonthView::search_area() {
     std::vector<Item> choices;
     for (int index = 0; index < choice_count; ++index) {
         const auto offered = [this, index] { return index < int(choices_.size()); };
-        choices.push_back(Column{
+        // One pair a line: five short names side by side would not fit the window's width.
+        choices.push_back(Row{
             button(
                 "wyb_" + str(index + 1), [this, index] { return "wybieram: " + str(choices_.at(index).code); },
                 [this, index] { show_client(choices_.at(index).code); })
                 .visible_when(offered),
             label("odb_" + str(index + 1), [this, index] { return "odbiorca: " + choices_.at(index).name; })
-                .elided()
                 .visible_when(offered),
+            Stretch(),
         });
     }
-    choices.push_back(Stretch());
     const auto with_client = [this] { return buttons_shown_; };
     return Column{
         Row{
@@ -67,7 +67,7 @@ ui::Item MonthView::search_area() {
                 .tooltip(may_rebuild ? "Lewy klawisz - wyszukiwanie kontrahenta\nPrawy klawisz - odświeża listę kluczy "
                                        "wyszukiwania (ale nie rób tego jeśli wszystko działa poprawnie...)"
                                      : ""),
-            field("pole_info", info_).width(250).stretch().read_only(),
+            Stretch(),
             button(
                 "bt_centrala", [this] { return caller_caption_; }, [this] { toggle_caller_watch(); })
                 .colour([this] { return caller_colour_; }),
@@ -75,31 +75,37 @@ ui::Item MonthView::search_area() {
             // Ticked, the next search checks the search keys first; nothing on the window shows it.
             check("ch_klucze", "test tabeli KLUCZE", verify_keys_).visible_when([] { return false; }),
         },
-        box(Row(choices)).visible_when([this] { return !choices_.empty(); }),
+        box(Column(choices)).visible_when([this] { return !choices_.empty(); }),
         Row{
             button("bt_down", "<<>>", [this] { shrink_or_grow(); }).small().visible_when(with_client),
             button("bt_fakt", "faktury",
                    [this] {
                        if (client_ != 0) screens::pok_roz(ctx, client_);
                    })
+                .small()
                 .visible_when(with_client),
             button("bt_crm", "crm",
                    [this] {
                        if (client_ != 0) screens::pok_stat(ctx, client_);
                    })
+                .small()
                 .visible_when(with_client),
             button(
                 "bt_dane", [this] { return note_client_ != 0 ? "zapisz" : "edytuj"; }, [this] { edit_note(); })
                 .background([this] { return note_client_ != 0 ? note_green : QColor(240, 240, 240); })
                 .exact_colours()
+                .small()
                 .visible_when(with_client),
             button("bt_knt", "kontakt",
                    [this] {
                        for (int line = 1; line <= 2; ++line) ctx.glob_nazwa_[line].clear();
                        screens::get_ktnt(ctx, "O", client_, info_);
                    })
+                .small()
                 .visible_when([this] { return contact_shown_; }),
-            Stretch(),
+            // Beside the client's buttons: the client found, with his code and short name, needs more room than the
+            // search line leaves.
+            field("pole_info", info_).width(250).stretch().read_only(),
         },
         box(memo("pole_wynik", result_).lines(10).monospaced().editable_when([this] {
             return note_client_ != 0;
