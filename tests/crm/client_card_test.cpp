@@ -1,4 +1,8 @@
 #include "crm/forms/sales_forms.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "kit/site/screen_test.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/prac.h"
@@ -168,14 +172,28 @@ TEST_F(ClientCard, ShowsAClientAndTwentyContactsAtTheirFullWidthWhole) {
 TEST_F(ClientCard, TheHistoryGivesEachGroupItsHeadingAndEachTaskItsBlock) {
     const Date due(2026, 12, 31);
     task("OLD", due, "zrobione");
+    task("DEL", due, "skasowane");
     open();
-    EXPECT_EQ(user.text("pole_hist"), QString("ZADANIA WYKONANE\n"
-                                              "Termin: 2026.12.31 09:00  dla: Ewa Lis   Kategoria: kontakt - "
-                                              "rozmowa handlowa\n"
-                                              "Osoba: Anna Nowak   tel: 601 200 300\n"
-                                              "Klasa:     \n"
-                                              "zrobione\n\n\n"
-                                              "---------- ----------\n"));
+    // Each group's heading stands between two rules of a hundred hyphens, after a break of its own.
+    const QString rule(100, u'-');
+    EXPECT_EQ(user.text("pole_hist"), "\n" + rule + "\nZADANIA WYKONANE\n" + rule +
+                                          "\n"
+                                          "Termin: 2026.12.31 09:00  dla: Ewa Lis   Kategoria: kontakt - "
+                                          "rozmowa handlowa\n"
+                                          "Osoba: Anna Nowak   tel: 601 200 300\n"
+                                          "Klasa:     \n"
+                                          "zrobione\n\n\n"
+                                          "---------- ----------\n"
+                                          "\n" +
+                                          rule + "\nZADANIA SKASOWANE\n" + rule + "\n" +
+                                          "Termin: 2026.12.31 09:00  dla: Ewa Lis   Kategoria: kontakt - "
+                                          "rozmowa handlowa\n"
+                                          "Osoba: Anna Nowak   tel: 601 200 300\n"
+                                          "Klasa:     \n"
+                                          "skasowane\n\n\n"
+                                          "---------- ----------\n");
+    // The rule fits the box's width: the history scrolls down, never sideways.
+    EXPECT_EQ(user.find<QPlainTextEdit>("pole_hist").horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace vuk::test

@@ -102,6 +102,13 @@ TEST_F(ClientGroup, AnEmptyListStartsAgainAndLeavingDeclaresNothing) {
     user.click("bt_akcja");  // nothing to accept
     EXPECT_EQ(user.text("bt_akcja"), "wklej listę ze schowka Windows");
     EXPECT_EQ(user.text("pole_lista"), "wklej listę numerów VIN lub NIP-ów klientów");
+    desktop.clipboard_text = "  \r\n  ";
+    user.click("bt_akcja");
+    user.click("bt_akcja");  // lines of blanks are lines: they decode to nothing, as a list that finds nobody
+    EXPECT_EQ(user.text("bt_akcja"), "zaakceptuj zaznaczone");
+    EXPECT_EQ(user.text("pole_lista"), "");
+    user.click("bt_akcja");
+    EXPECT_EQ(user.text("pole_lista"), "wklej listę numerów VIN lub NIP-ów klientów");
     desktop.clipboard_text = "";
     user.click("bt_akcja");
     user.click("bt_akcja");  // an empty clipboard goes straight back

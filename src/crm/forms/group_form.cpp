@@ -54,7 +54,8 @@ private:
     void decode() {
         const QString pasted = text_;
         text_.clear();
-        if (pasted.trimmed().isEmpty()) return start_again();
+        // Only a text without any line starts again here; lines of blanks decode to nothing, like any other.
+        if (pasted.isEmpty()) return start_again();
         for (const GroupLine& line : decode_group(ctx, pasted)) {
             text_ += decoded_text(line) + "\n";
             lines_.push_back(line);

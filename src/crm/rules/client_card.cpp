@@ -110,13 +110,14 @@ QString crm_history(const Context& ctx, int client) {
                                     {CrmStatus::Waiting, "ZADANIA DO WYKONANIA"},
                                     {CrmStatus::Done, "ZADANIA WYKONANE"},
                                     {CrmStatus::Deleted, "ZADANIA SKASOWANE"}};
+    const QString rule(100, u'-');
     QString history;
     const auto table = own_crm(ctx);
     if (!table) return history;
     for (const Group& group : groups) {
         const std::vector<Crm> records = table->match(Crm::by::crm3, {group.status, client}).reversed().all();
         if (records.empty()) continue;
-        history += group.heading + "\r";
+        history += "\r" + rule + "\r" + group.heading + "\r" + rule + "\r";
         for (const Crm& record : records) history += history_block(ctx, record);
     }
     return history;
