@@ -272,6 +272,16 @@ TEST_F(OrderEditor, ShowsTheLongestReadingsAndContactsWhole) {
     }
 }
 
+// The readings take the seven digits that the order stores, so that the save keeps what the field shows.
+TEST_F(OrderEditor, TheReadingsKeepWhatIsTypedInThem) {
+    open();
+    user.fill("pole_licz", "12345678");
+    user.fill("pole_mth", "23456789");
+    const QString shown = user.text("pole_licz") + " " + user.text("pole_mth");
+    user.click("bt_save");
+    EXPECT_EQ(QString::number(fresh(order).licznik) + " " + QString::number(fresh(order).moto_godz), shown);
+}
+
 // A click on the type that is already chosen takes the buyer's discounts again.
 TEST_F(OrderEditor, AClickOnTheChosenTypeTakesTheBuyersDiscountsAgain) {
     open();
@@ -350,8 +360,8 @@ TEST_F(OrderEditor, ANumberTakenMeanwhileStopsTheFirstSave) {
     EXPECT_EQ(table<Zlecenia>().where(&Zlecenia::zlecenie, 4569).require().pozycja, 123);
 }
 
-// A make, model and version, a client's names and address and the order's contact person, telephone and e-mail, each
-// at its column's full width, show whole without a scroll on every page.
+// A make, model and version, a client's names and address, the order's reference and its contact person, telephone and
+// e-mail, each at its column's full width, show whole without a scroll on every page.
 TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
     change(card, [](Main& row) {
         row.marka = "Mercedes-Benz Trucks";
@@ -371,7 +381,10 @@ TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
         row.tel_osoba = "+48 61 123 45 67 wew. 123";
         row.em_osoba = QString("malgorzata.wisniewska-kowalczyk@przedsiebiorstwo-auto.com.pl").left(60);
         row.licznik = 9999999;
+        row.num_zam = "ZAMÓWIENIE/2026/WM-1";
+        row.rabat = row.rabat_2 = 99.9_d;
     });
+    ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 9999.99_d; });
     open();
     for (const char* page : {"str_pozycje", "str_diagnoza", "str_przyjecie"}) {
         user.click(page);
