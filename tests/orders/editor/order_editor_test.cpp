@@ -4,11 +4,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 
 #include "kit/base/ftp_server.h"
 #include "kit/base/own_postgres.h"
 #include "kit/ui/shown_whole.h"
 #include "schema/vuk/aks_part.h"
+#include "schema/vuk/deks.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
@@ -383,6 +385,11 @@ TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
         row.licznik = 9999999;
         row.num_zam = "ZAMÓWIENIE/2026/WM-1";
         row.rabat = row.rabat_2 = 99.9_d;
+        row.kod_sp = 1234;
+    });
+    add<Deks>([](Deks& row) {
+        std::tie(row.kod, row.typy_zl) = std::tuple(1234, "PSGCB");
+        row.opis = QString("SPRZEDAŻ USŁUG SERWISOWYCH POJAZDÓW UŻYTKOWYCH TIR").left(47);
     });
     ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 9999.99_d; });
     open();
@@ -392,6 +399,12 @@ TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
     }
     expect_whole(user.front_form());
     user.photograph("long-names");
+    // A drop-down list's chosen text is measured beside its arrow.
+    const auto& sale = user.find<QComboBox>("pole_kats");
+    QStyleOptionComboBox shape;
+    shape.initFrom(&sale);
+    const QRect room = sale.style()->subControlRect(QStyle::CC_ComboBox, &shape, QStyle::SC_ComboBoxEditField, &sale);
+    EXPECT_LE(sale.fontMetrics().horizontalAdvance(sale.currentText()), room.width()) << sale.currentText();
     for (const char* name : {"pole_opis", "pole_ktr_opis"}) {
         const auto& box = user.find<QPlainTextEdit>(name);
         EXPECT_EQ(box.verticalScrollBar()->maximum() + box.horizontalScrollBar()->maximum(), 0) << name;
