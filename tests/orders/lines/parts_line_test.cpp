@@ -192,6 +192,8 @@ TEST_F(PartsLine, AStoreThatCannotBeOpenedIsNamedByItsNumberAlone) {
     user.press("Esc");
 }
 
+// The slot used last is not kept when the station may not use its store: listing that store would let the adviser
+// reserve from it, a plainly wrong result (an obvious fault).
 TEST_F(PartsLine, AStoreThatTheStationMayNotUseIsNeverCurrent) {
     const Store first = store();
     store_file(first.warehouse.folder, 2).parent().make_folder();
