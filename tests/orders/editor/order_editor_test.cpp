@@ -731,6 +731,17 @@ TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
     EXPECT_EQ(std::tuple(kept[0].kod, kept[0].jednostki, kept[1].indeks, kept[1].ilosc), std::tuple("", 2, 7, 2));
 }
 
+// "Usuń" on a parts line that another workstation has deleted meanwhile does nothing, not even a rebuild of the list.
+TEST_F(OrderEditor, DeletingAPartThatIsGoneMeanwhileDoesNothing) {
+    add_lines();
+    open();
+    user.click("str_pozycje");
+    ctx.write([&](db::Tx& tx) { tx.remove(part); });
+    user.click("bc_del");
+    EXPECT_EQ(user.window(), "new_zlec");
+    EXPECT_EQ(user.rows("Grid2"), 1);
+}
+
 TEST_F(OrderEditor, PrintsWhatIsLeftToIssueAndKeepsAnIssuedPart) {
     add_lines();
     open();
