@@ -26,7 +26,7 @@ TEST_F(EditMarks, KeepTheSecondWorkstationOutUntilReleased) {
     closing.release();
     EXPECT_EQ(fresh(order).edycja, "");
     // A closed order is refused as well as a marked one: an editor opened on it would let an order whose documents
-    // are made be changed.
+    // are made be changed, which would corrupt them (an obvious fault).
     EXPECT_NE(refusal_of([&] { EditMark::for_editing(ctx, 4567); }), "");
     EXPECT_NE(refusal_of([&] { EditMark::for_editing(ctx, 1); }), "");
 }

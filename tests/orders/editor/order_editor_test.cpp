@@ -4,11 +4,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 
 #include "kit/base/ftp_server.h"
 #include "kit/base/own_postgres.h"
 #include "kit/ui/shown_whole.h"
 #include "schema/vuk/aks_part.h"
+#include "schema/vuk/deks.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
 #include "schema/vuk/prac.h"
@@ -272,6 +274,16 @@ TEST_F(OrderEditor, ShowsTheLongestReadingsAndContactsWhole) {
     }
 }
 
+// The readings take the seven digits that the order stores, so that the save keeps what the field shows.
+TEST_F(OrderEditor, TheReadingsKeepWhatIsTypedInThem) {
+    open();
+    user.fill("pole_licz", "12345678");
+    user.fill("pole_mth", "23456789");
+    const QString shown = user.text("pole_licz") + " " + user.text("pole_mth");
+    user.click("bt_save");
+    EXPECT_EQ(QString::number(fresh(order).licznik) + " " + QString::number(fresh(order).moto_godz), shown);
+}
+
 // A click on the type that is already chosen takes the buyer's discounts again.
 TEST_F(OrderEditor, AClickOnTheChosenTypeTakesTheBuyersDiscountsAgain) {
     open();
@@ -350,8 +362,8 @@ TEST_F(OrderEditor, ANumberTakenMeanwhileStopsTheFirstSave) {
     EXPECT_EQ(table<Zlecenia>().where(&Zlecenia::zlecenie, 4569).require().pozycja, 123);
 }
 
-// A make, model and version, a client's names and address and the order's contact person, telephone and e-mail, each
-// at its column's full width, show whole without a scroll on every page.
+// A make, model and version, a client's names and address, the order's reference and its contact person, telephone and
+// e-mail, each at its column's full width, show whole without a scroll on every page.
 TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
     change(card, [](Main& row) {
         row.marka = "Mercedes-Benz Trucks";
@@ -371,7 +383,15 @@ TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
         row.tel_osoba = "+48 61 123 45 67 wew. 123";
         row.em_osoba = QString("malgorzata.wisniewska-kowalczyk@przedsiebiorstwo-auto.com.pl").left(60);
         row.licznik = 9999999;
+        row.num_zam = "ZAMÓWIENIE/2026/WM-1";
+        row.rabat = row.rabat_2 = 99.9_d;
+        row.kod_sp = 1234;
     });
+    add<Deks>([](Deks& row) {
+        std::tie(row.kod, row.typy_zl) = std::tuple(1234, "PSGCB");
+        row.opis = QString("SPRZEDAŻ USŁUG SERWISOWYCH POJAZDÓW UŻYTKOWYCH TIR").left(47);
+    });
+    ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[0] = 9999.99_d; });
     open();
     for (const char* page : {"str_pozycje", "str_diagnoza", "str_przyjecie"}) {
         user.click(page);
@@ -379,6 +399,12 @@ TEST_F(OrderEditor, ShowsTheLongestVehicleAndBuyerWhole) {
     }
     expect_whole(user.front_form());
     user.photograph("long-names");
+    // A drop-down list's chosen text is measured beside its arrow.
+    const auto& sale = user.find<QComboBox>("pole_kats");
+    QStyleOptionComboBox shape;
+    shape.initFrom(&sale);
+    const QRect room = sale.style()->subControlRect(QStyle::CC_ComboBox, &shape, QStyle::SC_ComboBoxEditField, &sale);
+    EXPECT_LE(sale.fontMetrics().horizontalAdvance(sale.currentText()), room.width()) << sale.currentText();
     for (const char* name : {"pole_opis", "pole_ktr_opis"}) {
         const auto& box = user.find<QPlainTextEdit>(name);
         EXPECT_EQ(box.verticalScrollBar()->maximum() + box.horizontalScrollBar()->maximum(), 0) << name;
@@ -703,6 +729,17 @@ TEST_F(OrderEditor, DeclinedLinesGoToTheRegisterAndTheStockComesBack) {
     // A free-text line is kept without the word that the list shows for its kind: a later order that took it back
     // would take that word for a catalogue operation's code.
     EXPECT_EQ(std::tuple(kept[0].kod, kept[0].jednostki, kept[1].indeks, kept[1].ilosc), std::tuple("", 2, 7, 2));
+}
+
+// "Usuń" on a parts line that another workstation has deleted meanwhile does nothing, not even a rebuild of the list.
+TEST_F(OrderEditor, DeletingAPartThatIsGoneMeanwhileDoesNothing) {
+    add_lines();
+    open();
+    user.click("str_pozycje");
+    ctx.write([&](db::Tx& tx) { tx.remove(part); });
+    user.click("bc_del");
+    EXPECT_EQ(user.window(), "new_zlec");
+    EXPECT_EQ(user.rows("Grid2"), 1);
 }
 
 TEST_F(OrderEditor, PrintsWhatIsLeftToIssueAndKeepsAnIssuedPart) {

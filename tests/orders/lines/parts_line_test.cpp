@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScrollBar>
 
 #include "hox/rules/stock.h"
 #include "orders/forms/lines/line_pickers.h"
@@ -191,6 +192,8 @@ TEST_F(PartsLine, AStoreThatCannotBeOpenedIsNamedByItsNumberAlone) {
     user.press("Esc");
 }
 
+// The slot used last is not kept when the station may not use its store: listing that store would let the adviser
+// reserve from it, a plainly wrong result (an obvious fault).
 TEST_F(PartsLine, AStoreThatTheStationMayNotUseIsNeverCurrent) {
     const Store first = store();
     store_file(first.warehouse.folder, 2).parent().make_folder();
@@ -341,11 +344,15 @@ TEST_F(PartsLine, ThePickerLeadsToSubstitutesAndEscDropsThePart) {
     EXPECT_EQ(user.text("pole_kod"), "");
 }
 
-// Part codes at their full twenty characters are shown whole in both lists.
+// Part codes at their full twenty characters are shown whole in both lists, and the price list's ten columns stand
+// without a scroll with a name, a supplier's code and a price each at its full width.
 TEST_F(PartsLine, ThePickerShowsFullLengthCodesWhole) {
     for (const int index : {7, 8}) {
-        change(add_goods({.index = index, .retail = 10}), [index](hox::Cennik& item) {
+        change(add_goods({.index = index, .retail = 9999999.99_d}), [index](hox::Cennik& item) {
             item.kod_prod = QString("0986494MKWBDHGOQN%1").arg(index).leftJustified(20, u'W');
+            item.nazwa = QString("ZESTAW NAPRAWCZY SPRZĘGŁA Z KOŁEM DWUMASOWYM MAŁGO").left(50);
+            item.kod_dostaw = "LUK-602000600-XL-PL";
+            item.znacznik = 1;
         });
     }
     add<hox::Zamien>([](auto& row) {
@@ -357,7 +364,9 @@ TEST_F(PartsLine, ThePickerShowsFullLengthCodesWhole) {
         ASSERT_GT(grid.row_count(), 0) << name;
         for (int column = 0; column < grid.column_count(); ++column)
             EXPECT_EQ(grid.cell_tooltip(0, column), "") << name << " " << grid.captions()[column].toStdString();
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << name;
     }
+    user.photograph("full-width");
     user.press("Esc");
 }
 

@@ -19,6 +19,7 @@ constexpr QColor green_button{0xb9, 0xe4, 0xc3};
 constexpr QColor red_button{0xf6, 0xb8, 0xb2};
 /// How far the campaign button grows on every side at each beat of its pulse.
 constexpr int campaign_pulse = 2;
+constexpr int reading_digits = 7;
 
 }  // namespace
 
@@ -43,11 +44,12 @@ ui::Item OrderEditor::order_card() {
                 [this] { return draft_.in_loyalty_programme() ? "pr.loj.-" + str(draft_.loyalty_year()) : QString(); })
                 .colour(colours::green),
             loyalty_options_button()},
+        // The readings take the seven digits that the order stores: an eighth would be lost at the save.
         Row{ctx.pl_de("Przebieg", "Km.zahl"),
-            field("pole_licz", header_.licznik).width(8).range(0, 99999999).unit("km"),
-            field("pole_mth", header_.moto_godz).width(8).range(0, 99999999).unit("mth")},
+            field("pole_licz", header_.licznik).width(reading_digits).range(0, highest_reading).unit("km"),
+            field("pole_mth", header_.moto_godz).width(reading_digits).range(0, highest_reading).unit("mth")},
         Row{ctx.pl_de("Num.zamówienia", "Bestellungnummer"),
-            field("pole_kod_zlec", header_, &Zlecenia::num_zam).shown_width(10).stretch()},
+            field("pole_kod_zlec", header_, &Zlecenia::num_zam).shown_width(20).stretch()},
         Row{button("bt_dok", ctx.pl_de("dokumenty", "Dokumente"),
                    [this] { screens::poj_doks(ctx, "Z", header_.zlecenie); })
                 .small()

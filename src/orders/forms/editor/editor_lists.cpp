@@ -292,7 +292,7 @@ void OrderEditor::delete_part() {
     const auto line = parts_grid_.current();
     if (!line) return;
     const auto row = reservation_of(ctx, *line);
-    if (!row) return rebuild_parts();
+    if (!row) return;
     hox::check_removable(*row);
     if (!ui::ask("Na pewno chcesz usunąć tę rezerwację?! (indeks: " + str(row->indeks, 8) + ")", "Hm...")) return;
 

@@ -17,6 +17,9 @@ using Options = std::vector<ui::Option>;
 /// The place of "KOSZTORYS" among the types, and of "przelew" among the forms of payment.
 constexpr int estimate_option = 5;
 constexpr int transfer_option = 2;
+/// A sales category's code, two blanks and its name at the 47 characters that it is stored in, in capitals, which take
+/// more room than the average letter.
+constexpr int sale_width = 62;
 
 Options type_options(const Context& ctx) {
     return {{OrderType::Paid, ctx.pl_de("PŁATNE", "Zahlbar")},
@@ -97,9 +100,6 @@ ui::Item OrderEditor::kind_group() {
             {"Serwis", choice("opc_ser", header_.serwis, [this](int station) { draft_.choose_station(station); })
                            .options_from([this] { return station_options(ctx, header_.serwis); })
                            .shown_width(32)},
-            {"Sprzedaż", choice("pole_kats", header_.kod_sp)
-                             .options_from([this] { return sales_category_options(draft_); })
-                             .shown_width(32)},
         },
     };
 }
@@ -172,8 +172,12 @@ ui::Item OrderEditor::contact_group() {
         "Zaakceptowane formy kontaktu",
         Row{consent("ch_T", "telefon", header_.zgoda_t), consent("ch_S", "SMS", header_.zgoda_s),
             consent("ch_E", "email", header_.zgoda_e), consent("ch_P", "przeyłka  pocztowa", header_.zgoda_p)},
-        Fields{{ctx.pl_de("Klient czeka", "Kunde wartet"), question("opc_czek", header_.kl_czeka)},
-               {ctx.pl_de("Transport klienta", "Kundentransport"), question("opc_trn", header_.transp_kl)}},
+        Row{ctx.pl_de("Klient czeka", "Kunde wartet"), question("opc_czek", header_.kl_czeka), Stretch(),
+            ctx.pl_de("Transport klienta", "Kundentransport"), question("opc_trn", header_.transp_kl)},
+        // The sales category stands here, where its code and its name at their full widths have room.
+        Fields{{"Sprzedaż", choice("pole_kats", header_.kod_sp)
+                                .options_from([this] { return sales_category_options(draft_); })
+                                .shown_width(sale_width)}},
     };
 }
 

@@ -39,7 +39,8 @@ public:
                     }),
                     Stretch{}, button("bt_ok", "&OK", [this] { choose_current(); }).primary(), cancel_button()},
         });
-        set_size(1200, 660);
+        // The price list's ten columns stand side by side with a name, codes and prices at their full widths.
+        set_size(1350, 660);
     }
 
     int chosen = 0;

@@ -149,6 +149,8 @@ private:
     bool may_have_dtr_ = false;
 };
 
+/// The largest odometer or engine-hours reading that an order stores, in its seven digits.
+inline constexpr int highest_reading = 9'999'999;
 /// The hour that an order shows, and keeps when it is saved, where none was given.
 inline const QString hour_not_given = "00:00";
 /// The name of the one sales category that is offered where the firm has defined none.

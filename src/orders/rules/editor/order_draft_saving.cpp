@@ -14,7 +14,6 @@ namespace vuk::orders {
 namespace {
 
 const QString cannot_save = "Nie mogę tego zapisać...";
-constexpr int highest_reading = 9'999'999;
 constexpr std::chrono::milliseconds numbering_pause{500};
 
 DateTime moment_of(Date day, const QString& time) {
