@@ -243,6 +243,7 @@ TEST_F(AttachedDocuments, AContractorsFolderAsLongAsTheRegistersIsShownWhole) {
     share.make_folder();
     user.start([&] { screens::doks_kln(ctx, share.native(), "O", 999999, "Wiśniewska-Zawadzka Małgorzata"); });
     EXPECT_EQ(user.text("lab_folder").remove(QChar(0x200B)), "Folder danych: " + (share / "dokument").shown());
+    user.photograph("share");
     expect_whole(user.front_form());
 }
 
