@@ -38,24 +38,26 @@ public:
             ui::grow(waiting_.grid, 1),
             range_caption(),
             ui::grow(range_.grid, 1),
-            Row{ui::grow(Column{memo("pole_info1", waiting_.text).read_only().lines(10).monospaced().wrapped_at_blanks(),
-                       Buttons{button("bt_take", "&Pobierz do realizacji", [this] { take(); })
-                                   .primary()
-                                   .enabled_when([this] { return !waiting_.text.isEmpty(); }),
-                               button("bt_drk1", "&Wydrukuj", [this] { print(waiting_); }).enabled_when([this] {
-                                   return file_exists(waiting_);
-                               }),
-                               Stretch{}}}),
+            Row{ui::grow(Column{
+                    memo("pole_info1", waiting_.text).read_only().lines(10).monospaced().wrapped_at_blanks(),
+                    Buttons{
+                        button("bt_take", "&Pobierz do realizacji", [this] { take(); }).primary().enabled_when([this] {
+                            return !waiting_.text.isEmpty();
+                        }),
+                        button("bt_drk1", "&Wydrukuj", [this] { print(waiting_); }).enabled_when([this] {
+                            return file_exists(waiting_);
+                        }),
+                        Stretch{}}}),
                 ui::grow(Column{memo("pole_info2", range_.text).read_only().lines(10).monospaced().wrapped_at_blanks(),
-                       memo("pole_kom", comment_).lines(3),
-                       Buttons{button("bt_done", "Oz&nacz jako zrealizowane", [this] { finish(); })
-                                   .enabled_when([this] { return may_work_on_range(); }),
-                               button("bt_kom", "&Dodaj komentarz i zapisz", [this] { add_comment(); })
-                                   .enabled_when([this] { return may_work_on_range(); }),
-                               button("bt_drk2", "W&ydrukuj", [this] { print(range_); }).enabled_when([this] {
-                                   return file_exists(range_);
-                               }),
-                               Stretch{}}})},
+                                memo("pole_kom", comment_).lines(3),
+                                Buttons{button("bt_done", "Oz&nacz jako zrealizowane", [this] { finish(); })
+                                            .enabled_when([this] { return may_work_on_range(); }),
+                                        button("bt_kom", "&Dodaj komentarz i zapisz", [this] { add_comment(); })
+                                            .enabled_when([this] { return may_work_on_range(); }),
+                                        button("bt_drk2", "W&ydrukuj", [this] { print(range_); }).enabled_when([this] {
+                                            return file_exists(range_);
+                                        }),
+                                        Stretch{}}})},
             Buttons{button("bt_ref", "&Odśwież", [this] { start_over(); }).background([this] {
                         return changed_ ? lit_ground : ui::colours::usual;
                     }),
