@@ -1,4 +1,5 @@
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include "hox/rules/requests.h"
@@ -241,6 +242,9 @@ TEST_F(RequestsTest, BothListsShowAFullWidthVehicleWhole) {
         ASSERT_EQ(user.window(), form);
         EXPECT_EQ(user.cell("Grid1", 0, "Pojazd"), "MERCEDES-BENZ TRUCKS SPRINTER") << form;
         EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        // Every column stands in view, without scrolling the list sideways.
+        for (const ui::GridView* grid : user.front_form().findChildren<ui::GridView*>())
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << form << " " << grid->objectName().toStdString();
         user.photograph("full-width");
         user.close();
     }

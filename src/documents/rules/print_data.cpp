@@ -277,8 +277,14 @@ private:
         const bool foreign = is_in_currency(print_);
         data_.set("ff_wal", foreign && !collective_ ? document_.waluta : QString())
             .set_money("ff_wart_t", document_.wart_t);
-        data_.set_number("ff_kurs", document_.kurs, document_.kurs == document_.kurs.round(4) ? 4 : 6);
-        data_.set("ff_tabela", document_.tabelav).set("ff_tab_data", document_.tab_datav);
+        // The view's reprint of a document in złoty hands the layouts a rate of 1, without a table.
+        if (print_.origin == PrintOrigin::DocumentView && !foreign) {
+            data_.set_money("ff_wart_t", 0).set_number("ff_kurs", 1, 4);
+            data_.set("ff_tabela", QString()).set("ff_tab_data", Date());
+        } else {
+            data_.set_number("ff_kurs", document_.kurs, document_.kurs == document_.kurs.round(4) ? 4 : 6);
+            data_.set("ff_tabela", document_.tabelav).set("ff_tab_data", document_.tab_datav);
+        }
         data_.set("glob_vat_info", foreign && collective_ && print_.registered ? vat_in_zloty() : QString());
     }
 

@@ -31,9 +31,14 @@ public:
         without_close_box();
         set_up(waiting_, "Grid1");
         set_up(range_, "Grid2");
+        // Each list takes the form's whole width, so that a full-width VIN and vehicle leave its file in view; the
+        // two texts stand side by side below them.
         layout(Column{
-            Row{Column{
-                    waiting_caption(), ui::grow(waiting_.grid, 1),
+            waiting_caption(),
+            ui::grow(waiting_.grid, 1),
+            range_caption(),
+            ui::grow(range_.grid, 1),
+            Row{ui::grow(Column{
                     memo("pole_info1", waiting_.text).read_only().lines(10).monospaced().wrapped_at_blanks(),
                     Buttons{
                         button("bt_take", "&Pobierz do realizacji", [this] { take(); }).primary().enabled_when([this] {
@@ -42,18 +47,17 @@ public:
                         button("bt_drk1", "&Wydrukuj", [this] { print(waiting_); }).enabled_when([this] {
                             return file_exists(waiting_);
                         }),
-                        Stretch{}}},
-                Column{range_caption(), ui::grow(range_.grid, 1),
-                       memo("pole_info2", range_.text).read_only().lines(10).monospaced().wrapped_at_blanks(),
-                       memo("pole_kom", comment_).lines(3),
-                       Buttons{button("bt_done", "Oz&nacz jako zrealizowane", [this] { finish(); })
-                                   .enabled_when([this] { return may_work_on_range(); }),
-                               button("bt_kom", "&Dodaj komentarz i zapisz", [this] { add_comment(); })
-                                   .enabled_when([this] { return may_work_on_range(); }),
-                               button("bt_drk2", "W&ydrukuj", [this] { print(range_); }).enabled_when([this] {
-                                   return file_exists(range_);
-                               }),
-                               Stretch{}}}},
+                        Stretch{}}}),
+                ui::grow(Column{memo("pole_info2", range_.text).read_only().lines(10).monospaced().wrapped_at_blanks(),
+                                memo("pole_kom", comment_).lines(3),
+                                Buttons{button("bt_done", "Oz&nacz jako zrealizowane", [this] { finish(); })
+                                            .enabled_when([this] { return may_work_on_range(); }),
+                                        button("bt_kom", "&Dodaj komentarz i zapisz", [this] { add_comment(); })
+                                            .enabled_when([this] { return may_work_on_range(); }),
+                                        button("bt_drk2", "W&ydrukuj", [this] { print(range_); }).enabled_when([this] {
+                                            return file_exists(range_);
+                                        }),
+                                        Stretch{}}})},
             Buttons{button("bt_ref", "&Odśwież", [this] { start_over(); }).background([this] {
                         return changed_ ? lit_ground : ui::colours::usual;
                     }),

@@ -131,6 +131,23 @@ TEST_F(DocumentViewTest, ShowsTheValueInTheCurrencyAndItsRate) {
     EXPECT_TRUE(plain.red() == plain.green() && plain.green() == plain.blue() && plain.red() < 250 && plain.red() > 180)
         << plain.name();
     user.photograph("currency");
+    user.click("bt_druk");
+    const report::Data in_euro = prints.all().at(0).data;
+    EXPECT_EQ(QStringList({in_euro.text("ff_wal"), in_euro.text("ff_kurs"), in_euro.text("ff_tabela")}),
+              (QStringList{"EUR", "4.2500", "050/A/NBP"}));
+    user.click("bt_cancel");
+
+    // A document in złoty hands the layouts a rate of 1, with no value in a currency and no rate table.
+    request.currency = "PLN";
+    request.rate = {};
+    change(request.order, [](Zlecenia& order) { order.status = OrderStatus::Open; });
+    open(sell().document);
+    prints.clear();
+    user.click("bt_druk");
+    const report::Data& in_zloty = prints.all().at(0).data;
+    EXPECT_EQ(QStringList({in_zloty.text("ff_wal"), in_zloty.text("ff_wart_t"), in_zloty.text("ff_kurs"),
+                           in_zloty.text("ff_tabela"), in_zloty.text("ff_tab_data")}),
+              (QStringList{"", "0.00", "1.0000", "", ""}));
 }
 
 TEST_F(DocumentViewTest, AStornoMayReopenTheOrder) {

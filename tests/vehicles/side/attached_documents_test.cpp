@@ -236,4 +236,15 @@ TEST_F(AttachedDocuments, AContractorsListShowsLongDescriptionsAndPathsWhole) {
     expect_whole(user.front_form());
 }
 
+// The client register's folder holds 200 characters, so the archive's folder on a server share is read whole.
+TEST_F(AttachedDocuments, AContractorsFolderAsLongAsTheRegistersIsShownWhole) {
+    Path share = site.scratch();
+    while (share.native().size() < 200 - 26) share = share / "KARTOTEKA_CENTRALNA_KLIENTOW";
+    share.make_folder();
+    user.start([&] { screens::doks_kln(ctx, share.native(), "O", 999999, "Wiśniewska-Zawadzka Małgorzata"); });
+    EXPECT_EQ(user.text("lab_folder").remove(QChar(0x200B)), "Folder danych: " + (share / "dokument").shown());
+    user.photograph("share");
+    expect_whole(user.front_form());
+}
+
 }  // namespace vuk::test

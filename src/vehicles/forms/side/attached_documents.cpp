@@ -2,6 +2,7 @@
 #include "lib/parties.h"
 #include "lib/vehicle_cards.h"
 #include "platform/os/desktop.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/picture.h"
 #include "screens/screen.h"
 #include "screens/vehicles.h"
@@ -41,7 +42,10 @@ public:
         picture_.on_click([this](const QPoint&) { enlarge(); });
         layout(Column{
             Row{label("lab_lista", look.list_caption).bold(),
-                label("lab_folder", "Folder danych: " + archive.folder().shown()).elided().right()},
+                // A folder on a server share may be longer than the row: it goes on to a second line.
+                label("lab_folder", "Folder danych: " + ui::breakable_path(archive.folder().shown()))
+                    .breaks_long_words()
+                    .right()},
             grow(list_),
             grow(Row{grow(Group{"Dokument", details(look.has_owners), new_entry_options(look.copy_caption)}),
                      grow(Group{"Podgląd", picture_,
