@@ -9,6 +9,7 @@
 #include "screens/mainwin.h"
 #include "screens/schedule.h"
 #include "screens/worktime.h"
+#include "shell/start_menu.h"
 
 namespace vuk::shell {
 
@@ -42,6 +43,7 @@ void main_vuk(Context& ctx) {
     if (!ctx.user.logged_in) return screens::quit_program(ctx);
 
     ctx.glob_ser = ctx.user.default_station();
+    caption_for_the_full_program();
     load_document_headers(ctx);
     open_tables(ctx, open_all, "Inicjowanie systemu VUK, czekaj...");
     look_for_siblings(ctx);

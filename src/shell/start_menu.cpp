@@ -86,7 +86,7 @@ private:
         const InstallationSettings& firm = ctx.settings.installation;
         // Each line keeps its blank, also when the line itself is empty. The schedule's login leaves the caption
         // alone: it changes when the full program starts.
-        if (screens::main_window_is_open(ctx)) {
+        if (full_program_ || screens::main_window_is_open(ctx)) {
             return "SYSTEM OBSŁUGI STACJI SERWISOWEJ (" + name_and_version() + ") " + firm.line_adr1.trimmed() + " " +
                    firm.line_adr2.trimmed() + " " + firm.line_adr3.trimmed();
         }
@@ -224,6 +224,15 @@ private:
         return true;
     }
 
+public:
+    /// From the full program's login on, also when its tables then fail to open.
+    void caption_for_the_full_program() {
+        full_program_ = true;
+        refresh();
+    }
+
+private:
+    bool full_program_ = false;
     BreakWatcher watcher_;
     std::unique_ptr<db::Lock> presence_;
     QString next_step_ = next_step(ctx);
@@ -234,5 +243,12 @@ private:
 }  // namespace
 
 void open_start_menu(Context& ctx) { ui::show_modeless(std::make_unique<StartMenu>(ctx)); }
+
+void caption_for_the_full_program() {
+    if (auto* frame = dynamic_cast<StartMenu*>(
+            ui::find_window<ui::Form>([](const ui::Form& form) { return form.objectName() == "sys_menu"; }))) {
+        frame->caption_for_the_full_program();
+    }
+}
 
 }  // namespace vuk::shell

@@ -9,4 +9,7 @@ namespace vuk::shell {
 /// copy has the data open; a Refusal when either forbids the start.
 void open_start_menu(Context& ctx);
 
+/// The frame is captioned for the full program once its user has logged in.
+void caption_for_the_full_program();
+
 }  // namespace vuk::shell

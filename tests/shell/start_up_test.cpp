@@ -9,6 +9,7 @@
 #include "lib/login.h"
 #include "lib/presence.h"
 #include "platform/base/code_page.h"
+#include "platform/db/maintenance.h"
 #include "platform/ui/ending.h"
 #include "schedule/forms/board_view.h"
 #include "schema/vuk/kody.h"
@@ -145,6 +146,32 @@ TEST_F(StartUp, TheScheduleModeOpensTheMonthScheduleAfterTheLoginAndLendsItsUser
     user.switch_to("sched");
     user.click("bt_end");
     EXPECT_FALSE(screens::schedule_is_open(ctx));
+}
+
+// The frame takes the full program's caption as soon as its user has logged in, and keeps it when the tables then fail
+// to open: the user stays at the start menu of the program that he started.
+TEST_F(StartUp, TheFullProgramsCaptionStandsFromItsLoginOn) {
+    add<Kody>([](Kody& account) {
+        account.kod = "JK";
+        account.pasword = stored_password("wiosna");
+    });
+    ctx.change_settings(&Settings::installation, [](InstallationSettings& firm) {
+        firm.line_adr1 = "Serwis Testowy";
+        firm.line_adr2 = "00-950 Warszawa";
+        firm.line_adr3 = "ul. Polna 1";
+    });
+    start();
+    db::drop_table(ctx.own_container(), "grafik");
+    user.wait(8s);
+    choose("1 - START - VUK");
+    ASSERT_EQ(user.window(), "get_user");
+    user.enter("pole_ident", "JK");
+    user.enter("pole_haslo", "wiosna");
+    EXPECT_EQ(user.message().title, "Błąd otwarcia danych... GRAFIK");
+    EXPECT_FALSE(user.is_open("main"));
+    EXPECT_EQ(user.window(), "sys_menu");
+    EXPECT_EQ(user.title(),
+              "SYSTEM OBSŁUGI STACJI SERWISOWEJ (Tebral-VUK v.2.62p) Serwis Testowy 00-950 Warszawa ul. Polna 1");
 }
 
 // The showroom's program may be writing its client classes as this one starts, so it waits a second for them.

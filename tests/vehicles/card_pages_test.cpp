@@ -509,3 +509,29 @@ TEST_F(VehiclesTest, RepairsTheRegister) {
 
 }  // namespace
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A large site's equipment written in capitals: a hundred items of a marking and a description at their full widths,
+// registered and withdrawn on the year's last minute at a seven-digit odometer, shown whole when viewed and when typed.
+TEST_F(VehiclesTest, EquipmentInCapitalsShowsWhole) {
+    for (int i = 1; i <= 100; ++i)
+        add<Wyposaz>([&](Wyposaz& item) {
+            item.pozycja = 1, item.num_ewid = 998000 + i, item.user_rej = "MWBN";
+            item.oznaczenie = QString("WDB9066331S77%1").arg(i, 7, 10, QChar('0'));
+            item.opis = "LOKALIZATOR SATELITARNY GPS Z MODUŁEM GSM I CZUJNIKIEM RUCHU";
+            item.data_in = item.time_rej = item.data_out = DateTime(Date(2026, 12, 31), 23, 59, 59);
+            item.licz_in = item.licz_out = 9'999'999;
+        });
+    open_page();
+    user.click("pwyp");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_wyp_new");
+    user.fill("pole_num", "SN-MERCEDES-BENZ-ABC");
+    user.fill("pole_nazwa", "HAK HOLOWNICZY WYPINANY Z WIĄZKĄ ELEKTRYCZNĄ 13-PIN WESTFALIA");
+    user.fill("licz_start", "9999999");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("wyposazenie-wielkie-litery");
+}
+
+}  // namespace vuk::test

@@ -112,7 +112,8 @@ private:
     Item details() {
         return Fields{
             {"Oznaczenie / Numer seryjny", field("pole_num", item_, &Wyposaz::oznaczenie).in_edit()},
-            {"Nazwa / Opis", field("pole_nazwa", item_, &Wyposaz::opis).whole().in_edit()},
+            // Sixty capitals are wider than sixty letters of a sentence.
+            {"Nazwa / Opis", field("pole_nazwa", item_, &Wyposaz::opis).shown_width(66).whole().in_edit()},
             {"Przyjęto do ewidencji", field("pole_start", item_, &Wyposaz::data_in).in_edit(), "Stan licznika",
              field("licz_start", item_, &Wyposaz::licz_in).width(7).in_edit()},
             {"Wycofano z ewidencji",
