@@ -61,7 +61,7 @@ TechnicalBreak::Verdict TechnicalBreak::look() {
         stop_at_ = {};
         return was_counting ? Verdict::CalledOff : Verdict::GoOn;
     }
-    const int minutes = read_minutes(stop);
+    const int minutes = p_wyn_ = read_minutes(stop);
     if (minutes < 0) return Verdict::Begun;
     if (minutes == 0) {
         write_minutes(stop, default_minutes);

@@ -25,6 +25,8 @@ public:
     Verdict look();
     std::chrono::seconds interval() const { return stop_at_.empty() ? 30s : 5s; }
     QString warning() const;
+    /// The value that the last look read from the file, as it was read: 0 for no number or a file too long.
+    int p_wyn() const { return p_wyn_; }
 
 private:
     /// In the data folder, else in the root of its drive; the empty path when there is none.
@@ -33,6 +35,7 @@ private:
 
     const Context& ctx_;
     DateTime stop_at_;
+    int p_wyn_ = 0;
 };
 
 }  // namespace vuk

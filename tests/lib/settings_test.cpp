@@ -147,6 +147,27 @@ TEST_F(SettingsTest, VatRatesAndTheInvoiceTitleFollowTheDate) {
     EXPECT_EQ(ctx.glob_vat_lista, "19,07,00,-1,-2");
 }
 
+// The common defaults come before every settings group: they read only their own files and write only TAB_KUR.MEM.
+TEST_F(SettingsTest, TheCommonDefaultsReadTheirOwnFilesBeforeAnyGroup) {
+    for (const Path& file : ctx.data_folder.files("*.mem")) {
+        if (file.name().toUpper() != "INSTAL.MEM") file.remove();
+    }
+    put("SCR.MEM", "scr_w = 900");
+    put("KONTO.MEM", "kk_regon = '123456785'");
+    put("STD.MEM", "std_ile = 5");
+    ctx.clock.set(DateTime(Date(2026, 12, 31), 23, 59));
+    EXPECT_TRUE(comm_ini(ctx).isEmpty());
+    EXPECT_EQ(std::tuple(ctx.glob_vat_a, ctx.glob_vat_b, ctx.glob_vat_c, ctx.glob_vat_lista),
+              std::tuple(23, 8, 5, QString("23,08,05,00,-1,-2")));
+    EXPECT_EQ(ctx.glob_dzis, Date(2026, 12, 31));
+    EXPECT_EQ(settings.scr.scr_w, 900);
+    EXPECT_EQ(settings.konto.kk_regon, "123456785");
+    EXPECT_THAT(text_of("TAB_KUR.MEM"), HasText("Bank nr 2"));
+    EXPECT_EQ(settings.std_.std_ile, 2) << "no settings group is read yet";
+    EXPECT_FALSE(ctx.path("STP.MEM").exists());
+    EXPECT_FALSE(ctx.path("VERSION.MEM").exists());
+}
+
 TEST_F(SettingsTest, OurOldBinaryFileIsMovedAsideAndASiblingsIsLeft) {
     const QByteArray binary("STD_ILE\0\0\0\0N", 12);
     put("STD.MEM", binary);
@@ -174,6 +195,8 @@ TEST_F(SettingsTest, PasswordsTypedInTheClearWorkAndAreProtectedAtTheNextSave) {
     EXPECT_EQ(find_settings(ctx, "con_pwd").at(0).value, "****");
 }
 
+// Every reader takes a setting for its kind, so a stored value of another kind cannot replace it (it would be a crash
+// or a plainly wrong result, an obvious fault): the setting keeps what it had, and the value is told once.
 TEST_F(SettingsTest, AValueOfTheWrongKindIsNeverTakenForZero) {
     set_setting(ctx, "DEF_MRS", "7,5");
     EXPECT_THAT(refusal_of([&] { set_setting(ctx, "def_mrs", "dużo"); }), HasText("Niewłaściwa"));
@@ -186,6 +209,8 @@ TEST_F(SettingsTest, AValueOfTheWrongKindIsNeverTakenForZero) {
     EXPECT_THAT(notices[0].text, HasText("DEF.MEM: def_rw = tak"));
 }
 
+// Starting on a default in place of a value that the file holds, without a word, would report a failed read as a
+// success, an obvious fault: the values passed over are told, and a file that cannot be read at all stops the start.
 TEST_F(SettingsTest, AMistypedValueIsPassedOverAndStaysInTheFileButAGarbledFileStopsTheStart) {
     const QByteArray typed = "# wpisane ręcznie\nstd_ile = \"dwa\"\nstd_stel = '22 555'\nstd_proc_n = 'dużo'\n";
     put("STD.MEM", typed);

@@ -9,6 +9,7 @@
 #include "lib/labour.h"
 #include "lib/parts.h"
 #include "lib/table_files.h"
+#include "lib/technical_break.h"
 #include "lib/work_calendar.h"
 #include "schema/hox/cennik.h"
 #include "schema/hox/zamien.h"
@@ -34,6 +35,26 @@ protected:
 
 // The goods picker's tree takes codes as they are written and lists the direct substitutes, level 0, before any
 // deeper one; the store's view of substitutes ignores their case.
+// The first two characters of STOP.VUK, as read, and what the watcher leaves in the file.
+TEST_F(SharedRules, TheTechnicalBreakReadsTheFirstTwoCharacters) {
+    const Path stop = ctx.data_folder / "STOP.VUK";
+    const std::tuple<QByteArray, int, QByteArray> cases[] = {
+        {" 5 minut", 5, " 5 minut"},
+        {"-1", -1, "-1"},
+        {"ab", 0, "20"},
+        {"", 0, "20"},
+        {"99", 99, "99"},
+        {QByteArray(127, '7'), 0, "20" + QByteArray(125, '7')},
+    };
+    for (const auto& [text, read, left] : cases) {
+        stop.write(text);
+        TechnicalBreak watcher(ctx);
+        watcher.look();
+        EXPECT_EQ(watcher.p_wyn(), read) << text.left(10).toStdString();
+        EXPECT_EQ(stop.read(), left) << text.left(10).toStdString();
+    }
+}
+
 TEST_F(SharedRules, SubstitutesAreListedDepthFirstAndOnce) {
     for (const auto& [code, substitute] :
          {std::pair{"A", "B"}, {"A", "b"}, {"a", "X"}, {"B", "D"}, {"D", "A"}, {"b", "B"}})

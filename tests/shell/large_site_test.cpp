@@ -1,6 +1,10 @@
 // The start menu and the shell's dialogs at a large site's values: firm lines and folders at their full widths.
+#include <QApplication>
+
 #include "kit/site/large_site.h"
+#include "platform/ui/messages.h"
 #include "shell/maintenance/check_sys.h"
+#include "shell/old_files.h"
 #include "shell/start_menu.h"
 
 namespace vuk::test {
@@ -43,6 +47,29 @@ TEST_F(LargeShellSite, TheStartMenuAndTheImportShowFullWidthTextsWhole) {
     user.photograph("large");
     user.close();
     EXPECT_EQ(user.message().title, "Gotowe...");
+}
+
+// While the import runs, its dialog tells what it does and names the old folder whole, however deep it lies.
+TEST_F(LargeShellSite, TheImportShowsItsProgressWhole) {
+    const Path old = site.scratch() / "VUK";
+    old.make_folder();
+    write_old_table(old / "FAKTURY.DBF", "pozycja odbiorca", {{0, 2}});
+    user.start([&] { shell::check_sys(ctx, shell::Tool::OldVersionImport); });
+    user.enter("pole_ident", general_password);
+    user.fill("pole_stary", old.native());
+    // Looked at whenever the wait notice changes, since the import runs through to the end at one click.
+    QStringList cut;
+    ui::set_notice_listener([&](const QString&) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const auto* form = dynamic_cast<const ui::Form*>(window);
+            if (form && form->objectName() == "imp_vuk" && form->isVisible()) cut << cut_texts(*form);
+        }
+    });
+    user.click("bt_ok");
+    user.answer(true);
+    EXPECT_EQ(user.message().title, "Gotowe...");
+    cut.removeDuplicates();
+    EXPECT_EQ(cut, QStringList());
 }
 
 // At the size kept for it, the start menu breaks a data folder without blanks after its separators onto further lines

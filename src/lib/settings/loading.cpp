@@ -15,6 +15,9 @@ namespace {
 /// Holds whatever settings an installation wants to force; it is read after this group.
 constexpr char forced_values_file[] = "S_INFO.MEM";
 using LastGroupBeforeForcedValues = FkSettings;
+/// The groups before it hold what the common defaults read: the installation data, VERSION.MEM, SCR.MEM, KONTO.MEM
+/// and TAB_KUR.MEM.
+using FirstSettingsGroup = StdSettings;
 
 template <class Group>
 bool is(const GroupFile& file) {
@@ -206,6 +209,17 @@ void take_document_header(Settings& settings) {
     settings.std_.std_d_u2 = settings.info_d.info_d_u2;
 }
 
+/// Reads one group over its defaults, writes the missing file of a group that is Loading::Created, and derives what
+/// follows from the group.
+void load_group(Context& ctx, const GroupEntry& group, QStringList& passed_over) {
+    if (group.file.loading == Loading::OnDemand) return;
+    const bool found =
+        read_into(ctx, ctx.settings, group.members(ctx.settings), source_file(ctx, group.file), &passed_over);
+    if (!found && group.file.loading == Loading::Created) ctx.change_group(group.file, [](Settings&) {});
+    derive(ctx.settings, group.file);
+    if (is<KontaSettings>(group.file)) ctx.settings.glob_konta = found && ctx.flags().station_accounts();
+}
+
 }  // namespace
 
 Message passed_over_settings(const QStringList& passed_over) {
@@ -216,20 +230,27 @@ Message passed_over_settings(const QStringList& passed_over) {
         "UWAGA"};
 }
 
-QStringList load_settings(Context& ctx, const std::function<void()>& pause) {
+QStringList comm_ini(Context& ctx) {
     set_vat_rates(ctx);
     ctx.glob_dzis = ctx.glob_data_sc = ctx.glob_data = ctx.today();
     ctx.settings = defaults(ctx);
     ctx.settings_passed_over.clear();
     QStringList passed_over;
     for (const GroupEntry& group : all_groups()) {
-        if (group.file.loading == Loading::OnDemand) continue;
+        if (is<FirstSettingsGroup>(group.file)) break;
+        load_group(ctx, group, passed_over);
+    }
+    return passed_over;
+}
+
+QStringList load_settings(Context& ctx, const std::function<void()>& pause) {
+    QStringList passed_over = comm_ini(ctx);
+    bool is_past_common_defaults = false;
+    for (const GroupEntry& group : all_groups()) {
+        is_past_common_defaults = is_past_common_defaults || is<FirstSettingsGroup>(group.file);
+        if (!is_past_common_defaults) continue;
         if (is<KlascSettings>(group.file) && pause) pause();
-        const bool found =
-            read_into(ctx, ctx.settings, group.members(ctx.settings), source_file(ctx, group.file), &passed_over);
-        if (!found && group.file.loading == Loading::Created) ctx.change_group(group.file, [](Settings&) {});
-        derive(ctx.settings, group.file);
-        if (is<KontaSettings>(group.file)) ctx.settings.glob_konta = found && ctx.flags().station_accounts();
+        load_group(ctx, group, passed_over);
         if (is<LastGroupBeforeForcedValues>(group.file)) {
             read_users_copy(ctx, ctx.settings.logo, &passed_over);
             read_users_copy(ctx, ctx.settings.fisk, &passed_over);

@@ -5,7 +5,12 @@
 
 namespace vuk {
 
-/// At start-up: the VAT rates in force, and every group from its defaults and its file. Missing files of the groups
+/// The common defaults, which the start-up sets before any settings group: the VAT rates in force by today's date (or
+/// by LANG.GER), today, every value's default, the installation data, and VERSION.MEM, SCR.MEM and KONTO.MEM read
+/// when present and TAB_KUR.MEM written when missing. Returns what it passed over, as load_settings does.
+QStringList comm_ini(Context& ctx);
+
+/// At start-up: comm_ini, then every group from its defaults and its file. Missing files of the groups
 /// that are Loading::Created are written. A value that cannot be read as its setting's kind (`std_ile = "dwa"`) stops
 /// nothing: the setting keeps its default, the file stays as it is, and the value is returned as "file: key = value"
 /// for the caller to tell once. Later reads tell of such values themselves, through Context::notify. `pause` runs just

@@ -1,5 +1,6 @@
 #include "shell/maintenance/import_dialog.h"
 
+#include <QCoreApplication>
 #include <thread>
 
 #include "lib/maintenance/old_version.h"
@@ -28,7 +29,7 @@ public:
                   "Zastąpią one obecne kartoteki, zlecenia i dokumenty, a hasła użytkowników zostaną skasowane."),
             Group{
                 "Katalogi",
-                label("lab_folder", [this] { return folder_caption_; }).elided(),
+                label("lab_folder", [this] { return folder_caption_; }).breaks_long_words(),
                 Row{field("pole_stary", old_folder_).shown_width(110).whole().stretch().editable_when(idle),
                     button("bt_browse", "&Przeglądaj...", [this] { browse(); }).enabled_when(idle)},
                 "Ścieżka do aktywnego katalogu z systemem  WIN_VUK  (do którego wczytają się dane)",
@@ -101,13 +102,16 @@ private:
     void run_import() {
         working_ = true;
         question_ = "Poczekaj chwilę - trwa import danych...";
-        folder_caption_ = "Pliki - Import danych z katalogu: " + old_folder_.trimmed();
-        refresh();
-        ui::WaitNotice wait("C Z E K A J . . .");
+        folder_caption_ = "Pliki - Import danych z katalogu: " + ui::breakable_path(old_folder_.trimmed());
+        // The import holds the event loop until it ends, so the form is laid out for its new texts here.
         const auto show = [&] {
             refresh();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (const int needed = heightForWidth(width()); needed > height()) resize(width(), needed);
             repaint();
         };
+        show();
+        ui::WaitNotice wait("C Z E K A J . . .");
         import_old_version(ctx, import_,
                            {.table =
                                 [&](const QString& name) {
