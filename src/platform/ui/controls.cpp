@@ -139,6 +139,8 @@ Label& Label::wrapped() {
 
 Label& Label::breaks_long_words() {
     static_cast<PlainLabel*>(label_)->breaks_words = true;
+    // Told to the forms' checks, which otherwise find a word longer than the line cut.
+    label_->setProperty("breaks_words", true);
     return wrapped();
 }
 

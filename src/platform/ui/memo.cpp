@@ -120,12 +120,8 @@ void Memo::show_value() {
     const QString text = binding_.get().text();
     if (text == shown_ || (edit_->hasFocus() && text.trimmed() == shown_.trimmed())) return;
     shown_ = text;
-    {
-        const QSignalBlocker quiet(edit_);
-        edit_->setPlainText(text);
-    }
-    // The change was not signalled, so a box that grows with its text is fitted to it here.
-    static_cast<LongEdit*>(edit_)->refit();
+    const QSignalBlocker quiet(edit_);
+    edit_->setPlainText(text);
 }
 
 void Memo::show_state(bool enabled, bool editable) {

@@ -716,9 +716,24 @@ QStringList cut_texts(const ui::Form& form) {
         if (label->wordWrap()) {
             const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, text);
             if (needed.height() > label->contentsRect().height()) cut << label->objectName() + " [" + text + "]";
+            // A wrapped line breaks between words only, so a longer word runs past the label's edge.
+            if (!label->property("breaks_words").toBool()) {
+                for (const QString& word :
+                     text.split(QRegularExpression("[\\s\\x{200b}]+|(?<=[-/])"), Qt::SkipEmptyParts))
+                    check(*label, word, label->contentsRect().width());
+            }
             continue;
         }
         for (const QString& line : text.split(u'\n')) check(*label, line, label->contentsRect().width());
+    }
+    for (const QComboBox* box : form.findChildren<QComboBox*>()) {
+        if (!box->isVisible() || box->currentText().isEmpty()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        check(*box, box->currentText(), field.width() - 4);
     }
     for (const ui::GridView* grid : form.findChildren<ui::GridView*>()) {
         for (int column = 0; grid->isVisible() && column < grid->column_count(); ++column) {

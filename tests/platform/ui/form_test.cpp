@@ -661,4 +661,41 @@ TEST(FormWindow, OneThatFitsOnceItsFrameIsKnownShowsNoScrollBar) {
     user.press("Alt+D");
 }
 
+// The forms' checks find each way a text can be cut: a drop-down box too narrow for its choice, a wrapped word
+// longer than its line, a title wider than its window, a description box that scrolls; and the form kit gives a
+// window its title's width and a growing box its text's height.
+TEST(FormChecks, FindEachKindOfCutTextAndTheKitAvoidsThem) {
+    Driver user;
+    QString kind = "C";
+    const QString client = QString("Przedsiębiorstwo Handlowo-Usługowe AUTO-SERWIS Spółka Jawna\n").repeated(6);
+    QString later = "Jan Nowak";
+    ui::Form form("kit_sprawdz", "Zlecenie serwisowe - Przedsiębiorstwo Handlowo-Usługowe AUTO-SERWIS Spółka Jawna");
+    form.layout(ui::Column{
+        form.choice("kind", kind)
+            .options({{"O", "osobowy"}, {"C", "ciężarowy powyżej 3,5 tony z naczepą i przyczepą"}})
+            .shown_width(8),
+        form.label("lab_folder", "\\\\SERWER-GLOWNY\\Udostepnione\\DaneProgramuWarsztatowego").wrapped(),
+        form.memo("grows", std::as_const(later)).lines(2, true).taller_for_its_text(8),
+        form.memo("scrolls", std::as_const(client)).lines(2, true),
+        form.cancel_button(),
+    });
+    form.set_size(200, 300);
+    user.start([&] { form.run(); });
+    // A box that grows with its text grows too when it is given a longer one while it is shown.
+    later = client;
+    form.refresh();
+    user.wait(50ms);
+    const QStringList cut = cut_texts(form);
+    EXPECT_TRUE(cut.filter("kind [ciężarowy").size() == 1) << cut.join("; ").toStdString();
+    EXPECT_TRUE(cut.filter("title [").isEmpty()) << "the window takes its title's width: " << form.width();
+    EXPECT_EQ(scrolling_boxes(form).size(), 1);
+    EXPECT_TRUE(scrolling_boxes(form).front().startsWith("scrolls [")) << scrolling_boxes(form).front().toStdString();
+    form.resize(300, form.height());
+    EXPECT_TRUE(cut_texts(form).filter("title [").size() == 1) << "a window made narrower by hand cuts its title";
+    // A label held to a narrower room than its longest word, as in a column of fixed width.
+    form.findChild<QLabel*>("lab_folder")->setFixedWidth(200);
+    EXPECT_TRUE(cut_texts(form).filter("lab_folder [").size() == 1) << cut_texts(form).join("; ").toStdString();
+    user.press("Esc");
+}
+
 }  // namespace vuk::test

@@ -70,7 +70,7 @@ private:
             {"Nr.VIN", label("lab_vin", facts_.card.nr_nadwoz)},
             {"Nabywca", Row{label("lab_nab", str(order.nabywca)),
                             label("lab_vip", facts_.buyer_mark).bold().colour(ui::colours::red)}},
-            {Item(), label("lab_nabywca", facts_.buyer).wrapped()},
+            {Item(), label("lab_nabywca", facts_.buyer).breaks_long_words()},
             {"Osoba do kontaktów", label("lab_osoba", order.osoba)},
             {"Telefon kontaktowy", label("lab_tel", order.tel_osoba).bold()},
             {"Doradca", label("lab_doradca", str(order.mechanik) + "  " + facts_.adviser)},
