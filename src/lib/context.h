@@ -269,6 +269,9 @@ public:
         std::this_thread::sleep_for(time);
     };
 
+    /// The store whose database `open_mag` opened last; 0 when none is open or the last opening failed.
+    mutable int last_open = 0;
+
     /// The part numbers of the external price list as they were last read, so that each workstation reads the file
     /// once for as long as it stays the same.
     mutable std::shared_ptr<const ExternalPriceIndex> external_price_index;

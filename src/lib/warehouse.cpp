@@ -145,8 +145,27 @@ void require_store_file(const Path& warehouse_folder, int number) {
 }
 
 Store open_mag(const Context& ctx, const Warehouse& warehouse, int number) {
+    // The warehouse program's stores are given time to settle between steps, as it does itself; a transaction is
+    // never kept waiting.
+    const auto settle = [&] {
+        if (db::in_transaction()) return;
+        const int delay = std::clamp(static_cast<int>(ctx.flags().glob_delay().to_int64()), 1, 9);
+        ctx.pause(std::chrono::milliseconds(std::clamp(delay * 100, 100, 300)));
+    };
+    settle();
+    if (ctx.last_open != 0 && ctx.last_open != number) {
+        ctx.last_open = 0;
+        settle();
+    }
     const Path file = store_file(warehouse.folder, number);
-    return {warehouse, open_container(ctx, file, store_tables, " magazyn: " + str(number, 2)), number};
+    const bool opening = ctx.last_open != number;
+    ctx.last_open = 0;
+    if (opening) require_file(file);
+    const db::Container container = open_container(ctx, file, store_tables, " magazyn: " + str(number, 2));
+    if (opening) settle();
+    settle();
+    ctx.last_open = number;
+    return {warehouse, container, number};
 }
 
 std::optional<Warehouse> find_warehouse(const Context& ctx, int slot) {

@@ -175,6 +175,37 @@ TEST_F(Stores, ALineFindsItsSlotOrFallsBackToTheFirstFolder) {
     }
 }
 
+// A store is opened after a pause, and another after it lets the last one go; a failed opening leaves none open.
+// The pause is a tenth of the delay digit, from 0.1 to 0.3 seconds.
+TEST_F(Stores, OpeningAStorePausesAsTheDelaySays) {
+    using std::chrono::milliseconds;
+    add_store(ctx, 3, "Oleje");
+    const Warehouse warehouse = require_warehouse(ctx);
+    const auto pauses_of = [&](int number) {
+        pauses.clear();
+        try {
+            open_mag(ctx, warehouse, number);
+        } catch (const Refusal&) {
+        }
+        return pauses;
+    };
+    const std::vector<milliseconds> tenth(4, milliseconds(100));
+    pauses_of(9);
+    EXPECT_EQ(pauses_of(9), std::vector(tenth.begin(), tenth.begin() + 1)) << "a missing store is not opened";
+    EXPECT_EQ(pauses_of(1), std::vector(tenth.begin(), tenth.begin() + 3));
+    EXPECT_EQ(pauses_of(1), std::vector(tenth.begin(), tenth.begin() + 2)) << "the open store costs the pauses alone";
+    EXPECT_EQ(pauses_of(3), tenth);
+    EXPECT_EQ(pauses_of(9), std::vector(tenth.begin(), tenth.begin() + 2)) << "store 3 is let go, store 9 is missing";
+    EXPECT_EQ(pauses_of(3), std::vector(tenth.begin(), tenth.begin() + 3)) << "none was open";
+    set_flag(4, "2");
+    EXPECT_EQ(pauses_of(3), std::vector(2, milliseconds(200)));
+    set_flag(4, "7");
+    EXPECT_EQ(pauses_of(3), std::vector(2, milliseconds(300)));
+    pauses.clear();
+    ctx.write([&](db::Tx&) { open_mag(ctx, warehouse, 1); });
+    EXPECT_TRUE(pauses.empty()) << "a transaction is never kept waiting";
+}
+
 // A store database that is there but cannot be opened is named by its path alone, and the message goes by itself.
 TEST_F(Stores, AStoreThatCannotBeOpenedIsNamedByItsPath) {
     const Path file = store_file(store().warehouse.folder, 4);
