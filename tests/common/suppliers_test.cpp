@@ -27,6 +27,7 @@ TEST_F(Suppliers, TheDetailsFollowTheListAndADeletedSupplierCanBeRestored) {
     });
     test::Driver user;
     user.start([&] { dostawcy(ctx); });
+    EXPECT_EQ(user.title(), " Kartoteka dostawców");
     EXPECT_TRUE(user.stays_on_top());
     user.click_row("grid1", 1);
     EXPECT_EQ(user.text("pole_miasto"), "Łódź");
