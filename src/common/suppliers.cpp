@@ -14,7 +14,7 @@ constexpr int postal_code_width = 6;
 /// Of the window, in pixels: as wide as the smallest screen allows, for the list's columns at their fields' full
 /// widths.
 constexpr int full_width = 1350;
-/// Capitals are wider than the letters of a sentence: a detail field has a tenth more room than it holds.
+/// Capitals are wider than mixed-case text: a detail field has a tenth more room than it holds.
 int capitals_width(int width) { return width + (width + 9) / 10; }
 
 class SupplierList : public ui::Form {
