@@ -11,14 +11,18 @@ namespace {
 
 /// `nazwa_3` holds the postal code, a blank and the town.
 constexpr int postal_code_width = 6;
-/// Of the window, in pixels.
-constexpr int full_width = 1300;
+/// Of the window, in pixels: as wide as the smallest screen allows, for the list's columns at their fields' full
+/// widths.
+constexpr int full_width = 1350;
+/// Capitals are wider than mixed-case text: a detail field has a tenth more room than it holds.
+int capitals_width(int width) { return width + (width + 9) / 10; }
 
 class SupplierList : public ui::Form {
 public:
     explicit SupplierList(Context& ctx) : Form("dostawcy", " Kartoteka dostawców"), ctx_(ctx) {
         stay_on_top();
-        // Wide enough for every column at the full width of its field.
+        // Wide enough for every column at the full width of its field; two name lines in capitals at their full width
+        // are wider than the smallest screen, and the list then scrolls sideways to the tax number.
         set_size(full_width, 0);
         list_.column("ID.", &Dostawcy::kod);
         list_.column("Nazwa-1", &Dostawcy::nazwa_1).whole();
@@ -44,7 +48,10 @@ public:
 private:
     Item details() {
         const auto detail = [this](const char* name, QString Odbiorcy::*member) -> Item {
-            return field(name, shown_, member).whole().read_only();
+            return field(name, shown_, member)
+                .shown_width(capitals_width(db::field_of(member).width))
+                .whole()
+                .read_only();
         };
         const auto postal_code = [this] { return shown_.nazwa_3.left(postal_code_width); };
         const auto town = [this] { return shown_.nazwa_3.mid(postal_code_width + 1); };

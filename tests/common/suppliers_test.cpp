@@ -1,5 +1,6 @@
 #include "common/suppliers.h"
 
+#include "kit/site/large_site.h"
 #include "kit/site/rows.h"
 #include "kit/site/site.h"
 #include "kit/ui/driver.h"
@@ -26,6 +27,7 @@ TEST_F(Suppliers, TheDetailsFollowTheListAndADeletedSupplierCanBeRestored) {
     });
     test::Driver user;
     user.start([&] { dostawcy(ctx); });
+    EXPECT_EQ(user.title(), " Kartoteka dostawców");
     EXPECT_TRUE(user.stays_on_top());
     user.click_row("grid1", 1);
     EXPECT_EQ(user.text("pole_miasto"), "Łódź");
@@ -57,6 +59,22 @@ TEST_F(Suppliers, NamesAtTheirFullWidthShowWhole) {
     const ui::GridView& list = user.find<ui::GridView>("grid1");
     EXPECT_LE(list.cell_rect(0, 4).right(), list.viewport()->width());
     user.photograph("dlugie");
+    user.close();
+}
+
+TEST_F(Suppliers, ASupplierWrittenInCapitalsShowsWholeAndCannotBeChanged) {
+    add<Dostawcy>([](Dostawcy& row) {
+        test::LargeSite::fill_to_widths(row, "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA JAWNA WIŚNIEWSKI ");
+        row.kod = 999999;
+        row.nip = "PL817000123456";
+    });
+    test::Driver user;
+    user.start([&] { dostawcy(ctx); });
+    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
+    for (const char* name : {"pole_nazwa", "pole_nazwa_1", "pole_nazwa_2", "pole_kod_poczt", "pole_miasto",
+                             "pole_adres", "pole_info", "pole_nip", "pole_tel", "pole_fax"})
+        EXPECT_FALSE(user.usable(name)) << name;
+    user.photograph("wersaliki");
     user.close();
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/ui/focus.h"
 
@@ -33,7 +34,8 @@ void Form::set_waiter(std::function<void(const Predicate&)> waiter) { test_waite
 
 void Form::refresh() {
     if (closed_) return;
-    setWindowTitle(title_().trimmed());
+    // A title keeps its leading blanks, which some windows have on purpose; blanks at its end are dropped.
+    setWindowTitle(rtrim(title_()));
     Panel::refresh();
 }
 
