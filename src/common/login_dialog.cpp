@@ -123,15 +123,9 @@ private:
 
 bool vuk::screens::get_user(Context& ctx) {
     log_out(ctx);
-    if (const auto why = common::users_out_of_reach([&] { ctx.table<Kody>().exists(); })) {
-        Message message{"Nie udało się otworzyć pliku haseł w lokalizacji: " + ctx.data_folder.shown(),
-                        "Spróbuj ponownie...", 4s};
-        // What the server or the disk said tells a stopped server from a refused login, and it takes longer to read.
-        if (why->fault == Fault::ConnectionLost || why->fault == Fault::AccessDenied) {
-            message.text += "\r" + why->message();
-            message.timeout = {};
-        }
-        ui::say(message);
+    if (common::users_out_of_reach([&] { ctx.table<Kody>().exists(); })) {
+        ui::say({"Nie udało się otworzyć pliku haseł w lokalizacji: " + ctx.data_folder.shown(), "Spróbuj ponownie...",
+                 4s});
         return false;
     }
     if (common::LoginDialog(ctx).run()) return true;

@@ -70,16 +70,14 @@ TEST_F(Login, APlainPasswordOfAnOldInstallationIsReplaced) {
     EXPECT_EQ(sign_in(ctx, {"jk", "stare"}), SignIn::Done);
 }
 
-TEST_F(Login, AServerThatDoesNotAnswerIsToldAsSuch) {
+TEST_F(Login, AServerThatDoesNotAnswerIsToldAsAPasswordFileOutOfReach) {
     const Path data = (site.scratch() / "dane").make_folder();
     const Path nobody_there = (site.scratch() / "serwer").make_folder();
     db::point_to_postgres(data / "VUK.DBC", {"host=" + nobody_there.native() + " port=5432 dbname=vuk", "vuk"});
     Context on_server({data, ctx.program_folder, ctx.drives_root});
     user.start([&] { admitted = screens::get_user(on_server); });
-    const Message told = user.message();
-    EXPECT_EQ(told.title, "Spróbuj ponownie...");
-    EXPECT_TRUE(told.text.startsWith("Nie udało się otworzyć pliku haseł w lokalizacji: " + data.native() + "\r"));
-    EXPECT_THAT(told.text, HasText("serwer PostgreSQL nie odpowiada"));
+    EXPECT_EQ(user.message(), (Message{"Nie udało się otworzyć pliku haseł w lokalizacji: " + data.shown(),
+                                       "Spróbuj ponownie...", 4s}));
     EXPECT_FALSE(admitted);
 }
 
