@@ -44,7 +44,7 @@ public:
 
 private:
     void set_up_list() {
-        list_.column("Kod", declined_code);
+        list_.column("Kod", declined_code).whole();
         list_.column("Nazwa", declined_description).stretch().whole();
         list_.column("Indeks", &Spady::indeks).blank_zero();
         // As many decimals as the quantities below hold: hours come in thousandths.
