@@ -1,3 +1,4 @@
+#include "kit/site/large_site.h"
 #include "kit/ui/shown_whole.h"
 #include "lib/codes.h"
 #include "platform/base/code_page.h"
@@ -360,6 +361,24 @@ TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     ctx.settings.kart_cen.cent_ptyp = "";
     open_central();
     EXPECT_EQ(user.message().text, "Brak dostępu do centralnej kartoteki pracowników...");
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// Every text of the central employee filled to its width in capitals.
+TEST_F(PartyPicker, ShowsACentralEmployeeInCapitalsWhole) {
+    const auto file = ctx.central_employees().value();
+    jaq::Prac row;
+    LargeSite::fill_to_widths(row, "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA WIŚNIEWSKI ");
+    row.kod = 999999, row.typ_prac = "AKT";
+    insert(file, row);
+    user.start([&] { screens::get_prac(ctx); });
+    user.type("pole_seek", "999999");
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("wielkie");
 }
 
 }  // namespace vuk::test
