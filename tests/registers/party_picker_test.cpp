@@ -286,7 +286,7 @@ TEST_F(PartyPicker, ColoursEmployeesByWhatTheyAre) {
     user.press("Esc");
 }
 
-// Names and an address that fill their fields.
+// A long name in mixed case, and every text filled to its width in capitals.
 TEST_F(PartyPicker, ShowsACentralEmployeeWhole) {
     const auto file = ctx.central_employees().value();
     jaq::Prac row;
@@ -294,11 +294,17 @@ TEST_F(PartyPicker, ShowsACentralEmployeeWhole) {
     row.imie = "Małgorzata Aleksandra Konstancja", row.nazwisko = "Brzęczyszczykiewicz-Wiśniewska";
     row.kod_poczt = "62-020", row.miasto = "Swarzędz-Zalasew", row.adres = "ul. Generała Władysława Andersa 128/130 m";
     insert(file, row);
-    user.start([&] { screens::get_prac(ctx); });
-    user.type("pole_seek", "999999");
-    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
-    user.photograph("dlugie");
+    LargeSite::fill_to_widths(row, "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA WIŚNIEWSKI ");
+    row.kod = 999998, row.typ_prac = "AKT";
+    insert(file, row);
+    for (const QString code : {"999999", "999998"}) {
+        user.start([&] { screens::get_prac(ctx); });
+        user.type("pole_seek", code);
+        EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << code;
+        user.photograph(code == "999999" ? "dlugie" : "wielkie");
+        user.close();
+    }
 }
 
 TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
@@ -361,24 +367,6 @@ TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     ctx.settings.kart_cen.cent_ptyp = "";
     open_central();
     EXPECT_EQ(user.message().text, "Brak dostępu do centralnej kartoteki pracowników...");
-}
-
-}  // namespace vuk::test
-
-namespace vuk::test {
-
-// Every text of the central employee filled to its width in capitals.
-TEST_F(PartyPicker, ShowsACentralEmployeeInCapitalsWhole) {
-    const auto file = ctx.central_employees().value();
-    jaq::Prac row;
-    LargeSite::fill_to_widths(row, "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA WIŚNIEWSKI ");
-    row.kod = 999999, row.typ_prac = "AKT";
-    insert(file, row);
-    user.start([&] { screens::get_prac(ctx); });
-    user.type("pole_seek", "999999");
-    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
-    user.photograph("wielkie");
 }
 
 }  // namespace vuk::test
