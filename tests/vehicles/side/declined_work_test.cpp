@@ -97,6 +97,12 @@ TEST_F(DeclinedWork, WithoutAnOrderOnlyPrintsAndDeletes) {
     user.click("bt_del");
     user.answer(true);
     EXPECT_EQ(ctx.table<Spady>().count(), 2);
+
+    // A card without model and version keeps the blanks that stand for them in the title.
+    add<Main>([](auto& card) { card.pozycja = 9, card.marka = "Fiat", card.nr_rej_pl = "PO 1234"; });
+    user.start([&] { screens::spady(ctx, 9, 0); });
+    EXPECT_EQ(user.title(), "Rejestr odrzuconych operacji i części - Fiat   - PO 1234 -");
+    EXPECT_FALSE(user.usable("bt_print") || user.usable("bt_del"));
 }
 
 }  // namespace vuk::test
