@@ -1,3 +1,4 @@
+#include "kit/site/large_site.h"
 #include "kit/ui/shown_whole.h"
 #include "lib/codes.h"
 #include "platform/base/code_page.h"
@@ -285,7 +286,7 @@ TEST_F(PartyPicker, ColoursEmployeesByWhatTheyAre) {
     user.press("Esc");
 }
 
-// Names and an address that fill their fields.
+// A long name in mixed case, and every text filled to its width in capitals.
 TEST_F(PartyPicker, ShowsACentralEmployeeWhole) {
     const auto file = ctx.central_employees().value();
     jaq::Prac row;
@@ -293,11 +294,17 @@ TEST_F(PartyPicker, ShowsACentralEmployeeWhole) {
     row.imie = "Małgorzata Aleksandra Konstancja", row.nazwisko = "Brzęczyszczykiewicz-Wiśniewska";
     row.kod_poczt = "62-020", row.miasto = "Swarzędz-Zalasew", row.adres = "ul. Generała Władysława Andersa 128/130 m";
     insert(file, row);
-    user.start([&] { screens::get_prac(ctx); });
-    user.type("pole_seek", "999999");
-    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
-    user.photograph("dlugie");
+    LargeSite::fill_to_widths(row, "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA WIŚNIEWSKI ");
+    row.kod = 999998, row.typ_prac = "AKT";
+    insert(file, row);
+    for (const QString code : {"999999", "999998"}) {
+        user.start([&] { screens::get_prac(ctx); });
+        user.type("pole_seek", code);
+        EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_nazwisko", "pole_imie", "pole_nazwa"}), QStringList());
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << code;
+        user.photograph(code == "999999" ? "dlugie" : "wielkie");
+        user.close();
+    }
 }
 
 TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {

@@ -535,3 +535,26 @@ TEST_F(VehiclesTest, EquipmentInCapitalsShowsWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A folder on a server share, a long file name and lines of 200 characters, all in capitals, show whole.
+TEST_F(VehiclesTest, AVinListFromADeepFolderShowsWhole) {
+    const Date day(2026, 12, 31);
+    add<AksList>([&](AksList& campaign) {
+        campaign.num_ewid = 999999, campaign.data = day, campaign.ilosc = 9999, campaign.oznaczenie = QString(20, 'W');
+        campaign.opis_1 = QString(40, 'W'), campaign.opis_2 = QString(40, 'W'), campaign.opis_3 = QString(40, 'W');
+    });
+    const QString deep = "c:\\SERWIS_GLOWNY_WARSZAWA\\DANE_PROGRAMOW_WARSZTATOWYCH\\ARCHIWUM_BIEZACE\\IMPORT_VIN";
+    ctx.change_settings(&Settings::aks, [&](AksSettings& aks) { aks.aks_frm = "TXT", aks.aks_pth = deep; });
+    QByteArray lines;
+    for (int line = 1; line <= 3; ++line) lines += QByteArray(196, 'W') + QByteArray::number(1000 + line) + "\r\n";
+    (ctx.path(deep).make_folder() / "AKCJA_SERWISOWA_2026_KONTROLA_PRZEWODU_PALIWOWEGO_LISTA_VIN_WWWWWWWWWWWWWW.TXT")
+        .write(lines);
+    user.start([&] { screens::get_aks(ctx, 999999, day); });
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_LE(user.front_form().width(), 1350);
+    user.photograph("full-width");
+}
+
+}  // namespace vuk::test

@@ -45,7 +45,8 @@ TEST_F(VehiclesTest, TheModelTypesAndCategoriesShowFullWidthTextsWhole) {
     ctx.change_settings(&Settings::kats, [](KatsSettings& kats) {
         for (int slot = 1; slot <= 30; ++slot) {
             kats.kats_[slot] = QString::number(slot + 69), kats.kats_c[slot] = "WW";
-            kats.kats_n[slot] = QString("SAMOCHODY CIĘŻAROWE POWYŻEJ 3,5 TONY DMC").left(30);
+            // The name is free text: a name of forty capitals.
+            kats.kats_n[slot] = "SAMOCHODY CIĘŻAROWE POWYŻEJ 3,5 TONY DMC";
         }
     });
     const std::vector<std::pair<QString, ui::Action>> forms{

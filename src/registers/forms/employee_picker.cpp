@@ -49,11 +49,12 @@ private:
 
     Item details() {
         const auto propose_short_name = [this] { shown_.nazwa = plain_short_name(shown_.nazwisko); };
+        // A name in capitals at its full width is wider than the field's characters allow for.
         return Fields{
             {"Kod", field("pole_kod", shown_, &Prac::kod).read_only().colour(list_.mark(SearchKey::Code))},
             {"Nazwisko i imię",
-             Row{field("pole_nazwisko", shown_, &Prac::nazwisko).in_edit().on_edit(propose_short_name),
-                 field("pole_imie", shown_, &Prac::imie).in_edit()}},
+             Row{field("pole_nazwisko", shown_, &Prac::nazwisko).shown_width(33).in_edit().on_edit(propose_short_name),
+                 field("pole_imie", shown_, &Prac::imie).shown_width(33).in_edit()}},
             {"Nazwa skrócona",
              field("pole_nazwa", shown_, &Prac::nazwa).in_edit().colour(list_.mark(SearchKey::ShortName))},
         };

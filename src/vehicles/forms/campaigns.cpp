@@ -71,16 +71,17 @@ public:
         key_.data = date;
         set_up_file_list();
         without_close_box();
+        // The file's group has the form's whole width, for a folder on a server share and a long file name.
         layout(Column{
-            Row{Group{"Akcja serwisowa", campaign(campaign_of(ctx, key_).value_or(AksList()))},
-                Group{"Plik z numerami VIN", source()}},
+            Group{"Akcja serwisowa", campaign(campaign_of(ctx, key_).value_or(AksList()))},
+            Group{"Plik z numerami VIN", source()},
             Row{ui::grow(files_, 2), ui::grow(preview_, 3)},
             Buttons{button("bt_get", "&Pobierz", [this] { import(); }).primary().enabled_when([this] {
                         return !file_name_.isEmpty();
                     }),
                     cancel_button()},
         });
-        set_size(1040, 560);
+        set_size(1040, 640);
     }
 
 private:
@@ -149,8 +150,10 @@ private:
         preview_.clear();
         preview_.clear_columns();
         for (int column = 0; column < (format_.is_text() ? 1 : vin_list_columns); ++column) {
-            auto& shown = preview_.column(format_.is_text() ? "Linia tekstu" : str(column + 1),
-                                          [column](const VinListRow& row) { return row.value(column); });
+            auto& shown = preview_
+                              .column(format_.is_text() ? "Linia tekstu" : str(column + 1),
+                                      [column](const VinListRow& row) { return row.value(column); })
+                              .whole();
             // The column that the VIN is taken from has room for a whole one.
             if (!format_.is_text() && column + 1 == format_.column) shown.width(longest_vin);
         }

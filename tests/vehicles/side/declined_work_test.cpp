@@ -62,7 +62,7 @@ TEST_F(DeclinedWork, MovesEachKindOfLineToItsTableOnce) {
     EXPECT_FALSE(vehicles::move_declined_line(ctx, part, 41));
 }
 
-// Texts that fill their fields, seven-digit units and the year's last order.
+// Texts that fill their fields, codes in capitals, seven-digit units and the year's last order.
 TEST_F(DeclinedWork, ShowsALargeSitesLinesWhole) {
     decline([](Spady& line) {
         line.zlecenie = 999999, line.data = Date(2026, 12, 31), line.kod = "ZAW-2041-PRZ";
@@ -74,6 +74,9 @@ TEST_F(DeclinedWork, ShowsALargeSitesLinesWhole) {
         line.zlecenie = 999999, line.indeks = 99999999, line.kod_prod = "13 27 1 744 513-ZP", line.kod = "HAM01";
         line.nazwa = "Zestaw klocków hamulcowych osi przedniej z czujnikiem", line.ilosc = 1234567,
         line.cenar = 9999999.99_d;
+    });
+    decline([](Spady& line) {
+        line.zlecenie = 999999, line.kod = QString(14, 'W'), line.oper_mb = QString(8, 'W'), line.cenar = -9999999.99_d;
     });
     user.start([&] { screens::spady(ctx, 7, 40); });
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_kod", "pole_opis_1", "pole_opis_2", "pole_ilosc", "pole_rez"}),
@@ -94,6 +97,12 @@ TEST_F(DeclinedWork, WithoutAnOrderOnlyPrintsAndDeletes) {
     user.click("bt_del");
     user.answer(true);
     EXPECT_EQ(ctx.table<Spady>().count(), 2);
+
+    // A card without model and version keeps the blanks that stand for them in the title.
+    add<Main>([](auto& card) { card.pozycja = 9, card.marka = "Fiat", card.nr_rej_pl = "PO 1234"; });
+    user.start([&] { screens::spady(ctx, 9, 0); });
+    EXPECT_EQ(user.title(), "Rejestr odrzuconych operacji i części - Fiat   - PO 1234 -");
+    EXPECT_FALSE(user.usable("bt_print") || user.usable("bt_del"));
 }
 
 }  // namespace vuk::test

@@ -26,7 +26,7 @@ private:
         std::vector<Fields::Line> lines{{"Kod", "Opis kategorii", "Kod CFC"}};
         for (int slot = first; slot <= last; ++slot) {
             lines.push_back({field("kod_" + str(slot), edited_.kats_[slot]).width(2).shown_width(3).upper(),
-                             field("opis_" + str(slot), edited_.kats_n[slot]).shown_width(32),
+                             field("opis_" + str(slot), edited_.kats_n[slot]).shown_width(44).whole(),
                              field("cfc_" + str(slot), edited_.kats_c[slot]).width(2).shown_width(3).upper()});
         }
         return Group{Fields(lines)};

@@ -21,8 +21,9 @@ class DeclinedWorkForm : public Screen {
 public:
     DeclinedWorkForm(Context& ctx, int vehicle, int order)
         : Screen(ctx, "spady", ""), card_(find_vehicle(ctx, vehicle).value_or(Main())), order_(order) {
-        set_title("Rejestr odrzuconych operacji i części - " + vehicle_description(card_) + " - " + card_.nr_rej_pl +
-                  " - " + card_.nr_nadwoz);
+        // Make, model and version each trimmed, with their blanks even where a part is empty.
+        set_title("Rejestr odrzuconych operacji i części - " + card_.marka.trimmed() + " " + card_.model.trimmed() +
+                  " " + card_.wersja.trimmed() + " - " + card_.nr_rej_pl + " - " + card_.nr_nadwoz);
         set_up_list();
         const auto has_line = [this] { return line_.recno != 0; };
         layout(Column{
@@ -44,7 +45,7 @@ public:
 
 private:
     void set_up_list() {
-        list_.column("Kod", declined_code);
+        list_.column("Kod", declined_code).whole();
         list_.column("Nazwa", declined_description).stretch().whole();
         list_.column("Indeks", &Spady::indeks).blank_zero();
         // As many decimals as the quantities below hold: hours come in thousandths.
