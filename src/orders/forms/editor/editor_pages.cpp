@@ -98,8 +98,7 @@ ui::Item OrderEditor::kind_group() {
                    Row{"Num.serw.", field("pole_num_ser", header_.num_ser).width(3).range(0, 999)}}},
         Fields{
             {"Serwis", choice("opc_ser", header_.serwis, [this](int station) { draft_.choose_station(station); })
-                           .options_from([this] { return station_options(ctx, header_.serwis); })
-                           .shown_width(32)},
+                           .options_from([this] { return station_options(ctx, header_.serwis); })},
         },
     };
 }
@@ -274,8 +273,8 @@ ui::Item OrderEditor::rating_group() {
         {"Ocena", radios("opc_ocena", header_.lev)
                       .options({{"1", "1-"}, {"2", "2-"}, {"3", "3-"}, {"4", "4-"}, {"5", "5-b.zadowolony"}})},
         {"Powód niezadowolenia",
-         choice("cb_koment", header_.lev_opis).options(text_options(dissatisfaction_reasons(ctx))).shown_width(50)},
-        {"Komentarz", field("pole_koment", header_, &Zlecenia::lev_opis).shown_width(60).stretch()},
+         choice("cb_koment", header_.lev_opis).options(text_options(dissatisfaction_reasons(ctx)))},
+        {"Komentarz", field("pole_koment", header_, &Zlecenia::lev_opis).whole().stretch()},
     }};
 }
 
