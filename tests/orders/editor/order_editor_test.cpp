@@ -218,15 +218,17 @@ TEST_F(OrderEditor, OffersTheUsersStationsAndKeepsAnotherOnlyWhileItIsChosen) {
     EXPECT_EQ(offered(), (QStringList{"", "Serwis nr 5"}));
 }
 
-// A station name of 40 capitals, a rating comment of 100 capitals and the longest of the usual dissatisfaction
-// reasons show whole: the chosen text of a drop-down list is measured beside its arrow.
+// A station name of 40 capitals, a rating comment of 100 capitals, the longest of the usual dissatisfaction reasons
+// and an insurer of 10 capitals show whole: the chosen text of a drop-down list is measured beside its arrow.
 TEST_F(OrderEditor, ShowsTheLongestStationNameAndRatingCommentWhole) {
     const QString station = QString("AUTORYZOWANA STACJA OBSŁUGI POJAZDÓW TIR");
     QString comment;
     while (comment.size() < 100) comment += "KLIENT NIEZADOWOLONY Z TERMINU WYDANIA POJAZDU ";
     comment = comment.left(100);
     ctx.settings.vuk.vuk_n[1] = station;
-    change(order, [&](Zlecenia& row) { std::tie(row.serwis, row.lev_opis) = std::tuple(1, comment); });
+    change(order, [&](Zlecenia& row) {
+        std::tie(row.serwis, row.lev_opis, row.szkoda, row.ubezp) = std::tuple(1, comment, "T", "POWSZECHNY");
+    });
     open();
     user.click("str_diagnoza");
     EXPECT_EQ(user.text("pole_koment"), comment);
@@ -234,7 +236,8 @@ TEST_F(OrderEditor, ShowsTheLongestStationNameAndRatingCommentWhole) {
     const QString longest_reason = "02 - zbyt długi czas oczekiwania na przyjęcie (wydanie) pojazdu";
     user.choose("cb_koment", longest_reason);
     EXPECT_EQ(user.text("pole_koment"), longest_reason);
-    for (const auto& [name, text] : {std::pair{"opc_ser", station}, std::pair{"cb_koment", longest_reason}}) {
+    for (const auto& [name, text] : {std::pair{"opc_ser", station}, std::pair{"cb_koment", longest_reason},
+                                     std::pair{"cb_sz", QString("POWSZECHNY")}}) {
         const auto& list = user.find<QComboBox>(name);
         QStyleOptionComboBox shape;
         shape.initFrom(&list);

@@ -61,6 +61,13 @@ Options sales_category_options(const OrderDraft& draft) {
 
 Options text_options(const QStringList& texts) { return Options(texts.begin(), texts.end()); }
 
+/// An insurer typed at the stored width in capitals shows whole, and so does the longest name on offer.
+int insurer_shown_width(const QStringList& names) {
+    qsizetype longest = 0;
+    for (const QString& name : names) longest = std::max(longest, name.size());
+    return static_cast<int>(std::max<qsizetype>(16, longest + 6));
+}
+
 /// An order stored without an hour shows the one that its save will keep.
 auto shown_time(const QString& time) {
     return [&time] { return time.trimmed().isEmpty() ? hour_not_given : time; };
@@ -106,6 +113,7 @@ ui::Item OrderEditor::kind_group() {
 ui::Item OrderEditor::dates_group() {
     const Main& card = draft_.card();
     const auto contract_allowed = [this] { return draft_.may_have_service_contract(); };
+    const QStringList insurers = offered_insurers(ctx);
     return Group{
         ctx.pl_de("Terminy i obsługa", "Termine"),
         Fields{
@@ -131,9 +139,11 @@ ui::Item OrderEditor::dates_group() {
                 .editable_when(contract_allowed)},
         Row{check("ch_sz", ctx.pl_de("szkoda", "Shade"), header_.szkoda,
                   [this](const QString& claim) { draft_.set_damage_claim(is_yes(claim)); }),
-            choice("cb_sz", header_.ubezp).options(text_options(offered_insurers(ctx))).editable().enabled_when([this] {
-                return is_yes(header_.szkoda);
-            }),
+            choice("cb_sz", header_.ubezp)
+                .options(text_options(insurers))
+                .editable()
+                .shown_width(insurer_shown_width(insurers))
+                .enabled_when([this] { return is_yes(header_.szkoda); }),
             check("ch_dtr", "form.DRT", header_.dtr)
                 .enabled_when([this] { return draft_.may_have_dtr(); })
                 .on_change([this] {
