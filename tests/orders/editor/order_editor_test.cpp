@@ -777,7 +777,7 @@ TEST_F(OrderEditor, PrintsWhatIsLeftToIssueAndKeepsAnIssuedPart) {
     add_lines();
     open();
     user.click("Command6");
-    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_EQ(user.message(), (Message{"Gotowe...", "...", 2s}));
     EXPECT_TRUE(prints.last().text.contains("zlecenie nr: 4567-1-P, z dnia: 2026.03.13"));
     EXPECT_TRUE(prints.last().text.contains(part_name(7)));
 
@@ -786,7 +786,7 @@ TEST_F(OrderEditor, PrintsWhatIsLeftToIssueAndKeepsAnIssuedPart) {
     EXPECT_EQ(user.message().text, "Tego nie można usunąć - powstały już dokumenty magazynowe");
     user.fill("p_rt", "1");
     user.click("Command6");
-    EXPECT_EQ(user.message().text, "Nie ma nic do wydrukowania...");
+    EXPECT_EQ(user.message(), (Message{"Nie ma nic do wydrukowania...", "Nic z tego...", 4s}));
 }
 
 TEST_F(OrderEditor, ClosesAndReleasesTheOrderWhenThereIsNoWarehouse) {
