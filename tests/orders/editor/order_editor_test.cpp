@@ -218,6 +218,37 @@ TEST_F(OrderEditor, OffersTheUsersStationsAndKeepsAnotherOnlyWhileItIsChosen) {
     EXPECT_EQ(offered(), (QStringList{"", "Serwis nr 5"}));
 }
 
+// A station name of 40 capitals, a rating comment of 100 capitals, the longest of the usual dissatisfaction reasons
+// and an insurer of 10 capitals show whole: the chosen text of a drop-down list is measured beside its arrow.
+TEST_F(OrderEditor, ShowsTheLongestStationNameAndRatingCommentWhole) {
+    const QString station = QString("AUTORYZOWANA STACJA OBSŁUGI POJAZDÓW TIR");
+    QString comment;
+    while (comment.size() < 100) comment += "KLIENT NIEZADOWOLONY Z TERMINU WYDANIA POJAZDU ";
+    comment = comment.left(100);
+    ctx.settings.vuk.vuk_n[1] = station;
+    change(order, [&](Zlecenia& row) {
+        std::tie(row.serwis, row.lev_opis, row.szkoda, row.ubezp) = std::tuple(1, comment, "T", "POWSZECHNY");
+    });
+    open();
+    user.click("str_diagnoza");
+    EXPECT_EQ(user.text("pole_koment"), comment);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    const QString longest_reason = "02 - zbyt długi czas oczekiwania na przyjęcie (wydanie) pojazdu";
+    user.choose("cb_koment", longest_reason);
+    EXPECT_EQ(user.text("pole_koment"), longest_reason);
+    for (const auto& [name, text] : {std::pair{"opc_ser", station}, std::pair{"cb_koment", longest_reason},
+                                     std::pair{"cb_sz", QString("POWSZECHNY")}}) {
+        const auto& list = user.find<QComboBox>(name);
+        QStyleOptionComboBox shape;
+        shape.initFrom(&list);
+        const QRect room =
+            list.style()->subControlRect(QStyle::CC_ComboBox, &shape, QStyle::SC_ComboBoxEditField, &list);
+        EXPECT_EQ(list.currentText(), text) << name;
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(list.currentText()), room.width()) << name;
+    }
+    user.photograph("widest-station");
+}
+
 // The marketing button tells whether the order came with marks; ticking some does not change it.
 TEST_F(OrderEditor, TheMarketingButtonKeepsTheColourOfTheOpening) {
     ctx.settings.akm.akm_[1] = "Wiosenny przegląd klimatyzacji";
@@ -746,7 +777,7 @@ TEST_F(OrderEditor, PrintsWhatIsLeftToIssueAndKeepsAnIssuedPart) {
     add_lines();
     open();
     user.click("Command6");
-    EXPECT_EQ(user.message().text, "Gotowe...");
+    EXPECT_EQ(user.message(), (Message{"Gotowe...", "...", 2s}));
     EXPECT_TRUE(prints.last().text.contains("zlecenie nr: 4567-1-P, z dnia: 2026.03.13"));
     EXPECT_TRUE(prints.last().text.contains(part_name(7)));
 
@@ -755,7 +786,7 @@ TEST_F(OrderEditor, PrintsWhatIsLeftToIssueAndKeepsAnIssuedPart) {
     EXPECT_EQ(user.message().text, "Tego nie można usunąć - powstały już dokumenty magazynowe");
     user.fill("p_rt", "1");
     user.click("Command6");
-    EXPECT_EQ(user.message().text, "Nie ma nic do wydrukowania...");
+    EXPECT_EQ(user.message(), (Message{"Nie ma nic do wydrukowania...", "Nic z tego...", 4s}));
 }
 
 TEST_F(OrderEditor, ClosesAndReleasesTheOrderWhenThereIsNoWarehouse) {

@@ -312,6 +312,9 @@ TEST_F(LabourLine, AnUnknownModelCanBeRedirected) {
     EXPECT_EQ(user.text("pole_kwota"), "1875.00");
 }
 
+// A package of parts alone still writes its priced collective line: its parts are hidden at no price, so without it
+// the package would be given away, a plainly wrong result (an obvious fault). The hidden parts carry their store's
+// system code, as with 0 their store would not be found again, another plainly wrong result.
 TEST_F(LabourLine, APackageOfPartsAloneIsChargedOnceAndAdoptsExternalParts) {
     add_second_warehouse();
     ctx.glob_mag = 2;

@@ -61,6 +61,13 @@ Options sales_category_options(const OrderDraft& draft) {
 
 Options text_options(const QStringList& texts) { return Options(texts.begin(), texts.end()); }
 
+/// An insurer typed at the stored width in capitals shows whole, and so does the longest name on offer.
+int insurer_shown_width(const QStringList& names) {
+    qsizetype longest = 0;
+    for (const QString& name : names) longest = std::max(longest, name.size());
+    return static_cast<int>(std::max<qsizetype>(16, longest + 6));
+}
+
 /// An order stored without an hour shows the one that its save will keep.
 auto shown_time(const QString& time) {
     return [&time] { return time.trimmed().isEmpty() ? hour_not_given : time; };
@@ -98,8 +105,7 @@ ui::Item OrderEditor::kind_group() {
                    Row{"Num.serw.", field("pole_num_ser", header_.num_ser).width(3).range(0, 999)}}},
         Fields{
             {"Serwis", choice("opc_ser", header_.serwis, [this](int station) { draft_.choose_station(station); })
-                           .options_from([this] { return station_options(ctx, header_.serwis); })
-                           .shown_width(32)},
+                           .options_from([this] { return station_options(ctx, header_.serwis); })},
         },
     };
 }
@@ -107,6 +113,7 @@ ui::Item OrderEditor::kind_group() {
 ui::Item OrderEditor::dates_group() {
     const Main& card = draft_.card();
     const auto contract_allowed = [this] { return draft_.may_have_service_contract(); };
+    const QStringList insurers = offered_insurers(ctx);
     return Group{
         ctx.pl_de("Terminy i obsługa", "Termine"),
         Fields{
@@ -132,9 +139,11 @@ ui::Item OrderEditor::dates_group() {
                 .editable_when(contract_allowed)},
         Row{check("ch_sz", ctx.pl_de("szkoda", "Shade"), header_.szkoda,
                   [this](const QString& claim) { draft_.set_damage_claim(is_yes(claim)); }),
-            choice("cb_sz", header_.ubezp).options(text_options(offered_insurers(ctx))).editable().enabled_when([this] {
-                return is_yes(header_.szkoda);
-            }),
+            choice("cb_sz", header_.ubezp)
+                .options(text_options(insurers))
+                .editable()
+                .shown_width(insurer_shown_width(insurers))
+                .enabled_when([this] { return is_yes(header_.szkoda); }),
             check("ch_dtr", "form.DRT", header_.dtr)
                 .enabled_when([this] { return draft_.may_have_dtr(); })
                 .on_change([this] {
@@ -274,8 +283,8 @@ ui::Item OrderEditor::rating_group() {
         {"Ocena", radios("opc_ocena", header_.lev)
                       .options({{"1", "1-"}, {"2", "2-"}, {"3", "3-"}, {"4", "4-"}, {"5", "5-b.zadowolony"}})},
         {"Powód niezadowolenia",
-         choice("cb_koment", header_.lev_opis).options(text_options(dissatisfaction_reasons(ctx))).shown_width(50)},
-        {"Komentarz", field("pole_koment", header_, &Zlecenia::lev_opis).shown_width(60).stretch()},
+         choice("cb_koment", header_.lev_opis).options(text_options(dissatisfaction_reasons(ctx)))},
+        {"Komentarz", field("pole_koment", header_, &Zlecenia::lev_opis).whole().stretch()},
     }};
 }
 
