@@ -103,7 +103,11 @@ ui::Item DetailPane::people_group() {
         {"Doradca", Row{label("lab_dor", [this] { return order().mechanik; }),
                         label("lab_doradca", [this] { return details_.adviser; }).wrapped()}},
         {"kategoria", label("lab_kat", [this] { return details_.category; }).wrapped()},
-        {"Osoba do kontaktów", field("pole_osoba", typed_.order, &Z::osoba).shown_width(person_shown_width).whole().stretch().editable_when(open)},
+        {"Osoba do kontaktów", field("pole_osoba", typed_.order, &Z::osoba)
+                                   .shown_width(person_shown_width)
+                                   .whole()
+                                   .stretch()
+                                   .editable_when(open)},
         {"Telefon kontaktowy",
          Row{field("pole_tel", typed_.order, &Z::tel_osoba).whole().editable_when(open).on_leave([this] {
                  focus("bt_osoba");
@@ -253,8 +257,11 @@ ui::Item DetailPane::time_page() {
                   Stretch(), edit_button("bt_opoz", EditGroup::Delay, "pole_opoz")}},
         Group{"Osoba do kontaktów",
               Fields{
-                  {"Imię i nazwisko",
-                   field("pole_osoba2", typed_.order, &Z::osoba).shown_width(person_shown_width).whole().stretch().editable_when(contact_open)},
+                  {"Imię i nazwisko", field("pole_osoba2", typed_.order, &Z::osoba)
+                                          .shown_width(person_shown_width)
+                                          .whole()
+                                          .stretch()
+                                          .editable_when(contact_open)},
                   {"Telefon", Row{field("pole_tel2", typed_.order, &Z::tel_osoba).whole().editable_when(contact_open),
                                   Stretch(), edit_button("bt_osoba2", EditGroup::OrderContact, "pole_osoba2")}},
               }},
