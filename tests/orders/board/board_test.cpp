@@ -174,7 +174,7 @@ TEST_F(BoardTest, ShowsALargeSitesListWhole) {
 }
 
 // The details of a large site's order are shown whole: a make and model, a buyer, an adviser, a category, a contact
-// person and telephone at their full widths, and a stored seven-digit estimate.
+// person in capitals and a telephone at their full widths, and a stored seven-digit estimate.
 TEST_F(BoardTest, ShowsALargeSitesDetailsWhole) {
     const auto full = [](const QString& text, int width) { return text.leftJustified(width, u'X'); };
     change(add_full_width_client(*this, 999998), [](Odbiorcy& client) { client.nip = "PL1234567890"; });
@@ -197,7 +197,7 @@ TEST_F(BoardTest, ShowsALargeSitesDetailsWhole) {
         row.kod_sp = 9998;
         row.koszt_nap = row.koszt_dmax = 9999999.99_d;
         row.nabywca = 999998;
-        row.osoba = "Władysław WAWRZYNIAK-MĘŻYK, Warsztat Mokotów, W-wa";
+        row.osoba = "WŁADYSŁAW WAWRZYNIAK-MĘŻYK, WARSZTAT MOKOTÓW, W-WA";
         row.tel_osoba = "+48 601 234 567 601234567";
     });
     open();

@@ -13,6 +13,8 @@ using Z = Zlecenia;
 
 /// "2026.03.14 09:05"
 constexpr int moment_width = 16;
+// A contact person of the column's 50 characters typed in capitals, which are wider than the letters of a sentence.
+constexpr int person_shown_width = 60;
 
 QString handling_caption(const Zlecenia& order) {
     switch (next_step(order)) {
@@ -101,7 +103,11 @@ ui::Item DetailPane::people_group() {
         {"Doradca", Row{label("lab_dor", [this] { return order().mechanik; }),
                         label("lab_doradca", [this] { return details_.adviser; }).wrapped()}},
         {"kategoria", label("lab_kat", [this] { return details_.category; }).wrapped()},
-        {"Osoba do kontaktów", field("pole_osoba", typed_.order, &Z::osoba).whole().stretch().editable_when(open)},
+        {"Osoba do kontaktów", field("pole_osoba", typed_.order, &Z::osoba)
+                                   .shown_width(person_shown_width)
+                                   .whole()
+                                   .stretch()
+                                   .editable_when(open)},
         {"Telefon kontaktowy",
          Row{field("pole_tel", typed_.order, &Z::tel_osoba).whole().editable_when(open).on_leave([this] {
                  focus("bt_osoba");
@@ -251,8 +257,11 @@ ui::Item DetailPane::time_page() {
                   Stretch(), edit_button("bt_opoz", EditGroup::Delay, "pole_opoz")}},
         Group{"Osoba do kontaktów",
               Fields{
-                  {"Imię i nazwisko",
-                   field("pole_osoba2", typed_.order, &Z::osoba).whole().stretch().editable_when(contact_open)},
+                  {"Imię i nazwisko", field("pole_osoba2", typed_.order, &Z::osoba)
+                                          .shown_width(person_shown_width)
+                                          .whole()
+                                          .stretch()
+                                          .editable_when(contact_open)},
                   {"Telefon", Row{field("pole_tel2", typed_.order, &Z::tel_osoba).whole().editable_when(contact_open),
                                   Stretch(), edit_button("bt_osoba2", EditGroup::OrderContact, "pole_osoba2")}},
               }},
