@@ -326,7 +326,9 @@ TEST_F(Campaigns, AFullWidthCampaignIsShownWhole) {
         add<AksPart>([&](AksPart& row) {
             std::tie(row.num_ewid, row.data) = std::tuple(campaign.num_ewid, campaign.data);
             row.nr_nadwoz = "WDB9066331S" + QString::number(123456789 + i);
-            row.rozliczono = QString("Rozliczono z gwarantem, wniosek").left(30);
+            // A settlement written in capitals is wider than one written as a sentence.
+            row.rozliczono =
+                QString(i % 2 ? "ROZLICZONO Z GWARANTEM, WNIOSEK" : "Rozliczono z gwarantem, wniosek").left(30);
             std::tie(row.data_1a, row.data_1b, row.data_1c, row.data_3) =
                 std::tuple(Date(2026, 12, 28), Date(2026, 12, 29), Date(2026, 12, 30), Date(2026, 12, 31));
             std::tie(row.jaq, row.vuk) = std::tuple(999999, 1 + i);

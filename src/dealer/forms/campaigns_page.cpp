@@ -60,7 +60,9 @@ private:
         vehicles_.column("Nr nadwozia", [](const CampaignVehicle& row) { return row.entry.nr_nadwoz; });
         vehicles_.column("JAQ", [](const CampaignVehicle& row) { return yes_when(row.jaq); }).centred();
         vehicles_.column("VUK", [](const CampaignVehicle& row) { return yes_when(row.vuk); }).centred();
-        vehicles_.column("Stat.rozliczenia", [](const CampaignVehicle& row) { return row.entry.rozliczono; }).stretch();
+        vehicles_.column("Stat.rozliczenia", [](const CampaignVehicle& row) { return row.entry.rozliczono; })
+            .whole()
+            .stretch();
         vehicles_.column("Powiad.1", [](const CampaignVehicle& row) { return row.entry.data_1a; });
         vehicles_.column("Powiad.2", [](const CampaignVehicle& row) { return row.entry.data_1b; });
         vehicles_.column("Powiad.3", [](const CampaignVehicle& row) { return row.entry.data_1c; });
