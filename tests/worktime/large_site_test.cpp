@@ -87,7 +87,8 @@ TEST_F(LargeWorktimeSite, TheClockRecordsExportToAFolderOnAServerShare) {
     user.type("pole_do", "2026.12.31");
     user.choose("opt_format", "CSV");
     user.click("bt_wyslij");
-    EXPECT_EQ(user.message().text, "Plik " + (folder / "RC_20261231_20261231").shown() + " w formacie CSV został wyeksportowany");
+    EXPECT_EQ(user.message().text,
+              "Plik " + (folder / "RC_20261231_20261231").shown() + " w formacie CSV został wyeksportowany");
     EXPECT_TRUE((folder / "RC_20261231_20261231.csv").exists());
 }
 

@@ -81,13 +81,14 @@ private:
 
     // It takes the row's spare width, so that a folder on a server share shows whole.
     Item export_group() {
-        Item group = Group{"Eksport", Fields{{"Za okres od:", field("pole_od", from_), "do:", field("pole_do", to_)},
-                                       {"Wyślij do:", field("pole_folder", folder_).width(200).shown_width(40).stretch()},
-                                       {"",
-                                        radios("opt_format", format_)
-                                            .options({{static_cast<int>(ExportFormat::Xls), "XLS"},
-                                                      {static_cast<int>(ExportFormat::Csv), "CSV"}}),
-                                        "", button("bt_wyslij", "&Wyślij", [this] { send(); })}}};
+        Item group =
+            Group{"Eksport", Fields{{"Za okres od:", field("pole_od", from_), "do:", field("pole_do", to_)},
+                                    {"Wyślij do:", field("pole_folder", folder_).width(200).shown_width(40).stretch()},
+                                    {"",
+                                     radios("opt_format", format_)
+                                         .options({{static_cast<int>(ExportFormat::Xls), "XLS"},
+                                                   {static_cast<int>(ExportFormat::Csv), "CSV"}}),
+                                     "", button("bt_wyslij", "&Wyślij", [this] { send(); })}}};
         group.across = 1;
         return group;
     }
