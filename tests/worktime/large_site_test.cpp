@@ -71,6 +71,27 @@ TEST_F(LargeWorktimeSite, TheClockRecordsShowAHundredFullWidthRecordsWhole) {
     user.photograph("full-width-clock");
 }
 
+// The export's folder on a server share shows whole, and the sheet is written into the folder as typed, however deep.
+TEST_F(LargeWorktimeSite, TheClockRecordsExportToAFolderOnAServerShare) {
+    show_page(screens::employees_page(ctx));
+    user.click("pg_prac_2");
+    const QString share = "\\\\SERWER-GLOWNY\\Udostepnione\\Raporty warsztatu\\Zegar czasu pracy\\2026\\Grudzień";
+    user.type("pole_folder", share);
+    EXPECT_EQ(user.text("pole_folder"), share);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width-share");
+
+    const Path folder = site.scratch() / "Raporty zegara czasu pracy warsztatu" / "Poznań Grudzień 2026";
+    user.type("pole_folder", folder.native());
+    user.type("pole_od", "2026.12.31");
+    user.type("pole_do", "2026.12.31");
+    user.choose("opt_format", "CSV");
+    user.click("bt_wyslij");
+    EXPECT_EQ(user.message().text,
+              "Plik " + (folder / "RC_20261231_20261231").shown() + " w formacie CSV został wyeksportowany");
+    EXPECT_TRUE((folder / "RC_20261231_20261231.csv").exists());
+}
+
 // The terminal greets the mechanic with a full-width name, and shows his open order whole.
 TEST_F(LargeWorktimeSite, TheTerminalShowsAFullWidthMechanicWhole) {
     user.start([this] { screens::vuk_c(ctx, "C"); });

@@ -283,6 +283,11 @@ TEST_F(ActivityPlans, AFullNameAndTheRemarkAreShownWhole) {
     row.nazwisko = "Wierzbicka-Przybyszewska-Kowal";
     row.imie = "Katarzyna-Małgorzata Aleksandr";
     insert(employees, row);
+    // The same name written in capitals, as a showroom's file often holds it.
+    row.kod = 999998;
+    row.nazwisko = row.nazwisko.toUpper();
+    row.imie = row.imie.toUpper();
+    insert(employees, row);
     jaq::Plan plan;
     plan.kod = row.kod;
     plan.rok = 2026;

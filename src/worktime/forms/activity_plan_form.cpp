@@ -54,9 +54,9 @@ private:
                     [](const ActivityRow& row) { return row.kategoria == 0 ? QString::number(row.kod) : QString(); })
             .width(6)
             .right();
-        // Wide enough for a surname and a first name at their full length, and for the whole remark.
+        // Wide enough for a surname and a first name at their full length, in capitals too, and for the whole remark.
         list_.column("Pracownik", [](const ActivityRow& row) { return row.kategoria == 0 ? row.doradca : QString(); })
-            .width(61);
+            .width(70);
         list_
             .column(
                 "Kat.",

@@ -13,7 +13,7 @@ class ClockRecordsPane : public CataloguePage {
 public:
     explicit ClockRecordsPane(Context& ctx) : CataloguePage(ctx, "pg_prac_zegar"), to_(ctx.today()) {
         set_up_list();
-        layout(Column{ui::grow(list_), Row{details(), filters(), export_group(), Stretch()}});
+        layout(Column{ui::grow(list_), Row{details(), filters(), export_group()}});
     }
 
     void activated() override {
@@ -79,14 +79,18 @@ private:
         };
     }
 
+    // It takes the row's spare width, so that a folder on a server share shows whole.
     Item export_group() {
-        return Group{"Eksport", Fields{{"Za okres od:", field("pole_od", from_), "do:", field("pole_do", to_)},
-                                       {"Wyślij do:", field("pole_folder", folder_).width(60).shown_width(20)},
-                                       {"",
-                                        radios("opt_format", format_)
-                                            .options({{static_cast<int>(ExportFormat::Xls), "XLS"},
-                                                      {static_cast<int>(ExportFormat::Csv), "CSV"}}),
-                                        "", button("bt_wyslij", "&Wyślij", [this] { send(); })}}};
+        Item group =
+            Group{"Eksport", Fields{{"Za okres od:", field("pole_od", from_), "do:", field("pole_do", to_)},
+                                    {"Wyślij do:", field("pole_folder", folder_).width(200).shown_width(40).stretch()},
+                                    {"",
+                                     radios("opt_format", format_)
+                                         .options({{static_cast<int>(ExportFormat::Xls), "XLS"},
+                                                   {static_cast<int>(ExportFormat::Csv), "CSV"}}),
+                                     "", button("bt_wyslij", "&Wyślij", [this] { send(); })}}};
+        group.across = 1;
+        return group;
     }
 
     void show_current() {
