@@ -1,12 +1,12 @@
 // The CRM lists at a large site's values: thousands of tasks, and one whose every text fills its field.
 #include "kit/site/large_site.h"
-#include "platform/ui/grid_view.h"
 #include "crm/adviser.h"
 #include "crm/forms/sales_forms.h"
 #include "crm/rules/lists.h"
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/settings/settings.h"
+#include "platform/ui/grid_view.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
