@@ -6,6 +6,7 @@
 #include "lib/codes.h"
 #include "lib/parties.h"
 #include "lib/settings/settings.h"
+#include "platform/ui/grid_view.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
 #include "schema/jaq/pojazdy.h"
@@ -293,6 +294,30 @@ TEST_F(LargeCrmSite, TheDetailsShowAFullWidthClientsDescriptionWhole) {
         // Ten rows of tasks at the least.
         EXPECT_GE(user.find<QWidget>(grid).height(), 10 * 20) << form;
         user.photograph("full-width-client");
+        user.close();
+    }
+}
+
+// A client's open threads, one of them with a long text that makes the list scroll sideways, each stand in view of the
+// entry forms' thread list: the sideways scroll bar takes no row.
+TEST_F(LargeCrmSite, TheThreadListShowsEachOpenThreadAboveItsScrollBar) {
+    const Crm task = add<Crm>([&](Crm& row) {
+        row.status = "NEW", row.termin = year_end, row.termin_g = "23:59", row.kontrahent = 999999;
+        row.typ_kontr = "O", row.kategoria = CrmCategory::Contact, row.pracownik = 7;
+    });
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"crm_new", [&] { screens::crm_correct(ctx, task.recno); }},
+        {"crm_hoxn", [&] { screens::crm_hoxn_correct(ctx, task.recno); }},
+    };
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        const auto& list = user.find<ui::GridView>("Grid3");
+        ASSERT_EQ(list.row_count(), 2) << form;
+        ASSERT_TRUE(list.horizontalScrollBar()->isVisible()) << form;
+        for (int row = 0; row < list.row_count(); ++row) {
+            EXPECT_LE(list.cell_rect(row, 0).bottom(), list.viewport()->rect().bottom()) << form << " row " << row;
+        }
+        user.photograph("threads");
         user.close();
     }
 }

@@ -108,6 +108,12 @@ TEST_F(DriveBookingTest, TheFormBooksTheMarkedVehicleAndTakesATimeFromTheDayView
     EXPECT_FALSE(user.checked("ch_potw"));  // two days ahead only
     user.click("bt_poj3");                  // a left click marks one alone
     EXPECT_EQ(user.text("pole_poz"), "45");
+    // Marks and markers in the very colours given, not the style's shades.
+    EXPECT_EQ(user.face("bt_poj3"), QColor(0, 255, 0));
+    EXPECT_EQ(user.face("bt_poj2"), QColor(224, 223, 227));
+    user.click("bt_znB");
+    EXPECT_EQ(user.face("bt_znB"), QColor(255, 0, 0));
+    EXPECT_EQ(user.face("bt_znA"), QColor(192, 192, 192));
     user.right_click("bt_poj2");  // a right click adds another
     EXPECT_EQ(user.text("pole_poz"), "");
     EXPECT_TRUE(screens::offer_time_to_test_drive(ctx, Date(2026, 5, 15), "12:00", 90));

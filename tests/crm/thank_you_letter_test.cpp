@@ -81,6 +81,9 @@ TEST_F(ThankYouLetter, TheTemplateIsKeptForEverybodyAndTheLetterPrinted) {
     user.photograph();
     user.click("bt_m");
     EXPECT_TRUE(user.text("pole_szablon").contains("Szanowny Panie,"));
+    // The chosen kind green and the other grey, in the very colours given, not the style's shades.
+    EXPECT_EQ(user.face("bt_m"), QColor(0, 255, 0));
+    EXPECT_EQ(user.face("bt_k"), QColor(224, 223, 227));
     user.type("pole_szablon", "Dzień dobry <<KL_IMIE>>");
     user.click("bt_k");  // an edit that was not saved goes
     EXPECT_TRUE(user.text("pole_szablon").contains("Szanowna Pani,"));

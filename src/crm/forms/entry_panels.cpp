@@ -1,5 +1,7 @@
 #include "crm/forms/entry_panels.h"
 
+#include <QScrollBar>
+
 #include "crm/rules/columns.h"
 #include "crm/rules/day_bar.h"
 
@@ -85,9 +87,10 @@ ThreadPanel::ThreadPanel(Context& ctx, Entry& entry) : Pane(ctx, "watki"), entry
     list_.column("Zarejestrowano", [](const Thread& row) { return row.record.time_rej; });
     list_.column("Jako zadanie dla", [](const Thread& row) { return row.record.prac_opis; });
     list_.identify_by([](const Thread& row) { return row.record.recno; });
-    // Two rows in view, the others a scroll away, so that the day's list above has the height.
+    // Two rows in view, the others a scroll away, so that the day's list above has the height. A long text scrolls
+    // the list sideways: its scroll bar gets room of its own below the rows rather than covering one.
     list_.min_rows(2);
-    list_.setMaximumHeight(list_.minimumSizeHint().height());
+    list_.setFixedHeight(list_.minimumSizeHint().height() + list_.horizontalScrollBar()->sizeHint().height());
     list_.empty_text("brak otwartych wątków");
     layout(Group{"Inne, aktywne wątki CRM związane z klientem",
                  label("lab_watki", [this] { return QString(entry_.description).replace('\n', "  "); }).wrapped(),

@@ -80,6 +80,7 @@ private:
                                          .tooltip(filled ? places_[i].name : QString())
                                          .on_right_click([this, i] { toggle_vehicle(i); })
                                          .background([this, i] { return marked_[i] ? marked_colour : unmarked_colour; })
+                                         .exact_colours()
                                          .enabled_when([filled] { return filled; }));
         }
         return Group{
@@ -257,7 +258,8 @@ private:
             .small()
             .background([this, letter] {
                 return booking_.markers.contains(letter) ? QColor(255, 0, 0) : QColor(192, 192, 192);
-            });
+            })
+            .exact_colours();
     }
 
     void toggle_marker(const QString& letter) {

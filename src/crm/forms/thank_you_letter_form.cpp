@@ -47,12 +47,14 @@ public:
                                   .taller_for_its_text(4)}}}},
             // The sender's town on a line of its own across the form, so that all it holds shows.
             Row{"Miasto", field("pole_miasto", town_).width(100).whole(),
-                button("bt_m", "M", [this] { select(Addressee::Man); }).small().background([this] {
-                    return colour_of(Addressee::Man);
-                }),
-                button("bt_k", "K", [this] { select(Addressee::Woman); }).small().background([this] {
-                    return colour_of(Addressee::Woman);
-                }),
+                button("bt_m", "M", [this] { select(Addressee::Man); })
+                    .small()
+                    .background([this] { return colour_of(Addressee::Man); })
+                    .exact_colours(),
+                button("bt_k", "K", [this] { select(Addressee::Woman); })
+                    .small()
+                    .background([this] { return colour_of(Addressee::Woman); })
+                    .exact_colours(),
                 Stretch()},
             Row{ui::grow(Group{"Szablon listu", ui::grow(memo("pole_szablon", template_).lines(16)),
                                Row{button("bt_zap_sz", "zapisz szablon i odśwież", [this] { save_template(); }),
