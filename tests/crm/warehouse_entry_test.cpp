@@ -306,4 +306,18 @@ TEST_F(WarehouseEntry, ALongClientsDescriptionIsShownWhole) {
     user.click("bt_cancel");
 }
 
+// Eleven categories, each captioned at its full thirty characters, stand whole on the entry without a scroll area.
+TEST_F(WarehouseEntry, ElevenFullWidthCategoriesStandWholeWithoutScrolling) {
+    const auto categories = store().warehouse.table<hox::CrmKat>();
+    for (int number = 31; number <= 41; ++number) {
+        hox::CrmKat row;
+        row.kategoria = number, row.sub_kat = 0, row.akt = "T";
+        row.opis = QString("Reklamacja dostawy części - %1").arg(number);
+        insert(categories, row);
+    }
+    user.start([this] { screens::crm_hoxn(ctx, 5); });
+    expect_whole(user.front_form());
+    user.photograph("eleven-categories");
+}
+
 }  // namespace vuk::test

@@ -222,6 +222,7 @@ TEST_F(WarehouseForms, TheMakersListUpdatesTheRegister) {
     EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.contentsRect().width() - 4);
     user.click("bt_imp");
     EXPECT_EQ(user.message().title, "Aktualizacji: 4");
+    std::erase_if(pauses, [](auto pause) { return pause <= 300ms; });  // the store's own, as it is opened
     EXPECT_EQ(pauses, (std::vector<std::chrono::milliseconds>{500ms, 500ms})) << "before reading and before updating";
     QStringList all;
     for (const auto& pair : store().table<hox::Zamien>().order_by(hox::Zamien::by::zamien1).all())
@@ -243,6 +244,7 @@ TEST_F(WarehouseForms, ASheetOfPairsAddsTheMissingPairsOnly) {
     user.click("bt_folder");
     user.click("bt_imp");
     EXPECT_EQ(user.message().title, "Aktualizacji: 2") << "the heading row and C3, not the registered A1";
+    std::erase_if(pauses, [](auto pause) { return pause <= 300ms; });  // the store's own, as it is opened
     EXPECT_EQ(pauses, std::vector<std::chrono::milliseconds>{500ms});
     EXPECT_EQ(store().table<hox::Zamien>().where(&hox::Zamien::kod_prod, "C3").require().kod_prod_z, "Żółć-01");
 }

@@ -74,7 +74,7 @@ private:
                 // The client's consents have their place here, though the entry never fills them.
                 Stretch(), check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only(),
                 check("ch_zgoda_b", "zgoda - marketing", consent_b_).read_only()},
-            memo("pole_ktr_opis", std::as_const(entry_.description)).lines(3, true).taller_for_its_text(8),
+            memo("pole_ktr_opis", std::as_const(entry_.description)).lines(3, true).taller_for_its_text(10),
             box(Row{"Kod kontraktu",
                     field("pole_kontr", std::as_const(entry_.contract))
                         .width(7)
@@ -125,6 +125,16 @@ private:
     }
 
     // ---- Category and answers
+
+    /// The way of contact, captioned beside its options; above them in the warehouse's form, whose categories take
+    /// the width of their thirty characters beside it.
+    Item channel_row() {
+        Item caption = label("lab_jak", [this] { return channel_caption(); });
+        Item ways = radios("opc_jak", entry_.channel)
+                        .options(numbered({"telefon", "e-mail, fax", "poczta", "callcenter", "osobiście"}));
+        if (options_.warehouse) return Column{std::move(caption), std::move(ways)};
+        return Row{std::move(caption), std::move(ways)};
+    }
 
     Item category_group() {
         std::vector<ui::Option> categories;
@@ -194,9 +204,7 @@ private:
                                            .options(numbered({"1 - niski", "2 -", "3 -", "4 -", "5 - wysoki"}))},
                     Group{"Dotyczy", radios("opc_dot", entry_.concerns)
                                          .options(numbered({"Produkt", "Obsługa", "Jakość usługi", "Inne"}))},
-                    Row{label("lab_jak", [this] { return channel_caption(); }),
-                        radios("opc_jak", entry_.channel)
-                            .options(numbered({"telefon", "e-mail, fax", "poczta", "callcenter", "osobiście"}))},
+                    channel_row(),
                     box(Column{Row{"Klasa", class_box(0), class_box(1), class_box(2), class_box(3)}, vehicle_row()})
                         .visible_when([this] { return !options_.warehouse; }),
                     Stretch(),
