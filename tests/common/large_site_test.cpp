@@ -27,16 +27,6 @@ struct LargeCommonSite : LargeSite {
         });
         full_width_firm();
     }
-    /// Opens each form in turn and finds every text on it whole.
-    void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
-        for (const auto& [form, open] : forms) {
-            user.start(open);
-            EXPECT_EQ(user.window(), form);
-            EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
-            user.photograph("large");
-            user.close();
-        }
-    }
     Kody wide;
 };
 

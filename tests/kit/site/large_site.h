@@ -9,6 +9,18 @@
 
 namespace vuk::test {
 
+/// Opens each form in turn, named as the list names it, finds every text on it whole and photographs it.
+inline void shows_whole(Driver& user, const std::vector<std::pair<QString, ui::Action>>& forms,
+                        const QString& picture = "large") {
+    for (const auto& [form, open] : forms) {
+        user.start(open);
+        ASSERT_EQ(user.window(), form);
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        user.photograph(picture);
+        user.close();
+    }
+}
+
 /// The clock on the year's last day at ten o'clock, on a site such as `SiteTest` or `OrderTest`.
 template <class Fixture>
 struct LargeSiteOn : WithUser<Fixture> {
@@ -28,15 +40,7 @@ struct LargeSiteOn : WithUser<Fixture> {
     static inline const Date year_end = Date(2026, 12, 31);
 
     /// Opens each form in turn and finds every text on it whole.
-    void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) {
-        for (const auto& [form, open] : forms) {
-            this->user.start(open);
-            ASSERT_EQ(this->user.window(), form);
-            EXPECT_EQ(cut_texts(this->user.front_form()), QStringList()) << form;
-            this->user.photograph("large");
-            this->user.close();
-        }
-    }
+    void shows_whole(const std::vector<std::pair<QString, ui::Action>>& forms) { test::shows_whole(this->user, forms); }
 
     /// Every text of the row filled to its field's width with words, and every number at the largest it holds;
     /// the caller then sets the fields whose values the form reads as codes.

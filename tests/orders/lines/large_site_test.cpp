@@ -1,4 +1,5 @@
 // The orders' small dialogs at a large site's values: every text at its stored column's full width shows whole.
+#include "kit/site/large_site.h"
 #include "kit/site/rows.h"
 #include "orders/forms/board/board_forms.h"
 #include "orders/forms/lines/line_pickers.h"
@@ -43,13 +44,7 @@ TEST_F(LargeOrderSite, EachSmallDialogShowsFullWidthTextsWhole) {
         {"get_tow", [&] { orders::get_tow(ctx, 7, 0, 1); }},
         {"opc_loj", [&] { screens::opc_loj(ctx); }},
     };
-    for (const auto& [form, open] : forms) {
-        user.start(open);
-        ASSERT_EQ(user.window(), form);
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
-        user.photograph("full-width");
-        user.close();
-    }
+    shows_whole(user, forms, "full-width");
 }
 
 // The line forms, the catalogue, the history, the dates, the papers and the move to another vehicle, on an order whose
