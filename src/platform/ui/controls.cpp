@@ -101,6 +101,15 @@ public:
 
 /// The wheel scrolls the form; it must not change a value in passing.
 class ComboBox : public QComboBox {
+public:
+    // Qt keeps the smallest size a box sized to its contents had when first asked (of an empty list, often) and does
+    // not renew it as options arrive, so a window short of room would squeeze the box below its text.
+    QSize minimumSizeHint() const override {
+        const QSize least = QComboBox::minimumSizeHint();
+        if (sizeAdjustPolicy() != AdjustToContents) return least;
+        return least.expandedTo(sizeHint());
+    }
+
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };

@@ -230,6 +230,8 @@ TEST_F(OrderEditor, ShowsTheLongestStationNameAndRatingCommentWhole) {
         std::tie(row.serwis, row.lev_opis, row.szkoda, row.ubezp) = std::tuple(1, comment, "T", "POWSZECHNY");
     });
     open();
+    user.click("str_przyjecie");
+    user.photograph("widest-station-reception");
     user.click("str_diagnoza");
     EXPECT_EQ(user.text("pole_koment"), comment);
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());

@@ -699,3 +699,30 @@ TEST(FormChecks, FindEachKindOfCutTextAndTheKitAvoidsThem) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A drop-down box whose options arrive after the window is first shown (a list read when the record is) keeps room
+// for its longest option when the window is made as small as its layout allows: the box never shrinks below its text.
+TEST(FormChecks, ADropDownFilledAfterItIsShownIsNotSqueezedBelowItsText) {
+    Driver user;
+    QString station = "1";
+    std::vector<ui::Option> stations;
+    ui::Form form("kit_lista", "Lista");
+    form.layout(ui::Column{
+        ui::Row{form.label("lab_ser", "Serwis:"),
+                form.choice("opc_ser", station).options_from([&] { return stations; })},
+        form.cancel_button(),
+    });
+    user.start([&] { form.run(); });
+    stations = {{"1", "AUTORYZOWANA STACJA OBSŁUGI POJAZDÓW TIR"}, {"2", "Serwis nr 2"}};
+    form.refresh();
+    user.wait(50ms);
+    form.resize(form.minimumSizeHint());
+    user.wait(50ms);
+    EXPECT_EQ(user.find<QComboBox>("opc_ser").currentText(), "AUTORYZOWANA STACJA OBSŁUGI POJAZDÓW TIR");
+    EXPECT_EQ(cut_texts(form), QStringList()) << "the window is " << form.width() << " wide";
+    user.press("Esc");
+}
+
+}  // namespace vuk::test

@@ -103,10 +103,9 @@ ui::Item OrderEditor::kind_group() {
             Column{ctx.pl_de("Kategoria", "Kategorie"),
                    radios("opc_kat", header_.sub_zlec).options(category_options(ctx)).vertical(),
                    Row{"Num.serw.", field("pole_num_ser", header_.num_ser).width(3).range(0, 999)}}},
-        Fields{
-            {"Serwis", choice("opc_ser", header_.serwis, [this](int station) { draft_.choose_station(station); })
-                           .options_from([this] { return station_options(ctx, header_.serwis); })},
-        },
+        // Captioned above, so that a station's name of forty capitals leaves the page within the screen.
+        Column{"Serwis", choice("opc_ser", header_.serwis, [this](int station) { draft_.choose_station(station); })
+                             .options_from([this] { return station_options(ctx, header_.serwis); })},
     };
 }
 
