@@ -117,8 +117,8 @@ TEST_F(TyreDeposits, ListOnlyTheVehiclesAndItsOwnersAndNoticeAChangeMadeElsewher
     EXPECT_EQ(user.text("lab_status"), "skasowane");
 }
 
-// A client whose four name lines fill their fields in capitals, and amounts at their widths; each card asks for its
-// printer, whatever became of the one before.
+// A client whose four name lines fill their fields in capitals, a designation and tyre lines in capitals at their
+// widths, and amounts at their widths; each card asks for its printer, whatever became of the one before.
 TEST_F(TyreDeposits, ShowAClientsFullNameWholeAndPrintEveryCard) {
     const Odbiorcy client = add<Odbiorcy>([](auto& row) {
         row.kod = 999999, row.nazwa_1 = "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-MOT-SERWIS ŻÓŁKIEWSKI";
@@ -126,13 +126,13 @@ TEST_F(TyreDeposits, ShowAClientsFullNameWholeAndPrintEveryCard) {
         row.nazwa_3 = "62-020 SWARZĘDZ-ZALASEWO, POWIAT POZNAŃSKI, WIELKOPOLSKIE PL";
         row.nazwa_4 = "UL. GENERAŁA WŁADYSŁAWA ANDERSA 128/130 LOKAL USŁUGOWY NR 12";
     });
-    card.wlasciciel = client.kod;
+    card.wlasciciel = client.kod, card.nr_nadwoz = "WVWZZZ3CZWE123456MMW";
     add<Deposit>([&](auto& row) {
         row.num_ewid = 999999, row.kontrah = client.kod, row.status = "A", row.data = Date(2026, 12, 31);
         row.kontr_naz = client_name_and_address(client), row.kod_prod = card.nr_nadwoz, row.ilosc = 4;
         row.wartosc = 999999.9_d, row.cenas = 99999.99_d, row.termin = Date(2026, 12, 31);
         row.nazwa = "Koła zimowe kompletne z felgami aluminiowymi 17 cali", row.lokal = "Regał 12 półka 3 B.7";
-        row.opis_1 = pad_right("Michelin Pilot Alpin 5 SUV 235/55 R19 105H XL zim.", 50) + "A  7";
+        row.opis_1 = pad_right("MICHELIN PILOT ALPIN 5 SUV 235/55 R19 105H XL ZIM.", 50) + "A  7";
     });
     open();
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_nazwa", "pole_lokal", "pole_opona_1", "lab_ktr"}), QStringList());

@@ -91,7 +91,8 @@ private:
         return Group{Fields{
             {"Klient", field("pole_ktr", deposit_, &Deposit::kontrah).read_only().blank_zero()},
             {Item(), label("lab_ktr", [this] { return client_; }).bold()},
-            {"Numer VIN", field("pole_vin", deposit_, &Deposit::kod_prod).read_only()},
+            // A designation at its twenty characters, all capitals, is wider than the kit's allowance for them.
+            {"Numer VIN", field("pole_vin", deposit_, &Deposit::kod_prod).read_only().shown_width(22)},
             {"Status", field("pole_status", deposit_, &Deposit::status)
                            .read_only()
                            .description("lab_status", [this] { return deposit_status_text(deposit_.status); })},
@@ -125,7 +126,7 @@ private:
         for (TyreLine& line : tyres_) {
             const QString n = str(lines.size());
             const auto rim = [&line] { return is_blank(line.rim) ? QString("-") : line.rim; };
-            lines.push_back({n + ".", field("pole_opona_" + n, line.tyre).width(50).in_edit(),
+            lines.push_back({n + ".", field("pole_opona_" + n, line.tyre).width(50).whole().in_edit(),
                              button("bt_felga_" + n, rim, [&line] { line.rim = next_rim(line.rim); }).small().in_edit(),
                              field("pole_bieznik_" + n, line.tread).width(2).in_edit().unit("mm")});
         }
