@@ -54,7 +54,7 @@ TEST_F(TyreDeposits, GoFromIntakeToReturn) {
     open();
     user.click("bt_new");
     user.type("pole_nazwa", "Koła zimowe");
-    user.type("pole_ilosc", "4");
+    user.type("pole_ilosc", "-4");  // a quantity starts at 0: the field takes no minus sign
     user.type("pole_cena", "80");
     user.type("pole_mag", "op1");
     for (int line = 1; line <= 4; ++line) {
@@ -80,6 +80,9 @@ TEST_F(TyreDeposits, GoFromIntakeToReturn) {
     EXPECT_EQ(prints.layouts(), (QStringList{"dr_dpz", "dr_dpk", "dr_dpk", "dr_dpk", "dr_dpk"}));  // a card a tyre
     const QString& deposit_print = prints.all().front().text;
     EXPECT_TRUE(deposit_print.contains("Ilość 4 szt.") && deposit_print.contains("Wartość 1.00 PLN")) << deposit_print;
+    const report::Data& values = prints.all().front().data;
+    EXPECT_EQ(values.text("o1"), pad_right("205/55 R16 91T", 50));
+    EXPECT_EQ(values.text("f1") + values.text("b1"), "S  6");
 
     user.click("bt_zwrot");
     user.answer(true);
