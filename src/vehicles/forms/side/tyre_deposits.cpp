@@ -106,12 +106,11 @@ private:
                  "Termin zwrotu:", entry_field("pole_termin", &Deposit::termin)}},
             {"Nazwa", entry_field("pole_nazwa", &Deposit::nazwa)},
             // The value and the price are as wide as their largest amounts with the thousands' blanks.
-            {"Ilość",
-             Row{entry_field("pole_ilosc", &Deposit::ilosc).range(0, 99999.9_d),
-                 entry_field("pole_jm", &Deposit::jedn_miary), "Wartość:",
-                 entry_field("pole_wartosc", &Deposit::wartosc).range(0, 99999.9_d).shown_width(9),
-                 "Cena magazynowania (netto)",
-                 entry_field("pole_cena", &Deposit::cenas).range(0, 9999.99_d).shown_width(9).unit("zł")}},
+            {"Ilość", Row{entry_field("pole_ilosc", &Deposit::ilosc).range(0, 99999.9_d),
+                          entry_field("pole_jm", &Deposit::jedn_miary),
+                          "Wartość:", entry_field("pole_wartosc", &Deposit::wartosc).range(0, 99999.9_d).shown_width(9),
+                          "Cena magazynowania (netto)",
+                          entry_field("pole_cena", &Deposit::cenas).range(0, 9999.99_d).shown_width(9).unit("zł")}},
             {"Magazyn", Row{entry_field("pole_mag", &Deposit::magazyn).upper(), "lokalizacja",
                             field("pole_lokal", deposit_, &Deposit::lokal)
                                 .editable_when([this] { return editing() || relocating_; })
