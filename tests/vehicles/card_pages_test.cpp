@@ -374,6 +374,8 @@ TEST_F(VehiclesTest, ComponentsTyresAndEquipmentShowWhole) {
     open_page();
     user.click("pdz");
     EXPECT_EQ(user.text("olp"), "(12 szt)  -  CONTINENTAL WINTERCONTACT TS86");
+    EXPECT_EQ(QStringList({user.text("Label10"), user.text("Label11"), user.text("Label12"), user.text("Label18")}),
+              QStringList({"Opony lato", "Opony zima", "Wartość do umowy najmu", "Czynsz najmu"}));
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.click("pwyp");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());

@@ -54,7 +54,7 @@ TEST_F(TyreDeposits, GoFromIntakeToReturn) {
     open();
     user.click("bt_new");
     user.type("pole_nazwa", "Koła zimowe");
-    user.type("pole_ilosc", "4");
+    user.type("pole_ilosc", "-4");  // a quantity starts at 0: the field takes no minus sign
     user.type("pole_cena", "80");
     user.type("pole_mag", "op1");
     for (int line = 1; line <= 4; ++line) {
@@ -80,6 +80,9 @@ TEST_F(TyreDeposits, GoFromIntakeToReturn) {
     EXPECT_EQ(prints.layouts(), (QStringList{"dr_dpz", "dr_dpk", "dr_dpk", "dr_dpk", "dr_dpk"}));  // a card a tyre
     const QString& deposit_print = prints.all().front().text;
     EXPECT_TRUE(deposit_print.contains("Ilość 4 szt.") && deposit_print.contains("Wartość 1.00 PLN")) << deposit_print;
+    const report::Data& values = prints.all().front().data;
+    EXPECT_EQ(values.text("o1"), pad_right("205/55 R16 91T", 50));
+    EXPECT_EQ(values.text("f1") + values.text("b1"), "S  6");
 
     user.click("bt_zwrot");
     user.answer(true);
@@ -117,8 +120,8 @@ TEST_F(TyreDeposits, ListOnlyTheVehiclesAndItsOwnersAndNoticeAChangeMadeElsewher
     EXPECT_EQ(user.text("lab_status"), "skasowane");
 }
 
-// A client whose four name lines fill their fields in capitals, and amounts at their widths; each card asks for its
-// printer, whatever became of the one before.
+// A client whose four name lines fill their fields in capitals, a designation and tyre lines in capitals at their
+// widths, and amounts at their widths; each card asks for its printer, whatever became of the one before.
 TEST_F(TyreDeposits, ShowAClientsFullNameWholeAndPrintEveryCard) {
     const Odbiorcy client = add<Odbiorcy>([](auto& row) {
         row.kod = 999999, row.nazwa_1 = "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-MOT-SERWIS ŻÓŁKIEWSKI";
@@ -126,13 +129,13 @@ TEST_F(TyreDeposits, ShowAClientsFullNameWholeAndPrintEveryCard) {
         row.nazwa_3 = "62-020 SWARZĘDZ-ZALASEWO, POWIAT POZNAŃSKI, WIELKOPOLSKIE PL";
         row.nazwa_4 = "UL. GENERAŁA WŁADYSŁAWA ANDERSA 128/130 LOKAL USŁUGOWY NR 12";
     });
-    card.wlasciciel = client.kod;
+    card.wlasciciel = client.kod, card.nr_nadwoz = "WVWZZZ3CZWE123456MMW";
     add<Deposit>([&](auto& row) {
         row.num_ewid = 999999, row.kontrah = client.kod, row.status = "A", row.data = Date(2026, 12, 31);
         row.kontr_naz = client_name_and_address(client), row.kod_prod = card.nr_nadwoz, row.ilosc = 4;
         row.wartosc = 999999.9_d, row.cenas = 99999.99_d, row.termin = Date(2026, 12, 31);
         row.nazwa = "Koła zimowe kompletne z felgami aluminiowymi 17 cali", row.lokal = "Regał 12 półka 3 B.7";
-        row.opis_1 = pad_right("Michelin Pilot Alpin 5 SUV 235/55 R19 105H XL zim.", 50) + "A  7";
+        row.opis_1 = pad_right("MICHELIN PILOT ALPIN 5 SUV 235/55 R19 105H XL ZIM.", 50) + "A  7";
     });
     open();
     EXPECT_EQ(cut_texts(user, "Grid1", {"pole_nazwa", "pole_lokal", "pole_opona_1", "lab_ktr"}), QStringList());

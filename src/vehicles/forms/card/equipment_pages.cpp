@@ -39,12 +39,12 @@ private:
             return field(name, day).editable_when([this] { return correcting_tyres_; });
         };
         return Fields{
-            {label("", pl_de("Opony lato", "Reifen somm.")), field("dlp", std::as_const(card_.data_op1a)),
+            {label("Label10", pl_de("Opony lato", "Reifen somm.")), field("dlp", std::as_const(card_.data_op1a)),
              field("olp", [this] { return tyres_text(card_.ilosc_op1, card_.opis_op1); })
                  .shown_width(tyres_width)
                  .whole(),
              until("dlz", summer_until_)},
-            {label("", pl_de("Opony zima", "Reifen wint.")), field("dzp", std::as_const(card_.data_op2a)),
+            {label("Label11", pl_de("Opony zima", "Reifen wint.")), field("dzp", std::as_const(card_.data_op2a)),
              field("ozp", [this] { return tyres_text(card_.ilosc_op2, card_.opis_op2); })
                  .shown_width(tyres_width)
                  .whole(),
@@ -58,9 +58,9 @@ private:
 
     Item rental() {
         return Fields{
-            {"Wartość do umowy najmu", field("p_wrt_n", card_, &Main::wart_wyp).in_edit(),
+            {label("Label12", "Wartość do umowy najmu"), field("p_wrt_n", card_, &Main::wart_wyp).in_edit(),
              field("p_wal_wn", card_, &Main::waluta_ww).upper().in_edit()},
-            {"Czynsz najmu", field("p_cz_n", card_, &Main::czynsz_wyp).in_edit(),
+            {label("Label18", "Czynsz najmu"), field("p_cz_n", card_, &Main::czynsz_wyp).in_edit(),
              field("p_wal_cn", card_, &Main::waluta_cw).upper().in_edit()},
         };
     }

@@ -91,7 +91,8 @@ private:
         return Group{Fields{
             {"Klient", field("pole_ktr", deposit_, &Deposit::kontrah).read_only().blank_zero()},
             {Item(), label("lab_ktr", [this] { return client_; }).bold()},
-            {"Numer VIN", field("pole_vin", deposit_, &Deposit::kod_prod).read_only()},
+            // A designation at its twenty characters, all capitals, is wider than the kit's allowance for them.
+            {"Numer VIN", field("pole_vin", deposit_, &Deposit::kod_prod).read_only().shown_width(22)},
             {"Status", field("pole_status", deposit_, &Deposit::status)
                            .read_only()
                            .description("lab_status", [this] { return deposit_status_text(deposit_.status); })},
@@ -105,10 +106,11 @@ private:
                  "Termin zwrotu:", entry_field("pole_termin", &Deposit::termin)}},
             {"Nazwa", entry_field("pole_nazwa", &Deposit::nazwa)},
             // The value and the price are as wide as their largest amounts with the thousands' blanks.
-            {"Ilość",
-             Row{entry_field("pole_ilosc", &Deposit::ilosc), entry_field("pole_jm", &Deposit::jedn_miary),
-                 "Wartość:", entry_field("pole_wartosc", &Deposit::wartosc).shown_width(9),
-                 "Cena magazynowania (netto)", entry_field("pole_cena", &Deposit::cenas).shown_width(9).unit("zł")}},
+            {"Ilość", Row{entry_field("pole_ilosc", &Deposit::ilosc).range(0, 99999.9_d),
+                          entry_field("pole_jm", &Deposit::jedn_miary),
+                          "Wartość:", entry_field("pole_wartosc", &Deposit::wartosc).range(0, 99999.9_d).shown_width(9),
+                          "Cena magazynowania (netto)",
+                          entry_field("pole_cena", &Deposit::cenas).range(0, 9999.99_d).shown_width(9).unit("zł")}},
             {"Magazyn", Row{entry_field("pole_mag", &Deposit::magazyn).upper(), "lokalizacja",
                             field("pole_lokal", deposit_, &Deposit::lokal)
                                 .editable_when([this] { return editing() || relocating_; })
@@ -125,9 +127,9 @@ private:
         for (TyreLine& line : tyres_) {
             const QString n = str(lines.size());
             const auto rim = [&line] { return is_blank(line.rim) ? QString("-") : line.rim; };
-            lines.push_back({n + ".", field("pole_opona_" + n, line.tyre).width(50).in_edit(),
+            lines.push_back({n + ".", field("pole_opona_" + n, line.tyre).width(50).whole().in_edit(),
                              button("bt_felga_" + n, rim, [&line] { line.rim = next_rim(line.rim); }).small().in_edit(),
-                             field("pole_bieznik_" + n, line.tread).width(2).in_edit().unit("mm")});
+                             field("pole_bieznik_" + n, line.tread).width(2).range(0, 99).in_edit().unit("mm")});
         }
         return Group{Fields(lines)};
     }

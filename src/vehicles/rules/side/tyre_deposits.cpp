@@ -61,8 +61,12 @@ report::Data deposit_print_data(const Context& ctx, const Deposit& deposit) {
         .set_list("tyres");
     int number = 0;
     for (const TyreLine& line : tyre_lines(deposit)) {
+        // The layouts get each stored line's three places as they stand in it.
+        const QString& stored = deposit.*tyre_fields[number];
         const QString n = str(++number);
-        data.set("o" + n, line.tyre).set("f" + n, line.rim).set("b" + n, line.tread);
+        data.set("o" + n, stored.left(tyre_width))
+            .set("f" + n, stored.mid(tyre_width, 1))
+            .set("b" + n, stored.mid(tyre_width + 1, tread_width));
         if (!is_blank(line.tyre) || line.tread != 0)
             data.add("tyres", report::Data().set("n", n).set("o", line.tyre).set("f", line.rim).set("b", line.tread));
     }
