@@ -316,10 +316,10 @@ TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
     change(transit, [](Main& card) { card.part_of = 1; });
     open_page();
     user.click("pdz");
-    EXPECT_EQ(user.column("grid_podzespoly", "Opis"), QStringList{"FORD Transit 2.2 TDCi Van 350 L3"});
-    user.click("bt_opony");
+    EXPECT_EQ(user.column("pdz/Grid1", "Opis"), QStringList{"FORD Transit 2.2 TDCi Van 350 L3"});
+    user.click("pdz/Command1");
     user.fill("dzz", "2026.11.01");
-    user.click("bt_opony");
+    user.click("pdz/Command1");
     EXPECT_EQ(fresh(astra).data_op2b, Date(2026, 11, 1));
     user.photograph("podzespoly");
 
@@ -346,7 +346,7 @@ TEST_F(VehiclesTest, KeepsEquipmentAndTyreDatesOfTheStoredCardOnly) {
     user.click("pwyp");
     EXPECT_FALSE(user.usable("bt_wyp_new"));
     user.click("pdz");
-    EXPECT_FALSE(user.usable("bt_opony"));
+    EXPECT_FALSE(user.usable("pdz/Command1"));
 }
 
 // The components, tyres and equipment of a large site's vehicle show whole: a component's full description, thirty

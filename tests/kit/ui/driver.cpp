@@ -277,9 +277,18 @@ void Driver::close() {
 
 QWidget& Driver::widget(const QString& name) const {
     const ui::Form& top = require_front();
+    // "pdz/Grid1" is the Grid1 on the page pdz, where the window has another one on show as well.
+    const QString within = name.section('/', 0, -2);
+    const QString own = name.section('/', -1);
+    const auto named = [&](const QWidget& form) {
+        if (within.isEmpty()) return form.findChildren<QWidget*>(own);
+        QList<QWidget*> found;
+        for (const QWidget* part : form.findChildren<QWidget*>(within)) found += part->findChildren<QWidget*>(own);
+        return found;
+    };
     for (const auto& form : windows_ | std::views::reverse) {
         if (!form || !form->isVisible()) continue;
-        const auto found = form->findChildren<QWidget*>(name);
+        const auto found = named(*form);
         if (!found.isEmpty()) {
             const auto on_screen = std::ranges::find_if(found, &QWidget::isVisible);
             return **(on_screen == found.end() ? found.begin() : on_screen);

@@ -111,6 +111,8 @@ public:
     /// disabled`) or "read-only". For finding a control's name, the keys in use and whether a field takes typing now,
     /// without reading the form's source. A text longer than 60 characters or of several lines shows its start and "…".
     QStringList controls() const;
+    /// Every call takes a control by its name; where a window shows two controls of one name (a list of the window and
+    /// one of a page, both `Grid1`), "page/name" takes the one within the named page or panel.
     template <class Widget>
     Widget& find(const QString& name) const {
         return dynamic_cast<Widget&>(widget(name));

@@ -51,7 +51,7 @@ private:
              until("dzz", winter_until_)},
             {Item(), Item(), Item(),
              button(
-                 "bt_opony", [this] { return correcting_tyres_ ? "zapisz" : "popraw"; }, [this] { correct_tyres(); })
+                 "Command1", [this] { return correcting_tyres_ ? "zapisz" : "popraw"; }, [this] { correct_tyres(); })
                  .enabled_when([this] { return draft_.number() != 0; })},
         };
     }
@@ -74,7 +74,7 @@ private:
     }
 
     Main& card_ = draft_.card;
-    ui::Grid<Main> list_{"grid_podzespoly"};
+    ui::Grid<Main> list_{"Grid1"};
     Date summer_until_, winter_until_;
     bool correcting_tyres_ = false;
 };
