@@ -369,4 +369,44 @@ TEST_F(PartyPicker, PicksAndAddsCentralEmployees) {
     EXPECT_EQ(user.message().text, "Brak dostępu do centralnej kartoteki pracowników...");
 }
 
+// A new client typed at the fields' full widths, in capitals, and a central entry known in two branches: the name
+// lines keep their width beside the contact person, and the information box holds the whole summary.
+TEST_F(PartyPicker, ShowsANewClientAtFullWidthsWhole) {
+    const QString name = "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA JAWNA WIELKOPOLSKA";
+    add<OdbCent>([&](OdbCent& e) {
+        e.nip = "779-234-56-78", e.nip_0 = "7792345678", e.nazwa = name.left(25);
+        e.nazwa_1 = e.nazwa_2 = e.nazwa_3 = e.nazwa_4 = name.left(50);
+        e.kod_0 = e.kod_3 = 99999999;
+        e.zalega_0 = -12299999.99_d;
+    });
+    add_client(999998, name.left(60), [&](Odbiorcy& c) {
+        c.nazwa = name.left(25);
+        c.nazwa_2 = c.nazwa_3 = c.nazwa_4 = name.left(60);
+        c.nip = "779-234-56-78";
+        c.info = QString("UWAGA: PŁATNOŚĆ WYŁĄCZNIE PRZELEWEM, FAKTURY WYSYŁAĆ NA ADRES E-MAIL KSIĘGOWOŚCI ")
+                     .repeated(2)
+                     .left(132);
+    });
+    open();
+    user.type("pole_seek", "999998");
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_new");
+    user.type({{"pole_nazwa", name.left(25)},
+               {"pole_n1", name.left(50)},
+               {"pole_n2", name.left(50)},
+               {"pole_n3", name.left(50)},
+               {"pole_n4", name.left(50)},
+               {"pole_regon", QString(16, u'9')},
+               {"pole_kod_bis", "KARTA9999999999"},
+               {"pole_k_nazwisko", "BRZĘCZYSZCZYKIEWICZ-WIŚNIEWSKA"},
+               {"pole_k_imie", "MAŁGORZATA KRYSTYNA"},
+               {"pole_k_tel", "+48 61 830 44 10 123"},
+               {"pole_k_email", "serwis.lubon-zabikowo@przedsiebiorstwo-auto.com.pl"}});
+    user.type("pole_nip", "779-234-56-78");
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("full-width-entry");
+    user.close();
+}
 }  // namespace vuk::test

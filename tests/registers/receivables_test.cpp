@@ -153,4 +153,16 @@ TEST_F(Receivables, ShowsALargeClientWhole) {
     EXPECT_EQ(user.text("pole_nal"), "199 999 999.80");
 }
 
+// Thirty corrections of -12 299 999.99 each: the totals run to nine digits and a minus, in bold, and stand whole.
+TEST_F(Receivables, ShowsNegativeTotalsOfALargeSiteWhole) {
+    add_client(7, "Transbud");
+    for (int n = 1; n <= 30; ++n) {
+        add_document<Faktury>(99900 + n, Date(today.year(), 12, 31) - n * 12,
+                              [&](auto& d) { d.wartosc = -12299999.99_d, d.vat = -2299999.99_d, d.termin = d.data; });
+    }
+    open();
+    EXPECT_EQ(user.text("pole_nal"), "-368 999 999.70");
+    expect_whole(user.front_form());
+}
+
 }  // namespace vuk::test

@@ -21,8 +21,8 @@ PartyDetails::PartyDetails(Context& ctx, QString kind, List list)
     : Pane(ctx, "details"), kind_(std::move(kind)), list_(std::move(list)) {
     const auto is_firm = [this] { return is_firm_kind(kind_); };
     layout(Column{
-        Row{name_fields(), box(status_fields()).visible_when(is_firm),
-            box(contact_fields()).visible_when(is_firm).visible_when(is_new_)},
+        Row{name_fields(), box(status_fields()).visible_when(is_firm)},
+        box(contact_fields()).visible_when(is_firm).visible_when(is_new_),
         information_box(),
         entry_buttons(),
     });
@@ -90,23 +90,22 @@ ui::Check& PartyDetails::consent_box(const QString& name, const QString& caption
         .editable_when(is_new_);
 }
 
+/// In one row under the client's data, so that the name lines keep their width while a new client is typed.
 ui::Item PartyDetails::contact_fields() {
     Kontakty& contact = entry_.contact;
     return Group{
         "Osoba kontaktowa",
-        Fields{
-            {"Nazwisko", field("pole_k_nazwisko", contact, &Kontakty::nazwisko).shown_width(20)},
-            {"Imię", field("pole_k_imie", contact, &Kontakty::imie)},
-            {"Telefon", field("pole_k_tel", contact.komorka).width(20)},
-            {"Adres email", field("pole_k_email", contact, &Kontakty::e_mail).shown_width(20)},
-        },
-        check("ch_prezes", "decydent", contact.prezes).values(YesNo::Yes, ""),
+        Row{"Nazwisko", field("pole_k_nazwisko", contact, &Kontakty::nazwisko).whole(), "Imię",
+            field("pole_k_imie", contact, &Kontakty::imie).whole(), "Telefon",
+            field("pole_k_tel", contact.komorka).width(20), "Adres email",
+            field("pole_k_email", contact, &Kontakty::e_mail).whole(),
+            check("ch_prezes", "decydent", contact.prezes).values(YesNo::Yes, ""), Stretch()},
     };
 }
 
 ui::Item PartyDetails::information_box() {
     return memo("pole_info", [this] { return information_; })
-        .lines(4, true)
+        .lines(9, true)
         .background([this] { return central_ ? ui::tint::soften(signal_colour::yellow) : ui::colours::usual; })
         .visible_when([this] { return kind_ == PartyKind::Client; });
 }

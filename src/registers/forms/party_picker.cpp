@@ -79,7 +79,7 @@ public:
             details_,
             Buttons{button("bt_ok", "&OK", [this] { confirm(); }).primary(), cancel_button()},
         });
-        set_size(1120, 690);
+        set_size(1340, 690);
         if (preset != 0) list_.go_to(listed.find(preset));
         show_current();
     }

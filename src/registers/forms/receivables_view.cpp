@@ -32,9 +32,13 @@ public:
         const auto overdue_colour = [this] { return account_.overdue() > 0 ? ui::colours::red : ui::colours::usual; };
         layout(Column{
             grow(documents_, 2),
-            Row{"Należności", field("pole_nal", [this] { return account_.owed(); }).bold().unit("zł"),
+            Row{"Należności", field("pole_nal", [this] { return account_.owed(); }).bold().shown_width(17).unit("zł"),
                 "w tym zaległości",
-                field("pole_zal", [this] { return account_.overdue(); }).bold().colour(overdue_colour).unit("zł"),
+                field("pole_zal", [this] { return account_.overdue(); })
+                    .bold()
+                    .shown_width(17)
+                    .colour(overdue_colour)
+                    .unit("zł"),
                 Stretch(), "Odczytane systemy:", check("ch_hox", "HOX", [this] { return warehouse_read_; }),
                 check("ch_vuk", "VUK", [this] { return workshop_read_; })},
             Row{Group{"Obroty netto", turnover_}, Group{"Pozycje dokumentu", lines_}},
