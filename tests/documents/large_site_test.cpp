@@ -105,6 +105,11 @@ struct LargeArchive : ArchiveTest {
                 row.termin = Date(2026, 12, 31);
                 row.wns_nr = "WN-2026/99", row.nr_nadwoz = "WDB9066331S123456";
                 row.info = QString("Naprawa gwarancyjna po akcji serwisowej producenta. ").repeated(3).left(120);
+                // The summary line's two texts, in capitals at their full width.
+                row.opis_1 = row.opis_2 = QString(
+                                              "ZA NAPRAWY POJAZDÓW FLOTY WEDŁUG ZAŁĄCZNIKA NR 12/2026 DO UMOWY "
+                                              "SERWISOWEJ Z DNIA 2026.01.02, OKRES XII")
+                                              .left(100);
             });
         }
     }
@@ -132,6 +137,7 @@ TEST_F(LargeArchive, EachArchiveFormShowsAFullWidthDocumentWhole) {
     user.click("bt_vat");
     ASSERT_EQ(user.window(), "vat_stru");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "vat_stru";
+    EXPECT_LE(user.front_form().width(), 1350) << "vat_stru";
     user.photograph("full-width");
     user.close();
     user.click_row("Grid1", 0);
