@@ -58,20 +58,28 @@ TEST_F(LargeDocumentForms, EachFormShowsAFullWidthRowWhole) {
     }
 }
 
-// A free receipt's line at its full width and an amount that makes a seven-digit total show whole.
+// A free receipt's lines and notes at their full width in capitals, and an amount that makes a seven-digit total,
+// show whole, in queue mode and in driver mode.
 TEST_F(LargeDocumentForms, AFreeReceiptShowsAFullWidthLineWhole) {
-    ctx.settings.fisk.fisk_opc = "T";
-    user.start([&] { screens::fisk_dod(ctx); });
-    user.fill("pole_opis", QString("SPRZEDAŻ USŁUG MYJNI I PRZECHOWALNI OPON SEZONOWYCH").left(40));
-    user.fill("pole_op1", QString("MYCIE PODWOZIA I KONSERWACJA PROFILI ZAMKNIĘTYCH").left(40));
-    user.fill("pole_kw1", "8130081,29");
-    user.fill("pole_il1", "1");
-    user.fill("pole_vat1", "23");
-    user.fill("pole_linia", QString("PRÓBA WYDRUKU LINII O PEŁNEJ SZEROKOŚCI ZNAKÓW").left(40));
-    user.click("bt_go");
-    EXPECT_EQ(user.text("lab_razem"), "9,999,999.99");
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
-    user.photograph("full-width");
+    const QString capitals = "WYMIANA OLEJU SILNIKOWEGO MOTUL 5W30 4WD";
+    for (const QString mode : {"T", "HD"}) {
+        ctx.settings.fisk.fisk_opc = mode;
+        user.start([&] { screens::fisk_dod(ctx); });
+        user.fill("pole_opis", capitals);
+        for (const QString line : {"1", "2", "3"}) user.fill("pole_op" + line, capitals);
+        user.fill("pole_kw1", "8130081,29");
+        user.fill("pole_il1", "1");
+        user.fill("pole_vat1", "23");
+        if (mode == "HD") user.fill({{"pole_uw1", capitals}, {"pole_uw2", capitals}});
+        user.fill("pole_linia", capitals);
+        user.click("bt_go");
+        EXPECT_EQ(user.text("pole_wynik"), capitals + "84");
+        EXPECT_EQ(user.text("lab_razem"), "9,999,999.99");
+        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << mode;
+        EXPECT_LE(user.front_form().width(), 1350) << mode;
+        user.photograph("full-width-" + mode);
+        user.close();
+    }
 }
 
 namespace {
@@ -97,6 +105,11 @@ struct LargeArchive : ArchiveTest {
                 row.termin = Date(2026, 12, 31);
                 row.wns_nr = "WN-2026/99", row.nr_nadwoz = "WDB9066331S123456";
                 row.info = QString("Naprawa gwarancyjna po akcji serwisowej producenta. ").repeated(3).left(120);
+                // The summary line's two texts, in capitals at their full width.
+                row.opis_1 = row.opis_2 = QString(
+                                              "ZA NAPRAWY POJAZDÓW FLOTY WEDŁUG ZAŁĄCZNIKA NR 12/2026 DO UMOWY "
+                                              "SERWISOWEJ Z DNIA 2026.01.02, OKRES XII")
+                                              .left(100);
             });
         }
     }
@@ -124,6 +137,7 @@ TEST_F(LargeArchive, EachArchiveFormShowsAFullWidthDocumentWhole) {
     user.click("bt_vat");
     ASSERT_EQ(user.window(), "vat_stru");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << "vat_stru";
+    EXPECT_LE(user.front_form().width(), 1350) << "vat_stru";
     user.photograph("full-width");
     user.close();
     user.click_row("Grid1", 0);

@@ -10,6 +10,9 @@ namespace {
 
 const QString are_you_sure = "Jesteś pewien? Sprawdziłeś dokładnie wpisane dane?";
 
+/// Forty capitals are wider than forty letters of a sentence: the texts of a receipt are drawn with room for them.
+constexpr int text_room = 44;
+
 bool think_it_over(const QString& question) { return ui::ask(question, "Przemyśl to..."); }
 
 /// The grosses of the free lines and their total, with commas between the thousands.
@@ -31,7 +34,9 @@ public:
         const QString printer = fiscal_printer_name(ctx.settings.fisk);
         layout(Column{
             Group{label("lab_druk", "Drukarka fiskalna: " + printer),
-                  Row{"Opis dokumentu:", field("pole_opis", receipt_.description).width(40)}, lines(), payment()},
+                  Row{"Opis dokumentu:",
+                      field("pole_opis", receipt_.description).width(40).shown_width(text_room).whole()},
+                  lines(), payment()},
             Group{label("lab_druk2", queue_ || driver_ ? printer : "Drukarka nieaktywna"), commands()},
             Buttons{button("bt_fisk", "&Fiskalizuj", [this] { send(); }).primary().enabled_when([this] {
                         return receipt_.can_be_sent();
@@ -61,7 +66,9 @@ private:
             return receipt_.gross(line) > 0 ? gross_text(receipt_.gross(line)) : "---.--";
         };
         return {field("pole_op" + number, line.text, [this, &line](QString text) { receipt_.set_text(line, text); })
-                    .width(40),
+                    .width(40)
+                    .shown_width(text_room)
+                    .whole(),
                 amount("pole_kw", line.net).width(10, 2), amount("pole_il", line.quantity).width(5, 1),
                 amount("pole_vat", line.vat).width(2), label("lab_br" + number, gross).right()};
     }
@@ -73,8 +80,8 @@ private:
                                         {FiscalPayment::Card, "karta"},
                                         {FiscalPayment::Transfer, "kredyt (przelew)"},
                                         {FiscalPayment::Other, "inna"}})},
-            {"Uwagi:", field("pole_uw1", receipt_.note_1).width(40)},
-            {Item(), field("pole_uw2", receipt_.note_2).width(40)},
+            {"Uwagi:", field("pole_uw1", receipt_.note_1).width(40).shown_width(text_room).whole()},
+            {Item(), field("pole_uw2", receipt_.note_2).width(40).shown_width(text_room).whole()},
         };
         return box(fields).visible_when([this] { return driver_; });
     }
@@ -92,9 +99,9 @@ private:
                 {"Testowy wysuw papieru o 3 linie",
                  Row{command("bt_wysuw", driver_, [this] { report(fisk_hd_feed_paper(ctx)); })}},
             },
-            Row{"Linia", field("pole_linia", probe_).width(40).whole(),
+            Row{"Linia", field("pole_linia", probe_).width(40).shown_width(text_room).whole(),
                 button("bt_go", "Go", [this] { checked_probe_ = cnv_fisk(probe_.trimmed()); }).small(),
-                field("pole_wynik", checked_probe_).width(42).whole().read_only()},
+                field("pole_wynik", checked_probe_).width(42).shown_width(text_room + 2).whole().read_only()},
         };
     }
 

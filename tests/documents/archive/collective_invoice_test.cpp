@@ -230,5 +230,38 @@ TEST_F(ArchiveTest, ADocumentSettledMeanwhileIsNotInvoicedAgain) {
     EXPECT_EQ(peek_fnum(ctx, 1, Series::CollectiveWarranty).number, 1);
 }
 
+// Only a user with the warranty right gathers a list, also while its form is open, and only one workstation at a time
+// gathers a list of one kind.
+TEST_F(ArchiveTest, OneWarrantyUserAtATimeGathersAList) {
+    issue("G");
+    open();
+    user.click_row("Grid1", 0);
+    const QString rights = ctx.user.has_status;
+    const auto expect_refused = [&](const QString& text, std::chrono::milliseconds timeout) {
+        const Message refused = user.message();
+        EXPECT_EQ(std::tuple(refused.text, refused.title, refused.timeout), std::tuple(text, "Nic z tego...", timeout));
+    };
+    const QString warranty_only = "Dostęp do faktur zbiorczych ma jedynie użytkownik o statusie 'G'-gwarancje...";
+    set_rights("A");
+    user.click("bt_zb");
+    expect_refused(warranty_only, 4000ms);
+    set_rights(rights);
+    {
+        Workstation other(site);
+        const auto gathering = other.ctx.db.try_lock(other.ctx.own_container(), "fakz_g");
+        ASSERT_TRUE(gathering);
+        user.click("bt_zb");
+        expect_refused("Ktoś inny właśnie sporządza fakturę zbiorczą typu 'G', spróbuj za chwilę...", 3000ms);
+        EXPECT_FALSE(user.is_open("zbior_fak"));
+    }
+    user.click("bt_zb");
+    ASSERT_TRUE(user.is_open("zbior_fak"));
+    user.switch_to("archiwum");
+    set_rights("A");
+    user.click("bt_zb");
+    expect_refused(warranty_only, 4000ms);
+    EXPECT_EQ(fresh(*ctx.table<Faktury>().first()).rozl_gw, "");
+}
+
 }  // namespace
 }  // namespace vuk::test

@@ -729,5 +729,27 @@ TEST_F(DocumentViewTest, ShowsALargeDocumentWhole) {
     EXPECT_GE(shown, 8);
 }
 
+// Descriptions written in capitals at their full sixty characters show whole in the lines of a document, and in the
+// correction layout of its storno, whose seven-digit amounts are negative.
+TEST_F(DocumentViewTest, ShowsLinesInCapitalsWhole) {
+    request.lines.clear();
+    for (int i = 1; i <= 100; ++i) {
+        OrderLine line =
+            labour(QString("NAPRAWA ZESPOŁU %1 Z WYMIANĄ USZCZELNIEŃ I REGULACJĄ LUZÓW ZAWORÓW").arg(i).left(60), 1,
+                   99999.99_d);
+        line.opis_2 = "WRAZ Z MATERIAŁAMI POMOCNICZYMI, CZYSZCZENIEM I PRÓBĄ DROGOWĄ";
+        line.licz_porz = i;
+        request.lines.push_back(line);
+    }
+    const Faktury invoice = sell().document;
+    open(invoice);
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.close();
+    open(storno(invoice));
+    EXPECT_EQ(user.text("pole_brutto"), "-12 299 998.77 zł");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("capitals-storno");
+}
+
 }  // namespace
 }  // namespace vuk::test

@@ -38,8 +38,9 @@ public:
             Group{amounts()},
             Group{
                 check("ch_zb", "f-ra zbiorcza", document_.zbiorcza).in_edit(),
-                field("pole_op1", document_, &Faktury::opis_1).in_edit(),
-                field("pole_op2", document_, &Faktury::opis_2).in_edit(),
+                // The summary line's texts show whole at their full width, also in capitals.
+                field("pole_op1", document_, &Faktury::opis_1).shown_width(110).whole().in_edit(),
+                field("pole_op2", document_, &Faktury::opis_2).shown_width(110).whole().in_edit(),
                 "Konto bankowe (jeśli inne niż domyślne)",
                 field("pole_konto", document_, &Faktury::konto_bn).in_edit(),
             },

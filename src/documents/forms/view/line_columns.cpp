@@ -20,9 +20,9 @@ void regular_columns(LineGrid& grid) {
     grid.column("Lp.", &OrderLine::licz_porz).blank_zero();
     grid.column("Indeks", index_text);
     grid.column("Kod / Oznacz.", &OrderLine::kod);
-    // Both descriptions show whole, at their stored width; the grid scrolls sideways.
-    grid.column("Opis - 1", &OrderLine::opis_1).width(description_width);
-    grid.column("Opis - 2", &OrderLine::opis_2).width(description_width);
+    // Both descriptions show whole, at their stored width and wider for capitals; the grid scrolls sideways.
+    grid.column("Opis - 1", &OrderLine::opis_1).width(description_width).whole();
+    grid.column("Opis - 2", &OrderLine::opis_2).width(description_width).whole();
     grid.column("Ilość", &OrderLine::ilosc).decimals(3);
     grid.column("Cena det.", &OrderLine::cenas).decimals(2);
     grid.column("Rabat", &OrderLine::discount).decimals(1).blank_zero();
@@ -53,8 +53,8 @@ void collective_columns(LineGrid& grid) {
 void correction_columns(LineGrid& grid) {
     grid.column("Indeks", index_text);
     grid.column("Kod / Oznacz.", &OrderLine::kod);
-    // Each side's two descriptions show whole, joined; the grid scrolls sideways.
-    grid.column("Opis", &OrderLine::description).width(joined_width);
+    // Each side's two descriptions show whole, joined, also in capitals; the grid scrolls sideways.
+    grid.column("Opis", &OrderLine::description).width(joined_width).whole();
     grid.column("Cena det.", &OrderLine::cenas).decimals(2);
     grid.column("Korekta", &OrderLine::ilosc).decimals(3);
     grid.column("Cena real.", &OrderLine::cenar).decimals(2);
@@ -62,7 +62,8 @@ void correction_columns(LineGrid& grid) {
                 [](const OrderLine& line) {
                     return join_filled({line.n_opis_1, line.n_opis_2});
                 })
-        .width(joined_width);
+        .width(joined_width)
+        .whole();
     grid.column("Nowa ilość", &OrderLine::n_ilosc).decimals(3);
     grid.column("Nowa cena r.", &OrderLine::n_cenar).decimals(2);
     grid.column("Wart.netto", &OrderLine::wartosc).decimals(2);
