@@ -570,5 +570,27 @@ TEST_F(ClosingScreen, ShowsALargeOrdersLinesWhole) {
     user.photograph("full-width");
 }
 
+// Capitals are the widest letters: a contact person, telephone and e-mail address at their columns' full width, and a
+// reason of 100 capitals brought from the editor, show whole beside the texts.
+TEST_F(ClosingScreen, ShowsAContactAndAReasonInCapitalsWhole) {
+    add_work(1);
+    change(order, [](Zlecenia& row) {
+        row.tel_po = "T", row.lev = "2";
+        row.lev_opis = QString(
+                           "KLIENT OCZEKIWAŁ ZNACZNEGO RABATU NA CZĘŚCI ZAMIENNE ORAZ SKRÓCENIA CZASU NAPRAWY "
+                           "POJAZDU W SERWISIE WWW")
+                           .left(100);
+        row.osoba = QString("WIŚNIEWSKA-KOWALCZYK MAŁGORZATA PRZYBYSZEWSKA-NOWAK").left(50);
+        row.tel_osoba = "+48 61 123 45 67 WEW. 123";
+        row.em_osoba = QString("MALGORZATA.WISNIEWSKA-KOWALCZYK@PRZEDSIEBIORSTWO-AUTO.COM.PL").left(60);
+    });
+    open();
+    ASSERT_EQ(user.text("pole_koment").size(), 100);
+    ASSERT_TRUE(user.visible("pole_koment"));
+    QStringList cut = test::cut_texts(user.front_form()) + test::scrolling_boxes(user.front_form());
+    EXPECT_EQ(cut.filter(QRegularExpression("^pole_(osoba|tel_osoba|em_osoba|koment) ")), QStringList());
+    user.photograph("full-width");
+}
+
 }  // namespace
 }  // namespace vuk::orders
