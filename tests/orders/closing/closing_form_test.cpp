@@ -592,5 +592,23 @@ TEST_F(ClosingScreen, ShowsAContactAndAReasonInCapitalsWhole) {
     user.photograph("full-width");
 }
 
+// After a registration the print button is drawn in the green that marks the registered document, as given, and the
+// controls that describe the document are locked; a cancelled sale registration only fixes the date of sale.
+TEST_F(ClosingScreen, ARegisteredDocumentLocksTheFormAndTurnsThePrintGreen) {
+    add_work(1);
+    open();
+    user.click("bt_rej");
+    ASSERT_EQ(user.window(), "zaliczki");
+    user.close();
+    EXPECT_EQ(std::tuple(user.usable("bt_rej"), user.usable("pole_datas"), user.text("lab_rej")),
+              std::tuple(true, false, QString("przed rejestracją")));
+    register_sale();
+    EXPECT_EQ(std::tuple(user.text("bt_dr"), user.face("bt_dr")),
+              std::tuple(QString("Wydruk faktury"), QColor(0, 255, 0)));
+    EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
+    for (const char* locked : {"bt_plt", "bt_rej", "ch_1", "ch_2", "ch_3", "pole_term", "opc_frm", "t1", "t7"})
+        EXPECT_FALSE(user.usable(locked)) << locked;
+}
+
 }  // namespace
 }  // namespace vuk::orders

@@ -79,9 +79,9 @@ private:
         return Buttons{
             print_options(*this, draft_),
             Stretch{},
-            button("bt_dr", print_caption, [this] { print(); }).background([this] {
-                return draft_.is_registered() ? QColor(0, 255, 0) : ui::colours::usual;
-            }),
+            button("bt_dr", print_caption, [this] { print(); })
+                .background([this] { return draft_.is_registered() ? QColor(0, 255, 0) : ui::colours::usual; })
+                .exact_colours(),
             button("bt_rw", pl_de("&Wystaw RW na części", "&Teileausg.erfass."), [this] { issue_parts(); })
                 .primary()
                 .enabled_when([this] { return draft_.has_parts_to_issue(); }),
