@@ -241,6 +241,9 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
         [](Kontakty& row) { row.rodzaj = "O", row.kod = 501, row.nazwisko = "Lis", row.komorka = "601200300"; });
     add_work(1);
     open();
+    // A picker left without a choice keeps the person's telephone and e-mail, in the form and in the order: emptying
+    // them, as a cancel otherwise would, silently throws away what was stored (lost data), so this keeps them on
+    // purpose.
     for (const char* answer : {"bt_ok", "bt_cancel"}) {
         user.click("Command4");
         user.click(answer);
