@@ -573,7 +573,7 @@ TEST_F(ClosingScreen, ShowsALargeOrdersLinesWhole) {
     user.photograph("full-width");
 }
 
-// Capitals are the widest letters: a contact person, telephone and e-mail address at their columns' full width, and a
+// Capitals take the most room: a contact person, telephone and e-mail address at their columns' full width, and a
 // reason of 100 capitals brought from the editor, show whole beside the texts.
 TEST_F(ClosingScreen, ShowsAContactAndAReasonInCapitalsWhole) {
     add_work(1);
