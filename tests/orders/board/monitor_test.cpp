@@ -70,7 +70,8 @@ TEST_F(MonitorTest, BandsTheStayAndSavesItsLimitsOnlyWithThePeriod) {
     ctx.settings.mst.mst_[1] = 12;
     user.click("bt_1");
     EXPECT_THAT(cell("g4_1"), ElementsAre());
-    const auto button = [&](const QString& name) { return user.find<QWidget>(name).palette().color(QPalette::Button); };
+    // Drawn in the colours given, not in the style's lighter shades of them.
+    const auto button = [&](const QString& name) { return user.face(name); };
     EXPECT_EQ(std::tuple(button("bt_1"), button("bt_2")), std::tuple(QColor(0, 255, 0), QColor(240, 240, 240)));
     // The button that brings every foreman back bears no caption.
     EXPECT_EQ(user.text("bt_c"), "");

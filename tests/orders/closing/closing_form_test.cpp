@@ -241,6 +241,9 @@ TEST_F(ClosingScreen, CancelledPickersKeepTheEarlierChoice) {
         [](Kontakty& row) { row.rodzaj = "O", row.kod = 501, row.nazwisko = "Lis", row.komorka = "601200300"; });
     add_work(1);
     open();
+    // A picker left without a choice keeps the person's telephone and e-mail, in the form and in the order: emptying
+    // them, as a cancel otherwise would, silently throws away what was stored (lost data), so this keeps them on
+    // purpose.
     for (const char* answer : {"bt_ok", "bt_cancel"}) {
         user.click("Command4");
         user.click(answer);
@@ -568,6 +571,46 @@ TEST_F(ClosingScreen, ShowsALargeOrdersLinesWhole) {
     user.choose("opc_ocena", "1-b.niezadowolony");
     test::expect_whole(user.front_form());
     user.photograph("full-width");
+}
+
+// Capitals take the most room: a contact person, telephone and e-mail address at their columns' full width, and a
+// reason of 100 capitals brought from the editor, show whole beside the texts.
+TEST_F(ClosingScreen, ShowsAContactAndAReasonInCapitalsWhole) {
+    add_work(1);
+    change(order, [](Zlecenia& row) {
+        row.tel_po = "T", row.lev = "2";
+        row.lev_opis = QString(
+                           "KLIENT OCZEKIWAŁ ZNACZNEGO RABATU NA CZĘŚCI ZAMIENNE ORAZ SKRÓCENIA CZASU NAPRAWY "
+                           "POJAZDU W SERWISIE WWW")
+                           .left(100);
+        row.osoba = QString("WIŚNIEWSKA-KOWALCZYK MAŁGORZATA PRZYBYSZEWSKA-NOWAK").left(50);
+        row.tel_osoba = "+48 61 123 45 67 WEW. 123";
+        row.em_osoba = QString("MALGORZATA.WISNIEWSKA-KOWALCZYK@PRZEDSIEBIORSTWO-AUTO.COM.PL").left(60);
+    });
+    open();
+    ASSERT_EQ(user.text("pole_koment").size(), 100);
+    ASSERT_TRUE(user.visible("pole_koment"));
+    QStringList cut = test::cut_texts(user.front_form()) + test::scrolling_boxes(user.front_form());
+    EXPECT_EQ(cut.filter(QRegularExpression("^pole_(osoba|tel_osoba|em_osoba|koment) ")), QStringList());
+    user.photograph("full-width");
+}
+
+// After a registration the print button is drawn in the green that marks the registered document, as given, and the
+// controls that describe the document are locked; a cancelled sale registration only fixes the date of sale.
+TEST_F(ClosingScreen, ARegisteredDocumentLocksTheFormAndTurnsThePrintGreen) {
+    add_work(1);
+    open();
+    user.click("bt_rej");
+    ASSERT_EQ(user.window(), "zaliczki");
+    user.close();
+    EXPECT_EQ(std::tuple(user.usable("bt_rej"), user.usable("pole_datas"), user.text("lab_rej")),
+              std::tuple(true, false, QString("przed rejestracją")));
+    register_sale();
+    EXPECT_EQ(std::tuple(user.text("bt_dr"), user.face("bt_dr")),
+              std::tuple(QString("Wydruk faktury"), QColor(0, 255, 0)));
+    EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
+    for (const char* locked : {"bt_plt", "bt_rej", "ch_1", "ch_2", "ch_3", "pole_term", "opc_frm", "t1", "t7"})
+        EXPECT_FALSE(user.usable(locked)) << locked;
 }
 
 }  // namespace

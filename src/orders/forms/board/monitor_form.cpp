@@ -178,9 +178,9 @@ private:
         const auto foreman = [this](int place) -> Item {
             // The foreman's number, right-aligned in six characters.
             const auto code = [this, place] { return str(ctx.settings.mst.mst_[place], 6); };
-            return button("bt_" + str(place), code, [=, this] { choose_foreman(place); }).background([=, this] {
-                return foreman_ == place ? foreman_chosen : foreman_neutral;
-            });
+            return button("bt_" + str(place), code, [=, this] { choose_foreman(place); })
+                .background([=, this] { return foreman_ == place ? foreman_chosen : foreman_neutral; })
+                .exact_colours();
         };
         return Buttons{
             button("bt_zkr", "&zakres", [this] { next_mode(); }).primary(),

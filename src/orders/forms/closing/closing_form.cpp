@@ -53,10 +53,10 @@ private:
                                 });
     }
 
-    /// The contact takes a little more than half the page (shares above one), so that an e-mail address at its full
-    /// width has room and nothing moves when the rating's rows show.
+    /// The contact takes two thirds of the page, so that a contact and an e-mail address in capitals at their full
+    /// width have room and nothing moves when the rating's rows show.
     Item contact_row() {
-        return Row{ui::grow(texts_column(*this, draft_), 5), ui::grow(follow_up_column(*this, draft_), 6)};
+        return Row{ui::grow(texts_column(*this, draft_), 1), ui::grow(follow_up_column(*this, draft_), 2)};
     }
 
     Item work_time() {
@@ -79,9 +79,9 @@ private:
         return Buttons{
             print_options(*this, draft_),
             Stretch{},
-            button("bt_dr", print_caption, [this] { print(); }).background([this] {
-                return draft_.is_registered() ? QColor(0, 255, 0) : ui::colours::usual;
-            }),
+            button("bt_dr", print_caption, [this] { print(); })
+                .background([this] { return draft_.is_registered() ? QColor(0, 255, 0) : ui::colours::usual; })
+                .exact_colours(),
             button("bt_rw", pl_de("&Wystaw RW na części", "&Teileausg.erfass."), [this] { issue_parts(); })
                 .primary()
                 .enabled_when([this] { return draft_.has_parts_to_issue(); }),

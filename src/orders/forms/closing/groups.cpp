@@ -323,7 +323,7 @@ Item follow_up_column(Screen& form, Draft& draft) {
                                 .small()
                                 .tooltip("dane osoby do kontaktów")}},
             // Each on a line of its own, so that a telephone and an address at their full width show whole.
-            {"Telefon", Row{form.field("pole_tel_osoba", contact.phone).highlight_focus().shown_width(18), Stretch{}}},
+            {"Telefon", Row{form.field("pole_tel_osoba", contact.phone).highlight_focus().shown_width(20), Stretch{}}},
             {"Adres email", form.field("pole_em_osoba", contact.e_mail).highlight_focus().shown_width(16).stretch()},
         },
         Row{form.check("opc_crm", "generuj zapis w CRM", draft.crm_note),
@@ -351,7 +351,9 @@ Item follow_up_column(Screen& form, Draft& draft) {
                      .shown_width(2)
                      .rows_shown(30)
                      .visible_when(needs_reason),
-                 form.field("pole_koment", std::as_const(follow_up.comment)).stretch().visible_when(needs_reason)}},
+                 ui::grow(
+                     form.memo("pole_koment", std::as_const(follow_up.comment)).lines(2).visible_when(needs_reason),
+                     1)}},
         },
     };
 }
