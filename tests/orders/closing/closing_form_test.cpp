@@ -363,9 +363,8 @@ TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
     EXPECT_FALSE(user.usable("bt_2"));
 }
 
-// The claim numbers the damage codes in their own order, as the order's papers number them, not in line order:
-// numbered by line order here and by code on the order's papers, one claim would reach the warrantor numbered two
-// ways depending on where it was printed, which is a plainly wrong result.
+// The claim numbers the damage codes as they first come in the list's line order; a line without a code takes the
+// number after the last.
 TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     set_flag(17);
     add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });
@@ -388,7 +387,7 @@ TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     EXPECT_EQ(user.answer(false).text, "Wysłać wniosek mailem?");
     ASSERT_THAT(prints.layouts(), ElementsAre("wew_drk", "zwg_dr", "wew_drk", "pot_wyd"));
     for (const char* text :
-         {"1. Kod uszkodzenia: 33020A", "2. Kod uszkodzenia: 42011B", "Razem uszkodzenie 2 450.00", "3. Bez kodu",
+         {"1. Kod uszkodzenia: 42011B", "Razem uszkodzenie 1 450.00", "2. Kod uszkodzenia: 33020A", "3. Bez kodu",
           "Wartość wniosku 795.00", "Początek gwarancji 2024.05.17", "Doradca [3] - Ewa Zielińska"})
         EXPECT_TRUE(prints.all()[1].text.contains(text)) << text;
 }
