@@ -397,6 +397,7 @@ TEST_F(ClosingScreen, TheProformaHandsItsLayoutsTheStandardAndReducedRatesAsWhol
     add_stocked_part(7);
     add_stocked_part(8, 5, 1, 8);
     ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_os_def = 1; });
+    ctx.change_settings(&Settings::wub, [](WubSettings& workstation) { workstation.wub_cent_dop = "B"; });
     ctx.change_settings(&Settings::info_d, [this](InfoDSettings& header) {
         std::tie(header.station_pth[order.serwis], header.station_u1[order.serwis]) =
             std::tuple("logo_serwisu", "Serwis Północ");
@@ -413,6 +414,8 @@ TEST_F(ClosingScreen, TheProformaHandsItsLayoutsTheStandardAndReducedRatesAsWhol
     EXPECT_EQ(std::tuple(page.text("ff_r22"), page.text("ff_v22")), std::tuple("500.00", "115.00"));
     EXPECT_EQ(std::tuple(page.text("ff_r7"), page.text("ff_v7")), std::tuple("200.00", "16.00"));
     EXPECT_EQ(std::tuple(page.text("fk_naz"), page.text("glob_szt")), std::tuple("FAKTURA", "T"));
+    // The workstation's number suffix, though a pro-forma has no number of its own.
+    EXPECT_EQ(std::tuple(page.text("ff_dop"), page.text("dokum_numer")), std::tuple("B", "4567 (1 - P)"));
 }
 
 // The order's barcode is a picture in the data folder while the print runs; the values that outlive a print stay in
