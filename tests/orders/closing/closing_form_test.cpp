@@ -307,18 +307,29 @@ TEST_F(ClosingScreen, TheLinesStandOnGreyPaper) {
     user.press("Esc");
 }
 
-// The payment's title and the due date's caption go with what the order's type offers.
+// The payment's title and the due date's caption go with what the order's type offers. The payment's letter goes
+// with the document's kind: hidden for a warranty invoice and for the unpaid kinds, shown for any other kind, also
+// where the order's type offers no payment options.
 TEST_F(ClosingScreen, ThePaymentCaptionsShowOnlyWithTheirControls) {
     set_flag(8);
     add_work(1);
-    for (const auto& [type, payment, due] : {std::tuple("P", true, true), {"G", false, true}, {"K", false, false}}) {
+    for (const auto& [type, payment, due, letter] :
+         {std::tuple("P", true, true, true), {"G", false, true, false}, {"K", false, false, true}}) {
         change(order, [&](Zlecenia& row) { row.typ_zlec = type; });
         open();
         EXPECT_EQ(user.visible("lf"), payment) << type;
         EXPECT_EQ(user.visible("lt"), due) << type;
         EXPECT_EQ(user.visible("pole_term"), due) << type;
+        EXPECT_EQ(user.visible("lab_frm"), letter) << type;
         user.press("Esc");
     }
+    set_flag(8, "0");
+    change(order, [](Zlecenia& row) { row.typ_zlec = "G", row.um_ser = "T"; });
+    open();
+    EXPECT_EQ(std::tuple(user.visible("lab_frm"), user.text("lab_frm")), std::tuple(true, "G")) << "a contract's W";
+    user.click("ch_1");
+    EXPECT_FALSE(user.visible("lab_frm")) << "a warranty confirmation";
+    user.press("Esc");
 }
 
 // Amounts outside the basic rate stand out red and bold; an empty bucket reads 0.00 in plain black.
