@@ -427,6 +427,9 @@ TEST_F(ClosingScreen, TheProformaHandsItsLayoutsTheStandardAndReducedRatesAsWhol
     EXPECT_EQ(std::tuple(page.text("fk_naz"), page.text("glob_szt")), std::tuple("FAKTURA", "T"));
     // The workstation's number suffix, though a pro-forma has no number of its own.
     EXPECT_EQ(std::tuple(page.text("ff_dop"), page.text("dokum_numer")), std::tuple("B", "4567 (1 - P)"));
+    // The buyer's block keeps its three lines, the empty second name line too.
+    EXPECT_EQ(page.text("dane_ktr"), "Transbud Sp. z o.o.\n\n60-101 Poznań ul. Składowa 12");
+    EXPECT_EQ(page.text("dane_plt"), "") << "the payer is the buyer";
 }
 
 // The order's barcode is a picture in the data folder while the print runs; the values that outlive a print stay in
