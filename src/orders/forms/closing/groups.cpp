@@ -258,10 +258,9 @@ Item payment_group(Screen& form, Draft& draft) {
                 .enabled_when(unregistered(draft)),
             // The letter goes with the document's kind rather than with the options: it stays beside a kind chosen
             // without them, and only a warranty invoice, paid by transfer, hides it with them.
-            form.label("lab_frm", [&draft] { return draft.payment; })
-                .bold()
-                .width(2)
-                .visible_when([&draft] { return !draft.is_warranty_invoice(); })},
+            form.label("lab_frm", [&draft] { return draft.payment; }).bold().width(2).visible_when([&draft] {
+                return !draft.is_warranty_invoice();
+            })},
         Row{form.label("lt", ctx.pl_de("Termin płatności", "Zahlungstermin")).visible_when(for_sale(draft)),
             form.field("pole_term", draft.due_date)
                 .colour([&draft] { return draft.due_date != draft.date ? ui::colours::red : ui::colours::usual; })
