@@ -190,6 +190,8 @@ void take_document_header(Context& ctx, const Faktury& document) {
 DocumentPrint proforma_print(const Context& ctx, const SaleRequest& request) {
     DocumentPrint print = closing_print(sale_header(ctx, request), request.lines, request.recommendations);
     print.registered = false;
+    // Not numbered yet, it still names the suffix that this workstation's documents take.
+    print.document.opis_dod = ctx.settings.wub.wub_cent_dop;
     for (OrderLine& line : print.lines) {
         if (!line.is_part() || line.is_cost() || line.realizacja.is_zero()) continue;
         if (line.ilosc > line.realizacja) {

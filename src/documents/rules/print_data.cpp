@@ -476,7 +476,9 @@ void set_party(const Context& ctx, Data& data, const QString& ending, int client
     const auto found = client == ClientCode::None ? std::nullopt : find_client(ctx, client);
     const Odbiorcy party = found.value_or(Odbiorcy());
     const QString address = join_filled({party.nazwa_3, party.nazwa_4});
-    data.set("dane_" + ending, join_filled({party.nazwa_1, party.nazwa_2, address}, "\n"));
+    // Always three lines, an empty name line too, where the layouts expect the address.
+    data.set("dane_" + ending,
+             found ? QStringList{party.nazwa_1.trimmed(), party.nazwa_2.trimmed(), address}.join(u'\n') : QString());
     data.set("name_" + ending, client_name(party));
     data.set("address_" + ending, join_filled({party.nazwa_4, party.nazwa_3}, "\n"));
     data.set("kod_" + ending, found ? "[" + str(client) + "]" : QString()).set("nip_" + ending, party.nip);

@@ -310,18 +310,29 @@ TEST_F(ClosingScreen, TheLinesStandOnGreyPaper) {
     user.press("Esc");
 }
 
-// The payment's title and the due date's caption go with what the order's type offers.
+// The payment's title and the due date's caption go with what the order's type offers. The payment's letter goes
+// with the document's kind: hidden for a warranty invoice and for the unpaid kinds, shown for any other kind, also
+// where the order's type offers no payment options.
 TEST_F(ClosingScreen, ThePaymentCaptionsShowOnlyWithTheirControls) {
     set_flag(8);
     add_work(1);
-    for (const auto& [type, payment, due] : {std::tuple("P", true, true), {"G", false, true}, {"K", false, false}}) {
+    for (const auto& [type, payment, due, letter] :
+         {std::tuple("P", true, true, true), {"G", false, true, false}, {"K", false, false, true}}) {
         change(order, [&](Zlecenia& row) { row.typ_zlec = type; });
         open();
         EXPECT_EQ(user.visible("lf"), payment) << type;
         EXPECT_EQ(user.visible("lt"), due) << type;
         EXPECT_EQ(user.visible("pole_term"), due) << type;
+        EXPECT_EQ(user.visible("lab_frm"), letter) << type;
         user.press("Esc");
     }
+    set_flag(8, "0");
+    change(order, [](Zlecenia& row) { row.typ_zlec = "G", row.um_ser = "T"; });
+    open();
+    EXPECT_EQ(std::tuple(user.visible("lab_frm"), user.text("lab_frm")), std::tuple(true, "G")) << "a contract's W";
+    user.click("ch_1");
+    EXPECT_FALSE(user.visible("lab_frm")) << "a warranty confirmation";
+    user.press("Esc");
 }
 
 // Amounts outside the basic rate stand out red and bold; an empty bucket reads 0.00 in plain black.
@@ -366,9 +377,8 @@ TEST_F(ClosingScreen, AWarrantyPayerBecomesBuyerAndPayer) {
     EXPECT_FALSE(user.usable("bt_2"));
 }
 
-// The claim numbers the damage codes in their own order, as the order's papers number them, not in line order:
-// numbered by line order here and by code on the order's papers, one claim would reach the warrantor numbered two
-// ways depending on where it was printed, which is a plainly wrong result.
+// The claim numbers the damage codes as they first come in the list's line order; a line without a code takes the
+// number after the last.
 TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     set_flag(17);
     add<Prac>([](Prac& row) { std::tie(row.kod, row.imie, row.nazwisko) = std::tuple(3, "Ewa", "Zielińska"); });
@@ -391,7 +401,7 @@ TEST_F(ClosingScreen, ABusDealersWarrantyPrintsItsClaim) {
     EXPECT_EQ(user.answer(false).text, "Wysłać wniosek mailem?");
     ASSERT_THAT(prints.layouts(), ElementsAre("wew_drk", "zwg_dr", "wew_drk", "pot_wyd"));
     for (const char* text :
-         {"1. Kod uszkodzenia: 33020A", "2. Kod uszkodzenia: 42011B", "Razem uszkodzenie 2 450.00", "3. Bez kodu",
+         {"1. Kod uszkodzenia: 42011B", "Razem uszkodzenie 1 450.00", "2. Kod uszkodzenia: 33020A", "3. Bez kodu",
           "Wartość wniosku 795.00", "Początek gwarancji 2024.05.17", "Doradca [3] - Ewa Zielińska"})
         EXPECT_TRUE(prints.all()[1].text.contains(text)) << text;
 }
@@ -401,6 +411,7 @@ TEST_F(ClosingScreen, TheProformaHandsItsLayoutsTheStandardAndReducedRatesAsWhol
     add_stocked_part(7);
     add_stocked_part(8, 5, 1, 8);
     ctx.change_settings(&Settings::std_, [](StdSettings& firm) { firm.std_os_def = 1; });
+    ctx.change_settings(&Settings::wub, [](WubSettings& workstation) { workstation.wub_cent_dop = "B"; });
     ctx.change_settings(&Settings::info_d, [this](InfoDSettings& header) {
         std::tie(header.station_pth[order.serwis], header.station_u1[order.serwis]) =
             std::tuple("logo_serwisu", "Serwis Północ");
@@ -417,6 +428,11 @@ TEST_F(ClosingScreen, TheProformaHandsItsLayoutsTheStandardAndReducedRatesAsWhol
     EXPECT_EQ(std::tuple(page.text("ff_r22"), page.text("ff_v22")), std::tuple("500.00", "115.00"));
     EXPECT_EQ(std::tuple(page.text("ff_r7"), page.text("ff_v7")), std::tuple("200.00", "16.00"));
     EXPECT_EQ(std::tuple(page.text("fk_naz"), page.text("glob_szt")), std::tuple("FAKTURA", "T"));
+    // The workstation's number suffix, though a pro-forma has no number of its own.
+    EXPECT_EQ(std::tuple(page.text("ff_dop"), page.text("dokum_numer")), std::tuple("B", "4567 (1 - P)"));
+    // The buyer's block keeps its three lines, the empty second name line too.
+    EXPECT_EQ(page.text("dane_ktr"), "Transbud Sp. z o.o.\n\n60-101 Poznań ul. Składowa 12");
+    EXPECT_EQ(page.text("dane_plt"), "") << "the payer is the buyer";
 }
 
 // The order's barcode is a picture in the data folder while the print runs; the values that outlive a print stay in

@@ -256,10 +256,11 @@ Item payment_group(Screen& form, Draft& draft) {
                 .option_enabled_when(3, may_defer)
                 .visible_when(paid_by_client(draft))
                 .enabled_when(unregistered(draft)),
-            form.label("lab_frm", [&draft] { return draft.payment; })
-                .bold()
-                .width(2)
-                .visible_when(paid_by_client(draft))},
+            // The letter goes with the document's kind rather than with the options: it stays beside a kind chosen
+            // without them, and only a warranty invoice, paid by transfer, hides it with them.
+            form.label("lab_frm", [&draft] { return draft.payment; }).bold().width(2).visible_when([&draft] {
+                return !draft.is_warranty_invoice();
+            })},
         Row{form.label("lt", ctx.pl_de("Termin płatności", "Zahlungstermin")).visible_when(for_sale(draft)),
             form.field("pole_term", draft.due_date)
                 .colour([&draft] { return draft.due_date != draft.date ? ui::colours::red : ui::colours::usual; })

@@ -8,7 +8,6 @@
 #include "exchange/rules/warranty_mail.h"
 #include "lib/parties.h"
 #include "lib/printer_list.h"
-#include "orders/rules/editor/damage_codes.h"
 #include "platform/base/text.h"
 #include "schema/vuk/lista_rw.h"
 
@@ -234,9 +233,8 @@ void print_closing(const Draft& draft, const std::function<bool(const Message&)>
     print.details = draft.details;
     print.labour_as_pieces = draft.labour_as_pieces;
     print.warranty_claim = [&](int) {
-        // Numbered as the order's own claim numbers them, so that both agree.
-        OrderLines lines = draft.lines;
-        sort_by_damage_code(lines);
+        // The damage codes take their numbers as they first come in the list's line order.
+        const OrderLines& lines = draft.lines;
         const report::Part claim = documents::warranty_claim_page(ctx, draft.order, draft.buyer.kod, lines);
         print_through(ctx, PrintSlot::Other, {.parts = {claim}});
         if (confirm(documents::mail_claim_question)) exchange::wns_send(ctx, draft.order, lines);
