@@ -592,6 +592,8 @@ TEST_F(ClosingScreen, ShowsALargeOrdersLinesWhole) {
 // Capitals take the most room: a contact person, telephone and e-mail address at their columns' full width, and a
 // reason of 100 capitals brought from the editor, show whole beside the texts.
 TEST_F(ClosingScreen, ShowsAContactAndAReasonInCapitalsWhole) {
+    const QString longest = "02 - zbyt długi czas oczekiwania na przyjęcie (wydanie) pojazdu";
+    ctx.settings.pozc.nzw_[2] = longest;
     add_work(1);
     change(order, [](Zlecenia& row) {
         row.tel_po = "T", row.lev = "2";
@@ -609,6 +611,11 @@ TEST_F(ClosingScreen, ShowsAContactAndAReasonInCapitalsWhole) {
     QStringList cut = test::cut_texts(user.front_form()) + test::scrolling_boxes(user.front_form());
     EXPECT_EQ(cut.filter(QRegularExpression("^pole_(osoba|tel_osoba|em_osoba|koment) ")), QStringList());
     user.photograph("full-width");
+    // A reason of the settings chosen in the list shows whole in the closed list as well.
+    user.choose("cb_koment", longest);
+    EXPECT_EQ(user.text("pole_koment"), longest);
+    cut = test::cut_texts(user.front_form());
+    EXPECT_EQ(cut.filter(QRegularExpression("^(cb|pole)_koment ")), QStringList());
 }
 
 // After a registration the print button is drawn in the green that marks the registered document, as given, and the

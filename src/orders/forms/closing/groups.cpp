@@ -341,20 +341,17 @@ Item follow_up_column(Screen& form, Draft& draft) {
                            {best_rating, ctx.pl_de("5-b.zadowolony", "sehr zufrieden")}})
                  .visible_when(wanted)},
             {form.label("lab_koment", "Komentarz").visible_when(needs_reason),
-             // The list offers only the reasons of the settings; one brought from the editor shows beside it.
-             Row{form.choice(
-                         "cb_koment",
-                         [&follow_up, reasons] {
-                             return reasons.contains(follow_up.comment) ? follow_up.comment : QString();
-                         },
-                         [&follow_up](const QString& reason) { follow_up.comment = reason; })
-                     .options({reasons.begin(), reasons.end()})
-                     .shown_width(2)
-                     .rows_shown(30)
-                     .visible_when(needs_reason),
-                 ui::grow(
-                     form.memo("pole_koment", std::as_const(follow_up.comment)).lines(2).visible_when(needs_reason),
-                     1)}},
+             // The list offers only the reasons of the settings; one brought from the editor shows under it.
+             Column{form.choice(
+                            "cb_koment",
+                            [&follow_up, reasons] {
+                                return reasons.contains(follow_up.comment) ? follow_up.comment : QString();
+                            },
+                            [&follow_up](const QString& reason) { follow_up.comment = reason; })
+                        .options({reasons.begin(), reasons.end()})
+                        .rows_shown(30)
+                        .visible_when(needs_reason),
+                    form.memo("pole_koment", std::as_const(follow_up.comment)).lines(2).visible_when(needs_reason)}},
         },
     };
 }
