@@ -499,17 +499,18 @@ TEST_F(CrmEntry, TheThreadPanelShowsALongClientAndTextWhole) {
     user.photograph("long-client");
 }
 
-// Closing the contact list without a choice keeps the person and telephone as they stand: emptying them would throw
-// away what the user had before him (an obvious fault, lost data).
-TEST_F(CrmEntry, LeavingTheContactListWithoutAChoiceKeepsThePersonAndPhone) {
+// The contact list closed without a choice empties the person and the telephone: with both read-only, that is how a
+// wrong contact is taken off the entry.
+TEST_F(CrmEntry, LeavingTheContactListWithoutAChoiceEmptiesThePersonAndPhone) {
     user.start([this] { screens::crm_new(ctx, 5); });
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel_osoba"), "Anna Nowak|600; 22 1");
     user.click("bt_kntk");
     EXPECT_EQ(user.window(), "get_ktnt");
     user.press("Esc");
-    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel_osoba"), "Anna Nowak|600; 22 1");
+    EXPECT_EQ(user.text("pole_osoba") + "|" + user.text("pole_tel_osoba"), "|");
     user.click("bt_save");
     const Crm saved = ctx.table<Crm>().where(&Crm::kontrahent, 5).first().value();
-    EXPECT_EQ(saved.osoba + "|" + saved.tel_osoba, "Anna Nowak|600; 22 1");
+    EXPECT_EQ(saved.osoba.trimmed() + "|" + saved.tel_osoba.trimmed(), "|");
 }
 
 // A busy day of thirty tasks, each with a contact and a task at their full widths, is listed whole: the list scrolls

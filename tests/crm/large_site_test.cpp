@@ -323,3 +323,24 @@ TEST_F(LargeCrmSite, TheThreadListShowsEachOpenThreadAboveItsScrollBar) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A contact person written in capitals at his field's full fifty characters shows whole in the detail panel of every
+// list that has one.
+TEST_F(LargeCrmSite, EachListShowsAContactInCapitalsWhole) {
+    change(wide, [](Crm& row) {
+        row.osoba = filled("WIŚNIEWSKA-KOWALCZYK MAŁGORZATA PRZYBYSZEWSKA-NOWAK", 50);
+        row.tel_osoba = filled("+48 62 123 45 67 WEW. 1234", 25);
+    });
+    const std::vector<std::pair<QString, ui::Action>> forms{
+        {"crm2", [this] { screens::crm_proc(ctx, {}); }},
+        {"crm_flt", [this] { screens::crm_flt(ctx, 999999); }},
+        {"crm_k_kl", [this] { screens::crm_k_kl(ctx, 999999); }},
+    };
+    shows_whole(forms);
+    ctx.settings.grf.grf_old = "T";
+    shows_whole({{"crm", [this] { screens::crm_proc(ctx, {}); }}});
+}
+
+}  // namespace vuk::test

@@ -41,9 +41,11 @@ ui::Item DetailPanel::texts() {
 
 ui::Item DetailPanel::party(const QString& phone_caption) {
     return Column{
-        // As wide as the contact's fields, so that a long name or number shows whole.
-        Fields{{"Osoba", field("pole_osoba", std::as_const(person_)).width(50).whole().stretch()},
-               {phone_caption, field("pole_tel", std::as_const(phone_)).width(25).whole()}},
+        // The person under his caption, at his field's fifty characters as a name in capitals takes them, so that
+        // a long name shows whole; the telephone below him.
+        "Osoba",
+        field("pole_osoba", std::as_const(person_)).width(50).shown_width(56).whole().stretch(),
+        Fields{{phone_caption, field("pole_tel", std::as_const(phone_)).width(25).whole()}},
         // The description has the column's whole width and grows to its text, so that a client whose four name
         // lines fill their sixty characters is read without scrolling; the consents stand in a row below it.
         ui::grow(memo("pole_opis", std::as_const(party_.description)).lines(4).taller_for_its_text(12).on_click([this] {

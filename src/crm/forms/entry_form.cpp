@@ -103,10 +103,12 @@ private:
         if (entry_.client() == 0) throw Refusal("Najpierw wskaż kontrahenta...", "Nic z tego...", 4s);
         const auto chosen =
             screens::get_ktnt(ctx, PartyKind::Client, entry_.contacts_owner(), entry_.description.trimmed());
-        // Left without a choice, the person and telephone stay as they were.
         if (chosen) {
             entry_.person = chosen->person.nazwisko.trimmed() + " " + chosen->person.imie.trimmed();
             entry_.phone = chosen->phone;
+        } else if (options_.cancelled_contact_clears) {
+            entry_.person.clear();
+            entry_.phone.clear();
         }
     }
 
@@ -415,6 +417,7 @@ EntryOptions warehouse_entry(const Context& ctx) {
     EntryOptions options;
     options.form = "crm_hoxn";
     options.categories = warehouse_categories(ctx);
+    options.cancelled_contact_clears = false;
     options.warehouse = true;
     options.sub_categories = [&ctx](int category) { return warehouse_sub_categories(ctx, category); };
     return options;

@@ -11,6 +11,8 @@ namespace vuk::crm {
 struct EntryOptions {
     QString form = "crm_new";
     std::vector<CategoryChoice> categories = service_categories();
+    /// The contact-person picker left without a choice empties the person and the telephone.
+    bool cancelled_contact_clears = true;
     /// The warehouse program's own mode: its categories with their sub-categories, no contact kinds, classes, vehicle
     /// or contract, and no save without a client.
     bool warehouse = false;
