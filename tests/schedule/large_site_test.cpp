@@ -214,4 +214,44 @@ TEST_F(LargeScheduleSite, TheSearchsChoiceAndTheClientFoundShowWhole) {
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
+// A booking of a large site's client, in capitals, each text whole.
+TEST_F(LargeScheduleSite, TheBookingFormShowsAClientAndAContactInCapitalsWhole) {
+    add<Odbiorcy>([](Odbiorcy& client) {
+        client.kod = 888888;
+        client.nazwa_1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA", 40);
+        client.nazwa_2 = filled("WIELKOPOLSKA SPÓŁKA AKCYJNA ODDZIAŁ W POZNANIU", 40);
+        client.vip = 1, client.test_2 = "2";
+    });
+    for (int car = 0; car < 2; ++car)
+        add<Main>([&](Main& row) {
+            row.pozycja = 888880 + car;
+            row.nr_rej_pl = filled(QString("WWWWWWWWWWWWWWWWWWW%1").arg(car), 20);
+            row.nr_nadwoz = filled(QString("WWWWWWWWWWWWWWWWWWW%1").arg(car), 20);
+            row.marka = "VOLKSWAGEN SAMOCHODY DOSTAWCZE";
+            row.model = "CRAFTER FURGON PODWYŻSZONY";
+            row.wersja = "2.0 TDI 177 KM AUTOMAT 4MOTION";
+            row.wlasciciel = 888888, row.uzytkownik = 888888;
+        });
+    // A client of two full name lines, his two vehicles in the grid, a contact of the column's width in capitals and
+    // a duration of seven digits.
+    user.start([this] { screens::new_wizyt(ctx, {year_end, 0, "00:00", 0, "M", "A"}); });
+    user.click("bt_h21");
+    user.type("pole_czas", "9999999");
+    user.type("pole_klient", "888888");
+    user.type("pole_osoba", filled("WIŚNIEWSKA-KOWALCZYK MAŁGORZATA PRZYBYSZEWSKA-NOWA", 50));
+    user.type("pole_tel", "+48 612 345 678 wew. 1234");
+    expect_whole(user.front_form());
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    user.photograph("capitals");
+    user.close();
+
+    // An adviser's reception with a typed code of fifteen digits.
+    user.start([this] { screens::new_wizyt(ctx, {year_end, 1008, "21:40", 9999999, "D", "D"}); });
+    user.click("ch_in");
+    user.type("pole_kod", "999999999999999");
+    expect_whole(user.front_form());
+    user.photograph("advisers-capitals");
+    user.close();
+}
+
 }  // namespace vuk::test
