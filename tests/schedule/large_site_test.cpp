@@ -254,4 +254,45 @@ TEST_F(LargeScheduleSite, TheBookingFormShowsAClientAndAContactInCapitalsWhole) 
     user.close();
 }
 
+// The visit card of a large site's booking, each text whole.
+TEST_F(LargeScheduleSite, TheVisitCardShowsALateOrderAndEightAdvisersWhole) {
+    // Status captions at their width, the workstation's replacement car at its registration's width, and an open
+    // order whose delay and deadline make the longest state line.
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+        for (int s = 1; s <= 4; ++s)
+            for (int c = 0; c <= 3; ++c) grf.grf_c[s][c] = filled("KLIENT OCZEKUJE W RECEPCJI NA ZWROT", 30);
+        grf.grf_aut[1] = "N";
+        grf.grf_nrp[8] = 999999;
+        grf.grf_rej[8] = filled("WPR 12345X POJAZD ZASTĘPCZY KLASY WYŻSZEJ WIELKOPOLSKA POZN", 60);
+        grf.grf_ops[8] = filled("VOLKSWAGEN CRAFTER FURGON", 60);
+    });
+    add<Zlecenia>([](Zlecenia& order) {
+        order.pozycja = 999999, order.zlecenie = 999999, order.status = "N", order.stat_obs = "O";
+        order.data_start = Date(2026, 1, 1), order.godz_start = "06:00";
+        order.opoznienie = *Decimal::parse(u"99999.99");
+        order.termin = Date(2016, 1, 1), order.termin_g = "06:00";
+        order.data_przyj = Date(2026, 12, 31), order.godz_przyj = "23:59";
+        order.typ_zlec = "G", order.licznik = 9999999;
+    });
+    change(wide, [](Schedul& row) { row.czas = 99999; row.godzina = "23:59"; });
+    user.start([this] { screens::pok_graf1(ctx, wide.recno); });
+    EXPECT_TRUE(user.text("lab_stan").contains("(96412.0 godz.)"));
+    EXPECT_EQ(user.text("lab_zast"), "kod: [999999] " + ctx.settings.grf.grf_rej[8].trimmed());
+    expect_whole(user.front_form());
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    user.photograph("late-order");
+    user.close();
+    // An adviser's row: the eight advisers of the schedule, each of a full-width name, to move the booking to.
+    const Schedul adviser = add<Schedul>([&](Schedul& row) {
+        row = wide;
+        row.recno = 0, row.pracownik = 1008, row.typ_zap = "W", row.zlecenie = 0;
+    });
+    SCOPED_TRACE("adviser");
+    user.start([this, adviser] { screens::pok_graf1(ctx, adviser.recno); });
+    expect_whole(user.front_form());
+    EXPECT_EQ(cut_buttons(user.front_form()), QStringList());
+    user.photograph("eight-advisers");
+    user.close();
+}
+
 }  // namespace vuk::test

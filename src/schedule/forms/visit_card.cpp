@@ -106,17 +106,20 @@ private:
     // ---- The layout
 
     Item advisers_row() {
-        std::vector<Item> items{"Dor."};
+        // Four a line in columns of equal width, so that eight advisers' names show whole at their full width.
+        constexpr int per_line = 4;
+        std::vector<Fields::Line> lines;
         for (int index = 1; index <= advisers_per_schedule; ++index) {
             const int number = adviser_number(schedule_, index);
-            items.push_back(
+            if ((index - 1) % per_line == 0) lines.push_back({index == 1 ? Item("Dor.") : Item{}});
+            lines.back().push_back(
                 button("bt_dor" + str(index), column_name(ctx.settings.grf, number),
                        [=, this] { move_to_adviser(number); })
                     .visible_when([=, this] { return index <= adviser_count(ctx.settings.grf, schedule_); })
                     .background([=, this] { return row_.pracownik == number ? chosen_colour : unchosen_colour; })
                     .exact_colours());
         }
-        return box(Row(items)).visible_when([this] { return is_adviser(row_.pracownik); });
+        return box(Fields(lines)).visible_when([this] { return is_adviser(row_.pracownik); });
     }
 
     Item booking_group() {
