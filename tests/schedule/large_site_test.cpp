@@ -267,14 +267,19 @@ TEST_F(LargeScheduleSite, TheVisitCardShowsALateOrderAndEightAdvisersWhole) {
         grf.grf_ops[8] = filled("VOLKSWAGEN CRAFTER FURGON", 60);
     });
     add<Zlecenia>([](Zlecenia& order) {
-        order.pozycja = 999999, order.zlecenie = 999999, order.status = "N", order.stat_obs = "O";
+        order.pozycja = 999998, order.zlecenie = 999999, order.status = "N", order.stat_obs = "O";
         order.data_start = Date(2026, 1, 1), order.godz_start = "06:00";
         order.opoznienie = *Decimal::parse(u"99999.99");
         order.termin = Date(2016, 1, 1), order.termin_g = "06:00";
         order.data_przyj = Date(2026, 12, 31), order.godz_przyj = "23:59";
         order.typ_zlec = "G", order.licznik = 9999999;
     });
-    change(wide, [](Schedul& row) { row.czas = 99999; row.godzina = "23:59"; });
+    add<Main>([](Main& car) {
+        car.pozycja = 999998;
+        car.nr_nadwoz = "WVWZZZ3CZWE123456789";
+        car.dat_rej_pl = Date(2026, 12, 31);
+    });
+    change(wide, [](Schedul& row) { row.czas = 99999, row.godzina = "23:59", row.pozycja = 999998; });
     user.start([this] { screens::pok_graf1(ctx, wide.recno); });
     EXPECT_TRUE(user.text("lab_stan").contains("(96412.0 godz.)"));
     EXPECT_EQ(user.text("lab_zast"), "kod: [999999] " + ctx.settings.grf.grf_rej[8].trimmed());

@@ -155,7 +155,8 @@ private:
                                                                               : row_.vip); })
                                    .visible_when(offered)}},
                 {"Pojazd", Row{field("pole_pozycja", row_.pozycja).read_only().width(6).blank_zero(),
-                               field("pole_poj_opis", row_.poj_opis).read_only().stretch(),
+                               // The column's 40 characters in capitals, beside the registration date.
+                               field("pole_poj_opis", row_.poj_opis).read_only().shown_width(48).stretch().whole(),
                                label("lab_dat", [this] { return vehicle_ ? vehicle_->dat_rej_pl.text() : ""; })}},
                 {"Num.rej.",
                  Row{field("pole_ozn", edited_.registration).upper().width(10).in_edit(), "VIN",
