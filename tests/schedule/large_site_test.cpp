@@ -8,6 +8,7 @@
 #include "platform/ui/time_bar.h"
 #include "schedule/rules/salesmen_day.h"
 #include "schema/vuk/crm.h"
+#include "schema/vuk/kontakty.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
@@ -297,6 +298,29 @@ TEST_F(LargeScheduleSite, TheVisitCardShowsALateOrderAndEightAdvisersWhole) {
     expect_whole(user.front_form());
     EXPECT_EQ(cut_buttons(user.front_form()), QStringList());
     user.photograph("eight-advisers");
+    user.close();
+}
+
+// A client of two full name lines in capitals, and his contact person with every text at its width.
+TEST_F(LargeScheduleSite, TheVisitCardShowsAClientAndHisContactInCapitalsWhole) {
+    add<Odbiorcy>([](Odbiorcy& client) {
+        client.kod = 888888;
+        client.nazwa_1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA", 40);
+        client.nazwa_2 = filled("WIELKOPOLSKA SPÓŁKA AKCYJNA ODDZIAŁ W POZNANIU", 40);
+        client.vip = -1, client.test_2 = "2";
+    });
+    add<Kontakty>([](Kontakty& person) {
+        LargeSite::fill_to_widths(person, "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA WIŚNIEWSKI ");
+        person.rodzaj = "O", person.kod = 888888, person.time_rej = DateTime(Date(2026, 12, 30), 23, 59, 59);
+        person.pj_dat = year_end, person.dw_dat = year_end;
+    });
+    change(wide, [](Schedul& row) { row.klient = 888888; });
+    user.start([this] { screens::pok_graf1(ctx, wide.recno); });
+    EXPECT_EQ(user.text("lab_vip"), "blokada");
+    EXPECT_EQ(user.text("pole_nazwisko"), filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE", 30));
+    expect_whole(user.front_form());
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    user.photograph("client-capitals");
     user.close();
 }
 

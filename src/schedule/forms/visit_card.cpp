@@ -235,8 +235,10 @@ private:
     }
 
     Item person_group() {
+        // Drawn a tenth wider than they hold: a contact's name, town or street at its full width in capitals is
+        // wider than the letters of a sentence.
         const auto contact_field = [this](const QString& name, QString& value, int width) -> ui::Field& {
-            return field(name, value).width(width);
+            return field(name, value).width(width).shown_width(width + width / 10);
         };
         return Group{
             "Osoba - kontakt",
@@ -251,10 +253,10 @@ private:
                  contact_field("pole_imie", contact_.first_name, 20)},
                 {"dane adresowe", contact_field("pole_kod_p", contact_.postal_code, 6), "",
                  contact_field("pole_miasto", contact_.town, 30)},
-                {"", contact_field("pole_adres", contact_.street, 40)},
+                {"", contact_field("pole_adres", contact_.street, 40).stretch()},
                 {"Tel./kom.", contact_field("pole_telefon", contact_.phone, 30), "",
                  contact_field("pole_komorka", contact_.mobile, 30)},
-                {"e-mail", contact_field("pole_email", contact_.e_mail, 50)},
+                {"e-mail", contact_field("pole_email", contact_.e_mail, 50).stretch()},
                 {"prawo jazdy", contact_field("pole_pj_kat", contact_.licence_category, 5), "",
                  Row{contact_field("pole_pj_num", contact_.licence_number, 10),
                      field("pole_pj_dat", contact_.licence_date)}},
