@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 
 #include "kit/site/screen_test.h"
 #include "lib/visits.h"
@@ -440,6 +441,75 @@ TEST_F(BookingForm, RefusesTheContactPickerWithoutAClient) {
     user.click("bt_zap");
     EXPECT_EQ(user.message().text, "Zapis doradcy musi mieć określony kod wizyty...");
     user.photograph("advisers");
+}
+
+// The save's refusals through the form, each under its title and with its wait, then a booking that the wall board
+// learns of.
+TEST_F(BookingForm, RefusesUnderItsTitlesAndTellsTheWallBoard) {
+    using namespace std::chrono_literals;
+    // Adviser booking: check 1, then check 2.
+    user.start([this] { screens::new_wizyt(ctx, {Date(2026, 3, 19), 0, "00:00", 0, "D", "A"}); });
+    EXPECT_EQ(user.find<QWidget>("lab_data").palette().color(QPalette::WindowText), QColor(127, 127, 127));
+    EXPECT_TRUE(user.checked("ch_crm"));  // three days ahead
+    user.click("bt_zap");
+    auto m = user.message();
+    EXPECT_EQ(m.text, "Określ czy jest to przyjęcie, czy wydanie pojazdu...");
+    EXPECT_EQ(m.title, "Nic z tego...");
+    EXPECT_EQ(m.timeout, 4000ms);
+    user.click("ch_out");
+    user.click("bt_zap");
+    m = user.message();
+    EXPECT_EQ(m.text, "Zapis doradcy musi mieć określony kod wizyty...");
+    EXPECT_EQ(m.timeout, 4000ms);
+    user.press("Esc");
+    // Workstation booking: CRM without a code, then the other checks.
+    user.start([this] { screens::new_wizyt(ctx, {Date(2026, 3, 19), 0, "00:00", 0, "M", "A"}); });
+    user.click("bt_zap");
+    m = user.message();
+    EXPECT_EQ(user.focused(), "bt_wiz");
+    EXPECT_EQ(m.text, "Wizyta wprowadzana do CRM musi mieć nadany kod - określ go...");
+    user.click("ch_crm");
+    user.click("bt_zap");
+    m = user.message();
+    EXPECT_EQ(m.text, "Musisz określić planowany czas obsługi");
+    EXPECT_EQ(m.title, "Zbyt mało danych");
+    EXPECT_EQ(m.timeout, 0ms);
+    EXPECT_EQ(user.focused(), "pole_czas");
+    user.click("bt_c1");
+    user.click("bt_zap");
+    m = user.message();
+    EXPECT_EQ(m.text, "Podaj rozsądną godzinę planowego serwisu...");
+    EXPECT_EQ(m.title, "BŁĘDNY CZAS ROZPOCZĘCIA");
+    EXPECT_EQ(user.focused(), "pole_godzina");
+    user.click("bt_h21");
+    user.click("bt_m40");
+    user.click("bt_zap");
+    m = user.message();
+    EXPECT_EQ(m.text, "Zaznacz co najmniej jednego pracownika...");
+    EXPECT_EQ(m.title, "NIE ZAZNACZYŁEŚ OBSŁUGI");
+    user.click("bt_wiz");
+    ASSERT_EQ(user.window(), "ask_wiz");
+    user.press("Esc");
+    m = user.answer(true);
+    EXPECT_EQ(m.text, "Czy mam nadać kod wizyty spoza grafika doradców?");
+    EXPECT_EQ(m.title, "Nie wskazałeś kodu wizyty...");
+    user.click("bs1");
+    user.type("pole_ozn", "WPR1234");
+    user.press("Tab");
+    user.click("bt_a");
+    user.click("bt_c");
+    user.click("bt_s2");
+    EXPECT_EQ(user.face("pole_typ1"), QColor(143, 188, 143));
+    user.type("pole_opis1", "wymiana oleju");
+    user.click("bt_zap");
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().znak, "AC");
+    EXPECT_EQ(stored.front().typ, "2");
+    EXPECT_EQ(stored.front().wizyta, "2026031636000");  // the code made on the question's Yes, 13 digits
+    QFile marker((ctx.data_folder / "gr_test.vuk").native());
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(marker.readAll(), QByteArray("x"));
 }
 
 }  // namespace vuk::test

@@ -8,6 +8,7 @@
 #include "platform/ui/time_bar.h"
 #include "schedule/rules/salesmen_day.h"
 #include "schema/vuk/crm.h"
+#include "schema/vuk/kontakty.h"
 #include "schema/vuk/main.h"
 #include "schema/vuk/odbiorcy.h"
 #include "schema/vuk/schedul.h"
@@ -212,6 +213,115 @@ TEST_F(LargeScheduleSite, TheSearchsChoiceAndTheClientFoundShowWhole) {
     user.click("bt_szukaj");
     ASSERT_EQ(user.text("pole_info"), "Kontrahent nr: 999995 - odbiorca: [999995] WIELKOPOLSKIE CENTRUM MOT");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
+// A booking of a large site's client, in capitals, each text whole.
+TEST_F(LargeScheduleSite, TheBookingFormShowsAClientAndAContactInCapitalsWhole) {
+    add<Odbiorcy>([](Odbiorcy& client) {
+        client.kod = 888888;
+        client.nazwa_1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA", 40);
+        client.nazwa_2 = filled("WIELKOPOLSKA SPÓŁKA AKCYJNA ODDZIAŁ W POZNANIU", 40);
+        client.vip = 1, client.test_2 = "2";
+    });
+    for (int car = 0; car < 2; ++car)
+        add<Main>([&](Main& row) {
+            row.pozycja = 888880 + car;
+            row.nr_rej_pl = filled(QString("WWWWWWWWWWWWWWWWWWW%1").arg(car), 20);
+            row.nr_nadwoz = filled(QString("WWWWWWWWWWWWWWWWWWW%1").arg(car), 20);
+            row.marka = "VOLKSWAGEN SAMOCHODY DOSTAWCZE";
+            row.model = "CRAFTER FURGON PODWYŻSZONY";
+            row.wersja = "2.0 TDI 177 KM AUTOMAT 4MOTION";
+            row.wlasciciel = 888888, row.uzytkownik = 888888;
+        });
+    // A client of two full name lines, his two vehicles in the grid, a contact of the column's width in capitals and
+    // a duration of seven digits.
+    user.start([this] { screens::new_wizyt(ctx, {year_end, 0, "00:00", 0, "M", "A"}); });
+    user.click("bt_h21");
+    user.type("pole_czas", "9999999");
+    user.type("pole_klient", "888888");
+    user.type("pole_osoba", filled("WIŚNIEWSKA-KOWALCZYK MAŁGORZATA PRZYBYSZEWSKA-NOWA", 50));
+    user.type("pole_tel", "+48 612 345 678 wew. 1234");
+    expect_whole(user.front_form());
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    user.photograph("capitals");
+    user.close();
+
+    // An adviser's reception with a typed code of fifteen digits.
+    user.start([this] { screens::new_wizyt(ctx, {year_end, 1008, "21:40", 9999999, "D", "D"}); });
+    user.click("ch_in");
+    user.type("pole_kod", "999999999999999");
+    expect_whole(user.front_form());
+    user.photograph("advisers-capitals");
+    user.close();
+}
+
+// The visit card of a large site's booking, each text whole.
+TEST_F(LargeScheduleSite, TheVisitCardShowsALateOrderAndEightAdvisersWhole) {
+    // Status captions at their width, the workstation's replacement car at its registration's width, and an open
+    // order whose delay and deadline make the longest state line.
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+        for (int s = 1; s <= 4; ++s)
+            for (int c = 0; c <= 3; ++c) grf.grf_c[s][c] = filled("KLIENT OCZEKUJE W RECEPCJI NA ZWROT", 30);
+        grf.grf_aut[1] = "N";
+        grf.grf_nrp[8] = 999999;
+        grf.grf_rej[8] = filled("WPR 12345X POJAZD ZASTĘPCZY KLASY WYŻSZEJ WIELKOPOLSKA POZN", 60);
+        grf.grf_ops[8] = filled("VOLKSWAGEN CRAFTER FURGON", 60);
+    });
+    add<Zlecenia>([](Zlecenia& order) {
+        order.pozycja = 999998, order.zlecenie = 999999, order.status = "N", order.stat_obs = "O";
+        order.data_start = Date(2026, 1, 1), order.godz_start = "06:00";
+        order.opoznienie = *Decimal::parse(u"99999.99");
+        order.termin = Date(2016, 1, 1), order.termin_g = "06:00";
+        order.data_przyj = Date(2026, 12, 31), order.godz_przyj = "23:59";
+        order.typ_zlec = "G", order.licznik = 9999999;
+    });
+    add<Main>([](Main& car) {
+        car.pozycja = 999998;
+        car.nr_nadwoz = "WVWZZZ3CZWE123456789";
+        car.dat_rej_pl = Date(2026, 12, 31);
+    });
+    change(wide, [](Schedul& row) { row.czas = 99999, row.godzina = "23:59", row.pozycja = 999998; });
+    user.start([this] { screens::pok_graf1(ctx, wide.recno); });
+    EXPECT_TRUE(user.text("lab_stan").contains("(96412.0 godz.)"));
+    EXPECT_EQ(user.text("lab_zast"), "kod: [999999] " + ctx.settings.grf.grf_rej[8].trimmed());
+    expect_whole(user.front_form());
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    user.photograph("late-order");
+    user.close();
+    // An adviser's row: the eight advisers of the schedule, each of a full-width name, to move the booking to.
+    const Schedul adviser = add<Schedul>([&](Schedul& row) {
+        row = wide;
+        row.recno = 0, row.pracownik = 1008, row.typ_zap = "W", row.zlecenie = 0;
+    });
+    SCOPED_TRACE("adviser");
+    user.start([this, adviser] { screens::pok_graf1(ctx, adviser.recno); });
+    expect_whole(user.front_form());
+    EXPECT_EQ(cut_buttons(user.front_form()), QStringList());
+    user.photograph("eight-advisers");
+    user.close();
+}
+
+// A client of two full name lines in capitals, and his contact person with every text at its width.
+TEST_F(LargeScheduleSite, TheVisitCardShowsAClientAndHisContactInCapitalsWhole) {
+    add<Odbiorcy>([](Odbiorcy& client) {
+        client.kod = 888888;
+        client.nazwa_1 = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA", 40);
+        client.nazwa_2 = filled("WIELKOPOLSKA SPÓŁKA AKCYJNA ODDZIAŁ W POZNANIU", 40);
+        client.vip = -1, client.test_2 = "2";
+    });
+    add<Kontakty>([](Kontakty& person) {
+        LargeSite::fill_to_widths(person, "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS WIELKOPOLSKA WIŚNIEWSKI ");
+        person.rodzaj = "O", person.kod = 888888, person.time_rej = DateTime(Date(2026, 12, 30), 23, 59, 59);
+        person.pj_dat = year_end, person.dw_dat = year_end;
+    });
+    change(wide, [](Schedul& row) { row.klient = 888888; });
+    user.start([this] { screens::pok_graf1(ctx, wide.recno); });
+    EXPECT_EQ(user.text("lab_vip"), "blokada");
+    EXPECT_EQ(user.text("pole_nazwisko"), filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE", 30));
+    expect_whole(user.front_form());
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    user.photograph("client-capitals");
+    user.close();
 }
 
 }  // namespace vuk::test

@@ -298,4 +298,28 @@ TEST_F(VisitCardForm, MarksTheArrivalAtAnOpenOrderAndFramesALateOneInRed) {
     user.press("Esc");
 }
 
+// The card's fixed texts: its title, the deposits, the confirmation both ways, and an order button that a booking
+// without a vehicle switches off.
+TEST_F(VisitCardForm, ShowsItsFixedTextsAndSwitchesOffAnOrderWithoutAVehicle) {
+    open_card(booking);
+    EXPECT_EQ(user.title(), "2026.03.17");
+    EXPECT_EQ(user.text("lab_depozyt"), "Brak dostępu do danych o depozytach");
+    EXPECT_EQ(user.text("bt_pot"), "Potwierdź wizytę");
+    user.click("bt_pot");
+    EXPECT_TRUE(card_closed());
+    EXPECT_EQ(fresh(booking).status, "P");
+    EXPECT_EQ(fresh(booking).user_pot, admin_login);
+    open_card(booking);
+    EXPECT_EQ(user.text("bt_pot"), "Usuń potwierdzenie");
+    user.press("Esc");
+    change(release, [](Schedul& row) { row.zlecenie = 77; });
+    open_card(release);
+    EXPECT_EQ(user.text("bt_zlec"), "Edytuj zlecenie");
+    EXPECT_FALSE(user.usable("bt_pot"));
+    user.click("bt_zlec");
+    EXPECT_EQ(user.text("bt_zlec"), "hi, hi, hi...");
+    EXPECT_FALSE(user.usable("bt_zlec"));
+    EXPECT_FALSE(card_closed());
+}
+
 }  // namespace vuk::test

@@ -106,17 +106,20 @@ private:
     // ---- The layout
 
     Item advisers_row() {
-        std::vector<Item> items{"Dor."};
+        // Four a line in columns of equal width, so that eight advisers' names show whole at their full width.
+        constexpr int per_line = 4;
+        std::vector<Fields::Line> lines;
         for (int index = 1; index <= advisers_per_schedule; ++index) {
             const int number = adviser_number(schedule_, index);
-            items.push_back(
+            if ((index - 1) % per_line == 0) lines.push_back({index == 1 ? Item("Dor.") : Item{}});
+            lines.back().push_back(
                 button("bt_dor" + str(index), column_name(ctx.settings.grf, number),
                        [=, this] { move_to_adviser(number); })
                     .visible_when([=, this] { return index <= adviser_count(ctx.settings.grf, schedule_); })
                     .background([=, this] { return row_.pracownik == number ? chosen_colour : unchosen_colour; })
                     .exact_colours());
         }
-        return box(Row(items)).visible_when([this] { return is_adviser(row_.pracownik); });
+        return box(Fields(lines)).visible_when([this] { return is_adviser(row_.pracownik); });
     }
 
     Item booking_group() {
@@ -152,7 +155,8 @@ private:
                                                                               : row_.vip); })
                                    .visible_when(offered)}},
                 {"Pojazd", Row{field("pole_pozycja", row_.pozycja).read_only().width(6).blank_zero(),
-                               field("pole_poj_opis", row_.poj_opis).read_only().stretch(),
+                               // The column's 40 characters in capitals, beside the registration date.
+                               field("pole_poj_opis", row_.poj_opis).read_only().shown_width(48).stretch().whole(),
                                label("lab_dat", [this] { return vehicle_ ? vehicle_->dat_rej_pl.text() : ""; })}},
                 {"Num.rej.",
                  Row{field("pole_ozn", edited_.registration).upper().width(10).in_edit(), "VIN",
@@ -231,8 +235,10 @@ private:
     }
 
     Item person_group() {
+        // Drawn a tenth wider than they hold: a contact's name, town or street at its full width in capitals is
+        // wider than the letters of a sentence.
         const auto contact_field = [this](const QString& name, QString& value, int width) -> ui::Field& {
-            return field(name, value).width(width);
+            return field(name, value).width(width).shown_width(width + width / 10);
         };
         return Group{
             "Osoba - kontakt",
@@ -247,10 +253,10 @@ private:
                  contact_field("pole_imie", contact_.first_name, 20)},
                 {"dane adresowe", contact_field("pole_kod_p", contact_.postal_code, 6), "",
                  contact_field("pole_miasto", contact_.town, 30)},
-                {"", contact_field("pole_adres", contact_.street, 40)},
+                {"", contact_field("pole_adres", contact_.street, 40).stretch()},
                 {"Tel./kom.", contact_field("pole_telefon", contact_.phone, 30), "",
                  contact_field("pole_komorka", contact_.mobile, 30)},
-                {"e-mail", contact_field("pole_email", contact_.e_mail, 50)},
+                {"e-mail", contact_field("pole_email", contact_.e_mail, 50).stretch()},
                 {"prawo jazdy", contact_field("pole_pj_kat", contact_.licence_category, 5), "",
                  Row{contact_field("pole_pj_num", contact_.licence_number, 10),
                      field("pole_pj_dat", contact_.licence_date)}},

@@ -321,6 +321,9 @@ private:
                                         "pole_osoba", [this] { return draft_.booking().contact; },
                                         [this](const QString& text) { draft_.set_contact(text); })
                                         .width(50)
+                                        // The column's 50 characters typed in capitals, wider than a sentence's.
+                                        .shown_width(60)
+                                        .whole()
                                         .picker("bt_ktnt", [this] { pick_contact(); }),
                                     "Telefon",
                                     field(
