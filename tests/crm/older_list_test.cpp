@@ -285,6 +285,17 @@ TEST_F(OlderList, TheCompletionStartsFromTheStoredReasonWhateverTheSalesRating) 
     EXPECT_TRUE(user.text("pole_sub_poz").startsWith("03"));
 }
 
+// The longest of the usual reasons, chosen in the completion panel, shows whole in its box.
+TEST_F(OlderList, TheCompletionShowsTheLongestUsualReasonWhole) {
+    task("AKT", today, "oddzwonić", CrmCategory::FollowUp);
+    open({});
+    user.click("bt_old");
+    const QString longest = "11 - ogólne rozczarowanie jakością obsługi";
+    user.choose("pole_sub_poz", longest);
+    EXPECT_EQ(user.text("pole_sub_poz"), longest);
+    EXPECT_EQ(test::cut_texts(user.front_form()).filter("pole_sub_poz "), QStringList());
+}
+
 TEST_F(OlderList, TheCompletionShowsTheWholeClientDescriptionAboveTheComment) {
     change(ctx.table<Odbiorcy>().where(&Odbiorcy::kod, 5).first().value(), [](Odbiorcy& client) {
         client.nazwa_1 = "Przedsiębiorstwo Handlowo-Usługowe Wielkopolska Motoryzacja";

@@ -42,10 +42,8 @@ ui::Item OlderCompletion::answers() {
             .shown_width(8);
     };
     return Row{
-        Column{
-            Row{"Klasa", class_box(0), class_box(1), class_box(2), class_box(3)},
-            Row{"Powód", choice("pole_sub_poz", reason_).options(texts(reason_texts(ctx))).editable().shown_width(20),
-                Stretch()}},
+        Column{Row{"Klasa", class_box(0), class_box(1), class_box(2), class_box(3)},
+               Row{"Powód", choice("pole_sub_poz", reason_).options(texts(reason_texts(ctx))).editable(), Stretch()}},
         Column{check("p_zg1", "zgoda - przetwarz.", answers_.zgoda).three_state(),
                check("p_zg2", "zgoda - marketing", answers_.zgoda_2).three_state(),
                check("p_zg3", "follow-up - brak zgody", follow_up_).three_state()},
