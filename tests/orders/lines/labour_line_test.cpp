@@ -445,6 +445,19 @@ TEST_F(LabourLine, SavingAnExistingOperationKeepsWhatWasNotTyped) {
     EXPECT_EQ(user.text("pole_cs"), "25.00");
 }
 
+// The mechanics' rate table sets both codes when it closes, also when it is left without a choice.
+TEST_F(LabourLine, TheMechanicsRateTableLeftWithoutAChoiceGivesTheClientTheMechanicsCode) {
+    open();
+    user.fill("pole_ilosc", "2");
+    user.click("bt_stw");
+    user.click("bt_1");
+    ASSERT_EQ(user.text("pole_stw_m") + user.text("pole_stw"), "01");
+    user.click("bt_stw_m");
+    user.click("bt_cancel");
+    EXPECT_EQ(std::tuple(user.text("pole_stw_m"), user.text("pole_stw"), user.text("pole_kwota")),
+              std::tuple("0", "0", "300.00"));
+}
+
 TEST_F(LabourLine, RatesAreEditedByTheManagerAndChosenAtOnce) {
     open();
     user.fill("pole_ilosc", "2");
