@@ -458,6 +458,21 @@ TEST_F(LabourLine, TheMechanicsRateTableLeftWithoutAChoiceGivesTheClientTheMecha
               std::tuple("0", "0", "300.00"));
 }
 
+// A stored line without a rate code is valued at the order's code; the client's table left without a choice then gives
+// it the basic code, as a code that is no rate always becomes.
+TEST_F(LabourLine, TheClientsRateTableTurnsACodeThatIsNoRateIntoTheBasicOne) {
+    request.line = order_line(add_labour("rbg", 2, [](ZlecDod& row) {
+        std::tie(row.opis_1, row.stawka, row.wskaznik) = std::tuple("Diagnostyka", "", 0);
+    }));
+    request.rate_code = "1";
+    open();
+    ASSERT_EQ(user.text("pole_stw") + " " + user.text("pole_kwota"), " 400.00");
+    user.click("bt_stw");
+    user.click("bt_cancel");
+    EXPECT_EQ(user.text("pole_stw") + " " + user.text("pole_kwota"), "0 300.00");
+    user.press("Esc");
+}
+
 TEST_F(LabourLine, RatesAreEditedByTheManagerAndChosenAtOnce) {
     open();
     user.fill("pole_ilosc", "2");

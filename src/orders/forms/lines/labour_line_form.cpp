@@ -102,7 +102,8 @@ private:
             // Left without a choice, the table hands back the code it was given, which the mechanics' side then
             // passes on to the client's side as a chosen one would be.
             const QString given = side.rate_code;
-            (draft_.*setter)(screens::stw_cen(ctx, given).value_or(given));
+            const QString code = screens::stw_cen(ctx, given).value_or(given);
+            (draft_.*setter)(WskcSettings::is_code(code) ? code : QString("0"));
         };
         return field("pole_" + name, side.rate_code)
             .width(1)
