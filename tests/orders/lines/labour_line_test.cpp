@@ -487,12 +487,14 @@ TEST_F(LabourLine, RatesAreEditedByTheManagerAndChosenAtOnce) {
     user.photograph();
     user.click("bt_b");
     EXPECT_EQ(user.text("pole_kwota"), "171.00");
-    EXPECT_EQ(ctx.glob_st_k, "B");
+    EXPECT_EQ(std::tuple(ctx.glob_st_k, ctx.glob_st_w), std::tuple("B", 85.50_d)) << "the rate shown for the code";
     EXPECT_EQ(second_workstation().ctx.settings.wskc.default_code("K"), "B");
 
     set_rights("S");
     user.click("bt_stw");
     EXPECT_FALSE(user.usable("bt_edit"));
+    user.click("bt_cancel");
+    EXPECT_EQ(ctx.glob_st_w, 85.50_d) << "left without a choice";
 }
 
 }  // namespace vuk::test
