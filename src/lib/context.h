@@ -187,7 +187,7 @@ public:
     int akt_ser = 0;              ///< the station whose board was last built, which filters the showroom's requests
     int glob_mag = 0;             ///< the warehouse slot; 0 is none
     QString glob_st_k = "0";      ///< the labour-rate code
-    Decimal glob_st_w;            ///< the hourly rate of the code that the dealer tools' labour form last took
+    Decimal glob_st_w;            ///< the hourly rate of the code last chosen in the rate table or taken by a form
     QString glob_st_ko;           ///< the labour-rate code last picked on a rate button of that form
     QString glob_cen = "D";       ///< the price kind
     QString glob_mdl = "999999";  ///< the model type

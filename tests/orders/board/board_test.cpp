@@ -466,6 +466,23 @@ TEST_F(SampleBoardTest, HoldsTheEditMarkWhileTheClosingIsOpen) {
     EXPECT_EQ(logouts, 1);
 }
 
+// With the switch on, the closing first offers the marketing actions of the order, which is already held.
+TEST_F(SampleBoardTest, TheClosingOffersTheMarketingActionsFirstWhenTheSwitchIsOn) {
+    ctx.settings.akm.akm_[2] = "Opony zimowe";
+    show_page(screens::board_page(ctx));
+    user.click("bt_zam");
+    EXPECT_EQ(user.window(), "zlec_zam");
+    user.close();
+
+    ctx.settings.akm.akm_wym = 1;
+    user.click("bt_zam");
+    EXPECT_EQ(std::tuple(user.window(), find_order(ctx, 1)->edycja), std::tuple("pok_akm", "ADM"));
+    user.click("ch_2");
+    user.click("bt_save");
+    EXPECT_EQ(std::tuple(user.window(), find_order(ctx, 1)->akc_mark), std::tuple("zlec_zam", "02|"));
+    user.close();
+}
+
 TEST_F(SampleBoardTest, OpensAnAdditionalOrderInTheEditorAndReturnsToIt) {
     const int next = ctx.table<Zlecenia>().max(&Zlecenia::zlecenie) + 1;
     show_page(screens::board_page(ctx));

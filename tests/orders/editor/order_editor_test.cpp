@@ -326,6 +326,22 @@ TEST_F(OrderEditor, AClickOnTheChosenTypeTakesTheBuyersDiscountsAgain) {
     EXPECT_EQ(user.text("p_ru") + " " + user.text("p_rt"), "10.0 5.0");
 }
 
+// The rate button hands the picked code to the order, to its label and to the previous-code hand-over; the table
+// left without a choice keeps the order's code.
+TEST_F(OrderEditor, TheRateButtonSetsTheOrdersCodeAndHandsItOver) {
+    ctx.change_settings(&Settings::wskc, [](WskcSettings& rates) { rates.wskc_[1] = 9999.99_d; });
+    add_labour("rbg", 2, [](ZlecDod& row) { row.opis_1 = "Diagnostyka"; });
+    open();
+    user.click("bt_s");
+    user.click("bt_cancel");
+    EXPECT_EQ(std::tuple(user.text("bt_s"), ctx.glob_st_k, ctx.glob_st_ko), std::tuple("0", "0", "0"));
+    user.click("bt_s");
+    user.click("bt_1");
+    EXPECT_EQ(std::tuple(user.text("bt_s"), user.text("lab_stw"), ctx.glob_st_k, ctx.glob_st_ko),
+              std::tuple("1", "9999.99 zł / rbg", "1", "1"));
+    EXPECT_EQ(user.cell("Grid1", 0, "Wartosc"), "19 999.98") << "a line without its own code takes the order's";
+}
+
 // Refused, the editor still ends as it always does: a visit that has no order loses the time of the opening, and the
 // schedule comes back.
 TEST_F(OrderEditor, ARefusedOrderEndsTheVisitsOpeningAndReopensTheSchedule) {

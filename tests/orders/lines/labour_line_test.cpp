@@ -445,6 +445,34 @@ TEST_F(LabourLine, SavingAnExistingOperationKeepsWhatWasNotTyped) {
     EXPECT_EQ(user.text("pole_cs"), "25.00");
 }
 
+// The mechanics' rate table sets both codes when it closes, also when it is left without a choice.
+TEST_F(LabourLine, TheMechanicsRateTableLeftWithoutAChoiceGivesTheClientTheMechanicsCode) {
+    open();
+    user.fill("pole_ilosc", "2");
+    user.click("bt_stw");
+    user.click("bt_1");
+    ASSERT_EQ(user.text("pole_stw_m") + user.text("pole_stw"), "01");
+    user.click("bt_stw_m");
+    user.click("bt_cancel");
+    EXPECT_EQ(std::tuple(user.text("pole_stw_m"), user.text("pole_stw"), user.text("pole_kwota")),
+              std::tuple("0", "0", "300.00"));
+}
+
+// A stored line without a rate code is valued at the order's code; the client's table left without a choice then gives
+// it the basic code, as a code that is no rate always becomes.
+TEST_F(LabourLine, TheClientsRateTableTurnsACodeThatIsNoRateIntoTheBasicOne) {
+    request.line = order_line(add_labour("rbg", 2, [](ZlecDod& row) {
+        std::tie(row.opis_1, row.stawka, row.wskaznik) = std::tuple("Diagnostyka", "", 0);
+    }));
+    request.rate_code = "1";
+    open();
+    ASSERT_EQ(user.text("pole_stw") + " " + user.text("pole_kwota"), " 400.00");
+    user.click("bt_stw");
+    user.click("bt_cancel");
+    EXPECT_EQ(user.text("pole_stw") + " " + user.text("pole_kwota"), "0 300.00");
+    user.press("Esc");
+}
+
 TEST_F(LabourLine, RatesAreEditedByTheManagerAndChosenAtOnce) {
     open();
     user.fill("pole_ilosc", "2");
@@ -459,12 +487,14 @@ TEST_F(LabourLine, RatesAreEditedByTheManagerAndChosenAtOnce) {
     user.photograph();
     user.click("bt_b");
     EXPECT_EQ(user.text("pole_kwota"), "171.00");
-    EXPECT_EQ(ctx.glob_st_k, "B");
+    EXPECT_EQ(std::tuple(ctx.glob_st_k, ctx.glob_st_w), std::tuple("B", 85.50_d)) << "the rate shown for the code";
     EXPECT_EQ(second_workstation().ctx.settings.wskc.default_code("K"), "B");
 
     set_rights("S");
     user.click("bt_stw");
     EXPECT_FALSE(user.usable("bt_edit"));
+    user.click("bt_cancel");
+    EXPECT_EQ(ctx.glob_st_w, 85.50_d) << "left without a choice";
 }
 
 }  // namespace vuk::test

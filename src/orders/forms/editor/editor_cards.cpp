@@ -205,6 +205,7 @@ void OrderEditor::pick_buyer() {
 
 void OrderEditor::pick_rate() {
     draft_.set_rate_code(screens::stw_cen(ctx, header_.typ_cen).value_or(header_.typ_cen));
+    ctx.glob_st_ko = header_.typ_cen;
     rebuild_labour();
 }
 

@@ -99,7 +99,11 @@ private:
     ui::Field& rate(const QString& name, const LabourValuation& side, void (LabourDraft::*setter)(const QString&),
                     bool usable) {
         const auto pick = [this, &side, setter] {
-            if (const auto code = screens::stw_cen(ctx, side.rate_code)) (draft_.*setter)(*code);
+            // Left without a choice, the table hands back the code it was given, which the mechanics' side then
+            // passes on to the client's side as a chosen one would be.
+            const QString given = side.rate_code;
+            const QString code = screens::stw_cen(ctx, given).value_or(given);
+            (draft_.*setter)(WskcSettings::is_code(code) ? code : QString("0"));
         };
         return field("pole_" + name, side.rate_code)
             .width(1)

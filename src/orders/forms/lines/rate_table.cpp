@@ -59,6 +59,7 @@ private:
 
     void choose(const QString& code) {
         ctx.glob_st_k = code;
+        ctx.glob_st_w = rates_.rate(code);
         accept();
     }
 
