@@ -223,6 +223,12 @@ TEST_F(DayLayout, TheWindowAndTheOpeningHoursFallBackToTheWholeDay) {
     settings.grf_od = "07:00";
     settings.grf_do = "11:01";
     EXPECT_EQ(day_window(settings).to, 11 * 60 + 1);
+    // The window's last minute has a row of its own: 06:00-22:00 is 961 rows.
+    settings.grf_od = "06:00";
+    settings.grf_do = "22:00";
+    EXPECT_EQ(day_window(settings).rows(), 961);
+    EXPECT_DOUBLE_EQ(day_window(settings).share(22 * 60), 960.0 / 961);
+    EXPECT_EQ(day_window(settings).minute_at(960.0 / 961), 22 * 60);
 
     const TimeAxis window{7 * 60, 20 * 60};
     EXPECT_EQ(working_day(std::nullopt, day, window).start, 7 * 60);

@@ -32,12 +32,16 @@ struct TimeAxis {
 
     int from = 6 * 60;
     int to = 22 * 60;
+    /// The end minute has a row of its own, as in the reservations' day: 06:00-22:00 is then 961 rows, not 960.
+    bool end_row = false;
 
     int minutes() const { return std::max(1, to - from); }
-    /// 0 at the axis's start, 1 at its end.
-    double share(int minute) const { return static_cast<double>(minute - from) / minutes(); }
+    /// The minute rows the axis is divided into.
+    int rows() const { return minutes() + (end_row ? 1 : 0); }
+    /// 0 at the axis's start, 1 at the end of its last row.
+    double share(int minute) const { return static_cast<double>(minute - from) / rows(); }
     /// The minute at that share of the axis; never outside it.
-    int minute_at(double share) const { return from + std::clamp(qRound(share * minutes()), 0, minutes()); }
+    int minute_at(double share) const { return from + std::clamp(qRound(share * rows()), 0, minutes()); }
 
     /// The span as it is drawn: cut to the axis, but never too short to be seen. One outside stays at the nearer end.
     TimeSpan drawn(int start, int length) const {

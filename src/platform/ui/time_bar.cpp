@@ -262,12 +262,13 @@ void TimeBar::paint(QPainter& painter) const {
 }
 
 void TimeBar::paint_hours(QPainter& painter) const {
-    const qreal hour_width = bar().width() * 60 / day_.axis.minutes();
+    const qreal hour_width = bar().width() * 60 / day_.axis.rows();
     const int labelled_every = hour_width >= 40 ? 60 : hour_width >= 20 ? 120 : 240;
     for (int minute = (day_.axis.from + 29) / 30 * 30; minute <= day_.axis.to; minute += 30) {
         const bool landmark = minute == 12 * 60 || minute == 16 * 60;
         const int length = landmark ? 8 : minute % 60 == 0 ? 5 : 2;
-        const int x = qFloor(x_of(minute));
+        // On the pixel where the minute's point is.
+        const int x = qRound(x_of(minute));
         if (day_.hour_marks && minute > day_.axis.from && minute < day_.axis.to) {
             painter.fillRect(QRect(x, qFloor(bar().bottom()) - length, landmark ? 2 : 1, length), tint::faint_ink);
         }

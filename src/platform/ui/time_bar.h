@@ -46,7 +46,7 @@ public:
     /// Where a span is drawn: its left edge at its start, as wide as its drawn minutes at the bar's scale, rounded to
     /// whole pixels.
     QRectF place_of(const TimeSpan& span) const;
-    qreal pixels_per_minute() const { return bar().width() / day_.axis.minutes(); }
+    qreal pixels_per_minute() const { return bar().width() / day_.axis.rows(); }
     QString tooltip_at(QPoint point) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {160, sizeHint().height()}; }

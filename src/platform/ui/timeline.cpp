@@ -59,7 +59,7 @@ QRectF Timeline::column_rect(int column) const {
             QPointF(qRound(all.left() + (column + 1) * pitch) - gap, all.bottom())};
 }
 
-qreal Timeline::minute_height() const { return area().height() / plan_.axis.minutes(); }
+qreal Timeline::minute_height() const { return area().height() / plan_.axis.rows(); }
 
 qreal Timeline::columns_width() const { return area().width(); }
 

@@ -126,7 +126,7 @@ void Timeline::paint_working(QPainter& painter, int index) const {
 
 void Timeline::paint_scale(QPainter& painter) const {
     const QRectF all = area();
-    const qreal minute_height = all.height() / plan_.axis.minutes();
+    const qreal minute_height = all.height() / plan_.axis.rows();
     const int label_height = QFontMetrics(small_font()).height();
     const int labelled_every = minute_height * 15 >= label_height ? 15 : minute_height * 30 >= label_height ? 30 : 60;
 

@@ -160,8 +160,8 @@ bool OverlapCheck::overlaps(int start, int minutes) {
 TimeAxis day_window(const GrfSettings& settings) {
     const auto from = minutes_of_day(settings.grf_od.trimmed());
     const auto to = minutes_of_day(settings.grf_do.trimmed());
-    if (!from || !to || *to - *from <= 4 * 60) return {default_from, default_to};
-    return {*from, *to};
+    if (!from || !to || *to - *from <= 4 * 60) return {.from = default_from, .to = default_to, .end_row = true};
+    return {.from = *from, .to = *to, .end_row = true};
 }
 
 TimeSpan working_day(const std::optional<FreeDay>& month, Date day, const TimeAxis& window) {
