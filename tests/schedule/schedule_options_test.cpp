@@ -392,6 +392,12 @@ TEST_F(ScheduleOptionsTest, TheWallBoardsFolderAndPageNameAreShownWhole) {
     user.click("page_umowy");
     EXPECT_TRUE(shown_whole("pole_pthh"));
     EXPECT_TRUE(shown_whole("pole_plkh"));
+    // The export's folder, typed as a share of the server several folders deep, is seen whole too.
+    user.fill("pole_pth",
+              "\\\\SERWER-GLOWNY\\Udostepnione\\Raporty warsztatu\\Harmonogram serwisu\\"
+              "Grafik serwisu Poznań\\eksport");
+    EXPECT_TRUE(shown_whole("pole_pth"));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
 }  // namespace vuk::test

@@ -192,10 +192,12 @@ private:
     }
 
     Item export_box() {
-        return Group{Fields{{"Eksport", Row{field("pole_d1", options_.export_from),
-                                            "do:", field("pole_d2", options_.export_to), Stretch()}},
-                            {"do katalogu:", field("pole_pth", options_.export_folder).stretch()},
-                            {Item(), Row{Stretch(), button("bt_gen", "&Wyślij dane", [this] { send(); })}}}};
+        return Group{Fields{
+            {"Eksport",
+             Row{field("pole_d1", options_.export_from), "do:", field("pole_d2", options_.export_to), Stretch()}},
+            {"do katalogu:",
+             field("pole_pth", options_.export_folder).shown_width(folder_shown_width).whole().stretch()},
+            {Item(), Row{Stretch(), button("bt_gen", "&Wyślij dane", [this] { send(); })}}}};
     }
 
     Item wall_board() {
