@@ -1073,4 +1073,15 @@ TEST_F(OrderEditor, TheDtrFormShowsFullWidthNamesAndRemarksWhole) {
     user.photograph("long-names");
 }
 
+// An identity document and a vehicle document numbered in capitals to their twelve characters are shown whole.
+TEST_F(OrderEditor, TheDtrFormShowsDocumentNumbersInCapitalsWhole) {
+    order = change(order, [](Zlecenia& row) {
+        std::tie(row.dtr_dow, row.dtr_dok, row.dtr_nr) = std::tuple("MWM MWN 8765", "DRBAUMNOPQRS", "ZAMÓWIENIE");
+    });
+    open();
+    user.click("ch_dtr");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.close();
+}
+
 }  // namespace vuk::test
