@@ -940,6 +940,21 @@ TEST_F(OrderEditor, TheDamageCodesShowACodeAtItsFullWidth) {
     }
 }
 
+// A credit that takes back seven figures, and a collective line of a code at its full width, are shown whole.
+TEST_F(OrderEditor, TheDamageCodesShowASevenDigitCreditAndACollectiveLineWhole) {
+    const QString code = "KU-2026-ABCDEFGHIJKL";
+    add_labour("###", 999999.99_d, [&](ZlecDod& row) {
+        std::tie(row.opis_1, row.ssl, row.stat_hd) = std::tuple("Pakiet przeglądowy", code, "ZB");
+    });
+    add_goods({.index = 7, .book = 10, .available = 10, .retail = 2459999.99_d});
+    add_part(7, -5, [](Rezerw& row) { row.cenaz = 2459999.99_d; });
+    open();
+    user.click("bt_zb");
+    EXPECT_EQ(user.text("pole_cena"), "-12299999.95");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.close();
+}
+
 // The acceptance sums are plain figures, where the editor's own totals group their thousands.
 TEST_F(OrderEditor, TheAcceptanceSumsAreNotGroupedAndItsOpenLinesAreGrey) {
     add_labour("rbg", 20, [](ZlecDod& row) {
@@ -1072,6 +1087,17 @@ TEST_F(OrderEditor, TheDtrFormShowsFullWidthNamesAndRemarksWhole) {
         EXPECT_EQ(box.verticalScrollBar()->maximum() + box.horizontalScrollBar()->maximum(), 0) << name;
     }
     user.photograph("long-names");
+}
+
+// An identity document and a vehicle document numbered in capitals to their twelve characters are shown whole.
+TEST_F(OrderEditor, TheDtrFormShowsDocumentNumbersInCapitalsWhole) {
+    order = change(order, [](Zlecenia& row) {
+        std::tie(row.dtr_dow, row.dtr_dok, row.dtr_nr) = std::tuple("MWM MWN 8765", "DRBAUMNOPQRS", "ZAMÓWIENIE");
+    });
+    open();
+    user.click("ch_dtr");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.close();
 }
 
 }  // namespace vuk::test

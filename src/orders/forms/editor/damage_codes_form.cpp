@@ -52,7 +52,7 @@ private:
         lines_.column("Cena", &OrderLine::wartosc).decimals(2).width(10);
         lines_.column("Cen.po rab.", member_value).decimals(2).width(10);
         lines_.column("Cena z.", member_cost).decimals(2).width(10);
-        lines_.column("Komentarz", comment_on).width(40);
+        lines_.column("Komentarz", comment_on).width(40).whole();
         lines_.colour([this](const OrderLine& line) { return line.ssl == selected_.ssl ? marked_line : plain_line; });
         lines_.identify_by(source_of);
         lines_.on_current([this] { choose_line(); });
@@ -67,7 +67,11 @@ private:
             {"Kod uszkodzenia", Row{field("pole_ssl", typed_.code).like(&ZlecDod::ssl).upper(),
                                     button("bt_kod", "zapisz kod po zmianie", [this] { recode(); })}},
             {label("lab_cena", price_caption).width(24),
-             field("pole_cena", typed_.price).width(9, 2).range(0, 999999.99_d).unit("zł")},
+             field("pole_cena", typed_.price)
+                 .width(9, 2)
+                 .range(0, 999999.99_d)
+                 .shown_width(14)  // a code's sum may be a seven-digit credit
+                 .unit("zł")},
             {"&Opis operacji zbiorczej", field("pole_opis_1", typed_.opis_1).like(&ZlecDod::opis_1)},
             {{}, field("pole_opis_2", typed_.opis_2).like(&ZlecDod::opis_2)},
         };

@@ -85,11 +85,13 @@ private:
     }
 
     Item papers() {
+        // Document numbers are mostly capitals, some of them wider than the kit allows for.
+        constexpr int document_shown = 14;
         return Group{Fields{
             {"Numer zamówienia", field("dtr_nr", order_, &Zlecenia::dtr_nr)},
             {"Data zamówienia", field("pole_data", [this] { return ctx.today(); })},
-            {"Dowód osobisty lub paszport", field("dtr_dow", order_, &Zlecenia::dtr_dow)},
-            {"Dokument pojazdu:", field("dtr_dok", order_, &Zlecenia::dtr_dok)},
+            {"Dowód osobisty lub paszport", field("dtr_dow", order_, &Zlecenia::dtr_dow).shown_width(document_shown)},
+            {"Dokument pojazdu:", field("dtr_dok", order_, &Zlecenia::dtr_dok).shown_width(document_shown)},
         }};
     }
 
