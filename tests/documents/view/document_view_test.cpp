@@ -226,6 +226,18 @@ TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     expect_opposite(correction, storno(correction));
 }
 
+// The initial percentages run from 0 to 99999.99: a sign typed into one is not taken, the direction says which way.
+TEST_F(DocumentViewTest, TheInitialPercentagesTakeNoSign) {
+    open(sell().document);
+    user.click("bt_kor");
+    user.fill("pole_o", "-5");
+    EXPECT_EQ(user.text("pole_o"), "5.00");
+    user.fill("pole_u", "99999.99");
+    user.choose("opc_u", "w górę");
+    EXPECT_EQ(user.text("pole_c"), "99999.99");
+    EXPECT_EQ(user.text("opc_c"), "w górę");
+}
+
 TEST_F(DocumentViewTest, AStoredStornoOpensRegisteredWithItsNewRateOpen) {
     open(storno(sell().document));
     EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
