@@ -238,6 +238,22 @@ TEST_F(DocumentViewTest, TheInitialPercentagesTakeNoSign) {
     EXPECT_EQ(user.text("opc_c"), "w górę");
 }
 
+// The new quantity and price of a line show whole at the largest values that they take, negative, also once the
+// correction is registered.
+TEST_F(DocumentViewTest, ACorrectionTypedAtItsLargestShowsWhole) {
+    open(sell().document);
+    user.click("bt_kor");
+    user.click("bt_ok");
+    user.click_row("Grid1", 1);
+    user.fill({{"pole_n_ilosc", "-999999.999"}, {"pole_n_cena", "-12299999.99"}});
+    user.click("bt_popraw");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.fill("pole_pds", "Rabat posprzedażowy");
+    user.click("bt_rej");
+    EXPECT_EQ(user.text("pole_n_cena"), "-12 299 999.99");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
 TEST_F(DocumentViewTest, AStoredStornoOpensRegisteredWithItsNewRateOpen) {
     open(storno(sell().document));
     EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
