@@ -594,6 +594,40 @@ TEST_F(DocumentViewTest, AnExtendedEditStoresTheLineButTheViewKeepsItsTotals) {
     EXPECT_EQ(user.text("pole_brutto"), "664.20 zł");
 }
 
+// A header, footer or comment line opens only after its question, and shows whole at its full 120 characters in
+// capitals, also once stored; a line break typed into it is stored as a blank, the line being printed as one.
+TEST_F(DocumentViewTest, AHeaderLineOpensAfterItsQuestionAndShowsWhole) {
+    const Faktury invoice = sell().document;
+    set_rights("D");
+    open(invoice);
+    user.click("pg_uwagi");
+    user.right_click("pole_uw1");
+    const Message question = user.answer(false);
+    EXPECT_EQ(question.text, "Czy na pewno chcesz zmienić nagłówek?!");
+    EXPECT_EQ(question.title, "ROBISZ COŚ GŁUPIEGO!!!");
+    EXPECT_FALSE(user.usable("pole_uw1"));
+    user.right_click("pole_uw3");
+    EXPECT_EQ(user.answer(false).text, "Czy na pewno chcesz zmienić komentarz?!");
+    user.right_click("pole_uw2");
+    EXPECT_EQ(user.answer(true).text, "Czy na pewno chcesz zmienić stopkę?!");
+    const QString full = QString("NAPRAWA GWARANCYJNA POJAZDU DOSTAWCZEGO WG ZLECENIA 123456 - WYMIANA SPRZĘGŁA "
+                                 "I KOŁA DWUMASOWEGO, KOREKTA GEOMETRII").leftJustified(120, u'W');
+    ASSERT_EQ(full.size(), 120);
+    user.fill("pole_uw2", full.left(60) + "\n" + full.mid(61));
+    user.press("Tab");
+    EXPECT_EQ(fresh(invoice).uwagi_2, full.left(60) + " " + full.mid(61));
+    EXPECT_FALSE(user.usable("pole_uw2"));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    user.photograph("header-lines");
+
+    // Without the dispatcher's right the line asks nothing and stays shut.
+    set_rights("A");
+    user.right_click("pole_uw1");
+    EXPECT_EQ(user.message().text, "");
+    EXPECT_FALSE(user.usable("pole_uw1"));
+}
+
 TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {
     const auto item = add<hox::Cennik>([](auto& row) { row.indeks = 500; });
     set_flag(60);
