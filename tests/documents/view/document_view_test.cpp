@@ -610,8 +610,10 @@ TEST_F(DocumentViewTest, AHeaderLineOpensAfterItsQuestionAndShowsWhole) {
     EXPECT_EQ(user.answer(false).text, "Czy na pewno chcesz zmienić komentarz?!");
     user.right_click("pole_uw2");
     EXPECT_EQ(user.answer(true).text, "Czy na pewno chcesz zmienić stopkę?!");
-    const QString full = QString("NAPRAWA GWARANCYJNA POJAZDU DOSTAWCZEGO WG ZLECENIA 123456 - WYMIANA SPRZĘGŁA "
-                                 "I KOŁA DWUMASOWEGO, KOREKTA GEOMETRII").leftJustified(120, u'W');
+    const QString full = QString(
+                             "NAPRAWA GWARANCYJNA POJAZDU DOSTAWCZEGO WG ZLECENIA 123456 - WYMIANA SPRZĘGŁA "
+                             "I KOŁA DWUMASOWEGO, KOREKTA GEOMETRII")
+                             .leftJustified(120, u'W');
     ASSERT_EQ(full.size(), 120);
     user.fill("pole_uw2", full.left(60) + "\n" + full.mid(61));
     user.press("Tab");
