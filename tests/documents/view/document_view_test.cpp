@@ -226,6 +226,34 @@ TEST_F(DocumentViewTest, CorrectsByPercentageAndByLine) {
     expect_opposite(correction, storno(correction));
 }
 
+// The initial percentages run from 0 to 99999.99: a sign typed into one is not taken, the direction says which way.
+TEST_F(DocumentViewTest, TheInitialPercentagesTakeNoSign) {
+    open(sell().document);
+    user.click("bt_kor");
+    user.fill("pole_o", "-5");
+    EXPECT_EQ(user.text("pole_o"), "5.00");
+    user.fill("pole_u", "99999.99");
+    user.choose("opc_u", "w górę");
+    EXPECT_EQ(user.text("pole_c"), "99999.99");
+    EXPECT_EQ(user.text("opc_c"), "w górę");
+}
+
+// The new quantity and price of a line show whole at the largest values that they take, negative, also once the
+// correction is registered.
+TEST_F(DocumentViewTest, ACorrectionTypedAtItsLargestShowsWhole) {
+    open(sell().document);
+    user.click("bt_kor");
+    user.click("bt_ok");
+    user.click_row("Grid1", 1);
+    user.fill({{"pole_n_ilosc", "-999999.999"}, {"pole_n_cena", "-12299999.99"}});
+    user.click("bt_popraw");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.fill("pole_pds", "Rabat posprzedażowy");
+    user.click("bt_rej");
+    EXPECT_EQ(user.text("pole_n_cena"), "-12 299 999.99");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
 TEST_F(DocumentViewTest, AStoredStornoOpensRegisteredWithItsNewRateOpen) {
     open(storno(sell().document));
     EXPECT_EQ(user.text("lab_rej"), "po rejestracji");
@@ -564,6 +592,42 @@ TEST_F(DocumentViewTest, AnExtendedEditStoresTheLineButTheViewKeepsItsTotals) {
     user.press("Esc");
     open(invoice);
     EXPECT_EQ(user.text("pole_brutto"), "664.20 zł");
+}
+
+// A header, footer or comment line opens only after its question, and shows whole at its full 120 characters in
+// capitals, also once stored; a line break typed into it is stored as a blank, the line being printed as one.
+TEST_F(DocumentViewTest, AHeaderLineOpensAfterItsQuestionAndShowsWhole) {
+    const Faktury invoice = sell().document;
+    set_rights("D");
+    open(invoice);
+    user.click("pg_uwagi");
+    user.right_click("pole_uw1");
+    const Message question = user.answer(false);
+    EXPECT_EQ(question.text, "Czy na pewno chcesz zmienić nagłówek?!");
+    EXPECT_EQ(question.title, "ROBISZ COŚ GŁUPIEGO!!!");
+    EXPECT_FALSE(user.usable("pole_uw1"));
+    user.right_click("pole_uw3");
+    EXPECT_EQ(user.answer(false).text, "Czy na pewno chcesz zmienić komentarz?!");
+    user.right_click("pole_uw2");
+    EXPECT_EQ(user.answer(true).text, "Czy na pewno chcesz zmienić stopkę?!");
+    const QString full = QString(
+                             "NAPRAWA GWARANCYJNA POJAZDU DOSTAWCZEGO WG ZLECENIA 123456 - WYMIANA SPRZĘGŁA "
+                             "I KOŁA DWUMASOWEGO, KOREKTA GEOMETRII")
+                             .leftJustified(120, u'W');
+    ASSERT_EQ(full.size(), 120);
+    user.fill("pole_uw2", full.left(60) + "\n" + full.mid(61));
+    user.press("Tab");
+    EXPECT_EQ(fresh(invoice).uwagi_2, full.left(60) + " " + full.mid(61));
+    EXPECT_FALSE(user.usable("pole_uw2"));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
+    user.photograph("header-lines");
+
+    // Without the dispatcher's right the line asks nothing and stays shut.
+    set_rights("A");
+    user.right_click("pole_uw1");
+    EXPECT_EQ(user.message().text, "");
+    EXPECT_FALSE(user.usable("pole_uw1"));
 }
 
 TEST_F(DocumentViewTest, ANewCategoryGoesToTheLineAndItsPart) {

@@ -36,7 +36,7 @@ private:
     };
 
     ui::Field& percent(const QString& name, Change& change) {
-        return field(name, change.percent).width(8, 2).unit("%");
+        return field(name, change.percent).width(8, 2).range(0, 99999.99_d).unit("%");
     }
     ui::Radios& direction(const QString& name, Change& change) {
         return radios(name, change.sign).options({{1, "w dół"}, {-1, "w górę"}});

@@ -60,9 +60,10 @@ ui::Item DocumentLinePanel::correction() {
         // Each description on a line of its own, at its full width.
         {"Ma być:", field("pole_n_opis1", line_.n_opis_1).width(60).whole().stretch().editable_when(open)},
         {Item(), field("pole_n_opis2", line_.n_opis_2).width(60).whole().stretch().editable_when(open)},
+        // The new quantity and price are wide enough for their largest negative values with the thousands' blanks.
         {"Ilość",
-         Row{field("pole_n_ilosc", line_.n_ilosc).width(10, 3).editable_when(open), "Cena",
-             field("pole_n_cena", line_.n_cenar).width(11, 2).editable_when(open), "VAT",
+         Row{field("pole_n_ilosc", line_.n_ilosc).width(10, 3).shown_width(12).editable_when(open), "Cena",
+             field("pole_n_cena", line_.n_cenar).width(11, 2).shown_width(14).editable_when(open), "VAT",
              // The rate takes typing in every correction; only one being prepared stores it.
              field("pole_n_vat", line_.n_vat).width(2),
              button("bt_popraw", "p&opraw", [this] { store(&ShownDocument::correct_line); }).enabled_when(may_store)}},

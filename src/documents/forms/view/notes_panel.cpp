@@ -49,12 +49,22 @@ ui::Item DocumentNotesPanel::order_memo(const QString& caption, const QString& n
 }
 
 ui::Item DocumentNotesPanel::fixed_line(const QString& name, QString Faktury::*text, const QString& question) {
-    ui::Field& line = field(name, document_, text).shown_width(30).stretch().locked();
+    // Up to 120 characters, wrapped onto a second line when they need it so that the whole line stands in view. It is
+    // printed as one line, so a line break typed into it is stored as a blank.
+    ui::Memo& line = memo(name, document_, text).lines(1, true).taller_for_its_text(2).wrapped();
+    line.editable_when([=, this] { return open_memo_ == name; });
     line.on_right_click([=, this] {
-        if (ctx.user.has(Right::Dispatcher) && ui::ask(question, "ROBISZ COŚ GŁUPIEGO!!!", ui::Default::No))
-            unlock(name);
+        if (open_memo_ != name && ctx.user.has(Right::Dispatcher) &&
+            ui::ask(question, "ROBISZ COŚ GŁUPIEGO!!!", ui::Default::No)) {
+            open_memo_ = name;
+            focus(name);
+        }
     });
-    return line.on_commit([=, this] { shown_.store_text(text, document_.*text); });
+    line.on_commit([=, this] { shown_.store_text(text, (document_.*text).replace(u'\n', u' ')); });
+    line.on_leave([=, this] {
+        if (open_memo_ == name) open_memo_.clear();
+    });
+    return line;
 }
 
 }  // namespace vuk::documents

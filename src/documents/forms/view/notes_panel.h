@@ -15,6 +15,7 @@ public:
 private:
     Item remarks();
     Item order_memo(const QString& caption, const QString& name, QString Zlecenia::*text);
+    /// A header, footer or comment line, opened after its question.
     Item fixed_line(const QString& name, QString Faktury::*text, const QString& question);
     void open_memo(const QString& name);
 
