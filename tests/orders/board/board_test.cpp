@@ -518,9 +518,11 @@ TEST_F(BoardTest, SummarisesTheLinesAndCountsTheYearsOfLoyalty) {
         line.cenar = 10;
         line.doradca = 12;
     });
+    add_part(8, 2, [](Rezerw& line) { line.cenar = 5; });
     const OrderDetails details = show_order(ctx, order);
     EXPECT_THAT(details.labour, HasText("1.000 x 250.00zł = 250.00zł"));
     EXPECT_THAT(details.parts, HasText("3.000 x 10.00zł = 30.00zł   -  wystawiono RW\nDoradca nr: 12"));
+    EXPECT_THAT(details.parts, HasText("2.000 x 5.00zł = 10.00zł   \n"));
     EXPECT_FALSE(details.parts_in_order);
     EXPECT_EQ(details.loyalty, "pr.loj. - 2");
     EXPECT_EQ(fresh(order).tw_ile, 2);
