@@ -528,6 +528,18 @@ TEST_F(BoardTest, SummarisesTheLinesAndCountsTheYearsOfLoyalty) {
     EXPECT_EQ(fresh(order).tw_ile, 2);
 }
 
+// The two sums stand right-aligned in ten characters without grouping; a seven-digit negative correction is shown
+// whole, where ten characters would hold only asterisks (a plainly wrong result).
+TEST_F(BoardTest, ThePageOfLinesShowsItsSumsInTenCharacters) {
+    add_labour("###", -12299999.99_d);
+    add_part(7, 2, [](Rezerw& line) { line.cenar = 617.25_d; });
+    open();
+    user.click("pg_uslugi");
+    EXPECT_EQ(user.text("lab_suma_usl"), "-12299999.99 zł");
+    EXPECT_EQ(user.text("lab_suma_cz"), "   1234.50 zł");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+}
+
 // The client's remarks and the vehicle state, locked for a user without "O", are not written back with the values
 // shown: that would put back what another workstation has changed meanwhile (lost data).
 TEST_F(BoardTest, SavesOnlyTheFieldsThatWereOpen) {
