@@ -218,9 +218,10 @@ ui::Item DetailPane::reception_page() {
 
 ui::Item DetailPane::lines_page() {
     const auto lines = [this](const QString& name, ui::Text title, const QString& text, const Decimal& sum) -> Item {
-        return Column{Row{label("lab_" + name, std::move(title)).bold(), Stretch(),
-                          label("lab_suma_" + name, [&sum] { return sum.text(2).rightJustified(sum_width) + " zł"; }).bold()},
-                      memo("pole_" + name, text).lines(4)};
+        return Column{
+            Row{label("lab_" + name, std::move(title)).bold(), Stretch(),
+                label("lab_suma_" + name, [&sum] { return sum.text(2).rightJustified(sum_width) + " zł"; }).bold()},
+            memo("pole_" + name, text).lines(4)};
     };
     const auto reservations = [this]() -> QString {
         if (order().zlecenie == 0) return {};
