@@ -535,12 +535,26 @@ TEST_F(BoardTest, SummarisesTheLinesAndCountsTheYearsOfLoyalty) {
         line.cenar = 10;
         line.doradca = 12;
     });
+    add_part(8, 2, [](Rezerw& line) { line.cenar = 5; });
     const OrderDetails details = show_order(ctx, order);
     EXPECT_THAT(details.labour, HasText("1.000 x 250.00zł = 250.00zł"));
     EXPECT_THAT(details.parts, HasText("3.000 x 10.00zł = 30.00zł   -  wystawiono RW\nDoradca nr: 12"));
+    EXPECT_THAT(details.parts, HasText("2.000 x 5.00zł = 10.00zł   \n"));
     EXPECT_FALSE(details.parts_in_order);
     EXPECT_EQ(details.loyalty, "pr.loj. - 2");
     EXPECT_EQ(fresh(order).tw_ile, 2);
+}
+
+// The two sums stand right-aligned in ten characters without grouping; a seven-digit negative correction is shown
+// whole, where ten characters would hold only asterisks (a plainly wrong result).
+TEST_F(BoardTest, ThePageOfLinesShowsItsSumsInTenCharacters) {
+    add_labour("###", -12299999.99_d);
+    add_part(7, 2, [](Rezerw& line) { line.cenar = 617.25_d; });
+    open();
+    user.click("pg_uslugi");
+    EXPECT_EQ(user.text("lab_suma_usl"), "-12299999.99 zł");
+    EXPECT_EQ(user.text("lab_suma_cz"), "   1234.50 zł");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
 // The client's remarks and the vehicle state, locked for a user without "O", are not written back with the values

@@ -80,7 +80,7 @@ TEST_F(OilImportTest, TheBoardLoadsThoughTheOilStoreIsGone) {
     EXPECT_FALSE(ctx.table<Pobrania>().exists());
 }
 
-// The title names the store's file where it lies, and the text what was missing.
+// The title names the store's file where it lies; the text only asks for a restart.
 TEST_F(OilImportTest, AStoreThatCannotBeOpenedIsNamedWhereItLies) {
     (link(3) / "WYDANIA.TXT").write("0012;004567;00000077;00125;20260316090000\r\n");
     const Path folder = site.root() / "oil_hox";
@@ -90,8 +90,7 @@ TEST_F(OilImportTest, AStoreThatCannotBeOpenedIsNamedWhereItLies) {
     show_page(screens::board_page(ctx));
     const Message message = user.message();
     EXPECT_EQ(message.title, "Błąd otwarcia danych... " + store_file(folder, 1).shown() + " magazyn:  1");
-    EXPECT_THAT(message.text, HasText("Uruchom program ponownie..."));
-    EXPECT_THAT(message.text, HasText(folder.shown()));
+    EXPECT_EQ(message.text, "Uruchom program ponownie...");
     EXPECT_FALSE(ctx.table<Pobrania>().exists());
 }
 

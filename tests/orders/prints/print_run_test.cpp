@@ -344,6 +344,19 @@ TEST_F(OrderPrintScreen, ANewInstallationsPrintOptionsHoldTheDefaultTexts) {
     user.press("Esc");
 }
 
+// A tick box's caption as long as a paper's title, in capitals, stands whole on the options form.
+TEST_F(OrderPrintScreen, ThePrintOptionsShowLongCaptionsWhole) {
+    options([](ZdrkSettings& s) {
+        for (int box = 1; box <= 6; ++box) s.zdrk_ch[box] = "NAPRAWA Z UBEZPIECZENIA OC SPRAWCY " + str(box);
+    });
+    open();
+    user.click("bt_opc");
+    user.click("page_texts");
+    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
+    user.press("Esc");
+    user.press("Esc");
+}
+
 TEST_F(OrderPrintScreen, EachPaperGoesOutUnderItsTitle) {
     options([](ZdrkSettings& s) {
         for (int document = zw; document <= zg; ++document) s.zdrk_n[document] = "Papier " + str(document);

@@ -15,6 +15,8 @@ using Z = Zlecenia;
 constexpr int moment_width = 16;
 // A contact person of the column's 50 characters typed in capitals, which are wider than the letters of a sentence.
 constexpr int person_shown_width = 60;
+// The sums of labour and of parts; a larger one is shown whole, wider.
+constexpr int sum_width = 10;
 
 QString handling_caption(const Zlecenia& order) {
     switch (next_step(order)) {
@@ -216,9 +218,10 @@ ui::Item DetailPane::reception_page() {
 
 ui::Item DetailPane::lines_page() {
     const auto lines = [this](const QString& name, ui::Text title, const QString& text, const Decimal& sum) -> Item {
-        return Column{Row{label("lab_" + name, std::move(title)).bold(), Stretch(),
-                          label("lab_suma_" + name, [&sum] { return money(sum) + " zł"; }).bold()},
-                      memo("pole_" + name, text).lines(4)};
+        return Column{
+            Row{label("lab_" + name, std::move(title)).bold(), Stretch(),
+                label("lab_suma_" + name, [&sum] { return sum.text(2).rightJustified(sum_width) + " zł"; }).bold()},
+            memo("pole_" + name, text).lines(4)};
     };
     const auto reservations = [this]() -> QString {
         if (order().zlecenie == 0) return {};

@@ -13,6 +13,8 @@ const Numbered<QString, 9> row_caption{
     ""};
 const Numbered<QString, 9> format_hint{{"S, P, C, N, M, D, R, U...", "S, 1...", "S, M, R...", "S...", "S, D..."},
                                        "S..."};
+// A paper's title or a tick box's caption typed in capitals, as wide as the longest default title and then some.
+constexpr int caption_shown_width = 40;
 
 class OptionsForm : public Screen {
 public:
@@ -36,7 +38,7 @@ private:
                 field("zdrk_p" + suffix, options_.zdrk_p[document]).width(1).range(0, 9),
                 field("zdrk_f" + suffix, options_.zdrk_f[document]).width(1).upper().unit(format_hint[document]),
                 check("zdrk_pr" + suffix, " ", options_.zdrk_pr[document]),
-                field("zdrk_n" + suffix, options_.zdrk_n[document]).shown_width(36).stretch(),
+                field("zdrk_n" + suffix, options_.zdrk_n[document]).shown_width(caption_shown_width).stretch(),
             });
         }
         return Fields(lines);
@@ -62,7 +64,7 @@ private:
     Item tick_boxes() {
         std::vector<Item> captions;
         for (int box = options_.zdrk_ch.first; box <= options_.zdrk_ch.last; ++box)
-            captions.push_back(field("zdrk_ch" + str(box), options_.zdrk_ch[box]).shown_width(30));
+            captions.push_back(field("zdrk_ch" + str(box), options_.zdrk_ch[box]).shown_width(caption_shown_width));
         return Group{"Pola wyboru do zaznaczenia", Column(captions)};
     }
 

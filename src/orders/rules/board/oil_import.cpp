@@ -32,11 +32,10 @@ Store open_oil_store(const Context& ctx, int slot, const Tell& tell) {
     const Path folder = ctx.path(ctx.settings.hox.hox_p[slot]);
     const int number = ctx.settings.olej.olej_mag;
     if (!(folder / "HOX.DBC").is_file()) throw Refusal(advice, "Błąd otwarcia danych magazynowych...  kod-2", 5s);
-    // The title names the table that failed, or the whole file where it lies, and the text says what was missing.
+    // The title names the table that failed, or the whole file where it lies.
     const auto failed = [&](const Refusal& refusal, const Path& file, const QString& end = {}) {
         const QString what = failed_table(refusal, file);
-        return Refusal(advice + "\n\n" + refusal.message.text,
-                       "Błąd otwarcia danych... " + (what == file.name() ? file.shown() : what) + end);
+        return Refusal(advice, "Błąd otwarcia danych... " + (what == file.name() ? file.shown() : what) + end);
     };
     tell("Inicjowanie systemu HOX, czekaj...");
     try {

@@ -51,7 +51,7 @@ void add_summary(const Context& ctx, OrderDetails& details) {
         labour << join_filled({line.opis_1, line.opis_2}) << price_text(line) << rule_off(50);
     for (const OrderLine& line : summary.parts) {
         parts << join_filled({line.kod_prod, line.opis_1}) + " (" + str(line.indeks) + ")"
-              << price_text(line) + (line.gotowe > 0 ? "   -  wystawiono RW" : "");
+              << price_text(line) + "   " + (line.gotowe > 0 ? "-  wystawiono RW" : "");
         if (line.doradca > 0) parts << "Doradca nr: " + str(line.doradca);
         parts << rule_off(50);
     }
