@@ -1,5 +1,7 @@
 #include "lib/open_tables.h"
 
+#include <QLoggingCategory>
+
 #include "schema/vuk/deks.h"
 #include "schema/vuk/dostawcy.h"
 #include "schema/vuk/faktury.h"
@@ -12,6 +14,8 @@
 namespace vuk {
 
 namespace {
+
+Q_LOGGING_CATEGORY(opening_log, "vuk.opening")
 
 using db::col;
 
@@ -124,8 +128,9 @@ std::optional<R> starting_row(const db::Query<R>& rows, int long_table, int befo
 
 void Opening::require() const {
     if (*this) return;
-    const QString details = reason.isEmpty() ? QString() : "\n\n" + reason;
-    throw Refusal("Uruchom program ponownie..." + details, "Błąd otwarcia danych... " + failed_table);
+    // The message is the program's own; why the table would not open goes to the log for whoever looks after it.
+    if (!reason.isEmpty()) qCWarning(opening_log).noquote() << "Błąd otwarcia danych:" << failed_table << reason;
+    throw Refusal("Uruchom program ponownie...", "Błąd otwarcia danych... " + failed_table);
 }
 
 Opening open_all(Context& ctx) {

@@ -79,6 +79,21 @@ TEST_F(Registers, TheShowroomIsOptional) {
     EXPECT_TRUE(open_all(ctx));
 }
 
+// A client register that will not open is told in the program's own words; what the storage said goes to the log.
+TEST_F(OpeningTables, ARegisterThatWillNotOpenIsToldInTheProgramsOwnWords) {
+    const Path central = site.root() / "centrala";
+    central.make_folder();
+    (central / "HOX.DBC").write("not a container");
+    ctx.change_settings(&Settings::kart_cen, [&](KartCenSettings& places) {
+        places.cent_typ = "HOX";
+        places.cent_pth = central.shown();
+    });
+    const Opening opening = open_ktr(second_workstation().ctx);
+    ASSERT_FALSE(opening);
+    EXPECT_FALSE(opening.reason.isEmpty());
+    EXPECT_EQ(refusal_of([&] { opening.require(); }), QString("Uruchom program ponownie..."));
+}
+
 TEST_F(OpeningTables, RemovesOneStrayVehicleAndAllClientsWithoutCode) {
     for (const int number : {0, 0, 4}) {
         add<Main>([&](auto& card) { card.pozycja = number; });

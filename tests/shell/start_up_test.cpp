@@ -167,7 +167,9 @@ TEST_F(StartUp, TheFullProgramsCaptionStandsFromItsLoginOn) {
     ASSERT_EQ(user.window(), "get_user");
     user.enter("pole_ident", "JK");
     user.enter("pole_haslo", "wiosna");
-    EXPECT_EQ(user.message().title, "Błąd otwarcia danych... GRAFIK");
+    const auto message = user.message();
+    EXPECT_EQ(std::tuple(message.text, message.title),
+              std::tuple(QString("Uruchom program ponownie..."), QString("Błąd otwarcia danych... GRAFIK")));
     EXPECT_FALSE(user.is_open("main"));
     EXPECT_EQ(user.window(), "sys_menu");
     EXPECT_EQ(user.title(),
