@@ -163,7 +163,8 @@ TEST_F(ToolLabour, APastedItemTakesWhatItLacksFromTheItemBeforeAndEveryItemTheLa
     EXPECT_EQ(saved.front().ssl, "USZK-9");
 }
 
-// Blanks pasted into the box are text: the button offers to read them, and reading them says that nothing could be read.
+// Blanks pasted into the box are text: the button offers to read them, and reading them says that nothing could be
+// read.
 TEST_F(ToolLabour, APasteOfBlanksIsOfferedAndToldUnreadable) {
     open(true);
     user.wait(1s);

@@ -132,8 +132,7 @@ private:
         const auto sending = [this] { return send_list_; };
         // Across the form's width, so that a folder on a server share and a long file name stand whole.
         return Group{
-            Row{check("ch_wyslij", "Listę numerów VIN i dane adresowe klientów wyślij do", send_list_),
-                "Format pliku",
+            Row{check("ch_wyslij", "Listę numerów VIN i dane adresowe klientów wyślij do", send_list_), "Format pliku",
                 check(
                     "ch_txt", "TXT (CSV)", [this] { return format_ == ExportFormat::Text; },
                     [this](bool on) { format_ = on ? ExportFormat::Text : ExportFormat::Excel; })
