@@ -358,7 +358,12 @@ TEST_F(Campaigns, AFullWidthCampaignIsShownWhole) {
     if (user.checked("ch_pomin")) user.click("ch_pomin");  // every vehicle is settled
     user.click("bt_generuj");
     EXPECT_EQ(user.rows("Grid1"), 100);
+    // A folder on a server share, a file name and a town at their fields' widths, in capitals.
+    user.fill({{"pole_folder", R"(\\SERWER-GLOWNY\DANE_WSPOLNE\WIN_VUK\RAPORTY\AKCJE_SERWISOWE_2026\ZAWIADOMIENIA)"},
+               {"pole_plik", QString("ZAWIADOMIENIA_AKCJA_HAMULCE_2026_GRUDZIEN").left(40)},
+               {"pole_miasto", QString("ŚWIĘTOCHŁOWICE WIELKOPOLSKIE ").repeated(4).left(100)}});
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    expect_whole(user.front_form());
     user.photograph("full-width");
 }
 

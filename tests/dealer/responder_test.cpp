@@ -50,7 +50,9 @@ const QString client_a =
 }  // namespace
 
 // A query that names no client is not answered with client 99's data, and a query's missing parameter is not taken
-// from the query behind it (which would then be lost): both would be a plainly wrong result, an obvious fault.
+// from the query behind it (which would then be lost): both would be a plainly wrong result, an obvious fault. A double
+// quote in a name goes out as an entity: written as it stands it would end the value and garble the rest of the
+// answer, input handled unsafely, an obvious fault.
 TEST_F(Responder, AnswersAQueryFileByteForByteAndKeepsMissingApartFromNinetyNine) {
     const Path queries = (site.scratch() / "sbox_in").make_folder();
     const Path answers = (site.scratch() / "sbox_out").make_folder();

@@ -163,6 +163,20 @@ TEST_F(ToolLabour, APastedItemTakesWhatItLacksFromTheItemBeforeAndEveryItemTheLa
     EXPECT_EQ(saved.front().ssl, "USZK-9");
 }
 
+// Blanks pasted into the box are text: the button offers to read them, and reading them says that nothing could be
+// read.
+TEST_F(ToolLabour, APasteOfBlanksIsOfferedAndToldUnreadable) {
+    open(true);
+    user.wait(1s);
+    user.type("pole_wklej", "   \n  ");
+    ASSERT_TRUE(user.visible("bt_dekoduj"));
+    user.click("bt_dekoduj");
+    EXPECT_EQ(user.message(), (Message{"Tekstu nie udało się wczytać...", "Nic z tego...", 4s}));
+    EXPECT_FALSE(user.visible("bt_dekoduj"));
+    EXPECT_TRUE(user.is_open("ewis_asra"));
+    EXPECT_EQ(user.rows("Grid1"), 0);
+}
+
 TEST_F(ToolLabour, TheDictionaryRepairsDamagedWordsInAnyLetterCase) {
     EXPECT_EQ(dealer::trans_wis(ctx, "  Wymiana  KO?A "), "Wymiana  KO?A");
     EXPECT_EQ(dealer::trans_one(ctx, "ko?a"), "KO?A");  // found, not collected twice

@@ -46,7 +46,8 @@ public:
             Row{header(), grow(Column{choices(), list_,
                                       Row{"Ilość ewentualnych listów do wydruku:",
                                           label("lab_ile", [this] { return str(count()); }).bold(), Stretch{}}})},
-            Row{grow(letters()), export_box()},
+            export_box(),
+            letters(),
             Buttons{Stretch{}, cancel_button("Koniec", "bt_koniec")},
         });
         set_size(1340, 740);
@@ -108,16 +109,17 @@ private:
             Row{grow(Column{"Szablon listu", memo("pole_szablon", letter_).lines(9).monospaced()}),
                 grow(Column{"Szablon koperty", memo("pole_koperta", envelope_).lines(9).monospaced()}),
                 grow(Column{"do wydruku", memo("pole_wydruk", filled_).lines(9).monospaced().read_only()})},
-            Row{"Miasto", field("pole_miasto", town_).width(100).shown_width(20),
-                check(
+            // The town has a row of its own, for a name of all its hundred characters.
+            Row{"Miasto", field("pole_miasto", town_).width(100).stretch()},
+            Row{check(
                     "ch_listy", "drukuj listy", [this] { return letters_; }, [this](bool on) { print_letters(on); }),
                 check(
                     "ch_koperty", "drukuj koperty", [this] { return !letters_; },
                     [this](bool on) { print_letters(!on); }),
-                check("ch_crm", "zapisz fakt wydrukowania listu w CRM", note_in_crm_), Stretch{}},
-            Row{"Drukuj listy od pozycji:", field("pole_od", from_).width(6),
+                check("ch_crm", "zapisz fakt wydrukowania listu w CRM", note_in_crm_), Stretch{},
+                "Drukuj listy od pozycji:", field("pole_od", from_).width(6),
                 "drukuj kolejnych:", field("pole_ile", how_many_).width(6),
-                button("bt_drukuj", "&Drukuj", [this] { print(); }).enabled_when(has_rows), Stretch{}},
+                button("bt_drukuj", "&Drukuj", [this] { print(); }).enabled_when(has_rows)},
             Row{Stretch{}, button("bt_zapamietaj", "zapamiętaj szablon listu i koperty", [this] { save_templates(); }),
                 check("ch_domyslny", "również jako szablon domyślny", as_default_),
                 button("bt_przywroc", "przywróć szablon domyślny", [this] { restore_templates(); })},
@@ -128,10 +130,10 @@ private:
     /// written to a file by a stray click.
     Item export_box() {
         const auto sending = [this] { return send_list_; };
+        // Across the form's width, so that a folder on a server share and a long file name stand whole.
         return Group{
-            check("ch_wyslij", "Listę numerów VIN i dane adresowe klientów wyślij do", send_list_),
-            "Format pliku",
-            Row{check(
+            Row{check("ch_wyslij", "Listę numerów VIN i dane adresowe klientów wyślij do", send_list_), "Format pliku",
+                check(
                     "ch_txt", "TXT (CSV)", [this] { return format_ == ExportFormat::Text; },
                     [this](bool on) { format_ = on ? ExportFormat::Text : ExportFormat::Excel; })
                     .enabled_when(sending),
@@ -143,15 +145,14 @@ private:
                     "ch_dbf", "DBF", [this] { return format_ == ExportFormat::DBase; },
                     [this](bool on) { format_ = on ? ExportFormat::DBase : ExportFormat::Text; })
                     .enabled_when(sending),
-                label("lab_format", [this] { return format_name(); }).bold()},
-            Fields{{"Nazwa pliku", field("pole_plik", file_name_).width(40).shown_width(20).enabled_when(sending)},
-                   {"Folder", field("pole_folder", folder_).width(200).shown_width(20).enabled_when(sending)}},
-            Row{check("ch_1250", "kodowanie 1250", [] { return true; }).read_only(),
-                check("ch_852", "kodowanie 852", [] { return false; }).read_only()},
-            button("bt_eksport", "eksportuj plik z adresami", [this] { export_list(); }).enabled_when([this] {
-                return send_list_ && count() != 0;
-            }),
-            Stretch{},
+                label("lab_format", [this] { return format_name(); }).bold(),
+                check("ch_1250", "kodowanie 1250", [] { return true; }).read_only(),
+                check("ch_852", "kodowanie 852", [] { return false; }).read_only(), Stretch{},
+                button("bt_eksport", "eksportuj plik z adresami", [this] { export_list(); }).enabled_when([this] {
+                    return send_list_ && count() != 0;
+                })},
+            Row{"Nazwa pliku", field("pole_plik", file_name_).width(40).shown_width(44).whole().enabled_when(sending),
+                "Folder", field("pole_folder", folder_).width(200).stretch().enabled_when(sending)},
         };
     }
 

@@ -35,7 +35,7 @@ public:
             Row{grow(memo("pole_status", waiting_.status).lines(2, true).read_only()), waiting_.time_bar("sh_czas")},
             box(Column{memo("pole_wklej", pasted_).lines(4).on_edit([this] { waiting_.touch(); }),
                        button("bt_dekoduj", "dekoduj zapis", [this] { decode_record(); }).visible_when([this] {
-                           return !pasted_.trimmed().isEmpty();
+                           return !pasted_.isEmpty();
                        })},
                 "box_wklej")
                 .visible_when([this] { return request_.bus_variant && show_paste_; }),
