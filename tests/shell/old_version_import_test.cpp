@@ -230,5 +230,19 @@ TEST_F(OldVersion, AWrongFolderClosesTheDialog) {
     }
 }
 
+// Invoices of the data folder that cannot be read stop the import with the one message, and leave the dialog open as
+// it was.
+TEST_F(OldVersion, ADataFolderThatCannotBeReadStopsTheImportWithTheDialogOpen) {
+    open_dialog();
+    db::run_sql(ctx.own_container(), "DROP TABLE faktury");
+    user.fill("pole_stary", old.native());
+    user.click("bt_ok");
+    EXPECT_EQ(user.message().text, "Błąd... Nie mogę dostać się do danych w katalogu docelowym...");
+    EXPECT_TRUE(user.is_open("imp_vuk"));
+    EXPECT_EQ(user.text("pole_stary"), old.native());
+    EXPECT_EQ(user.text("lab_pytanie"), "Czy na pewno chcesz kontynuować?");
+    EXPECT_TRUE(ctx.table<Kody>().exists());
+}
+
 }  // namespace
 }  // namespace vuk::test

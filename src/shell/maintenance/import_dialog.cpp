@@ -91,8 +91,8 @@ private:
     bool may_overwrite() const {
         try {
             if (!import_would_erase_data(ctx)) return true;
-        } catch (const Failure& failure) {
-            throw Refusal("Błąd... Nie mogę dostać się do danych w katalogu docelowym...\n\n" + failure.message());
+        } catch (const Failure&) {
+            throw Refusal("Błąd... Nie mogę dostać się do danych w katalogu docelowym...");
         }
         return ui::ask(
             "Czy na pewno skasować dane aktualnego WIN_VUK i ponownie wczytać z podanej przez Ciebie lokalizacji?!",
