@@ -46,12 +46,13 @@ class DriverForm : public Screen {
 public:
     DriverForm(Context& ctx, int vehicle) : Screen(ctx, "kier_ch", "Zmiana kierowcy"), vehicle_(vehicle) {
         set_up_lists();
+        // One list above the other: side by side, names in capitals at their full widths would not both fit.
         layout(Column{
-            Row{Group{"Dostępni kierowcy",
-                      Row{"&Szukaj",
-                          field("pole_seek", sought_).width(15).upper().steers(drivers_).on_edit([this] { search(); })},
-                      drivers_},
-                Group{"Dotychczasowa historia", history_}},
+            Group{"Dostępni kierowcy",
+                  Row{"&Szukaj",
+                      field("pole_seek", sought_).width(15).upper().steers(drivers_).on_edit([this] { search(); })},
+                  drivers_},
+            Group{"Dotychczasowa historia", history_},
             Row{"kierowca", field("pole_kod", [this] { return chosen().kod; }),
                 // First name and surname at their full widths, in capitals too.
                 field("pole_opis", [this] { return first_name_first(chosen()); }).shown_width(68).whole(),
@@ -61,7 +62,7 @@ public:
                 }),
                 cancel_button()},
         });
-        set_size(1500, 420);
+        set_size(1100, 680);
     }
 
 private:
