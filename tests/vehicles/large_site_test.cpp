@@ -1,5 +1,8 @@
 // The vehicle register's forms at a large site's values: as many rows as a form lists, every text filling its field.
+#include <QScrollBar>
+
 #include "kit/ui/shown_whole.h"
+#include "platform/ui/grid_view.h"
 #include "schema/vuk/aks_list.h"
 #include "schema/vuk/aks_part.h"
 #include "schema/vuk/kierowcy.h"
@@ -89,6 +92,9 @@ TEST_F(VehiclesTest, TheDriverHistoryShowsNamesInCapitalsWhole) {
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     EXPECT_EQ(cut_texts(user, "Grid1"), QStringList());
     EXPECT_EQ(cut_texts(user, "Grid2", {"pole_kod", "pole_opis", "pole_data"}), QStringList());
+    for (const char* list : {"Grid1", "Grid2"}) {  // every column in view, none beyond a scroll
+        EXPECT_FALSE(user.find<ui::GridView>(list).horizontalScrollBar()->isVisible()) << list;
+    }
     EXPECT_LE(user.front_form().width(), 1350);
     user.photograph("full-width");
 }
