@@ -1,7 +1,12 @@
 // The vehicle register's forms at a large site's values: as many rows as a form lists, every text filling its field.
+#include <QScrollBar>
+
 #include "kit/ui/shown_whole.h"
+#include "platform/ui/grid_view.h"
 #include "schema/vuk/aks_list.h"
 #include "schema/vuk/aks_part.h"
+#include "schema/vuk/kierowcy.h"
+#include "schema/vuk/prac.h"
 #include "schema/vuk/typy_mdl.h"
 #include "vehicle_fixture.h"
 #include "vehicles/forms/card/dialogs.h"
@@ -62,6 +67,36 @@ TEST_F(VehiclesTest, TheModelTypesAndCategoriesShowFullWidthTextsWhole) {
         user.photograph("full-width");
         user.close();
     }
+}
+
+// A long history of drivers, named in capitals at the full widths of their columns.
+TEST_F(VehiclesTest, TheDriverHistoryShowsNamesInCapitalsWhole) {
+    for (int i = 1; i <= 100; ++i) {
+        add<Kierowcy>([&](Kierowcy& row) {
+            row.pozycja = 1, row.kod = 999'990 + i % 9, row.user_rej = "ADMI";
+            row.opis = QString("MAŁGORZATA-KRYSTYNA ALEKSANDRA WIŚNIEWSKA-KOWALCZYK").left(40);
+            row.data = Date(2026, 12, 31), row.time_rej = DateTime(Date(2026, 12, 31), 23, 59, 59);
+        });
+    }
+    for (int i = 1; i <= 9; ++i) {
+        add<Prac>([&](Prac& employee) {
+            employee.kod = 999'990 + i, employee.rodzaj = "K";
+            employee.imie = QString("MAŁGORZATA-KRYSTYNA ALEKSANDRA").left(30);
+            employee.nazwisko = QString("WIŚNIEWSKA-KOWALCZYK-SZCZEPAŃ").left(30);
+            employee.nazwa = QString("WIŚNIEWSKA-KOW%1").arg(i);
+        });
+    }
+    user.start([&] { vehicles::kier_ch(ctx, 1); });
+    user.type("pole_seek", "wiśniewska-kow9");
+    EXPECT_EQ(user.text("pole_kod"), "999999");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_EQ(cut_texts(user, "Grid1"), QStringList());
+    EXPECT_EQ(cut_texts(user, "Grid2", {"pole_kod", "pole_opis", "pole_data"}), QStringList());
+    for (const char* list : {"Grid1", "Grid2"}) {  // every column in view, none beyond a scroll
+        EXPECT_FALSE(user.find<ui::GridView>(list).horizontalScrollBar()->isVisible()) << list;
+    }
+    EXPECT_LE(user.front_form().width(), 1350);
+    user.photograph("full-width");
 }
 
 }  // namespace vuk::test

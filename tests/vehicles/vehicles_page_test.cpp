@@ -137,6 +137,8 @@ TEST_F(VehiclesTest, TheListKeepsItsColumnsAndShowsEveryCommissionNumber) {
 TEST_F(VehiclesTest, SwitchesToTheFirmsOwnVehicles) {
     change(transit, [](Main& card) { card.wlasny = "T"; });
     open_page();
+    // An own vehicle shows its driver's code, none (0) too; another vehicle shows nothing there.
+    EXPECT_EQ(user.column("Grid1", "Kierowca"), (QStringList{"", "0"}));
     user.click("bt_own");
     EXPECT_EQ(user.column("Grid1", "Marka"), QStringList{"FORD"});
     EXPECT_EQ(user.text("lab_vip"), "własny");

@@ -36,7 +36,10 @@ void VehicleList::set_up_columns() {
     add("Term.AC", "Autokasko", &Main::data_ac);
     add("Data akum.", "Akutauch", &Main::data_ak);
     add("Data opon", "Reifentauch", &Main::data_op);
-    add("Kierowca", "Fahrer", [](const Main& card) { return is_yes(card.wlasny) ? card.kierowca : 0; }).blank_zero();
+    // An own vehicle shows its driver's code, 0 for none; the others show nothing.
+    add("Kierowca", "Fahrer", [](const Main& card) {
+        return is_yes(card.wlasny) ? str(card.kierowca) : QString();
+    }).right();
     colour([this](const Main& card) {
         if (is_yes(card.wlasny)) return QColor(255, 255, 0);
         return lacks_required_category(ctx_, card) ? QColor(192, 192, 192) : QColor(240, 240, 240);

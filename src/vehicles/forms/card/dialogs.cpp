@@ -46,28 +46,30 @@ class DriverForm : public Screen {
 public:
     DriverForm(Context& ctx, int vehicle) : Screen(ctx, "kier_ch", "Zmiana kierowcy"), vehicle_(vehicle) {
         set_up_lists();
+        // One list above the other: side by side, names in capitals at their full widths would not both fit.
         layout(Column{
-            Row{Group{"Dostępni kierowcy",
-                      Row{"&Szukaj",
-                          field("pole_seek", sought_).width(15).upper().steers(drivers_).on_edit([this] { search(); })},
-                      drivers_},
-                Group{"Dotychczasowa historia", history_}},
+            Group{"Dostępni kierowcy",
+                  Row{"&Szukaj",
+                      field("pole_seek", sought_).width(15).upper().steers(drivers_).on_edit([this] { search(); })},
+                  drivers_},
+            Group{"Dotychczasowa historia", history_},
             Row{"kierowca", field("pole_kod", [this] { return chosen().kod; }),
-                field("pole_opis", [this] { return first_name_first(chosen()); }).shown_width(61).whole(),
+                // First name and surname at their full widths, in capitals too.
+                field("pole_opis", [this] { return first_name_first(chosen()); }).shown_width(68).whole(),
                 "od dnia:", field("pole_data", from_), Stretch{},
                 button("bt_save", "&Zapisz nowego kierowcę", [this] { save(); }).primary().enabled_when([this] {
                     return chosen().kod != 0;
                 }),
                 cancel_button()},
         });
-        set_size(1500, 420);
+        set_size(1100, 680);
     }
 
 private:
     void set_up_lists() {
         history_.column("Od dnia", &Kierowcy::data);
         history_.column("Kod", &Kierowcy::kod);
-        history_.column("Imie i nazwisko", &Kierowcy::opis).width(40).stretch();
+        history_.column("Imie i nazwisko", &Kierowcy::opis).width(40).stretch().whole();
         history_.column("Data wpisu", &Kierowcy::time_rej);
         history_.column("Wpisał", &Kierowcy::user_rej);
         history_.set_query(driver_history(ctx, vehicle_));
@@ -75,7 +77,8 @@ private:
         drivers_.column("Kod", &Prac::kod);
         drivers_.column("Imię i nazwisko", [](const Prac& driver) { return first_name_first(driver); })
             .width(61)
-            .stretch();
+            .stretch()
+            .whole();
         drivers_.set_rows(available_drivers(ctx));
     }
 
