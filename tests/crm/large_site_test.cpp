@@ -344,3 +344,45 @@ TEST_F(LargeCrmSite, EachListShowsAContactInCapitalsWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// The showroom's client, contact person and tasks written in capitals at their fields' full widths, with classes of
+// three of the widest capitals, show whole in the event form, the thank-you task and the day's agenda.
+TEST_F(LargeCrmSite, TheShowroomsFormsShowTextsInCapitalsWhole) {
+    ctx.glob_sys = "JAQ";
+    jaq::Odbiorcy buyer;
+    buyer.kod = 5, buyer.kart_cent = 999999;
+    buyer.nazwisko = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE WWWWW-MOTO SPÓŁKA", 50);
+    buyer.imie = filled("WIELKOPOLSKIE CENTRUM MOTORYZACYJNE WWW SPÓŁKA JAWNA", 50);
+    buyer.nazwisko2 = filled("WIŚNIEWSKA-KOWALCZYK PRZYBYSZEWSKA-NOWAK", 50), buyer.imie2 = filled("MAŁGORZATA", 50);
+    buyer.telefon2 = filled("+48 61 123 45 67 WEW. 1234", 30), buyer.komorka2 = filled("+48 600 100 200", 30);
+    insert(buyer);
+    jaq::Prac salesman;
+    salesman.kod = 7, salesman.imie = filled("GRZEGORZ BARTŁOMIEJ KONSTANTY", 30);
+    salesman.nazwisko = filled("BRZĘCZYSZCZYKIEWICZ-WIŚNIEWSKI", 30);
+    insert(salesman);
+    jaq::Crm task;
+    task.status = "OLD", task.kontrahent = 5, task.kategoria = CrmCategory::Contract, task.pracownik = 7;
+    task.termin = year_end, task.termin_g = "23:59", task.zlecenie = 999999;
+    task.osoba = filled("WIŚNIEWSKA-KOWALCZYK MAŁGORZATA PRZYBYSZEWSKA-NOWAK", 50);
+    task.tel_osoba = filled("+48 62 123 45 67 WEW. 1234", 25);
+    task.klasa_1 = task.klasa_2 = task.klasa_3 = task.klasa_4 = "WWW";
+    task.ktr_opis = filled("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE WIELKOPOLSKA MOTORYZACJA", 60);
+    task.kat_opis = filled("KONTAKT TELEFONICZNY Z KLIENTEM", 30);
+    task = insert(task);
+    ctx.user.has_imie = filled("GRZEGORZ BARTŁOMIEJ", 20), ctx.user.has_nazwisko = salesman.nazwisko;
+    // The event for another salesman, whose name stands beside his number.
+    user.start([this] { static_cast<void>(screens::crm_news(ctx, {.client = 5, .central_code = 999999})); });
+    user.click("ch_kto");
+    user.type("pole_prac", "7");
+    expect_whole(user.front_form());
+    user.photograph("capitals");
+    user.close();
+    shows_whole({
+        {"crm_zad14", [&] { screens::crm_zad14(ctx, task.recno); }},
+        {"crm_old", [this] { screens::crm_old(ctx, year_end, 7); }},
+    });
+}
+
+}  // namespace vuk::test

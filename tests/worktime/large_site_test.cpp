@@ -62,6 +62,20 @@ TEST_F(LargeWorktimeSite, EachPageShowsAFullWidthEmployeeWhole) {
     user.photograph("full-width-edit");
 }
 
+// The same employee written in capitals, as a firm's staff list often is, shows whole in the list and the details.
+TEST_F(LargeWorktimeSite, AnEmployeeInCapitalsShowsWhole) {
+    Prac capitals = ctx.table<Prac>().where(&Prac::kod, 9999).require();
+    capitals.kod = capitals.kod_mech = 9998;
+    for (QString* text : {&capitals.imie, &capitals.nazwisko, &capitals.miasto, &capitals.adres, &capitals.info})
+        *text = text->toUpper();
+    insert(capitals);
+    show_page(screens::employees_page(ctx));
+    ASSERT_EQ(user.text("pole_kod"), "9998");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_EQ(cut_texts(user, "Grid1", {"pole_info"}), QStringList());
+    user.photograph("capitals");
+}
+
 TEST_F(LargeWorktimeSite, TheClockRecordsShowAHundredFullWidthRecordsWhole) {
     show_page(screens::employees_page(ctx));
     user.click("pg_prac_2");

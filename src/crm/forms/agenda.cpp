@@ -1,6 +1,7 @@
 // "GRAFIK DNIA": an employee's CRM agenda, day by day, with the day's tasks on a time bar.
 #include "crm/rules/agenda.h"
 #include "crm/forms/sales_forms.h"
+#include "crm/rules/columns.h"
 #include "crm/rules/day_bar.h"
 #include "lib/codes.h"
 #include "lib/colours.h"
@@ -76,12 +77,13 @@ private:
         tasks_.column("!", [](const Crm& record) { return priority_mark(record); });
         tasks_.column("Godzina", &Crm::termin_g);
         tasks_.column("Klasa", &Crm::klasa_1);
-        // As wide as the longest that the fields hold, so that a large site's day shows whole: a person, three blanks
-        // and a telephone; a category; a client's name; four lines of fifty characters of the task.
-        tasks_.column("Osoba", [](const Crm& record) { return person_and_phone(record); }).width(50 + 3 + 25);
-        tasks_.column("kategoria", &Crm::kat_opis).width(30);
+        // As wide as the longest that the fields hold, in capitals too, so that a large site's day shows whole: a
+        // person, three blanks and a telephone; a category; a client's name; four lines of fifty characters of the
+        // task.
+        tasks_.column("Osoba", [](const Crm& record) { return person_and_phone(record); }).width(capitals(50 + 3 + 25));
+        tasks_.column("kategoria", &Crm::kat_opis).width(capitals(30));
         tasks_.column("Ktr.", &Crm::kontrahent).right();
-        tasks_.column("Kontrahent", &Crm::ktr_opis).width(60);
+        tasks_.column("Kontrahent", &Crm::ktr_opis).width(capitals(60));
         tasks_.column("zadanie", [](const Crm& record) { return first_lines(record.tresc); }).width(4 * 50 + 3);
         tasks_.colour([this](const Crm& record) {
             return fun_kol_stat(record.status, record.termin, record.termin_g, record.system, this->ctx.now());

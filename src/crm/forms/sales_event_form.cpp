@@ -55,11 +55,12 @@ private:
     Item client_group() {
         return Group{
             "Klient",
-            // The surname and the first name each have a line, so that both stand whole at their full widths.
+            // The surname and the first name each have a line, so that both stand whole at their full widths, in
+            // capitals too.
             Fields{{" Kod  klienta JAQ", field("pole_kod", std::as_const(client_.code)).width(6),
-                    field("pole_nazwisko", std::as_const(client_.surname)).stretch()},
+                    field("pole_nazwisko", std::as_const(client_.surname)).whole().stretch()},
                    {"kod w kart.centr.", field("pole_kart_cent", std::as_const(client_.central)).width(6).blank_zero(),
-                    field("pole_imie", std::as_const(client_.first_name)).stretch()}},
+                    field("pole_imie", std::as_const(client_.first_name)).whole().stretch()}},
             memo("pole_nazwa", std::as_const(client_.register_lines)).lines(4, true),
         };
     }
@@ -115,7 +116,10 @@ private:
                     .enabled_when(other)
                     .picker(
                         "bt_p", [this] { pick_employee(); }, other),
-                label("lab_kto", [this] { return entry_.employee_name; }), Stretch()},
+                Stretch()},
+            // The chosen employee's name under his number: a first name and a surname of thirty capitals each
+            // leave the client's names their room.
+            Row{label("lab_kto", [this] { return entry_.employee_name; }), Stretch()},
             check("ch_juz", "zapisz jako \"już wykonane\"", entry_.already_done),
             Row{check(
                     "ch_lok", "zapisz w lokalnym CRM-JAQ", [this] { return !side_.to_workshop; },

@@ -23,8 +23,10 @@ public:
                                    .lines(4, true)
                                    .taller_for_its_text(7))},
                   Row{"Osoba",
+                      // Room for the person's fifty characters written in capitals.
                       field("pole_osoba", std::as_const(task_.person))
-                          .shown_width(50)
+                          .shown_width(60)
+                          .whole()
                           .stretch()
                           .picker("bt_kntk", [this] { pick_contact(); }),
                       "Telefon", field("pole_tel", std::as_const(task_.phone)).shown_width(25).stretch()}},
@@ -39,10 +41,8 @@ public:
                                               ui::grow(memo("pole_prac_opis", std::as_const(employee_text_))
                                                            .lines(2, true)
                                                            .taller_for_its_text(4))}})},
-            Row{"Klasa", field("pole_kl1", std::as_const(task_.classes[0])).width(3),
-                field("pole_kl2", std::as_const(task_.classes[1])).width(3),
-                field("pole_kl3", std::as_const(task_.classes[2])).width(3),
-                field("pole_kl4", std::as_const(task_.classes[3])).width(3), Stretch(), "Kategoria zadania",
+            Row{"Klasa", class_box("pole_kl1", 0), class_box("pole_kl2", 1), class_box("pole_kl3", 2),
+                class_box("pole_kl4", 3), Stretch(), "Kategoria zadania",
                 field("pole_kat", [] { return QString("Kontakt, podziękowanie"); }).width(24)},
             Row{"Termin:", field("pole_termin", task_.due), field("pole_godz", task_.due_hour).time(), Stretch()},
             ui::grow(memo("pole_tresc", task_.text).lines(4)),
@@ -52,6 +52,11 @@ public:
     }
 
 private:
+    /// Three capitals, the widest ones too.
+    Item class_box(const char* name, int i) {
+        return field(name, std::as_const(task_.classes[i])).width(3).shown_width(5);
+    }
+
     /// Tab passes it by.
     Item find_vehicle_button() {
         ui::Button& find = button("bt_sam", "Znajdź samochód", [this] { pick_vehicle(); });

@@ -16,6 +16,9 @@
 
 namespace vuk::crm {
 
+/// The room, in digits, that a text of this many characters takes in a list when it is written in capitals.
+constexpr int capitals(int characters) { return characters * 6 / 5 + 2; }
+
 enum class Col {
     Marker,          ///< "*": "X" for a remark, ":(" or ":)" for the satisfaction, "!!!" for a lost contact
     Status,          ///< "Status"

@@ -39,11 +39,12 @@ private:
     void set_up_list() {
         list_.column("Kod", &Prac::kod);
         list_.column("Nazwa skrócona", &Prac::nazwa);
-        // Wide enough for the stored names and address at their full length.
+        // Wide enough for the stored names, address and remarks at their full length, written in capitals too: a
+        // capital takes about a fifth more room than a digit.
         list_
             .column("Imię i nazwisko",
                     [](const Prac& row) { return row.imie.trimmed() + " " + row.nazwisko.trimmed(); })
-            .width(61);
+            .width(74);
         list_
             .column("Dane adresowe",
                     [](const Prac& row) {
@@ -51,7 +52,7 @@ private:
                             .join(" ")
                             .trimmed();
                     })
-            .width(63);
+            .width(76);
         list_.column("Grupa", &Prac::grupa);
         list_.column("Kategoria", &Prac::kategoria);
         list_.column("Kod stawki", &Prac::stawka);
@@ -59,7 +60,7 @@ private:
         list_.column("Rodzaj", [](const Prac& row) { return kind_text(row.rodzaj); });
         list_.column("PIN", [](const Prac& row) { return has_pin(row) ? QString("jest,  ") : QString(); });
         list_.column("Okres", period_text);
-        list_.column("Uwagi", &Prac::info).width(250);
+        list_.column("Uwagi", &Prac::info).width(300);
         list_.colour(row_colour);
         list_.exact_colours();
         list_.on_current([this] { show_current(); });
@@ -76,9 +77,10 @@ private:
                  .in_edit()
                  .editable_when(is_new),
              "Nazwa skróc.", field("pole_nazwa", employee_, &Prac::nazwa).upper().in_edit()},
-            {"Imię", field("pole_imie", employee_, &Prac::imie).in_edit(), "Nazwisko",
+            {"Imię", field("pole_imie", employee_, &Prac::imie).shown_width(32).in_edit(), "Nazwisko",
              field("pole_nazwisko", employee_, &Prac::nazwisko,
                    [this](const QString& surname) { follow_surname(surname); })
+                 .shown_width(32)
                  .in_edit()},
             {"Kod / Miasto",
              Row{field("pole_kodp", employee_, &Prac::kod_poczt).in_edit(),
