@@ -229,9 +229,13 @@ TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     EXPECT_EQ(user.text("lab_kto"), "Ewa Zielińska");
     user.click("bt_plan");
     EXPECT_EQ(user.text("bt_plan"), "zapisz plan");
+    EXPECT_EQ(user.face("bt_plan"), QColor(0, 255, 0));
     user.type("pole_p2_03", "1000");
     user.click("bt_plan");
     EXPECT_EQ(ctx.table<Plan>().where(&Plan::kod, 2).require().plan_03, 1000);
+    // Saved, the list shows all advisers again and the button is locked, on its own grey.
+    EXPECT_FALSE(user.usable("bt_plan"));
+    EXPECT_EQ(user.face("bt_plan"), QColor(224, 223, 227));
     user.click("bt_licz");
     EXPECT_EQ(user.text("pole_r2_03"), "1000");  // all advisers: half each
     user.click_row("Grid1", 3);

@@ -21,7 +21,8 @@ ui::Fields::Line month_boxes(ui::Panel& pane, const ui::Item& caption, const QSt
                              ui::Predicate editable, ui::Predicate enabled = {});
 
 /// The list's twelve month columns of right-aligned whole numbers, wide enough for eight digits whichever rows are in
-/// view, and wider once a larger figure comes into view (a month of corrections below minus ten million); `figure` gives a row's value of the month, or nothing where the row has none.
+/// view, and wider once a larger figure comes into view (a month of corrections below minus ten million); `figure`
+/// gives a row's value of the month, or nothing where the row has none.
 template <class Row>
 void month_columns(ui::Grid<Row>& list, std::function<std::optional<Decimal>(const Row&, size_t)> figure) {
     const QStringList names = month_names(true);
