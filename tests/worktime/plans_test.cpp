@@ -194,6 +194,26 @@ TEST_F(TurnoverPlans, ALargeSitesFiguresShowWhole) {
     user.photograph("duze");
 }
 
+// An adviser's names at their full width in capitals, and a month of corrections of minus twelve million in labour and
+// in parts, show whole in the list, in the plan view and in the realisation view.
+TEST_F(TurnoverPlans, CapitalNamesAndANegativeMonthShowWhole) {
+    add<Prac>([&](Prac& row) {
+        row.kod = 999999;
+        row.nazwisko = "WYSZOMIRSKA-KOWALCZYKIEWICZ-ŁĘ";
+        row.imie = "MAŁGORZATA-ALEKSANDRA-JOANNA M";
+        row.rodzaj = "D";
+    });
+    add_order(999999, 999999, 999999);
+    add_document(999999, Date(2026, 12, 31), -12299999.99_d, -12299999.99_d, "R");
+    user.start([this] { worktime::plan_obr(ctx, 2026); });
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click("bt_licz");
+    user.click("bt_zakres");
+    EXPECT_EQ(user.cell("Grid1", 1, "Grudzień"), "-24600000");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.photograph("negative");
+}
+
 TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     add_document(100, Date(2026, 3, 10), 1000, 0);
     user.start([this] { worktime::plan_obr(ctx, 2026); });
@@ -209,9 +229,13 @@ TEST_F(TurnoverPlans, TheFormSavesAPlanAndShowsTheRealisation) {
     EXPECT_EQ(user.text("lab_kto"), "Ewa Zielińska");
     user.click("bt_plan");
     EXPECT_EQ(user.text("bt_plan"), "zapisz plan");
+    EXPECT_EQ(user.face("bt_plan"), QColor(0, 255, 0));
     user.type("pole_p2_03", "1000");
     user.click("bt_plan");
     EXPECT_EQ(ctx.table<Plan>().where(&Plan::kod, 2).require().plan_03, 1000);
+    // Saved, the list shows all advisers again and the button is locked, on its own grey.
+    EXPECT_FALSE(user.usable("bt_plan"));
+    EXPECT_EQ(user.face("bt_plan"), QColor(224, 223, 227));
     user.click("bt_licz");
     EXPECT_EQ(user.text("pole_r2_03"), "1000");  // all advisers: half each
     user.click_row("Grid1", 3);

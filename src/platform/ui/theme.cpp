@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QTranslator>
 #include <QWidget>
 
@@ -24,11 +25,13 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        // A button of a fixed colour keeps it while it is locked too; its greyed caption tells that it is.
+        const bool locked = !(option->state & State_Enabled);
         if (element != PE_PanelButtonCommand || !widget || !widget->property(exact_face_property).toBool() ||
-            !(option->state & State_Enabled)) {
+            (locked && !qobject_cast<const QPushButton*>(widget))) {
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
-        const QColor face = option->palette.color(QPalette::Button);
+        const QColor face = option->palette.color(QPalette::Active, QPalette::Button);
         const bool pressed = option->state & (State_Sunken | State_On);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);

@@ -21,7 +21,8 @@ ui::Fields::Line month_boxes(ui::Panel& pane, const ui::Item& caption, const QSt
                              ui::Predicate editable, ui::Predicate enabled = {});
 
 /// The list's twelve month columns of right-aligned whole numbers, wide enough for eight digits whichever rows are in
-/// view; `figure` gives a row's value of the month, or nothing where the row has none.
+/// view, and wider once a larger figure comes into view (a month of corrections below minus ten million); `figure`
+/// gives a row's value of the month, or nothing where the row has none.
 template <class Row>
 void month_columns(ui::Grid<Row>& list, std::function<std::optional<Decimal>(const Row&, size_t)> figure) {
     const QStringList names = month_names(true);
@@ -30,7 +31,7 @@ void month_columns(ui::Grid<Row>& list, std::function<std::optional<Decimal>(con
             const std::optional<Decimal> value = figure(row, month);
             return value ? whole(*value).text(0) : QString();
         };
-        list.column(names[static_cast<qsizetype>(month)], shown).width(8).right();
+        list.column(names[static_cast<qsizetype>(month)], shown).width(8).whole().right();
     }
 }
 

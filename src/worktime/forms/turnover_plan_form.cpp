@@ -38,9 +38,10 @@ private:
             return plans_shown_ ? row.plan[month] : row.realised(month);
         });
         list_.column("ID", &TurnoverRow::kod);
-        // A surname and a first name at their full width, and the remark's stamp and login.
+        // A surname and a first name at their full width, in capitals too, and the remark's stamp and login.
         list_.column("Doradca", [this](const TurnoverRow& row) { return row.rok == year_ ? QString() : row.doradca; })
-            .width(61);
+            .width(61)
+            .whole();
         list_.column("Uwagi", &TurnoverRow::uwagi).width(26).stretch();
         list_.colour(
             [this](const TurnoverRow& row) { return row.rok == year_ ? chosen_year_yellow : year_before_grey; });

@@ -569,7 +569,8 @@ TEST(FormColours, AButtonGivenExactColoursIsPaintedInThem) {
     user.start([] { ui::show_modeless(std::make_unique<Swatches>()); });
     EXPECT_EQ(user.face("exact"), QColor(250, 128, 114));
     EXPECT_NE(user.face("usual"), QColor(250, 128, 114));  // the style lightens it
-    EXPECT_NE(user.face("off"), QColor(250, 128, 114));    // a disabled button looks disabled
+    // A disabled one keeps its colour, as a screen that locks a coloured button shows it; its caption is greyed.
+    EXPECT_EQ(user.face("off"), QColor(250, 128, 114));
     user.press("Esc");
 }
 
