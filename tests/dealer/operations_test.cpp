@@ -66,20 +66,25 @@ TEST_F(OperationsCatalogue, PricesEachModelTypeByHoursOrAmount) {
     EXPECT_EQ(stored.kwota, 0_d);
 }
 
-// Obvious faults: "Nowa operacja" under a stored code would overwrite that operation's texts without a word, and an
-// operation under a blank code could never be taken into an order, where a blank code is a line of free text.
-TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingOrEmptyCode) {
-    for (const QString code : {"roz01", ""}) {
-        user.click("bt_nowa");
-        user.type("pole_kod", code);
-        user.type("pole_opis1", "Inny tekst");
-        user.click("bt_zapisz");
-        EXPECT_EQ(user.message().title, "Nic z tego...");
-        EXPECT_TRUE(user.usable("bt_zapisz"));
-        user.click_row("Grid1", 0);
-    }
+// Obvious fault: "Nowa operacja" under a stored code would overwrite that operation's texts without a word.
+TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingCodeAndStoresABlankOne) {
+    user.click("bt_nowa");
+    user.type("pole_kod", "roz01");
+    user.type("pole_opis1", "Inny tekst");
+    user.click("bt_zapisz");
+    EXPECT_EQ(user.message().title, "Nic z tego...");
+    EXPECT_TRUE(user.usable("bt_zapisz"));
+    user.click_row("Grid1", 0);
     EXPECT_EQ(dealer::find_operation(ctx, "ROZ01")->opis_1, "WYMIANA ROZRZĄDU");
     EXPECT_EQ(ctx.table<Operacje>().count(), 1);
+    // Only the stored code is refused (its texts would be lost); an operation without a code is stored as it stands.
+    user.click("bt_nowa");
+    user.type("pole_opis1", "Bez kodu");
+    user.click("bt_zapisz");
+    EXPECT_EQ(user.messages(), QStringList());
+    ASSERT_EQ(ctx.table<Operacje>().count(), 2);
+    EXPECT_EQ(ctx.table<Operacje>().where(&Operacje::opis_1, "Bez kodu").require().kod.trimmed(), "");
+    user.click_row("Grid1", 0);
 
     user.click("bt_nowa");
     EXPECT_EQ(user.focused(), "pole_opis1");
@@ -89,7 +94,7 @@ TEST_F(OperationsCatalogue, RefusesANewOperationUnderAnExistingOrEmptyCode) {
     user.choose("opc_status", "usługa");
     EXPECT_EQ(user.text("pole_rabat"), "100.0");
     user.click("bt_zapisz");
-    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"ROZ01", "upu"}));  // stored as typed
+    EXPECT_EQ(user.column("Grid1", "Kod"), (QStringList{"", "ROZ01", "upu"}));  // stored as typed
     EXPECT_TRUE(dealer::find_operation(ctx, "UPU"));
 }
 

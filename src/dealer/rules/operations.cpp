@@ -60,8 +60,8 @@ std::vector<ModelPricing> pricing_of(const Context& ctx, const QString& operatio
 
 Operacje add_operation(Context& ctx, const Operacje& draft) {
     return ctx.write([&](db::Tx& tx) {
-        if (draft.kod.trimmed().isEmpty()) throw nothing_doing("Podaj kod operacji...").at("pole_kod");
-        if (find_operation(ctx, draft.kod))
+        // A blank code matches no stored one, so an operation without a code is stored as it stands.
+        if (!draft.kod.trimmed().isEmpty() && find_operation(ctx, draft.kod))
             throw nothing_doing("Operacja o takim kodzie już istnieje...").at("pole_kod");
         Operacje row = draft;
         row.kod = draft.kod.trimmed();
