@@ -49,7 +49,8 @@ private:
                         return user.nazwisko.trimmed() +
                                (user.acc_mod.trimmed() == blocked_status ? "  -  blokada" : "");
                     })
-            .stretch();
+            .stretch()
+            .whole();  // a full surname in capitals keeps its blocked mark in sight
         list_.column("Uprawnienia", &Kody::acc_mod).width(14);
         list_.column("Folder bazowy", &Kody::folder).width(12);
         list_.column("Wer.", &Kody::lang);
@@ -163,7 +164,7 @@ private:
         focus("bt_add");
         QWidget::layout()->activate();
         const QRect room = screen()->availableGeometry();
-        resize(sizeHint().expandedTo({1220, 600}).boundedTo(room.size()));
+        resize(sizeHint().expandedTo({1340, 600}).boundedTo(room.size()));
         move(room.center() - rect().center());
     }
 
