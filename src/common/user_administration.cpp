@@ -183,13 +183,13 @@ private:
         details_.kod = typed;
     }
 
-    /// What the fields showed stays for the language, the downloads and the printers.
+    /// What the fields showed stays for the language, the downloads, the printers and the adviser's number.
     void add() {
         user_.reset();
         list_.select_none();
         Kody shown = std::exchange(details_, blank_user());
-        std::tie(details_.lang, details_.user_down, details_.user_downw, details_.folder_prt) =
-            std::tie(shown.lang, shown.user_down, shown.user_downw, shown.folder_prt);
+        std::tie(details_.lang, details_.user_down, details_.user_downw, details_.folder_prt, details_.nr_dor) =
+            std::tie(shown.lang, shown.user_down, shown.user_downw, shown.folder_prt, shown.nr_dor);
         set_mode(ui::Mode::New);
         focus("pole_ident");
     }

@@ -110,7 +110,8 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
 
 TEST_F(Tools, TheUserAdministrationsGateNewUserAndRefusedSave) {
     change(find_account(ctx, "ADM").value(), [](Kody& account) {
-        std::tie(account.lang, account.user_down, account.folder_prt) = std::tuple("DE", "d:\\epc", "d:\\drukarki");
+        std::tie(account.lang, account.user_down, account.folder_prt, account.nr_dor) =
+            std::tuple("DE", "d:\\epc", "d:\\drukarki", 7);
     });
     user.start([this] { common::sys_kody(ctx, "HOXWIN"); });
     EXPECT_EQ(user.front_form().height(), 50);  // only the general password shows
@@ -119,11 +120,12 @@ TEST_F(Tools, TheUserAdministrationsGateNewUserAndRefusedSave) {
     user.click("bt_print");
     EXPECT_TRUE(prints.last().text.contains("Lista użytkowników systemu HOX")) << prints.last().text;
 
-    // A new user starts from what the fields showed for the language, the downloads and the printers.
+    // A new user starts from what the fields showed for the language, the downloads, the printers and the adviser.
     user.click_row("Grid1", 0);
     user.click("bt_add");
-    EXPECT_EQ((QStringList{user.text("pole_lang"), user.text("pole_down"), user.text("pole_fol_prt")}),
-              (QStringList{"DE", "d:\\epc", "d:\\drukarki"}));
+    EXPECT_EQ((QStringList{user.text("pole_lang"), user.text("pole_down"), user.text("pole_fol_prt"),
+                           user.text("pole_dor")}),
+              (QStringList{"DE", "d:\\epc", "d:\\drukarki", "7"}));
     EXPECT_EQ(user.text("pole_ident"), "");
 
     // A login already taken is refused, and the fields are left read-only.
