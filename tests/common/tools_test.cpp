@@ -1,5 +1,6 @@
 #include "common/tools.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -201,8 +202,18 @@ TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
     ctx.change_settings(&Settings::std_, [](StdSettings& std) { std.std_bcol = rgb(255, 255, 160); });
     user.start([this] { screens::rej_czas(ctx); });
     EXPECT_FALSE(user.has_close_box());
+    // Both buttons are locked while the login is asked.
+    const auto usable_behind = [](const char* name) {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "rej_czas") return window->findChild<QWidget*>(name)->isEnabled();
+        }
+        return false;
+    };
     user.click("bt_in");
+    EXPECT_EQ(user.window(), "get_user");
+    EXPECT_FALSE(usable_behind("bt_in") || usable_behind("bt_out"));
     user.press("Esc");
+    EXPECT_TRUE(user.usable("bt_in") && user.usable("bt_out"));
     EXPECT_EQ(user.rows("Grid1"), 0);
     for (const QString button : {"bt_in", "bt_out"}) {
         user.click(button);
