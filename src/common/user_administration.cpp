@@ -67,7 +67,7 @@ private:
                                                     {"A-administrator", "D-dyspozytor (kierownik)", "K-kasa"},
                                                     {"S-sprzedaż (doradca)", "Z-zakupy (magazynier)", "B-bank"},
                                                     {"M-mistrz", "R-recepcja", "U-uczeń"},
-                                                    {"G-gwarancje", "KL-zarządz.klientami", "O-korekty danych"},
+                                                    {"G-gwarancje", "KL-zarządz.klientami"},
                                                 }};
     }
 

@@ -1,6 +1,7 @@
 #include "common/tools.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -118,15 +119,25 @@ TEST_F(Tools, TheUserAdministrationsGateNewUserAndRefusedSave) {
     EXPECT_EQ(user.front_form().height(), 50);  // only the general password shows
     user.enter("pole_haslo", general_password);
     EXPECT_EQ(user.title(), "Definiowanie listy użytkowników systemu HOXWIN");
+    // The legend names the eleven right letters.
+    QStringList legend;
+    for (const QLabel* label : user.front_form().findChildren<QLabel*>()) {
+        if (label->text().contains(QRegularExpression("^[A-Z]{1,2}-[a-z]")) && !label->text().contains("HOX"))
+            legend << label->text();
+    }
+    legend.sort();
+    EXPECT_EQ(legend, (QStringList{"A-administrator", "B-bank", "D-dyspozytor (kierownik)", "G-gwarancje", "K-kasa",
+                                   "KL-zarządz.klientami", "M-mistrz", "R-recepcja", "S-sprzedaż (doradca)", "U-uczeń",
+                                   "Z-zakupy (magazynier)"}));
     user.click("bt_print");
     EXPECT_TRUE(prints.last().text.contains("Lista użytkowników systemu HOX")) << prints.last().text;
 
     // A new user starts from what the fields showed for the language, the downloads, the printers and the adviser.
     user.click_row("Grid1", 0);
     user.click("bt_add");
-    EXPECT_EQ((QStringList{user.text("pole_lang"), user.text("pole_down"), user.text("pole_fol_prt"),
-                           user.text("pole_dor")}),
-              (QStringList{"DE", "d:\\epc", "d:\\drukarki", "7"}));
+    EXPECT_EQ(
+        (QStringList{user.text("pole_lang"), user.text("pole_down"), user.text("pole_fol_prt"), user.text("pole_dor")}),
+        (QStringList{"DE", "d:\\epc", "d:\\drukarki", "7"}));
     EXPECT_EQ(user.text("pole_ident"), "");
 
     // A login already taken is refused, and the fields are left read-only.
