@@ -171,7 +171,7 @@ TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
 }
 
 TEST_F(Tools, ANetworkPrintersNameIsShownWholeInEitherColumn) {
-    const QString name = "\\\\SERWER\\HP LaserJet Pro MFP M428f PCL-6";
+    const QString name = "\\\\SERWER-GLOWNY\\HP LaserJet Pro MFP M428f PCL-6 (Recepcja serwisu)";
     prepare_printer_list(ctx).write(("\"VUK\"\t1\t\"" + name + "\"\r\n\"QUM\"\t4\t\"" + name + "\"\r\n").toUtf8());
     user.start([this] { common::ustaw_druk(ctx); });
     for (const char* box : {"tvuk_1", "tqum_4"}) {
@@ -180,6 +180,7 @@ TEST_F(Tools, ANetworkPrintersNameIsShownWholeInEitherColumn) {
         EXPECT_EQ(field.text(), name);
         EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << box;
     }
+    user.photograph("network printer");
 }
 
 TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {
