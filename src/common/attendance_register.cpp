@@ -1,4 +1,6 @@
 // "Rejestr czasu pracy": today's entries and exits. Each is registered under the user's own login.
+#include <QScopeGuard>
+
 #include "lib/attendance.h"
 #include "screens/common.h"
 #include "screens/screen.h"
@@ -35,8 +37,12 @@ public:
             list_,
             label("pole_info", [this] { return reason_; }).colour(ui::colours::red).font(14, true).centred(),
             Buttons{
-                button("bt_in", "&WEJŚCIE", [this] { pass(Passage::In); }).font(18, true),
-                button("bt_out", "W&YJŚCIE", [this] { pass(Passage::Out); }).font(18, true),
+                button("bt_in", "&WEJŚCIE", [this] { pass(Passage::In); }).font(18, true).enabled_when([this] {
+                    return !passing_;
+                }),
+                button("bt_out", "W&YJŚCIE", [this] { pass(Passage::Out); }).font(18, true).enabled_when([this] {
+                    return !passing_;
+                }),
                 Stretch{},
                 cancel_button("Zamknij rejestr", "bt_end").on_right_click([this] {
                     in_dialog([this] { admin_opc(this->ctx); });
@@ -78,7 +84,11 @@ private:
         action();
     }
 
+    /// Both buttons are locked while the login is asked.
     void pass(const QString& direction) {
+        passing_ = true;
+        refresh();
+        const auto unlock = qScopeGuard([this] { passing_ = false; });
         in_dialog([&] { reason_ = screens::get_user(ctx) ? rej_ob(ctx, direction) : ""; });
         forget_reason_.once(5s);
         list_.reload();
@@ -87,6 +97,7 @@ private:
 
     ui::Grid<AttendanceLine> list_{"Grid1"};
     QString reason_;
+    bool passing_ = false;
     ui::Timer& clock_ = timer([] {});  // the clock, like every control, is read again after each action
     ui::Timer& refresh_ = timer([this] { list_.reload(); });
     ui::Timer& idle_ = timer([this] { close(); });

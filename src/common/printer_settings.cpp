@@ -13,6 +13,10 @@ class PrinterSettings : public Screen {
 public:
     PrinterSettings(Context& ctx, const Path& file) : Screen(ctx, "ustaw_druk", "Ustawienia drukarek"), file_(file) {
         for (const PrinterChoice& choice : read_printer_list(file)) rows_.push_back({choice, choice.printer.isEmpty()});
+        // A name longer than the boxes' usual width widens them all to the longest name of the list or of this
+        // workstation's printers, so none is cut.
+        for (const QString& name : ctx.printers().names()) name_width_ = std::max(name_width_, int(name.size()) + 1);
+        for (const SlotRow& row : rows_) name_width_ = std::max(name_width_, int(row.choice.printer.size()) + 1);
         // Two buttons save, one under each column.
         layout(Column{
             Row{Column{program("VUK"), program("HOX"), Stretch{},
@@ -38,11 +42,10 @@ private:
             const auto pick = [this, &row] {
                 row.choice.printer = ctx.printers().choose(row.choice.printer).value_or("");
             };
-            lines.push_back(
-                {row.choice.caption, check("c" + name, "wybór przed wydrukiem", row.asks),
-                 field("t" + name, row.choice.printer).shown_width(40).read_only().picker("b" + name, pick, [&row] {
-                     return !row.asks;
-                 })});
+            ui::Field& box = field("t" + name, row.choice.printer).shown_width(name_width_).read_only();
+            if (name_width_ > usual_name_width) box.whole();
+            lines.push_back({row.choice.caption, check("c" + name, "wybór przed wydrukiem", row.asks),
+                             box.picker("b" + name, pick, [&row] { return !row.asks; })});
         }
         return Group{Fields(lines)};
     }
@@ -59,6 +62,8 @@ private:
 
     Path file_;
     std::vector<SlotRow> rows_;
+    static constexpr int usual_name_width = 40;
+    int name_width_ = usual_name_width;
 };
 
 }  // namespace

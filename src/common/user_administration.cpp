@@ -49,7 +49,8 @@ private:
                         return user.nazwisko.trimmed() +
                                (user.acc_mod.trimmed() == blocked_status ? "  -  blokada" : "");
                     })
-            .stretch();
+            .stretch()
+            .whole();  // a full surname in capitals keeps its blocked mark in sight
         list_.column("Uprawnienia", &Kody::acc_mod).width(14);
         list_.column("Folder bazowy", &Kody::folder).width(12);
         list_.column("Wer.", &Kody::lang);
@@ -66,7 +67,7 @@ private:
                                                     {"A-administrator", "D-dyspozytor (kierownik)", "K-kasa"},
                                                     {"S-sprzedaż (doradca)", "Z-zakupy (magazynier)", "B-bank"},
                                                     {"M-mistrz", "R-recepcja", "U-uczeń"},
-                                                    {"G-gwarancje", "KL-zarządz.klientami", "O-korekty danych"},
+                                                    {"G-gwarancje", "KL-zarządz.klientami"},
                                                 }};
     }
 
@@ -163,7 +164,7 @@ private:
         focus("bt_add");
         QWidget::layout()->activate();
         const QRect room = screen()->availableGeometry();
-        resize(sizeHint().expandedTo({1220, 600}).boundedTo(room.size()));
+        resize(sizeHint().expandedTo({1340, 600}).boundedTo(room.size()));
         move(room.center() - rect().center());
     }
 
@@ -182,13 +183,13 @@ private:
         details_.kod = typed;
     }
 
-    /// What the fields showed stays for the language, the downloads and the printers.
+    /// What the fields showed stays for the language, the downloads, the printers and the adviser's number.
     void add() {
         user_.reset();
         list_.select_none();
         Kody shown = std::exchange(details_, blank_user());
-        std::tie(details_.lang, details_.user_down, details_.user_downw, details_.folder_prt) =
-            std::tie(shown.lang, shown.user_down, shown.user_downw, shown.folder_prt);
+        std::tie(details_.lang, details_.user_down, details_.user_downw, details_.folder_prt, details_.nr_dor) =
+            std::tie(shown.lang, shown.user_down, shown.user_downw, shown.folder_prt, shown.nr_dor);
         set_mode(ui::Mode::New);
         focus("pole_ident");
     }

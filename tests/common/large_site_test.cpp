@@ -98,4 +98,20 @@ TEST_F(LargeCommonSite, EachUsersFormShowsAFullWidthNameWhole) {
     user.close();
 }
 
+// A blocked user whose names fill their fields in capitals keeps the list's blocked mark in sight.
+TEST_F(LargeCommonSite, ABlockedUserInCapitalsShowsTheMarkWhole) {
+    change(wide, [](Kody& account) {
+        account.imie = "MAKSYMILIANA";
+        account.nazwisko = "BRZĘCZYSZCZYKIEWICZ-NOWAK";
+        account.acc_mod = "BLOKADA";
+    });
+    user.start([this] { common::sys_kody(ctx); });
+    user.enter("pole_haslo", general_password);
+    ASSERT_EQ(user.column("Grid1", "Nazwisko").last(), "BRZĘCZYSZCZYKIEWICZ-NOWAK  -  blokada");
+    QStringList cut = cut_texts(user.front_form());
+    cut.removeIf([](const QString& text) { return text.startsWith("Grid1 [") && text.contains("Dane użytkowników"); });
+    EXPECT_EQ(cut, QStringList());
+    user.photograph("blocked in capitals");
+}
+
 }  // namespace vuk::test

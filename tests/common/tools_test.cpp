@@ -1,5 +1,7 @@
 #include "common/tools.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -110,20 +112,32 @@ TEST_F(Tools, ClearsAPasswordAndBlocksAUser) {
 
 TEST_F(Tools, TheUserAdministrationsGateNewUserAndRefusedSave) {
     change(find_account(ctx, "ADM").value(), [](Kody& account) {
-        std::tie(account.lang, account.user_down, account.folder_prt) = std::tuple("DE", "d:\\epc", "d:\\drukarki");
+        std::tie(account.lang, account.user_down, account.folder_prt, account.nr_dor) =
+            std::tuple("DE", "d:\\epc", "d:\\drukarki", 7);
     });
     user.start([this] { common::sys_kody(ctx, "HOXWIN"); });
     EXPECT_EQ(user.front_form().height(), 50);  // only the general password shows
     user.enter("pole_haslo", general_password);
     EXPECT_EQ(user.title(), "Definiowanie listy użytkowników systemu HOXWIN");
+    // The legend names the eleven right letters.
+    QStringList legend;
+    for (const QLabel* label : user.front_form().findChildren<QLabel*>()) {
+        if (label->text().contains(QRegularExpression("^[A-Z]{1,2}-[a-z]")) && !label->text().contains("HOX"))
+            legend << label->text();
+    }
+    legend.sort();
+    EXPECT_EQ(legend, (QStringList{"A-administrator", "B-bank", "D-dyspozytor (kierownik)", "G-gwarancje", "K-kasa",
+                                   "KL-zarządz.klientami", "M-mistrz", "R-recepcja", "S-sprzedaż (doradca)", "U-uczeń",
+                                   "Z-zakupy (magazynier)"}));
     user.click("bt_print");
     EXPECT_TRUE(prints.last().text.contains("Lista użytkowników systemu HOX")) << prints.last().text;
 
-    // A new user starts from what the fields showed for the language, the downloads and the printers.
+    // A new user starts from what the fields showed for the language, the downloads, the printers and the adviser.
     user.click_row("Grid1", 0);
     user.click("bt_add");
-    EXPECT_EQ((QStringList{user.text("pole_lang"), user.text("pole_down"), user.text("pole_fol_prt")}),
-              (QStringList{"DE", "d:\\epc", "d:\\drukarki"}));
+    EXPECT_EQ(
+        (QStringList{user.text("pole_lang"), user.text("pole_down"), user.text("pole_fol_prt"), user.text("pole_dor")}),
+        (QStringList{"DE", "d:\\epc", "d:\\drukarki", "7"}));
     EXPECT_EQ(user.text("pole_ident"), "");
 
     // A login already taken is refused, and the fields are left read-only.
@@ -157,7 +171,7 @@ TEST_F(Tools, APrinterCountsOnlyWhileItsBoxIsCleared) {
 }
 
 TEST_F(Tools, ANetworkPrintersNameIsShownWholeInEitherColumn) {
-    const QString name = "\\\\SERWER\\HP LaserJet Pro MFP M428f PCL-6";
+    const QString name = "\\\\SERWER-GLOWNY\\HP LaserJet Pro MFP M428f PCL-6 (Recepcja serwisu)";
     prepare_printer_list(ctx).write(("\"VUK\"\t1\t\"" + name + "\"\r\n\"QUM\"\t4\t\"" + name + "\"\r\n").toUtf8());
     user.start([this] { common::ustaw_druk(ctx); });
     for (const char* box : {"tvuk_1", "tqum_4"}) {
@@ -166,6 +180,7 @@ TEST_F(Tools, ANetworkPrintersNameIsShownWholeInEitherColumn) {
         EXPECT_EQ(field.text(), name);
         EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), room) << box;
     }
+    user.photograph("network printer");
 }
 
 TEST_F(Tools, EntriesAndExitsAlternateAMinuteApart) {
@@ -199,8 +214,18 @@ TEST_F(Tools, TheAttendanceRegisterAsksForALoginAndClosesWhenIdle) {
     ctx.change_settings(&Settings::std_, [](StdSettings& std) { std.std_bcol = rgb(255, 255, 160); });
     user.start([this] { screens::rej_czas(ctx); });
     EXPECT_FALSE(user.has_close_box());
+    // Both buttons are locked while the login is asked.
+    const auto usable_behind = [](const char* name) {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "rej_czas") return window->findChild<QWidget*>(name)->isEnabled();
+        }
+        return false;
+    };
     user.click("bt_in");
+    EXPECT_EQ(user.window(), "get_user");
+    EXPECT_FALSE(usable_behind("bt_in") || usable_behind("bt_out"));
     user.press("Esc");
+    EXPECT_TRUE(user.usable("bt_in") && user.usable("bt_out"));
     EXPECT_EQ(user.rows("Grid1"), 0);
     for (const QString button : {"bt_in", "bt_out"}) {
         user.click(button);
