@@ -159,7 +159,7 @@ TEST_F(LargeArchive, EachArchiveFormShowsAFullWidthDocumentWhole) {
 }
 
 // The registration shows whole a hundred-line sale of a seven-digit gross to a full-width buyer, and his hundred
-// advances of seven digits.
+// advances of seven digits described in capitals.
 TEST_F(LargeArchive, TheRegistrationShowsAHundredLineSaleWhole) {
     Zlecenia order = request.order;
     ++order.zlecenie;
@@ -171,6 +171,7 @@ TEST_F(LargeArchive, TheRegistrationShowsAHundredLineSaleWhole) {
             row.opis = QString(
                            "Zaliczka na samochód dostawczy z zabudową chłodniczą, rejestracja i przegląd "
                            "zerowy przed wydaniem klientowi")
+                           .toUpper()
                            .left(100);
         });
     }

@@ -36,9 +36,11 @@ public:
         const auto buyer = find_client(ctx, request.buyer);
         buyer_name_ = buyer ? client_name(*buyer) : "???";
         without_close_box();
+        // The advances take the larger share of the width: a description of 100 capitals after a six-digit client
+        // code needs it to show whole in the two lines that a row has.
         layout(Column{
-            Row{ui::grow(Column{advances(), ui::grow(Row{amounts(), buyer_group()}, 0)}, 3),
-                ui::grow(Column{remarks(), faults(), recommendations()}, 2)},
+            Row{ui::grow(Column{advances(), ui::grow(Row{amounts(), buyer_group()}, 0)}, 2),
+                ui::grow(Column{remarks(), faults(), recommendations()}, 1)},
             // The collective invoice's lines take the form's whole width, so that 100 characters show whole.
             summary(),
             Buttons{button("bt_crm", "&CRM", [this] { screens::crm_flt(this->ctx, draft_.request.buyer); })
