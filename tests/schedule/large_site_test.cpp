@@ -171,8 +171,7 @@ TEST_F(LargeScheduleSite, TheOptionsFormsShowNamesInCapitalsWhole) {
             grf.grf_naz[place] = QString("STANOWISKO DIAGNOSTYCZNE NR %1").arg(place % 100, 2, 10, QChar('0'));
         for (int adviser = 1; adviser <= 32; ++adviser) {
             grf.grf_dor_names[adviser] = "MAŁGORZATA WIŚNIEWSKA-KOWALSKA";
-            grf.grf_pdor[adviser] =
-                "\\\\SERWER-GLOWNY\\Udostepnione\\Zdjecia\\Wisniewska.jpg";  // 51 characters
+            grf.grf_pdor[adviser] = "\\\\SERWER-GLOWNY\\Udostepnione\\Zdjecia\\Wisniewska.jpg";  // 51 characters
         }
         for (int s = 1; s <= 4; ++s) {
             grf.grf_ile[s] = 22, grf.grf_dor[s] = 8;

@@ -33,7 +33,8 @@ public:
         // The workstations' rows scroll up and down only: their area is as wide as they are, with the scroll bar.
         for (QScrollArea* area : findChildren<QScrollArea*>()) {
             if (area->widget() && area->widget()->findChild<QWidget*>("Text1")) {
-                area->setMinimumWidth(area->widget()->sizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+                area->setMinimumWidth(area->widget()->sizeHint().width() +
+                                      area->verticalScrollBar()->sizeHint().width());
             }
         }
         // The advisers' names and the groups' names keep their widths; the texts beside them take what is left.

@@ -2,8 +2,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "schedule/rules/schedule_options.h"
 #include "platform/os/desktop.h"
+#include "schedule/rules/schedule_options.h"
 #include "screens/schedule.h"
 #include "screens/screen.h"
 #include "screens/settings.h"
@@ -27,7 +27,8 @@ public:
         // The workstations' rows scroll up and down only: their area is as wide as they are, with the scroll bar.
         for (QScrollArea* area : findChildren<QScrollArea*>()) {
             if (area->widget() && area->widget()->findChild<QWidget*>(name("Text1"))) {
-                area->setMinimumWidth(area->widget()->sizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+                area->setMinimumWidth(area->widget()->sizeHint().width() +
+                                      area->verticalScrollBar()->sizeHint().width());
             }
         }
     }
