@@ -182,12 +182,12 @@ TEST_F(LargeScheduleSite, TheOptionsFormsShowNamesInCapitalsWhole) {
         SCOPED_TRACE(page.toStdString());
         user.start([this] { screens::opc_graf(ctx); });
         user.click(page);
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+        expect_whole(user.front_form());
         user.photograph("capitals-" + page);
         user.close();
     }
     user.start([this] { screens::opc_graf0(ctx); });
-    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    expect_whole(user.front_form());
     user.photograph("capitals");
     user.close();
 }
