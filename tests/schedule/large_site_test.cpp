@@ -163,6 +163,35 @@ TEST_F(LargeScheduleSite, EachWindowShowsAFullWidthBookingWhole) {
     }
 }
 
+// Names, advisers and status captions in capitals at a large site's lengths, and photos on the server's share: both
+// options forms show each whole, on every schedule's page.
+TEST_F(LargeScheduleSite, TheOptionsFormsShowNamesInCapitalsWhole) {
+    ctx.change_settings(&Settings::grf, [](GrfSettings& grf) {
+        for (int place = 1; place <= 88; ++place)
+            grf.grf_naz[place] = QString("STANOWISKO DIAGNOSTYCZNE NR %1").arg(place % 100, 2, 10, QChar('0'));
+        for (int adviser = 1; adviser <= 32; ++adviser) {
+            grf.grf_dor_names[adviser] = "MAŁGORZATA WIŚNIEWSKA-KOWALSKA";
+            grf.grf_pdor[adviser] = "\\\\SERWER-GLOWNY\\Udostepnione\\Zdjecia\\Wisniewska.jpg";  // 51 characters
+        }
+        for (int s = 1; s <= 4; ++s) {
+            grf.grf_ile[s] = 22, grf.grf_dor[s] = 8;
+            for (int status = 0; status <= 3; ++status) grf.grf_c[s][status] = "KLIENT OCZEKUJE W RECEPCJI";
+        }
+    });
+    for (const QString page : {"page_a", "page_d"}) {
+        SCOPED_TRACE(page.toStdString());
+        user.start([this] { screens::opc_graf(ctx); });
+        user.click(page);
+        expect_whole(user.front_form());
+        user.photograph("capitals-" + page);
+        user.close();
+    }
+    user.start([this] { screens::opc_graf0(ctx); });
+    expect_whole(user.front_form());
+    user.photograph("capitals");
+    user.close();
+}
+
 // The salesmen's tasks of schedule D, each text at its field's width: the grid shows every one whole.
 TEST_F(LargeScheduleSite, TheSalesmensTasksShowWhole) {
     ctx.glob_sys = "JAQ";

@@ -1,6 +1,7 @@
 // The older "Opcje grafika": schedule A and the shared settings on one page, with the export of the schedule.
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "schedule/rules/schedule_options.h"
 #include "screens/schedule.h"
@@ -15,9 +16,10 @@ class OlderOptionsForm : public Screen {
 public:
     explicit OlderOptionsForm(Context& ctx) : Screen(ctx, "opc_graf0", "Opcje grafika") {
         layout(Column{
-            // The workstations and the advisers at their fields' widths, the texts in the rest.
-            Row{Group{"Stanowiska", grow(scrolling(places()))}, Column{counts(), advisers(), statuses(), Stretch()},
-                grow(Column{times(), texts(), export_box()})},
+            // The workstations and the advisers at their fields' widths, a name in capitals whole; the day's window
+            // and the export beneath the workstations, whose rows scroll, and the two texts in the rest.
+            Row{Column{Group{"Stanowiska", grow(scrolling(places()))}, Row{times(), grow(export_box())}},
+                Column{counts(), advisers(), statuses(), Stretch()}, grow(texts())},
             Buttons{"Domyślny grafik",
                     radios("opc_graf", options_.grf().grf_graf)
                         .options({{QString("MECH"), "stanowiska / mechanika"}, {QString("DOR"), "doradcy"}}),
@@ -28,10 +30,11 @@ public:
                     Stretch(), button("bt_zap", "&Gotowe-zapisz", [this] { save(); }).primary(),
                     cancel_button("Rezygnacja", "bt_end")},
         });
-        // The workstations' rows scroll up and down only: their area is as wide as they are.
+        // The workstations' rows scroll up and down only: their area is as wide as they are, with the scroll bar.
         for (QScrollArea* area : findChildren<QScrollArea*>()) {
             if (area->widget() && area->widget()->findChild<QWidget*>("Text1")) {
-                area->setMinimumWidth(area->widget()->sizeHint().width());
+                area->setMinimumWidth(area->widget()->sizeHint().width() +
+                                      area->verticalScrollBar()->sizeHint().width());
             }
         }
         // The advisers' names and the groups' names keep their widths; the texts beside them take what is left.
@@ -72,7 +75,7 @@ private:
             const auto vehicle = [this, row] { return options_.older_vehicle_fields(row); };
             lines.push_back({
                 "Stan.nr." + r,
-                field("Text" + r, grf.grf_naz[row]).shown_width(22).enabled_when(in_use),
+                field("Text" + r, grf.grf_naz[row]).shown_width(30).enabled_when(in_use),
                 field("pr" + r, grf.grf_prc[row]).width(3).unit("%").enabled_when(in_use),
                 field("p" + r, grf.grf_ops[row]).width(60).shown_width(12).enabled_when(vehicle),
                 field("r" + r, grf.grf_rej[row]).width(60).shown_width(13).enabled_when(vehicle),
@@ -88,7 +91,7 @@ private:
         for (int row = 1; row <= advisers_per_schedule; ++row) {
             lines.push_back(
                 {"Doradca numer " + QString::number(row),
-                 field("tdor" + QString::number(row), grf.grf_dor_names[row]).shown_width(24).enabled_when([this, row] {
+                 field("tdor" + QString::number(row), grf.grf_dor_names[row]).shown_width(31).enabled_when([this, row] {
                      return options_.adviser_in_use(1, row);
                  })});
         }
@@ -118,9 +121,9 @@ private:
     Item times() {
         GrfSettings& grf = options_.grf();
         return Group{Fields{
-            // The day's window on two lines, so that the column leaves the workstations their width.
-            {"Grafik pokazuj w przedziale od:", field("pole_od", options_.first_hour).time().keeps_blanks()},
-            {"do:", field("pole_do", options_.last_hour).time().keeps_blanks().late_hours()},
+            {"Grafik pokazuj w przedziale od:",
+             Row{field("pole_od", options_.first_hour).time().keeps_blanks(),
+                 "do:", field("pole_do", options_.last_hour).time().keeps_blanks().late_hours(), Stretch()}},
             {"Tolerancja nakładania wizyt", field("pole_tol", grf.grf_tol).width(4).unit("min")},
             {"Średni czas przyjęcia", field("t_in", grf.grf_in).width(3).unit("min")},
             {"Średni czas wydania", field("t_out", grf.grf_out).width(3).unit("min")},
@@ -129,7 +132,8 @@ private:
 
     Item texts() {
         return Column{
-            Row{"Treść umowy użyczenia pojazdu zastępczego", Stretch(),
+            // The caption goes on two lines in the narrow column.
+            Row{grow(label("lab_umowa", "Treść umowy użyczenia pojazdu zastępczego").wrapped()),
                 button("Command1", "?", [this] { screens::xol_help(ctx, "JAQ1", screens::OpenHelp::Ignore); }).small()},
             grow(memo("pole_umowa", options_.contracts[0].body).lines(6)),
             "Informacja o przetwarzaniu danych",

@@ -1,6 +1,9 @@
 // "Opcje grafika": a page for each of the schedules A to D, and one for the contracts, the wall board and the export.
-#include "schedule/rules/schedule_options.h"
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "platform/os/desktop.h"
+#include "schedule/rules/schedule_options.h"
 #include "screens/schedule.h"
 #include "screens/screen.h"
 #include "screens/settings.h"
@@ -17,8 +20,17 @@ class SchedulePane : public Pane {
 public:
     SchedulePane(Context& ctx, ScheduleOptions& options, int schedule)
         : Pane(ctx, on_page("grafik", schedule)), options_(options), schedule_(schedule) {
-        layout(Row{grow(Group{"Stanowiska", grow(scrolling(places()))}, 4),
-                   grow(Column{counts(), advisers(), statuses(), groups(), Stretch()}, 3)});
+        // The advisers, each with a photo's path on the server, along the bottom beside the status captions; the
+        // workstations' rows scroll above them.
+        layout(Column{Row{grow(Group{"Stanowiska", grow(scrolling(places()))}), Column{counts(), groups(), Stretch()}},
+                      Row{grow(advisers()), statuses()}});
+        // The workstations' rows scroll up and down only: their area is as wide as they are, with the scroll bar.
+        for (QScrollArea* area : findChildren<QScrollArea*>()) {
+            if (area->widget() && area->widget()->findChild<QWidget*>(name("Text1"))) {
+                area->setMinimumWidth(area->widget()->sizeHint().width() +
+                                      area->verticalScrollBar()->sizeHint().width());
+            }
+        }
     }
 
 private:
@@ -55,7 +67,7 @@ private:
             const auto in_use = [this, row] { return options_.place_in_use(schedule_, row); };
             lines.push_back({
                 "Stan.nr." + QString::number(n),
-                field(name("Text" + r), grf.grf_naz[n]).shown_width(22).enabled_when(in_use),
+                field(name("Text" + r), grf.grf_naz[n]).shown_width(30).enabled_when(in_use),
                 field(name("pr" + r), grf.grf_prc[n]).width(3).unit("%").enabled_when(in_use),
                 field(name("p" + r), grf.grf_ops[n]).width(60).shown_width(12).enabled_when(in_use),
                 field(name("r" + r), grf.grf_rej[n]).width(60).shown_width(14).enabled_when(in_use),
@@ -75,10 +87,11 @@ private:
             const QString r = QString::number(row);
             const auto in_use = [this, row] { return options_.adviser_in_use(schedule_, row); };
             lines.push_back({"Doradca numer " + r,
-                             field(name("tdor" + r), grf.grf_dor_names[adviser]).shown_width(26).enabled_when(in_use),
+                             field(name("tdor" + r), grf.grf_dor_names[adviser]).shown_width(31).enabled_when(in_use),
                              "zdjęcie",
                              field(name("pdor" + r), grf.grf_pdor[adviser])
-                                 .shown_width(16)
+                                 .shown_width(44)
+                                 .stretch()
                                  .enabled_when(in_use)
                                  // The photo of any slot can be chosen, whatever the count of advisers.
                                  .picker(
@@ -90,16 +103,11 @@ private:
     Item statuses() {
         GrfSettings& grf = options_.grf();
         std::vector<Fields::Line> lines;
-        for (int status = 0; status <= 3; status += 2) {
-            Fields::Line line;
-            for (const int shown : {status, status + 1}) {
-                const QColor colour = status_colour(QString::number(shown));
-                line.push_back(
-                    label(name("sh_" + QString::number(shown)), "    ").background([colour] { return colour; }));
-                line.push_back(
-                    field(name("pole_" + QString::number(shown)), grf.grf_c[schedule_][shown]).shown_width(18));
-            }
-            lines.push_back(line);
+        for (int status = 0; status <= 3; ++status) {
+            const QColor colour = status_colour(QString::number(status));
+            lines.push_back(
+                {label(name("sh_" + QString::number(status)), "    ").background([colour] { return colour; }),
+                 field(name("pole_" + QString::number(status)), grf.grf_c[schedule_][status]).shown_width(27)});
         }
         return Group{"Znaczenie statusów w zapisach grafika", Fields(lines)};
     }
