@@ -132,5 +132,19 @@ TEST_F(FtpFolder, TheCallerChoosesTheTransferType) {
     EXPECT_EQ((server.folder() / "u.zlc").read(), "a\r\nb");
 }
 
+// Names typed or stored with blanks around them reach the server without the blanks.
+TEST_F(FtpFolder, FetchingAndSendingLeaveOutTheBlanksAroundTheNames) {
+    const test::FtpTestServer server;
+    (server.folder() / "z.zlc").write("abc");
+    const os::FtpServer typed = server.account();
+    const os::FtpServer padded{" " + typed.host + " ", " " + typed.user + " ", " " + typed.password + " "};
+    const Path local = site.scratch() / "z.zlc";
+    EXPECT_TRUE(FtpGet(ctx, padded, " z.zlc ", local));
+    EXPECT_EQ(local.read(), "abc");
+    EXPECT_TRUE(FtpPut(ctx, padded, local, " u.zlc "));
+    EXPECT_EQ((server.folder() / "u.zlc").read(), "abc");
+    EXPECT_TRUE(notices.empty());
+}
+
 }  // namespace
 }  // namespace vuk::exchange
