@@ -70,7 +70,8 @@ TEST_F(FtpFolder, MakesAFolderOnceAndSaysWhenTheLoginIsRefusedOrTheServerCannotB
     EXPECT_TRUE((server.folder() / "tablet/stare").is_folder());
     EXPECT_TRUE(notices.empty());
 
-    // A refused login is told as such, and a server that does not answer as out of reach.
+    // A refused login is told as such, and a server that does not answer as out of reach. Either gives false: true
+    // there would report a folder that was never made as made, a failure reported as success (an obvious fault).
     os::FtpServer wrong = server.account();
     wrong.password = "zle";
     EXPECT_FALSE(FtpCreateDir(ctx, wrong, "inny"));
