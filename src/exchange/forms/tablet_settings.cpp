@@ -34,8 +34,7 @@ private:
                 {"Nazwa serwera FTP", text_field("pole_name", link_.con_name)},
                 {"Użytkownik", text_field("pole_uid", link_.con_uid)},
                 {"Hasło", text_field("pole_pwd", password_).password(u'*')},
-                {"Folder na serwerze",
-                 text_field("pole_fol", link_.con_fol).shown_width(folder_shown_width).whole()},
+                {"Folder na serwerze", text_field("pole_fol", link_.con_fol).shown_width(folder_shown_width).whole()},
                 // Two lines, for a missing folder named in full.
                 {"Status połączenia", memo("pole_status", status_).lines(2, true).wrapped().read_only()},
             },
