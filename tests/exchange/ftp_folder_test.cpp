@@ -70,7 +70,8 @@ TEST_F(FtpFolder, MakesAFolderOnceAndSaysWhenTheLoginIsRefusedOrTheServerCannotB
     EXPECT_TRUE((server.folder() / "tablet/stare").is_folder());
     EXPECT_TRUE(notices.empty());
 
-    // A refused login is told as such, and a server that does not answer as out of reach.
+    // A refused login is told as such, and a server that does not answer as out of reach. Either gives false: true
+    // there would report a folder that was never made as made, a failure reported as success (an obvious fault).
     os::FtpServer wrong = server.account();
     wrong.password = "zle";
     EXPECT_FALSE(FtpCreateDir(ctx, wrong, "inny"));
@@ -130,6 +131,20 @@ TEST_F(FtpFolder, TheCallerChoosesTheTransferType) {
     EXPECT_EQ(local.read(), "a\r\nb");
     ASSERT_TRUE(FtpPut(ctx, server.account(), local, "u.zlc", os::FtpTransfer::Binary));
     EXPECT_EQ((server.folder() / "u.zlc").read(), "a\r\nb");
+}
+
+// Names typed or stored with blanks around them reach the server without the blanks.
+TEST_F(FtpFolder, FetchingAndSendingLeaveOutTheBlanksAroundTheNames) {
+    const test::FtpTestServer server;
+    (server.folder() / "z.zlc").write("abc");
+    const os::FtpServer typed = server.account();
+    const os::FtpServer padded{" " + typed.host + " ", " " + typed.user + " ", " " + typed.password + " "};
+    const Path local = site.scratch() / "z.zlc";
+    EXPECT_TRUE(FtpGet(ctx, padded, " z.zlc ", local));
+    EXPECT_EQ(local.read(), "abc");
+    EXPECT_TRUE(FtpPut(ctx, padded, local, " u.zlc "));
+    EXPECT_EQ((server.folder() / "u.zlc").read(), "abc");
+    EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "exchange/rules/damage_picture.h"
@@ -183,6 +184,12 @@ TEST_F(TabletLink, ASilentServerIsGivenUp) {
 TEST_F(TabletLink, TheFormTestsWhatIsTypedAndHidesThePassword) {
     const test::FtpTestServer server;
     user.start([&] { screens::vuk_opct(ctx); });
+    // The heading and the fields' captions are the form's only texts.
+    QStringList texts;
+    for (const QLabel* text : user.front_form().findChildren<QLabel*>()) texts << text->text();
+    EXPECT_EQ(texts, (QStringList{"Parametry połączenia z listą aktywnych zleceń", "Nazwa serwera FTP", "Użytkownik",
+                                  "Hasło", "Folder na serwerze", "Status połączenia", "Folder sieci lokalnej"}));
+    EXPECT_EQ(user.find<QLineEdit>("pole_fol").placeholderText(), "");
     user.click("bt_test");
     EXPECT_EQ(user.message().text, "Musisz najpierw zdefiniować parametry serwera FTP...");
     user.click("ch_lok");

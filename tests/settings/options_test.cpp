@@ -327,6 +327,10 @@ TEST_F(Options, SuppliersAreProposedWithTheClientsAndALocalRegisterHasNoFolder) 
         places.cent_dtyp = "";
     });
     open(screens::par_cent);
+    // The form says nothing of its own beyond its three groups and their fields.
+    QStringList shown;
+    for (const QLabel* text : user.front_form().findChildren<QLabel*>()) shown << text->text();
+    EXPECT_EQ(shown.filter(QRegularExpression("^(?!Położenie i typ kartoteki |Typ$|Folder$)")), QStringList());
     user.choose("cent_typ", "VUK - lokalna");
     EXPECT_FALSE(user.usable("cent_pth"));
     user.photograph();

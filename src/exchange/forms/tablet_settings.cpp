@@ -27,7 +27,6 @@ private:
     Item ftp_server() {
         const auto test = [this] { test_connection(); };
         return Group{
-            "Serwer FTP",
             check("ch_ftp", "włącz serwis &FTP", link_.con_on).on_change([this] {
                 exclude(link_.con_on, link_.con_lok);
             }),
@@ -35,10 +34,7 @@ private:
                 {"Nazwa serwera FTP", text_field("pole_name", link_.con_name)},
                 {"Użytkownik", text_field("pole_uid", link_.con_uid)},
                 {"Hasło", text_field("pole_pwd", password_).password(u'*')},
-                {"Folder na serwerze", text_field("pole_fol", link_.con_fol)
-                                           .shown_width(folder_shown_width)
-                                           .whole()
-                                           .placeholder("np. tablet/")},
+                {"Folder na serwerze", text_field("pole_fol", link_.con_fol).shown_width(folder_shown_width).whole()},
                 // Two lines, for a missing folder named in full.
                 {"Status połączenia", memo("pole_status", status_).lines(2, true).wrapped().read_only()},
             },
@@ -48,7 +44,6 @@ private:
 
     Item local_folder() {
         return Group{
-            "Sieć lokalna",
             check("ch_lok", "włącz serwis &lokalny", link_.con_lok).on_change([this] {
                 exclude(link_.con_lok, link_.con_on);
             }),

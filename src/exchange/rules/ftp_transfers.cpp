@@ -42,6 +42,12 @@ FtpResult sent(os::Ftp& ftp, const Path& local, const QString& remote, os::FtpTr
     }
 }
 
+/// The server's name, the user and the password as they are meant, without the blanks that may surround them.
+os::FtpServer trimmed(os::FtpServer server) {
+    for (QString* text : {&server.host, &server.user, &server.password}) *text = text->trimmed();
+    return server;
+}
+
 }  // namespace
 
 bool fetched(os::Ftp& ftp, const QString& remote, const Path& local, os::FtpTransfer transfer) {
@@ -53,8 +59,11 @@ bool fetched(os::Ftp& ftp, const QString& remote, const Path& local, os::FtpTran
     }
 }
 
-bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remote, const Path& local,
+bool FtpGet(const Context& ctx, const os::FtpServer& typed, const QString& typed_remote, const Path& typed_local,
             os::FtpTransfer transfer, const Progress& progress) {
+    const os::FtpServer server = trimmed(typed);
+    const QString remote = typed_remote.trimmed();
+    const Path local(typed_local.native().trimmed());
     os::Ftp ftp(server);
     if (!connect2ftp(ctx, ftp, server.host, "Brak połączenia z serwerem: " + server.host)) return false;
     progress("Transfer pliku: " + remote + " do: " + local.shown() + "...", {});
@@ -67,8 +76,11 @@ bool FtpGet(const Context& ctx, const os::FtpServer& server, const QString& remo
     return true;
 }
 
-bool FtpPut(const Context& ctx, const os::FtpServer& server, const Path& local, const QString& remote,
+bool FtpPut(const Context& ctx, const os::FtpServer& typed, const Path& typed_local, const QString& typed_remote,
             os::FtpTransfer transfer, const Progress& progress) {
+    const os::FtpServer server = trimmed(typed);
+    const QString remote = typed_remote.trimmed();
+    const Path local(typed_local.native().trimmed());
     os::Ftp ftp(server);
     if (!connect2ftp(ctx, ftp, server.host, "Brak dostępu do serwera: " + server.host)) return false;
     progress("transfer danych, czekaj....", {});

@@ -26,8 +26,7 @@ public:
                   place("cent_d", of_parties, places.cent_dtyp, places.cent_dpth)},
             Group{"Położenie i typ kartoteki pracowników",
                   place("cent_p", {"JAQ", "XOL"}, places.cent_ptyp, places.cent_ppth)},
-            Buttons{"Zmiany zaczną działać po ponownym uruchomieniu programu.", Stretch(),
-                    button("bt_save", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
+            Buttons{Stretch(), button("bt_save", "&Zapisz", [this] { save(); }).primary(), cancel_button()},
         });
     }
 
