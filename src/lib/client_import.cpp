@@ -48,9 +48,9 @@ class FileLines {
 public:
     explicit FileLines(const Path& file) : reader_(file, code_page_of(file)) {}
 
-    /// With `longest`, longer lines come in pieces of that many characters.
+    /// With `longest`, longer lines are cut to that many characters.
     std::optional<QString> next(std::optional<qsizetype> longest = {}) {
-        std::optional<QString> line = longest ? reader_.next(*longest) : reader_.next();
+        std::optional<QString> line = longest ? reader_.next_cut(*longest) : reader_.next();
         if (line && reader_.line_number() == 1 && line->startsWith(QChar(0xFEFF))) line->remove(0, 1);
         return line;
     }

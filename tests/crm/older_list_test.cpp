@@ -191,6 +191,24 @@ TEST_F(OlderList, ARowChangeLeavesTheCompletionUnsavedAndAnotherCallMovesTheDay)
     EXPECT_EQ(user.focused(), "bt_end");
 }
 
+// The open list is brought forward on the day, whichever kind it is, though the setting chose the other since.
+TEST_F(OlderList, AnOpenListOfEitherKindIsBroughtForward) {
+    task("AKT", today - 1, "wczoraj");
+    open(today);
+    ctx.settings.grf.grf_old = "N";
+    open(today - 1);
+    EXPECT_EQ(user.window(), "crm");
+    EXPECT_FALSE(user.is_open("crm2"));
+    EXPECT_EQ(user.column("Grid1", "zadanie"), QStringList{"wczoraj"});
+    user.close();
+    open(today);
+    ctx.settings.grf.grf_old = "T";
+    open(today - 1);
+    EXPECT_EQ(user.window(), "crm2");
+    EXPECT_FALSE(user.is_open("crm"));
+    EXPECT_EQ(user.focused(), "bt_end");
+}
+
 TEST_F(OlderList, TheDataFoldersComeFromTheFileAndOnlyTheChangedOnesAreSaved) {
     // The group is read on demand: what this workstation holds in memory may be long out of date.
     ctx.change_settings(&Settings::crm, [this](CrmSettings& folders) {

@@ -230,7 +230,7 @@ TEST_F(PartyPicker, ImportsTheWaitingFilesFirst) {
     (site.scratch() / "B.KOV").write("\xEF\xBB\xBF" + QString("78\tŁódź Żółć\r\n").toUtf8() + QByteArray(1 << 21, 'x'));
     (site.scratch() / "12345.XML")
         .write(QString("<TYP>16</TYP>\n<AKRONIM>X12345</AKRONIM>\n<NAZWA1>Śląsk</NAZWA1>\n").toUtf8());
-    // A line of megabytes is read 250 characters at a time, each piece as a line: a tag that begins a piece counts.
+    // A line is cut at 250 characters, however long it is: what stands after that is not read.
     (site.scratch() / "12346.XML")
         .write(encode("<TYP>24</TYP>\r\n<AKRONIM>X12346</AKRONIM>\r\n<NAZWA1>Stara</NAZWA1>" + QString(250 - 22, ' ') +
                           QString(250 * 8000, 'x') + "<NAZWA1>Żuraw</NAZWA1>\r\n",
@@ -238,7 +238,7 @@ TEST_F(PartyPicker, ImportsTheWaitingFilesFirst) {
     ctx.change_settings(&Settings::frst, [&](FrstSettings& s) { s.frst_pthi = site.scratch().native(); });
     open();
     EXPECT_EQ(user.messages(), QStringList());
-    EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{"Auto-Kurier", "Łódź Żółć", "Śląsk", "Żuraw"}));
+    EXPECT_EQ(user.column("Grid1", "Nazwa"), (QStringList{"Auto-Kurier", "Łódź Żółć", "Śląsk", "Stara"}));
 }
 
 TEST_F(PartyPicker, HidesArchivedEmployeesButKeepsTheirCodes) {

@@ -273,6 +273,18 @@ TEST_F(StartUp, OnlyTheFullEndOfWorkSavesTheGeometry) {
     EXPECT_EQ(ctx.stored_settings(&Settings::scr).scr_w, ui::modeless_windows().back()->width());
 }
 
+TEST_F(StartUp, TheTerminalChosenAgainComesForwardWithTheFocusInItsReadingField) {
+    start("c");
+    choose("2 - START - VUK_CZAS");
+    EXPECT_EQ(user.notices().last(), "Inicjowanie modułu rejestracji czasu obsługi, czekaj...");
+    user.find<QWidget>("lab_status").window()->activateWindow();
+    choose("2 - START - VUK_CZAS");
+    EXPECT_EQ(
+        std::ranges::count_if(ui::modeless_windows(), [](const QWidget* w) { return w->objectName() == "vuk_c"; }), 1);
+    EXPECT_EQ(user.window(), "vuk_c");
+    EXPECT_EQ(user.focused(), "pole_read");
+}
+
 TEST_F(StartUp, ATechnicalBreakCountsDownInTheFileAndEndsTheProgram) {
     stop_file.write("");
     start("c");

@@ -110,7 +110,7 @@ TEST_F(LargeWorktimeSite, TheClockRecordsExportToAFolderOnAServerShare) {
 TEST_F(LargeWorktimeSite, TheTerminalShowsAFullWidthMechanicWhole) {
     user.start([this] { screens::vuk_c(ctx, "C"); });
     user.wait(300ms);
-    user.type("pole_kod", "9999");
+    user.type("pole_read", "9999");
     user.press("Return");
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("full-width");

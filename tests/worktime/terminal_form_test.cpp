@@ -37,7 +37,7 @@ TEST_F(TerminalForm, RegistersWorkFromTheReader) {
     ctx.clock.set(DateTime(test_moment.date(), 7, 0));
     open();
     EXPECT_EQ(user.text("lab_info"), "podaj swój kod...  ('Alt+X' lub '-'  wyjście z programu)");
-    EXPECT_EQ(user.focused(), "pole_kod");
+    EXPECT_EQ(user.focused(), "pole_read");
     EXPECT_FALSE(user.visible("bt_koniec"));
 
     scan("0000012");
@@ -57,7 +57,7 @@ TEST_F(TerminalForm, RegistersWorkFromTheReader) {
     EXPECT_EQ(user.text("lab_info"), "podaj swój kod...  ('Alt+X' lub '-'  wyjście z programu)");
     ASSERT_EQ(rows().size(), 2u);
     EXPECT_EQ(rows()[1].czynnosc, 1);
-    EXPECT_EQ(user.focused(), "pole_kod");
+    EXPECT_EQ(user.focused(), "pole_read");
 }
 
 // A wrong card followed by the right one: the right one is not undone by the wrong one's reset, and what is being
@@ -74,7 +74,7 @@ TEST_F(TerminalForm, KeepsTheScanThatFollowsAMistake) {
     EXPECT_EQ(user.text("lab_info"), "restart programu...");
     user.keys("0000");
     user.wait(600ms);
-    EXPECT_EQ(user.text("pole_kod"), "0000");
+    EXPECT_EQ(user.text("pole_read"), "0000");
     user.keys("0127\n");
     EXPECT_EQ(user.text("lab_info"), "podaj numer zlecenia lub wciśnij esc...");
 }
@@ -94,7 +94,7 @@ TEST_F(TerminalForm, TheTurnoverEndsWithAKeyOrAMinute) {
             user.wait(60s);
         }
         EXPECT_EQ(user.text("lab_info"), "reset...") << ending;
-        EXPECT_EQ(user.text("pole_kod"), "");
+        EXPECT_EQ(user.text("pole_read"), "");
         user.wait(600ms);
         EXPECT_EQ(user.text("lab_info"), "podaj swój kod...  ('Alt+X' lub '-'  wyjście z programu)");
     }
@@ -147,7 +147,7 @@ TEST_F(TerminalForm, EndsTheDayAt2359) {
     EXPECT_TRUE(user.visible("bt_koniec"));
     user.wait(2200ms);
     EXPECT_EQ(user.text("lab_info"), "jednominutowa przerwa techniczna...");
-    EXPECT_FALSE(user.visible("pole_kod"));
+    EXPECT_FALSE(user.visible("pole_read"));
     user.wait(1s);
     EXPECT_EQ(rows()[0].stop, "23:59:00");
     EXPECT_FALSE(ui::program_has_ended());

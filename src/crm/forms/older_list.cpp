@@ -284,6 +284,8 @@ void open_older_list(Context& ctx, Date day) {
     open_once<OlderList>(ctx, day);
 }
 
+bool older_list_is_open(const Context& ctx) { return find_screen<OlderList>(ctx) != nullptr; }
+
 void follow_in_older_list(Context& ctx, db::RecNo record) {
     if (auto* list = find_screen<OlderList>(ctx)) {
         list->follow(record);

@@ -12,6 +12,7 @@ namespace vuk::crm {
 
 /// Opens the list on the day, or brings the open one forward on it.
 void open_older_list(Context& ctx, Date day);
+bool older_list_is_open(const Context& ctx);
 /// Moves the open older list, when there is one, to the record, as another window selects it.
 void follow_in_older_list(Context& ctx, db::RecNo record);
 

@@ -276,12 +276,13 @@ void follow_in_service_list(Context& ctx, db::RecNo record) {
 }  // namespace vuk::crm
 
 void vuk::screens::crm_proc(Context& ctx, Date day) {
-    if (ctx.settings.grf.grf_old == YesNo::Yes) return crm::open_older_list(ctx, day);
+    // The list that is open comes forward, whichever kind the schedule's setting has chosen since.
     if (auto* open = find_screen<crm::ServiceList>(ctx)) {
         open->bring_forward();
         open->go_to_day(day);
         open->refresh();
         return;
     }
+    if (ctx.settings.grf.grf_old == YesNo::Yes || crm::older_list_is_open(ctx)) return crm::open_older_list(ctx, day);
     open_once<crm::ServiceList>(ctx, day);
 }

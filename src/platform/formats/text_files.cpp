@@ -103,6 +103,7 @@ std::optional<QString> LineReader::next() {
     if (last && line.isEmpty()) return std::nullopt;
     if (line.endsWith('\r')) line.chop(1);
     ++line_number_;
+    within_line_ = false;
     return decode(line, page_);
 }
 
@@ -119,7 +120,16 @@ std::optional<QString> LineReader::next(qsizetype longest) {
     if (piece == rest.size() || (piece == rest.size() - 1 && rest.back() == '\r')) return next();
     consumed_ += piece;
     ++line_number_;
+    within_line_ = true;
     return decode(rest.first(piece).toByteArray(), page_);
+}
+
+std::optional<QString> LineReader::next_cut(qsizetype longest) {
+    const int number = line_number_ + 1;
+    std::optional<QString> line = next(longest);
+    while (within_line_) next(longest);
+    if (line) line_number_ = number;
+    return line;
 }
 
 int LineReader::percent() const {

@@ -18,6 +18,8 @@ public:
     /// The same, but a line of more than `longest` characters comes in pieces of that many (the rest of it in the
     /// last), each piece given as a line of its own; a line of any length is read.
     std::optional<QString> next(qsizetype longest);
+    /// The next line's first `longest` characters; the rest of a longer line, however long, is passed over.
+    std::optional<QString> next_cut(qsizetype longest);
     /// Of the line given last, from 1.
     int line_number() const { return line_number_; }
     /// How much of the file has been given, for a progress bar.
@@ -34,6 +36,7 @@ private:
     qsizetype consumed_ = 0;  ///< of the buffer
     qint64 fetched_ = 0;      ///< of the file
     int line_number_ = 0;
+    bool within_line_ = false;  ///< the piece given last was not the end of its line
 };
 
 /// Text stands in double quotes, with its own quotes doubled; numbers and dates (yyyy.mm.dd) stand bare.

@@ -34,7 +34,7 @@ public:
                 .font(26, true)
                 .colour([this] { return alarm_ ? alarm_red : prompt_black; })
                 .elided(),
-            Row{field("pole_kod", typed_)
+            Row{field("pole_read", typed_)
                     .width(8)
                     .shown_width(10)
                     .font(48, true)
@@ -129,11 +129,11 @@ private:
         return Column(lines);
     }
 
-    QLineEdit& input() const { return *findChild<QLineEdit*>("pole_kod"); }
+    QLineEdit& input() const { return *findChild<QLineEdit*>("pole_read"); }
 
     void keep_keyboard() {
         if (closing_ || !isActiveWindow()) return;
-        if (focusWidget() != &input()) focus("pole_kod");
+        if (focusWidget() != &input()) focus("pole_read");
     }
 
     void take_input() {
