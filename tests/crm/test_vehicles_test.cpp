@@ -92,6 +92,19 @@ TEST_F(TestVehicles, ABookingsBarCarriesItsTagAndItsDescription) {
     user.press("Esc");
 }
 
+// The hours of a booking are rounded as written, a half up: 999 minutes are 16.65 hours, shown 16.7.
+TEST_F(TestVehicles, ABookingsHoursRoundAHalfUp) {
+    booking("06:00", 9);
+    booking("21:30", 999);
+    user.start([&] { screens::poj_graf(ctx, day); });
+    const auto& spans = user.find<ui::TimeBar>("sh_2").day().spans;
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].tooltip.split(u'\r').value(2), "06:00   2026051210   Planowany czas: 0.2 godz.  tj.do: 06:09");
+    EXPECT_EQ(spans[1].tooltip.split(u'\r').value(2), "21:30   2026051210   Planowany czas: 16.7 godz.  tj.do: 14:09");
+    EXPECT_TRUE(spans[1].tag.endsWith("21:30  ok.16.7 h   (0) "));
+    user.press("Esc");
+}
+
 TEST_F(TestVehicles, PickingEitherPlaceOfAVehicleGivesTheVehicle) {
     booking("10:00", 60);
     booking("13:00", 90, {}, false, 1);

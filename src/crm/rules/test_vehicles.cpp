@@ -5,6 +5,7 @@
 #include "lib/codes.h"
 #include "lib/showroom_rows.h"
 #include "lib/users.h"
+#include "platform/base/decimal.h"
 #include "schema/jaq/schedul.h"
 #include "schema/vuk/zlecenia.h"
 
@@ -22,7 +23,8 @@ std::optional<db::Table<Schedul>> drive_schedule(const Context& ctx) {
     return showroom->table_as<Schedul, jaq::Schedul>();
 }
 
-QString hours(int minutes) { return QString::number(minutes / 60.0, 'f', 1); }
+/// The hours in one decimal, a half rounded up as it is written (999 minutes, 16.65 hours, are "16.7").
+QString hours(int minutes) { return (Decimal(minutes) / Decimal(60)).text(1); }
 
 /// "Zarejestrowano: 2026.05.12 10:30:00  Ewa Lis"; the name only when the user is known.
 QString stamp_line(const Context& ctx, const QString& caption, DateTime when, const QString& user) {
