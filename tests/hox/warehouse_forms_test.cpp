@@ -417,7 +417,8 @@ TEST_F(WarehouseForms, TheImportShowsALongFileNameWhole) {
     const Path folder = (site.scratch() / "SERWER-GLOWNY" / "Udostepnione" / "Dzial czesci zamiennych Poznan" /
                          "Listy zamiennosci od importera 2026")
                             .make_folder();
-    const QString name = "LISTA_ZAMIENNOSCI_MERCEDES-BENZ_POLSKA_DZIAL_CZESCI_ZAMIENNYCH_WSZYSTKIE_MARKI_2026-12-31.XML";
+    const QString name =
+        "LISTA_ZAMIENNOSCI_MERCEDES-BENZ_POLSKA_DZIAL_CZESCI_ZAMIENNYCH_WSZYSTKIE_MARKI_2026-12-31.XML";
     (folder / name).write("<list>\n</list>\n");
     ctx.glob_sys = "HOX";
     user.start([&] { screens::zam_imp(ctx, store().warehouse); });

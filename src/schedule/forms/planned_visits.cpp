@@ -21,7 +21,10 @@ public:
         set_up_list();
         layout(Column{
             Row{"&Numer rejestracyjny",
-                field("pole_seek", sought_).upper().width(10).shown_width(mark_shown).steers(list_).on_edit([this] { search(); }), Stretch()},
+                field("pole_seek", sought_).upper().width(10).shown_width(mark_shown).steers(list_).on_edit([this] {
+                    search();
+                }),
+                Stretch()},
             list_,
             // Esc closes the window: it has no button of its own for that.
             Buttons{button("bt_drk", "&drukuj listę", [this] { print(); })},
