@@ -181,7 +181,7 @@ namespace vuk::test {
 
 // The search takes a mark of ten of the widest capitals whole, the list stands on the lists' background, and the
 // window has only its print button: Esc closes it.
-TEST_F(VisitLists, PlannedVisitsShowATenLetterMarkOnTheListsBackground) {
+TEST_F(VisitLists, PlannedVisitsShowATenCapitalMarkOnTheListsBackground) {
     ctx.change_settings(&Settings::std_, [](StdSettings& std) { std.std_bcol = rgb(255, 255, 160); });
     booking(1, "08:00", 90, false, "WWWWWWWWWW");
     user.start([&] { screens::pok_zaps(ctx); });
