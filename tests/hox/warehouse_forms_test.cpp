@@ -412,9 +412,13 @@ TEST_F(WarehouseForms, TheStockAndTheSubstitutesShowAFullWidthItemWhole) {
 }
 
 // A maker's file of a long name is read whole in the list of the folder's files and in the chosen file's field.
+// A file of a long name in capitals, in a folder several levels deep on a server share, shows whole.
 TEST_F(WarehouseForms, TheImportShowsALongFileNameWhole) {
-    const Path folder = (site.scratch() / "import").make_folder();
-    const QString name = "Lista_zamiennosci_Mercedes-Benz_Polska_dzial_czesci_zamiennych_2026-12-31_pelna.xml";
+    const Path folder = (site.scratch() / "SERWER-GLOWNY" / "Udostepnione" / "Dzial czesci zamiennych Poznan" /
+                         "Listy zamiennosci od importera 2026")
+                            .make_folder();
+    const QString name =
+        "LISTA_ZAMIENNOSCI_MERCEDES-BENZ_POLSKA_DZIAL_CZESCI_ZAMIENNYCH_WSZYSTKIE_MARKI_2026-12-31.XML";
     (folder / name).write("<list>\n</list>\n");
     ctx.glob_sys = "HOX";
     user.start([&] { screens::zam_imp(ctx, store().warehouse); });

@@ -44,7 +44,8 @@ TEST_F(VisitLists, KeepADaysNote) {
     save_day_note(ctx, tuesday, false, "dostawa opon\nszkolenie o 14:00");
     EXPECT_EQ(day_note(ctx, tuesday)->info, "dostawa opon\nszkolenie o 14:00");
 
-    // Two workstations that both began a day without a note keep both texts.
+    // Two workstations that both began a day without a note keep both texts: a second row of the day would never be
+    // read, an obvious fault (lost data).
     save_day_note(second_workstation().ctx, tuesday, false, "awaria podnośnika");
     EXPECT_EQ(day_note(ctx, tuesday)->info, "dostawa opon\nszkolenie o 14:00\nawaria podnośnika");
     save_day_note(ctx, tuesday, true, "tylko to");
@@ -172,6 +173,25 @@ TEST_F(VisitLists, PlannedVisitsShowNoColumnsUntilAMarkIsFound) {
     user.type("pole_seek", "w");
     user.type("pole_seek", "");
     EXPECT_EQ(shown_columns(), QStringList());
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// The search takes a mark of ten of the widest capitals whole, the list stands on the lists' background, and the
+// window has only its print button: Esc closes it.
+TEST_F(VisitLists, PlannedVisitsShowATenCapitalMarkOnTheListsBackground) {
+    ctx.change_settings(&Settings::std_, [](StdSettings& std) { std.std_bcol = rgb(255, 255, 160); });
+    booking(1, "08:00", 90, false, "WWWWWWWWWW");
+    user.start([&] { screens::pok_zaps(ctx); });
+    user.type("pole_seek", "wwwwwwwwwwww");
+    EXPECT_EQ(user.text("pole_seek"), "WWWWWWWWWW");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    EXPECT_EQ(user.find<ui::GridView>("Grid1").palette().color(QPalette::Base), QColor(255, 255, 160));
+    EXPECT_FALSE(user.controls().join("\n").contains("QPushButton  \"Koniec\""));
+    user.press("Esc");
+    EXPECT_FALSE(user.is_open("pok_zaps"));
 }
 
 }  // namespace vuk::test

@@ -51,7 +51,8 @@ public:
                         .enabled_when([this] { return importable(); }),
                     Stretch{}, cancel_button()},
         });
-        set_size(900, 520);
+        // Wide enough for a folder several levels deep on a server share and a long file name in capitals.
+        set_size(1300, 560);
         list_folder();
     }
 

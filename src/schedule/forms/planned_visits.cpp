@@ -3,6 +3,7 @@
 #include "lib/letterhead.h"
 #include "platform/report/blocks.h"
 #include "platform/report/print_service.h"
+#include "platform/ui/theme.h"
 #include "schedule/rules/visit_lists.h"
 #include "screens/schedule.h"
 #include "screens/screen.h"
@@ -11,15 +12,22 @@ namespace vuk::schedule {
 
 namespace {
 
+/// A registration mark's ten characters, even all of the widest capitals.
+constexpr int mark_shown = 15;
+
 class PlannedVisits : public Screen {
 public:
     explicit PlannedVisits(Context& ctx) : Screen(ctx, "pok_zaps", "Planowane wizyty") {
         set_up_list();
         layout(Column{
             Row{"&Numer rejestracyjny",
-                field("pole_seek", sought_).upper().width(10).steers(list_).on_edit([this] { search(); }), Stretch()},
+                field("pole_seek", sought_).upper().width(10).shown_width(mark_shown).steers(list_).on_edit([this] {
+                    search();
+                }),
+                Stretch()},
             list_,
-            Buttons{button("bt_drk", "&drukuj listę", [this] { print(); }), cancel_button("Koniec")},
+            // Esc closes the window: it has no button of its own for that.
+            Buttons{button("bt_drk", "&drukuj listę", [this] { print(); })},
         });
         set_size(1100, 560);
     }
@@ -39,6 +47,7 @@ private:
         list_.column("Info", &Schedul::znak);
         list_.colour([this](const Schedul& row) { return day_colour(row.data, ctx.today()); });
         list_.exact_colours();
+        ui::set_colour(&list_, QPalette::Base, QColor::fromRgb(ctx.settings.std_.std_bcol));
         show_rows();
     }
 
