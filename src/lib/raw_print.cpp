@@ -111,7 +111,7 @@ void RawPrint::firm_nagl(int& ll) {
         address(firm.adf_[1], firm.adf_[2], firm.adf_[3]);
         ldr(c.nlq0);
         ldr(c.p15 + "Sporządzono w biurze rachunkowym:" + c.p10);
-        ldr(c.n1 + c.p12 + firm.firm_line() + c.n0);
+        ldr(c.n1 + c.p12 + join_trimmed({firm.line_adr1, firm.line_adr2, firm.line_adr3}) + c.n0);
         ll += 3;
     }
     ldr(c.nlq0 + c.n0 + c.p10);

@@ -90,6 +90,15 @@ TEST_F(Printing, ThePrintFileIsShownToTheUser) {
     EXPECT_EQ(lines, 6);
     ASSERT_EQ(desktop.opened, std::vector{ctx.data_folder / "RAPORT.TXT"});
     EXPECT_EQ(desktop.opened[0].read(), "\r\nZuk\r\n\r\n\r\n\r\nSporzadzono w biurze rachunkowym:\r\nA B C\r\n");
+
+    // The firm's three lines are each trimmed and joined by a blank, an empty one too.
+    ctx.settings.installation.line_adr1 = " Auto-Serwis ";
+    ctx.settings.installation.line_adr2 = "";
+    RawPrint again(ctx, {.pri_prn = "0"});
+    ASSERT_TRUE(again.sprawdz_druk());
+    again.firm_nagl(lines);
+    ASSERT_TRUE(again.stop_druk());
+    EXPECT_TRUE(desktop.opened[1].read().endsWith("\r\nAuto-Serwis  C\r\n"));
 }
 
 TEST_F(Printing, LabelsGoThroughTheirProgram) {
