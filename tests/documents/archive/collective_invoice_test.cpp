@@ -126,6 +126,29 @@ TEST_F(ArchiveTest, ACollectiveInvoiceKeepsARateThatTheTableLacks) {
     EXPECT_EQ(user.text("pole_netto"), "30.64");  // 119.50 zł
 }
 
+// Leaving the invoice date, changed or not, takes the rate of its day and looks the exchange rate up again.
+TEST_F(ArchiveTest, LeavingTheInvoiceDateTakesItsRateAgain) {
+    ctx.glob_vat_a = 22;
+    issue("W");
+    open();
+    user.click("pg_rozliczenie");
+    user.click("bt_zb");
+    user.switch_to("archiwum");
+    user.click_row("Grid1", 0);
+    user.click("bt_zb");
+    user.switch_to("zbior_fak");
+    user.click("pg_nabywca");
+    user.click("ch_wal");
+    EXPECT_EQ(user.text("lab_vat"), "22 %");
+    add<hox::TabKur>([&](auto& row) {
+        row.waluta = "EUR", row.data = ctx.today() - 1, row.kurs_sr = 4.5_d, row.tabela = "252/A/NBP/2026";
+    });
+    user.focus("pole_data");
+    user.focus("pole_termin");
+    EXPECT_EQ(user.text("lab_vat"), "23 %");
+    EXPECT_EQ(user.text("pole_kurs"), "4.500000");
+}
+
 /// Two repairs on a collective invoice in euro at 4.2817, each settled at `amount` of labour typed in `field`.
 Faktury register_in_euro(ArchiveTest& test, bool currency_first, const QString& field, const QString& amount) {
     auto& user = test.user;
