@@ -93,17 +93,23 @@ TEST_F(ArchiveTest, ACollectiveInvoiceInACurrencyNeedsItsRate) {
     EXPECT_EQ(invoice.registered()->wart_m_np, 231);
 }
 
-// In złoty a correction settles the same amounts in the currency. A currency that the rate table lacks keeps its rate,
-// also one typed by hand. The notes and the reason take as much as their columns hold.
-TEST_F(ArchiveTest, ACollectiveInvoiceKeepsARateThatTheTableLacks) {
-    const Faktury repair = issue("W");
-    open();
+/// Opens the collective invoice from the archive's settlement page with the archive's first document on its list.
+void gather_the_first(ArchiveTest& test) {
+    test.open();
+    auto& user = test.user;
     user.click("pg_rozliczenie");
     user.click("bt_zb");
     user.switch_to("archiwum");
     user.click_row("Grid1", 0);
     user.click("bt_zb");
     user.switch_to("zbior_fak");
+}
+
+// In złoty a correction settles the same amounts in the currency. A currency that the rate table lacks keeps its rate,
+// also one typed by hand. The notes and the reason take as much as their columns hold.
+TEST_F(ArchiveTest, ACollectiveInvoiceKeepsARateThatTheTableLacks) {
+    const Faktury repair = issue("W");
+    gather_the_first(*this);
     user.click_row("grid_fzb", 0);
     user.click("bt_kor");
     user.fill("pr_u", "-100,5");
@@ -124,6 +130,23 @@ TEST_F(ArchiveTest, ACollectiveInvoiceKeepsARateThatTheTableLacks) {
     user.fill("pole_data", (ctx.today() + 1).text());
     EXPECT_EQ(user.text("pole_kurs"), "3.900000");
     EXPECT_EQ(user.text("pole_netto"), "30.64");  // 119.50 zł
+}
+
+// Leaving the invoice date, changed or not, takes the rate of its day and looks the exchange rate up again.
+TEST_F(ArchiveTest, LeavingTheInvoiceDateTakesItsRateAgain) {
+    ctx.glob_vat_a = 22;
+    issue("W");
+    gather_the_first(*this);
+    user.click("pg_nabywca");
+    user.click("ch_wal");
+    EXPECT_EQ(user.text("lab_vat"), "22 %");
+    add<hox::TabKur>([&](auto& row) {
+        row.waluta = "EUR", row.data = ctx.today() - 1, row.kurs_sr = 4.5_d, row.tabela = "252/A/NBP/2026";
+    });
+    user.focus("pole_data");
+    user.focus("pole_termin");
+    EXPECT_EQ(user.text("lab_vat"), "23 %");
+    EXPECT_EQ(user.text("pole_kurs"), "4.500000");
 }
 
 /// Two repairs on a collective invoice in euro at 4.2817, each settled at `amount` of labour typed in `field`.

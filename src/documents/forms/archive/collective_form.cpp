@@ -180,7 +180,8 @@ ui::Item CollectiveInvoiceForm::buyer_and_dates() {
             })},
         memo("pole_nabywca", [this] { return invoice_.buyer_text(); }).lines(3, true),
         Row{"Dat.fakt.",
-            field("pole_data", header.data, [this](Date date) { invoice_.set_date(date); }).on_commit(then_show([this] {
+            // Every exit takes the rate of the date and the exchange rate of the day before it, changed or not.
+            field("pole_data", header.data, [this](Date date) { invoice_.set_date(date); }).on_leave(then_show([this] {
                 invoice_.take_rate_of(invoice_.header.data);
                 invoice_.look_up_exchange_rate();
             })),
