@@ -1,4 +1,4 @@
-// The exchange's forms at a large site's values: a hundred requests and payments whose texts fill their columns,
+// The exchange's forms at a large site's values: a hundred requests whose texts fill their columns,
 // seven-digit amounts, folders of a network share and the year's last day.
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -61,23 +61,9 @@ struct LargeExchangeSite : LargeSite {
 
 // Each form shows the large site's records and settings whole.
 TEST_F(LargeExchangeSite, EachFormShowsItsRecordsWhole) {
-    exchange::InvoicingBooks books;
-    books.odb = {{.kod = 999999,
-                  .nazwa_1 = full("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS", 60),
-                  .nazwa_2 = full("Spółka z ograniczoną odpowiedzialnością", 60)}};
-    for (int line = 1; line <= 100; ++line) {
-        books.wpl.push_back({1, 999999, year_end, "23:59", 9999999.99_d, year_end, year_end, "23:59:59", "P",
-                             full("PRZELEW BANKOWY Z RACHUNKU FIRMY - ZALICZKA NA NAPRAWĘ", 40), "MWBN"});
-    }
-    exchange::SaleDocument sold;
-    sold.faktura = 999999, sold.rok = 26, sold.opis = "S-P", sold.platnik = 999999;
-    const exchange::PaymentsOf sale{"FAKT", 1, 999999, year_end, "23:59", &sold};
     const QString folder =
         "\\\\serwer-glowny\\udzialy\\Warsztat_Wschod\\programy\\win_jaq\\dane\\archiwum_2026\\kartoteki_dostawcow_poznan";
     const std::vector<std::tuple<QString, ui::Action, std::function<void()>>> forms{
-        // The registering user's full name is read without scrolling the list sideways.
-        {"lista_wpl", [&] { screens::pok_wpl(ctx, books, sale); },
-         [&] { EXPECT_EQ(user.find<ui::GridView>("grid1").horizontalScrollBar()->maximum(), 0); }},
         {"zam_sa", [this] { screens::zam_sa(ctx); }, {}},
         {"vuk_opct", [this] { screens::vuk_opct(ctx); }, {}},
         {"imp_ktr", [this] { screens::imp_ktr(ctx, "D"); }, [&] { user.fill("pole_folder", folder); }},

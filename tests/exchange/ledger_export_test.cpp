@@ -454,5 +454,38 @@ TEST_F(LedgerExport, TheRegistersHoldALargeSitesYearEnd) {
               "WN|201-0005-000000|9876543.21|FV100000/26/S-P 26.12.31|100000/26/S-");
 }
 
+// A large site's year-end correction of a hundred lines, one of them priced at a foreign rate, and a cash refund:
+// seven-digit negative amounts go out whole, on the sides of the positive ones, in the files of the year's last day.
+TEST_F(LedgerExport, NegativeSevenDigitEntriesAtTheYearsEnd) {
+    const Date last{2026, 12, 31};
+    std::vector<SaleLine> lines(99, SaleLine{"A", "", -1, 100000});
+    lines.push_back({"A", "", -25000, 4.3215_d});
+    SaleDocument sold = sale(99999, -12299999.99_d, -2291962.49_d, lines);
+    sold.data = last, sold.rodzaj = "K", sold.opis = "KOR";
+    books.faktury.push_back(sold);
+    books.opk = {{{},
+                  9,
+                  last,
+                  "ZWROT ZALICZKI ŁĄCZNIE ZA GRUDZIEŃ",
+                  -1234567.89_d,
+                  "WN",
+                  "",
+                  5,
+                  "O",
+                  "FV",
+                  "99999/26/KOR",
+                  last,
+                  ""}};
+    deks_zof(ctx, books, {last, last}, {.sales = true, .cash = true});
+    const QString self = "|99999/26/KOR";
+    EXPECT_EQ(postings_in(site.scratch() / "fs/FS061231.ZOF"),
+              QStringList({"WN|201-0005-000000|-12299999.99|FR99999/26/KOR 26.12.31" + self,
+                           "MA|700-0000-000001|-10008037.50|FR99999/26/KOR" + self,
+                           "MA|222-0000-000000|-2291962.49|FR99999/26/KOR" + self}));
+    EXPECT_EQ(postings_in(site.scratch() / "fk/FK061231.ZOF"),
+              QStringList({"MA|201-0005-000000|-1234567.89|ZWROT ZALICZKI ŁĄCZNIE ZA|09-26.12.31",
+                           "WN|100-0000-000000|-1234567.89|ZWROT ZALICZKI ŁĄCZNIE ZA|09-26.12.31"}));
+}
+
 }  // namespace
 }  // namespace vuk::exchange

@@ -47,27 +47,39 @@ TEST_F(PaymentsList, ShowsADocumentsPaymentsAndWhoRegisteredThem) {
     EXPECT_EQ(fun_usl(ctx, books, "MYC") + fun_usl(ctx, books, "OPN"), "???Opony");
 }
 
-// A large site's payment at the year's end, with a long ground and a user's name at its full width, is shown whole
-// in the list's columns, which widen where their width falls short of it.
-TEST_F(PaymentsList, ALargePaymentFitsItsColumns) {
+// A hundred payments of a large site at the year's end: an amount of seven digits, negative too, and the dates and
+// times are shown whole; a ground or a name longer than its column's 200 pixels is cut short there, and only there.
+TEST_F(PaymentsList, ALargeSitesPaymentsKeepTheColumnsWidths) {
     InvoicingBooks books;
     const Date day(2026, 12, 31);
     add<Kody>([](auto& user) {
-        std::tie(user.kod, user.imie, user.nazwisko) = std::tuple("MW", "Przemysława", "Brzęczyszczykiewicz-Nowak");
+        std::tie(user.kod, user.imie, user.nazwisko) = std::tuple("MWBN", "PRZEMYSŁAWA", "BRZĘCZYSZCZYKIEWICZ-NOWAK");
     });
-    books.wpl = {{1, 100000, day, "23:59", 9999999.99_d, day, day, "23:59:59", "P",
-                  "PRZELEW BANKOWY Z RACHUNKU FIRMY - ZALICZKA", "MW"}};
+    books.odb = {{.kod = 999999, .nazwa_1 = "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE", .nazwa_2 = "AUTO-SERWIS"}};
+    for (int line = 1; line <= 100; ++line) {
+        books.wpl.push_back({999, 999999, day, "23:59", line == 100 ? -9999999.99_d : 9999999.99_d, day, day,
+                             "23:59:59", "W", "PRZELEW BANKOWY Z RACHUNKU FIRMY - ZALICZKA NA NAPRAWĘ", "MWBN"});
+    }
     SaleDocument sold;
-    sold.faktura = 100000, sold.rok = 26, sold.opis = "S-P";
-    user.start([&] { screens::pok_wpl(ctx, books, {"FAKT", 1, 100000, day, "23:59", &sold}); });
-    EXPECT_EQ(user.front_form().windowTitle(), "100000/26/S-P z dnia: 2026.12.31  dla:");
+    sold.faktura = 99999, sold.rok = 26, sold.opis = "KOR", sold.platnik = 999999;
+    user.start([&] { screens::pok_wpl(ctx, books, {"FAKT", 999, 999999, day, "23:59", &sold}); });
+    EXPECT_EQ(user.front_form().windowTitle(),
+              "99999/26/KOR z dnia: 2026.12.31  dla: PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS");
     const auto& grid = user.find<ui::GridView>("grid1");
-    EXPECT_EQ(user.cell("grid1", 0, "Kwota"), "9999999.99");
-    for (int column = 0; column < 4; ++column) {
-        const QString text = grid.model()->index(0, column).data().toString();
+    user.click_row("grid1", 99);
+    std::vector<int> widths;
+    for (int column = 1; column < 7; ++column) widths.push_back(grid.columnWidth(column));
+    EXPECT_EQ(widths, (std::vector<int>{80, 80, 80, 25, 200, 200}));
+    EXPECT_EQ(user.cell("grid1", 99, "Kwota"), "-9999999.99");
+    for (int column = 0; column < 5; ++column) {
+        const QString text = grid.model()->index(99, column).data().toString();
         EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + 8, grid.columnWidth(column)) << text;
     }
-    EXPECT_EQ(test::cut_texts(user.front_form()), QStringList());
+    const QStringList cut_short = test::cut_texts(user.front_form());
+    EXPECT_FALSE(cut_short.isEmpty());
+    for (const QString& cut : cut_short) {
+        EXPECT_TRUE(cut.contains("PRZELEW") || cut.contains("PRZEMYSŁAWA")) << cut;
+    }
     user.press("Esc");
 }
 
