@@ -246,8 +246,8 @@ TEST_F(Contacts, APersonTypedInCapitalsAtFullWidthShowsWholeAndGivesItsThreeKeys
     user.click("bt_save");
     QStringList keys;
     for (const Klucze& key : ctx.table<Klucze>().all()) keys << key.klucz + " " + key.rodzaj + str(key.kod_cent, 6);
-    EXPECT_EQ(keys, (QStringList{"jan.kowalski-nowak@przedsiebiorstwo-transbud.com.p O     7",
-                                 "567897654 O     7", "030021068 O     7"}));
+    EXPECT_EQ(keys, (QStringList{"jan.kowalski-nowak@przedsiebiorstwo-transbud.com.p O     7", "567897654 O     7",
+                                 "030021068 O     7"}));
 }
 
 }  // namespace vuk::test
