@@ -234,4 +234,20 @@ TEST_F(Contacts, ShowsTwentyPersonsAtTheirFullWidthWhole) {
     EXPECT_FALSE(user.find<QAbstractScrollArea>("pole_hobby").verticalScrollBar()->isVisible());
 }
 
+TEST_F(Contacts, APersonTypedInCapitalsAtFullWidthShowsWholeAndGivesItsThreeKeys) {
+    open();
+    user.click("bt_new");
+    user.type("pole_imie", QString(20, u'Ż'));
+    user.type("pole_nazwisko", QString(30, u'Ś'));
+    user.type("pole_email", "JAN.KOWALSKI-NOWAK@PRZEDSIEBIORSTWO-TRANSBUD.COM.P");
+    user.type("pole_telefon", "+48 (22) 123-45-67 wewn. 98765");
+    user.type("pole_komorka", "+48 601 200 300 / 0048601200301");
+    expect_whole(user.front_form());
+    user.click("bt_save");
+    QStringList keys;
+    for (const Klucze& key : ctx.table<Klucze>().all()) keys << key.klucz + " " + key.rodzaj + str(key.kod_cent, 6);
+    EXPECT_EQ(keys, (QStringList{"jan.kowalski-nowak@przedsiebiorstwo-transbud.com.p O     7", "567897654 O     7",
+                                 "030021068 O     7"}));
+}
+
 }  // namespace vuk::test

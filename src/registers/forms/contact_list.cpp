@@ -111,7 +111,8 @@ private:
                 // show a long one cut.
                 {"Tel.stacj.", detail("pole_telefon", &Kontakty::telefon)},
                 {"Tel.komórk.", detail("pole_komorka", &Kontakty::komorka)},
-                {"E-mail", detail("pole_email", &Kontakty::e_mail).shown_width(30).stretch()},
+                // Never narrower than the 50 characters kept, even for an address typed in capitals.
+                {"E-mail", detail("pole_email", &Kontakty::e_mail).whole().stretch()},
                 {Item(), either("opt_plec", person_.plec, {Gender::Woman, "kobieta"}, {Gender::Man, "mężczyzna"})},
                 {Item(),
                  either("opt_rola", person_.prezes, {YesNo::Yes, "właściciel / decydent"}, {YesNo::No, "pracownik"})},
