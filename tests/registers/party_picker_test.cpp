@@ -402,7 +402,7 @@ TEST_F(PartyPicker, ShowsANewClientAtFullWidthsWhole) {
                {"pole_k_nazwisko", "BRZĘCZYSZCZYKIEWICZ-WIŚNIEWSKA"},
                {"pole_k_imie", "MAŁGORZATA KRYSTYNA"},
                {"pole_k_tel", "+48 61 830 44 10 123"},
-               {"pole_k_email", "serwis.lubon-zabikowo@przedsiebiorstwo-auto.com.pl"}});
+               {"pole_k_email", "SERWIS.LUBON-ZABIKOWO@PRZEDSIEBIORSTWO-AUTO.COM.PL"}});
     user.type("pole_nip", "779-234-56-78");
     EXPECT_EQ(scrolling_boxes(user.front_form()), QStringList());
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());

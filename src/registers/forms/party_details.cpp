@@ -90,22 +90,27 @@ ui::Check& PartyDetails::consent_box(const QString& name, const QString& caption
         .editable_when(is_new_);
 }
 
-/// In one row under the client's data, so that the name lines keep their width while a new client is typed.
+/// Under the client's data, so that the name lines keep their width while a new client is typed; the telephone and
+/// e-mail on a line of their own, so that an address of fifty capitals shows whole.
 ui::Item PartyDetails::contact_fields() {
     Kontakty& contact = entry_.contact;
     return Group{
         "Osoba kontaktowa",
-        Row{"Nazwisko", field("pole_k_nazwisko", contact, &Kontakty::nazwisko).whole(), "Imię",
-            field("pole_k_imie", contact, &Kontakty::imie).whole(), "Telefon",
-            field("pole_k_tel", contact.komorka).width(20), "Adres email",
-            field("pole_k_email", contact, &Kontakty::e_mail).whole(),
-            check("ch_prezes", "decydent", contact.prezes).values(YesNo::Yes, ""), Stretch()},
+        Fields{
+            {"Nazwisko", Row{field("pole_k_nazwisko", contact, &Kontakty::nazwisko).whole(), "Imię",
+                             field("pole_k_imie", contact, &Kontakty::imie).whole(),
+                             check("ch_prezes", "decydent", contact.prezes).values(YesNo::Yes, ""), Stretch()}},
+            {"Telefon", Row{field("pole_k_tel", contact.komorka).width(20), "Adres email",
+                            field("pole_k_email", contact, &Kontakty::e_mail).whole(), Stretch()}},
+        },
     };
 }
 
 ui::Item PartyDetails::information_box() {
+    // As tall as its summary, up to the nine lines of an entry known in two branches.
     return memo("pole_info", [this] { return information_; })
-        .lines(9, true)
+        .lines(5, true)
+        .taller_for_its_text(9)
         .background([this] { return central_ ? ui::tint::soften(signal_colour::yellow) : ui::colours::usual; })
         .visible_when([this] { return kind_ == PartyKind::Client; });
 }
