@@ -206,8 +206,9 @@ TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {
     const Message last = user.message();
     EXPECT_EQ(last.title, "Uruchom program ponownie...");
     EXPECT_EQ(last.timeout, 9s);
-    EXPECT_TRUE(last.text.startsWith("Error number: 9000\ropis\r-------------------------\r2026.12.31 23:59:59\r"
-                                     "Tebral-VUK v.2.62p 2023.03.14\r-------------------------\rNumer błędu: 9000\r"))
+    EXPECT_TRUE(
+        last.text.startsWith("Error number: 9000\ropis\r-------------------------\r2026.12.31 23:59:59\r"
+                             "Tebral-VUK v.2.62p 2023.03.14\r-------------------------\rNumer błędu: 9000\r"))
         << last.text;
     EXPECT_TRUE(last.text.contains("\rNumer błędu: 9000\rOpis błędu: opis\rLinia kodu: error_handler_test.cpp\r"));
     // The function that threw, from inside a lambda of it, by the name that finds it in the code.
@@ -219,18 +220,21 @@ TEST_F(ErrorHandler, ARepairKeepsACopyAndTheRows) {
     ctx.clock.set(DateTime(Date(2026, 12, 31), 23, 59, 59));  // second 86399 of the day
     report_damage();
     const Message asked = user.answer(true);
-    EXPECT_TRUE(asked.text.startsWith("Prawdopodobnie poważne uszkodzenie jednej z tabel bazy danych - czy mam "
-                                      "spróbować dokonać naprawy? Bez tego i tak nie da się pracować...\r\rBaza"));
-    EXPECT_TRUE(asked.text.endsWith("'\r\rJeśli nie masz w tej chwili wyłączności na dostęp do tej tabeli to odpowiedz "
-                                    "'NIE' i spróbuj ponownie, po uzyskaniu go..."));
+    EXPECT_TRUE(
+        asked.text.startsWith("Prawdopodobnie poważne uszkodzenie jednej z tabel bazy danych - czy mam "
+                              "spróbować dokonać naprawy? Bez tego i tak nie da się pracować...\r\rBaza"));
+    EXPECT_TRUE(
+        asked.text.endsWith("'\r\rJeśli nie masz w tej chwili wyłączności na dostęp do tej tabeli to odpowiedz "
+                            "'NIE' i spróbuj ponownie, po uzyskaniu go..."));
     EXPECT_EQ(asked.title,
               "Wymagany wyłączny dostęp do bazy danych i zapas miejsca na dysku w celu zrobienia kopii zapasowej "
               "uszkodzonej tabeli...");
-    EXPECT_EQ(user.message(), (Message{"Plik: " + container.shown() + " został naprawiony, kopia dostępna jest w pliku: " +
-                                           (ctx.data_folder / "VUK_6399.DBC").shown(),
-                                       "Gotowe...", 10s}));
-    EXPECT_EQ(user.message(), (Message{"Teraz program zostanie zamknięty - uruchom go ponownie...",
-                                       "Zamykanie po awarii...", 4s}));
+    EXPECT_EQ(user.message(),
+              (Message{"Plik: " + container.shown() + " został naprawiony, kopia dostępna jest w pliku: " +
+                           (ctx.data_folder / "VUK_6399.DBC").shown(),
+                       "Gotowe...", 10s}));
+    EXPECT_EQ(user.message(),
+              (Message{"Teraz program zostanie zamknięty - uruchom go ponownie...", "Zamykanie po awarii...", 4s}));
     EXPECT_TRUE(ui::program_has_ended());
     EXPECT_EQ(backups().size(), 1u);
     EXPECT_EQ(second_workstation().ctx.table<Kody>().count(), 1);
