@@ -183,8 +183,10 @@ TEST_F(CrmExport, TheFormWritesTheFileAndSaysSoOnlyThen) {
     user.type("pole_folder", "c:\\zajete");
     user.click("bt_wyslij");
     EXPECT_EQ(user.message().text, "Nie mogę utworzyć pliku w podanej lokalizacji...");
-    user.click("bt_r_kat");
-    EXPECT_EQ(user.message().title, "OPCJA CHWILOWO NIEDOSTĘPNA !!!");
+    for (const char* switched_off : {"bt_r_kat", "bt_r_kli"}) {
+        user.click(switched_off);
+        EXPECT_EQ(user.message(), (Message{"Wciśnij ENTER ...", "OPCJA CHWILOWO NIEDOSTĘPNA !!!", 5s}));
+    }
     user.click("bt_zeruj");
     EXPECT_FALSE(user.checked("ch_st1"));
     EXPECT_TRUE(user.checked("ch_kat_inne"));

@@ -41,6 +41,7 @@ TEST(Dates, TheEndOfABookingStaysInsideTheSchedulesDay) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"08:30", 30, "09:00"},  {"08:45", 30, "09:15"}, {"21:30", 45, "22:15"}, {"22:00", 60, "07:00"},
         {"21:00", 150, "06:00"}, {" 8:30", 10, "06:10"}, {"", 10, "06:10"},      {"08:75", 5, "08:05"},
+        {"21:30", 89, "22:59"},  {"21:30", 90, "06:00"},  // the day's last minute, and one past it
     };
     for (const auto& [start, minutes, end] : cases) EXPECT_EQ(new_godz(start, minutes), end) << start;
 }

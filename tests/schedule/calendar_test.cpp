@@ -115,7 +115,9 @@ TEST_F(CalendarTest, LeavesTheSchedulesFreeDaysAsTheScheduleShowsThem) {
     EXPECT_EQ(ctx.table<FreeDay>().match(FreeDay::by::free_day, {2026, 4, ""}).count(), 1);
     EXPECT_EQ(day_of(schedule_month(2026, 4), 8).kind, "W");
 
-    // A month that had no row at all gets the schedule's own first, so the firm's row does not take its place.
+    // A month that had no row at all gets the schedule's own first, so the firm's row does not take its place: the
+    // schedule writes its free days into the first row of the month, which would change the firm's calendar
+    // (corrupted data, an obvious fault).
     EXPECT_EQ(schedule_month(2026, 5).typ_graf, "");
     EXPECT_EQ(day_of(schedule_month(2026, 5), 3), (CalendarDay{"W", "00:00", "00:00"}));
     EXPECT_EQ(day_of(schedule_month(2026, 5), 2), (CalendarDay{"R", "10:00", "14:00"}));

@@ -32,6 +32,9 @@ struct ErrorHandler : ScreenTest {
 
 }  // namespace
 
+// A locked row, a number too large for its field, a missing file, a full disk or a lost server are told, and work
+// goes on: left silent, a save that did not happen would pass for done (a failure reported as success, an obvious
+// fault); ended at once, the program would lose what the user has typed in the other open windows.
 TEST_F(ErrorHandler, TroubleFromOutsideIsToldAndWorkGoesOn) {
     for (const Fault fault :
          {Fault::Busy, Fault::RowChanged, Fault::NumericOverflow, Fault::FileMissing, Fault::DiskFull, Fault::ReadOnly,
@@ -55,6 +58,8 @@ TEST_F(ErrorHandler, FixedNoticesKeepTheirWords) {
     }
 }
 
+// The message offers to end the attempt beside trying again: retrying alone would keep the user in the message for as
+// long as the file stays read-only, with no way out but killing the program (an obvious fault).
 TEST_F(ErrorHandler, AReadOnlyFileIsTriedAgainUntilItCanBeWrittenOrTheUserEndsIt) {
     ctx.on_read_only = [this](const Failure& failure) { shell::retry_read_only(ctx, failure); };
     int refusals = 2;
@@ -196,9 +201,15 @@ TEST_F(ErrorHandler, AFileThatCannotBeReadGetsOnlyAMomentsNotice) {
 }
 
 TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {
+    ctx.clock.set(DateTime(Date(2026, 12, 31), 23, 59, 59));
     fail(Fault::Internal);
     const Message last = user.message();
     EXPECT_EQ(last.title, "Uruchom program ponownie...");
+    EXPECT_EQ(last.timeout, 9s);
+    EXPECT_TRUE(
+        last.text.startsWith("Error number: 9000\ropis\r-------------------------\r2026.12.31 23:59:59\r"
+                             "Tebral-VUK v.2.62p 2023.03.14\r-------------------------\rNumer błędu: 9000\r"))
+        << last.text;
     EXPECT_TRUE(last.text.contains("\rNumer błędu: 9000\rOpis błędu: opis\rLinia kodu: error_handler_test.cpp\r"));
     // The function that threw, from inside a lambda of it, by the name that finds it in the code.
     EXPECT_TRUE(last.text.endsWith("\rProcedura programu: vuk::test::ErrorHandler::fail")) << last.text;
@@ -206,10 +217,24 @@ TEST_F(ErrorHandler, AMistakeInTheProgramEndsItWithTheDetails) {
 }
 
 TEST_F(ErrorHandler, ARepairKeepsACopyAndTheRows) {
+    ctx.clock.set(DateTime(Date(2026, 12, 31), 23, 59, 59));  // second 86399 of the day
     report_damage();
-    user.answer(true);
-    EXPECT_EQ(user.message().title, "Gotowe...");
-    EXPECT_EQ(user.message().title, "Zamykanie po awarii...");
+    const Message asked = user.answer(true);
+    EXPECT_TRUE(
+        asked.text.startsWith("Prawdopodobnie poważne uszkodzenie jednej z tabel bazy danych - czy mam "
+                              "spróbować dokonać naprawy? Bez tego i tak nie da się pracować...\r\rBaza"));
+    EXPECT_TRUE(
+        asked.text.endsWith("'\r\rJeśli nie masz w tej chwili wyłączności na dostęp do tej tabeli to odpowiedz "
+                            "'NIE' i spróbuj ponownie, po uzyskaniu go..."));
+    EXPECT_EQ(asked.title,
+              "Wymagany wyłączny dostęp do bazy danych i zapas miejsca na dysku w celu zrobienia kopii zapasowej "
+              "uszkodzonej tabeli...");
+    EXPECT_EQ(user.message(),
+              (Message{"Plik: " + container.shown() + " został naprawiony, kopia dostępna jest w pliku: " +
+                           (ctx.data_folder / "VUK_6399.DBC").shown(),
+                       "Gotowe...", 10s}));
+    EXPECT_EQ(user.message(),
+              (Message{"Teraz program zostanie zamknięty - uruchom go ponownie...", "Zamykanie po awarii...", 4s}));
     EXPECT_TRUE(ui::program_has_ended());
     EXPECT_EQ(backups().size(), 1u);
     EXPECT_EQ(second_workstation().ctx.table<Kody>().count(), 1);
