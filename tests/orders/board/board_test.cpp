@@ -583,6 +583,19 @@ TEST_F(BoardTest, SavesOnlyTheFieldsThatWereOpen) {
     EXPECT_EQ(order.depo_oc + order.depo_dr + order.old_parts + order.plan_dok + order.plan_form, "NTNVG");
 }
 
+// Page 2's save writes whatever became of the order since its button was pressed: the typed diagnosis is not lost.
+TEST_F(BoardTest, ThePageOfRemarksIsWrittenThoughTheOrderClosedMeanwhile) {
+    set_rights("S");
+    open();
+    user.click("pg_uwagi");
+    user.click("bt_uwagi");
+    user.type("pole_diag", "LUZ NA DRĄŻKU");
+    edit_order([](Zlecenia& row) { row.status = "Z"; });
+    user.click("bt_uwagi");
+    EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(fresh(order).diagnoza, "LUZ NA DRĄŻKU");
+}
+
 // -1 and 999999 are the monitor's marks in the same column: a typed delay is a count of minutes of up to five digits.
 TEST_F(BoardTest, APlannedDelayIsFiveDigitsOfMinutesAndStandsOutOnlyWhenSet) {
     open();

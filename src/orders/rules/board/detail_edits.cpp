@@ -21,8 +21,8 @@ void check_allowed(EditGroup group, const User& user, const Zlecenia& order) {
         refuse("Zlecenie nie jest aktywne - poprawić je może tylko 'A'-administrator...");
     if (group == EditGroup::VisitContact && !may_open(group, user, order))
         refuse("Aby móc poprawić osobę do kontaktów trzeba mieć uprawnienia 'A' lub 'D'...");
-    if ((group == EditGroup::Reception || group == EditGroup::Remarks) && !may_open(group, user, order))
-        refuse("Zlecenie nie jest aktywne");
+    // Page 2's texts are written whatever became of the order since its button was pressed.
+    if (group == EditGroup::Reception && !may_open(group, user, order)) refuse("Zlecenie nie jest aktywne");
 }
 
 void take_group(EditGroup group, const User& user, const Zlecenia& typed, Zlecenia& order) {
