@@ -560,3 +560,24 @@ TEST_F(VehiclesTest, AVinListFromADeepFolderShowsWhole) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A campaign described on its first and third lines keeps the empty second line between them, in the vehicle's
+// campaigns and in the VIN import alike.
+TEST_F(VehiclesTest, ACampaignsDescriptionLinesKeepTheirPlaces) {
+    add<AksList>([](AksList& campaign) {
+        campaign.num_ewid = 4, campaign.data = Date(2026, 12, 31), campaign.opis_1 = "KONTROLA";
+        campaign.opis_3 = "WYMIANA";
+    });
+    add<AksPart>(
+        [](AksPart& entry) { entry.num_ewid = 4, entry.data = Date(2026, 12, 31), entry.nr_nadwoz = astra_vin; });
+    user.start([&] { screens::pok_aks(ctx, astra_vin); });
+    EXPECT_EQ(user.text("lab_opis_1"), "KONTROLA\n\nWYMIANA");
+    user.click("bt_end");
+    user.start([&] { screens::get_aks(ctx, 4, Date(2026, 12, 31)); });
+    EXPECT_EQ(user.text("pole_opis"), "KONTROLA\n\nWYMIANA");
+    user.click("bt_cancel");
+}
+
+}  // namespace vuk::test

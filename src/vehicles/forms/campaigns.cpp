@@ -9,6 +9,13 @@ namespace vuk::vehicles {
 
 namespace {
 
+/// The campaign's three description lines, each in its own place: an empty line between two keeps its room.
+QString description_lines(const AksList& campaign) {
+    QStringList lines{campaign.opis_1, campaign.opis_2, campaign.opis_3};
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
+    return lines.join("\n");
+}
+
 class VehicleCampaignsForm : public Screen {
 public:
     VehicleCampaignsForm(Context& ctx, const QString& vin)
@@ -39,7 +46,7 @@ private:
             lines.push_back({
                 label("lab_ozn_" + slot, campaign.oznaczenie).bold().width(20),
                 label("lab_data_" + slot, campaign.data.text()).width(12),
-                label("lab_opis_" + slot, join_filled({campaign.opis_1, campaign.opis_2, campaign.opis_3}, "\n"))
+                label("lab_opis_" + slot, description_lines(campaign))
                     .width(42)
                     .colour(is_settled(one.entry) ? ui::colours::usual : ui::colours::red),
                 field("pole_roz_" + slot, one.entry, &AksPart::rozliczono).in_edit(),
@@ -110,7 +117,7 @@ private:
         return Fields{
             {"Oznaczenie", label("pole_ozn", shown.oznaczenie).bold()},
             {"Data", label("pole_data", key_.data.text())},
-            {"Opis", label("pole_opis", join_filled({shown.opis_1, shown.opis_2, shown.opis_3}, "\n"))},
+            {"Opis", label("pole_opis", description_lines(shown))},
             {label("lab_uwaga", shown.ilosc != 0 ? warning : "").wrapped().colour(ui::colours::amber)},
         };
     }
