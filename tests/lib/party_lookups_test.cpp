@@ -28,6 +28,10 @@ TEST_F(PartyLookups, GridTextsNameThePartyOrTheOneOffCustomerOfTheCard) {
     EXPECT_EQ(fun_klio(ctx, "D", 9999, 7), "");
     EXPECT_EQ(fun_klio(ctx, "D", 5), "   ");
     EXPECT_EQ(fun_klio(ctx, "P", 55), "Kot Jan");
+    // 9999 and 999999 mean a one-off customer only among clients: an employee coded so keeps his name, since an
+    // empty one in the time-clock records would be a plainly wrong result (an obvious fault).
+    add<Prac>([](auto& p) { p.kod = 999999, p.imie = "Jan", p.nazwisko = "Wiśniewski"; });
+    EXPECT_EQ(fun_klio(ctx, "P", 999999, 7), "Wiśniewski Jan");
     EXPECT_EQ(find_central_employee(ctx, 56).value().nazwisko, "Lis");
     EXPECT_EQ(fun_poj(ctx, 7, "O"), "Fiat Tipo");
     EXPECT_EQ(fun_poj(ctx, 7, "X"), "---");
