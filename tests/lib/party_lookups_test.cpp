@@ -115,6 +115,12 @@ TEST(SharedNames, GiveTheValuesOfNothingHere) {
     EXPECT_EQ(fun_brutto(), 0);
     for (const char* code : {"", "0", "A1", "999"}) EXPECT_EQ(us_cen(code), 0) << code;
     ref_tb_zl(), check_stan(), show_stn(), upd_mg();
+    // The sale registration's and the substitute import's branches of the warehouse program: none of their work is
+    // done here, and each answers true like any procedure without a result.
+    EXPECT_TRUE(count_vat(2, Decimal::leading(QString("-1229999.99")), 23, "S"));
+    EXPECT_TRUE(sprzed_one_el("FV", 99999999, 1, 10, 12, 15, 3, "EUR", "N"));
+    EXPECT_TRUE(prod_zest(99999999, 5, Date(2026, 12, 31), "23:59:59", "FV 999999/2026"));
+    EXPECT_TRUE(get_x("PTN", "<SET><PTN>A1</PTN></SET>"));
 }
 
 }  // namespace
