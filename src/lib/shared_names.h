@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "platform/base/date.h"
 #include "platform/base/decimal.h"
 
 namespace vuk {
@@ -19,5 +20,24 @@ inline void ref_tb_zl() {}
 inline void check_stan() {}
 inline void show_stn() {}
 inline void upd_mg() {}
+
+// The warehouse program's branches of the sale registration (a sold line's totals, its booking in the store, a kit
+// assembled before it is sold) and of the substitute-list import (a tag's text in a line). This program opens neither
+// branch, so none of that work is done here; each answers true, as a procedure without a result does.
+inline bool count_vat(const Decimal& /*quantity*/, const Decimal& /*net_price*/, int /*vat_rate*/,
+                      const QString& /*kind*/) {
+    return true;
+}
+inline bool sprzed_one_el(const QString& /*document_kind*/, int /*index*/, const Decimal& /*quantity*/,
+                          const Decimal& /*purchase_price*/, const Decimal& /*net_price*/,
+                          const Decimal& /*retail_price*/, const Decimal& /*currency_price*/,
+                          const QString& /*currency*/, const QString& /*line_status*/) {
+    return true;
+}
+inline bool prod_zest(int /*index*/, const Decimal& /*missing*/, const Date& /*day*/, const QString& /*time*/,
+                      const QString& /*document_number*/) {
+    return true;
+}
+inline bool get_x(const QString& /*tag*/, const QString& /*line*/) { return true; }
 
 }  // namespace vuk

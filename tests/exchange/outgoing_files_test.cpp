@@ -229,6 +229,10 @@ TEST_F(Outgoing, VehicleXmlIsWellFormed) {
                               "      c.find('PRESENTVEHICLE').findtext('PRESMODEL'), sep='|')\n",
                               ctx.path("x:\\wymiana\\000007.xml")),
               "5|Żak  Syn|Łódź|Tipo <S&S>\n");
+    // The salesman's two names keep their one blank between them even when the first is empty.
+    ctx.user.has_imie = "  ", ctx.user.has_nazwisko = " Nowak ";
+    fexp_xml(ctx, 7, 5);
+    expect_inside(decode(ctx.path("x:\\wymiana\\000007.xml").read()), {"\t\t<SALESMANNAME> Nowak</SALESMANNAME>\r\n"});
 }
 
 TEST_F(Outgoing, TheOlderReceiptAddsVatAndCancelsAnEmptySale) {

@@ -28,6 +28,10 @@ TEST_F(PartyLookups, GridTextsNameThePartyOrTheOneOffCustomerOfTheCard) {
     EXPECT_EQ(fun_klio(ctx, "D", 9999, 7), "");
     EXPECT_EQ(fun_klio(ctx, "D", 5), "   ");
     EXPECT_EQ(fun_klio(ctx, "P", 55), "Kot Jan");
+    // 9999 and 999999 mean a one-off customer only among clients: an employee coded so keeps his name, since an
+    // empty one in the time-clock records would be a plainly wrong result (an obvious fault).
+    add<Prac>([](auto& p) { p.kod = 999999, p.imie = "Jan", p.nazwisko = "Wiśniewski"; });
+    EXPECT_EQ(fun_klio(ctx, "P", 999999, 7), "Wiśniewski Jan");
     EXPECT_EQ(find_central_employee(ctx, 56).value().nazwisko, "Lis");
     EXPECT_EQ(fun_poj(ctx, 7, "O"), "Fiat Tipo");
     EXPECT_EQ(fun_poj(ctx, 7, "X"), "---");
@@ -111,6 +115,12 @@ TEST(SharedNames, GiveTheValuesOfNothingHere) {
     EXPECT_EQ(fun_brutto(), 0);
     for (const char* code : {"", "0", "A1", "999"}) EXPECT_EQ(us_cen(code), 0) << code;
     ref_tb_zl(), check_stan(), show_stn(), upd_mg();
+    // The sale registration's and the substitute import's branches of the warehouse program: none of their work is
+    // done here, and each answers true like any procedure without a result.
+    EXPECT_TRUE(count_vat(2, Decimal::leading(QString("-1229999.99")), 23, "S"));
+    EXPECT_TRUE(sprzed_one_el("FV", 99999999, 1, 10, 12, 15, 3, "EUR", "N"));
+    EXPECT_TRUE(prod_zest(99999999, 5, Date(2026, 12, 31), "23:59:59", "FV 999999/2026"));
+    EXPECT_TRUE(get_x("PTN", "<SET><PTN>A1</PTN></SET>"));
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ TEST_F(VisitCardForm, TheRemarksBoxCarriesTheLineOnTheOrder) {
 }
 
 // The agreement is a contract: it names the client, his car and the lent car whole, however long their names are,
-// and only the contract row keeps no more than its fields hold.
+// and only the contract row keeps no more than its fields hold. Its text is filled from the whole values, not from the
+// row's shorter fields, since a contract naming a car cut short would be a plainly wrong result (an obvious fault).
 TEST_F(VisitCardForm, TheLoanAgreementNamesTheCarsAndTheClientWhole) {
     const QString firm = "Przedsiębiorstwo Handlowo-Usługowe Transportu Międzynarodowego";
     const QString car = "Mercedes-Benz Sprinter 316 CDI długi wys";

@@ -142,7 +142,7 @@ void write_customer(XmlLines& xml, const Context& ctx, const Odbiorcy& client) {
     xml.empty({"BESTCONTACTTIME", "DPAPOSTAL", "DPATEL", "DPAEMAIL", "DPASMS"});
     xml.element("PREVCUST", "0");
     xml.empty({"CHANGECYCLE"});
-    xml.element("SALESMANNAME", ctx.user.full_name());
+    xml.element("SALESMANNAME", ctx.user.has_imie.trimmed() + " " + ctx.user.has_nazwisko.trimmed());
 }
 
 void write_vehicle(XmlLines& xml, const Main& card) {
