@@ -23,8 +23,16 @@ public:
     bool digits = false;
     bool whole = false;
 
-    QSize sizeHint() const override { return size_for(whole ? characters : std::min(characters, 40)); }
-    QSize minimumSizeHint() const override { return size_for(digits || whole ? characters : std::min(characters, 10)); }
+    QSize sizeHint() const override { return room_for_text(size_for(whole ? characters : std::min(characters, 40))); }
+    QSize minimumSizeHint() const override {
+        return room_for_text(size_for(digits || whole ? characters : std::min(characters, 10)));
+    }
+
+    /// A stored text longer than the field takes is shown whole, so the field makes room for it.
+    QSize room_for_text(QSize size) const {
+        if (text().size() <= characters) return size;
+        return size.expandedTo({fontMetrics().horizontalAdvance(text()) + 14, size.height()});
+    }
 
     QSize size_for(int count) const {
         // Short codes and names are mostly capitals, which are wider than the letters of a sentence.
@@ -227,7 +235,14 @@ void Field::display(const Value& value) {
     }
     if (format_ == Format::Time) text = text.left(5);
     if (text == edit_->text()) return;
+    // A stored text longer than the field takes (another program writes the column wider) is shown whole; the limit
+    // holds typing to the field's width where the text is no longer.
+    const bool longer = format_ == Format::Text && binding_.width > 0 &&
+                        (text.size() > binding_.width || edit_->text().size() > binding_.width);
+    if (format_ == Format::Text && binding_.width > 0)
+        edit_->setMaxLength(std::max(binding_.width, static_cast<int>(text.size())));
     edit_->setText(text);
+    if (longer) edit_->updateGeometry();
     if (!edit_->hasFocus()) edit_->setCursorPosition(0);
     if (edit_->hasFocus() && !changed_) edit_->selectAll();
 }

@@ -727,3 +727,24 @@ TEST(FormChecks, ADropDownFilledAfterItIsShownIsNotSqueezedBelowItsText) {
 }
 
 }  // namespace vuk::test
+
+namespace vuk::test {
+
+// A stored text longer than its field takes (another program writes the column wider) is shown whole; typing is held
+// to the field's width only where the text is no longer than it.
+TEST(FormChecks, AStoredTextLongerThanItsFieldIsShownWhole) {
+    Driver user;
+    QString name = QString("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE AUTO-SERWIS SPÓŁKA JAWNA").left(60);
+    QString other;
+    ui::Form form("kit_dlugi", "Długi");
+    form.layout(
+        ui::Column{form.field("pole_n1", name).width(50), form.field("pole_n2", other).width(5), form.cancel_button()});
+    user.start([&] { form.run(); });
+    EXPECT_EQ(user.text("pole_n1"), name);
+    EXPECT_EQ(cut_texts(form), QStringList()) << "the field makes room for the text";
+    user.type("pole_n2", "ABCDEFGH");
+    EXPECT_EQ(other, "ABCDE");
+    user.press("Esc");
+}
+
+}  // namespace vuk::test
