@@ -4,6 +4,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
 #include "lib/maintenance/structure_check.h"
+#include "lib/maintenance/work.h"
 #include "lib/presence.h"
 #include "lib/program.h"
 #include "platform/db/maintenance.h"
@@ -175,8 +176,11 @@ TEST_F(StructureTools, TouchNothingWithoutThePasswordOrWhileAnotherCopyRuns) {
         run(option);
         EXPECT_EQ(user.message().title, "Operacja niedostępna");
     }
+    // The reason comes first, as the failed open's own notice; the refusal then stands in its own words.
     run(Tool::Reindex);
-    EXPECT_EQ(user.message().title, "Ta opcja niestety nie wystarczy - 2");
+    EXPECT_EQ(user.message().text, maintenance::data_in_use);
+    EXPECT_EQ(user.message(),
+              (Message{"Skorzystaj z opcji 'weryfikacja struktur'", "Ta opcja niestety nie wystarczy - 2"}));
     EXPECT_FALSE(reopened().has_table("crm"));
     EXPECT_FALSE(ui::program_has_ended());
 }
