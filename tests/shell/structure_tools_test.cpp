@@ -166,6 +166,15 @@ TEST_F(StructureTools, RepairsADamagedContainerAndKeepsTheDamagedFile) {
     EXPECT_TRUE(reopened().table<Main>().match(Main::by::main7, {7}).exists());
 }
 
+TEST_F(StructureTools, ATableWithoutADefinitionIsNamedInABoxWithoutATitle) {
+    try {
+        maintenance::test_dbf2(reopened(), "NIEMA");
+        ADD_FAILURE() << "no refusal";
+    } catch (const maintenance::MissingDefinition& missing) {
+        EXPECT_EQ(missing.message, (Message{"Nie znalazłem definicji struktury zbioru NIEMA", ""}));
+    }
+}
+
 TEST_F(StructureTools, TouchNothingWithoutThePasswordOrWhileAnotherCopyRuns) {
     sql("DROP TABLE crm");
     run(Tool::Structure, "9999");

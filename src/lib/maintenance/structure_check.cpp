@@ -134,7 +134,7 @@ void record_version(Context& ctx) {
 
 void test_dbf2(const db::Container& container, const QString& table, const Progress& progress) {
     const db::TableDef* definition = def_baza(table.toUpper());
-    if (!definition) throw Refusal("Nie znalazłem definicji struktury zbioru " + table, {});
+    if (!definition) throw MissingDefinition("Nie znalazłem definicji struktury zbioru " + table, {});
     if (!container.has_table(definition->name)) {
         db::create_table(container, *definition);
     } else if (!db::has_structure(container, *definition)) {

@@ -103,6 +103,8 @@ void check_sys(Context& ctx, int option) {
     if (option != Tool::ReindexUnasked && !screens::has_og(ctx)) return;
     try {
         if (run_tool(ctx, option)) ui::say("Operacja zakończona, uruchom program ponownie...", "Gotowe...", 10s);
+    } catch (const MissingDefinition& missing) {
+        ui::say(missing.message);
     } catch (const Refusal& refusal) {
         return ui::say(refusal.message);
     }
