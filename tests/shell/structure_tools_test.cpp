@@ -122,6 +122,15 @@ TEST_F(StructureTools, NamesTheTableThatCannotBeConvertedAndKeepsTheGateClosed) 
     EXPECT_EQ(db::run_sql(reopened(), "SELECT pozycja FROM main").rows, std::vector{QStringList{"123456789"}});
 }
 
+TEST_F(StructureTools, TellsEachTagThatWouldNotBuildInABoxOfItsOwn) {
+    // A stray table that took the tag's name leaves no room for the tag.
+    sql("DROP INDEX main__main1; CREATE TABLE main__main1 (x)");
+    run(Tool::Structure);
+    const QString main1 = "VUK - Plik: (MAIN - MAIN1) nie został przeindeksowany - spróbuj ponownie";
+    EXPECT_THAT(user.messages(), ElementsAre(testing::AllOf(HasText("nie powiodła się"), HasText(main1))));
+    EXPECT_THAT(notices, testing::Contains(Message{main1, "UWAGA"}));
+}
+
 TEST_F(StructureTools, TakesInADbaseFolderAllOrNothing) {
     file().remove();
     file().write("0 an old container");
