@@ -4,6 +4,7 @@
 #include "kit/site/screen_test.h"
 #include "lib/login.h"
 #include "lib/maintenance/structure_check.h"
+#include "lib/maintenance/work.h"
 #include "lib/presence.h"
 #include "lib/program.h"
 #include "platform/db/maintenance.h"
@@ -121,6 +122,15 @@ TEST_F(StructureTools, NamesTheTableThatCannotBeConvertedAndKeepsTheGateClosed) 
     EXPECT_EQ(db::run_sql(reopened(), "SELECT pozycja FROM main").rows, std::vector{QStringList{"123456789"}});
 }
 
+TEST_F(StructureTools, TellsEachTagThatWouldNotBuildInABoxOfItsOwn) {
+    // A stray table that took the tag's name leaves no room for the tag.
+    sql("DROP INDEX main__main1; CREATE TABLE main__main1 (x)");
+    run(Tool::Structure);
+    const QString main1 = "VUK - Plik: (MAIN - MAIN1) nie został przeindeksowany - spróbuj ponownie";
+    EXPECT_THAT(user.messages(), ElementsAre(testing::AllOf(HasText("nie powiodła się"), HasText(main1))));
+    EXPECT_THAT(notices, testing::Contains(Message{main1, "UWAGA"}));
+}
+
 TEST_F(StructureTools, TakesInADbaseFolderAllOrNothing) {
     file().remove();
     file().write("0 an old container");
@@ -165,6 +175,15 @@ TEST_F(StructureTools, RepairsADamagedContainerAndKeepsTheDamagedFile) {
     EXPECT_TRUE(reopened().table<Main>().match(Main::by::main7, {7}).exists());
 }
 
+TEST_F(StructureTools, ATableWithoutADefinitionIsNamedInABoxWithoutATitle) {
+    try {
+        maintenance::test_dbf2(reopened(), "NIEMA");
+        ADD_FAILURE() << "no refusal";
+    } catch (const maintenance::MissingDefinition& missing) {
+        EXPECT_EQ(missing.message, (Message{"Nie znalazłem definicji struktury zbioru NIEMA", ""}));
+    }
+}
+
 TEST_F(StructureTools, TouchNothingWithoutThePasswordOrWhileAnotherCopyRuns) {
     sql("DROP TABLE crm");
     run(Tool::Structure, "9999");
@@ -175,8 +194,11 @@ TEST_F(StructureTools, TouchNothingWithoutThePasswordOrWhileAnotherCopyRuns) {
         run(option);
         EXPECT_EQ(user.message().title, "Operacja niedostępna");
     }
+    // The reason comes first, as the failed open's own notice; the refusal then stands in its own words.
     run(Tool::Reindex);
-    EXPECT_EQ(user.message().title, "Ta opcja niestety nie wystarczy - 2");
+    EXPECT_EQ(user.message().text, maintenance::data_in_use);
+    EXPECT_EQ(user.message(),
+              (Message{"Skorzystaj z opcji 'weryfikacja struktur'", "Ta opcja niestety nie wystarczy - 2"}));
     EXPECT_FALSE(reopened().has_table("crm"));
     EXPECT_FALSE(ui::program_has_ended());
 }

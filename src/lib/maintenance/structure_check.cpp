@@ -70,12 +70,15 @@ QStringList run_pass(Context& ctx, const Progress& progress) {
     QStringList faults = test_dbf(own.container, progress);
     if (!faults.isEmpty()) return faults;
 
-    own.database.write([&](db::Tx&) {
+    const std::vector<Message> unbuilt = own.database.write([&](db::Tx&) {
         inde_dbf(own.database, own.container, TagWork::Erase, progress);
-        for (const Message& unbuilt : inde_dbf(own.database, own.container, TagWork::Create, progress)) {
-            faults << unbuilt.text;
-        }
+        return inde_dbf(own.database, own.container, TagWork::Create, progress);
     });
+    // Each tag is told on its own, once the tag work is over: no box may wait inside its transaction.
+    for (const Message& tag : unbuilt) {
+        ctx.notify(tag);
+        faults << tag.text;
+    }
     record_version(ctx);
     return faults;
 }
@@ -134,7 +137,7 @@ void record_version(Context& ctx) {
 
 void test_dbf2(const db::Container& container, const QString& table, const Progress& progress) {
     const db::TableDef* definition = def_baza(table.toUpper());
-    if (!definition) throw Refusal("Nie znalazłem definicji struktury zbioru " + table, {});
+    if (!definition) throw MissingDefinition("Nie znalazłem definicji struktury zbioru " + table, {});
     if (!container.has_table(definition->name)) {
         db::create_table(container, *definition);
     } else if (!db::has_structure(container, *definition)) {

@@ -15,7 +15,13 @@ void wer_struc(Context& ctx, const Progress& progress = silently);
 /// Notes in VERSION.MEM that the data have this program's structure.
 void record_version(Context& ctx);
 
-/// Creates a missing table, or converts one whose fields differ from its definition.
+/// A table that the program has no definition of: nothing can be checked against it, and the program ends.
+struct MissingDefinition : Refusal {
+    using Refusal::Refusal;
+};
+
+/// Creates a missing table, or converts one whose fields differ from its definition. Throws MissingDefinition for a
+/// name that has no definition.
 void test_dbf2(const db::Container& container, const QString& table, const Progress& progress = silently);
 
 enum class TagWork { Create, Erase };

@@ -44,7 +44,9 @@ std::unique_ptr<db::Lock> open_for_reindexing(Context& ctx) {
     } catch (const Failure& failure) {
         reason = failure.message();
     }
-    throw Refusal(use_structure_check + "\n\n" + reason, "Ta opcja niestety nie wystarczy - 2");
+    // Why the data would not open is told first, as a failed open tells it anywhere; the refusal keeps its words.
+    ui::say(reason, unavailable);
+    throw Refusal(use_structure_check, "Ta opcja niestety nie wystarczy - 2");
 }
 
 void run_reindexing(Context& ctx) {
@@ -101,6 +103,8 @@ void check_sys(Context& ctx, int option) {
     if (option != Tool::ReindexUnasked && !screens::has_og(ctx)) return;
     try {
         if (run_tool(ctx, option)) ui::say("Operacja zakończona, uruchom program ponownie...", "Gotowe...", 10s);
+    } catch (const MissingDefinition& missing) {
+        ui::say(missing.message);
     } catch (const Refusal& refusal) {
         return ui::say(refusal.message);
     }
