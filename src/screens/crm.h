@@ -45,7 +45,7 @@ struct SalesEvent {
 /// The vehicle-sales program's event form; gives what `crm_new` gives.
 db::RecNo crm_news(Context& ctx, const SalesEvent& event);
 
-/// All CRM records of a client; modeless, in place of the view that is open.
+/// All CRM records of a client; modeless, opened anew in place of any view that is open, also one of that client.
 void crm_flt(Context& ctx, int client);
 /// The records that pass a filter; modeless. An open view of the same filter comes forward, any other is replaced.
 void crm_flt(Context& ctx, const crm::Filter& filter);

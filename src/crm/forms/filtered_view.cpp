@@ -126,4 +126,6 @@ void vuk::screens::crm_flt(Context& ctx, const crm::Filter& filter) {
     open_once<crm::FilteredView>(ctx, filter);
 }
 
-void vuk::screens::crm_flt(Context& ctx, int client) { crm_flt(ctx, crm::Filter::party(client)); }
+// A client's view is asked for by the forms about that client, which replace the view that is open even when it
+// shows the same client.
+void vuk::screens::crm_flt(Context& ctx, int client) { open_anew<crm::FilteredView>(ctx, crm::Filter::party(client)); }

@@ -10,6 +10,7 @@
 #include "kit/base/own_postgres.h"
 #include "kit/ui/shown_whole.h"
 #include "schema/vuk/aks_part.h"
+#include "schema/vuk/crm.h"
 #include "schema/vuk/deks.h"
 #include "schema/vuk/kontakty.h"
 #include "schema/vuk/lista_zl.h"
@@ -262,6 +263,24 @@ TEST_F(OrderEditor, TheMarketingButtonKeepsTheColourOfTheOpening) {
     user.click("bt_save");
     EXPECT_EQ(fresh(order).akc_mark, "01|");
     EXPECT_EQ(user.face("bt_akm"), unmarked);
+}
+
+// The CRM button closes the buyer's view that is open and opens it anew, as at its first click: it does not merely
+// bring the open one forward.
+TEST_F(OrderEditor, TheCrmButtonOpensTheBuyersViewAnew) {
+    add<Crm>([&](Crm& row) {
+        std::tie(row.status, row.termin, row.kontrahent, row.typ_kontr) = std::tuple("NEW", ctx.today(), 501, "O");
+        std::tie(row.tresc, row.przeznacz) = std::tuple("Zadzwonić po przeglądzie", "VUK");
+    });
+    open();
+    user.click("bt_crm");
+    const QString first_focus = user.focused();
+    user.focus("bt_end");
+    user.switch_to("new_zlec");
+    user.click("bt_crm");
+    EXPECT_EQ(user.window(), "crm_flt");
+    EXPECT_EQ(user.focused(), first_focus);
+    EXPECT_EQ(user.rows("Grid1"), 1);
 }
 
 TEST_F(OrderEditor, ShowsItsSumsInZlotyWithoutGroupingTheThousands) {
