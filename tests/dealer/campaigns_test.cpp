@@ -352,6 +352,11 @@ TEST_F(Campaigns, AFullWidthCampaignIsShownWhole) {
     EXPECT_EQ(user.rows("Grid2"), 100);
     EXPECT_EQ(cut_texts(user.front_form()), QStringList());
     user.photograph("full-width");
+    // A settlement of the firm's name in capitals, as wide as its field holds, shows whole in the field too.
+    user.click("bt_vin_dodaj");
+    user.type("pole_stat", QString("PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE").left(30));
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
+    user.click_row("Grid2", 0);
 
     user.click("bt_eksport");
     ASSERT_EQ(user.window(), "eks_aks");

@@ -103,7 +103,9 @@ private:
         const auto adding = [this] { return adding_vin_; };
         return Fields{
             {"Num.VIN", field("pole_vin", vin_).width(20).upper().editable_when(adding)},
-            {"Status rozliczenia", field("pole_stat", settlement_).width(30).editable_when(adding)},
+            // Drawn a little wider than it holds, so that a settlement written in capitals shows whole.
+            {"Status rozliczenia",
+             field("pole_stat", settlement_).width(30).shown_width(33).whole().editable_when(adding)},
         };
     }
 
