@@ -714,9 +714,10 @@ QStringList cut_texts(const ui::Form& form) {
         if (needed > form.width() && needed <= largest_form.width())
             cut << "title [" + form.windowTitle() + "] " + str(needed) + " > " + str(form.width());
     }
+    // What a field shows: a password field its mask.
     for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
         if (edit->isVisible())
-            check(*edit, edit->text(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
+            check(*edit, edit->displayText(), edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4);
     }
     for (const QLabel* label : form.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;

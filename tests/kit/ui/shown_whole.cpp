@@ -14,7 +14,7 @@ namespace {
 bool is_cut(const QWidget& widget) {
     if (const auto* box = qobject_cast<const QPlainTextEdit*>(&widget)) return box->verticalScrollBar()->maximum() > 0;
     const auto* edit = qobject_cast<const QLineEdit*>(&widget);
-    const QString text = edit ? edit->text() : qobject_cast<const QLabel*>(&widget)->text();
+    const QString text = edit ? edit->displayText() : qobject_cast<const QLabel*>(&widget)->text();
     // A line edit keeps a few pixels of its own on either side of the text.
     const int room = edit ? widget.contentsRect().width() - 6 : widget.contentsRect().width();
     return widget.fontMetrics().boundingRect(QRect(0, 0, 5000, 500), 0, text).width() > room;

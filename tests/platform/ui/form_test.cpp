@@ -747,4 +747,15 @@ TEST(FormChecks, AStoredTextLongerThanItsFieldIsShownWhole) {
     user.press("Esc");
 }
 
+// A password field shows its mask, so the check of cut texts measures the mask, not the hidden letters.
+TEST(FormChecks, APasswordFieldIsMeasuredByItsMask) {
+    Driver user;
+    QString secret = "WWWW";
+    ui::Form form("kit_haslo", "Hasło");
+    form.layout(ui::Column{form.field("pole_haslo", secret).width(4).password(), form.cancel_button()});
+    user.start([&] { form.run(); });
+    EXPECT_EQ(cut_texts(form), QStringList());
+    user.press("Esc");
+}
+
 }  // namespace vuk::test
