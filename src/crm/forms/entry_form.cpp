@@ -73,8 +73,7 @@ private:
                     .enabled_when([this] { return !entry_.correcting() && !entry_.locked(); }),
                 // The client's consents have their place here, though the entry never fills them; the warehouse's
                 // entry has none.
-                Stretch(),
-                check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only().visible_when([this] {
+                Stretch(), check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only().visible_when([this] {
                     return !options_.warehouse;
                 }),
                 check("ch_zgoda_b", "zgoda - marketing", consent_b_).read_only().visible_when([this] {
