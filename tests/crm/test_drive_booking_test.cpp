@@ -5,6 +5,7 @@
 
 #include "kit/site/screen_test.h"
 #include "lib/codes.h"
+#include "lib/settings/settings.h"
 #include "platform/ui/time_bar.h"
 #include "schema/jaq/crm.h"
 #include "schema/jaq/odbiorcy.h"
@@ -305,6 +306,25 @@ TEST_F(DriveBookingTest, TheTextBoxesTakeNoMoreThanTheScheduleRowHolds) {
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].kln_opis, QString(40, u'Ż'));
     EXPECT_EQ(rows()[0].opis, QString(250, u'Ż'));
+}
+
+}  // namespace vuk::test
+
+namespace vuk::test {
+
+// A vehicle whose make, model and version fill their columns, with a long class text, is shown whole.
+TEST_F(DriveBookingTest, AFullWidthVehicleAndItsClassAreShownWhole) {
+    ctx.settings.grf.grf_nrp[2] = 999999;
+    ctx.settings.klasc.kls_[1] = "PRE KLIENT PREMIUM FLOTOWY";
+    jaq::Pojazdy car;
+    car.pozycja = 999999, car.marka = QString("MERCEDES-BENZ ").repeated(2).left(20);
+    car.model = QString("SPRINTER FURGON ").repeated(2).left(20);
+    car.wersja = QString("316 CDI 2.2 163KM 4X4 AUTOMATYCZNA DŁUGI ").left(40), car.klasa = "PRE";
+    insert(car);
+    user.start([this] { screens::new_jazd(ctx, Date(2026, 12, 31), 2, "21:30", 90); });
+    EXPECT_EQ(user.text("pole_poz"), "999999");
+    EXPECT_EQ(user.text("pole_klasa"), "PRE KLIENT PREMIUM FLOTOWY");
+    EXPECT_EQ(cut_texts(user.front_form()), QStringList());
 }
 
 }  // namespace vuk::test

@@ -160,6 +160,14 @@ TEST_F(ThankYouLetter, ATownAtItsFullWidthShowsWhole) {
     expect_whole(user.front_form());
     user.photograph("wide-town");
     user.click("bt_cancel");
+
+    // The same in capitals, with a contact person at the task's full fifty.
+    ctx.change_settings(&Settings::list, [&](ListSettings& list) { list.list_miasto = town.toUpper(); });
+    change(task, [](jaq::Crm& row) { row.osoba = "WIŚNIEWSKA-KOWALCZYK MAŁGORZATA PRZYBYSZEWSKA-NOWA"; });
+    user.start([this] { screens::crm_zad14b(ctx, task.recno); });
+    EXPECT_EQ(user.text("pole_osoba").size(), 50);
+    expect_whole(user.front_form());
+    user.click("bt_cancel");
 }
 
 // Restoring the built-in letters asks first, touches only the task's letter kind and resets the town; a town typed

@@ -53,6 +53,7 @@ TEST_F(WarehouseEntry, ANewTaskNeedsAClientAndTakesTheSecondCategory) {
     EXPECT_TRUE(user.visible("cb_podkat"));
     EXPECT_EQ(user.find<QComboBox>("cb_podkat").maxVisibleItems(), 15);
     EXPECT_FALSE(user.visible("cb_kntk"));
+    EXPECT_FALSE(user.visible("ch_zgoda_a") || user.visible("ch_zgoda_b"));  // no consents in this entry
     EXPECT_TRUE(user.usable("bt_kal"));
     user.click("ch_kto");  // nobody picked
     user.click("bt_save");

@@ -71,9 +71,14 @@ private:
                 button("bt_grupa", "Pobierz grupę klientów", [this] { declare_group(); })
                     .visible_when([this] { return ctx.glob_sys == CrmSource::Workshop; })
                     .enabled_when([this] { return !entry_.correcting() && !entry_.locked(); }),
-                // The client's consents have their place here, though the entry never fills them.
-                Stretch(), check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only(),
-                check("ch_zgoda_b", "zgoda - marketing", consent_b_).read_only()},
+                // The client's consents have their place here, though the entry never fills them; the warehouse's
+                // entry has none.
+                Stretch(), check("ch_zgoda_a", "zgoda - przetwarzanie", consent_a_).read_only().visible_when([this] {
+                    return !options_.warehouse;
+                }),
+                check("ch_zgoda_b", "zgoda - marketing", consent_b_).read_only().visible_when([this] {
+                    return !options_.warehouse;
+                })},
             memo("pole_ktr_opis", std::as_const(entry_.description)).lines(3, true).taller_for_its_text(10),
             box(Row{"Kod kontraktu",
                     field("pole_kontr", std::as_const(entry_.contract))

@@ -91,8 +91,8 @@ private:
                     return booking_.positions.size() == 1;
                 }),
                 "Pojazd", field("pole_poz", std::as_const(vehicle_)).width(6).blank_zero(),
-                field("pole_poj_opis", std::as_const(vehicle_description_)).stretch()},
-            Row{"Klasa", choice("pole_klasa", booking_.klasa).options(class_options()).editable().shown_width(7),
+                field("pole_poj_opis", std::as_const(vehicle_description_)).shown_width(92).whole().stretch()},
+            Row{"Klasa", choice("pole_klasa", booking_.klasa).options(class_options()).editable().shown_width(30),
                 Stretch()}};
     }
 

@@ -31,6 +31,8 @@ public:
                                                 .taller_for_its_text(7))},
                                Row{"Osoba",
                                    field("pole_osoba", std::as_const(task.person))
+                                       .shown_width(60)
+                                       .whole()
                                        .stretch()
                                        .picker("bt_kntk", [this] { pick_contact(); }),
                                    "Telefon", field("pole_tel", std::as_const(task.phone)).stretch()},
@@ -46,7 +48,7 @@ public:
                                   .lines(2, true)
                                   .taller_for_its_text(4)}}}},
             // The sender's town on a line of its own across the form, so that all it holds shows.
-            Row{"Miasto", field("pole_miasto", town_).width(100).whole(),
+            Row{"Miasto", field("pole_miasto", town_).width(100).shown_width(116).whole(),
                 button("bt_m", "M", [this] { select(Addressee::Man); })
                     .small()
                     .background([this] { return colour_of(Addressee::Man); })
