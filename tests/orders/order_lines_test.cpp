@@ -287,13 +287,16 @@ TEST_F(ShownLines, SummaryUsesPurchasePricesWhenTheClientDoesNotPay) {
     EXPECT_EQ(std::tie(summary.parts_sum, summary.parts_in_order), std::tuple(21, false));
 }
 
-// An obvious fault: the current rate code belongs to the order being edited, and would value another order's lines
-// at a rate that order never had.
-TEST_F(ShownLines, HistoryValuesALineWithoutARateAtItsOwnOrdersRate) {
-    change(order, [](Zlecenia& row) { row.typ_cen = "1"; });
+// The history is valued as the work would cost now: a line without a rate code of its own takes the current code,
+// whatever code its order had, and a current code outside the list is taken as "0".
+TEST_F(ShownLines, HistoryValuesALineWithoutARateAtTheCurrentRate) {
+    change(order, [](Zlecenia& row) { row.typ_cen = "0"; });
     add_labour("rbg", 2);
-    ctx.glob_st_k = "0";
+    ctx.glob_st_k = "1";
     EXPECT_EQ(list_history(ctx, {.vehicle = order.pozycja}).lines.filter("> 300.00 zł").size(), 1);
+    ctx.glob_st_k = "Q";
+    EXPECT_EQ(list_history(ctx, {.vehicle = order.pozycja}).lines.filter("> 200.00 zł").size(), 1);
+    EXPECT_EQ(ctx.glob_st_k, "0");
 }
 
 TEST_F(EditorLines, APartDeletedTwiceIsKeptForLaterOnce) {

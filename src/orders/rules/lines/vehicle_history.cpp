@@ -36,11 +36,11 @@ struct HistoryWriter {
     HistoryListing listing{{}, {sheet_columns(), {}}};
 
     /// By its unit alone, a flat-rate line too: the amount of one unit, or an hour at today's rate of the line's code
-    /// (of the order's, when the line has none).
-    Decimal history_value(const OrderLine& line, const Zlecenia& order) const {
+    /// (of the current code, when the line has none: the history is valued as work would cost now).
+    Decimal history_value(const OrderLine& line) const {
         const bool by_amount = line.jedn_miary == LineUnit::Material || line.jedn_miary == LineUnit::FixedAmount ||
                                line.jedn_miary == LineUnit::Correction;
-        return line_value(line.jednostki, by_amount ? line.wskaznik : hourly_rate(ctx, line.stawka, order.typ_cen));
+        return line_value(line.jednostki, by_amount ? line.wskaznik : hourly_rate(ctx, line.stawka, ctx.glob_st_k));
     }
 
     QString value_text(Decimal value) const { return scope.with_values ? " > " + value.text(2) + " zł" : QString(); }
@@ -61,7 +61,7 @@ struct HistoryWriter {
     }
 
     void add_labour(const Zlecenia& order, OrderLine line, const QString& code, const QString& lead) {
-        line.wartosc = history_value(line, order);
+        line.wartosc = history_value(line);
         listing.lines << indent + lead + line.opis_1.trimmed() + " " + line.opis_2.trimmed() + "  (" +
                              str(line.doradca, 4) + ")  " + value_text(line.wartosc);
         for (const int mechanic : {line.mechanik, line.mech_2, line.mech_3, line.mech_4, line.mech_5}) {
