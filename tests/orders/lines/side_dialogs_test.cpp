@@ -196,6 +196,22 @@ TEST_F(SideDialogs, TheLoyaltyImportFindsAPartByTheFirstEighteenCharactersOfItsC
     EXPECT_EQ(user.text("lab_1") + user.text("lab_2"), "pozycji zgodnych     1");
 }
 
+// A file's part number wider than the list's is cut to the list's width first, and the part is sought by what the list
+// keeps: a number that the cut leaves shorter than a code is no beginning of it.
+TEST_F(SideDialogs, TheLoyaltyImportSeeksAPartByTheNumberAsTheListKeepsIt) {
+    change(add_goods({.index = 7}), [&](hox::Cennik& row) { row.kod_prod = "WDB906633112345678XY"; });
+    using formats::Column;
+    formats::write_dbase(ctx.data_folder / "qx_par.dbf", {{Column::text("partnr", 25), Column::text("servtype", 4)},
+                                                          {{"  WDB906633112345678XYZ", "OLEJ"}}});
+    user.start([&] { screens::opc_loj(ctx); });
+    user.fill("loj_pth", "");
+    user.click("bt_import");
+    EXPECT_EQ(user.column("Grid1", "Oznaczenie"), QStringList{"  WDB9066331123456"});
+    EXPECT_EQ(user.column("Grid1", "Kat."), QStringList{"OL"});
+    EXPECT_EQ(user.column("Grid1", "Indeks"), QStringList{"0"});
+    EXPECT_EQ(user.text("lab_1") + user.text("lab_2"), "pozycji zgodnych     0");
+}
+
 TEST_F(SideDialogs, TheLoyaltyImportCountsDownAtEveryRow) {
     using formats::Column;
     formats::write_dbase(ctx.data_folder / "qx_par.dbf", {{Column::text("partnr", 18), Column::text("servtype", 2)},

@@ -36,6 +36,9 @@ int import_loyalty_list(Context& ctx, const QString& folder, const std::function
     const std::optional<Warehouse> warehouse = find_warehouse(ctx, hox::current_slot(ctx));
     int matched = 0;
     for (int left = static_cast<int>(parts.size()); NisPar & part : parts) {
+        // The part is sought by its number as the list keeps it, not by what a wider file column held.
+        part.partnr = part.partnr.left(db::field_of(&NisPar::partnr).width);
+        part.servtype = part.servtype.left(db::field_of(&NisPar::servtype).width);
         const auto item = warehouse ? hox::find_item_by_start(*warehouse, part.partnr) : std::nullopt;
         part.indeks = item ? item->indeks : 0;
         if (item) ++matched;
