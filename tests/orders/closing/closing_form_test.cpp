@@ -112,6 +112,19 @@ TEST_F(ClosingScreen, IssuesFromTwoStoresRegistersAndPrints) {
     EXPECT_EQ(user.window(), "");
 }
 
+// An obvious fault kept out (lost data): a line that reserved more than it still lacks gives the surplus back to the
+// available stock, since its reservation falls to zero; left lowered, those pieces could never be sold again.
+TEST_F(ClosingScreen, IssuingAnOverReservedLineGivesItsSurplusBackToTheAvailableStock) {
+    add_goods({.index = 8, .book = 10, .available = 5, .value = 100, .retail = 100});
+    add_part(8, 2, [](Rezerw& row) { std::tie(row.rezerwacja, row.licz_porz) = std::tuple(5, 1); });
+    open();
+    user.click("bt_rw");
+    EXPECT_EQ(user.message().title, "Gotowe,  RW - kat.1001");
+    const mag::Magazyn stock = stock_of(8);
+    EXPECT_EQ(stock.stan, 8);
+    EXPECT_EQ(stock.stan_dp, 8) << "the three pieces reserved beyond the line's need are free again";
+}
+
 TEST_F(ClosingScreen, EditsMechanicsAndLineNumbers) {
     const ZlecDod work = change(add_work(2), [](ZlecDod& row) { row.mechanik = 11; });
     const Rezerw part = add_stocked_part(7);
