@@ -284,7 +284,7 @@ TEST_F(ClientSearch, EscGivesTheWindowItsNormalSizeAndTheCallerButtonItsColour) 
     EXPECT_EQ(caller.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
 }
 
-TEST_F(ClientSearch, TheClientsTextHoldsEveryPartInItsOrderAndASalesmanCannotRebuildTheKeys) {
+TEST_F(ClientSearch, TheClientsTextHoldsEverySectionInItsOrderAndASalesmanCannotRebuildTheKeys) {
     set_rights("S");
     add<Odbiorcy>([&](Odbiorcy& row) {
         row.kod = 999995;
