@@ -1,7 +1,10 @@
 #include "schedule/rules/client_lookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "kit/site/screen_test.h"
@@ -279,6 +282,100 @@ TEST_F(ClientSearch, EscGivesTheWindowItsNormalSizeAndTheCallerButtonItsColour) 
     user.press("Esc");
     EXPECT_EQ(user.text("bt_centrala"), "stop centrala");
     EXPECT_EQ(caller.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+}
+
+TEST_F(ClientSearch, TheClientsTextHoldsEverySectionInItsOrderAndASalesmanCannotRebuildTheKeys) {
+    set_rights("S");
+    add<Odbiorcy>([&](Odbiorcy& row) {
+        row.kod = 999995;
+        row.nazwa = "WIELKOPOLSKIE CENTRUM MOT";
+        row.nazwa_1 = QString(60, u'W');
+        row.nazwa_2 = "Druga linia";
+        row.nazwa_3 = "ul. Długa 1";
+        row.nazwa_4 = "60-001 Poznań";
+        row.nip = "999-99-99-999";
+        row.info = "UWAGA";
+    });
+    add<Kontakty>([&](Kontakty& row) {
+        row.rodzaj = "O";
+        row.kod = 999995;
+        row.imie = "Anna";
+        row.nazwisko = "Nowak";
+        row.telefon = "61 222 33 44";
+        row.komorka = "600 700 800";
+        row.e_mail = "a@b.pl";
+        row.vip = 1;
+        row.hobbys = "wędkarstwo";
+    });
+    add<Schedul>([&](Schedul& row) {
+        row.klient = 999995;
+        row.data = today - 30;
+        row.godzina = "08:00";
+        row.czas = 45;
+        row.oznaczenie = "PO 12345";
+        row.poj_opis = "SKODA";
+        row.opis = "przegląd";
+        row.uwagi = "pilne";
+    });
+    add<Schedul>([&](Schedul& row) {
+        row.klient = 999995;
+        row.data = today - 31;
+        row.godzina = "09:00";
+        row.czas = 15;
+        row.oznaczenie = "PO 99999";
+    });
+    add<Crm>([&](Crm& row) {
+        row.status = "OLD";
+        row.kontrahent = 999995;
+        row.kategoria = 3;
+        row.kat_opis = "Telefon";
+        row.termin = Date(2026, 12, 31);
+        row.termin_g = "23:59";
+        row.czas = 5;
+        row.prac_opis = "Kowal Jan";
+        row.tresc = "zadzwonić";
+        row.tresc_kon = "zrobione";
+    });
+    add<Crm>([&](Crm& row) {
+        row.status = "DEL";
+        row.kontrahent = 999995;
+        row.tresc = "usunięte";  // a deleted task is not shown
+    });
+    user.start([this] { screens::main_grafik(ctx, true); });
+    EXPECT_TRUE(user.visible("bt_knt"));
+    EXPECT_EQ(user.find<QWidget>("bt_szukaj").toolTip(), "");
+    user.right_click("bt_szukaj");
+    EXPECT_EQ(user.text("pole_info"), "");
+    user.type("pole_szukaj", "999995");
+    user.click("bt_szukaj");
+    EXPECT_EQ(user.text("pole_info"), "Kontrahent nr: 999995 - odbiorca: [999995] WIELKOPOLSKIE CENTRUM MOT");
+    const QString dashes = QString(150, u'-') + "\n";
+    const QString expected =
+        "[999995]\n" + QString(60, u'W') +
+        "\nDruga linia\nul. Długa 1 60-001 Poznań\nNIP: 999-99-99-999\nINFO: \nUWAGA\n" + dashes +
+        "Osoby kontaktowe:\nAnna Nowak 61 222 33 44; 600 700 800; a@b.pl; VIP; wędkarstwo\n" + dashes +
+        "Planowane wizyty (nie starsze niż miesiąc):\n>>> " + (today - 30).text() +
+        " 08:00, czas: 45 min. PO 12345 SKODA przegląd pilne\n" + dashes + dashes +
+        "ZDARZENIA CRM (archiwalne):\n\n[03] Telefon\n>>> Termin: 2026.12.31 23:59, czas: 5 min. dla: Kowal Jan\nzadzwonić zrobione\n" +
+        dashes + "koniec...";
+    EXPECT_EQ(user.text("pole_wynik"), expected);
+    auto* window = user.find<QWidget>("bt_szukaj").window();
+    EXPECT_GE(window->height(), 600);
+    user.type("pole_szukaj", "1234567");
+    user.click("bt_szukaj");
+    EXPECT_EQ(user.text("pole_info"), " - nie znaleziono...");
+    EXPECT_EQ(window->height(), 473);
+    user.type("pole_szukaj", "800 700 600");  // the number reversed is no key
+    user.click("bt_szukaj");
+    EXPECT_EQ(user.text("pole_info"), " - nie znaleziono...");
+    user.type("pole_szukaj", "600 700 800");
+    user.click("bt_szukaj");
+    EXPECT_TRUE(user.text("pole_wynik").contains("### Anna Nowak")) << user.text("pole_wynik").toStdString();
+    QApplication::clipboard()->setText("PO 12345");
+    user.click("bt_down");
+    EXPECT_EQ(window->height(), 473);
+    EXPECT_FALSE(user.visible("bt_knt"));
+    EXPECT_EQ(user.text("pole_szukaj"), "PO 12345");
 }
 
 }  // namespace vuk::test

@@ -107,6 +107,7 @@ TEST_F(MonthView, MonthsModesAndFreeDays) {
     click_day(april_first, Qt::RightButton);
     EXPECT_EQ(grid().month().month, 4);
     EXPECT_TRUE(cell(april_first).free);
+    EXPECT_EQ(ctx.glob_data, april_first);  // the day handed on to the views opened next
     click_day(april_first, Qt::RightButton);
     EXPECT_FALSE(cell(april_first).free);
 

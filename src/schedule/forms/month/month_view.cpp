@@ -179,6 +179,7 @@ void MonthView::open_day(Date day) {
 
 void MonthView::toggle_day(Date day) {
     toggle_free_day(ctx, day);
+    ctx.glob_data = day;
     show_month(day.year(), day.month());
 }
 
