@@ -636,7 +636,7 @@ TEST_F(ClosingScreen, ARegisteredDocumentLocksTheFormAndTurnsThePrintGreen) {
         EXPECT_FALSE(user.usable(locked)) << locked;
 }
 
-// A telephone picked at the contact table's full width shows whole in the form, while the order keeps the part that
+// A telephone picked at the contact table's full width shows whole in the form, while the order keeps what
 // fits its field.
 TEST_F(ClosingScreen, APickedTelephoneAtItsFullWidthShowsWhole) {
     const QString telephone = "+48 61 123 45 67 WEW. 12345678";
