@@ -815,5 +815,18 @@ TEST_F(DocumentViewTest, ShowsLinesInCapitalsWhole) {
     user.photograph("capitals-storno");
 }
 
+// Only the warranty and the free internal confirmations cover the VAT rows; a document of a kind the view does not
+// know keeps them, under its "???".
+TEST_F(DocumentViewTest, OnlyTheTwoConfirmationsCoverTheVatRows) {
+    const Faktury document = sell().document;
+    for (const auto& [kind, text, rows] :
+         {std::tuple("G", "Potwierdzenie gwarancyjne", false),
+          std::tuple("D", "Potwierdzenie wewnętrzne - bezpłatne", false), std::tuple("X", "???", true)}) {
+        open(change(document, [&](Faktury& row) { row.rodzaj = kind; }), false);
+        EXPECT_EQ(std::tuple(user.text("lab_rodzaj"), user.visible("grid_vat")), std::tuple(QString(text), rows));
+        user.press("Esc");
+    }
+}
+
 }  // namespace
 }  // namespace vuk::test

@@ -649,5 +649,22 @@ TEST_F(ClosingScreen, ARegisteredDocumentLocksTheFormAndTurnsThePrintGreen) {
         EXPECT_FALSE(user.usable(locked)) << locked;
 }
 
+// A telephone picked at the contact table's full width shows whole in the form, while the order keeps what
+// fits its field.
+TEST_F(ClosingScreen, APickedTelephoneAtItsFullWidthShowsWhole) {
+    const QString telephone = "+48 61 123 45 67 WEW. 12345678";
+    ASSERT_EQ(telephone.size(), 30);
+    add<Kontakty>(
+        [&](Kontakty& row) { row.rodzaj = "O", row.kod = 501, row.nazwisko = "LIS", row.telefon = telephone; });
+    add_work(1);
+    open();
+    user.click("Command4");
+    user.click_row("Grid1", 0);
+    user.click("bt_ok");
+    EXPECT_EQ(user.text("pole_tel_osoba"), telephone);
+    EXPECT_EQ(fresh(order).tel_osoba, telephone.left(25));
+    EXPECT_EQ(test::cut_texts(user.front_form()).filter(QRegularExpression("^pole_tel_osoba ")), QStringList());
+}
+
 }  // namespace
 }  // namespace vuk::orders

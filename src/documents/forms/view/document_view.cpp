@@ -5,7 +5,6 @@
 #include "documents/forms/view/notes_panel.h"
 #include "documents/rules/claim_print.h"
 #include "documents/rules/document_writer.h"
-#include "documents/rules/printed_lines.h"
 #include "documents/rules/stored_document.h"
 #include "documents/rules/view/lines_export.h"
 #include "documents/rules/view/order_time.h"
@@ -181,7 +180,11 @@ private:
         const auto has_rate = [=, this] { return in_currency() && heading().kurs != 1; };
         return ui::grow(
             Group{
-                box(rates_).visible_when([this] { return !is_confirmation(heading()); }),
+                // Only the warranty and the free internal confirmations cover them; any other kind shows its rates.
+                box(rates_).visible_when([this] {
+                    const QString& kind = heading().rodzaj;
+                    return kind != DocumentKind::Warranty && kind != DocumentKind::InternalFree;
+                }),
                 Row{"usługi", amount("n_u", &VatTotals::labour), "części i materiały",
                     amount("n_c", &VatTotals::parts)},
                 Row{"Razem:", amount("pole_brutto", &VatTotals::gross).font(18, true),

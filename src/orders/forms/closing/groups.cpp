@@ -323,8 +323,9 @@ Item follow_up_column(Screen& form, Draft& draft) {
                             form.button("Command4", "?", [&draft] { pick_contact(draft); })
                                 .small()
                                 .tooltip("dane osoby do kontaktów")}},
-            // Each on a line of its own, so that a telephone and an address at their full width show whole.
-            {"Telefon", Row{form.field("pole_tel_osoba", contact.phone).highlight_focus().shown_width(20), Stretch{}}},
+            // Each on a line of its own, so that a telephone and an address at their full width show whole; a picked
+            // telephone shows as wide as the contact table keeps it, though the order stores only what fits.
+            {"Telefon", Row{form.field("pole_tel_osoba", contact.phone).highlight_focus().shown_width(30), Stretch{}}},
             {"Adres email", form.field("pole_em_osoba", contact.e_mail).highlight_focus().shown_width(16).stretch()},
         },
         Row{form.check("opc_crm", "generuj zapis w CRM", draft.crm_note),
