@@ -66,7 +66,7 @@ TEST_F(FilteredView, ADayShowsEveryStatusUnlessABoxLimitsIt) {
     EXPECT_FALSE(user.is_open("crm_flt"));
 }
 
-TEST_F(FilteredView, AClientsViewComesForwardForTheSameClientAndEntersTasksForHim) {
+TEST_F(FilteredView, AClientsViewOpensAnewAndEntersTasksForHim) {
     task("OLD", Date(2026, 5, 1));
     task("NEW", Date(2026, 5, 3), 8);
     user.start([this] { screens::crm_flt(ctx, 5); });
