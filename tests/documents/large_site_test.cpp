@@ -1,5 +1,6 @@
 // The sales documents' side forms at a large site's values: an advance and a contract category whose every text
 // fills its field, at the largest amount and the year's last day.
+#include "kit/site/large_site.h"
 #include "documents/archive/archive_fixture.h"
 #include "documents/sale_fixture.h"
 #include "kit/site/rows.h"
@@ -45,17 +46,10 @@ TEST_F(LargeDocumentForms, EachFormShowsAFullWidthRowWhole) {
         {"plat2_ask", [this] { screens::plat2_ask(ctx); }},
         {"fisk_dod", [this] { screens::fisk_dod(ctx); }},
     };
-    for (const auto& [form, open] : forms) {
-        user.start(open);
-        ASSERT_EQ(user.window(), form);
-        // The widest row is the last one, and a column widens to the rows it has shown.
+    // The widest row is the last one, and a column widens to the rows it has shown.
+    shows_whole(user, forms, "full-width", [this](const QString& form) {
         if (form == "zal_odb" || form == "get_knot") user.click_row("Grid1", user.rows("Grid1") - 1);
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
-        EXPECT_LE(user.front_form().width(), 1350) << form;
-        EXPECT_LE(user.front_form().height(), 700) << form;
-        user.photograph("full-width");
-        user.close();
-    }
+    });
 }
 
 // A free receipt's lines and notes at their full width in capitals, and an amount that makes a seven-digit total,

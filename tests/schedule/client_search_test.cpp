@@ -33,15 +33,18 @@ struct ClientSearch : ScreenTest {
         vehicle(2, "WX 12346", 12345);
         vehicle(3, "KR 999", 12345);
     }
-    void client(int code, const QString& name, const QString& full) {
+    /// The rows below take what `more` gives them besides.
+    void client(int code, const QString& name, const QString& full, const std::function<void(Odbiorcy&)>& more = {}) {
         add<Odbiorcy>([&](Odbiorcy& row) {
             row.kod = code;
             row.nazwa = name;
             row.nazwa_1 = full;
             row.nip = "111-22-33-444";
+            if (more) more(row);
         });
     }
-    void contact(const QString& kind, int owner, const QString& phone, const QString& mail, int vip) {
+    void contact(const QString& kind, int owner, const QString& phone, const QString& mail, int vip,
+                 const std::function<void(Kontakty&)>& more = {}) {
         add<Kontakty>([&](Kontakty& row) {
             row.rodzaj = kind;
             row.kod = owner;
@@ -50,6 +53,22 @@ struct ClientSearch : ScreenTest {
             row.telefon = phone;
             row.e_mail = mail;
             row.vip = vip;
+            if (more) more(row);
+        });
+    }
+    /// A booking of the client's, with what `more` gives it besides.
+    void booking(int client, Date day, const QString& hour, int minutes,
+                 const std::function<void(Schedul&)>& more = {}) {
+        add<Schedul>([&](Schedul& row) {
+            std::tie(row.klient, row.data, row.godzina, row.czas) = std::tuple(client, day, hour, minutes);
+            if (more) more(row);
+        });
+    }
+    /// A CRM task of the client's in that state, with what `more` gives it besides.
+    void task(int client, const QString& status, const std::function<void(Crm&)>& more = {}) {
+        add<Crm>([&](Crm& row) {
+            std::tie(row.kontrahent, row.status) = std::tuple(client, status);
+            if (more) more(row);
         });
     }
     void vehicle(int number, const QString& mark, int owner) {
@@ -93,24 +112,16 @@ TEST_F(ClientSearch, SixVehiclesOfferTheFirstFiveOwners) {
 
 TEST_F(ClientSearch, TheSummaryMarksTheContactsThatLedToTheClient) {
     const auto visit = [&](int days, const QString& scope) {
-        add<Schedul>([&](Schedul& row) {
-            row.klient = 601;
-            row.data = today + days;
-            row.godzina = "08:00";
-            row.czas = 60;
-            row.opis = scope;
-        });
+        booking(601, today + days, "08:00", 60, [&](Schedul& row) { row.opis = scope; });
     };
     visit(-31, "dawno");
     visit(-30, "miesiąc temu");
     visit(5, "wkrótce");
     for (const auto& [status, year] : {std::pair("NEW", 2026), {"OLD", 2023}, {"OLD", 2022}, {"DEL", 2026}}) {
-        add<Crm>([&](Crm& task) {
-            task.kontrahent = 601;
-            task.status = status;
-            task.termin = Date(year, 3, 1);
-            task.tresc = QString("zadanie ") + status + " " + str(year);
-            task.tresc_kon = "zrobione";
+        task(601, status, [&](Crm& row) {
+            row.termin = Date(year, 3, 1);
+            row.tresc = QString("zadanie ") + status + " " + str(year);
+            row.tresc_kon = "zrobione";
         });
     }
     change(*ctx.table<Odbiorcy>().match(Odbiorcy::by::odbior1, {601}).first(),
@@ -286,47 +297,25 @@ TEST_F(ClientSearch, EscGivesTheWindowItsNormalSizeAndTheCallerButtonItsColour) 
 
 TEST_F(ClientSearch, TheClientsTextHoldsEverySectionInItsOrderAndASalesmanCannotRebuildTheKeys) {
     set_rights("S");
-    add<Odbiorcy>([&](Odbiorcy& row) {
-        row.kod = 999995;
-        row.nazwa = "WIELKOPOLSKIE CENTRUM MOT";
-        row.nazwa_1 = QString(60, u'W');
+    client(999995, "WIELKOPOLSKIE CENTRUM MOT", QString(60, u'W'), [](Odbiorcy& row) {
         row.nazwa_2 = "Druga linia";
         row.nazwa_3 = "ul. Długa 1";
         row.nazwa_4 = "60-001 Poznań";
         row.nip = "999-99-99-999";
         row.info = "UWAGA";
     });
-    add<Kontakty>([&](Kontakty& row) {
-        row.rodzaj = "O";
-        row.kod = 999995;
-        row.imie = "Anna";
-        row.nazwisko = "Nowak";
-        row.telefon = "61 222 33 44";
-        row.komorka = "600 700 800";
-        row.e_mail = "a@b.pl";
-        row.vip = 1;
-        row.hobbys = "wędkarstwo";
+    contact("O", 999995, "61 222 33 44", "a@b.pl", 1, [](Kontakty& row) {
+        std::tie(row.imie, row.nazwisko, row.komorka, row.hobbys) =
+            std::tuple("Anna", "Nowak", "600 700 800", "wędkarstwo");
     });
-    add<Schedul>([&](Schedul& row) {
-        row.klient = 999995;
-        row.data = today - 30;
-        row.godzina = "08:00";
-        row.czas = 45;
+    booking(999995, today - 30, "08:00", 45, [](Schedul& row) {
         row.oznaczenie = "PO 12345";
         row.poj_opis = "SKODA";
         row.opis = "przegląd";
         row.uwagi = "pilne";
     });
-    add<Schedul>([&](Schedul& row) {
-        row.klient = 999995;
-        row.data = today - 31;
-        row.godzina = "09:00";
-        row.czas = 15;
-        row.oznaczenie = "PO 99999";
-    });
-    add<Crm>([&](Crm& row) {
-        row.status = "OLD";
-        row.kontrahent = 999995;
+    booking(999995, today - 31, "09:00", 15, [](Schedul& row) { row.oznaczenie = "PO 99999"; });
+    task(999995, "OLD", [](Crm& row) {
         row.kategoria = 3;
         row.kat_opis = "Telefon";
         row.termin = Date(2026, 12, 31);
@@ -336,11 +325,7 @@ TEST_F(ClientSearch, TheClientsTextHoldsEverySectionInItsOrderAndASalesmanCannot
         row.tresc = "zadzwonić";
         row.tresc_kon = "zrobione";
     });
-    add<Crm>([&](Crm& row) {
-        row.status = "DEL";
-        row.kontrahent = 999995;
-        row.tresc = "usunięte";  // a deleted task is not shown
-    });
+    task(999995, "DEL", [](Crm& row) { row.tresc = "usunięte"; });  // a deleted task is not shown
     user.start([this] { screens::main_grafik(ctx, true); });
     EXPECT_TRUE(user.visible("bt_knt"));
     EXPECT_EQ(user.find<QWidget>("bt_szukaj").toolTip(), "");

@@ -1,6 +1,7 @@
 // The vehicle register's forms at a large site's values: as many rows as a form lists, every text filling its field.
 #include <QScrollBar>
 
+#include "kit/site/large_site.h"
 #include "kit/ui/shown_whole.h"
 #include "platform/ui/grid_view.h"
 #include "schema/vuk/aks_list.h"
@@ -58,15 +59,7 @@ TEST_F(VehiclesTest, TheModelTypesAndCategoriesShowFullWidthTextsWhole) {
         {"get_mdl", [this] { screens::get_mdl(ctx, "S0100X"); }},
         {"def_kats", [this] { vehicles::def_kats(ctx); }},
     };
-    for (const auto& [form, open] : forms) {
-        user.start(open);
-        ASSERT_EQ(user.window(), form);
-        EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
-        EXPECT_LE(user.front_form().width(), 1350) << form;
-        EXPECT_LE(user.front_form().height(), 700) << form;
-        user.photograph("full-width");
-        user.close();
-    }
+    shows_whole(user, forms, "full-width");
 }
 
 // A long history of drivers, named in capitals at the full widths of their columns.

@@ -3,19 +3,24 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "kit/site/screen_test.h"
 #include "platform/db/definition.h"
 
 namespace vuk::test {
 
-/// Opens each form in turn, named as the list names it, finds every text on it whole and photographs it.
+/// Opens each form in turn, named as the list names it, finds every text on it whole and the form within the screen
+/// a site has, and photographs it. `before` is done on each form first (a row chosen, say).
 inline void shows_whole(Driver& user, const std::vector<std::pair<QString, ui::Action>>& forms,
-                        const QString& picture = "large") {
+                        const QString& picture = "large", const std::function<void(const QString& form)>& before = {}) {
     for (const auto& [form, open] : forms) {
         user.start(open);
         ASSERT_EQ(user.window(), form);
+        if (before) before(form);
         EXPECT_EQ(cut_texts(user.front_form()), QStringList()) << form;
+        EXPECT_LE(user.front_form().width(), 1350) << form;
+        EXPECT_LE(user.front_form().height(), 700) << form;
         user.photograph(picture);
         user.close();
     }
